@@ -1,0 +1,62 @@
+#include "ClientOptions.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0;
+}
+
+}  // namespace
+
+std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error) {
+    ClientOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "-h" || arg == "--help") {
+            options.showHelp = true;
+        } else if (arg == "--registrations") {
+            options.listRegistrations = true;
+        } else if (arg == "--connect") {
+            const std::string* v = value("HOST:PORT");
+            if (!v) return std::nullopt;
+            options.connect = *v;
+        } else if (arg == "--log") {
+            options.log = true;
+        } else if (arg == "--run-seconds") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            double seconds = 0;
+            if (!ParseSeconds(*v, seconds)) {
+                error = "--run-seconds needs a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.runSeconds = seconds;
+        } else if (arg == "--dump-ui") {
+            options.dumpUi = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+const char* ClientUsage() {
+    return "usage: client [options]\n"
+           "  --registrations      print every facade registration in order, then the counts\n"
+           "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
+           "  --log                open the log gates and write every log line to standard error\n"
+           "  --run-seconds S      end the run after S seconds\n"
+           "  --dump-ui            print the open screens and their widget trees at the end of the run\n";
+}

@@ -1,0 +1,19 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ClientOptions.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<ClientOptions> options = ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "client: " << error << "\n" << ClientUsage();
+        return 2;
+    }
+    if (options->showHelp) {
+        std::cout << ClientUsage();
+        return 0;
+    }
+    return 0;
+}
