@@ -3,7 +3,7 @@
 #include "host/mvc/Notification.h"
 #include "host/mvc/Notifier.h"
 
-namespace mvc {
+namespace host {
 
 // Turns one notification into work. A fresh object is made for every notification of its names
 // and dropped when Execute returns; the base does nothing.
@@ -12,4 +12,4 @@ public:
     virtual void Execute(const Notification&) {}
 };
 
-}  // namespace mvc
+}  // namespace host

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
-namespace mvc {
+namespace host {
 
 namespace {
 std::atomic<Facade*> current{nullptr};
@@ -100,4 +100,4 @@ void Facade::AddObserver(const std::string& name, Observer observer) {
     observers_[name].push_back(std::move(observer));
 }
 
-}  // namespace mvc
+}  // namespace host

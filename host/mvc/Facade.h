@@ -13,7 +13,7 @@
 #include "host/mvc/Notification.h"
 #include "host/mvc/Proxy.h"
 
-namespace mvc {
+namespace host {
 
 // Registries of proxies, commands and mediators keyed by name, and synchronous delivery of
 // notifications. Nothing is ever removed: registrations live as long as the facade.
@@ -104,4 +104,4 @@ private:
     std::unordered_map<std::string, std::vector<Observer>> observers_;
 };
 
-}  // namespace mvc
+}  // namespace host

@@ -6,7 +6,7 @@
 #include "host/mvc/Notification.h"
 #include "host/mvc/Notifier.h"
 
-namespace mvc {
+namespace host {
 
 // Owns a screen; receives the notifications it lists, in registration order among mediators.
 class Mediator : public Notifier {
@@ -26,4 +26,4 @@ private:
     std::string name_;
 };
 
-}  // namespace mvc
+}  // namespace host

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace mvc {
+namespace host {
 
 // A notification: an upper-case name, an object body and an optional type text.
 class Notification {
@@ -29,4 +29,4 @@ private:
     std::optional<std::string> type_;
 };
 
-}  // namespace mvc
+}  // namespace host

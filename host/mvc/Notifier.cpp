@@ -4,7 +4,7 @@
 
 #include "host/mvc/Facade.h"
 
-namespace mvc {
+namespace host {
 
 Facade& Notifier::GetFacade() {
     Facade* facade = Facade::Current();
@@ -17,4 +17,4 @@ void Notifier::SendNotification(const std::string& name, std::any body,
     GetFacade().SendNotification(name, std::move(body), std::move(type));
 }
 
-}  // namespace mvc
+}  // namespace host

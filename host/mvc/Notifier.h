@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace mvc {
+namespace host {
 
 class Facade;
 
@@ -21,4 +21,4 @@ protected:
     static Facade& GetFacade();
 };
 
-}  // namespace mvc
+}  // namespace host

@@ -4,7 +4,7 @@
 
 #include "host/mvc/Notifier.h"
 
-namespace mvc {
+namespace host {
 
 // A client-side model, registered with the facade under its name.
 class Proxy : public Notifier {
@@ -24,4 +24,4 @@ private:
     std::string name_;
 };
 
-}  // namespace mvc
+}  // namespace host

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> journal;
 
-class TestFacade : public mvc::Facade {
+class TestFacade : public host::Facade {
 public:
     explicit TestFacade(std::function<void(TestFacade&)> view = {}) : view_(std::move(view)) {
         InitializeFacade();
@@ -24,19 +24,19 @@ private:
     std::function<void(TestFacade&)> view_;
 };
 
-class RecordingCommand : public mvc::Command {
+class RecordingCommand : public host::Command {
 public:
     RecordingCommand() { ++made; }
-    void Execute(const mvc::Notification& n) override { journal.push_back("command:" + n.Name()); }
+    void Execute(const host::Notification& n) override { journal.push_back("command:" + n.Name()); }
     static inline int made = 0;
 };
 
-class RecordingMediator : public mvc::Mediator {
+class RecordingMediator : public host::Mediator {
 public:
     RecordingMediator(std::string name, std::vector<std::string> interests)
-        : mvc::Mediator(std::move(name)), interests_(std::move(interests)) {}
+        : host::Mediator(std::move(name)), interests_(std::move(interests)) {}
     std::vector<std::string> ListNotificationInterests() const override { return interests_; }
-    void HandleNotification(const mvc::Notification& n) override {
+    void HandleNotification(const host::Notification& n) override {
         journal.push_back(GetMediatorName() + ":" + n.Name());
     }
 
@@ -44,10 +44,10 @@ private:
     std::vector<std::string> interests_;
 };
 
-class LookingProxy : public mvc::Proxy {
+class LookingProxy : public host::Proxy {
 public:
-    LookingProxy() : mvc::Proxy("LookingProxy") { found = GetFacade().RetrieveProxy("FirstProxy"); }
-    mvc::Proxy* found = nullptr;
+    LookingProxy() : host::Proxy("LookingProxy") { found = GetFacade().RetrieveProxy("FirstProxy"); }
+    host::Proxy* found = nullptr;
 };
 
 TEST(Facade, DeliversToCommandThenMediatorsInRegistrationOrder) {
@@ -68,7 +68,7 @@ TEST(Facade, FirstRegistrationOfANameWins) {
     journal.clear();
     TestFacade facade;
     auto first = std::make_unique<RecordingMediator>("MakeViewMediator", std::vector<std::string>{"X"});
-    mvc::Mediator* kept = first.get();
+    host::Mediator* kept = first.get();
     EXPECT_TRUE(facade.RegisterMediator(std::move(first)));
     EXPECT_FALSE(facade.RegisterMediator(
         std::make_unique<RecordingMediator>("MakeViewMediator", std::vector<std::string>{"X"})));
@@ -83,16 +83,16 @@ TEST(Facade, UnknownNamesYieldNothing) {
     EXPECT_EQ(facade.RetrieveProxy("Nobody"), nullptr);
     EXPECT_EQ(facade.RetrieveMediator("Nobody"), nullptr);
     facade.SendNotification("NOBODY_LISTENS");  // delivered to nobody, not reported
-    facade.RegisterProxy(std::make_unique<mvc::Proxy>());
+    facade.RegisterProxy(std::make_unique<host::Proxy>());
     EXPECT_NE(facade.RetrieveProxy("Proxy"), nullptr);
     EXPECT_EQ(facade.RetrieveProxy<LookingProxy>("Proxy"), nullptr) << "another class reads as nothing";
 }
 
 TEST(Facade, LookupsDuringConstructionReachTheFacadeBeingBuilt) {
     LookingProxy* looking = nullptr;
-    mvc::Proxy* first = nullptr;
+    host::Proxy* first = nullptr;
     TestFacade facade([&](TestFacade& f) {
-        auto p = std::make_unique<mvc::Proxy>("FirstProxy");
+        auto p = std::make_unique<host::Proxy>("FirstProxy");
         first = p.get();
         f.RegisterProxy(std::move(p));
         auto l = std::make_unique<LookingProxy>();
@@ -101,8 +101,8 @@ TEST(Facade, LookupsDuringConstructionReachTheFacadeBeingBuilt) {
     });
     ASSERT_NE(looking, nullptr);
     EXPECT_EQ(looking->found, first);
-    EXPECT_EQ(mvc::Facade::Current(), &facade);
-    EXPECT_EQ(facade.Proxies(), (std::vector<mvc::Proxy*>{first, looking}));
+    EXPECT_EQ(host::Facade::Current(), &facade);
+    EXPECT_EQ(facade.Proxies(), (std::vector<host::Proxy*>{first, looking}));
 }
 
 }  // namespace
