@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/tween/Sequence.h"
+#include "host/tween/TweenManager.h"
+#include "host/tween/ValueTween.h"
+
+namespace {
+
+struct Target {
+    float value = 0;
+    std::shared_ptr<host::ValueTween<float>> To(float end, float seconds) {
+        auto t = host::MakeTween<float>([this] { return value; }, [this](const float& v) { value = v; }, end,
+                                        seconds);
+        t->SetEase(host::Ease::Linear);
+        return t;
+    }
+};
+
+class TweenTest : public ::testing::Test {
+protected:
+    void SetUp() override { host::TweenManager::ResetForTests(); }
+    host::TweenManager& manager() { return host::TweenManager::Instance(); }
+};
+
+TEST_F(TweenTest, ScaledTweenStandsStillAtTimeScaleZeroWhileUnscaledOneFinishes) {
+    Target scaled, unscaled;
+    manager().Start(scaled.To(1, 0.3f));
+    auto fade = unscaled.To(1, 0.3f);
+    fade->SetUnscaled(true);
+    bool completed = false;
+    fade->OnComplete([&] { completed = true; });
+    manager().Start(fade);
+    for (int i = 0; i < 10; ++i) manager().Update(0.0f, 0.05f);
+    EXPECT_FLOAT_EQ(scaled.value, 0);
+    EXPECT_FLOAT_EQ(unscaled.value, 1);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(TweenTest, RestartReplaysFromTheFirstStartValue) {
+    Target target{10};
+    auto tween = target.To(20, 1);
+    tween->SetAutoKill(false);
+    host::TweenHandle handle = manager().Start(tween);
+    manager().Update(1, 1);
+    EXPECT_FLOAT_EQ(target.value, 20);
+    ASSERT_TRUE(handle) << "a tween kept after completion stays reachable";
+    target.value = 50;  // moved elsewhere meanwhile: the restart still starts at 10
+    handle.Restart();
+    EXPECT_FLOAT_EQ(target.value, 10);
+    manager().Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(target.value, 15);
+}
+
+TEST_F(TweenTest, AutoKilledTweenIsDroppedAndItsHandleReadsNone) {
+    Target target;
+    host::TweenHandle handle = manager().Start(target.To(1, 0.1f));
+    manager().Update(0.2f, 0.2f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(manager().Count(), 0u);
+    handle.Restart();  // harmless
+}
+
+TEST_F(TweenTest, PauseHoldsAndKillSkipsTheCompletion) {
+    Target target;
+    bool completed = false;
+    auto tween = target.To(1, 1);
+    tween->OnComplete([&] { completed = true; });
+    host::TweenHandle handle = manager().Start(tween);
+    manager().Update(0.5f, 0.5f);
+    handle.Pause();
+    manager().Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(target.value, 0.5f);
+    handle.Kill();
+    manager().Update(1, 1);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(TweenTest, LinkedTweenStopsWhenItsOwnerIsGone) {
+    Target target;
+    bool ownerAlive = true;
+    auto tween = target.To(1, 1);
+    tween->SetLink([&] { return ownerAlive; });
+    manager().Start(tween);
+    manager().Update(0.25f, 0.25f);
+    ownerAlive = false;
+    manager().Update(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(target.value, 0.25f);
+    EXPECT_EQ(manager().Count(), 0u);
+}
+
+TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
+    Target target;
+    auto tween = target.To(1, 1);
+    tween->SetLoops(2, host::LoopType::Yoyo);
+    manager().Start(tween);
+    manager().Update(1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(target.value, 0.5f);
+    manager().Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(target.value, 0);
+}
+
+TEST_F(TweenTest, DelayWaitsBeforeTheStartValueIsTaken) {
+    Target target;
+    auto tween = target.To(1, 1);
+    tween->SetDelay(0.5f);
+    manager().Start(tween);
+    manager().Update(0.25f, 0.25f);
+    target.value = 0.5f;
+    manager().Update(0.25f, 0.25f);  // starts here, from 0.5
+    manager().Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(target.value, 0.75f);
+}
+
+TEST_F(TweenTest, SequenceRunsItsPartsInOrderAndFiresCallbacksOnce) {
+    Target a, b;
+    std::vector<std::string> journal;
+    auto sequence = std::make_shared<host::Sequence>();
+    sequence->Append(a.To(1, 1));
+    sequence->AppendCallback([&] { journal.push_back("after a"); });
+    sequence->AppendInterval(0.5f);
+    sequence->Append(b.To(2, 1));
+    sequence->OnComplete([&] { journal.push_back("done"); });
+    EXPECT_FLOAT_EQ(sequence->Duration(), 2.5f);
+    manager().Start(sequence);
+    manager().Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(a.value, 0.5f);
+    EXPECT_FLOAT_EQ(b.value, 0);
+    manager().Update(0.75f, 0.75f);
+    EXPECT_FLOAT_EQ(a.value, 1);
+    EXPECT_FLOAT_EQ(b.value, 0);
+    manager().Update(0.75f, 0.75f);
+    EXPECT_FLOAT_EQ(b.value, 1);
+    manager().Update(5, 5);
+    EXPECT_FLOAT_EQ(b.value, 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"after a", "done"}));
+}
+
+TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
+    for (host::Ease e : {host::Ease::Linear, host::Ease::InQuad, host::Ease::OutQuad, host::Ease::InOutQuad,
+                         host::Ease::InCubic, host::Ease::OutCubic, host::Ease::InOutCubic,
+                         host::Ease::InSine, host::Ease::OutSine, host::Ease::InOutSine, host::Ease::InBack,
+                         host::Ease::OutBack, host::Ease::OutBounce}) {
+        EXPECT_NEAR(host::Evaluate(e, 0), 0, 1e-5) << static_cast<int>(e);
+        EXPECT_NEAR(host::Evaluate(e, 1), 1, 1e-5) << static_cast<int>(e);
+    }
+}
+
+}  // namespace
