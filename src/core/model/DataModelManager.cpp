@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/model/ProcessLifetime.h"
+
 namespace {
 
-// Function-local so that objects constructed during static initialisation can register.
+// Built on first use, so objects constructed during static initialisation can register, and never
+// destroyed, so objects destroyed at exit can still unregister.
 std::vector<IDataModel*>& targets() {
-    static std::vector<IDataModel*> list;
-    return list;
+    static ProcessLifetime<std::vector<IDataModel*>> list;
+    return list.get();
 }
 
 std::vector<IDataUpdater*>& updaters() {
-    static std::vector<IDataUpdater*> list;
-    return list;
+    static ProcessLifetime<std::vector<IDataUpdater*>> list;
+    return list.get();
 }
 
 template <class T>
