@@ -1,0 +1,399 @@
+#include "util/string/StringUtil.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+const Regex StringUtil::REG_SIMPLE_EMOTION{R"re((#\d*))re", Regex::Singleline};
+const Regex StringUtil::REGEX_HREF{R"re(<href=([^>\n\s]+)>(.*?)(</href>))re", Regex::Singleline};
+const Regex StringUtil::REGEX_HREF_PREFFIX{R"re(<href=([^>\n\s]+)>)re", Regex::Singleline};
+const Regex StringUtil::REGEX_HREF_SUFFIX{R"re((</href>))re", Regex::Singleline};
+const Regex StringUtil::REGEX_EMOTION{
+    R"re(<quad name=(.+?) x=(\d*\.?\d+%?) y=(\d*\.?\d+%?) width=(\d*\.?\d+%?)/>)re", Regex::Singleline};
+const Regex StringUtil::REGEX_COLOR_PREFFIX{R"re((<color=#......>))re", Regex::Singleline};
+const Regex StringUtil::REGEX_COLOR_SUFFIX{R"re((</color>))re", Regex::Singleline};
+const Regex StringUtil::REGEX_RECRUIT{R"re((\d*-\d*))re", Regex::Singleline};
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\f\v";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+template <class T>
+T ParseNumber(std::string_view text, const char* what) {
+    std::string_view digits = Trim(text);
+    // from_chars takes a minus sign but no plus sign.
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+    T value{};
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || ec != std::errc() || ptr != end) {
+        throw std::invalid_argument(std::string("not ") + what + ": \"" + std::string(text) + "\"");
+    }
+    return value;
+}
+
+template <class T>
+std::string Decimal(T value) {
+    std::array<char, 64> buffer{};
+    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), ec == std::errc() ? ptr : buffer.data());
+}
+
+// The eight chat patterns again in the default mode, for filterOutRegex.
+const Regex* DefaultModeTwin(const Regex& expression) {
+    static const std::array<std::pair<const Regex*, Regex>, 8> twins{{
+        {&StringUtil::REG_SIMPLE_EMOTION, Regex(StringUtil::REG_SIMPLE_EMOTION.Pattern())},
+        {&StringUtil::REGEX_HREF, Regex(StringUtil::REGEX_HREF.Pattern())},
+        {&StringUtil::REGEX_HREF_PREFFIX, Regex(StringUtil::REGEX_HREF_PREFFIX.Pattern())},
+        {&StringUtil::REGEX_HREF_SUFFIX, Regex(StringUtil::REGEX_HREF_SUFFIX.Pattern())},
+        {&StringUtil::REGEX_EMOTION, Regex(StringUtil::REGEX_EMOTION.Pattern())},
+        {&StringUtil::REGEX_COLOR_PREFFIX, Regex(StringUtil::REGEX_COLOR_PREFFIX.Pattern())},
+        {&StringUtil::REGEX_COLOR_SUFFIX, Regex(StringUtil::REGEX_COLOR_SUFFIX.Pattern())},
+        {&StringUtil::REGEX_RECRUIT, Regex(StringUtil::REGEX_RECRUIT.Pattern())},
+    }};
+    for (const auto& [original, twin] : twins) {
+        if (original == &expression) return &twin;
+    }
+    return nullptr;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    std::size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return text;
+}
+
+// The UTF-8 sequence of each numeral, digit order.
+constexpr std::array<std::string_view, 10> kChineseDigits{"零", "一", "二", "三", "四",
+                                                          "五", "六", "七", "八", "九"};
+
+struct QualityColours {
+    std::string_view set0, set1, set2;
+};
+constexpr std::array<QualityColours, 5> kQualityColours{{
+    {"6e7b83", "ffffff", "3e3f3f"},
+    {"009a10", "62dd82", "006a02"},
+    {"1f64f6", "64caf4", "0058b3"},
+    {"7126ca", "c549ff", "c549ff"},
+    {"e09601", "ec7719", "ec7719"},
+}};
+
+std::string QualityColour(int32_t quality, std::string_view QualityColours::*set) {
+    if (quality < 1 || quality > 5) return {};
+    return std::string(kQualityColours[quality - 1].*set);
+}
+
+std::string ReplaceQualityMarkers(std::string_view text, std::string_view QualityColours::*set) {
+    std::string out(text);
+    for (int32_t quality = 1; quality <= 5; ++quality) {
+        out = ReplaceAll(std::move(out), StringUtil::buildQualityPrevColor(quality),
+                         QualityColour(quality, set));
+    }
+    return out;
+}
+
+std::string TimePart(int64_t value) {
+    if (value < 1) return "00";
+    if (value < 10) return "0" + Decimal(value);
+    return Decimal(value);
+}
+
+}  // namespace
+
+int32_t StringUtil::ParseInt(std::string_view text) { return ParseNumber<int32_t>(text, "an integer"); }
+int64_t StringUtil::ParseLong(std::string_view text) { return ParseNumber<int64_t>(text, "an integer"); }
+float StringUtil::ParseFloat(std::string_view text) { return ParseNumber<float>(text, "a number"); }
+
+std::vector<std::string> StringUtil::Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        pieces.emplace_back(text.substr(start, at - start));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+std::vector<int32_t> StringUtil::SplitInt(std::string_view text, char separator) {
+    if (text.empty()) return {};
+    return converToIntArr(text, separator);
+}
+
+std::optional<std::vector<int32_t>> StringUtil::createSingleIntArrays(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return converToIntArr(text, '|');
+}
+
+std::vector<std::vector<int32_t>> StringUtil::createIntArrays(std::string_view text) {
+    std::vector<std::vector<int32_t>> lists;
+    if (text.empty()) return lists;
+    for (const std::string& piece : Split(text, ',')) lists.push_back(SplitInt(piece, '|'));
+    return lists;
+}
+
+std::vector<int32_t> StringUtil::converToIntArr(std::string_view text, char separator) {
+    std::vector<int32_t> values;
+    for (const std::string& piece : Split(text, separator)) values.push_back(ParseInt(piece));
+    return values;
+}
+
+std::vector<float> StringUtil::converToFloatArr(std::string_view text, char separator) {
+    std::vector<float> values;
+    for (const std::string& piece : Split(text, separator)) values.push_back(ParseFloat(piece));
+    return values;
+}
+
+std::optional<std::string> StringUtil::implode(std::string_view delimiter, const std::vector<int32_t>& list) {
+    if (list.empty()) return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out.append(delimiter);
+        out.append(Decimal(list[i]));
+    }
+    return out;
+}
+
+glm::vec3 StringUtil::getVector3ByString(std::string_view text, char separator) {
+    if (text.empty()) return glm::vec3(0);
+    const std::vector<std::string> axes = Split(text, separator);
+    if (axes.size() < 3) throw std::out_of_range("a vector needs three parts: \"" + std::string(text) + "\"");
+    return glm::vec3(ParseFloat(axes[0]), ParseFloat(axes[1]), ParseFloat(axes[2]));
+}
+
+std::optional<std::vector<glm::vec3>> StringUtil::getVector3sByString(std::string_view text,
+                                                                      char pointSeparator,
+                                                                      char axisSeparator) {
+    if (text.empty()) return std::nullopt;
+    std::vector<glm::vec3> points;
+    for (const std::string& piece : Split(text, pointSeparator)) {
+        if (piece.empty()) throw std::out_of_range("an empty point in \"" + std::string(text) + "\"");
+        points.push_back(getVector3ByString(piece, axisSeparator));
+    }
+    return points;
+}
+
+std::optional<std::vector<glm::vec3>> StringUtil::parsePath(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::optional<std::vector<glm::vec3>> path;
+    const auto centimetres = [](const std::string& field) {
+        try {
+            return ParseFloat(field);
+        } catch (const std::invalid_argument&) {
+            return 0.0f;
+        }
+    };
+    for (const std::string& piece : Split(text, ',')) {
+        const std::vector<std::string> fields = Split(piece, '|');
+        if (fields.size() != 3) continue;
+        if (!path) path.emplace();
+        path->emplace_back(centimetres(fields[0]) * 0.01f, centimetres(fields[1]) * 0.01f,
+                           centimetres(fields[2]) * 0.01f);
+    }
+    return path;
+}
+
+std::string StringUtil::getJavaStyleString(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    bool upperNext = false;
+    for (char c : name) {
+        if (c == '_') {
+            upperNext = true;
+            continue;
+        }
+        if (upperNext && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        upperNext = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string StringUtil::firstUpper(std::string_view name) {
+    std::string out(name);
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+std::string StringUtil::NumberToChinese(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            out.append(kChineseDigits[c - '0']);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string StringUtil::ChineseTONumber(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (std::size_t d = 0; d < kChineseDigits.size(); ++d) {
+            if (text.substr(i, kChineseDigits[d].size()) == kChineseDigits[d]) {
+                out.push_back(static_cast<char>('0' + d));
+                i += kChineseDigits[d].size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out.push_back(text[i++]);
+    }
+    return out;
+}
+
+std::string StringUtil::filterOutRegex(std::string_view text, const Regex& expression) {
+    if (const Regex* twin = DefaultModeTwin(expression)) return twin->Replace(text, "");
+    return Regex(expression.Pattern()).Replace(text, "");
+}
+
+std::string StringUtil::buildOriginalString(std::string_view text) {
+    std::string out = filterOutRegex(text, REGEX_HREF_PREFFIX);
+    out = filterOutRegex(out, REGEX_HREF_SUFFIX);
+    out = filterOutRegex(out, REGEX_COLOR_PREFFIX);
+    out = filterOutRegex(out, REGEX_COLOR_SUFFIX);
+    return filterOutRegex(out, REGEX_EMOTION);
+}
+
+std::string StringUtil::buildEmotionString(std::string_view picture, int32_t x, int32_t y, float width) {
+    return "<quad name=" + std::string(picture) + " x=" + Decimal(x) + " y=" + Decimal(y) +
+           " width=" + Decimal(width) + "/>";
+}
+
+bool StringUtil::containBigEmotion(std::string_view text) {
+    if (text.empty()) return false;
+    return text.find("<quad name=100") != std::string_view::npos ||
+           text.find("<quad name=101") != std::string_view::npos;
+}
+
+float StringUtil::calEmotoinLength(std::string_view text, float size) {
+    float length = 0;
+    REGEX_EMOTION.ForEachMatch(text, [&](const Regex::Match& m) {
+        std::string_view width = m.Text(4);
+        if (!width.empty() && width.back() == '%') width.remove_suffix(1);
+        length += size * ParseFloat(width);
+        return true;
+    });
+    return length;
+}
+
+std::string StringUtil::buildChatName(std::string_view name, int64_t roleId) {
+    return "<href=4." + Decimal(roleId) + ".0.0.0>" + std::string(name) + "</href>";
+}
+
+std::string StringUtil::getChatPicByChannel(int32_t channel) {
+    switch (channel) {
+        case 1011:
+            return "main_ui@chat_world";
+        case 1012:
+        case 1021:
+            return "main_ui@chat_team";
+        case 1015:
+            return "main_ui@chat_current";
+        case 1016:
+            return "main_ui@chat_horn";
+        case 1017:
+        case 1023:
+            return "main_ui@chat_recruit";
+        case 1018:
+            return "main_ui@chat_system";
+        case 1019:
+            return "main_ui@chat_guild";
+        case 1020:
+            return "main_ui@chat_faction";
+        default:
+            return "main_ui@chat_train";
+    }
+}
+
+std::string StringUtil::buildQualityPrevColor(int32_t quality) {
+    if (quality < 1 || quality > 5) return {};
+    return "quality_" + Decimal(quality);
+}
+
+std::string StringUtil::buildQualityColor0(int32_t quality) {
+    return QualityColour(quality, &QualityColours::set0);
+}
+std::string StringUtil::buildQualityColor1(int32_t quality) {
+    return QualityColour(quality, &QualityColours::set1);
+}
+std::string StringUtil::buildQualityColor2(int32_t quality) {
+    return QualityColour(quality, &QualityColours::set2);
+}
+
+std::string StringUtil::replaceQualityColor0(std::string_view text) {
+    return ReplaceQualityMarkers(text, &QualityColours::set0);
+}
+std::string StringUtil::replaceQualityColor1(std::string_view text) {
+    return ReplaceQualityMarkers(text, &QualityColours::set1);
+}
+std::string StringUtil::replaceQualityColor2(std::string_view text) {
+    return ReplaceQualityMarkers(text, &QualityColours::set2);
+}
+
+std::string StringUtil::GetTimerStr(int32_t seconds) {
+    return TimePart(seconds / 3600) + ":" + TimePart(seconds % 3600 / 60) + ":" + TimePart(seconds % 60);
+}
+
+std::string StringUtil::parseLongToTimeStr(int64_t seconds) {
+    const int64_t hours = seconds / 3600;
+    const int64_t remainder = seconds % 3600;
+    const int64_t minutes = remainder / 60;
+    const int64_t rest = seconds % 60;
+    return (hours < 10 ? "0" : "") + Decimal(hours) + ":" + (remainder < 600 ? "0" : "") + Decimal(minutes) +
+           ":" + (rest < 10 ? "0" : "") + Decimal(rest);
+}
+
+std::string StringUtil::StringOutBoxProcess(std::string_view text, int32_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == static_cast<std::size_t>(std::max(count, 0))) {
+            return std::string(text.substr(0, i)) + "...";
+        }
+        ++characters;
+    }
+    return std::string(text);
+}
+
+std::vector<int64_t> StringUtil::divNumbers(int64_t start, int64_t end, int32_t div) {
+    std::vector<int64_t> values;
+    if (div < 0) return values;
+    if (div == 0) return {start};
+    values.reserve(static_cast<std::size_t>(div) + 1);
+    // The span times the step may not fit in 64 bits; the quotient always does.
+    const __int128 span = static_cast<__int128>(end) - start;
+    for (int32_t i = 0; i <= div; ++i) values.push_back(static_cast<int64_t>(start + span * i / div));
+    return values;
+}
+
+std::string StringUtil::UserMd5(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("MD5 digest unavailable");
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        out.push_back(kHex[digest[i] >> 4]);
+        out.push_back(kHex[digest[i] & 0x0F]);
+    }
+    return out;
+}

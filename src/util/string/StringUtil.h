@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "util/string/Regex.h"
+
+// Text helpers shared by every feature: the compact list texts of the static-data tables, the chat
+// markup, durations, quality colour markers and digests.
+//
+// A field that is not a number, or a record text with fewer fields than an operation reads, is
+// malformed data: std::invalid_argument for a bad number, std::out_of_range for a missing field.
+// "Null" results are empty optionals; callers tell them from empty lists.
+class StringUtil {
+public:
+    using OnGetMaxValue = std::function<int32_t(int32_t level)>;
+
+    // The chat markup, compiled once (a dot also matches a line break).
+    static const Regex REG_SIMPLE_EMOTION;
+    static const Regex REGEX_HREF;
+    static const Regex REGEX_HREF_PREFFIX;
+    static const Regex REGEX_HREF_SUFFIX;
+    static const Regex REGEX_EMOTION;
+    static const Regex REGEX_COLOR_PREFFIX;
+    static const Regex REGEX_COLOR_SUFFIX;
+    static const Regex REGEX_RECRUIT;
+
+    // Numbers of the tables: decimal, optionally signed, blanks around allowed.
+    static int32_t ParseInt(std::string_view text);
+    static int64_t ParseLong(std::string_view text);
+    static float ParseFloat(std::string_view text);
+
+    // Lists of numbers.
+    static std::vector<std::string> Split(std::string_view text, char separator);
+    static std::vector<int32_t> SplitInt(std::string_view text, char separator);
+    static std::optional<std::vector<int32_t>> createSingleIntArrays(std::string_view text);
+    static std::vector<std::vector<int32_t>> createIntArrays(std::string_view text);
+    static std::vector<int32_t> converToIntArr(std::string_view text, char separator);
+    static std::vector<float> converToFloatArr(std::string_view text, char separator);
+    static std::optional<std::string> implode(std::string_view delimiter, const std::vector<int32_t>& list);
+
+    // Vectors.
+    static glm::vec3 getVector3ByString(std::string_view text, char separator);
+    static std::optional<std::vector<glm::vec3>> getVector3sByString(std::string_view text,
+                                                                     char pointSeparator, char axisSeparator);
+    // Whole centimetres "x|y|z" joined by "," to metres.
+    static std::optional<std::vector<glm::vec3>> parsePath(std::string_view text);
+
+    // Identifiers and numerals.
+    static std::string getJavaStyleString(std::string_view name);
+    static std::string firstUpper(std::string_view name);
+    static std::string NumberToChinese(std::string_view text);
+    static std::string ChineseTONumber(std::string_view text);
+
+    // Chat markup.
+    static std::string filterOutRegex(std::string_view text, const Regex& expression);
+    static std::string buildOriginalString(std::string_view text);
+    static std::string buildEmotionString(std::string_view picture, int32_t x, int32_t y, float width);
+    static bool containBigEmotion(std::string_view text);
+    static float calEmotoinLength(std::string_view text, float size);
+    static std::string buildChatName(std::string_view name, int64_t roleId);
+    static std::string getChatPicByChannel(int32_t channel);
+
+    // Quality colour markers of chat lines and broadcasts.
+    static std::string buildQualityPrevColor(int32_t quality);
+    static std::string buildQualityColor0(int32_t quality);
+    static std::string buildQualityColor1(int32_t quality);
+    static std::string buildQualityColor2(int32_t quality);
+    static std::string replaceQualityColor0(std::string_view text);
+    static std::string replaceQualityColor1(std::string_view text);
+    static std::string replaceQualityColor2(std::string_view text);
+
+    // Durations and numbers.
+    static std::string GetTimerStr(int32_t seconds);
+    static std::string parseLongToTimeStr(int64_t seconds);
+    // Counts characters (code points), not bytes.
+    static std::string StringOutBoxProcess(std::string_view text, int32_t count);
+    static std::vector<int64_t> divNumbers(int64_t start, int64_t end, int32_t div);
+
+    // Digests: the MD5 of the text's bytes as 32 upper-case hexadecimal digits.
+    static std::string UserMd5(std::string_view text);
+};

@@ -1,0 +1,175 @@
+#include "util/string/StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ints = std::vector<int32_t>;
+
+TEST(StringUtilLists, SplitKeepsEmptyPieces) {
+    EXPECT_EQ(StringUtil::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(StringUtil::Split("", ','), (std::vector<std::string>{""}));
+}
+
+TEST(StringUtilLists, IntegerListsTellEmptyFromNull) {
+    EXPECT_EQ(StringUtil::SplitInt("1| -2 |+3", '|'), (Ints{1, -2, 3}));
+    EXPECT_TRUE(StringUtil::SplitInt("", '|').empty());
+    EXPECT_FALSE(StringUtil::createSingleIntArrays("").has_value());
+    EXPECT_EQ(StringUtil::createSingleIntArrays("1|3|5"), (Ints{1, 3, 5}));
+    EXPECT_TRUE(StringUtil::createIntArrays("").empty());
+    EXPECT_EQ(StringUtil::createIntArrays("1|2,3|4"), (std::vector<Ints>{{1, 2}, {3, 4}}));
+    EXPECT_FALSE(StringUtil::implode(",", {}).has_value());
+    EXPECT_EQ(StringUtil::implode(", ", {1, -2, 30}), "1, -2, 30");
+}
+
+TEST(StringUtilLists, MalformedNumbersAreErrors) {
+    for (const char* text : {"1||2", "1|x", "1|2.5", "1|99999999999", "1|+-2", "1|"}) {
+        EXPECT_THROW(StringUtil::SplitInt(text, '|'), std::invalid_argument) << text;
+    }
+    EXPECT_THROW(StringUtil::converToIntArr("", ','), std::invalid_argument);
+    EXPECT_EQ(StringUtil::converToFloatArr(" 1.5,-2,.25", ','), (std::vector<float>{1.5f, -2.0f, 0.25f}));
+    EXPECT_THROW(StringUtil::converToFloatArr("1,2,3,4", ';'), std::invalid_argument);
+}
+
+TEST(StringUtilVectors, VectorsNeedThreeParts) {
+    EXPECT_EQ(StringUtil::getVector3ByString("", ','), glm::vec3(0));
+    EXPECT_EQ(StringUtil::getVector3ByString("1,2.5,-3,9", ','), glm::vec3(1, 2.5f, -3));
+    EXPECT_THROW(StringUtil::getVector3ByString("1,2", ','), std::out_of_range);
+    EXPECT_FALSE(StringUtil::getVector3sByString("", ';', ',').has_value());
+    EXPECT_EQ(StringUtil::getVector3sByString("1,2,3;4,5,6", ';', ','),
+              (std::vector<glm::vec3>{{1, 2, 3}, {4, 5, 6}}));
+}
+
+TEST(StringUtilVectors, PathSkipsBadPointsAndConvertsCentimetres) {
+    const auto path = StringUtil::parsePath("100|0|250,bad,50|50");
+    ASSERT_TRUE(path.has_value());
+    ASSERT_EQ(path->size(), 1u);
+    EXPECT_FLOAT_EQ((*path)[0].x, 1.0f);
+    EXPECT_FLOAT_EQ((*path)[0].y, 0.0f);
+    EXPECT_FLOAT_EQ((*path)[0].z, 2.5f);
+    // A field that does not parse counts as 0; no valid point at all is null.
+    EXPECT_EQ(StringUtil::parsePath("x|100|100")->at(0), glm::vec3(0, 1, 1));
+    EXPECT_FALSE(StringUtil::parsePath("1|2,3").has_value());
+    EXPECT_FALSE(StringUtil::parsePath("").has_value());
+}
+
+TEST(StringUtilNames, IdentifiersAndNumerals) {
+    EXPECT_EQ(StringUtil::getJavaStyleString("role_base_info"), "roleBaseInfo");
+    EXPECT_EQ(StringUtil::getJavaStyleString("a_"), "a");
+    EXPECT_EQ(StringUtil::firstUpper("team"), "Team");
+    EXPECT_EQ(StringUtil::firstUpper(""), "");
+    EXPECT_EQ(StringUtil::NumberToChinese("第10层"), "第一零层");
+    EXPECT_EQ(StringUtil::ChineseTONumber("第一零层"), "第10层");
+    EXPECT_EQ(StringUtil::ChineseTONumber(StringUtil::NumberToChinese("0123456789")), "0123456789");
+}
+
+TEST(StringUtilMarkup, OriginalStringKeepsOnlyShownText) {
+    EXPECT_EQ(StringUtil::buildOriginalString("<href=4.77.0.0.0>Li</href> says <color=#ff0000>hi</color>"),
+              "Li says hi");
+    EXPECT_EQ(StringUtil::buildOriginalString("a<quad name=12 x=23 y=23 width=1.3/>b"), "ab");
+}
+
+TEST(StringUtilMarkup, FilterOutRegexUsesTheDefaultMode) {
+    // The colour tag needs six characters after "#"; in the default mode a line break is not one.
+    EXPECT_EQ(StringUtil::filterOutRegex("<color=#ab\ncde>x", StringUtil::REGEX_COLOR_PREFFIX),
+              "<color=#ab\ncde>x");
+    EXPECT_TRUE(StringUtil::REGEX_COLOR_PREFFIX.IsMatch("<color=#ab\ncde>x"));
+    EXPECT_EQ(StringUtil::filterOutRegex("a1b22", Regex("\\d+")), "ab");
+}
+
+TEST(StringUtilMarkup, LinksEmotionsAndChannels) {
+    EXPECT_EQ(StringUtil::buildChatName("Li", 77), "<href=4.77.0.0.0>Li</href>");
+    EXPECT_EQ(StringUtil::buildEmotionString("12", 23, 23, 1.3f), "<quad name=12 x=23 y=23 width=1.3/>");
+    EXPECT_EQ(StringUtil::buildEmotionString("1001", 100, 100, 2.6f),
+              "<quad name=1001 x=100 y=100 width=2.6/>");
+    EXPECT_TRUE(StringUtil::containBigEmotion("x<quad name=1012 x=100 y=100 width=2.6/>"));
+    EXPECT_FALSE(StringUtil::containBigEmotion("<quad name=12 x=23 y=23 width=1.3/>"));
+    EXPECT_FALSE(StringUtil::containBigEmotion(""));
+    EXPECT_FLOAT_EQ(StringUtil::calEmotoinLength(
+                        "<quad name=1 x=23 y=23 width=1.5/>hi<quad name=2 x=23 y=23 width=50%/>", 20),
+                    1030.0f);
+
+    struct Case {
+        int32_t channel;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{1011, "main_ui@chat_world"}, Case{1012, "main_ui@chat_team"},
+                          Case{1021, "main_ui@chat_team"}, Case{1015, "main_ui@chat_current"},
+                          Case{1016, "main_ui@chat_horn"}, Case{1017, "main_ui@chat_recruit"},
+                          Case{1023, "main_ui@chat_recruit"}, Case{1018, "main_ui@chat_system"},
+                          Case{1019, "main_ui@chat_guild"}, Case{1020, "main_ui@chat_faction"},
+                          Case{1013, "main_ui@chat_train"}, Case{0, "main_ui@chat_train"}}) {
+        EXPECT_EQ(StringUtil::getChatPicByChannel(c.channel), c.sprite) << c.channel;
+    }
+}
+
+TEST(StringUtilMarkup, SimpleEmotionsSplitIntoTheirOwnPieces) {
+    EXPECT_EQ(StringUtil::REG_SIMPLE_EMOTION.Split("hi#12there#"),
+              (std::vector<std::string>{"hi", "#12", "there", "#", ""}));
+}
+
+TEST(StringUtilMarkup, RecruitRangeAndLinkGroups) {
+    std::string range;
+    StringUtil::REGEX_RECRUIT.ForEachMatch("组队 30-45 来", [&](const Regex::Match& m) {
+        range = std::string(m.Text(1));
+        return !m.Text(1).empty() && m.Text(1) == "-";
+    });
+    EXPECT_EQ(range, "30-45");
+
+    std::vector<std::string> groups;
+    StringUtil::REGEX_HREF.ForEachMatch("<href=4.9.0.0.0>A\nB</href>", [&](const Regex::Match& m) {
+        groups = {std::string(m.Text(1)), std::string(m.Text(2)), std::string(m.Text(3))};
+        return true;
+    });
+    EXPECT_EQ(groups, (std::vector<std::string>{"4.9.0.0.0", "A\nB", "</href>"}));
+}
+
+TEST(StringUtilMarkup, QualityMarkersBecomeTheColoursOfEachSet) {
+    EXPECT_EQ(StringUtil::replaceQualityColor0("<color=#quality_3>[Sword]</color>"),
+              "<color=#1f64f6>[Sword]</color>");
+    EXPECT_EQ(StringUtil::replaceQualityColor1("#quality_1 #quality_5"), "#ffffff #ec7719");
+    EXPECT_EQ(StringUtil::replaceQualityColor2("#quality_2#quality_4"), "#006a02#c549ff");
+    EXPECT_EQ(StringUtil::buildQualityPrevColor(4), "quality_4");
+    EXPECT_EQ(StringUtil::buildQualityPrevColor(6), "");
+    EXPECT_EQ(StringUtil::buildQualityColor0(0), "");
+    EXPECT_EQ(StringUtil::buildQualityColor0(5), "e09601");
+}
+
+TEST(StringUtilDurations, TimerTexts) {
+    EXPECT_EQ(StringUtil::GetTimerStr(3725), "01:02:05");
+    EXPECT_EQ(StringUtil::GetTimerStr(100 * 3600), "100:00:00");
+    EXPECT_EQ(StringUtil::GetTimerStr(-5), "00:00:00");
+    EXPECT_EQ(StringUtil::GetTimerStr(610), "00:10:10");
+    EXPECT_EQ(StringUtil::parseLongToTimeStr(59), "00:00:59");
+    EXPECT_EQ(StringUtil::parseLongToTimeStr(3600 * 12 + 600 + 5), "12:10:05");
+    EXPECT_EQ(StringUtil::parseLongToTimeStr(540), "00:09:00");
+}
+
+TEST(StringUtilNumbers, OutBoxCountsCharactersNotBytes) {
+    EXPECT_EQ(StringUtil::StringOutBoxProcess("天下第一剑", 3), "天下第...");
+    EXPECT_EQ(StringUtil::StringOutBoxProcess("天下", 2), "天下");
+    EXPECT_EQ(StringUtil::StringOutBoxProcess("abc", 0), "...");
+}
+
+TEST(StringUtilNumbers, DivNumbersTruncatesTowardZero) {
+    EXPECT_EQ(StringUtil::divNumbers(0, 10, 4), (std::vector<int64_t>{0, 2, 5, 7, 10}));
+    EXPECT_EQ(StringUtil::divNumbers(0, -10, 4), (std::vector<int64_t>{0, -2, -5, -7, -10}));
+    EXPECT_EQ(StringUtil::divNumbers(7, 100, 0), (std::vector<int64_t>{7}));
+    EXPECT_TRUE(StringUtil::divNumbers(0, 10, -1).empty());
+    // A span too wide for 64-bit products still divides exactly.
+    const int64_t big = int64_t{1} << 62;
+    EXPECT_EQ(StringUtil::divNumbers(0, big, 4),
+              (std::vector<int64_t>{0, big / 4, big / 2, big / 4 * 3, big}));
+}
+
+TEST(StringUtilDigest, Md5IsUpperCaseHexOfTheUtf8Bytes) {
+    EXPECT_EQ(StringUtil::UserMd5(""), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(StringUtil::UserMd5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(StringUtil::UserMd5("message digest"), "F96B697D7CB7938D525A2F31AAF161D0");
+}
+
+}  // namespace
