@@ -1,0 +1,57 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "host/scene/Component.h"
+
+namespace host {
+
+// A surface that draws the widgets under it. Root canvases are drawn in sorting order (then in the
+// order they were found); a nested canvas with overrideSorting draws in its own order, otherwise
+// with its parent canvas.
+class Canvas : public Component {
+public:
+    static constexpr glm::vec2 kDefaultSize{1280, 720};
+
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    // The size of a root canvas in canvas units (the screen at the reference resolution).
+    glm::vec2 referenceSize = kDefaultSize;
+
+    bool IsRootCanvas() const;
+    // The sorting order this canvas draws at.
+    int EffectiveSortingOrder() const;
+    // The canvas that decides the draw order of this one: itself when root or overriding.
+    const Canvas& SortingCanvas() const;
+};
+
+// Scales a root canvas to the screen. State only: the client reads the reference resolution.
+class CanvasScaler : public Component {
+public:
+    glm::vec2 referenceResolution = Canvas::kDefaultSize;
+    float matchWidthOrHeight = 0;
+};
+
+// Lets pointer events reach the graphics of its canvas.
+class GraphicRaycaster : public Component {};
+
+// Fades and blocks a whole subtree: the alphas multiply, interactable and blocksRaycasts are
+// anded down the hierarchy unless a group ignores its parents.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+// The combined effect of the canvas groups above (and on) an object.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+class GameObject;
+GroupState GroupStateOf(const GameObject& object);
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "host/widgets/PointerEvents.h"
+
+namespace host {
+
+class Graphic;
+
+// Pointer input by hit test. Graphics are hit in draw order: root canvases by sorting order (then
+// creation order), nested canvases that override sorting by their own order, and inside a canvas
+// depth first, later siblings above earlier ones. A graphic can be hit when it is active and
+// enabled, a raycast target, under no canvas group that blocks raycasts, inside its rectangle and
+// inside the rectangle of every mask above it.
+//
+// Each event goes to the nearest object at or above the topmost graphic hit that has a handler
+// for it. Points are in canvas units (the root canvas's centre is 0, 0).
+class EventSystem {
+public:
+    // Every graphic under the point, topmost first.
+    static std::vector<Graphic*> RaycastAll(glm::vec2 point);
+    // Every graphic that could be hit anywhere, in draw order (bottom first).
+    static std::vector<Graphic*> DrawOrder();
+
+    struct Result {
+        GameObject* hit = nullptr;      // the object of the topmost graphic, or none
+        GameObject* handler = nullptr;  // the object that handled the click or drag, or none
+    };
+    // Down, up and click at one point.
+    static Result Click(glm::vec2 point);
+    // Down at from, a drag in `steps` equal moves to `to`, then up. No click follows a drag.
+    static Result Drag(glm::vec2 from, glm::vec2 to, int steps = 1);
+
+    // The nearest object at or above `object` with an enabled component implementing Handler.
+    template <class Handler>
+    static Handler* FindHandler(GameObject* object, GameObject** owner = nullptr);
+};
+
+}  // namespace host
+
+#include "host/scene/GameObject.h"
+
+namespace host {
+
+template <class Handler>
+Handler* EventSystem::FindHandler(GameObject* object, GameObject** owner) {
+    for (GameObject* node = object; node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            if (auto* handler = dynamic_cast<Handler*>(component.get())) {
+                if (owner) *owner = node;
+                return handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace host

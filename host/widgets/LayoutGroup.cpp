@@ -1,0 +1,81 @@
+#include "host/widgets/LayoutGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
+
+namespace host {
+
+namespace {
+
+std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
+    std::vector<RectTransform*> children;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = object.GetChild(i);
+        if (!child.ActiveSelf()) continue;
+        if (RectTransform* rect = child.GetComponent<RectTransform>()) children.push_back(rect);
+    }
+    return children;
+}
+
+// Places a child's rectangle with its top-left corner at `topLeft`, measured from the parent's
+// top-left corner (y down).
+void PlaceTopLeft(RectTransform& child, const RectTransform& parent, glm::vec2 topLeft) {
+    const Rect parentRect = parent.LocalRect();
+    const glm::vec2 size = child.Size();
+    const glm::vec2 corner(parentRect.min.x + topLeft.x, parentRect.max().y - topLeft.y);
+    const glm::vec2 pivotAt(corner.x + size.x * child.pivot.x, corner.y - size.y * (1 - child.pivot.y));
+    const glm::vec3 local = child.GetTransform().LocalPosition();
+    child.GetTransform().SetLocalPosition(glm::vec3(pivotAt, local.z));
+}
+
+}  // namespace
+
+void HorizontalLayoutGroup::Apply() {
+    const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
+    if (!self) return;
+    const float inner = self->Size().y - padding.top - padding.bottom;
+    float x = padding.left;
+    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+        const glm::vec2 size = child->Size();
+        PlaceTopLeft(*child, *self, {x, padding.top + (inner - size.y) / 2});
+        x += size.x + spacing;
+    }
+}
+
+void VerticalLayoutGroup::Apply() {
+    const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
+    if (!self) return;
+    const float inner = self->Size().x - padding.left - padding.right;
+    float y = padding.top;
+    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+        const glm::vec2 size = child->Size();
+        PlaceTopLeft(*child, *self, {padding.left + (inner - size.x) / 2, y});
+        y += size.y + spacing;
+    }
+}
+
+void GridLayoutGroup::Apply() {
+    const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
+    if (!self) return;
+    int perRow = constraintCount;
+    if (perRow <= 0) {
+        const float inner = self->Size().x - padding.left - padding.right;
+        perRow = std::max(1, static_cast<int>((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x)));
+    }
+    int index = 0;
+    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+        child->sizeDelta = cellSize;
+        child->anchorMin = child->anchorMax = {0.5f, 0.5f};
+        const int row = index / perRow;
+        const int column = index % perRow;
+        PlaceTopLeft(*child, *self,
+                     {padding.left + static_cast<float>(column) * (cellSize.x + cellSpacing.x),
+                      padding.top + static_cast<float>(row) * (cellSize.y + cellSpacing.y)});
+        ++index;
+    }
+}
+
+}  // namespace host

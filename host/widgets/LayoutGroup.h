@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "host/scene/Component.h"
+
+namespace host {
+
+// Places the active children of its object one after another. Layout runs when Apply is called
+// (the screens call it after filling a list) and at every Update.
+class LayoutGroup : public Component {
+public:
+    struct Padding {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    Padding padding;
+    float spacing = 0;
+
+    virtual void Apply() = 0;
+
+protected:
+    void Update() override { Apply(); }
+};
+
+// Children from the left edge rightwards, centred vertically on the padding box.
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+    void Apply() override;
+};
+
+// Children from the top edge downwards, centred horizontally on the padding box.
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    void Apply() override;
+};
+
+// Cells of one size, row by row from the top left, `constraintCount` per row (0: as many as fit).
+class GridLayoutGroup : public LayoutGroup {
+public:
+    glm::vec2 cellSize{100, 100};
+    glm::vec2 cellSpacing{0, 0};
+    int constraintCount = 0;
+
+    void Apply() override;
+};
+
+}  // namespace host

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace host {
+
+class GameObject;
+
+// One pointer event, in canvas units.
+struct PointerEventData {
+    glm::vec2 position{0, 0};
+    glm::vec2 pressPosition{0, 0};
+    glm::vec2 delta{0, 0};
+    int pointerId = 0;
+    GameObject* pointerPress = nullptr;  // the object that received the down
+    GameObject* pointerDrag = nullptr;   // the object that receives the drag
+    bool dragging = false;
+};
+
+// Components that receive pointer events implement these; the event system sends each event to
+// the nearest handler at or above the object hit.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& data) = 0;
+};
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& data) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#include "host/widgets/RectTransform.h"
+
+#include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
+
+namespace host {
+
+glm::vec2 RectTransform::ParentSize() const {
+    const GameObject* parent = GetGameObject().Parent();
+    if (parent) {
+        if (const RectTransform* rect = parent->GetComponent<RectTransform>()) return rect->Size();
+    }
+    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && !parent)
+        return canvas->referenceSize;
+    return Canvas::kDefaultSize;
+}
+
+glm::vec2 RectTransform::Size() const {
+    // A root canvas covers the screen.
+    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        return canvas->referenceSize;
+    }
+    return ParentSize() * (anchorMax - anchorMin) + sizeDelta;
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+    // The anchors' pivot-weighted point, measured from the parent's pivot.
+    const GameObject* parent = GetGameObject().Parent();
+    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const glm::vec2 parentSize = ParentSize();
+    const glm::vec2 parentPivot = parentRect ? parentRect->pivot : glm::vec2(0.5f, 0.5f);
+    const glm::vec2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+    return (anchorPoint - parentPivot) * parentSize;
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+    const glm::vec3& local = GetTransform().LocalPosition();
+    return glm::vec2(local.x, local.y) - AnchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
+    const glm::vec3 local = GetTransform().LocalPosition();
+    const glm::vec2 at = position + AnchorReference();
+    GetTransform().SetLocalPosition(glm::vec3(at.x, at.y, local.z));
+}
+
+Rect RectTransform::LocalRect() const {
+    const glm::vec2 size = Size();
+    return Rect{-size * pivot, size};
+}
+
+Rect RectTransform::WorldRect() const {
+    const Rect local = LocalRect();
+    const glm::vec3 a = GetTransform().TransformPoint(glm::vec3(local.min, 0));
+    const glm::vec3 b = GetTransform().TransformPoint(glm::vec3(local.max(), 0));
+    const glm::vec2 lo(std::min(a.x, b.x), std::min(a.y, b.y));
+    const glm::vec2 hi(std::max(a.x, b.x), std::max(a.y, b.y));
+    return Rect{lo, hi - lo};
+}
+
+}  // namespace host

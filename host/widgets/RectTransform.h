@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "host/scene/Component.h"
+
+namespace host {
+
+// A rectangle in canvas units: min corner and size.
+struct Rect {
+    glm::vec2 min{0, 0};
+    glm::vec2 size{0, 0};
+
+    glm::vec2 max() const { return min + size; }
+    glm::vec2 center() const { return min + size * 0.5f; }
+    bool Contains(const glm::vec2& point) const {
+        return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x && point.y <= min.y + size.y;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+// The 2D placement of a widget inside its parent's rectangle: anchors (fractions of the parent),
+// a pivot (fraction of its own rectangle), a size delta and an anchored position.
+//
+// Canvas units run x right and y up. The anchored position is the object's local position (x, y)
+// measured from the anchor reference point, so moving the transform moves the widget. Rotation is
+// not taken into account by rectangles; scale is.
+class RectTransform : public Component {
+public:
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 sizeDelta{100, 100};
+
+    glm::vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(const glm::vec2& position);
+    // Width and height in local units: the anchors' span of the parent plus the size delta.
+    glm::vec2 Size() const;
+    // The rectangle in the object's own local space (pivot at 0, 0).
+    Rect LocalRect() const;
+    // The rectangle in canvas units, through the transforms of every ancestor.
+    Rect WorldRect() const;
+
+    // The parent's rectangle size, or the root canvas's size for a root.
+    glm::vec2 ParentSize() const;
+
+private:
+    glm::vec2 AnchorReference() const;
+};
+
+}  // namespace host

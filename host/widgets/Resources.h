@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+class Template;
+
+// The built-in resources of the application package: screen and cell templates ("UI/Login/
+// LoginPanel") and sprite atlases ("SpriteSheet/login_ui"), by resource path.
+//
+// A resource is looked up in the texts added in memory, then in the extra sources (bundles plug
+// in here), then as a file under the root folder: "<root>/<path>.json" for a template,
+// "<root>/<path>.atlas" (one sprite name a line) for an atlas. Resource paths are relative and
+// never leave the root: a path with "..", "\" or a leading "/" is refused and reads as absent.
+class Resources {
+public:
+    using Source = std::function<std::optional<std::string>(std::string_view path)>;
+
+    static Resources& Instance();
+    static void ResetForTests();
+
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+    const std::filesystem::path& Root() const { return root_; }
+    void Add(std::string path, std::string text);
+    void AddSource(Source source);
+    void AddAtlas(std::string path, std::vector<std::string> spriteNames);
+
+    static bool IsSafePath(std::string_view path);
+
+    // The template at the path, parsed once and then shared; nullptr when absent. A template
+    // file that does not parse is logged and reads as absent.
+    std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+    // The sprite names of the atlas; empty when the atlas is absent.
+    std::vector<std::string> LoadAtlas(std::string_view path);
+    // How many times an atlas was read (files and memory alike); tests watch caching with it.
+    int AtlasReads() const { return atlasReads_; }
+
+    // An asynchronous load: the result arrives at the next frame step, on the main thread.
+    struct Request {
+        bool done = false;
+        std::shared_ptr<const Template> asset;
+    };
+    std::shared_ptr<Request> LoadTemplateAsync(std::string path);
+
+private:
+    std::optional<std::string> ReadText(std::string_view path, std::string_view extension) const;
+
+    std::filesystem::path root_;
+    std::unordered_map<std::string, std::string> texts_;
+    std::unordered_map<std::string, std::vector<std::string>> atlases_;
+    std::vector<Source> sources_;
+    std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+    int atlasReads_ = 0;
+};
+
+}  // namespace host

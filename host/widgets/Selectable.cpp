@@ -1,0 +1,187 @@
+#include "host/widgets/Selectable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/TextMetrics.h"
+
+namespace host {
+
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && GroupStateOf(GetGameObject()).interactable;
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn_) return;
+    if (!on && group && !group->allowSwitchOff) {
+        // The last toggle on in a group that needs one stays on.
+        const auto toggles = group->Toggles();
+        const bool anotherOn =
+            std::any_of(toggles.begin(), toggles.end(), [&](Toggle* t) { return t != this && t->isOn_; });
+        if (!anotherOn) return;
+    }
+    isOn_ = on;
+    if (on && group) group->NotifyToggleOn(*this);
+    onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) SetIsOn(!isOn_);
+}
+
+std::vector<Toggle*> ToggleGroup::Toggles() const {
+    std::vector<Toggle*> live;
+    for (const auto& toggle : toggles_) {
+        if (toggle) live.push_back(toggle.Get());
+    }
+    return live;
+}
+
+void ToggleGroup::Register(Toggle& toggle) {
+    for (const auto& known : toggles_) {
+        if (known.Get() == &toggle) return;
+    }
+    toggles_.emplace_back(&toggle);
+    toggle.group = this;
+}
+
+void ToggleGroup::Unregister(Toggle& toggle) {
+    std::erase_if(toggles_, [&](const Handle<Toggle>& t) { return !t || t.Get() == &toggle; });
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
+    for (Toggle* other : Toggles()) {
+        if (other != &toggle && other->IsOn()) {
+            other->SetIsOnWithoutNotify(false);
+            other->onValueChanged.Invoke(false);
+        }
+    }
+}
+
+void Slider::SetValue(float value) {
+    value = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (wholeNumbers) value = std::round(value);
+    if (value == value_) return;
+    value_ = value;
+    onValueChanged.Invoke(value_);
+}
+
+float Slider::NormalizedValue() const {
+    if (maxValue == minValue) return 0;
+    return (value_ - minValue) / (maxValue - minValue);
+}
+
+std::string Slider::Describe() const { return "value=" + std::to_string(value_); }
+
+std::string InputField::Filter(const std::string& text) const {
+    std::string kept;
+    std::string::size_type at = 0;
+    std::size_t count = 0;
+    while (at < text.size()) {
+        const std::string::size_type begin = at;
+        const char32_t cp = TextMetrics::NextCodePoint(text, at);
+        bool allowed = true;
+        switch (contentType) {
+            case ContentType::IntegerNumber:
+                allowed = (cp >= U'0' && cp <= U'9') || (cp == U'-' && kept.empty());
+                break;
+            case ContentType::DecimalNumber:
+                allowed = (cp >= U'0' && cp <= U'9') || (cp == U'-' && kept.empty()) ||
+                          (cp == U'.' && kept.find('.') == std::string::npos);
+                break;
+            case ContentType::Alphanumeric:
+                allowed =
+                    (cp >= U'0' && cp <= U'9') || (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z');
+                break;
+            case ContentType::Standard:
+            case ContentType::Password:
+                break;
+        }
+        if (!allowed) continue;
+        if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) break;
+        kept.append(text, begin, at - begin);
+        ++count;
+    }
+    return kept;
+}
+
+void InputField::SetText(const std::string& text) {
+    const std::string kept = Filter(text);
+    if (kept == text_) return;
+    text_ = kept;
+    if (textComponent)
+        textComponent->text = contentType == ContentType::Password
+                                  ? std::string(TextMetrics::VisibleLength(text_, false), '*')
+                                  : text_;
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::Type(const std::string& text) {
+    if (!IsInteractable()) return;
+    focused_ = true;
+    SetText(text);
+    focused_ = false;
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) focused_ = true;
+}
+
+std::string InputField::Describe() const {
+    if (contentType == ContentType::Password)
+        return "\"" + std::string(TextMetrics::VisibleLength(text_, false), '*') + "\"";
+    return "\"" + text_ + "\"";
+}
+
+glm::vec2 ScrollRect::ViewSize() const {
+    if (viewport) return viewport->Size();
+    if (const RectTransform* own = GetGameObject().GetComponent<RectTransform>()) return own->Size();
+    return {0, 0};
+}
+
+glm::vec2 ScrollRect::NormalizedPosition() const {
+    if (!content) return {0, 0};
+    const glm::vec2 overflow = content->Size() - ViewSize();
+    const glm::vec2 at = content->AnchoredPosition();
+    // Content hangs from the top left: x scrolls left (negative), y scrolls up (positive).
+    const float x = overflow.x > 0 ? std::clamp(-at.x / overflow.x, 0.0f, 1.0f) : 0.0f;
+    const float y = overflow.y > 0 ? std::clamp(1 - at.y / overflow.y, 0.0f, 1.0f) : 1.0f;
+    return {x, y};
+}
+
+void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
+    if (!content) return;
+    position = glm::clamp(position, glm::vec2(0), glm::vec2(1));
+    const glm::vec2 overflow = glm::max(content->Size() - ViewSize(), glm::vec2(0));
+    glm::vec2 at = content->AnchoredPosition();
+    if (horizontal) at.x = -position.x * overflow.x;
+    if (vertical) at.y = (1 - position.y) * overflow.y;
+    const glm::vec2 before = NormalizedPosition();
+    content->SetAnchoredPosition(at);
+    if (NormalizedPosition() != before) onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData&) {}
+
+void ScrollRect::OnDrag(PointerEventData& data) {
+    if (!content) return;
+    const glm::vec2 overflow = glm::max(content->Size() - ViewSize(), glm::vec2(0));
+    glm::vec2 at = content->AnchoredPosition();
+    if (horizontal) at.x = std::clamp(at.x + data.delta.x, -overflow.x, 0.0f);
+    if (vertical) at.y = std::clamp(at.y + data.delta.y, 0.0f, overflow.y);
+    const glm::vec2 before = NormalizedPosition();
+    content->SetAnchoredPosition(at);
+    if (NormalizedPosition() != before) onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {}
+
+}  // namespace host

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/scene/Object.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/PointerEvents.h"
+#include "host/widgets/WidgetEvent.h"
+
+namespace host {
+
+class RectTransform;
+
+// A widget the player operates. It answers only while interactable, enabled, active and under no
+// canvas group that forbids interaction.
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    // The graphic that shows the widget's state (usually an Image on the same object).
+    Handle<Graphic> targetGraphic;
+
+    bool IsInteractable() const;
+    virtual const char* Kind() const = 0;
+    virtual std::string Describe() const { return {}; }
+};
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    WidgetEvent<> onClick;
+
+    void OnPointerClick(PointerEventData& data) override;
+    const char* Kind() const override { return "Button"; }
+};
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    WidgetEvent<bool> onValueChanged;
+    Handle<ToggleGroup> group;
+
+    bool IsOn() const { return isOn_; }
+    // Sets the state and tells the listeners when it changed; a toggle in a group switches the
+    // others of the group off.
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+    void OnPointerClick(PointerEventData& data) override;
+    const char* Kind() const override { return "Toggle"; }
+    std::string Describe() const override { return isOn_ ? "on" : "off"; }
+
+private:
+    bool isOn_ = false;
+};
+
+class ToggleGroup : public Component {
+public:
+    bool allowSwitchOff = false;
+
+    std::vector<Toggle*> Toggles() const;
+    void Register(Toggle& toggle);
+    void Unregister(Toggle& toggle);
+    // Switches every toggle of the group but the given one off.
+    void NotifyToggleOn(Toggle& toggle);
+
+private:
+    std::vector<Handle<Toggle>> toggles_;
+};
+
+class Slider : public Selectable {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    WidgetEvent<float> onValueChanged;
+
+    float Value() const { return value_; }
+    // Clamped to the range (and rounded with wholeNumbers); listeners hear of a change.
+    void SetValue(float value);
+    float NormalizedValue() const;
+
+    const char* Kind() const override { return "Slider"; }
+    std::string Describe() const override;
+
+private:
+    float value_ = 0;
+};
+
+class InputField : public Selectable, public IPointerClickHandler {
+public:
+    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
+
+    // 0: no limit. Counted in code points.
+    int characterLimit = 0;
+    ContentType contentType = ContentType::Standard;
+    WidgetEvent<const std::string&> onValueChanged;
+    WidgetEvent<const std::string&> onEndEdit;
+    Handle<Text> textComponent;
+    Handle<Text> placeholder;
+
+    const std::string& GetText() const { return text_; }
+    // Takes the text as typed, cut to the character limit and filtered by the content type.
+    void SetText(const std::string& text);
+    // What the player typed, then the end of editing.
+    void Type(const std::string& text);
+    bool IsFocused() const { return focused_; }
+
+    void OnPointerClick(PointerEventData& data) override;
+    const char* Kind() const override { return "InputField"; }
+    std::string Describe() const override;
+
+private:
+    std::string Filter(const std::string& text) const;
+
+    std::string text_;
+    bool focused_ = false;
+};
+
+// A scrolling viewport over a content rectangle. Positions are normalised: 0 bottom/left, 1
+// top/right.
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    Handle<RectTransform> content;
+    Handle<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+    WidgetEvent<glm::vec2> onValueChanged;
+
+    glm::vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(glm::vec2 position);
+    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
+    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
+
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+    void OnEndDrag(PointerEventData& data) override;
+
+private:
+    glm::vec2 ViewSize() const;
+};
+
+// Clips the graphics under it to its rectangle, for hits as for drawing.
+class Mask : public Component {
+public:
+    bool showMaskGraphic = true;
+};
+class RectMask2D : public Component {};
+
+}  // namespace host

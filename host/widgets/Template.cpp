@@ -1,0 +1,232 @@
+#include "host/widgets/Template.h"
+
+#include <unordered_map>
+
+#include "host/log/Log.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+
+namespace host {
+
+namespace {
+
+using json = nlohmann::json;
+
+// Deep trees come only from broken or hostile files; screens nest a dozen levels.
+constexpr int kMaxDepth = 64;
+
+std::unordered_map<std::string, Template::ComponentFactory>& Factories() {
+    static std::unordered_map<std::string, Template::ComponentFactory> factories;
+    return factories;
+}
+
+glm::vec2 Vec2(const json& node, const char* key, glm::vec2 fallback) {
+    auto it = node.find(key);
+    if (it == node.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number()) {
+        return fallback;
+    }
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+glm::vec4 Color(const json& node, glm::vec4 fallback) {
+    auto it = node.find("color");
+    if (it == node.end() || !it->is_array() || it->size() < 3) return fallback;
+    glm::vec4 color = fallback;
+    for (std::size_t i = 0; i < 4 && i < it->size(); ++i) {
+        if ((*it)[i].is_number()) color[static_cast<int>(i)] = (*it)[i].get<float>();
+    }
+    return color;
+}
+
+template <class T>
+T Value(const json& node, const char* key, T fallback) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->get<std::string>() : fallback;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return it->is_boolean() ? it->get<bool>() : fallback;
+    } else {
+        return it->is_number() ? it->get<T>() : fallback;
+    }
+}
+
+Sprite SpriteOf(const json& node) {
+    const std::string text = Value<std::string>(node, "sprite", "");
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos) return Sprite{"", text};
+    return Sprite{text.substr(0, colon), text.substr(colon + 1)};
+}
+
+void ApplyRect(RectTransform& rect, const json& node) {
+    auto it = node.find("rect");
+    if (it == node.end() || !it->is_object()) return;
+    rect.anchorMin = Vec2(*it, "anchorMin", rect.anchorMin);
+    rect.anchorMax = Vec2(*it, "anchorMax", rect.anchorMax);
+    rect.pivot = Vec2(*it, "pivot", rect.pivot);
+    rect.sizeDelta = Vec2(*it, "size", rect.sizeDelta);
+    rect.SetAnchoredPosition(Vec2(*it, "position", {0, 0}));
+}
+
+void Build(const json& node, GameObject& object) {
+    object.SetActive(Value<bool>(node, "active", true));
+    RectTransform& rect = object.GetOrAddComponent<RectTransform>();
+    ApplyRect(rect, node);
+    if (auto it = node.find("widgets"); it != node.end() && it->is_array()) {
+        for (const json& kind : *it) {
+            if (!kind.is_string() || !Template::AddWidget(object, kind.get<std::string>(), node)) {
+                Log::Warning("template node " + object.Name() + ": unknown widget kind " + kind.dump());
+            }
+        }
+    }
+    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
+        for (const json& component : *it) {
+            const std::string type = component.is_object() ? Value<std::string>(component, "type", "") : "";
+            auto factory = Factories().find(type);
+            if (factory == Factories().end()) {
+                Log::Warning("template node " + object.Name() + ": no component type '" + type + "'");
+                continue;
+            }
+            factory->second(object, component);
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+        for (const json& child : *it) {
+            GameObject& made = GameObject::Create(Value<std::string>(child, "name", "GameObject"), &object);
+            Build(child, made);
+        }
+    }
+}
+
+}  // namespace
+
+void Template::Validate(const json& node, int depth) {
+    if (depth > kMaxDepth) throw TemplateError("template nested deeper than " + std::to_string(kMaxDepth));
+    if (!node.is_object()) throw TemplateError("template node is not an object");
+    if (auto it = node.find("name"); it != node.end() && !it->is_string())
+        throw TemplateError("node name is not text");
+    if (auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) throw TemplateError("children is not a list");
+        for (const json& child : *it) Validate(child, depth + 1);
+    }
+}
+
+std::shared_ptr<const Template> Template::Parse(std::string_view text) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) throw TemplateError("template is not JSON");
+    Validate(root, 0);
+    const std::string name = Value<std::string>(root, "name", "");
+    if (name.empty()) throw TemplateError("template has no name");
+    return std::shared_ptr<const Template>(new Template(name, std::move(root)));
+}
+
+GameObject& Template::Instantiate(GameObject* parent) const {
+    GameObject& object = GameObject::Create(name_ + "(Clone)", parent);
+    Build(root_, object);
+    return object;
+}
+
+void Template::RegisterComponent(std::string type, ComponentFactory factory) {
+    Factories().insert_or_assign(std::move(type), std::move(factory));
+}
+
+bool Template::HasComponent(std::string_view type) { return Factories().count(std::string(type)) != 0; }
+
+void Template::ResetComponentsForTests() { Factories().clear(); }
+
+bool Template::AddWidget(GameObject& object, std::string_view kind, const json& p) {
+    auto image = [&]() -> Image& {
+        Image& made = object.GetOrAddComponent<Image>();
+        made.sprite = SpriteOf(p);
+        made.color = Color(p, made.color);
+        made.raycastTarget = Value<bool>(p, "raycastTarget", true);
+        return made;
+    };
+    auto selectable = [&](Selectable& made) {
+        made.interactable = Value<bool>(p, "interactable", true);
+        made.targetGraphic = object.GetComponent<Graphic>();
+    };
+    if (kind == "Canvas") {
+        Canvas& canvas = object.GetOrAddComponent<Canvas>();
+        canvas.sortingOrder = Value<int>(p, "sortingOrder", 0);
+        canvas.overrideSorting = Value<bool>(p, "overrideSorting", false);
+    } else if (kind == "CanvasGroup") {
+        object.GetOrAddComponent<CanvasGroup>().alpha = Value<float>(p, "alpha", 1.0f);
+    } else if (kind == "Image") {
+        image();
+    } else if (kind == "RawImage") {
+        RawImage& raw = object.GetOrAddComponent<RawImage>();
+        raw.texture = Value<std::string>(p, "texture", "");
+        raw.color = Color(p, raw.color);
+    } else if (kind == "Text") {
+        Text& text = object.GetOrAddComponent<Text>();
+        text.text = Value<std::string>(p, "text", "");
+        text.fontSize = Value<float>(p, "fontSize", text.fontSize);
+        text.color = Color(p, text.color);
+        text.raycastTarget = Value<bool>(p, "raycastTarget", false);
+    } else if (kind == "Button") {
+        image();
+        selectable(object.GetOrAddComponent<Button>());
+        if (p.contains("text")) {
+            GameObject& label = GameObject::Create("Text", &object);
+            RectTransform& rect = label.AddComponent<RectTransform>();
+            rect.anchorMin = {0, 0};
+            rect.anchorMax = {1, 1};
+            rect.sizeDelta = {0, 0};
+            Text& text = label.AddComponent<Text>();
+            text.text = Value<std::string>(p, "text", "");
+            text.fontSize = Value<float>(p, "fontSize", text.fontSize);
+            text.raycastTarget = false;
+        }
+    } else if (kind == "Toggle") {
+        image();
+        Toggle& toggle = object.GetOrAddComponent<Toggle>();
+        selectable(toggle);
+        toggle.SetIsOnWithoutNotify(Value<bool>(p, "isOn", false));
+    } else if (kind == "ToggleGroup") {
+        object.GetOrAddComponent<ToggleGroup>().allowSwitchOff = Value<bool>(p, "allowSwitchOff", false);
+    } else if (kind == "Slider") {
+        Slider& slider = object.GetOrAddComponent<Slider>();
+        selectable(slider);
+        slider.minValue = Value<float>(p, "min", 0.0f);
+        slider.maxValue = Value<float>(p, "max", 1.0f);
+        slider.SetValue(Value<float>(p, "value", slider.minValue));
+    } else if (kind == "InputField") {
+        image();
+        InputField& field = object.GetOrAddComponent<InputField>();
+        selectable(field);
+        field.characterLimit = Value<int>(p, "characterLimit", 0);
+        GameObject& label = GameObject::Create("Text", &object);
+        RectTransform& rect = label.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+        Text& text = label.AddComponent<Text>();
+        text.raycastTarget = false;
+        field.textComponent = &text;
+        field.SetText(Value<std::string>(p, "text", ""));
+    } else if (kind == "ScrollRect") {
+        object.GetOrAddComponent<ScrollRect>();
+    } else if (kind == "Mask") {
+        object.GetOrAddComponent<Mask>();
+    } else if (kind == "RectMask2D") {
+        object.GetOrAddComponent<RectMask2D>();
+    } else if (kind == "HorizontalLayout") {
+        object.GetOrAddComponent<HorizontalLayoutGroup>().spacing = Value<float>(p, "spacing", 0.0f);
+    } else if (kind == "VerticalLayout") {
+        object.GetOrAddComponent<VerticalLayoutGroup>().spacing = Value<float>(p, "spacing", 0.0f);
+    } else if (kind == "GridLayout") {
+        GridLayoutGroup& grid = object.GetOrAddComponent<GridLayoutGroup>();
+        grid.cellSize = Vec2(p, "cellSize", grid.cellSize);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace host
