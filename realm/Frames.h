@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+// Byte helpers of the realm's side of the frame protocol. They are written from the wire format
+// itself, not from the client's code, so that a mistake shared by both cannot pass.
+namespace realm {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A frame: the payload length as four bytes, most significant first, then the payload.
+Bytes Frame(const Bytes& payload);
+
+// A payload: the command id as two bytes, least significant first, then the body.
+Bytes Payload(std::int32_t commandId, const Bytes& body = {});
+Bytes Payload(std::int32_t commandId, std::initializer_list<std::uint8_t> body);
+
+// The command id of a payload; none when it holds fewer than two bytes.
+std::optional<std::int32_t> CommandIdOf(const Bytes& payload);
+
+// Little-endian field bytes.
+Bytes Int64LE(std::int64_t value);
+Bytes Int32LE(std::int32_t value);
+Bytes Varint(std::uint32_t value);
+
+Bytes Concat(std::initializer_list<Bytes> parts);
+
+}  // namespace realm

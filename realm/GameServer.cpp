@@ -1,0 +1,221 @@
+#include "realm/GameServer.h"
+
+#include <array>
+
+#include "host/net/TcpListener.h"
+#include "host/net/TcpSocket.h"
+
+namespace realm {
+
+namespace {
+constexpr std::int32_t kHeartbeat = 18202;
+constexpr std::int32_t kHeartbeatBeforeLogin = 18205;
+constexpr auto kWriteWait = std::chrono::seconds(10);
+
+std::int64_t WallMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Reads exactly into.size() bytes; false when the stream ended or failed first.
+bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into) {
+    std::size_t have = 0;
+    std::string error;
+    while (have < into.size()) {
+        const std::ptrdiff_t got = socket.Receive(into.subspan(have), error);
+        if (got <= 0) return false;
+        have += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+}  // namespace
+
+struct GameServer::Connection {
+    std::shared_ptr<host::TcpSocket> socket;
+    std::thread reader;
+    std::mutex sendMutex;
+    std::atomic<bool> open{true};
+};
+
+GameServer::GameServer() : serverTime_(WallMilliseconds) {}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start(std::string& error, const std::string& address, std::uint16_t port) {
+    listener_ = std::make_unique<host::TcpListener>();
+    if (!listener_->Listen(address, port, error)) return false;
+    port_ = listener_->Port();
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void GameServer::Stop() {
+    if (stopped_.exchange(true)) return;
+    if (listener_) listener_->Shutdown();
+    if (acceptThread_.joinable()) acceptThread_.join();
+    std::vector<std::shared_ptr<Connection>> connections;
+    {
+        std::lock_guard lock(mutex_);
+        connections = connections_;
+        current_.reset();
+    }
+    for (const auto& connection : connections) connection->socket->Shutdown();
+    for (const auto& connection : connections)
+        if (connection->reader.joinable()) connection->reader.join();
+    changed_.notify_all();
+}
+
+void GameServer::SetServerTime(std::function<std::int64_t()> nowMilliseconds) {
+    std::lock_guard lock(mutex_);
+    serverTime_ = std::move(nowMilliseconds);
+}
+
+void GameServer::AddResponder(Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_.push_back(std::move(responder));
+}
+
+void GameServer::AcceptLoop() {
+    for (;;) {
+        std::string error;
+        std::unique_ptr<host::TcpSocket> accepted = listener_->Accept(error);
+        if (!accepted) return;
+        auto connection = std::make_shared<Connection>();
+        connection->socket = std::move(accepted);
+        std::shared_ptr<Connection> previous;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopped_) {
+                connection->socket->Shutdown();
+                return;
+            }
+            previous = current_;
+            current_ = connection;
+            connections_.push_back(connection);
+            connection->reader = std::thread([this, connection] { ReadLoop(connection); });
+        }
+        if (previous) previous->socket->Shutdown();
+        changed_.notify_all();
+    }
+}
+
+void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
+    host::TcpSocket& socket = *connection->socket;
+    for (;;) {
+        std::array<std::uint8_t, 4> header{};
+        if (!ReadExactly(socket, header)) break;
+        const auto length =
+            static_cast<std::int32_t>((std::uint32_t{header[0]} << 24) | (std::uint32_t{header[1]} << 16) |
+                                      (std::uint32_t{header[2]} << 8) | std::uint32_t{header[3]});
+        if (length < 0 || length > kMaxPayload) break;
+        Bytes payload(static_cast<std::size_t>(length));
+        if (!ReadExactly(socket, payload)) break;
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(payload);
+        }
+        changed_.notify_all();
+        Handle(payload);
+    }
+    socket.Shutdown();
+    connection->open = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (current_ == connection) current_.reset();
+    }
+    changed_.notify_all();
+}
+
+void GameServer::Handle(const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (answerHeartbeats_ && id && (*id == kHeartbeat || *id == kHeartbeatBeforeLogin)) {
+        std::int64_t now = 0;
+        {
+            std::lock_guard lock(mutex_);
+            now = serverTime_();
+        }
+        if (Send(Payload(kHeartbeat, Int64LE(now)))) {
+            std::lock_guard lock(mutex_);
+            ++heartbeatsAnswered_;
+        }
+    }
+    std::vector<Responder> responders;
+    {
+        std::lock_guard lock(mutex_);
+        responders = responders_;
+    }
+    for (const Responder& responder : responders) responder(*this, payload);
+}
+
+bool GameServer::SendRaw(const Bytes& bytes) {
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        connection = current_;
+    }
+    if (!connection || !connection->open) return false;
+    std::lock_guard sendLock(connection->sendMutex);
+    return connection->socket->SendAll(bytes, kWriteWait).status == host::TcpSocket::SendStatus::Sent;
+}
+
+void GameServer::DropClient() {
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        connection = current_;
+        current_.reset();
+    }
+    if (connection) connection->socket->Shutdown();
+    changed_.notify_all();
+}
+
+bool GameServer::HasClient() const {
+    std::lock_guard lock(mutex_);
+    return current_ != nullptr;
+}
+
+std::vector<Bytes> GameServer::Received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::vector<Bytes> GameServer::ReceivedWithId(std::int32_t commandId) const {
+    std::vector<Bytes> matching;
+    for (Bytes& payload : Received())
+        if (CommandIdOf(payload) == commandId) matching.push_back(std::move(payload));
+    return matching;
+}
+
+int GameServer::Connections() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(connections_.size());
+}
+
+int GameServer::HeartbeatsAnswered() const {
+    std::lock_guard lock(mutex_);
+    return heartbeatsAnswered_;
+}
+
+bool GameServer::WaitUntil(const std::function<bool(const std::vector<Bytes>&)>& condition,
+                           std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return condition(received_); });
+}
+
+bool GameServer::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {
+    return WaitUntil([count](const std::vector<Bytes>& received) { return received.size() >= count; },
+                     timeout);
+}
+
+bool GameServer::WaitForConnections(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return static_cast<int>(connections_.size()) >= count; });
+}
+
+bool GameServer::WaitForNoClient(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return current_ == nullptr; });
+}
+
+}  // namespace realm

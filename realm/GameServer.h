@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "realm/Frames.h"
+
+namespace host {
+class TcpListener;
+class TcpSocket;
+}  // namespace host
+
+namespace realm {
+
+// The game server of the realm: accepts the client on 127.0.0.1, reads and writes frames, answers
+// heartbeats when told to, and lets a test script what it sends (broken frames included) and read
+// what it received. A newer connection replaces the older one, as a reconnect does.
+class GameServer {
+public:
+    // Runs on the server's reader thread for every payload received, after it is recorded.
+    using Responder = std::function<void(GameServer& server, const Bytes& payload)>;
+
+    // A length prefix above this closes the connection.
+    static constexpr std::int64_t kMaxPayload = 16 * 1024 * 1024;
+
+    GameServer();
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Listens on the address (port 0: the system picks one) and starts accepting.
+    bool Start(std::string& error, const std::string& address = "127.0.0.1", std::uint16_t port = 0);
+    std::uint16_t Port() const { return port_; }
+    // Closes every connection and the listener; idempotent.
+    void Stop();
+
+    // Answers each heartbeat (18202 or 18205) with 18202 carrying the server time in milliseconds.
+    void AnswerHeartbeats(bool on) { answerHeartbeats_ = on; }
+    // The server time the heartbeat answer carries; the wall clock by default.
+    void SetServerTime(std::function<std::int64_t()> nowMilliseconds);
+    void AddResponder(Responder responder);
+
+    // To the current client; false when there is none or the send failed.
+    bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
+    bool SendRaw(const Bytes& bytes);
+    // Closes the current client's connection.
+    void DropClient();
+    bool HasClient() const;
+
+    // Every payload received, over every connection, in arrival order.
+    std::vector<Bytes> Received() const;
+    // Payloads received whose command id is the given one.
+    std::vector<Bytes> ReceivedWithId(std::int32_t commandId) const;
+    int Connections() const;
+    int HeartbeatsAnswered() const;
+
+    // Waits until the condition over what was received holds; false on time-out.
+    bool WaitUntil(const std::function<bool(const std::vector<Bytes>& received)>& condition,
+                   std::chrono::milliseconds timeout) const;
+    bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
+    bool WaitForConnections(int count, std::chrono::milliseconds timeout) const;
+    // Waits until no client is connected (the client closed, or the server dropped it).
+    bool WaitForNoClient(std::chrono::milliseconds timeout) const;
+
+private:
+    struct Connection;
+
+    void AcceptLoop();
+    void ReadLoop(std::shared_ptr<Connection> connection);
+    void Handle(const Bytes& payload);
+
+    std::unique_ptr<host::TcpListener> listener_;
+    std::uint16_t port_ = 0;
+    std::thread acceptThread_;
+    std::atomic<bool> answerHeartbeats_{false};
+    std::atomic<bool> stopped_{false};
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::shared_ptr<Connection> current_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    std::vector<Bytes> received_;
+    std::vector<Responder> responders_;
+    std::function<std::int64_t()> serverTime_;
+    int heartbeatsAnswered_ = 0;
+};
+
+}  // namespace realm

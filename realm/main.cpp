@@ -1,0 +1,54 @@
+// The realm executable: the loopback game server that the client's --connect option talks to.
+// It prints the port it listens on and answers heartbeats until interrupted.
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "realm/GameServer.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint16_t port = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc) {
+            const int value = std::atoi(argv[++i]);
+            if (value < 0 || value > 65535) {
+                std::cerr << "realm: bad port " << argv[i] << "\n";
+                return 2;
+            }
+            port = static_cast<std::uint16_t>(value);
+        } else {
+            std::cerr << "usage: realm [--port N]   (default: a port chosen by the system)\n";
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    realm::GameServer server;
+    std::string error;
+    if (!server.Start(error, "127.0.0.1", port)) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
+    server.AnswerHeartbeats(true);
+    std::cout << "realm: game server listening on 127.0.0.1:" << server.Port() << std::endl;
+    int connections = 0;
+    while (!stopRequested) {
+        server.WaitForConnections(connections + 1, std::chrono::milliseconds(200));
+        if (server.Connections() > connections) {
+            connections = server.Connections();
+            std::cout << "realm: client connected (" << connections << ")" << std::endl;
+        }
+    }
+    server.Stop();
+    std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
+    return 0;
+}

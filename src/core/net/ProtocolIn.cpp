@@ -1,0 +1,13 @@
+#include "core/net/ProtocolIn.h"
+
+#include <array>
+
+namespace {
+constexpr std::array kNames = {
+#define PROTOCOL_COMMAND(name, id) CommandName{#name, id},
+#include "core/net/ProtocolIn.inc"
+#undef PROTOCOL_COMMAND
+};
+}  // namespace
+
+std::span<const CommandName> ProtocolIn::All() { return kNames; }

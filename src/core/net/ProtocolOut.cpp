@@ -1,0 +1,13 @@
+#include "core/net/ProtocolOut.h"
+
+#include <array>
+
+namespace {
+constexpr std::array kNames = {
+#define PROTOCOL_COMMAND(name, id) CommandName{#name, id},
+#include "core/net/ProtocolOut.inc"
+#undef PROTOCOL_COMMAND
+};
+}  // namespace
+
+std::span<const CommandName> ProtocolOut::All() { return kNames; }
