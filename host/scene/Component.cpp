@@ -1,0 +1,48 @@
+#include "host/scene/Component.h"
+
+#include "host/log/Log.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+
+namespace host {
+
+Component::Component() : Object({}) {}
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (destroyed_ || !awoken_ || !gameObject_->ActiveInHierarchy()) return;
+    if (enabled && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!enabled && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->ActiveInHierarchy();
+}
+
+Coroutine Component::StartCoroutine(Task task) {
+    if (!gameObject_->ActiveInHierarchy()) {
+        Log::Error("Coroutine couldn't be started because the game object '" + Name() + "' is inactive!");
+        return {};
+    }
+    return Engine::Require().StartCoroutine(std::move(task), Handle<Object>(this));
+}
+
+void Component::StopCoroutine(Coroutine coroutine) {
+    if (Engine* engine = Engine::Current()) engine->StopCoroutine(coroutine);
+}
+
+void Component::StopAllCoroutines() {
+    if (Engine* engine = Engine::Current()) engine->Tasks().StopOwnedBy(*this);
+}
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "host/scene/Object.h"
+#include "host/scene/Task.h"
+
+namespace host {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a game object. The engine calls the lifecycle operations on the main
+// thread:
+// - Awake once, when the object is first active in its hierarchy (at once for an object that is);
+// - OnEnable each time the component becomes enabled and active, OnDisable each time it stops being;
+// - Start once, before the first Update that reaches it;
+// - FixedUpdate per fixed step, Update per frame, LateUpdate after every Update and the tasks;
+// - OnDestroy once, when it is destroyed (after OnDisable), for components that had woken.
+// A component is owned by its game object; hold a Handle to keep a reference.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a task owned by this component: it runs at once up to its first wait and stops when this
+    // component is destroyed or its object is deactivated. On an inactive object the task is not
+    // started: the error is logged and the returned id is none.
+    Coroutine StartCoroutine(Task task);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+
+    // Application events, delivered to every live component.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered, OnDisable not yet
+    bool started_ = false;
+    bool destroyed_ = false;  // OnDestroy delivered
+};
+
+}  // namespace host

@@ -1,0 +1,373 @@
+#include "host/scene/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "host/log/Log.h"
+#include "host/scene/Component.h"
+#include "host/scene/GameObject.h"
+
+namespace host {
+
+namespace {
+
+Engine* current = nullptr;
+
+// Sums of float steps land a few ulps short of their total (see the manual clock).
+constexpr double kTolerance = 1e-9;
+
+}  // namespace
+
+struct Engine::Repeating {
+    int id;
+    std::shared_ptr<std::atomic<bool>> alive;
+    std::unique_ptr<RepeatingTimer> timer;
+};
+
+Engine::Engine(Clock& clock) : clock_(clock), start_(clock.Now()), lastFrame_(start_) {
+    if (current) throw std::logic_error("Engine: an engine exists already");
+    current = this;
+    Log::BindMainThread();
+}
+
+Engine::~Engine() {
+    // No more ticks are posted once the timers are gone.
+    repeating_.clear();
+    for (Scene* scene : scenes_.AllScenes()) {
+        std::vector<Handle<GameObject>> roots;
+        for (GameObject* root : scene->GetRootGameObjects()) roots.emplace_back(root);
+        for (const auto& root : roots) {
+            if (!root) continue;
+            try {
+                Teardown(*root);
+            } catch (const std::exception& error) {
+                Log::Write(LogType::Exception, error.what());
+            }
+        }
+    }
+    tasks_.StopAll();
+    current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+Engine& Engine::Require() {
+    if (!current) throw std::logic_error("no engine: make a host::Engine first");
+    return *current;
+}
+
+void Engine::SetTimeScale(double scale) {
+    if (scale < 0) throw std::invalid_argument("Engine::SetTimeScale: the scale cannot be negative");
+    time_.timeScale = scale;
+}
+
+void Engine::SetFixedDeltaTime(double seconds) {
+    if (!(seconds > 0)) throw std::invalid_argument("Engine::SetFixedDeltaTime: the step must be positive");
+    time_.fixedDeltaTime = seconds;
+}
+
+void Engine::Step() {
+    inFrame_ = true;
+    try {
+        FrameStep();
+    } catch (const std::exception& error) {
+        Log::Write(LogType::Exception, error.what());
+    } catch (...) {
+        Log::Write(LogType::Exception, "unknown exception in the frame step");
+    }
+    inFrame_ = false;
+}
+
+void Engine::Run(const std::function<bool()>& keepRunning) {
+    double next = clock_.Now();
+    while (!quitting_ && keepRunning()) {
+        Step();
+        if (targetFrameRate_ <= 0) continue;
+        const double period = 1.0 / targetFrameRate_;
+        next += period;
+        // After a stall, pace from now instead of running a burst of frames to catch up.
+        const double now = clock_.Now();
+        if (next < now - period) next = now;
+        clock_.SleepUntil(next);
+    }
+}
+
+void Engine::FrameStep() {
+    AdvanceClocks();
+    Log::Pump();
+    if (paused_) return;
+    DrainPosted();
+    FixedSteps();
+    UpdatePhase();
+    tasks_.ResumeAfterUpdate();
+    LatePhase();
+    tasks_.ResumeAtEndOfFrame();
+    scenes_.ProcessPending();
+    DestroyPending();
+    CompactComponents();
+}
+
+void Engine::AdvanceClocks() {
+    const double now = clock_.Now();
+    const double delta = std::max(0.0, now - lastFrame_);
+    lastFrame_ = now;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = delta;
+    time_.unscaledTime = now - start_;
+    time_.deltaTime = delta * time_.timeScale;
+    time_.time += time_.deltaTime;
+}
+
+void Engine::DrainPosted() {
+    std::vector<Callback> work;
+    {
+        std::lock_guard lock(postedMutex_);
+        work.swap(posted_);
+    }
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        try {
+            work[i]();
+        } catch (...) {
+            // What was not run yet stays queued, ahead of what arrived meanwhile.
+            std::lock_guard lock(postedMutex_);
+            posted_.insert(posted_.begin(),
+                           std::make_move_iterator(work.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                           std::make_move_iterator(work.end()));
+            throw;
+        }
+    }
+}
+
+void Engine::FixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    // A long pause would otherwise run thousands of fixed steps in one frame: beyond the catch-up
+    // limit the fixed clock jumps ahead and those steps are not run.
+    if (time_.time - time_.fixedTime > maximumFixedCatchUp_ + step)
+        time_.fixedTime = time_.time - maximumFixedCatchUp_;
+    while (time_.fixedTime + step <= time_.time + kTolerance) {
+        time_.fixedTime += step;
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = components_[i].Get();
+            if (component && component->started_ && component->IsActiveAndEnabled()) component->FixedUpdate();
+        }
+        tasks_.ResumeAfterFixedStep(tasks_.FixedStep() + 1);
+    }
+}
+
+void Engine::UpdatePhase() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i].Get();
+        if (component && !component->started_ && component->IsActiveAndEnabled()) {
+            component->started_ = true;
+            component->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i].Get();
+        if (component && component->started_ && component->IsActiveAndEnabled()) component->Update();
+    }
+    RunCallbacks(frameCallbacks_);
+}
+
+void Engine::LatePhase() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i].Get();
+        if (component && component->started_ && component->IsActiveAndEnabled()) component->LateUpdate();
+    }
+    RunCallbacks(lateCallbacks_);
+}
+
+void Engine::RunCallbacks(std::vector<FrameCallback>& callbacks) {
+    const std::size_t count = callbacks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (callbacks[i].id == 0 || (callbacks[i].owned && !callbacks[i].owner)) continue;
+        // A copy: the callback may add callbacks (moving the list) or remove itself.
+        const Callback callback = callbacks[i].callback;
+        callback();
+    }
+}
+
+int Engine::AddFrameCallback(Callback callback, Handle<Object> owner) {
+    const bool owned = static_cast<bool>(owner);
+    frameCallbacks_.push_back(FrameCallback{nextId_, std::move(callback), std::move(owner), owned});
+    return nextId_++;
+}
+
+int Engine::AddLateFrameCallback(Callback callback, Handle<Object> owner) {
+    const bool owned = static_cast<bool>(owner);
+    lateCallbacks_.push_back(FrameCallback{nextId_, std::move(callback), std::move(owner), owned});
+    return nextId_++;
+}
+
+void Engine::RemoveCallback(int id) {
+    if (id == 0) return;
+    for (auto* list : {&frameCallbacks_, &lateCallbacks_}) {
+        for (auto& entry : *list) {
+            if (entry.id == id) entry.id = 0;
+        }
+    }
+}
+
+void Engine::Post(Callback work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+int Engine::StartRepeating(double interval, Callback tick) {
+    auto alive = std::make_shared<std::atomic<bool>>(true);
+    auto timer = clock_.StartRepeating(interval, [this, alive, tick = std::move(tick)] {
+        Post([alive, tick] {
+            if (alive->load()) tick();
+        });
+    });
+    repeating_.push_back(std::make_unique<Repeating>(Repeating{nextId_, alive, std::move(timer)}));
+    return nextId_++;
+}
+
+void Engine::StopRepeating(int id) {
+    for (auto it = repeating_.begin(); it != repeating_.end(); ++it) {
+        if ((*it)->id != id) continue;
+        (*it)->alive->store(false);
+        repeating_.erase(it);
+        return;
+    }
+}
+
+Coroutine Engine::StartCoroutine(Task task) { return tasks_.Start(std::move(task), {}, true); }
+
+Coroutine Engine::StartCoroutine(Task task, Handle<Object> owner) {
+    if (!owner) return {};
+    return tasks_.Start(std::move(task), std::move(owner), false);
+}
+
+void Engine::StopCoroutine(Coroutine coroutine) { tasks_.Stop(coroutine); }
+
+void Engine::Destroy(Object& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    Require().destroyQueue_.emplace_back(&object);
+}
+
+void Engine::Destroy(const Handle<Object>& object) {
+    if (Object* live = object.Get()) Destroy(*live);
+}
+
+void Engine::DestroyImmediate(Object& object) {
+    Engine& engine = Require();
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        engine.Teardown(*gameObject);
+        Remove(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        engine.Teardown(*component);
+        Remove(*component);
+    }
+}
+
+void Engine::DestroyPending() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Handle<Object>> queue;
+        queue.swap(destroyQueue_);
+        for (const auto& object : queue) {
+            if (Object* live = object.Get()) DestroyImmediate(*live);
+        }
+    }
+}
+
+void Engine::Teardown(Component& component) {
+    Handle<Component> self(&component);
+    component.destroyRequested_ = true;
+    tasks_.StopOwnedBy(component);
+    if (component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        component.OnDisable();
+    }
+    if (self && component.awoken_ && !component.destroyed_) {
+        component.destroyed_ = true;
+        component.OnDestroy();
+    }
+    if (self) component.destroyed_ = true;
+}
+
+void Engine::Teardown(GameObject& object) {
+    Handle<GameObject> self(&object);
+    object.destroyRequested_ = true;
+    tasks_.StopOwnedBy(object);
+    std::vector<Handle<Component>> components;
+    for (const auto& component : object.components_) components.emplace_back(component.get());
+    for (const auto& component : components) {
+        if (!component) continue;
+        tasks_.StopOwnedBy(*component);
+        if (component->enabledCalled_) {
+            component->enabledCalled_ = false;
+            component->OnDisable();
+        }
+    }
+    if (!self) return;
+    std::vector<Handle<GameObject>> children;
+    for (const auto& child : object.children_) children.emplace_back(child.get());
+    for (const auto& child : children) {
+        if (child) Teardown(*child);
+    }
+    for (const auto& component : components) {
+        if (component && component->awoken_ && !component->destroyed_) {
+            component->destroyed_ = true;
+            component->OnDestroy();
+        }
+        if (component) component->destroyed_ = true;
+    }
+}
+
+void Engine::Remove(GameObject& object) {
+    auto& siblings = object.Siblings();
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&object](const auto& node) { return node.get() == &object; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> gone = std::move(*it);
+    siblings.erase(it);
+}
+
+void Engine::Remove(Component& component) {
+    auto& components = component.gameObject_->components_;
+    const auto it = std::find_if(components.begin(), components.end(),
+                                 [&component](const auto& owned) { return owned.get() == &component; });
+    if (it == components.end()) return;
+    std::unique_ptr<Component> gone = std::move(*it);
+    components.erase(it);
+}
+
+void Engine::Register(Component& component) { components_.emplace_back(&component); }
+
+bool Engine::IsLive(const Component& component) const {
+    return !component.destroyed_ && component.gameObject_ && component.gameObject_->ActiveInHierarchy();
+}
+
+void Engine::CompactComponents() {
+    std::erase_if(components_, [](const Handle<Component>& component) { return !component; });
+    auto dropped = [](const FrameCallback& entry) { return entry.id == 0 || (entry.owned && !entry.owner); };
+    std::erase_if(frameCallbacks_, dropped);
+    std::erase_if(lateCallbacks_, dropped);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].Get();
+        if (component && IsLive(*component)) component->OnApplicationPause(paused);
+    }
+}
+
+void Engine::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].Get();
+        if (component && IsLive(*component)) component->OnApplicationQuit();
+    }
+}
+
+}  // namespace host

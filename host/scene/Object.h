@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace host {
+
+template <class T>
+class Handle;
+
+// Base of everything that lives in the scene graph (game objects and components). Each object has a
+// lifeline that outlives it: handles read it, so a reference to a destroyed object reads as none.
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Unique for the life of the process; never reused.
+    long long GetInstanceID() const { return instanceId_; }
+
+    // True from the moment destruction is asked for; the object itself stays until the destroy
+    // phase at the end of the frame.
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+protected:
+    explicit Object(std::string name);
+
+private:
+    template <class T>
+    friend class Handle;
+    friend class Engine;
+
+    struct Lifeline {
+        Object* object;
+    };
+
+    std::string name_;
+    long long instanceId_;
+    bool destroyRequested_ = false;
+    std::shared_ptr<Lifeline> lifeline_;
+};
+
+// A checked reference into the scene graph: Get() is nullptr once the object is destroyed.
+// Main thread only, like the objects themselves.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    // Implicit, so that a T* or T& hands over where a handle is expected.
+    Handle(T* object) : object_(object), lifeline_(object ? LifelineOf(object) : nullptr) {}
+    Handle(T& object) : Handle(&object) {}
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : object_(other.Get()), lifeline_(other.lifeline_) {
+        if (!object_) lifeline_.reset();
+    }
+
+    T* Get() const { return lifeline_ && lifeline_->object ? object_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    void Reset() {
+        object_ = nullptr;
+        lifeline_.reset();
+    }
+
+    // Two handles are equal when they refer to the same live object, or both to none.
+    template <class U>
+    bool operator==(const Handle<U>& other) const {
+        return static_cast<const void*>(Get()) == static_cast<const void*>(other.Get());
+    }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    template <class U>
+    friend class Handle;
+
+    static std::shared_ptr<Object::Lifeline> LifelineOf(const Object* object) { return object->lifeline_; }
+
+    T* object_ = nullptr;
+    std::shared_ptr<Object::Lifeline> lifeline_;
+};
+
+}  // namespace host

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace host {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent, and the world values they
+// compose to. Every game object has exactly one.
+//
+// The world frame: metres, y up. Rotations are glm quaternions; Euler angles are degrees, applied
+// z, then x, then y (so the y angle is the heading: see Heading.h).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return owner_; }
+    // The parent's transform, or nullptr for a root.
+    Transform* Parent() const;
+
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    // The world scale as far as a scale can be read from the composed matrix (no shear).
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    // Unit axes of the object in the world: +z, +x and +y turned by Rotation().
+    glm::vec3 Forward() const;
+    glm::vec3 Right() const;
+    glm::vec3 Up() const;
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    // Moves by a world offset.
+    void Translate(const glm::vec3& offset) { SetPosition(Position() + offset); }
+    // Turns by Euler angles in degrees about the object's own axes.
+    void Rotate(const glm::vec3& degrees);
+    // Turns so that Forward() points at the target, keeping worldUp as near up as possible. Does
+    // nothing when the target is where the object is.
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+private:
+    GameObject& owner_;
+    glm::vec3 localPosition_{0, 0, 0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1, 1, 1};
+};
+
+// Euler angles in degrees (z, then x, then y) to a rotation and back. The angles read back lie in
+// [0, 360).
+glm::quat EulerToRotation(const glm::vec3& degrees);
+glm::vec3 RotationToEuler(const glm::quat& rotation);
+
+}  // namespace host
