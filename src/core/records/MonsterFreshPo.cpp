@@ -1,0 +1,21 @@
+#include "core/records/MonsterFreshPo.h"
+
+const DataFields<MonsterFreshPo>& MonsterFreshPo::Fields() {
+    static const DataFields<MonsterFreshPo> fields{
+        {"sceneId", &MonsterFreshPo::sceneId},
+        {"monsterId", &MonsterFreshPo::monsterId},
+        {"sceneFreshId", &MonsterFreshPo::sceneFreshId},
+        {"freshSeconds", &MonsterFreshPo::freshSeconds},
+        {"x", &MonsterFreshPo::x},
+        {"y", &MonsterFreshPo::y},
+        {"z", &MonsterFreshPo::z},
+        {"groupId", &MonsterFreshPo::groupId},
+        {"rotation", &MonsterFreshPo::rotation},
+        {"sceneUniqId", &MonsterFreshPo::sceneUniqId},
+        {"tag", &MonsterFreshPo::tag},
+        {"aiBehavior", &MonsterFreshPo::aiBehavior},
+        {"pathName", &MonsterFreshPo::pathName},
+        {"pathType", &MonsterFreshPo::pathType},
+    };
+    return fields;
+}

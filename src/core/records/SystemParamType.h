@@ -1,0 +1,60 @@
+#pragma once
+
+// Named ids of tuning parameters (SystemParamPo). OPEN_SYSTEM_TYPE_FLY is a feature-unlock id of
+// OpenSystemPo, not a parameter id.
+struct SystemParamType {
+    static constexpr int Bag_Open = 1;
+    static constexpr int Guild_Answer_Award_First = 2;
+    static constexpr int Guild_Answer_Award_Wright = 3;
+    static constexpr int Guild_Answer_Award_Wrong = 4;
+    static constexpr int World_Answer_Award_Wright = 5;
+    static constexpr int World_Answer_Award_Wrong = 6;
+    static constexpr int Life_Skill_Up_Cost = 7;
+    static constexpr int Train_Skill_Point_Need_Player_Lv1 = 8;
+    static constexpr int Train_Skill_Point_Need_Player_Lv2 = 9;
+    static constexpr int Train_Skill_Point_Need_Player_Lv3 = 10;
+    static constexpr int Train_Skill_Lv_Need_Player_Lv = 11;
+    static constexpr int Fortune_Fresh_Cost = 12;
+    static constexpr int Position_Gem_Type = 13;
+    static constexpr int Life_Skill_One_Day_Item_Up_Times = 14;
+    static constexpr int School_Point_Exchange = 15;
+    static constexpr int Hero_Add_Point_Reset = 16;
+    static constexpr int Hero_Skill_Lock_Cost = 17;
+    static constexpr int School_Reset_Cost = 18;
+    static constexpr int Gem_Lv_Num = 19;
+    static constexpr int Hero_Aptitude_Item = 20;
+    static constexpr int Stove_Up_Item = 21;
+    static constexpr int Train_Skill_Up_Cost_Item = 22;
+    static constexpr int Train_Skill_Up_Cost_Resource = 23;
+    static constexpr int Train_Skill_Up_Item_Times = 24;
+    static constexpr int Train_Skill_Up_Resource_Times = 25;
+    static constexpr int Energy_Item = 26;
+    static constexpr int Hero_Exp_Item = 27;
+    static constexpr int Train_Skill_Exp_Item = 28;
+    static constexpr int Guild_System_Param = 29;
+    static constexpr int Guild_Join_Reward = 30;
+    static constexpr int Guild_Service_Cost = 31;
+    static constexpr int Guild_Week_Prosperity_Cost = 32;
+    static constexpr int Guild_Popularity_Cost = 33;
+    static constexpr int Horn_Item = 34;
+    static constexpr int Red_Package_Item = 35;
+    static constexpr int Question_NpcId = 53;
+    static constexpr int Team_Distance = 116;
+    static constexpr int ActivityUI_Job_NpcId = 123;
+    static constexpr int OPEN_SYSTEM_TYPE_FLY = 5201;
+    static constexpr int PARKOUR_NORMAL_NPC = 131;
+    static constexpr int PARKOUR_MARSTER_NPC = 132;
+    static constexpr int Newbie_TaskTrackEff_Lv = 145;
+    static constexpr int TaskTrackUi_TaskCondition_List = 153;
+    static constexpr int Guild_MapId = 168;
+    static constexpr int FristPVP_SceneId = 177;
+    static constexpr int FristPVP_TaskId = 178;
+    static constexpr int FristPVE_DID = 179;
+    static constexpr int FristPVE_TaskId = 180;
+    static constexpr int FristStory_Line_Id = 237;
+    static constexpr int Guild_PlantLottery_Limit = 253;
+    static constexpr int AssistRewardLimit = 289;
+    static constexpr int AssistExpValue = 290;
+    static constexpr int Player_Start_Camera = 473;
+    static constexpr int Player_Restore_Camera = 475;
+};
