@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/wire/BinaryReader.h"
+#include "core/wire/BinaryWriter.h"
+#include "core/wire/MemoryStream.h"
+
+// The message buffer of the game-server protocol. An outgoing message starts with its command id
+// as a little-endian int16 and grows as fields are written; a received message wraps its payload
+// and is read from position 0, so its first read is the command id. Every field is little-endian
+// with no padding, tags or names between fields.
+//
+// Failures: a fixed-width read past the end throws EndOfDataError and a varint longer than ten
+// bytes VarintFormatError (both WireFormatError); a negative text or block count, and a text or
+// block too long for its count field, throw std::invalid_argument.
+class ByteArray {
+public:
+    static constexpr std::size_t kMaxStringBytes = 32767;
+
+    // An empty outgoing buffer with no command id.
+    ByteArray() = default;
+    // An outgoing buffer whose first two bytes are the command id's low 16 bits.
+    explicit ByteArray(int opcode);
+    // A received payload, kept as it is (no copy when moved in) and read from position 0.
+    explicit ByteArray(std::vector<std::uint8_t> bytes);
+    static ByteArray Create(int opcode) { return ByteArray(opcode); }
+    static ByteArray Create(std::vector<std::uint8_t> bytes) { return ByteArray(std::move(bytes)); }
+
+    ByteArray(ByteArray&&) noexcept = default;
+    ByteArray& operator=(ByteArray&&) noexcept = default;
+    ByteArray(const ByteArray&) = delete;
+    ByteArray& operator=(const ByteArray&) = delete;
+
+    // The position that reading and writing share.
+    std::int32_t Position() const { return static_cast<std::int32_t>(innerStream.Position()); }
+    void SetPosition(std::int32_t position) { innerStream.SetPosition(position); }
+    std::int64_t Length() const { return innerStream.Length(); }
+    // Bytes from the position to the end.
+    std::size_t BytesLeft() const { return innerStream.Remaining(); }
+
+    ByteArray& WriteByte(std::uint8_t value);
+    ByteArray& WriteBool(bool value);
+    ByteArray& WriteShort(std::int16_t value);
+    ByteArray& WriteUShort(std::uint16_t value);
+    ByteArray& WriteInt(std::int32_t value);
+    ByteArray& WriteUInt(std::uint32_t value);
+    ByteArray& WriteLong(std::int64_t value);
+    ByteArray& WriteFloat(float value);
+    ByteArray& WriteDouble(double value);
+    // An int16 byte count, then the UTF-8 bytes. A text of more than 32767 bytes is refused rather
+    // than sent with a wrapped count the server would misread.
+    ByteArray& WriteString(std::string_view text);
+    // As above; a null text fails with std::invalid_argument.
+    ByteArray& WriteString(const char* text);
+    // An int32 count, then the bytes.
+    ByteArray& WriteBytes(std::span<const std::uint8_t> bytes);
+    // Base-128, lowest group first, in the minimal one to five bytes.
+    ByteArray& WriteRawVarint32(std::uint32_t value);
+
+    std::uint8_t ReadByte() { return reader().ReadByte(); }
+    bool ReadBool() { return reader().ReadBoolean(); }
+    std::int16_t ReadShort() { return reader().ReadInt16(); }
+    std::uint16_t ReadUShort() { return reader().ReadUInt16(); }
+    std::int32_t ReadInt() { return reader().ReadInt32(); }
+    std::int64_t ReadUInt() { return reader().ReadUInt32(); }
+    std::int64_t ReadLong() { return reader().ReadInt64(); }
+    float ReadFloat() { return reader().ReadSingle(); }
+    double ReadDouble() { return reader().ReadDouble(); }
+    // A count announcing more bytes than remain yields the bytes that remain. Ill-formed UTF-8
+    // becomes U+FFFD.
+    std::string ReadString();
+    std::vector<std::uint8_t> ReadBytes();
+    // The low 32 bits of the first five groups, as a signed value; the ten-byte sign-extended form
+    // of a negative number reads as that number.
+    std::int32_t ReadVarint32();
+
+    // A copy of everything from byte 0 to the end, whatever the position.
+    std::vector<std::uint8_t> ToArray() const { return innerStream.ToArray(); }
+    // The same bytes without a copy, valid until the buffer is next written.
+    std::span<const std::uint8_t> Bytes() const { return innerStream.Bytes(); }
+
+private:
+    BinaryReader reader() { return BinaryReader(innerStream); }
+    BinaryWriter writer() { return BinaryWriter(innerStream); }
+
+    MemoryStream innerStream;
+};
