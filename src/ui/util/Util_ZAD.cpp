@@ -1,0 +1,255 @@
+#include "ui/util/Util_ZAD.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "core/records/ScenePo.h"
+#include "util/string/Regex.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+
+constexpr float kSqrt2 = 1.4142135f;
+constexpr float kCos45 = 0.70710677f;
+
+// The values every conversion derives from the scene's extent and the map image's width.
+struct MapFrame {
+    float kx, kz, lift;
+};
+
+MapFrame Frame(float mapWidth, float sceneX, float sceneZ, float size) {
+    const float r = sceneX / sceneZ;
+    const float w = mapWidth / (r + 1) * kSqrt2;
+    return MapFrame{r * w / sceneX, w / sceneZ, r * w / kSqrt2 / size};
+}
+
+// The numbers of a "|"-separated table text; fewer than `count` is malformed.
+std::vector<float> Numbers(const std::string& text, std::size_t count, const char* field) {
+    const std::vector<std::string> parts = StringUtil::Split(text, '|');
+    if (parts.size() < count) {
+        throw std::out_of_range(std::string(field) + " needs " + std::to_string(count) + " parts: \"" + text +
+                                "\"");
+    }
+    std::vector<float> values;
+    for (std::size_t i = 0; i < count; ++i) values.push_back(StringUtil::ParseFloat(parts[i]));
+    return values;
+}
+
+// What the scene record gives the map conversions.
+struct SceneMap {
+    float sceneX, sceneZ, baseX, baseY, size;
+    glm::vec2 movePos;
+    float mapWidth;
+};
+
+SceneMap ReadSceneMap(const ScenePo& scene, float widthXMap) {
+    const std::vector<float> extent = Numbers(scene.mapSize, 2, "mapSize");
+    const std::vector<float> base = Numbers(scene.miniMapBasePoint, 2, "miniMapBasePoint");
+    const std::vector<float> staff = Numbers(scene.miniMapStaff, 4, "miniMapStaff");
+    const float degreesPerRadianStep = 180.0f / static_cast<float>(scene.lookDownAngle);
+    const float size = static_cast<float>(1.0 / std::sin(std::numbers::pi / degreesPerRadianStep));
+    return SceneMap{extent[0],
+                    extent[1],
+                    base[0],
+                    base[1],
+                    size,
+                    glm::vec2(staff[0], staff[1]),
+                    widthXMap - staff[0] - staff[2]};
+}
+
+}  // namespace
+
+void Util_ZAD::LogZad(std::string_view text) {
+    if (!ShowZADLog) return;
+    (void)text;
+}
+
+std::string Util_ZAD::SetStringColor(std::string_view content, std::string_view colorStr) {
+    return "<color=#" + std::string(colorStr) + ">" + std::string(content) + "</color>";
+}
+
+std::string Util_ZAD::GetColorStringByQuality(std::string_view text, int32_t quality) {
+    static constexpr std::array<std::string_view, 6> kColours{"#6e7b83", "#009a10", "#1f64f6",
+                                                              "#e09b01", "#712bca", "#ffe800ff"};
+    const std::string_view colour = quality >= 1 && quality <= 6 ? kColours[quality - 1] : "#ffffff";
+    return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
+}
+
+std::string Util_ZAD::NumToRome(int32_t n) {
+    static constexpr std::array<std::string_view, 10> kRoman{"〇", "I",  "II",  "III",  "IV",
+                                                             "V",  "VI", "VII", "VIII", "IX"};
+    if (n >= 0 && n <= 9) return std::string(kRoman[n]);
+    LogZad("没有找到这个数字对应的罗马文字:" + std::to_string(n));
+    return std::to_string(n);
+}
+
+std::string Util_ZAD::LineFeed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string Util_ZAD::GetNameByCareer(int32_t career) {
+    switch (career) {
+        case 1:
+            return "长剑";
+        case 2:
+            return "弩";
+        case 3:
+            return "匕首";
+        case 4:
+            return "长棍";
+        case 5:
+            return "短剑";
+        case 6:
+            return "竹笛";
+        default:
+            return "没有找到这个部位";
+    }
+}
+
+std::string Util_ZAD::GetHeadIconByClan(int32_t clan) {
+    switch (clan) {
+        case 1:
+            return "new_head_xueshan";
+        case 2:
+            return "new_head_tangmen";
+        case 3:
+            return "new_head_emei";
+        case 4:
+            return "new_head_shaolin";
+        case 5:
+            return "new_head_emei";
+        case 6:
+            return "new_head_wudu";
+        default:
+            return {};
+    }
+}
+
+std::optional<std::vector<Util_ZAD::KeyValue>> Util_ZAD::GetList_KeyValueToString(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::vector<KeyValue> pairs;
+    for (const std::string& entry : StringUtil::Split(text, ',')) {
+        const std::vector<std::string> fields = StringUtil::Split(entry, '|');
+        if (fields.size() < 2) throw std::out_of_range("a key-value pair needs two parts: \"" + entry + "\"");
+        pairs.emplace_back(StringUtil::ParseInt(fields[0]), StringUtil::ParseInt(fields[1]));
+    }
+    return pairs;
+}
+
+bool Util_ZAD::IsHasCHZN(std::string_view text) {
+    static const Regex chinese("[一-龥]");
+    return chinese.IsMatch(text);
+}
+
+bool Util_ZAD::IsAllCN(std::string_view text) {
+    static const Regex allChinese(R"re(\A[一-龥]*\z)re");
+    return allChinese.IsMatch(text);
+}
+
+int32_t Util_ZAD::GetSpellByOneChar(char32_t ch) {
+    // The character's bytes in GB2312; one that GB2312 lacks becomes "?", as a text encoder would.
+    unsigned char bytes[4] = {'?', 0, 0, 0};
+    std::size_t length = 1;
+    if (ch < 0x80) {
+        bytes[0] = static_cast<unsigned char>(ch);
+    } else if (iconv_t cd = iconv_open("GB2312", "UTF-32LE"); cd != reinterpret_cast<iconv_t>(-1)) {
+        unsigned char in[4] = {static_cast<unsigned char>(ch), static_cast<unsigned char>(ch >> 8),
+                               static_cast<unsigned char>(ch >> 16), static_cast<unsigned char>(ch >> 24)};
+        char* inPtr = reinterpret_cast<char*>(in);
+        char* outPtr = reinterpret_cast<char*>(bytes);
+        std::size_t inLeft = sizeof in, outLeft = sizeof bytes;
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) {
+            length = sizeof bytes - outLeft;
+        } else {
+            bytes[0] = '?';
+        }
+        iconv_close(cd);
+    }
+    if (length == 1) {
+        const int32_t b = bytes[0];
+        return b >= 0x5F && b <= 0x7A ? b - 32 : b;
+    }
+    static constexpr std::array<int32_t, 27> kBounds{
+        45217, 45253, 45761, 46318, 46826, 47010, 47297, 47614, 48119, 48119, 49062, 49324, 49896, 50371,
+        50614, 50622, 50906, 51387, 51446, 52218, 52698, 52698, 52698, 52980, 53689, 54481, 55290};
+    const int32_t code = bytes[0] * 256 + bytes[1];
+    for (int32_t k = 0; k < 26; ++k) {
+        if (kBounds[k] <= code && code < kBounds[k + 1]) return 200 + k;
+    }
+    return 0;
+}
+
+glm::vec2 Util_ZAD::GetChangePos01(glm::vec2 pos, float Width_x_Map, float /*Width_y_Map*/,
+                                   float Width_x_scene, float Width_z_scene, float Size, glm::vec2 movePos) {
+    const MapFrame f = Frame(Width_x_Map, Width_x_scene, Width_z_scene, Size);
+    const glm::vec2 q(f.kx * pos.x, f.kz * pos.y);
+    const glm::vec2 u((q.x + q.y) * kCos45, (q.y - q.x) * kCos45 / Size);
+    return u + glm::vec2(0, f.lift) + movePos;
+}
+
+glm::vec2 Util_ZAD::GetChangePos(glm::vec2 pos, float Width_x_Map, float /*Width_y_Map*/, float Width_x_scene,
+                                 float Width_z_scene, float Size, glm::vec2 movePos) {
+    const MapFrame f = Frame(Width_x_Map, Width_x_scene, Width_z_scene, Size);
+    glm::vec2 v = pos - movePos - glm::vec2(0, f.lift);
+    v.y *= Size;
+    const glm::vec2 u((v.x - v.y) * kCos45, (v.x + v.y) * kCos45);
+    return glm::vec2(u.x / f.kx, u.y / f.kz);
+}
+
+glm::vec2 Util_ZAD::GetChangePos(glm::vec2 pos, float Width_x_Map, float Width_y_Map, const ScenePo& scene) {
+    const SceneMap m = ReadSceneMap(scene, Width_x_Map);
+    return GetChangePos(pos, m.mapWidth, Width_y_Map, m.sceneX, m.sceneZ, m.size, m.movePos) +
+           glm::vec2(m.baseX, m.baseY);
+}
+
+glm::vec2 Util_ZAD::GetChangePos01(glm::vec2 pos, float Width_x_Map, float Width_y_Map, const ScenePo& scene,
+                                   float y) {
+    const SceneMap m = ReadSceneMap(scene, Width_x_Map);
+    const double h = static_cast<double>(y) * std::sqrt(3.0) / std::sqrt(2.0);
+    const glm::vec2 p(static_cast<float>(pos.x - m.baseX - h), static_cast<float>(pos.y - m.baseY + h));
+    return GetChangePos01(p, m.mapWidth, Width_y_Map, m.sceneX, m.sceneZ, m.size, m.movePos);
+}
+
+std::vector<glm::vec3> Util_ZAD::PathControlPointGenerator(const std::vector<glm::vec3>& path) {
+    const std::size_t n = path.size();
+    if (n < 2) throw std::invalid_argument("a spline path needs at least two points");
+    std::vector<glm::vec3> points;
+    points.reserve(n + 2);
+    points.push_back(path[0] + (path[0] - path[1]));
+    points.insert(points.end(), path.begin(), path.end());
+    points.push_back(path[n - 1] + (path[n - 1] - path[n - 2]));
+    if (path.front() == path.back()) {
+        points.front() = path[n - 2];
+        points.back() = path[1];
+    }
+    return points;
+}
+
+glm::vec3 Util_ZAD::Interp(const std::vector<glm::vec3>& points, float t) {
+    if (points.size() < 4) throw std::invalid_argument("a spline needs four control points");
+    const int sections = static_cast<int>(points.size()) - 3;
+    const float place = std::floor(t * sections);
+    const int section = place >= 0 ? std::min(static_cast<int>(std::min(place, 1e6f)), sections - 1) : 0;
+    const float u = t * sections - section;
+    const glm::vec3& a = points[section];
+    const glm::vec3& b = points[section + 1];
+    const glm::vec3& c = points[section + 2];
+    const glm::vec3& d = points[section + 3];
+    return 0.5f * ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) +
+                   (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-a + c) * u + 2.0f * b);
+}

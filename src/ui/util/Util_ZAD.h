@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+struct ScenePo;
+
+// Functions the feature screens share: coloured rich text and numerals, school icons and weapon
+// names, table ratio texts, Chinese-character tests, the conversion between scene positions and
+// points on the map images, and a spline routine.
+class Util_ZAD {
+public:
+    struct QualityType {
+        static constexpr int32_t QUALITY_WHITE = 1;
+        static constexpr int32_t QUALITY_GREEN = 2;
+        static constexpr int32_t QUALITY_BLUE = 3;
+        static constexpr int32_t QUALITY_ORANGE = 4;
+        static constexpr int32_t QUALITY_PURPLE = 5;
+        static constexpr int32_t QUALITY_RED = 6;
+    };
+
+    // The developer switch of LogZad.
+    static inline bool ShowZADLog = false;
+
+    using KeyValue = std::pair<int32_t, int32_t>;
+
+    static void LogZad(std::string_view text);
+
+    // Text and names.
+    static std::string SetStringColor(std::string_view content, std::string_view colorStr);
+    static std::string GetColorStringByQuality(std::string_view text, int32_t quality);
+    static std::string NumToRome(int32_t n);
+    static std::string LineFeed(std::string_view text);
+    static std::string GetNameByCareer(int32_t career);
+    static std::string GetHeadIconByClan(int32_t clan);
+
+    // Parsing and tests.
+    static std::optional<std::vector<KeyValue>> GetList_KeyValueToString(std::string_view text);
+    static bool IsHasCHZN(std::string_view text);
+    static bool IsAllCN(std::string_view text);
+    // The pinyin initial class of a character from its GB2312 code: 200 + the letter's place.
+    static int32_t GetSpellByOneChar(char32_t ch);
+
+    // Map positions: pos is a point on the map image (GetChangePos) or a scene position (x, z)
+    // (GetChangePos01). Width_y_Map is not used.
+    static glm::vec2 GetChangePos(glm::vec2 pos, float Width_x_Map, float Width_y_Map, float Width_x_scene,
+                                  float Width_z_scene, float Size, glm::vec2 movePos);
+    static glm::vec2 GetChangePos(glm::vec2 pos, float Width_x_Map, float Width_y_Map, const ScenePo& scene);
+    static glm::vec2 GetChangePos01(glm::vec2 pos, float Width_x_Map, float Width_y_Map, float Width_x_scene,
+                                    float Width_z_scene, float Size, glm::vec2 movePos);
+    static glm::vec2 GetChangePos01(glm::vec2 pos, float Width_x_Map, float Width_y_Map, const ScenePo& scene,
+                                    float y);
+
+    // A Catmull-Rom path: the path with a control point added at each end (closing the loop when
+    // the path ends where it starts), and the point at t in [0, 1] along it. Paths need two points,
+    // Interp four control points.
+    static std::vector<glm::vec3> PathControlPointGenerator(const std::vector<glm::vec3>& path);
+    static glm::vec3 Interp(const std::vector<glm::vec3>& points, float t);
+};
