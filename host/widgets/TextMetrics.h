@@ -11,7 +11,8 @@ namespace host {
 //   whole font size;
 // - line breaks ("\n") start a new line: the preferred width is that of the widest line;
 // - with rich text, markup tags (<color=...>, </color>, <b>, <size=..>, ...) take no room.
-// Invalid UTF-8 bytes count as one narrow glyph each, so that measuring never fails.
+// An invalid UTF-8 byte counts as one replacement glyph (U+FFFD, a whole font size), so that
+// measuring never fails.
 class TextMetrics {
 public:
     static float GlyphAdvance(char32_t codePoint, float fontSize);

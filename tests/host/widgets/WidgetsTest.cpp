@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
+#include "host/widgets/TextMetrics.h"
+#include "host/widgets/UiDriver.h"
+#include "host/widgets/WidgetDump.h"
+
+namespace {
+
+using host::GameObject;
+
+class WidgetsTest : public ::testing::Test {
+protected:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+
+    GameObject& MakeCanvas(const std::string& name, int order) {
+        GameObject& object = GameObject::Create(name);
+        object.AddComponent<host::RectTransform>();
+        object.AddComponent<host::Canvas>().sortingOrder = order;
+        return object;
+    }
+    // A button of the given size at a position (canvas units, from the parent's centre).
+    host::Button& MakeButton(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                             int& clicks) {
+        GameObject& object = GameObject::Create(name, &parent);
+        auto& rect = object.AddComponent<host::RectTransform>();
+        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(at);
+        object.AddComponent<host::Image>();
+        auto& button = object.AddComponent<host::Button>();
+        button.onClick.AddListener([&clicks] { ++clicks; });
+        return button;
+    }
+};
+
+TEST_F(WidgetsTest, HigherSortingOrderAndLaterSiblingsAreHitFirst) {
+    GameObject& low = MakeCanvas("Low", 0);
+    GameObject& high = MakeCanvas("High", 5);
+    int lowClicks = 0, highClicks = 0, laterClicks = 0;
+    MakeButton(low, "Under", {0, 0}, {200, 200}, lowClicks);
+    MakeButton(high, "Over", {0, 0}, {100, 100}, highClicks);
+    MakeButton(high, "Later", {0, 0}, {50, 50}, laterClicks);
+
+    EXPECT_EQ(host::EventSystem::RaycastAll({0, 0}).size(), 3u);
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(laterClicks, 1);
+    host::EventSystem::Click({40, 40});  // outside "Later", inside "Over"
+    EXPECT_EQ(highClicks, 1);
+    host::EventSystem::Click({90, -90});  // only "Under" there
+    EXPECT_EQ(lowClicks, 1);
+    host::EventSystem::Click({500, 300});
+    EXPECT_EQ(lowClicks + highClicks + laterClicks, 3);
+}
+
+TEST_F(WidgetsTest, BlockingGroupsMasksAndInactiveObjectsLetThePointerThrough) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    int under = 0, over = 0;
+    MakeButton(canvas, "Under", {0, 0}, {300, 300}, under);
+    host::Button& top = MakeButton(canvas, "Over", {0, 0}, {100, 100}, over);
+
+    auto& group = top.GetGameObject().AddComponent<host::CanvasGroup>();
+    group.blocksRaycasts = false;
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(under, 1);
+    group.blocksRaycasts = true;
+    group.interactable = false;
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(over, 0) << "a non-interactable button swallows the click without acting";
+    EXPECT_EQ(under, 1);
+    group.interactable = true;
+
+    top.GetGameObject().SetActive(false);
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(under, 2);
+    top.GetGameObject().SetActive(true);
+
+    // A mask smaller than its child clips the child's hits to the mask.
+    GameObject& masked = GameObject::Create("Masked", &canvas);
+    masked.AddComponent<host::RectTransform>().sizeDelta = {20, 20};
+    masked.AddComponent<host::Mask>();
+    int inner = 0;
+    MakeButton(masked, "Inner", {0, 0}, {200, 200}, inner);
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(inner, 1);
+    host::EventSystem::Click({40, 0});
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(over, 1);
+}
+
+TEST_F(WidgetsTest, DriverClicksByPathAndReportsWhatCoveredTheTarget) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    int clicks = 0, cover = 0;
+    MakeButton(canvas, "Target", {100, 0}, {80, 40}, clicks);
+    EXPECT_TRUE(host::UiDriver::Click("Canvas/Target").reached);
+    EXPECT_EQ(clicks, 1);
+
+    MakeButton(canvas, "Cover", {100, 0}, {200, 200}, cover);
+    host::UiDriver::Outcome blocked = host::UiDriver::Click("Canvas/Target");
+    EXPECT_TRUE(blocked.found);
+    EXPECT_FALSE(blocked.reached);
+    EXPECT_EQ(blocked.hitPath, "Canvas/Cover");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(host::UiDriver::Click("Canvas/Missing").found);
+}
+
+TEST_F(WidgetsTest, TogglesOfAGroupSwitchEachOtherOff) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    auto& group = canvas.AddComponent<host::ToggleGroup>();
+    std::vector<host::Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& object = GameObject::Create("T" + std::to_string(i), &canvas);
+        auto& toggle = object.AddComponent<host::Toggle>();
+        group.Register(toggle);
+        toggles.push_back(&toggle);
+    }
+    toggles[0]->SetIsOn(true);
+    toggles[2]->SetIsOn(true);
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[2]->IsOn());
+    toggles[2]->SetIsOn(false);
+    EXPECT_TRUE(toggles[2]->IsOn()) << "a group that needs one toggle on keeps the last one on";
+}
+
+TEST_F(WidgetsTest, InputFieldKeepsTheLimitInCodePointsAndFiltersNumbers) {
+    GameObject& object = GameObject::Create("Field");
+    auto& field = object.AddComponent<host::InputField>();
+    field.characterLimit = 3;
+    std::string ended;
+    field.onEndEdit.AddListener([&](const std::string& text) { ended = text; });
+    field.Type("侠客行天下");
+    EXPECT_EQ(field.GetText(), "侠客行");
+    EXPECT_EQ(ended, "侠客行");
+    field.characterLimit = 0;
+    field.contentType = host::InputField::ContentType::IntegerNumber;
+    field.SetText("-12a3");
+    EXPECT_EQ(field.GetText(), "-123");
+}
+
+TEST(TextMetricsTest, FixedAdvancesNarrowForLatinWideForChinese) {
+    struct Case {
+        const char* text;
+        float width;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"ab", 20}, Case{"侠客", 40}, Case{"a侠", 30},
+                          Case{"<color=#ff0000>ab</color>", 20}, Case{"ab\n侠客行", 60}, Case{"<x>", 30},
+                          Case{"\xff\xfe", 40}}) {
+        EXPECT_FLOAT_EQ(host::TextMetrics::PreferredWidth(c.text, 20), c.width) << c.text;
+    }
+    EXPECT_FLOAT_EQ(host::TextMetrics::GlyphAdvance(U'W', 30), 15);
+    EXPECT_FLOAT_EQ(host::TextMetrics::GlyphAdvance(U'\u4fa0', 30), 30);
+    EXPECT_FLOAT_EQ(host::TextMetrics::PreferredWidth("<b>ab</b>", 20, false), 90);
+}
+
+TEST_F(WidgetsTest, TemplateBuildsTheTreeAndMissingOrBadFilesReadAsAbsent) {
+    host::Resources::ResetForTests();
+    host::Resources& resources = host::Resources::Instance();
+    resources.Add("UI/Test/Panel", R"({"name": "Panel", "widgets": ["Image", "CanvasGroup"], "alpha": 0.5,
+        "rect": {"size": [400, 300]},
+        "children": [{"name": "Title", "widgets": ["Text"], "text": "登录"},
+                     {"name": "BtnOk", "widgets": ["Button"], "text": "OK", "rect": {"size": [80, 30], "position": [0, -100]}},
+                     {"name": "Hidden", "active": false, "widgets": ["Nope"]}]})");
+    resources.Add("UI/Test/Broken", "{\"name\": ");
+    auto panel = resources.LoadTemplate("UI/Test/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(resources.LoadTemplate("UI/Test/Panel"), panel) << "parsed once";
+    EXPECT_FALSE(resources.LoadTemplate("UI/Test/Broken"));
+    EXPECT_FALSE(resources.LoadTemplate("UI/Test/Missing"));
+    EXPECT_FALSE(resources.LoadTemplate("../secret"));
+    EXPECT_FALSE(host::Resources::IsSafePath("UI\\x"));
+    EXPECT_TRUE(host::Resources::IsSafePath("UI/Login/LoginPanel"));
+
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& made = panel->Instantiate(&canvas);
+    EXPECT_EQ(made.Name(), "Panel(Clone)");
+    ASSERT_TRUE(made.FindChild("Title"));
+    EXPECT_EQ(made.FindChild("Title")->GetComponent<host::Text>()->text, "登录");
+    EXPECT_FALSE(made.FindChild("Hidden")->ActiveSelf());
+    int clicks = 0;
+    made.FindChild("BtnOk")->GetComponent<host::Button>()->onClick.AddListener([&] { ++clicks; });
+    made.SetName("Panel");
+    EXPECT_TRUE(host::UiDriver::Click("Canvas/Panel/BtnOk").reached);
+    EXPECT_EQ(clicks, 1);
+
+    std::ostringstream dump;
+    host::DumpWidgetTree(made, dump);
+    EXPECT_NE(dump.str().find("Panel Image alpha=0.5"), std::string::npos) << dump.str();
+    EXPECT_NE(dump.str().find("  Title Text[\"登录\"]"), std::string::npos) << dump.str();
+    EXPECT_NE(dump.str().find("  Hidden (inactive)"), std::string::npos) << dump.str();
+}
+
+TEST(TemplateTest, RejectsTextThatIsNoTemplate) {
+    for (const char* text : {"", "[]", "{}", R"({"name": 3})", R"({"name": "a", "children": {}})", "nul"}) {
+        EXPECT_THROW(host::Template::Parse(text), host::TemplateError) << text;
+    }
+    std::string deep = R"({"name": "a")";
+    for (int i = 0; i < 100; ++i) deep += R"(, "children": [{"name": "b")";
+    for (int i = 0; i < 100; ++i) deep += "}]";
+    deep += "}";
+    EXPECT_THROW(host::Template::Parse(deep), host::TemplateError);
+}
+
+}  // namespace
