@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/model/ProcessLifetime.h"
+#include "host/log/Log.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void DataModelManager::UpdateCaller() {
 }
 
 void DataModelManager::ResetDataModel() {
+#ifndef NDEBUG
+    host::Log::Info("Reset DataModel");
+#endif
     std::vector<IDataModel*>& list = targets();
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->Reset();
 }

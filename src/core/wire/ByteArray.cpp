@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/net/NetMgr.h"
 #include "core/wire/Utf8Text.h"
 #include "core/wire/WireErrors.h"
 
@@ -92,6 +93,8 @@ ByteArray& ByteArray::WriteRawVarint32(std::uint32_t value) {
     writer().Write(std::span<const std::uint8_t>(bytes, n));
     return *this;
 }
+
+void ByteArray::SendToServer() const { NetMgr::Instance().SendRequest(*this); }
 
 std::string ByteArray::ReadString() {
     const std::int16_t count = reader().ReadInt16();

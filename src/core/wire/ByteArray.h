@@ -84,6 +84,9 @@ public:
     // The same bytes without a copy, valid until the buffer is next written.
     std::span<const std::uint8_t> Bytes() const { return innerStream.Bytes(); }
 
+    // Hands the request to the network manager, which frames and sends it.
+    void SendToServer() const;
+
 private:
     BinaryReader reader() { return BinaryReader(innerStream); }
     BinaryWriter writer() { return BinaryWriter(innerStream); }

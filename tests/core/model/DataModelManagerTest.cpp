@@ -1,5 +1,7 @@
 #include "core/model/DataModelManager.h"
 
+#include "host/log/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,6 +73,18 @@ TEST_F(DataModelManagerTest, ResetsEveryModelOnceInRegistrationOrderAndKeepsThem
     DataModelManager::ResetDataModel();
     EXPECT_EQ(journal.size(), 3u);
 }
+
+#ifndef NDEBUG
+TEST_F(DataModelManagerTest, ADebugBuildLogsTheReset) {
+    host::Log::ResetForTests();
+    std::vector<std::string> lines;
+    host::Log::Subscribe(
+        [&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    DataModelManager::ResetDataModel();
+    host::Log::ResetForTests();
+    EXPECT_EQ(lines, std::vector<std::string>{"Reset DataModel"});
+}
+#endif
 
 TEST_F(DataModelManagerTest, AFailingResetEndsTheWalkAndReachesTheCaller) {
     CountingModel first("first");
