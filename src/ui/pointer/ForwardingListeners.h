@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+
+#include "host/scene/Component.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/PointerEvents.h"
+
+// Listeners that only hand a pointer event on to the callback the caller set.
+namespace forwarding {
+using ObjectDelegate = std::function<void(host::GameObject*)>;
+
+template <class Listener>
+Listener& GetOn(host::GameObject& object) {
+    return object.GetOrAddComponent<Listener>();
+}
+
+inline void Forward(const ObjectDelegate& callback, host::GameObject& object) {
+    if (auto copy = callback) copy(&object);
+}
+}  // namespace forwarding
+
+class PointUpListener : public host::Component, public host::IPointerUpHandler {
+public:
+    using VoidDelegate = forwarding::ObjectDelegate;
+    static PointUpListener& Get(host::GameObject& object) {
+        return forwarding::GetOn<PointUpListener>(object);
+    }
+
+    VoidDelegate onUp;
+
+    void OnPointerUp(host::PointerEventData&) override { forwarding::Forward(onUp, GetGameObject()); }
+};
+
+// Also receives the drags in between, and ignores them.
+class OnStartDragListener : public host::Component,
+                            public host::IBeginDragHandler,
+                            public host::IDragHandler {
+public:
+    using VoidDelegate = forwarding::ObjectDelegate;
+    static OnStartDragListener& Get(host::GameObject& object) {
+        return forwarding::GetOn<OnStartDragListener>(object);
+    }
+
+    VoidDelegate onBeginDrag;
+
+    void OnBeginDrag(host::PointerEventData&) override { forwarding::Forward(onBeginDrag, GetGameObject()); }
+    void OnDrag(host::PointerEventData&) override {}
+};
+
+class OnEndDragListener : public host::Component, public host::IDragHandler, public host::IEndDragHandler {
+public:
+    using VoidDelegate = forwarding::ObjectDelegate;
+    static OnEndDragListener& Get(host::GameObject& object) {
+        return forwarding::GetOn<OnEndDragListener>(object);
+    }
+
+    VoidDelegate onEndDrag;
+
+    void OnDrag(host::PointerEventData&) override {}
+    void OnEndDrag(host::PointerEventData&) override { forwarding::Forward(onEndDrag, GetGameObject()); }
+};
+
+// One callback per toolkit event, each called with the listener's object.
+class EventTriggerListener : public host::Component,
+                             public host::IPointerClickHandler,
+                             public host::IPointerDownHandler,
+                             public host::IPointerUpHandler,
+                             public host::IBeginDragHandler,
+                             public host::IDragHandler,
+                             public host::IEndDragHandler {
+public:
+    using VoidDelegate = forwarding::ObjectDelegate;
+    static EventTriggerListener& Get(host::GameObject& object) {
+        return forwarding::GetOn<EventTriggerListener>(object);
+    }
+
+    VoidDelegate onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onDrag, onDragEnd,
+        onDragBegin, onScroll, onInitializePotentialDrag;
+
+    void OnPointerClick(host::PointerEventData&) override { forwarding::Forward(onClick, GetGameObject()); }
+    void OnPointerDown(host::PointerEventData&) override { forwarding::Forward(onDown, GetGameObject()); }
+    void OnPointerUp(host::PointerEventData&) override { forwarding::Forward(onUp, GetGameObject()); }
+    void OnBeginDrag(host::PointerEventData&) override { forwarding::Forward(onDragBegin, GetGameObject()); }
+    void OnDrag(host::PointerEventData&) override { forwarding::Forward(onDrag, GetGameObject()); }
+    void OnEndDrag(host::PointerEventData&) override { forwarding::Forward(onDragEnd, GetGameObject()); }
+    void OnPointerEnter(host::PointerEventData&) { forwarding::Forward(onEnter, GetGameObject()); }
+    void OnPointerExit(host::PointerEventData&) { forwarding::Forward(onExit, GetGameObject()); }
+    void OnScroll(host::PointerEventData&) { forwarding::Forward(onScroll, GetGameObject()); }
+    void OnSelect() { forwarding::Forward(onSelect, GetGameObject()); }
+    void OnUpdateSelected() { forwarding::Forward(onUpdateSelect, GetGameObject()); }
+    void OnInitializePotentialDrag(host::PointerEventData&) {
+        forwarding::Forward(onInitializePotentialDrag, GetGameObject());
+    }
+};

@@ -1,0 +1,310 @@
+#include "util/sound/SoundUtil.h"
+
+#include <algorithm>
+
+#include "host/audio/AudioMixer.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/SceneManager.h"
+#include "util/sound/SoundPlayer.h"
+
+namespace {
+
+struct State {
+    SoundUtil::Services services;
+    host::Handle<host::GameObject> loginSound;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::optional<SoundUtil::Settings> StoredSettings() {
+    const auto& reader = S().services.settings;
+    return reader ? reader() : std::nullopt;
+}
+
+host::GameObject* SoundRoot() {
+    const auto& root = S().services.soundRoot;
+    return root ? root() : nullptr;
+}
+
+host::GameObject* NpcSpeakerRoot() {
+    const auto& root = S().services.npcSpeakerRoot;
+    return root ? root() : nullptr;
+}
+
+bool PlayingCG() {
+    const auto& flag = S().services.isPlayingCG;
+    return flag && flag();
+}
+
+std::string SceneMusic() {
+    const auto& music = S().services.sceneMusic;
+    return music ? music() : std::string();
+}
+
+void DebugLog(const std::string& text) {
+    if (S().services.debugLog) S().services.debugLog(text);
+}
+
+void LoadClip(const std::string& folder, SoundUtil::AssetType type, const std::string& name,
+              SoundUtil::ClipCallback done) {
+    const auto& load = S().services.loadTemplateAsync;
+    if (!load) return;
+    load(folder, type, name, SoundUtil::kBundlePrefix, std::move(done));
+}
+
+// The object of that name directly under the parent, active or not.
+host::GameObject* ChildNamed(host::GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        host::GameObject& child = parent->GetChild(i);
+        if (child.Name() == name && !child.IsDestroyRequested()) return &child;
+    }
+    return nullptr;
+}
+
+void RemoveChildren(host::GameObject* parent) {
+    if (!parent) return;
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) host::Engine::Destroy(parent->GetChild(i));
+}
+
+// A new object with its audio source set up the way every play object is.
+SoundPlayer& MakePlayer(const std::string& name, host::GameObject* parent,
+                        const std::shared_ptr<host::AudioClip>& clip, host::AudioChannel channel) {
+    host::GameObject& object = host::GameObject::Create(name, parent);
+    SoundPlayer& player = object.AddComponent<SoundPlayer>(channel);
+    host::AudioSource& source = player.source();
+    source.SetClip(clip);
+    source.SetDistances(1, 1);
+    source.SetRolloff(host::AudioRolloff::Linear);
+    const auto at = object.GetTransform().Position();
+    source.SetPosition(at.x, at.y, at.z);
+    source.Play();
+    return player;
+}
+
+host::AudioSource* SceneMusicSource() {
+    host::GameObject* music = ChildNamed(SoundRoot(), SceneMusic());
+    if (!music) return nullptr;
+    SoundPlayer* player = music->GetComponent<SoundPlayer>();
+    return player ? &player->source() : nullptr;
+}
+
+// The bundled clip of a one-off file, played at full volume on a new object that removes itself.
+void PlayOnce(const std::shared_ptr<host::AudioClip>& clip, const std::string& name,
+              host::GameObject* parent) {
+    SoundPlayer& player = MakePlayer(name, parent, clip, host::AudioChannel::Effect);
+    player.source().SetVolume(1);
+    player.SetLifetime(clip->length());
+}
+
+}  // namespace
+
+void SoundUtil::SetServices(Services services) { S().services = std::move(services); }
+
+void SoundUtil::ResetForTests() { S() = State{}; }
+
+bool SoundUtil::isOpenMusic(std::int32_t type) {
+    const auto settings = StoredSettings();
+    if (!settings) return false;
+    if (type == 1) return settings->blBGM;
+    if (type == 2) return settings->blSoundEffect;
+    return false;
+}
+
+void SoundUtil::PlayUIDefaultSound() { playUISound(ui_sound_default, 1, AssetType::AudioClip, kUIFolder); }
+
+void SoundUtil::playUISound(const std::string& clipName, float seconds, AssetType type,
+                            const std::string& folder) {
+    if (isOpenMusic(2)) playSound(folder, type, clipName, seconds);
+}
+
+void SoundUtil::playSound(const std::string& folder, AssetType type, const std::string& clipName,
+                          float seconds) {
+    if (!isOpenMusic(2)) return;
+    LoadClip(folder, type, clipName, [seconds](std::shared_ptr<host::AudioClip> clip) {
+        if (clip) LoadSound(clip, seconds, 2);
+    });
+}
+
+void SoundUtil::LoadSound(const std::shared_ptr<host::AudioClip>& clip, float seconds, std::int32_t type) {
+    if (!clip) return;
+    const bool login = clip->name() == ui_sound_login;
+    host::GameObject* root = SoundRoot();
+    const bool kept = !root || login;
+    SoundPlayer& player =
+        MakePlayer(clip->name(), kept ? nullptr : root, clip,
+                   type == 1 || login ? host::AudioChannel::Music : host::AudioChannel::Effect);
+    host::GameObject& object = player.GetGameObject();
+    if (kept) host::Engine::Require().Scenes().DontDestroyOnLoad(object);
+    if (login) S().loginSound = &object;
+    if (const auto settings = StoredSettings()) {
+        const float volume =
+            type == 1 || login ? settings->iVolume * 0.8f * 0.01f : settings->iEffectSound * 0.01f;
+        player.source().SetVolume(volume);
+    }
+    if (seconds == -1) {
+        player.source().SetLoop(true);
+    } else {
+        player.SetLifetime(clip->length());
+    }
+}
+
+bool SoundUtil::IsPlayLoginSound() { return S().loginSound.Get() != nullptr; }
+
+host::GameObject* SoundUtil::loginSound() { return S().loginSound.Get(); }
+
+void SoundUtil::pauseLoginSound() {
+    if (host::GameObject* login = S().loginSound.Get()) {
+        if (auto* player = login->GetComponent<SoundPlayer>()) player->source().Pause();
+    }
+}
+
+void SoundUtil::resumeLoginSound() {
+    if (host::GameObject* login = S().loginSound.Get()) {
+        if (auto* player = login->GetComponent<SoundPlayer>()) player->source().Play();
+    }
+}
+
+void SoundUtil::playBGM(const std::string& clipName) {
+    DebugLog("play bgm " + clipName);
+    host::GameObject* root = SoundRoot();
+    if (!isOpenMusic(1) || !root || ChildNamed(root, clipName)) return;
+    LoadClip(kAudioFolder, AssetType::AudioClip, clipName, [](std::shared_ptr<host::AudioClip> clip) {
+        RemoveChildren(SoundRoot());
+        if (clip) LoadSound(clip, -1, 1);
+    });
+}
+
+void SoundUtil::setBGMState(bool open) {
+    if (host::AudioSource* source = SceneMusicSource()) {
+        if (open) {
+            source->state() == host::AudioSource::State::Paused ? source->UnPause() : source->Play();
+        } else {
+            source->Pause();
+        }
+        return;
+    }
+    playBGM(SceneMusic());
+}
+
+void SoundUtil::setBGMVolume() {
+    host::AudioSource* source = SceneMusicSource();
+    const auto settings = StoredSettings();
+    if (source && settings) source->SetVolume(settings->iVolume * 0.01f);
+}
+
+void SoundUtil::setBGMVolume(float volume) {
+    host::GameObject* music = ChildNamed(SoundRoot(), SceneMusic());
+    host::AudioSource* source = SceneMusicSource();
+    if (source) source->SetVolume(volume);
+    if (!music || source) resumeBgmVolume();
+}
+
+void SoundUtil::resumeBgmVolume() {
+    if (!PlayingCG()) setBGMVolume();
+}
+
+void SoundUtil::resumeBgmPlay() {
+    if (!PlayingCG()) resumeAllSound();
+}
+
+void SoundUtil::setMusicPitch(bool ignoreTimeScale) {
+    if (host::AudioSource* source = SceneMusicSource()) {
+        host::Engine* engine = host::Engine::Current();
+        source->SetPitch(ignoreTimeScale || !engine ? 1.0f : static_cast<float>(engine->TimeScale()));
+    }
+}
+
+SoundUtil::SplitPath SoundUtil::Split(const std::string& path) {
+    const auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string folder = path;
+    const std::string cut = "/" + name;
+    for (auto at = folder.find(cut); at != std::string::npos; at = folder.find(cut, at))
+        folder.erase(at, cut.size());
+    return {folder, name};
+}
+
+void SoundUtil::playNpcSpeak(const std::string& path) {
+    const SplitPath split = Split(path);
+    LoadClip(split.folder, AssetType::AudioClip, split.name, [path](std::shared_ptr<host::AudioClip> clip) {
+        if (clip) PlayOnce(clip, path, NpcSpeakerRoot());
+    });
+}
+
+void SoundUtil::stopAllNpcSpeek() {
+    host::GameObject* root = NpcSpeakerRoot();
+    if (!root) return;
+    while (root->ChildCount() > 0) host::Engine::DestroyImmediate(root->GetChild(root->ChildCount() - 1));
+}
+
+void SoundUtil::playAudio(const std::string& path, bool lowerMusic, host::GameObject* parent) {
+    if (!isOpenMusic(2)) return;
+    const SplitPath split = Split(path);
+    host::Handle<host::GameObject> parentHandle(parent);
+    const bool hadParent = parent != nullptr;
+    LoadClip(split.folder, AssetType::AudioClip, split.name,
+             [parentHandle, hadParent, lowerMusic](std::shared_ptr<host::AudioClip> clip) {
+                 if (!clip) return;
+                 host::GameObject* root = SoundRoot();
+                 host::GameObject* under = nullptr;
+                 // A parent that went away while the clip loaded takes the sound down with it.
+                 if (hadParent && !parentHandle) return;
+                 if (root) under = hadParent ? parentHandle.Get() : root;
+                 PlayOnce(clip, clip->name(), under);
+                 const auto settings = StoredSettings();
+                 if (lowerMusic && settings && settings->iVolume > 50) setBGMVolume(0.5f);
+             });
+}
+
+void SoundUtil::playSound(host::AudioSource* source, std::int32_t resId, bool loop, bool clear) {
+    if (!isOpenMusic(2) || !source) return;
+    const auto& get = S().services.getTemplateAsync;
+    if (!get) return;
+    // The source belongs to a character; the wait below is owned by the engine, so it checks
+    // through the mixer that the source is still there before touching it.
+    const std::uint32_t sourceId = source->id();
+    get(resId, clear, [source, sourceId, resId, loop](std::shared_ptr<host::AudioClip> clip) {
+        if (!clip) return;
+        source->SetClip(clip);
+        source->SetLoop(loop);
+        host::Engine& engine = host::Engine::Require();
+        const double deadline = engine.RealtimeSinceStartup() + 1.0;
+        engine.StartCoroutine([](host::AudioSource* source, std::uint32_t sourceId, std::int32_t resId,
+                                 std::shared_ptr<host::AudioClip> clip, double deadline) -> host::Task {
+            host::Engine& engine = host::Engine::Require();
+            while (clip->loadState() == host::AudioClip::LoadState::Loading &&
+                   engine.RealtimeSinceStartup() <= deadline) {
+                co_await host::NextFrame{};
+            }
+            if (clip->loadState() == host::AudioClip::LoadState::Failed && S().services.hostLog) {
+                S().services.hostLog("!!!!!解码错误!!!!!!");
+            }
+            const auto& sources = host::AudioMixer::Instance().sources();
+            const bool alive = std::find(sources.begin(), sources.end(), source) != sources.end() &&
+                               source->id() == sourceId;
+            if (alive) source->Play();
+            if (S().services.unloadAssetbundle) S().services.unloadAssetbundle(resId);
+        }(source, sourceId, resId, clip, deadline));
+    });
+}
+
+void SoundUtil::clearAllPlaySound() {
+    RemoveChildren(SoundRoot());
+    if (host::GameObject* login = S().loginSound.Get()) host::Engine::Destroy(*login);
+    S().loginSound.Reset();
+}
+
+void SoundUtil::pauseAllSound() {
+    if (isOpenMusic(1)) setBGMState(false);
+    if (isOpenMusic(2) && S().services.setCombatSounds) S().services.setCombatSounds(false);
+}
+
+void SoundUtil::resumeAllSound() {
+    if (isOpenMusic(1)) setBGMState(true);
+    if (isOpenMusic(2) && S().services.setCombatSounds) S().services.setCombatSounds(true);
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "ui/pointer/ForwardingListeners.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/pointer/PointerDownUpListener.h"
+#include "ui/pointer/PressTriggers.h"
+#include "util/sound/SoundUtil.h"
+
+namespace {
+
+// An engine at 30 frames a second and a resource manager that notes which clips are asked for.
+class PointerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SoundUtil::ResetForTests();
+        SoundUtil::Services services;
+        services.settings = [] { return SoundUtil::Settings{}; };
+        services.loadTemplateAsync =
+            [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
+                   const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); };
+        SoundUtil::SetServices(std::move(services));
+    }
+    void TearDown() override { SoundUtil::ResetForTests(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(1.0 / 30);
+            engine.Step();
+        }
+    }
+
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    host::PointerEventData event;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(PointerTest, ClickPlaysTheButtonsSoundThenCallsBack) {
+    struct Case {
+        const char* objectName;
+        const char* uiSound;
+        bool play;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"BtnOk", "", true, {"Assets/Kelvast/Audio/UI/click"}},
+        {"BtnBag", "ui_baoguo", true, {"Assets/Kelvast/Audio/UI/ui_baoguo"}},
+        {"BtnClose", "ui_baoguo", true, {"Assets/Kelvast/Audio/UI/ui_guanbi"}},
+        {"closeMask", "", true, {"Assets/Kelvast/Audio/UI/ui_guanbi"}},
+        {"BtnClose", "", false, {}},
+    };
+    for (const Case& c : cases) {
+        sounds.clear();
+        host::GameObject& button = host::GameObject::Create(c.objectName);
+        PointerClickListener& listener = PointerClickListener::Get(button);
+        listener.ui_sound = c.uiSound;
+        listener.isPlayUISound = c.play;
+        host::GameObject* clicked = nullptr;
+        listener.onClick = [&](host::GameObject* object) { clicked = object; };
+        listener.OnPointerClick(event);
+        EXPECT_EQ(sounds, c.expected) << c.objectName;
+        EXPECT_EQ(clicked, &button) << c.objectName;
+    }
+}
+
+TEST_F(PointerTest, GetSharesOneListenerAndSoundPlaysWithoutCallback) {
+    host::GameObject& button = host::GameObject::Create("BtnOk");
+    PointerClickListener& first = PointerClickListener::Get(button);
+    EXPECT_EQ(&PointerClickListener::Get(button), &first);
+    EXPECT_EQ(button.GetComponents<PointerClickListener>().size(), 1u);
+    first.OnPointerClick(event);
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(PointerTest, DownSoundOnlyWithADownCallback) {
+    host::GameObject& button = host::GameObject::Create("Btn");
+    PointerDownUpListener& listener = PointerDownUpListener::Get(button);
+    listener.soundDown = "ui_jineng";
+    listener.OnPointerDown(event);
+    EXPECT_TRUE(sounds.empty());
+    int downs = 0;
+    listener.onDown = [&](host::GameObject*, host::PointerEventData&) { ++downs; };
+    listener.OnPointerDown(event);
+    listener.OnPointerUp(event);  // no onUp: nothing
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Assets/Kelvast/Audio/UI/ui_jineng"}));
+    EXPECT_EQ(downs, 1);
+}
+
+TEST_F(PointerTest, ForwardingListenersCallWithTheirObject) {
+    host::GameObject& cell = host::GameObject::Create("Cell");
+    std::vector<std::string> got;
+    EventTriggerListener& trigger = EventTriggerListener::Get(cell);
+    trigger.onDown = [&](host::GameObject* o) { got.push_back("down " + o->Name()); };
+    trigger.onDragEnd = [&](host::GameObject* o) { got.push_back("dragEnd " + o->Name()); };
+    OnStartDragListener::Get(cell).onBeginDrag = [&](host::GameObject*) { got.push_back("begin"); };
+    trigger.OnPointerDown(event);
+    trigger.OnPointerClick(event);  // no onClick: skipped
+    OnStartDragListener::Get(cell).OnBeginDrag(event);
+    OnStartDragListener::Get(cell).OnDrag(event);
+    trigger.OnEndDrag(event);
+    EXPECT_EQ(got, (std::vector<std::string>{"down Cell", "begin", "dragEnd Cell"}));
+}
+
+TEST_F(PointerTest, LongPressSplitsStartRepeatAndLeave) {
+    host::GameObject& button = host::GameObject::Create("Btn");
+    auto& trigger = button.AddComponent<LongPressEventTrigger>();
+    int start = 0, longPress = 0, leave = 0;
+    trigger.onStart.AddListener([&] { ++start; });
+    trigger.onLongPress.AddListener([&] { ++longPress; });
+    trigger.onLeave.AddListener([&] { ++leave; });
+    Frames(1);
+
+    // A short tap: start and leave, no long press.
+    trigger.OnPointerDown(event);
+    Frames(1);
+    trigger.OnPointerUp(event);
+    EXPECT_EQ((std::vector<int>{start, longPress, leave}), (std::vector<int>{1, 0, 1}));
+
+    // Held for a second at 30 frames a second: every frame after the first 0.1 s.
+    trigger.OnPointerDown(event);
+    Frames(30);
+    EXPECT_EQ(longPress, 27);
+    trigger.OnPointerExit(event);
+    Frames(5);
+    EXPECT_EQ(longPress, 27);
+    EXPECT_EQ(leave, 1);
+}
+
+TEST_F(PointerTest, ReleaseBehaviours) {
+    host::GameObject& shrinkButton = host::GameObject::Create("Shrink");
+    auto& shrink = shrinkButton.AddComponent<BtnShrinkTrigger>();
+    shrink.durationThreshold = 10;
+    shrink.OnPointerDown(event);
+    EXPECT_FLOAT_EQ(shrinkButton.GetTransform().LocalScale().x, 0.95f);
+    shrink.OnPointerExit(event);  // exit keeps the scale
+    EXPECT_FLOAT_EQ(shrinkButton.GetTransform().LocalScale().y, 0.95f);
+    int ups = 0;
+    shrink.onPointerUp.AddListener([&] { ++ups; });
+    shrink.OnPointerUp(event);
+    EXPECT_EQ(ups, 1);
+    EXPECT_FLOAT_EQ(shrinkButton.GetTransform().LocalScale().z, 1);
+
+    host::GameObject& pressButton = host::GameObject::Create("Press");
+    host::GameObject& icon = host::GameObject::Create("Icon", &pressButton);
+    auto& press = pressButton.AddComponent<ButtonPressEventTrigger>();
+    press.durationThreshold = 0.5f;
+    int presses = 0;
+    press.onLongPress.AddListener([&] { ++presses; });
+    press.OnPointerDown(event);
+    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 0.9f);
+    Frames(2);
+    press.OnPointerUp(event);
+    EXPECT_EQ(presses, 1);  // a tap raises it once, on release
+    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 1);
+
+    host::GameObject& cornerButton = host::GameObject::Create("Corner");
+    cornerButton.GetTransform().SetLocalPosition({10, 20, 0});
+    auto& corner = cornerButton.AddComponent<BtnInCornerPress>();
+    corner.corner = 3;
+    corner.durationThreshold = 10;
+    corner.OnPointerDown(event);
+    EXPECT_EQ(cornerButton.GetTransform().LocalPosition(), glm::vec3(12, 18, 0));
+    corner.OnPointerUp(event);
+    EXPECT_EQ(cornerButton.GetTransform().LocalPosition(), glm::vec3(10, 20, 0));
+}
+
+TEST_F(PointerTest, RepeatPressActsAtOnceThenEveryInterval) {
+    host::GameObject& button = host::GameObject::Create("Plus");
+    auto& repeat = button.AddComponent<RepeatPressEventTrigger>();
+    int acts = 0;
+    repeat.m_OnLongpress = [&] { ++acts; };
+    Frames(1);
+    repeat.OnPointerDown(event);
+    EXPECT_EQ(acts, 1);
+    Frames(15);  // exactly 0.5 s: not more than the interval yet
+    EXPECT_EQ(acts, 1);
+    Frames(1);
+    EXPECT_EQ(acts, 2);
+    repeat.OnPointerUp(event);
+    Frames(40);
+    EXPECT_EQ(acts, 2);
+
+    repeat.needPointDown = false;
+    repeat.OnPointerDown(event);
+    EXPECT_EQ(acts, 2);
+    Frames(16);
+    EXPECT_EQ(acts, 3);
+}
+
+}  // namespace
