@@ -98,6 +98,7 @@ void Engine::FrameStep() {
     Log::Pump();
     if (paused_) return;
     DrainPosted();
+    StartPending();
     FixedSteps();
     UpdatePhase();
     tasks_.ResumeAfterUpdate();
@@ -156,7 +157,7 @@ void Engine::FixedSteps() {
     }
 }
 
-void Engine::UpdatePhase() {
+void Engine::StartPending() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i].Get();
@@ -165,6 +166,11 @@ void Engine::UpdatePhase() {
             component->Start();
         }
     }
+}
+
+void Engine::UpdatePhase() {
+    StartPending();
+    const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i].Get();
         if (component && component->started_ && component->IsActiveAndEnabled()) component->Update();

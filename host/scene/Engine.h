@@ -24,12 +24,13 @@ class GameObject;
 // One frame step, in order:
 //  1. the clocks (real time from the clock, scaled by the time scale; the frame counter);
 //  2. the log messages and the main-thread queue (results handed over by other threads);
-//  3. the fixed steps due (FixedUpdate, then the tasks waiting for a fixed step);
-//  4. Start for components that have not started, then Update, then the frame callbacks;
-//  5. the tasks waiting for a frame, for seconds or for a condition;
-//  6. LateUpdate, then the late-frame callbacks;
-//  7. the tasks waiting for the end of the frame;
-//  8. scene loads and unloads asked for, then the destroys asked for.
+//  3. Start for components that have not started;
+//  4. the fixed steps due (FixedUpdate, then the tasks waiting for a fixed step);
+//  5. Start for components added since, then Update, then the frame callbacks;
+//  6. the tasks waiting for a frame, for seconds or for a condition;
+//  7. LateUpdate, then the late-frame callbacks;
+//  8. the tasks waiting for the end of the frame;
+//  9. scene loads and unloads asked for, then the destroys asked for.
 // The step is wrapped in an exception barrier: a step that throws is logged as an exception, the
 // rest of that frame is skipped and the next frame runs.
 class Engine {
@@ -152,6 +153,7 @@ private:
     void FrameStep();
     void AdvanceClocks();
     void DrainPosted();
+    void StartPending();
     void FixedSteps();
     void UpdatePhase();
     void LatePhase();
@@ -177,7 +179,8 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     int nextId_ = 1;
-    double maximumFixedCatchUp_ = 1.0 / 3.0;
+    // Fixed steps run in one frame at most cover this much game time.
+    double maximumFixedCatchUp_ = 10.0;
 
     TaskScheduler tasks_{time_};
     SceneManager scenes_;

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+#include <stdexcept>
+
+#include "SceneFixture.h"
+#include "host/scene/Heading.h"
+
+namespace {
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
+}
+
+}  // namespace
+
+TEST_F(SceneTest, ObjectsAreFoundByNameAndByPath) {
+    auto& ui = host::GameObject::Create("UI");
+    auto& panel = host::GameObject::Create("Panel", &ui);
+    auto& button = host::GameObject::Create("Button", &panel);
+    auto& hidden = host::GameObject::Create("Hidden", &panel);
+    hidden.SetActive(false);
+
+    EXPECT_EQ(ui.FindChild("Panel/Button"), &button);
+    EXPECT_EQ(ui.FindChild("Panel/Hidden"), &hidden);  // a child lookup sees inactive objects
+    EXPECT_EQ(ui.FindChild("Panel/Nothing"), nullptr);
+    EXPECT_EQ(ui.FindChild(""), nullptr);
+    EXPECT_EQ(button.Path(), "UI/Panel/Button");
+
+    EXPECT_EQ(host::GameObject::Find("Button"), &button);
+    EXPECT_EQ(host::GameObject::Find("UI/Panel/Button"), &button);
+    EXPECT_EQ(host::GameObject::Find("/UI/Panel"), &panel);
+    EXPECT_EQ(host::GameObject::Find("Hidden"), nullptr);  // a global lookup sees active ones only
+    EXPECT_EQ(host::GameObject::Find("UI/Panel/Hidden"), nullptr);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->Find("UI/Panel/Button"), &button);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAndRefusesCycles) {
+    auto& a = host::GameObject::Create("a");
+    auto& b = host::GameObject::Create("b");
+    a.GetTransform().SetLocalPosition({1, 0, 0});
+    a.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    a.GetTransform().SetLocalScale({2, 2, 2});
+    b.GetTransform().SetLocalPosition({0, 0, 5});
+
+    b.SetParent(&a);
+    ExpectNear(b.GetTransform().Position(), {0, 0, 5});
+    ExpectNear(b.GetTransform().LocalPosition(), {-2.5f, 0, -0.5f});
+    ExpectNear(b.GetTransform().LossyScale(), {1, 1, 1});
+    EXPECT_EQ(a.ChildCount(), 1u);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 1u);
+
+    EXPECT_THROW(a.SetParent(&b), std::invalid_argument);
+    EXPECT_THROW(a.SetParent(&a), std::invalid_argument);
+
+    b.SetParent(nullptr, false);
+    ExpectNear(b.GetTransform().Position(), {-2.5f, 0, -0.5f});
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 2u);
+}
+
+TEST_F(SceneTest, SiblingOrderCanBeChanged) {
+    auto& parent = host::GameObject::Create("p");
+    auto& first = host::GameObject::Create("1", &parent);
+    auto& second = host::GameObject::Create("2", &parent);
+    auto& third = host::GameObject::Create("3", &parent);
+    third.SetAsFirstSibling();
+    first.SetAsLastSibling();
+    EXPECT_EQ(&parent.GetChild(0), &third);
+    EXPECT_EQ(&parent.GetChild(1), &second);
+    EXPECT_EQ(&parent.GetChild(2), &first);
+    EXPECT_EQ(first.GetSiblingIndex(), 2);
+    EXPECT_THROW(parent.GetChild(3), std::out_of_range);
+}
+
+TEST_F(SceneTest, ComponentsAreFoundOnTheObjectItsChildrenAndItsParents) {
+    struct Marker : host::Component {};
+    auto& root = host::GameObject::Create("root");
+    auto& child = host::GameObject::Create("child", &root);
+    auto& leaf = host::GameObject::Create("leaf", &child);
+    auto& marker = child.AddComponent<Marker>();
+    EXPECT_EQ(root.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &marker);
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &marker);
+    EXPECT_EQ(&child.GetOrAddComponent<Marker>(), &marker);
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &marker);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 1u);
+    EXPECT_EQ(marker.Name(), "child");
+}
+
+TEST(HeadingTest, HeadingsTurnClockwiseFromPlusZSeenFromAbove) {
+    struct Case {
+        float heading;
+        glm::vec3 direction;
+    };
+    for (const Case& c : {Case{0, {0, 0, 1}}, Case{90, {1, 0, 0}}, Case{180, {0, 0, -1}},
+                          Case{270, {-1, 0, 0}}, Case{45, {0.70710678f, 0, 0.70710678f}}}) {
+        SCOPED_TRACE(c.heading);
+        ExpectNear(host::HeadingToDirection(c.heading), c.direction);
+        EXPECT_NEAR(host::DirectionToHeading(c.direction), c.heading, 1e-3f);
+        ExpectNear(host::HeadingToRotation(c.heading) * glm::vec3(0, 0, 1), c.direction);
+        EXPECT_NEAR(host::RotationToHeading(host::HeadingToRotation(c.heading)), c.heading, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(host::NormalizeHeading(-90), 270);
+    EXPECT_FLOAT_EQ(host::NormalizeHeading(720), 0);
+    EXPECT_FLOAT_EQ(host::DirectionToHeading({0, 1, 0}), 0);  // straight up has no heading
+}
+
+TEST_F(SceneTest, EulerAnglesUseTheYawAsHeadingAndReadBackInRange) {
+    auto& object = host::GameObject::Create("o");
+    host::Transform& transform = object.GetTransform();
+    transform.SetEulerAngles({0, 90, 0});
+    ExpectNear(transform.Forward(), {1, 0, 0});
+    ExpectNear(transform.Right(), {0, 0, -1});
+    EXPECT_NEAR(host::RotationToHeading(transform.Rotation()), 90, 1e-3f);
+
+    for (const glm::vec3 angles : {glm::vec3(30, 200, 10), glm::vec3(350, 45, 300), glm::vec3(0, 0, 0)}) {
+        transform.SetLocalEulerAngles(angles);
+        ExpectNear(transform.LocalEulerAngles(), angles);
+    }
+    transform.SetLocalEulerAngles({0, -90, 0});
+    ExpectNear(transform.LocalEulerAngles(), {0, 270, 0});
+    // Pitching by +x tips the forward axis downwards.
+    transform.SetLocalEulerAngles({90, 0, 0});
+    ExpectNear(transform.Forward(), {0, -1, 0});
+}
+
+TEST_F(SceneTest, PointsAndLookAtFollowTheHierarchy) {
+    auto& parent = host::GameObject::Create("p");
+    auto& child = host::GameObject::Create("c", &parent);
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.GetTransform().Position(), {11, 0, 0});
+    ExpectNear(parent.GetTransform().TransformPoint({0, 0, 2}), {12, 0, 0});
+    ExpectNear(parent.GetTransform().InverseTransformPoint({12, 0, 0}), {0, 0, 2});
+
+    child.GetTransform().LookAt({11, 0, -5});
+    ExpectNear(child.GetTransform().Forward(), {0, 0, -1});
+    child.GetTransform().LookAt({11, 10, 0});  // straight up: still a proper rotation
+    ExpectNear(child.GetTransform().Forward(), {0, 1, 0});
+    child.GetTransform().Translate({0, 1, 0});
+    ExpectNear(child.GetTransform().Position(), {11, 1, 0});
+}
