@@ -1,0 +1,126 @@
+#include "host/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
+
+#include "host/log/LogFile.h"
+
+namespace {
+
+struct Received {
+    std::string message;
+    std::string stackTrace;
+    host::LogType type;
+    bool operator==(const Received&) const = default;
+};
+
+class LogTest : public ::testing::Test {
+protected:
+    LogTest() { host::Log::ResetForTests(); }
+    ~LogTest() override { host::Log::ResetForTests(); }
+
+    int Listen() {
+        return host::Log::Subscribe(
+            [this](const std::string& message, const std::string& stack, host::LogType type) {
+                received.push_back({message, stack, type});
+            });
+    }
+
+    std::vector<Received> received;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(LogTest, EverySubscriberGetsMessageStackTraceAndKind) {
+    Listen();
+    int second = 0;
+    const int id =
+        host::Log::Subscribe([&](const std::string&, const std::string&, host::LogType) { ++second; });
+    host::Log::Write(host::LogType::Exception, "boom", "at frame");
+    host::Log::Info("hello");
+    host::Log::Unsubscribe(id);
+    host::Log::Warning("careful");
+    host::Log::Error("错误");
+    EXPECT_EQ(received, (std::vector<Received>{{"boom", "at frame", host::LogType::Exception},
+                                               {"hello", "", host::LogType::Log},
+                                               {"careful", "", host::LogType::Warning},
+                                               {"错误", "", host::LogType::Error}}));
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(host::Log::TypeName(host::LogType::Assert), "Assert");
+}
+
+TEST_F(LogTest, MessagesFromOtherThreadsWaitForTheMainThreadsPump) {
+    host::Log::BindMainThread();
+    const auto main = std::this_thread::get_id();
+    bool offMain = false;
+    host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType type) {
+        offMain |= std::this_thread::get_id() != main;
+        received.push_back({message, "", type});
+    });
+    std::thread([] {
+        host::Log::Info("one");
+        host::Log::Info("two");
+    }).join();
+    EXPECT_TRUE(received.empty());
+    host::Log::Info("main");
+    host::Log::Pump();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].message, "main");
+    EXPECT_EQ(received[1].message, "one");
+    EXPECT_EQ(received[2].message, "two");
+    EXPECT_FALSE(offMain);
+}
+
+TEST_F(LogTest, AHandlerMayLogAndUnsubscribeWhileBeingCalled) {
+    int id = 0;
+    id = host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType) {
+        host::Log::Unsubscribe(id);
+        host::Log::Info("echo " + message);
+    });
+    Listen();
+    host::Log::Info("first");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].message, "echo first");
+    EXPECT_EQ(received[1].message, "first");
+}
+
+TEST(LogFileTest, AppendsWithOneByteOrderMarkAndNeverTruncates) {
+    const auto folder = std::filesystem::temp_directory_path() / ("logfile-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const host::LogFile file(folder / "sub" / "OpenCloseLog.txt");
+    file.EnsureExists();
+    EXPECT_TRUE(std::filesystem::exists(file.Path()));
+    EXPECT_EQ(ReadAll(file.Path()), "");
+    file.Append({"first", "第二"});
+    file.EnsureExists();  // an existing file is left as it is
+    const host::LogFile again(file.Path());
+    again.Append({"third"});
+    EXPECT_EQ(ReadAll(file.Path()),
+              "\xEF\xBB\xBF"
+              "first\n第二\nthird\n");
+    EXPECT_TRUE(file.Remove());
+    EXPECT_FALSE(file.Remove());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LogFileTest, AFileThatCannotBeWrittenIsAnError) {
+    const auto folder = std::filesystem::temp_directory_path() / ("logdir-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const host::LogFile file(folder);  // a folder, not a file
+    EXPECT_THROW(file.Append({"x"}), std::runtime_error);
+    std::filesystem::remove_all(folder);
+}
