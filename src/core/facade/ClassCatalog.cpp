@@ -1,0 +1,114 @@
+#include "core/facade/ClassCatalog.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::unique_ptr<ClassCatalog>& instance() {
+    static std::unique_ptr<ClassCatalog> catalog;
+    return catalog;
+}
+
+template <class Entry, class Map>
+const Entry* find(const Map& map, std::string_view className) {
+    auto it = map.find(className);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+template <class Entry>
+const Entry& require(const Entry* entry, std::string_view className) {
+    if (entry == nullptr) throw std::logic_error("class not in the catalog: " + std::string(className));
+    return *entry;
+}
+
+}  // namespace
+
+ClassCatalog& ClassCatalog::Instance() {
+    std::unique_ptr<ClassCatalog>& catalog = instance();
+    if (!catalog) catalog = std::make_unique<ClassCatalog>();
+    return *catalog;
+}
+
+void ClassCatalog::ResetForTests() { instance().reset(); }
+
+template <class Factory>
+void ClassCatalog::Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory,
+                       Status status) {
+    if (className.empty()) throw std::logic_error("a class needs a name to be filed");
+    if (!factory) throw std::logic_error("no factory for class " + className);
+    if (!kinds_.emplace(className, kind).second) throw std::logic_error("class filed twice: " + className);
+    map.emplace(className, Entry<Factory>{std::move(factory), status});
+}
+
+template <class Factory>
+void ClassCatalog::Replace(Map<Factory>& map, const std::string& className, Factory factory, Status status) {
+    auto it = map.find(className);
+    if (it == map.end()) throw std::logic_error("class not in the catalog: " + className);
+    if (!factory) throw std::logic_error("no factory for class " + className);
+    it->second = Entry<Factory>{std::move(factory), status};
+}
+
+void ClassCatalog::AddProxy(const std::string& className, ProxyFactory factory, Status status) {
+    Add(proxies_, Kind::Proxy, className, std::move(factory), status);
+}
+
+void ClassCatalog::AddMediator(const std::string& className, MediatorFactory factory, Status status) {
+    Add(mediators_, Kind::Mediator, className, std::move(factory), status);
+}
+
+void ClassCatalog::AddCommand(const std::string& className, CommandFactory factory, Status status) {
+    Add(commands_, Kind::Command, className, std::move(factory), status);
+}
+
+void ClassCatalog::ReplaceProxy(const std::string& className, ProxyFactory factory, Status status) {
+    Replace(proxies_, className, std::move(factory), status);
+}
+
+void ClassCatalog::ReplaceMediator(const std::string& className, MediatorFactory factory, Status status) {
+    Replace(mediators_, className, std::move(factory), status);
+}
+
+void ClassCatalog::ReplaceCommand(const std::string& className, CommandFactory factory, Status status) {
+    Replace(commands_, className, std::move(factory), status);
+}
+
+const ClassCatalog::Entry<ClassCatalog::ProxyFactory>* ClassCatalog::FindProxy(
+    std::string_view className) const {
+    return find<Entry<ProxyFactory>>(proxies_, className);
+}
+
+const ClassCatalog::Entry<ClassCatalog::MediatorFactory>* ClassCatalog::FindMediator(
+    std::string_view className) const {
+    return find<Entry<MediatorFactory>>(mediators_, className);
+}
+
+const ClassCatalog::Entry<ClassCatalog::CommandFactory>* ClassCatalog::FindCommand(
+    std::string_view className) const {
+    return find<Entry<CommandFactory>>(commands_, className);
+}
+
+const ClassCatalog::Entry<ClassCatalog::ProxyFactory>& ClassCatalog::Proxy(std::string_view className) const {
+    return require(FindProxy(className), className);
+}
+
+const ClassCatalog::Entry<ClassCatalog::MediatorFactory>& ClassCatalog::Mediator(
+    std::string_view className) const {
+    return require(FindMediator(className), className);
+}
+
+const ClassCatalog::Entry<ClassCatalog::CommandFactory>& ClassCatalog::Command(
+    std::string_view className) const {
+    return require(FindCommand(className), className);
+}
+
+bool ClassCatalog::IsPlaceholder(Kind kind, std::string_view className) const {
+    switch (kind) {
+        case Kind::Proxy:
+            return Proxy(className).status == Status::Placeholder;
+        case Kind::Mediator:
+            return Mediator(className).status == Status::Placeholder;
+        case Kind::Command:
+            return Command(className).status == Status::Placeholder;
+    }
+    return false;
+}

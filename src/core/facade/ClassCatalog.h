@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/mvc/Command.h"
+#include "host/mvc/Mediator.h"
+#include "host/mvc/Proxy.h"
+
+// The classes behind the class names of the facade's registration table. Core cannot name the
+// feature classes, so every subsystem adds its own here through its registration function, and the
+// facade makes each object through the factory filed under the row's class name.
+//
+// A class filed as a placeholder is one whose feature is not built yet: it stands in the row with
+// only what the real constructor does while the facade is built.
+class ClassCatalog {
+public:
+    using ProxyFactory = std::function<std::unique_ptr<host::Proxy>()>;
+    using MediatorFactory = std::function<std::unique_ptr<host::Mediator>()>;
+    using CommandFactory = std::function<std::unique_ptr<host::Command>()>;
+
+    enum class Kind { Proxy, Mediator, Command };
+    enum class Status { Built, Placeholder };
+
+    template <class Factory>
+    struct Entry {
+        Factory factory;
+        Status status = Status::Built;
+    };
+
+    ClassCatalog() = default;
+    ClassCatalog(const ClassCatalog&) = delete;
+    ClassCatalog& operator=(const ClassCatalog&) = delete;
+
+    // The catalog the game facade is built from.
+    static ClassCatalog& Instance();
+    // Empties it, for tests that fill it again in one process.
+    static void ResetForTests();
+
+    // Filing a class name twice is a programming error (std::logic_error).
+    void AddProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built);
+    void AddMediator(const std::string& className, MediatorFactory factory, Status status = Status::Built);
+    void AddCommand(const std::string& className, CommandFactory factory, Status status = Status::Built);
+
+    template <class T>
+    void AddProxy(const std::string& className, Status status = Status::Built) {
+        AddProxy(
+            className, [] { return std::make_unique<T>(); }, status);
+    }
+    template <class T>
+    void AddMediator(const std::string& className, Status status = Status::Built) {
+        AddMediator(
+            className, [] { return std::make_unique<T>(); }, status);
+    }
+    template <class T>
+    void AddCommand(const std::string& className, Status status = Status::Built) {
+        AddCommand(
+            className, [] { return std::make_unique<T>(); }, status);
+    }
+
+    // Puts another class behind a class name already filed (tests plant probes this way); a name
+    // that is not filed is a programming error.
+    void ReplaceProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built);
+    void ReplaceMediator(const std::string& className, MediatorFactory factory,
+                         Status status = Status::Built);
+    void ReplaceCommand(const std::string& className, CommandFactory factory, Status status = Status::Built);
+
+    // nullptr when the name is not filed.
+    const Entry<ProxyFactory>* FindProxy(std::string_view className) const;
+    const Entry<MediatorFactory>* FindMediator(std::string_view className) const;
+    const Entry<CommandFactory>* FindCommand(std::string_view className) const;
+
+    // The entry, or std::logic_error naming the class when it is not filed.
+    const Entry<ProxyFactory>& Proxy(std::string_view className) const;
+    const Entry<MediatorFactory>& Mediator(std::string_view className) const;
+    const Entry<CommandFactory>& Command(std::string_view className) const;
+
+    bool IsPlaceholder(Kind kind, std::string_view className) const;
+    std::size_t Size() const { return proxies_.size() + mediators_.size() + commands_.size(); }
+
+private:
+    template <class Factory>
+    using Map = std::map<std::string, Entry<Factory>, std::less<>>;
+
+    std::map<std::string, Kind, std::less<>> kinds_;
+    Map<ProxyFactory> proxies_;
+    Map<MediatorFactory> mediators_;
+    Map<CommandFactory> commands_;
+
+    template <class Factory>
+    void Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory, Status status);
+    template <class Factory>
+    static void Replace(Map<Factory>& map, const std::string& className, Factory factory, Status status);
+};

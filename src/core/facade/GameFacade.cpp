@@ -1,0 +1,96 @@
+#include "core/facade/GameFacade.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/RegistrationTable.h"
+#include "core/model/ProcessLifetime.h"
+
+namespace {
+
+std::mutex& creationLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+// The facade lives until the process ends: its objects hold registrations on buses that must not
+// see them destroyed during exit, so the storage is never torn down.
+std::unique_ptr<GameFacade>& storage() {
+    static ProcessLifetime<std::unique_ptr<GameFacade>> facade;
+    return facade.get();
+}
+
+std::atomic<GameFacade*> built{nullptr};
+// The facade this thread is building, so that lookups from its constructors reach it instead of
+// waiting on the creation lock held by the same thread.
+thread_local GameFacade* underConstruction = nullptr;
+
+void checkName(const Registration& row, const std::string& actual, const char* kind) {
+    if (actual != row.name) {
+        throw std::logic_error(std::string(row.className) + " registers as " + kind + " \"" + actual +
+                               "\", the table says \"" + std::string(row.name) + "\"");
+    }
+}
+
+}  // namespace
+
+GameFacade& GameFacade::Instance() {
+    if (GameFacade* facade = built.load(std::memory_order_acquire)) return *facade;
+    if (underConstruction != nullptr) return *underConstruction;
+
+    std::lock_guard<std::mutex> lock(creationLock());
+    if (GameFacade* facade = built.load(std::memory_order_acquire)) return *facade;
+
+    auto facade = std::make_unique<GameFacade>(ConstructionKey{});
+    underConstruction = facade.get();
+    try {
+        facade->InitializeFacade();
+    } catch (...) {
+        underConstruction = nullptr;
+        throw;
+    }
+    underConstruction = nullptr;
+    storage() = std::move(facade);
+    built.store(storage().get(), std::memory_order_release);
+    return *storage();
+}
+
+void GameFacade::ResetForTests() {
+    std::lock_guard<std::mutex> lock(creationLock());
+    built.store(nullptr, std::memory_order_release);
+    storage().reset();
+}
+
+void GameFacade::intiData() {
+    for (host::Proxy* proxy : Proxies()) proxy->initData();
+}
+
+void GameFacade::InitializeModel() {
+    const ClassCatalog& catalog = ClassCatalog::Instance();
+    for (const Registration& row : RegistrationTable::Proxies()) {
+        std::unique_ptr<host::Proxy> proxy = catalog.Proxy(row.className).factory();
+        checkName(row, proxy->GetProxyName(), "proxy");
+        RegisterProxy(std::move(proxy));
+    }
+}
+
+void GameFacade::InitializeController() {
+    const ClassCatalog& catalog = ClassCatalog::Instance();
+    for (const Registration& row : RegistrationTable::Commands()) {
+        RegisterCommand(std::string(row.name), catalog.Command(row.className).factory);
+    }
+}
+
+void GameFacade::InitializeView() {
+    const ClassCatalog& catalog = ClassCatalog::Instance();
+    for (const Registration& row : RegistrationTable::Mediators()) {
+        std::unique_ptr<host::Mediator> mediator = catalog.Mediator(row.className).factory();
+        checkName(row, mediator->GetMediatorName(), "mediator");
+        // A name already taken (the second MakeViewMediator) is ignored whole by the framework.
+        RegisterMediator(std::move(mediator));
+    }
+}

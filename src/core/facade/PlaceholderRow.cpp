@@ -1,0 +1,44 @@
+#include "core/facade/PlaceholderRow.h"
+
+#include <memory>
+#include <string>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/Placeholders.h"
+
+namespace {
+
+template <class Plain, class Model, class Base>
+std::unique_ptr<Base> make(const PlaceholderRow& row) {
+    if (row.model == PlaceholderRow::Model::Registers)
+        return std::make_unique<Model>(row.className, row.RegistrationName(), row.lookups);
+    return std::make_unique<Plain>(row.className, row.RegistrationName(), row.lookups);
+}
+
+}  // namespace
+
+void AddPlaceholderProxies(ClassCatalog& catalog, std::span<const PlaceholderRow> rows) {
+    for (const PlaceholderRow& row : rows) {
+        catalog.AddProxy(
+            std::string(row.className),
+            [&row] { return make<PlaceholderProxy, PlaceholderModelProxy, host::Proxy>(row); },
+            ClassCatalog::Status::Placeholder);
+    }
+}
+
+void AddPlaceholderMediators(ClassCatalog& catalog, std::span<const PlaceholderRow> rows) {
+    for (const PlaceholderRow& row : rows) {
+        catalog.AddMediator(
+            std::string(row.className),
+            [&row] { return make<PlaceholderMediator, PlaceholderModelMediator, host::Mediator>(row); },
+            ClassCatalog::Status::Placeholder);
+    }
+}
+
+void AddPlaceholderCommands(ClassCatalog& catalog, std::span<const std::string_view> classNames) {
+    for (std::string_view className : classNames) {
+        catalog.AddCommand(
+            std::string(className), [className] { return std::make_unique<PlaceholderCommand>(className); },
+            ClassCatalog::Status::Placeholder);
+    }
+}
