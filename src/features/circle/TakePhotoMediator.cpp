@@ -1,0 +1,12 @@
+#include "features/circle/TakePhotoMediator.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kLookups[] = {"TakePhotoProxy"};
+
+}  // namespace
+
+TakePhotoMediator::TakePhotoMediator()
+    : PlaceholderMediator("TakePhotoMediator", "TakePhotoMediator", kLookups), notifier_(this) {}

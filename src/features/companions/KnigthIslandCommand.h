@@ -1,0 +1,7 @@
+#pragma once
+
+#include "host/mvc/Command.h"
+
+// The command of the knight-island notifications. It has no execute of its own, so those
+// notifications run the framework's empty command.
+class KnigthIslandCommand : public host::Command {};

@@ -1,0 +1,62 @@
+#include "features/companions/RegisterCompanionsClasses.h"
+
+#include <string_view>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/PlaceholderRow.h"
+#include "features/companions/KnigthIslandCommand.h"
+#include "features/companions/TovanProxy.h"
+
+namespace {
+
+constexpr auto kNone = PlaceholderRow::Model::None;
+constexpr auto kModel = PlaceholderRow::Model::Registers;
+
+// Companions: not built yet, so every class stands as a placeholder (see Placeholders.h).
+// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// clang-format off
+const PlaceholderRow kProxies[] = {
+    {"TovanRecruitProxy", kNone},
+    {"TovanDaoProxy", kModel},
+    {"KnightIslandProxy", kNone},
+    {"TovanDaoPracticeProxy", kModel},
+};
+
+const PlaceholderRow kMediators[] = {
+    {"TovanZJMediator", kNone},
+    {"RecCollectionMediator", kNone},
+    {"TovanDaoEntranceMediator", kNone, {"SkillProxy", "RoleInfoProxy", "TovanDaoProxy", "NewTaskProxy"}},
+    {"TovanDaoResultMediator", kNone, {"SkillProxy", "RoleInfoProxy", "TovanDaoProxy", "NewTaskProxy"}},
+    {"TovanGainMediator", kNone},
+    {"TovanChangeNameMediator", kNone},
+    {"TovanXiangXiInfoMediator", kNone},
+    {"TovanEmbattleMediator", kNone, {"TovanProxy"}},
+    {"TovanSkillTipsMediator", kNone},
+    {"RecMediator", kNone},
+    {"KnightIslandMediator", kNone},
+    {"Panel_Serach_KnightIslandMediator", kNone},
+    {"Panel_Detail_KnightIslandMediator", kNone},
+    {"Panel_CanWu_Mediator", kNone},
+    {"TovanDaoPracticeMediator", kModel, {"TovanDaoPracticeProxy", "ItemProxy"}},
+    {"TovanShareMediator", kNone, {"RoleInfoProxy"}},
+    {"TovanViewMediator", kModel, {"TovanProxy"}},
+    {"TovanShowViewMediator", kModel, {"TovanProxy", "RoleInfoProxy"}},
+    {"TovanCultureViewMediator", kModel, {"TovanProxy"}},
+    {"TovanInfoViewMediator", kModel, {"TovanProxy"}},
+    {"TovanDevourViewMediator", kModel, {"TovanProxy"}},
+    {"TovanPotentialViewMediator", kModel, {"TovanProxy"}},
+    {"TovanAlbumViewMediator", kModel, {"TovanProxy"}},
+    {"TovanRecruitViewMediator", kModel, {"TovanProxy"}},
+    {"TovanRebirthViewMediator", kModel, {"TovanProxy"}},
+};
+
+// clang-format on
+
+}  // namespace
+
+void RegisterCompanionsClasses(ClassCatalog& catalog) {
+    AddPlaceholderProxies(catalog, kProxies);
+    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<TovanProxy>("TovanProxy", ClassCatalog::Status::Placeholder);
+    catalog.AddCommand<KnigthIslandCommand>("KnigthIslandCommand");
+}

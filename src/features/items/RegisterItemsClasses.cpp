@@ -1,0 +1,58 @@
+#include "features/items/RegisterItemsClasses.h"
+
+#include <string_view>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/PlaceholderRow.h"
+
+namespace {
+
+constexpr auto kNone = PlaceholderRow::Model::None;
+constexpr auto kModel = PlaceholderRow::Model::Registers;
+
+// Items, bag and item tips: not built yet, so every class stands as a placeholder (see Placeholders.h).
+// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// clang-format off
+const PlaceholderRow kProxies[] = {
+    {"SeeEquipmentProxy", kModel},
+    {"ItemProxy", kModel},
+    {"MedicamentProxy", kModel},
+    {"StoveProxy", kModel},
+    {"BagItemFuctionViewProxy", kModel},
+};
+
+const PlaceholderRow kMediators[] = {
+    {"BagPackMediator", kModel, {"RoleInfoProxy"}},
+    {"ParcelMediator", kModel, {"ItemProxy", "RoleInfoProxy", "SoulStoneProxy"}},
+    {"MedicamentMediator", kNone},
+    {"SellOrDecomposeMediator", kModel, {"ItemProxy"}},
+    {"WarehouseMediator", kModel, {"ItemProxy"}},
+    {"StoveMediator", kModel, {"StoveProxy", "RoleInfoProxy"}},
+    {"EquipmentListMediator", kNone, {"RoleInfoProxy", "ItemProxy", "PowerProxy"}},
+    {"EquipBtnExpansionMediator", kNone},
+    {"BagPopUpMediator", kModel},
+    {"CultureStoveMediator", kModel, {"StoveProxy"}},
+    {"TempBagMediator", kModel, {"ItemProxy"}},
+    {"SeeEquipmentMediator", kModel},
+    {"QuickUseMediator", kNone, {"RoleInfoProxy", "TovanProxy"}},
+    {"QuickBuyViewMediator", kNone, {"ShopViewProxy", "StoreProxy", "CommerceViewProxy", "ResourcePointProxy"}},
+    {"GetWayViewMediator", kNone},
+    {"PropTipCenterMediator", kNone},
+    {"BagItemFuctionMediator", kNone},
+};
+
+constexpr std::string_view kCommands[] = {
+    "ItemCommand",
+    "StoveCommand",
+    "MedicamentCommand",
+};
+
+// clang-format on
+
+}  // namespace
+
+void RegisterItemsClasses(ClassCatalog& catalog) {
+    AddPlaceholderProxies(catalog, kProxies);
+    AddPlaceholderMediators(catalog, kMediators);
+    AddPlaceholderCommands(catalog, kCommands);
+}

@@ -1,0 +1,13 @@
+#include "features/team/TeamTargetSelectMediator.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kLookups[] = {"TeamProxy"};
+
+}  // namespace
+
+TeamTargetSelectMediator::TeamTargetSelectMediator()
+    : PlaceholderMediator("TeamTargetSelectMediator", "TeamTargetSelectMediator", kLookups),
+      notifier_(this) {}

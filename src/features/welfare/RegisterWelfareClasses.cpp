@@ -1,0 +1,68 @@
+#include "features/welfare/RegisterWelfareClasses.h"
+
+#include <string_view>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/PlaceholderRow.h"
+#include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
+#include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
+
+namespace {
+
+constexpr auto kNone = PlaceholderRow::Model::None;
+constexpr auto kModel = PlaceholderRow::Model::Registers;
+
+// Welfare and recharge: not built yet, so every class stands as a placeholder (see Placeholders.h).
+// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// clang-format off
+const PlaceholderRow kProxies[] = {
+    {"NewAreaProxy", kModel},
+    {"WelfareProxy", kModel, {"RoleInfoProxy"}},
+    {"WelfareContinuousProxy", kModel},
+    {"Panel_RechargeProxy", kNone},
+    {"Welfare_AwardFindProxy", kNone},
+    {"FirstRechargeProxy", kModel},
+    {"RechargeProxy", kModel},
+    {"MonthCardProxy", kNone},
+};
+
+const PlaceholderRow kMediators[] = {
+    {"SevenRankMediator", kNone},
+    {"SevenRankRewardMediator", kNone},
+    {"NewAreaActivityMediator", kNone},
+    {"ActivityFunctionalMediator", kNone},
+    {"ActivityFundMediator", kNone},
+    {"ActivityConsumeMediator", kNone},
+    {"ActivityLuckMediator", kNone},
+    {"Welfare_QuestionNaireMediator", kNone, {"WelfareProxy"}},
+    {"Panel_RechargeMediator", kNone},
+    {"WelfareMediator", kNone, {"WelfareProxy"}, "WelfareMediators"},
+    {"Welfare_Panel_EveryDayAwarMediator", kNone, {"Welfare_Panel_EveryDayAwardProxy"}},
+    {"Welfare_sevenDay_Mediator", kNone, {"WelfareContinuousProxy"}},
+    {"Welfare_Panel_LevelGiftMediator", kNone, {"Welfare_Panel_LevelGiftProxy", "RoleInfoProxy"}},
+    {"Welfare_AwardFindMediator", kNone},
+    {"Welfare_OnlineAwardMediator", kNone},
+    {"MonthCardBuyMediator", kNone},
+    {"MonthCardMediator", kNone},
+    {"FirstRechargeMediator_New", kNone},
+    {"Welfare_LevelFundMediator", kNone, {"WelfareProxy"}},
+    {"Welfare_LoginRewardMediator", kNone, {"WelfareProxy"}},
+    {"DailyCumulativeRechargeMediator", kModel},
+    {"AccumulativeRechargeMediator", kModel},
+    {"SingleOrderRechargeMediator", kModel},
+    {"DailyRechargeMediator", kModel},
+    {"TotalRechargeGoldMediator", kNone, {"NewAreaProxy"}},
+};
+
+// clang-format on
+
+}  // namespace
+
+void RegisterWelfareClasses(ClassCatalog& catalog) {
+    AddPlaceholderProxies(catalog, kProxies);
+    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>("Welfare_Panel_LevelGiftProxy",
+                                                   ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>("Welfare_Panel_EveryDayAwardProxy",
+                                                       ClassCatalog::Status::Placeholder);
+}

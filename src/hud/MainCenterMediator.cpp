@@ -1,0 +1,30 @@
+#include "hud/MainCenterMediator.h"
+
+#include <string_view>
+
+#include "core/bus/MessagerMgr.h"
+
+namespace {
+
+constexpr const char* kMainUiComplete = "MAIN_UI_COMPLETE";
+
+constexpr std::string_view kLookups[] = {
+    "TeamProxy", "NewTaskProxy", "RoleInfoProxy", "ItemProxy", "QOVActivityBattleProxy",
+    "GangProxy", "DragonProxy",  "TovanProxy"};
+
+}  // namespace
+
+MainCenterMediator::MainCenterMediator()
+    : PlaceholderMediator("MainCenterMediator", "MainCenterMediator", kLookups) {
+    MessagerMgr::getInstance().addMessageLister(this, kMainUiComplete,
+                                                MsgHandler::Of<&MainCenterMediator::OnMainUiComplete>(this));
+}
+
+// The facade keeps its mediators for the process; this only runs when a test rebuilds the facade,
+// and then the bus must not keep calling a destroyed receiver.
+MainCenterMediator::~MainCenterMediator() {
+    MessagerMgr::getInstance().delMessageLister(this, kMainUiComplete,
+                                                MsgHandler::Of<&MainCenterMediator::OnMainUiComplete>(this));
+}
+
+void MainCenterMediator::OnMainUiComplete(const std::any&, const MsgArgs*) {}

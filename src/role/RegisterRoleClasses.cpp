@@ -1,0 +1,44 @@
+#include "role/RegisterRoleClasses.h"
+
+#include <string_view>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/PlaceholderRow.h"
+
+namespace {
+
+constexpr auto kNone = PlaceholderRow::Model::None;
+constexpr auto kModel = PlaceholderRow::Model::Registers;
+
+// Role model and currencies: not built yet, so every class stands as a placeholder (see Placeholders.h).
+// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// clang-format off
+const PlaceholderRow kProxies[] = {
+    {"VipProxy", kModel},
+    {"RoleInfoProxy", kModel},
+    {"ResourcePointProxy", kModel},
+    {"PowerProxy", kModel},
+    {"TitleViewProxy", kModel},
+};
+
+const PlaceholderRow kMediators[] = {
+    {"VIPMediator", kNone},
+    {"UseDoubleExpMediator", kNone, {"ItemProxy"}},
+    {"RoleTabMediator", kNone},
+    {"RoleAttributeMediator", kNone, {"RoleInfoProxy"}},
+    {"RoleEquipListMediator", kModel, {"RoleInfoProxy", "ItemProxy"}},
+    {"RoleDetailMediator", kNone, {"RoleInfoProxy"}},
+    {"AttributeImproveMediator", kNone, {"RoleInfoProxy"}},
+    {"TitleViewMediator", kNone, {"TitleViewProxy"}},
+    {"BuffListViewMediator", kNone},
+    {"RoleCareerTalentMediator", kNone},
+};
+
+// clang-format on
+
+}  // namespace
+
+void RegisterRoleClasses(ClassCatalog& catalog) {
+    AddPlaceholderProxies(catalog, kProxies);
+    AddPlaceholderMediators(catalog, kMediators);
+}

@@ -1,0 +1,53 @@
+#include "settings/RegisterSettingsClasses.h"
+
+#include <string_view>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/PlaceholderRow.h"
+
+namespace {
+
+constexpr auto kNone = PlaceholderRow::Model::None;
+constexpr auto kModel = PlaceholderRow::Model::Registers;
+
+// Settings, feature unlocks and novice guide: not built yet, so every class stands as a placeholder (see
+// Placeholders.h). Row: class, data model or not, proxies its constructor looks up, registration name if not
+// the class.
+// clang-format off
+const PlaceholderRow kProxies[] = {
+    {"NoviceProxy", kModel},
+    {"FocusMonsterProxy", kModel},
+    {"SettingProxy", kModel},
+    {"SystemOpenProxy", kModel},
+    {"ElfProxy", kNone},
+};
+
+const PlaceholderRow kMediators[] = {
+    {"SettingViewMediator", kNone},
+    {"Setting_SystemMediator", kNone},
+    {"Setting_PersonageMediator", kNone},
+    {"NoviceMediator", kModel},
+    {"FocusMonsterMediator", kNone},
+    {"SystemOpenMediator", kNone, {"SystemOpenProxy"}},
+    {"SystemOpenPopMediator", kNone},
+    {"ElfMediator", kNone},
+    {"Panel_Question_Elf_Mediator", kNone},
+    {"Panel_Answer_EflMediator", kNone},
+    {"ChallengeFailureViewMediator", kNone},
+    {"Setting_CouponMediator", kNone},
+    {"ChoosePaintingQualityMediator", kModel},
+};
+
+constexpr std::string_view kCommands[] = {
+    "SettingCommand",
+};
+
+// clang-format on
+
+}  // namespace
+
+void RegisterSettingsClasses(ClassCatalog& catalog) {
+    AddPlaceholderProxies(catalog, kProxies);
+    AddPlaceholderMediators(catalog, kMediators);
+    AddPlaceholderCommands(catalog, kCommands);
+}

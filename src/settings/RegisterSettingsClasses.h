@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassCatalog;
+
+// Files the classes of this subsystem that the game facade registers.
+void RegisterSettingsClasses(ClassCatalog& catalog);
