@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ClientOptions.h"
+#include "Registrations.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
         std::cout << ClientUsage();
         return 0;
     }
+    if (options->listRegistrations) return RunRegistrations(std::cout);
     return 0;
 }
