@@ -18,18 +18,24 @@ std::int64_t WallMilliseconds() {
         .count();
 }
 
-// Reads exactly into.size() bytes; false when the stream ended or failed first.
-bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into) {
+}  // namespace
+
+// Reads exactly into.size() bytes, keeping a copy in the stream log; false when the stream ended
+// or failed first.
+bool GameServer::ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into) {
     std::size_t have = 0;
     std::string error;
     while (have < into.size()) {
         const std::ptrdiff_t got = socket.Receive(into.subspan(have), error);
         if (got <= 0) return false;
+        {
+            std::lock_guard lock(mutex_);
+            stream_.insert(stream_.end(), into.begin() + have, into.begin() + have + got);
+        }
         have += static_cast<std::size_t>(got);
     }
     return true;
 }
-}  // namespace
 
 struct GameServer::Connection {
     std::shared_ptr<host::TcpSocket> socket;
@@ -178,6 +184,11 @@ bool GameServer::HasClient() const {
 std::vector<Bytes> GameServer::Received() const {
     std::lock_guard lock(mutex_);
     return received_;
+}
+
+Bytes GameServer::ReceivedStream() const {
+    std::lock_guard lock(mutex_);
+    return stream_;
 }
 
 std::vector<Bytes> GameServer::ReceivedWithId(std::int32_t commandId) const {

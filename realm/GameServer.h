@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +58,8 @@ public:
 
     // Every payload received, over every connection, in arrival order.
     std::vector<Bytes> Received() const;
+    // Every byte read from the client, frame headers included, over every connection.
+    Bytes ReceivedStream() const;
     // Payloads received whose command id is the given one.
     std::vector<Bytes> ReceivedWithId(std::int32_t commandId) const;
     int Connections() const;
@@ -76,6 +79,7 @@ private:
     void AcceptLoop();
     void ReadLoop(std::shared_ptr<Connection> connection);
     void Handle(const Bytes& payload);
+    bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into);
 
     std::unique_ptr<host::TcpListener> listener_;
     std::uint16_t port_ = 0;
@@ -88,6 +92,7 @@ private:
     std::shared_ptr<Connection> current_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::vector<Bytes> received_;
+    Bytes stream_;
     std::vector<Responder> responders_;
     std::function<std::int64_t()> serverTime_;
     int heartbeatsAnswered_ = 0;

@@ -1,0 +1,246 @@
+#include "core/net/NetMgr.h"
+
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
+#include "core/net/ProtocolIn.h"
+#include "core/net/SocketController.h"
+#include "core/reconnect/ReconnectPolicy.h"
+#include "core/wire/ByteArray.h"
+#include "host/log/Log.h"
+#include "host/net/TcpSocket.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+
+namespace {
+
+host::Handle<NetMgr>& Held() {
+    static host::Handle<NetMgr> instance;
+    return instance;
+}
+
+// The switchable debug log: closed in the released client.
+void DebugInfo(const std::string&) {}
+void DebugWarning(const std::string&) {}
+void DebugError(const std::string&) {}
+
+// The liveness figures of the game clock.
+struct GameApp {
+    static inline float m_HeatSendTime = 0;
+    static inline std::atomic<int> pingCount{0};
+};
+
+}  // namespace
+
+NetMgr& NetMgr::Instance() {
+    if (NetMgr* existing = Existing()) return *existing;
+    host::Engine& engine = host::Engine::Require();
+    host::GameObject& object = host::GameObject::Create("NetMgr");
+    engine.Scenes().DontDestroyOnLoad(object);
+    NetMgr& made = object.AddComponent<NetMgr>();
+    Held() = host::Handle<NetMgr>(made);
+    return made;
+}
+
+NetMgr* NetMgr::Existing() { return Held().Get(); }
+
+NetMgr::NetMgr() = default;
+
+NetMgr::~NetMgr() {
+    // The socket thread writes into this object: it must be gone first.
+    if (socketCtrl) socketCtrl->closeSocketConnect();
+    JoinSocketThread();
+}
+
+void NetMgr::OnDestroy() {
+    dispatching_ = false;
+    abort();
+}
+
+double NetMgr::FrameNow() {
+    host::Engine* engine = host::Engine::Current();
+    return engine ? engine->Time().time : 0.0;
+}
+
+std::int64_t NetMgr::ConvertDateTimeToLong(std::chrono::system_clock::time_point moment) {
+    return std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch()).count();
+}
+
+void NetMgr::SetReconnectPolicy(std::unique_ptr<ReconnectPolicy> policy) {
+    reconnectPolicy_ = std::move(policy);
+}
+
+void NetMgr::resetReconnectCount() {
+    if (reconnectPolicy_) reconnectPolicy_->resetReconnectCount();
+}
+
+void NetMgr::showReconnectTips(const std::string& tips) {
+    if (reconnectPolicy_) reconnectPolicy_->showReconnectTips(tips);
+}
+
+void NetMgr::OnClickConfirmReconnect() {
+    if (reconnectPolicy_) reconnectPolicy_->OnClickConfirmReconnect();
+}
+
+bool NetMgr::isReLogin() const { return reconnectPolicy_ && reconnectPolicy_->isReLogin; }
+
+void NetMgr::clearReLogin() {
+    if (reconnectPolicy_) reconnectPolicy_->clearReLogin();
+}
+
+bool NetMgr::IsConnected() const { return socketCtrl && socketCtrl->IsConnected(); }
+
+void NetMgr::Connect(const std::string& ip, int port, std::function<void(bool)> callback) {
+    strGameServerIp = ip;
+    nGameServerPort = port;
+    connectCallback_ = std::move(callback);
+    Connect();
+}
+
+void NetMgr::Connect() {
+    if (attemptRunning_) {
+        DebugWarning("--------连接进行中，忽略新的连接请求");
+        return;
+    }
+    connectTime = FrameNow();
+    if (!socketCtrl) {
+        SocketController::Hooks hooks;
+        hooks.connected = [this] {
+            GameApp::pingCount = 0;
+            disconnectedTime = 0;
+        };
+        hooks.closed = [this] { disconnectedTime = ConvertDateTimeToLong(std::chrono::system_clock::now()); };
+        hooks.debugInfo = DebugInfo;
+        hooks.debugError = DebugError;
+        hooks.hostInfo = host::Log::Info;
+        hooks.hostError = host::Log::Error;
+        socketCtrl = std::make_unique<SocketController>(std::move(hooks));
+    }
+    // The previous thread's connection is over (or replaced now): let it finish first.
+    socketCtrl->closeSocketConnect();
+    JoinSocketThread();
+    isSccuessed = false;
+    const bool reconnecting = reconnectPolicy_ && reconnectPolicy_->isReconnect;
+    attemptRunning_ = true;
+    socketThread = std::thread([this, ip = strGameServerIp, port = nGameServerPort, reconnecting] {
+        std::shared_ptr<host::TcpSocket> socket = socketCtrl->OpenSocket(ip, port);
+        if (socket && reconnecting) reLoginPending_ = true;
+        isSccuessed = socket != nullptr;
+        attemptRunning_ = false;
+        if (socket) socketCtrl->ReadFrames(socket);
+    });
+}
+
+void NetMgr::JoinSocketThread() {
+    if (socketThread.joinable()) socketThread.join();
+    attemptRunning_ = false;
+}
+
+void NetMgr::SendRequest(const ByteArray& msg) {
+    if (socketCtrl) socketCtrl->sendRequest(msg);
+}
+
+void NetMgr::SendRequest(int id, const RequestList& values) {
+    ByteArray msg(id);
+    GenByteArray(msg, values);
+    SendRequest(msg);
+}
+
+ByteArray& NetMgr::GenByteArray(ByteArray& msg, const RequestList& values) {
+    for (const RequestValue& value : values) {
+        std::visit(
+            [&msg](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    msg.WriteInt(v);
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    msg.WriteLong(v);
+                } else if constexpr (std::is_same_v<T, std::int16_t>) {
+                    msg.WriteShort(v);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    msg.WriteDouble(v);
+                } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+                    msg.WriteByte(v);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    msg.WriteString(v);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    msg.WriteFloat(v);
+                } else if constexpr (std::is_same_v<T, RequestList>) {
+                    GenByteArray(msg, v);
+                } else {
+                    throw std::invalid_argument("需要扩展");
+                }
+            },
+            value.value);
+    }
+    return msg;
+}
+
+void NetMgr::update() {
+    if (!socketCtrl) return;
+    const double now = FrameNow();
+    if (now - checkNetTime > 1.0 && connectTime > 0 && now - connectTime > 2.0) {
+        checkNetTime = now;
+        if (reconnectPolicy_) reconnectPolicy_->checkServerConnectStat(IsConnected());
+    }
+    if (reLoginPending_.exchange(false) && reconnectPolicy_) reconnectPolicy_->OnReconnected();
+    if (isSccuessed && connectCallback_) {
+        std::function<void(bool)> callback = std::exchange(connectCallback_, nullptr);
+        callback(true);
+    }
+    if (socketCtrl) parseByteArrayCommand();
+    if (abortPending_) FinishAbort();
+    if (socketCtrl) Heartbeat(now);
+}
+
+void NetMgr::parseByteArrayCommand() {
+    MessageDispatch::Hooks hooks;
+    hooks.hostInfo = host::Log::Info;
+    hooks.hostError = host::Log::Error;
+    hooks.decoded = [this] { msgRespTime = FrameNow(); };
+    hooks.keepGoing = [this] { return !abortPending_; };
+    dispatching_ = true;
+    try {
+        MessageDispatch::DispatchAll(socketCtrl->byteArrays(), CommandManager::Instance(), hooks);
+    } catch (...) {
+        dispatching_ = false;
+        throw;
+    }
+    dispatching_ = false;
+}
+
+void NetMgr::Heartbeat(double now) {
+    if (now - heartBeatTime < kHeartbeatInterval) return;
+    heartBeatTime = now;
+    if (!socketCtrl->IsConnected()) return;
+    GameApp::m_HeatSendTime = static_cast<float>(now);
+    SendRequest(
+        ByteArray(isHeartBeatRoleLogin ? ProtocolIn::CMD_MAP_HEARTBEAT : ProtocolIn::CMD_MAP_HEARTBEAT_EX));
+    GameApp::pingCount = GameApp::pingCount + 1;
+    if (GameApp::pingCount >= kUnansweredHeartbeatLimit) {
+        DebugWarning("--------心跳无响应，断开连接 pingCount: " + std::to_string(GameApp::pingCount));
+        socketCtrl->closeSocketConnect();
+    }
+}
+
+void NetMgr::abort() {
+    DebugInfo("--------关闭socket");
+    if (socketCtrl) socketCtrl->closeSocketConnect();
+    isSccuessed = false;
+    if (dispatching_) {
+        abortPending_ = true;
+        return;
+    }
+    FinishAbort();
+}
+
+void NetMgr::FinishAbort() {
+    abortPending_ = false;
+    if (socketCtrl) socketCtrl->closeSocketConnect();
+    JoinSocketThread();
+    socketCtrl.reset();
+    isSccuessed = false;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+
+#include "core/net/ReceiveQueue.h"
+
+class ByteArray;
+namespace host {
+class TcpSocket;
+}
+
+// The one TCP connection to the game server: resolves and connects, frames and sends requests,
+// and on the socket thread reads frames into the receive queue that the main thread drains.
+// It knows no command ids: framing is the same for every message.
+class SocketController {
+public:
+    enum SocketError { ERROR_NONE = 0, ERROR_DISCONNECT = 1, ERROR_EXCEPTION = 2, ERROR_TIMEOUT = 3 };
+
+    // How long a connect may take, and how long a send waits for the socket to become writable.
+    static constexpr std::chrono::milliseconds kConnectTimeout{10000};
+    static constexpr int kWriteWaitMs = 30000;
+
+    // What the connection tells its network manager. Each may be empty.
+    struct Hooks {
+        // On the socket thread, when a connect succeeded.
+        std::function<void()> connected;
+        // On whichever thread closed the connection.
+        std::function<void()> closed;
+        // The switchable debug log and the host's log.
+        std::function<void(const std::string&)> debugInfo;
+        std::function<void(const std::string&)> debugError;
+        std::function<void(const std::string&)> hostInfo;
+        std::function<void(const std::string&)> hostError;
+    };
+
+    explicit SocketController(Hooks hooks = {});
+    ~SocketController();
+    SocketController(const SocketController&) = delete;
+    SocketController& operator=(const SocketController&) = delete;
+
+    // Socket thread: resolves (the first IPv4 address, else the first IPv6 one) and connects.
+    bool connectServer(const std::string& ip, int port) { return OpenSocket(ip, port) != nullptr; }
+    // Socket thread: reads frames from the current socket until the connection is gone.
+    void receiveData() { ReadFrames(Socket()); }
+
+    // The two halves of one socket thread: the connected socket (nullptr on failure), then the
+    // read loop over that socket alone, which ends when it is closed or replaced.
+    std::shared_ptr<host::TcpSocket> OpenSocket(const std::string& ip, int port);
+    void ReadFrames(const std::shared_ptr<host::TcpSocket>& socket);
+
+    // Main thread: frames the message and sends it; nothing when not connected. A send that fails
+    // or stops part-way closes the connection, since the stream would be out of step.
+    void sendRequest(const ByteArray& msg);
+    // 0 sent, -1 not writable in time, -2 the socket took no more bytes, -3 not connected or failed.
+    int sendData(std::span<const std::uint8_t> bytes, int outTime);
+
+    // Closes and forgets the socket, waking a socket thread that waits on it. Any thread;
+    // closing twice is harmless.
+    void closeSocketConnect();
+    // Logs the reason and closes the connection.
+    void addExceptionMsg(const std::string& msg, int errorType = 0);
+
+    // True when there is no socket or it is not connected.
+    bool CheckConnectState() const;
+    bool IsConnected() const { return !CheckConnectState(); }
+    std::string LocalEndPoint() const;
+
+    ReceiveQueue& byteArrays() { return byteArrays_; }
+    SocketError currErrorStat() const { return currErrorStat_.load(); }
+    int receiveFlag() const { return receiveFlag_.load(); }
+
+    // The encoder counters, reset when a reconnect succeeds; no frame passes through an encoder.
+    std::uint8_t m_cbEncodeRound = 0;
+    std::uint8_t m_cbDecodeRound = 0;
+
+private:
+    std::shared_ptr<host::TcpSocket> Socket() const;
+    int recvData(host::TcpSocket& socket);
+    void processMsg(host::TcpSocket& socket);
+    void receiveCallback(std::vector<std::uint8_t> bytes);
+    void Say(const std::function<void(const std::string&)>& sink, const std::string& text) const;
+
+    Hooks hooks_;
+    mutable std::mutex socketMutex_;
+    std::shared_ptr<host::TcpSocket> _socket;
+    ReceiveQueue byteArrays_;
+    std::atomic<SocketError> currErrorStat_{ERROR_NONE};
+    std::atomic<int> receiveFlag_{-1};
+};

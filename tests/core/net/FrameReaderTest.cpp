@@ -1,0 +1,89 @@
+#include "core/net/FrameReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A source that hands the stream over in the given piece sizes (the last one repeating).
+FrameReader::Source Pieces(const Bytes& stream, std::vector<std::size_t> sizes,
+                           std::size_t* calls = nullptr) {
+    auto offset = std::make_shared<std::size_t>(0);
+    auto index = std::make_shared<std::size_t>(0);
+    return [stream, sizes, offset, index, calls](std::span<std::uint8_t> into) -> std::ptrdiff_t {
+        if (calls) ++*calls;
+        if (*offset >= stream.size()) return 0;
+        const std::size_t piece = sizes[std::min(*index, sizes.size() - 1)];
+        ++*index;
+        const std::size_t n = std::min({piece, into.size(), stream.size() - *offset});
+        std::memcpy(into.data(), stream.data() + *offset, n);
+        *offset += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
+TEST(FrameReader, ReassemblesAFrameHoweverItIsSplit) {
+    const Bytes stream = {0x00, 0x00, 0x00, 0x06, 0x88, 0x13, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<std::vector<std::size_t>> splits = {
+        {10}, {1}, {2, 2, 2, 2, 2}, {3, 1, 6}, {4, 1, 4, 1}};
+    for (const auto& split : splits) {
+        FrameReader reader(Pieces(stream, split));
+        Bytes payload;
+        ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame) << split.size();
+        EXPECT_EQ(payload, (Bytes{0x88, 0x13, 0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_EQ(reader.Next(payload), FrameReader::Result::Closed);
+    }
+}
+
+TEST(FrameReader, ReadsFramesBackToBackAndAnEmptyOne) {
+    const Bytes stream = {0, 0, 0, 2, 0x1D, 0x47, 0, 0, 0, 0, 0, 0, 0, 1, 0x07};
+    FrameReader reader(Pieces(stream, {5}));
+    Bytes payload;
+    ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(payload, (Bytes{0x1D, 0x47}));
+    ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_TRUE(payload.empty());
+    ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(payload, Bytes{0x07});
+}
+
+TEST(FrameReader, RefusesLengthsThatAreNegativeOrTooLargeWithoutReadingOn) {
+    struct Case {
+        Bytes header;
+        std::int32_t length;
+    };
+    const Case cases[] = {
+        {{0x80, 0x00, 0x00, 0x00}, INT32_MIN},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, -1},
+        {{0x01, 0x00, 0x00, 0x01}, FrameReader::kMaxPayload + 1},
+        {{0x7F, 0xFF, 0xFF, 0xFF}, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        std::size_t calls = 0;
+        Bytes stream = c.header;
+        stream.resize(stream.size() + 64, 0xAB);
+        FrameReader reader(Pieces(stream, {4}, &calls));
+        Bytes payload = {1, 2, 3};
+        EXPECT_EQ(reader.Next(payload), FrameReader::Result::BadLength);
+        EXPECT_EQ(reader.LastLength(), c.length);
+        EXPECT_EQ(calls, 1u) << "nothing is read past the header";
+        EXPECT_EQ(payload, (Bytes{1, 2, 3})) << "nothing is allocated for it";
+    }
+}
+
+TEST(FrameReader, ReportsAStreamEndingInsideAFrameAndAFailingSource) {
+    FrameReader cut(Pieces({0, 0, 0, 4, 1, 2}, {6}));
+    Bytes payload;
+    EXPECT_EQ(cut.Next(payload), FrameReader::Result::Closed);
+    FrameReader cutHeader(Pieces({0, 0}, {6}));
+    EXPECT_EQ(cutHeader.Next(payload), FrameReader::Result::Closed);
+    FrameReader failing([](std::span<std::uint8_t>) -> std::ptrdiff_t { return -1; });
+    EXPECT_EQ(failing.Next(payload), FrameReader::Result::Failed);
+}
+
+}  // namespace
