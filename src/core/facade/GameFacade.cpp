@@ -29,6 +29,12 @@ std::atomic<GameFacade*> built{nullptr};
 // waiting on the creation lock held by the same thread.
 thread_local GameFacade* underConstruction = nullptr;
 
+template <class Object>
+Object& made(const std::unique_ptr<Object>& object, const Registration& row) {
+    if (!object) throw std::logic_error("the factory of " + std::string(row.className) + " made no object");
+    return *object;
+}
+
 void checkName(const Registration& row, const std::string& actual, const char* kind) {
     if (actual != row.name) {
         throw std::logic_error(std::string(row.className) + " registers as " + kind + " \"" + actual +
@@ -73,7 +79,7 @@ void GameFacade::InitializeModel() {
     const ClassCatalog& catalog = ClassCatalog::Instance();
     for (const Registration& row : RegistrationTable::Proxies()) {
         std::unique_ptr<host::Proxy> proxy = catalog.Proxy(row.className).factory();
-        checkName(row, proxy->GetProxyName(), "proxy");
+        checkName(row, made(proxy, row).GetProxyName(), "proxy");
         RegisterProxy(std::move(proxy));
     }
 }
@@ -89,7 +95,7 @@ void GameFacade::InitializeView() {
     const ClassCatalog& catalog = ClassCatalog::Instance();
     for (const Registration& row : RegistrationTable::Mediators()) {
         std::unique_ptr<host::Mediator> mediator = catalog.Mediator(row.className).factory();
-        checkName(row, mediator->GetMediatorName(), "mediator");
+        checkName(row, made(mediator, row).GetMediatorName(), "mediator");
         // A name already taken (the second MakeViewMediator) is ignored whole by the framework.
         RegisterMediator(std::move(mediator));
     }

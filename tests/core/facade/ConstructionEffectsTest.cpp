@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FacadeFixture.h"
+#include "core/bus/Notifier.h"
+#include "core/facade/RegistrationTable.h"
+#include "features/circle/TakePhotoMediator.h"
+#include "features/companions/TovanProxy.h"
+#include "features/team/TeamTargetSelectMediator.h"
+#include "hud/MainCenterMediator.h"
+
+namespace {
+
+// The facade's proxies that keep no per-login state, and the mediators that do.
+const std::set<std::string> kProxiesWithoutModel = {
+    "GrowStrongerProxy", "TovanRecruitProxy",      "NewSwornProxy",  "GangLingZhuProxy",  "ParkourProxy",
+    "ElfProxy",          "Panel_RechargeProxy",    "GameReadyProxy", "KnightIslandProxy", "SwornProxy",
+    "RefineProxy",       "Welfare_AwardFindProxy", "MonthCardProxy", "XingGeProxy",
+};
+
+const std::vector<std::string> kMediatorModels = {
+    "RoleEquipListMediator",
+    "BagPackMediator",
+    "ParcelMediator",
+    "SellOrDecomposeMediator",
+    "ShopViewMediator",
+    "WarehouseMediator",
+    "StoveMediator",
+    "BagPopUpMediator",
+    "CultureStoveMediator",
+    "TempBagMediator",
+    "FriendFunctionMediator",
+    "SeeEquipmentMediator",
+    "ReviveMediator",
+    "NoviceMediator",
+    "NavigationMediator",
+    "GemSynthesisMediator",
+    "OrdinarySynthesisMediator",
+    "QuickSynthesisMediator",
+    "GemQuickUpLevelMediator",
+    "ChooseGemMediator",
+    "StallMediator",
+    "ShelvesMediator",
+    "FilterMediator",
+    "StallSearchMediator",
+    "StallTipMediator",
+    "StallTaxesInfoMediator",
+    "StallShelvesMediator",
+    "StallProfitMediator",
+    "StallBuyMediator",
+    "SetFilterMediator",
+    "RankMediator",
+    "CurrencyExchangeMediator",
+    "DivinationMediator",
+    "SoulStoneMediator",
+    "SoulStoneSetUpMediator",
+    "SoulStoneUpgradeMediator",
+    "SoulStoneClearMediator",
+    "SoulStoneMeltingMediator",
+    "SoulStoneMakeMediator",
+    "SoulStonePokedexMediator",
+    "SoulStoneUpStageMediator",
+    "SoulStoneTransferMediator",
+    "SoulStoneDecomposeMediator",
+    "SoulStoneAttributeMediator",
+    "ChooseAffixMediator",
+    "TovanDaoPracticeMediator",
+    "TovanViewMediator",
+    "TovanShowViewMediator",
+    "TovanCultureViewMediator",
+    "TovanInfoViewMediator",
+    "TovanDevourViewMediator",
+    "TovanPotentialViewMediator",
+    "TovanAlbumViewMediator",
+    "TovanRecruitViewMediator",
+    "TovanRebirthViewMediator",
+    "PinchthefaceMediator",
+    "ChoosePaintingQualityMediator",
+    "DailyCumulativeRechargeMediator",
+    "AccumulativeRechargeMediator",
+    "SingleOrderRechargeMediator",
+    "DailyRechargeMediator",
+    "XingGeMediator",
+    "XingGeChangeMediator",
+    "XingGeBuffMediator",
+    "XingGeValueChangeMediator",
+};
+
+std::string NameOf(IDataModel* model) {
+    if (auto* proxy = dynamic_cast<host::Proxy*>(model)) return "proxy " + proxy->GetProxyName();
+    if (auto* mediator = dynamic_cast<host::Mediator*>(model))
+        return "mediator " + mediator->GetMediatorName();
+    return "(other)";
+}
+
+TEST_F(FacadeTest, DataModelsRegisterInTheTablesOrderProxiesFirst) {
+    GameFacade::Instance();
+
+    std::vector<std::string> expected;
+    for (const Registration& row : RegistrationTable::Proxies())
+        if (!kProxiesWithoutModel.count(std::string(row.className)))
+            expected.push_back("proxy " + std::string(row.name));
+    for (const std::string& mediator : kMediatorModels) expected.push_back("mediator " + mediator);
+    ASSERT_EQ(expected.size(), 107u + 65u);
+
+    std::vector<std::string> actual;
+    for (IDataModel* model : DataModelManager::DataModels()) actual.push_back(NameOf(model));
+    EXPECT_EQ(actual, expected);
+
+    ASSERT_EQ(DataModelManager::DataUpdaters().size(), 1u);
+    EXPECT_EQ(DataModelManager::DataUpdaters()[0],
+              static_cast<IDataUpdater*>(GameFacade::Instance().RetrieveProxy<TovanProxy>("TovanProxy")));
+}
+
+// A data model whose reset the journal records.
+class ResetProbe : public PlaceholderModelProxy {
+public:
+    explicit ResetProbe(const char* name) : PlaceholderModelProxy(name, name) {}
+    void Reset() override { Journal().push_back(GetProxyName()); }
+};
+
+TEST_F(FacadeTest, ALogoutResetsTheModelsInTheTablesOrderAndKeepsTheObjects) {
+    // Filed in the opposite order to the table's, which alone decides.
+    for (const char* name : {"RoleInfoProxy", "SettingProxy", "FriendFunctionProxy"}) {
+        Catalog().ReplaceProxy(name, [name] { return std::make_unique<ResetProbe>(name); });
+    }
+    GameFacade& facade = GameFacade::Instance();
+    host::Proxy* roleInfo = facade.RetrieveProxy("RoleInfoProxy");
+    Journal().clear();
+
+    DataModelManager::ResetDataModel();
+
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"FriendFunctionProxy", "SettingProxy", "RoleInfoProxy"}));
+    EXPECT_EQ(facade.RetrieveProxy("RoleInfoProxy"), roleInfo);
+    EXPECT_EQ(facade.Proxies().size(), 121u);
+}
+
+TEST_F(FacadeTest, ConstructorLookupsFoundEveryProxyTheyAskedFor) {
+    GameFacade& facade = GameFacade::Instance();
+    int mediatorsLooking = 0;
+    auto check = [&](const ProxyLookups& lookups, const std::string& who) {
+        for (const ProxyLookups::Lookup& lookup : lookups.All()) {
+            EXPECT_NE(lookup.found, nullptr) << who << " looked up " << lookup.name;
+            EXPECT_EQ(lookup.found, facade.RetrieveProxy(lookup.name)) << who;
+        }
+    };
+    for (host::Proxy* proxy : facade.Proxies())
+        if (auto* p = dynamic_cast<PlaceholderProxy*>(proxy)) check(p->Lookups(), p->ClassName());
+    for (host::Mediator* mediator : facade.Mediators()) {
+        if (auto* m = dynamic_cast<PlaceholderMediator*>(mediator)) {
+            check(m->Lookups(), m->ClassName());
+            if (!m->Lookups().All().empty()) ++mediatorsLooking;
+        }
+    }
+    EXPECT_EQ(mediatorsLooking, 176);
+
+    for (const char* name : {"WelfareProxy", "QOVActivitypanelBossViewProxy"}) {
+        auto* proxy = facade.RetrieveProxy<PlaceholderProxy>(name);
+        ASSERT_NE(proxy, nullptr) << name;
+        ASSERT_EQ(proxy->Lookups().All().size(), 1u) << name;
+        EXPECT_EQ(proxy->Lookups().All()[0].name, "RoleInfoProxy");
+        EXPECT_EQ(proxy->Lookups().All()[0].found, facade.RetrieveProxy("RoleInfoProxy"));
+    }
+}
+
+TEST_F(FacadeTest, BusSubscriptionsOfTheHudThePhotoModeAndTheTeamTargets) {
+    GameFacade& facade = GameFacade::Instance();
+
+    auto* center = facade.RetrieveMediator<MainCenterMediator>("MainCenterMediator");
+    ASSERT_NE(center, nullptr);
+    const std::vector<MessageItem>* items = MessagerMgr::getInstance().itemsOf("MAIN_UI_COMPLETE");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->size(), 1u);
+    EXPECT_EQ((*items)[0].reciver, center);
+    MessagerMgr::getInstance().sendMessage("MAIN_UI_COMPLETE");
+
+    auto* photo = facade.RetrieveMediator<TakePhotoMediator>("TakePhotoMediator");
+    auto* targets = facade.RetrieveMediator<TeamTargetSelectMediator>("TeamTargetSelectMediator");
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(photo->SubscriptionNotifier().Target(), photo);
+    EXPECT_EQ(targets->SubscriptionNotifier().Target(), targets);
+
+    // Rebuilding the facade leaves nothing behind on the buses or in the reset registry.
+    GameFacade::ResetForTests();
+    EXPECT_TRUE(MessagerMgr::getInstance().itemsOf("MAIN_UI_COMPLETE")->empty());
+    EXPECT_TRUE(DataModelManager::DataModels().empty());
+    EXPECT_TRUE(DataModelManager::DataUpdaters().empty());
+    EXPECT_EQ(host::Facade::Current(), nullptr);
+}
+
+TEST_F(FacadeTest, DataInitialisationReachesTheLevelGiftsBeforeTheDailyAwards) {
+    GameFacade& facade = GameFacade::Instance();
+    std::vector<std::string> lines;
+    host::Log::Subscribe(
+        [&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+
+    facade.intiData();
+
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "Welfare_Panel_LevelGiftProxy.initData: placeholder, level gifts are not built yet",
+            "Welfare_Panel_EveryDayAwardProxy.initData: placeholder, daily sign-in awards are not built yet",
+        }));
+}
+
+}  // namespace

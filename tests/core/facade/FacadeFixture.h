@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/bus/MessagerMgr.h"
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/GameFacade.h"
+#include "core/facade/Placeholders.h"
+#include "core/model/DataModelManager.h"
+#include "host/log/Log.h"
+#include "registry/RegisterAllClasses.h"
+
+// Every test starts from no facade and a catalog filled by every subsystem.
+class FacadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fresh();
+        RegisterAllClasses(ClassCatalog::Instance());
+    }
+    void TearDown() override { Fresh(); }
+
+    static void Fresh() {
+        GameFacade::ResetForTests();
+        ClassCatalog::ResetForTests();
+        DataModelManager::ResetForTests();
+        MessagerMgr::resetInstance();
+        host::Log::ResetForTests();
+    }
+
+    static ClassCatalog& Catalog() { return ClassCatalog::Instance(); }
+};
+
+// The class name behind a facade object: a placeholder knows it; probes of the tests name themselves.
+template <class Object>
+std::string ClassOf(const Object* object) {
+    if (object == nullptr) return "(none)";
+    if (auto* p = dynamic_cast<const PlaceholderProxy*>(object)) return p->ClassName();
+    if (auto* m = dynamic_cast<const PlaceholderMediator*>(object)) return m->ClassName();
+    return "(other)";
+}
+
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// A mediator that stands in a row and writes what reaches it to the journal.
+class ProbeMediator : public host::Mediator {
+public:
+    ProbeMediator(std::string name, std::vector<std::string> interests)
+        : host::Mediator(name), interests_(std::move(interests)) {}
+
+    std::vector<std::string> ListNotificationInterests() const override { return interests_; }
+    void HandleNotification(const host::Notification& n) override {
+        Journal().push_back(GetMediatorName() + ":" + n.Name());
+    }
+
+private:
+    std::vector<std::string> interests_;
+};
