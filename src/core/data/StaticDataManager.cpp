@@ -1,0 +1,91 @@
+#include "core/data/StaticDataManager.h"
+
+#include <atomic>
+
+#include "core/model/DataModelManager.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/log/Log.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+
+namespace {
+
+std::mutex SyncObj;
+host::Handle<StaticDataManager> instance;
+// Every manager gets its own generation, so type slots of a destroyed manager never match.
+std::atomic<std::uint64_t> generations{1};
+
+}  // namespace
+
+StaticDataManager& StaticDataManager::Instance() {
+    std::lock_guard lock(SyncObj);
+    if (!instance || instance->IsDestroyRequested()) {
+        host::GameObject& object = host::GameObject::Create("StaticDataManager");
+        host::Engine::Require().Scenes().DontDestroyOnLoad(object);
+        StaticDataManager& manager = object.AddComponent<StaticDataManager>();
+        manager.generation_ = generations++;
+        DataModelManager::RegisterDataModel(&manager);
+        instance = &manager;
+    }
+    return *instance;
+}
+
+StaticDataManager::~StaticDataManager() { JoinLoadThread(); }
+
+void StaticDataManager::ResetForTests() {
+    std::lock_guard lock(SyncObj);
+    if (StaticDataManager* manager = instance.Get()) host::Engine::DestroyImmediate(manager->GetGameObject());
+    instance.Reset();
+}
+
+void StaticDataManager::JoinLoadThread() {
+    if (loadAllStaticDataThread.joinable()) loadAllStaticDataThread.join();
+}
+
+void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
+    if (loadAllStaticDataThread.joinable()) return;
+    std::string error;
+    // Only makes the placement bundle resident: its own loader reads from it later.
+    if (!host::BundleRegistry::Find(kSceneDeployBundle) &&
+        !host::BundleRegistry::Load(kSceneDeployBundle, error)) {
+        host::Log::Error("StaticDataManager: " + error);
+    }
+    host::Bundle* bundle = host::BundleRegistry::Find(kNormalBundle);
+    if (!bundle) bundle = host::BundleRegistry::Load(kNormalBundle, error);
+    if (!bundle) host::Log::Error("StaticDataManager: " + error);
+    onStaticDataLoadedCallback = std::move(callback);
+    StartCoroutine(LoadAllConfigText(bundle));
+}
+
+host::Task StaticDataManager::LoadAllConfigText(host::Bundle* bundle) {
+    std::vector<host::TextAsset> assets;
+    if (bundle) assets = bundle->LoadAllTextAssets();
+    co_await host::NextFrame{};
+    allStaticDataTxtDic.clear();
+    for (host::TextAsset& asset : assets) allStaticDataTxtDic[asset.name] = std::move(asset.text);
+    // The start-up code only waits for its flag; the tables are parsed on first use.
+    loadAllStaticDataThread = std::thread([this] { LoadAllStaticDataThreadFunc(); });
+}
+
+void StaticDataManager::LoadAllStaticDataThreadFunc() {
+    if (onStaticDataLoadedCallback) onStaticDataLoadedCallback();
+}
+
+bool StaticDataManager::GetXMLText(const std::string& tableName, std::string& text) const {
+    host::Bundle* bundle = host::BundleRegistry::Find(kNormalBundle);
+    if (!bundle) return false;
+    auto read = bundle->LoadText(tableName);
+    if (!read) return false;
+    text = std::move(*read);
+    return true;
+}
+
+void StaticDataManager::LogMissing(const std::string& tableName) {
+    host::Log::Error("StaticDataManager: no table " + tableName + " in " + kNormalBundle);
+}
+
+void StaticDataManager::ClearCache() {
+    if (!IsLowEndDevice()) return;
+    cachedStaticDataHT.clear();
+    generation_ = generations++;
+}

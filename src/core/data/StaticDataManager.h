@@ -1,0 +1,197 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "core/data/DataFields.h"
+#include "core/data/XMLUtils.h"
+#include "core/model/IDataModel.h"
+#include "host/scene/Component.h"
+#include "host/scene/Task.h"
+
+namespace host {
+class Bundle;
+}
+
+// The static-data tables: every XML text of "config_bundle_normal.bundle" is read into memory at
+// start-up; a table is parsed on its first use, on the main thread, and kept for the life of the
+// process. Lookups by id find the first record in table order through an index by id.
+//
+// A table's list is shared: every caller gets the same list, and a change one caller makes to it
+// (sorting in place, say) is seen by every later caller, lookups by id included.
+class StaticDataManager : public host::Component, public IDataModel {
+public:
+    static constexpr const char* kNormalBundle = "config_bundle_normal.bundle";
+    static constexpr const char* kSceneDeployBundle = "config_bundle_scenedeploy.bundle";
+
+    // The manager on the kept scene object "StaticDataManager", made on first use (and again when
+    // that object has been destroyed).
+    static StaticDataManager& Instance();
+
+    // The start-up load, once: makes both bundles resident, reads every table text of the normal
+    // bundle in a frame-driven step, then runs the callback on a background thread. Does nothing
+    // while a completion thread is recorded.
+    void LoadAllStaticDataAsync(std::function<void()> onStaticDataLoadedCallback);
+
+    // The whole table, parsed on first use. A table whose text cannot be found is empty (and logged,
+    // and not cached, so a later call looks again). Throws StaticDataError when its text is not a
+    // readable document.
+    template <StaticDataRecord T>
+    std::vector<T>& GetStaticData();
+    // The first record with that id, after running its Load again; nullptr when there is none.
+    template <IdentifiedRecord T>
+    T* GetStaticData(std::int32_t id);
+    template <IdentifiedRecord T>
+    bool HasStaticData(std::int32_t id);
+    template <StaticDataRecord T>
+    bool IsCached() const {
+        return cachedStaticDataHT.count(ClassNameOf<T>()) != 0;
+    }
+
+    // Empties the parsed tables, on a low-end device only; nothing here rates a device low-end.
+    void ClearCache();
+    // Static data survives logout and role changes.
+    void Reset() override {}
+
+    // Table name to text, from the start-up reading step until the table is parsed.
+    const std::unordered_map<std::string, std::string>& AllStaticDataTxt() const {
+        return allStaticDataTxtDic;
+    }
+    bool HasLoadThread() const { return loadAllStaticDataThread.joinable(); }
+    // Waits for the start-up completion thread, if one runs.
+    void JoinLoadThread();
+
+    ~StaticDataManager() override;
+
+    // Destroys the manager's object at once (tests that need a fresh manager).
+    static void ResetForTests();
+
+    // The cache key of a record type: its class name, "NewMonsterPo".
+    template <StaticDataRecord T>
+    static std::string ClassNameOf() {
+        return std::string(T::Mapping.MappingTable) + "Po";
+    }
+
+    // Whether the device is rated low-end (only then does ClearCache clear).
+    static bool IsLowEndDevice() { return false; }
+
+private:
+    struct TableBase {
+        virtual ~TableBase() = default;
+    };
+    template <class T>
+    struct Table : TableBase {
+        std::vector<T> records;
+        // Position of the first record of each id, valid while the list is as it was indexed.
+        std::unordered_map<std::int32_t, std::size_t> firstById;
+        std::size_t indexedSize = 0;
+        void Index();
+        T* Find(std::int32_t id);
+    };
+    // Where the current manager's table of T is: a lookup then costs no name hashing.
+    template <class T>
+    struct Slot {
+        static inline Table<T>* table = nullptr;
+        static inline std::uint64_t generation = 0;
+    };
+
+    template <StaticDataRecord T>
+    Table<T>* GetTable();
+    // The text of a table, read again out of the resident bundle; false when there is none.
+    bool GetXMLText(const std::string& tableName, std::string& text) const;
+    host::Task LoadAllConfigText(host::Bundle* bundle);
+    void LoadAllStaticDataThreadFunc();
+    static void LogMissing(const std::string& tableName);
+
+    std::unordered_map<std::string, std::unique_ptr<TableBase>> cachedStaticDataHT;
+    std::unordered_map<std::string, std::string> allStaticDataTxtDic;
+    std::thread loadAllStaticDataThread;
+    std::function<void()> onStaticDataLoadedCallback;
+    std::uint64_t generation_;
+};
+
+template <class T>
+void StaticDataManager::Table<T>::Index() {
+    firstById.clear();
+    firstById.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) firstById.emplace(records[i].id, i);
+    indexedSize = records.size();
+}
+
+template <class T>
+T* StaticDataManager::Table<T>::Find(std::int32_t id) {
+    auto probe = [&]() -> std::ptrdiff_t {
+        auto it = firstById.find(id);
+        if (it == firstById.end()) return -1;
+        if (it->second < records.size() && records[it->second].id == id)
+            return static_cast<std::ptrdiff_t>(it->second);
+        return -2;  // the list was reordered or changed since it was indexed
+    };
+    std::ptrdiff_t at = indexedSize == records.size() ? probe() : -2;
+    if (at == -2) {
+        Index();
+        at = probe();
+    }
+    return at >= 0 ? &records[static_cast<std::size_t>(at)] : nullptr;
+}
+
+template <StaticDataRecord T>
+StaticDataManager::Table<T>* StaticDataManager::GetTable() {
+    if (Slot<T>::table && Slot<T>::generation == generation_) return Slot<T>::table;
+    const std::string className = ClassNameOf<T>();
+    auto cached = cachedStaticDataHT.find(className);
+    if (cached == cachedStaticDataHT.end()) {
+        const std::string tableName(T::Mapping.MappingTable);
+        std::string text;
+        if (!GetXMLText(tableName, text)) {
+            LogMissing(tableName);
+            return nullptr;
+        }
+        allStaticDataTxtDic[tableName] = std::move(text);
+        // The text leaves the text table before the parse: a document that fails is read again
+        // from the bundle by the next lookup.
+        auto entry = allStaticDataTxtDic.extract(tableName);
+        auto table = std::make_unique<Table<T>>();
+        table->records = XMLUtils::RapidParse<T>(std::move(entry.mapped()), "RECORDS");
+        if constexpr (requires(T & record) { record.Load(); }) {
+            for (T& record : table->records) record.Load();
+        }
+        if constexpr (IdentifiedRecord<T>) table->Index();
+        cached = cachedStaticDataHT.emplace(className, std::move(table)).first;
+    }
+    auto* table = dynamic_cast<Table<T>*>(cached->second.get());
+    Slot<T>::table = table;
+    Slot<T>::generation = generation_;
+    return table;
+}
+
+template <StaticDataRecord T>
+std::vector<T>& StaticDataManager::GetStaticData() {
+    if (Table<T>* table = GetTable<T>()) return table->records;
+    static std::vector<T> none;
+    none.clear();
+    return none;
+}
+
+template <IdentifiedRecord T>
+T* StaticDataManager::GetStaticData(std::int32_t id) {
+    Table<T>* table = GetTable<T>();
+    if (!table) return nullptr;
+    T* record = table->Find(id);
+    if constexpr (requires(T & r) { r.Load(); }) {
+        if (record) record->Load();
+    }
+    return record;
+}
+
+template <IdentifiedRecord T>
+bool StaticDataManager::HasStaticData(std::int32_t id) {
+    Table<T>* table = GetTable<T>();
+    return table && table->Find(id) != nullptr;
+}
