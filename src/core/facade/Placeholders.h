@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/DataModelManager.h"
 #include "core/model/IDataModel.h"
 #include "host/mvc/Command.h"
 #include "host/mvc/Mediator.h"
@@ -33,10 +34,13 @@ private:
     std::vector<Lookup> lookups_;
 };
 
-class PlaceholderProxy : public host::Proxy {
+// The placeholder of a proxy (Base = host::Proxy) or of a mediator (Base = host::Mediator).
+template <class Base>
+class Placeholder : public Base {
 public:
-    PlaceholderProxy(std::string_view className, std::string_view registrationName,
-                     std::span<const std::string_view> lookups = {});
+    Placeholder(std::string_view className, std::string_view registrationName,
+                std::span<const std::string_view> lookups = {})
+        : Base(std::string(registrationName)), className_(className), lookups_(lookups) {}
 
     const std::string& ClassName() const { return className_; }
     const ProxyLookups& Lookups() const { return lookups_; }
@@ -46,36 +50,24 @@ private:
     ProxyLookups lookups_;
 };
 
-// A placeholder of a proxy whose per-login state is reset with every logout.
-class PlaceholderModelProxy : public PlaceholderProxy, public IDataModel {
+// A placeholder whose real class keeps per-login state, reset with every logout.
+template <class Base>
+class PlaceholderModel : public Placeholder<Base>, public IDataModel {
 public:
-    PlaceholderModelProxy(std::string_view className, std::string_view registrationName,
-                          std::span<const std::string_view> lookups = {});
+    PlaceholderModel(std::string_view className, std::string_view registrationName,
+                     std::span<const std::string_view> lookups = {})
+        : Placeholder<Base>(className, registrationName, lookups) {
+        DataModelManager::RegisterDataModel(this);
+    }
 
     // No state yet, so nothing to reset.
     void Reset() override {}
 };
 
-class PlaceholderMediator : public host::Mediator {
-public:
-    PlaceholderMediator(std::string_view className, std::string_view registrationName,
-                        std::span<const std::string_view> lookups = {});
-
-    const std::string& ClassName() const { return className_; }
-    const ProxyLookups& Lookups() const { return lookups_; }
-
-private:
-    std::string className_;
-    ProxyLookups lookups_;
-};
-
-class PlaceholderModelMediator : public PlaceholderMediator, public IDataModel {
-public:
-    PlaceholderModelMediator(std::string_view className, std::string_view registrationName,
-                             std::span<const std::string_view> lookups = {});
-
-    void Reset() override {}
-};
+using PlaceholderProxy = Placeholder<host::Proxy>;
+using PlaceholderModelProxy = PlaceholderModel<host::Proxy>;
+using PlaceholderMediator = Placeholder<host::Mediator>;
+using PlaceholderModelMediator = PlaceholderModel<host::Mediator>;
 
 // Runs the framework's empty execute: the request the real command sends is not built yet.
 class PlaceholderCommand : public host::Command {
