@@ -83,14 +83,11 @@ ByteArray& ByteArray::WriteBytes(std::span<const std::uint8_t> bytes) {
 }
 
 ByteArray& ByteArray::WriteRawVarint32(std::uint32_t value) {
-    std::uint8_t bytes[5];
-    std::size_t n = 0;
     while (value > 127) {
-        bytes[n++] = static_cast<std::uint8_t>((value & 0x7F) | 0x80);
+        innerStream.WriteByte(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
         value >>= 7;
     }
-    bytes[n++] = static_cast<std::uint8_t>(value);
-    writer().Write(std::span<const std::uint8_t>(bytes, n));
+    innerStream.WriteByte(static_cast<std::uint8_t>(value));
     return *this;
 }
 
