@@ -12,7 +12,8 @@ namespace {
 constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
-// Companions: not built yet, so every class stands as a placeholder (see Placeholders.h).
+// Companions: not built yet, so every class but the knight-island command (which has nothing of its
+// own to build) stands as a placeholder (see Placeholders.h).
 // Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
 // clang-format off
 const PlaceholderRow kProxies[] = {
