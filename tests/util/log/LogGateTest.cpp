@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "host/log/Log.h"
+#include "util/log/DebugUtil.h"
+#include "util/log/Debuger.h"
+#include "util/log/KeyboardManager.h"
+#include "util/log/LogConsole.h"
+
+namespace {
+
+class LogGateTest : public ::testing::Test {
+protected:
+    LogGateTest() {
+        host::Log::ResetForTests();
+        host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType type) {
+            logged.push_back(std::string(host::Log::TypeName(type)) + ": " + message);
+        });
+    }
+    ~LogGateTest() override {
+        LogConsole::Close();
+        DebugUtil::isDebug = false;
+        DebugUtil::target = DebugUtil::CONSOLE;
+        Debuger::EnableLog = false;
+        host::Log::ResetForTests();
+    }
+    std::vector<std::string> logged;
+};
+
+}  // namespace
+
+TEST_F(LogGateTest, ClosedGatesWriteNothing) {
+    for (int level : {DebugUtil::ERROR, DebugUtil::WARNING, DebugUtil::INFO}) DebugUtil::log("x", level);
+    Debuger::Log("play bgm town");
+    Debuger::LogError("table");
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(LogGateTest, AnOpenGateWritesEachLevelAsItsKind) {
+    DebugUtil::isDebug = true;
+    DebugUtil::log("e", DebugUtil::ERROR);
+    DebugUtil::log("w", DebugUtil::WARNING);
+    DebugUtil::log("i", DebugUtil::INFO);
+    DebugUtil::log("default");
+    DebugUtil::log("unknown level", 3);
+    DebugUtil::log("negative level", -1);
+    EXPECT_EQ(logged, (std::vector<std::string>{"Error: e", "Warning: w", "Log: i", "Log: default"}));
+
+    logged.clear();
+    DebugUtil::target = DebugUtil::RUNTIME;
+    DebugUtil::log("not to the console", DebugUtil::ERROR);
+    EXPECT_TRUE(logged.empty());
+
+    Debuger::EnableLog = true;
+    Debuger::Log("play bgm town");
+    Debuger::LogError("套装表错误");
+    EXPECT_EQ(logged, (std::vector<std::string>{"Log: play bgm town", "Error: 套装表错误"}));
+}
+
+TEST_F(LogGateTest, TheConsoleOpensBothGatesAndCopiesEveryLine) {
+    std::ostringstream out;
+    LogConsole::Open(out);
+    LogConsole::Open(out);  // still one copy
+    EXPECT_TRUE(LogConsole::IsOpen());
+    DebugUtil::log("协议id：5000 解析异常", DebugUtil::ERROR);
+    Debuger::Log("play bgm town");
+    host::Log::Write(host::LogType::Exception, "boom", "at MainLoop");
+    EXPECT_EQ(out.str(), "Error: 协议id：5000 解析异常\nLog: play bgm town\nException: boom\nat MainLoop\n");
+
+    LogConsole::Close();
+    EXPECT_FALSE(LogConsole::IsOpen());
+    DebugUtil::log("after", DebugUtil::ERROR);
+    host::Log::Info("host line");
+    EXPECT_EQ(out.str().find("after"), std::string::npos);
+    EXPECT_EQ(out.str().find("host line"), std::string::npos);
+}
+
+TEST(KeyboardManagerTest, KeysRegisterOnceAndNeverFire) {
+    KeyboardManager::ResetForTests();
+    int fired = 0;
+    KeyboardManager::registerKey(KeyCode::F1, [&] { ++fired; });
+    KeyboardManager::registerKey(KeyCode::KeypadEnter, [&] { ++fired; });
+    try {
+        KeyboardManager::registerKey(KeyCode::F1, [] {});
+        FAIL() << "a duplicate key is refused";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "duplicate key @F1");
+    }
+    EXPECT_EQ(KeyboardManager::keyCodeList(), (std::vector<KeyCode>{KeyCode::F1, KeyCode::KeypadEnter}));
+    KeyboardManager::update();
+    EXPECT_EQ(fired, 0);
+    KeyboardManager::unregisterKey(KeyCode::F1);
+    KeyboardManager::unregisterKey(KeyCode::F1);
+    EXPECT_EQ(KeyboardManager::keyCodeList(), (std::vector<KeyCode>{KeyCode::KeypadEnter}));
+    EXPECT_EQ(KeyboardManager::m_dict().size(), 1u);
+    EXPECT_EQ(KeyCodeName(KeyCode::F12), "F12");
+    EXPECT_EQ(KeyCodeName(KeyCode::Return), "Return");
+    EXPECT_EQ(KeyCodeName(KeyCode::X), "X");
+}
