@@ -60,6 +60,7 @@ void GameServer::Stop() {
     if (stopped_.exchange(true)) return;
     if (listener_) listener_->Shutdown();
     if (acceptThread_.joinable()) acceptThread_.join();
+    listener_.reset();  // refuses new peers from now on
     std::vector<std::shared_ptr<Connection>> connections;
     {
         std::lock_guard lock(mutex_);

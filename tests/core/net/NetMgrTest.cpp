@@ -1,0 +1,213 @@
+#include "core/net/NetMgr.h"
+
+#include <stdexcept>
+
+#include "NetRoad.h"
+#include "core/net/ProtocolIn.h"
+#include "core/net/SocketController.h"
+#include "core/wire/ByteArray.h"
+
+namespace {
+
+using realm::Bytes;
+
+struct Seen {
+    std::int32_t value;
+    long long frame;
+};
+std::vector<Seen> seen;
+
+long long FrameCount() { return host::Engine::Require().Time().frameCount; }
+
+// 5000: one int.
+void ReadsAnInt(ByteArray& msg) { seen.push_back({msg.ReadInt(), FrameCount()}); }
+// 5002: aborts the connection from inside the dispatch.
+void Aborts(ByteArray&) {
+    seen.push_back({-2, FrameCount()});
+    NetMgr::Instance().abort();
+}
+
+class NetMgrRoad : public NetRoad {
+protected:
+    void SetUp() override {
+        NetRoad::SetUp();
+        seen.clear();
+        CommandManager::Instance().Register(Opcode(5000), &ReadsAnInt);
+        CommandManager::Instance().Register(Opcode(5002), &Aborts);
+        StartServer();
+    }
+};
+
+TEST_F(NetMgrRoad, RequestsGoOutAsLengthPrefixedFrames) {
+    Connect();
+    NetMgr::Instance().SendRequest(5000, {-1});
+    NetMgr::Instance().SendRequest(5000, {RequestList{1, 2}});
+    ASSERT_TRUE(server.WaitUntil([](const auto& received) { return received.size() >= 2; }, kPatience));
+    EXPECT_EQ(server.ReceivedStream(),
+              (Bytes{0x00, 0x00, 0x00, 0x06, 0x88, 0x13, 0xFF, 0xFF, 0xFF, 0xFF,  //
+                     0x00, 0x00, 0x00, 0x0A, 0x88, 0x13, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}));
+}
+
+TEST_F(NetMgrRoad, ValuesAreWrittenByTheirExactType) {
+    ByteArray msg(7);
+    NetMgr::GenByteArray(msg, {std::int64_t{-2}, std::int16_t{3}, std::uint8_t{4}, "ab", 1.5f, 0.5});
+    EXPECT_EQ(msg.ToArray(),
+              (Bytes{0x07, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x04, 0x02, 0x00,
+                     0x61, 0x62, 0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x3F}));
+    for (const RequestValue& unsupported :
+         {RequestValue(true), RequestValue(std::uint32_t{1}), RequestValue()}) {
+        ByteArray other(7);
+        try {
+            NetMgr::GenByteArray(other, {unsupported});
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "需要扩展");
+        }
+    }
+}
+
+TEST_F(NetMgrRoad, AnUnsupportedValueFailsBeforeAnythingIsSent) {
+    Connect();
+    EXPECT_THROW(NetMgr::Instance().SendRequest(5000, {1, true}), std::invalid_argument);
+    NetMgr::Instance().SendRequest(5000, {3});
+    ASSERT_TRUE(server.WaitForReceived(1, kPatience));
+    EXPECT_EQ(server.Received().front(), (Bytes{0x88, 0x13, 0x03, 0x00, 0x00, 0x00}));
+}
+
+TEST_F(NetMgrRoad, AFrameArrivingInPiecesIsDispatchedOnce) {
+    Connect();
+    const std::vector<Bytes> pieces = {{0x00, 0x00}, {0x00, 0x06}, {0x88, 0x13}, {0x2A, 0x00, 0x00}, {0x00}};
+    for (const Bytes& piece : pieces) {
+        ASSERT_TRUE(server.SendRaw(piece));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Frame();
+    }
+    ASSERT_TRUE(FramesUntil([] { return !seen.empty(); }));
+    server.Send(realm::Payload(5000, {0x07, 0x00, 0x00, 0x00}));
+    ASSERT_TRUE(FramesUntil([] { return seen.size() >= 2; }));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].value, 42);
+    EXPECT_EQ(seen[1].value, 7);
+}
+
+TEST_F(NetMgrRoad, AFailingDecoderIsLoggedAndTheNextMessageIsDispatchedInTheSameFrame) {
+    Connect();
+    // A truncated 5000, an empty frame, a one-byte payload, then a good 5000, all in one write.
+    const Bytes burst =
+        realm::Concat({realm::Frame({0x88, 0x13, 0x01}), realm::Frame({}), realm::Frame({0x88}),
+                       realm::Frame(realm::Payload(5000, realm::Int32LE(9)))});
+    ASSERT_TRUE(server.SendRaw(burst));
+    ASSERT_TRUE(server.WaitForReceived(0, kPatience));
+    ASSERT_TRUE(FramesUntil([] { return !seen.empty(); }));
+    Frame();  // delivers the log lines written during the last frame
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].value, 9);
+    EXPECT_TRUE(Logged("协议id：5000 解析异常"));
+    EXPECT_TRUE(Logged("Unable to read beyond the end of the stream."));
+    EXPECT_TRUE(Logged("丢弃无协议id的消息 长度:0"));
+    EXPECT_TRUE(Logged("丢弃无协议id的消息 长度:1"));
+}
+
+TEST_F(NetMgrRoad, TheHeartbeatIsTheRoleLoginOneOnlyAfterRoleLogin) {
+    Connect();
+    Advance(NetMgr::kHeartbeatInterval);
+    ASSERT_TRUE(server.WaitForReceived(1, kPatience));
+    NetMgr::Instance().isHeartBeatRoleLogin = true;
+    Advance(NetMgr::kHeartbeatInterval);
+    ASSERT_TRUE(server.WaitForReceived(2, kPatience));
+    EXPECT_EQ(server.ReceivedStream(),
+              (Bytes{0x00, 0x00, 0x00, 0x02, 0x1D, 0x47, 0x00, 0x00, 0x00, 0x02, 0x1A, 0x47}));
+}
+
+TEST_F(NetMgrRoad, TheFifthUnansweredHeartbeatClosesTheConnection) {
+    Connect();
+    for (int i = 1; i <= 4; ++i) {
+        Advance(NetMgr::kHeartbeatInterval);
+        ASSERT_TRUE(server.WaitForReceived(static_cast<std::size_t>(i), kPatience));
+        EXPECT_TRUE(NetMgr::Instance().IsConnected()) << i;
+    }
+    Advance(NetMgr::kHeartbeatInterval);
+    EXPECT_FALSE(NetMgr::Instance().IsConnected());
+    EXPECT_TRUE(server.WaitForNoClient(kPatience));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_MAP_HEARTBEAT_EX).size(), 5u);
+    EXPECT_GT(NetMgr::Instance().disconnectedTime.load(), 0);
+}
+
+TEST_F(NetMgrRoad, BrokenLengthPrefixesCloseTheConnection) {
+    for (const Bytes& prefix : {Bytes{0x80, 0x00, 0x00, 0x00}, Bytes{0x01, 0x00, 0x00, 0x01}}) {
+        Connect();
+        const int connections = server.Connections();
+        ASSERT_TRUE(server.SendRaw(realm::Concat({prefix, Bytes(16, 0xAB)})));
+        ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
+        EXPECT_TRUE(server.WaitForNoClient(kPatience));
+        EXPECT_TRUE(seen.empty());
+        NetMgr::Instance().abort();
+        EXPECT_EQ(server.Connections(), connections);
+    }
+}
+
+TEST_F(NetMgrRoad, AbortFromInsideADecoderFinishesAfterTheDispatch) {
+    Connect();
+    const Bytes burst = realm::Concat(
+        {realm::Frame(realm::Payload(5002)), realm::Frame(realm::Payload(5000, realm::Int32LE(1)))});
+    ASSERT_TRUE(server.SendRaw(burst));
+    ASSERT_TRUE(FramesUntil([] { return !seen.empty(); }));
+    EXPECT_FALSE(NetMgr::Instance().HasConnection()) << "dropped once the dispatch ended";
+    ASSERT_EQ(seen.size(), 1u) << "nothing of the aborted connection is dispatched after the abort";
+    EXPECT_TRUE(server.WaitForNoClient(kPatience));
+    // Requests are dropped without a connection; the next connect starts afresh.
+    NetMgr::Instance().SendRequest(5000, {1});
+    Connect();
+    EXPECT_TRUE(NetMgr::Instance().IsConnected());
+}
+
+TEST_F(NetMgrRoad, TheServerClosingEndsTheReaderAndLeavesTheConnectionClosed) {
+    Connect();
+    server.DropClient();
+    ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
+    EXPECT_EQ(NetMgr::Instance().GetSocketController()->currErrorStat(), SocketController::ERROR_EXCEPTION);
+    // A new connect over the same connection object works: the reader of the old one has ended.
+    NetMgr::Instance().Connect();
+    ASSERT_TRUE(server.WaitForConnections(2, kPatience));
+    ASSERT_TRUE(FramesUntil([] { return NetMgr::Instance().IsConnected(); }));
+    server.Send(realm::Payload(5000, realm::Int32LE(5)));
+    ASSERT_TRUE(FramesUntil([] { return !seen.empty(); }));
+    EXPECT_EQ(seen[0].value, 5);
+}
+
+TEST_F(NetMgrRoad, AFailedConnectReportsNothing) {
+    const std::uint16_t port = server.Port();
+    server.Stop();
+    bool reported = false;
+    NetMgr::Instance().Connect("127.0.0.1", port, [&reported](bool) { reported = true; });
+    for (int i = 0; i < 50; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(NetMgr::Instance().IsConnected());
+    EXPECT_TRUE(Logged("----------socket connectServer"));
+    EXPECT_TRUE(Logged("----------ipv4 ipAddress:127.0.0.1"));
+}
+
+TEST_F(NetMgrRoad, ConnectsOverIPv6WhenTheHostHasOnlyAnIPv6Address) {
+    realm::GameServer v6;
+    std::string error;
+    if (!v6.Start(error, "::1")) GTEST_SKIP() << "no IPv6 loopback: " << error;
+    bool reported = false;
+    NetMgr::Instance().Connect("::1", v6.Port(), [&reported](bool ok) { reported = ok; });
+    ASSERT_TRUE(FramesUntil([&] { return reported; }));
+    NetMgr::Instance().SendRequest(5000, {-1});
+    ASSERT_TRUE(v6.WaitForReceived(1, kPatience));
+    EXPECT_EQ(v6.ReceivedStream(), (Bytes{0x00, 0x00, 0x00, 0x06, 0x88, 0x13, 0xFF, 0xFF, 0xFF, 0xFF}));
+    NetMgr::Instance().abort();
+}
+
+TEST_F(NetMgrRoad, NothingHappensWithoutAConnection) {
+    NetMgr::Instance().SendRequest(5000, {1});
+    Advance(NetMgr::kHeartbeatInterval);
+    EXPECT_FALSE(NetMgr::Instance().HasConnection());
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+}  // namespace

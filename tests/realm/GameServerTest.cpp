@@ -1,0 +1,99 @@
+#include "realm/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+
+#include "host/net/NetAddress.h"
+#include "host/net/TcpSocket.h"
+#include "realm/Frames.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using realm::Bytes;
+
+TEST(RealmFrames, SpellTheWireByteForByte) {
+    EXPECT_EQ(realm::Frame(realm::Payload(5000, realm::Int32LE(-1))),
+              (Bytes{0x00, 0x00, 0x00, 0x06, 0x88, 0x13, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(realm::Payload(18205), (Bytes{0x1D, 0x47}));
+    EXPECT_EQ(realm::Varint(150), (Bytes{0x96, 0x01}));
+    EXPECT_EQ(realm::Int64LE(1), (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(realm::CommandIdOf({0x1A, 0x47}), 18202);
+    EXPECT_FALSE(realm::CommandIdOf({0x1A}).has_value());
+}
+
+// A raw client written against the bytes, without the client's network code.
+struct RawClient {
+    std::shared_ptr<host::TcpSocket> socket = std::make_shared<host::TcpSocket>();
+
+    explicit RawClient(std::uint16_t port) {
+        std::string error;
+        auto addresses = host::ResolveHost("127.0.0.1", port, error);
+        EXPECT_TRUE(socket->Connect(addresses.at(0), 5s, error)) << error;
+    }
+    void Send(const Bytes& bytes) { socket->SendAll(bytes, 5s); }
+    Bytes Read(std::size_t count) {
+        Bytes bytes(count);
+        std::size_t have = 0;
+        std::string error;
+        while (have < count) {
+            const auto got = socket->Receive(std::span(bytes).subspan(have), error);
+            if (got <= 0) break;
+            have += static_cast<std::size_t>(got);
+        }
+        bytes.resize(have);
+        return bytes;
+    }
+};
+
+TEST(RealmGameServer, AnswersHeartbeatsWithTheServerTimeWhenTold) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    server.SetServerTime([] { return std::int64_t{0x0102030405060708}; });
+    RawClient client(server.Port());
+    client.Send(realm::Frame(realm::Payload(18205)));
+    ASSERT_TRUE(server.WaitForReceived(1, 10s));
+    EXPECT_EQ(server.HeartbeatsAnswered(), 0) << "silent until told";
+    server.AnswerHeartbeats(true);
+    client.Send(realm::Frame(realm::Payload(18202)));
+    EXPECT_EQ(client.Read(14),
+              (Bytes{0x00, 0x00, 0x00, 0x0A, 0x1A, 0x47, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01}));
+    EXPECT_EQ(server.ReceivedWithId(18205).size(), 1u);
+    EXPECT_EQ(server.ReceivedWithId(18202).size(), 1u);
+}
+
+TEST(RealmGameServer, SendsScriptedBytesAndRespondsThroughResponders) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    server.AddResponder([](realm::GameServer& self, const Bytes& payload) {
+        if (realm::CommandIdOf(payload) == 1006) self.Send(realm::Payload(1006, {0x01}));
+    });
+    RawClient client(server.Port());
+    ASSERT_TRUE(server.WaitForConnections(1, 10s));
+    ASSERT_TRUE(server.SendRaw({0x80, 0x00}));
+    EXPECT_EQ(client.Read(2), (Bytes{0x80, 0x00}));
+    client.Send(realm::Frame(realm::Payload(1006)));
+    EXPECT_EQ(client.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0xEE, 0x03, 0x01}));
+}
+
+TEST(RealmGameServer, DropsAClientThatSendsABrokenLengthAndTakesTheNextOne) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    RawClient first(server.Port());
+    first.Send({0xFF, 0xFF, 0xFF, 0xFF});
+    EXPECT_EQ(first.Read(1).size(), 0u) << "the server closed the connection";
+    RawClient second(server.Port());
+    ASSERT_TRUE(server.WaitForConnections(2, 10s));
+    second.Send(realm::Frame(realm::Payload(5000)));
+    ASSERT_TRUE(server.WaitForReceived(1, 10s));
+    EXPECT_TRUE(server.HasClient());
+    server.DropClient();
+    EXPECT_TRUE(server.WaitForNoClient(10s));
+}
+
+}  // namespace
