@@ -194,7 +194,17 @@ TEST_F(FacadeTest, BusSubscriptionsOfTheHudThePhotoModeAndTheTeamTargets) {
     EXPECT_EQ(host::Facade::Current(), nullptr);
 }
 
-TEST_F(FacadeTest, DataInitialisationReachesTheLevelGiftsBeforeTheDailyAwards) {
+// Writes its data initialisation to the log stream the welfare placeholders write to.
+class InitProbe : public PlaceholderProxy {
+public:
+    explicit InitProbe(const char* name) : PlaceholderProxy(name, name) {}
+    void initData() override { host::Log::Info(GetProxyName() + ".initData"); }
+};
+
+TEST_F(FacadeTest, DataInitialisationRunsInRegistrationOrderLevelGiftsBeforeDailyAwards) {
+    for (const char* name : {"OperateProxy", "WelfareContinuousProxy", "GrowStrongerProxy"}) {
+        Catalog().ReplaceProxy(name, [name] { return std::make_unique<InitProbe>(name); });
+    }
     GameFacade& facade = GameFacade::Instance();
     std::vector<std::string> lines;
     host::Log::Subscribe(
@@ -205,8 +215,12 @@ TEST_F(FacadeTest, DataInitialisationReachesTheLevelGiftsBeforeTheDailyAwards) {
     EXPECT_EQ(
         lines,
         (std::vector<std::string>{
+            "GrowStrongerProxy.initData",
             "Welfare_Panel_LevelGiftProxy.initData: placeholder, level gifts are not built yet",
-            "Welfare_Panel_EveryDayAwardProxy.initData: placeholder, daily sign-in awards are not built yet",
+            "Welfare_Panel_EveryDayAwardProxy.initData: placeholder, daily sign-in awards are not built "
+            "yet",
+            "WelfareContinuousProxy.initData",
+            "OperateProxy.initData",
         }));
 }
 
