@@ -4,11 +4,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/model/ProcessLifetime.h"
+
 namespace {
 
+// Never destroyed, like the facade's receivers that unsubscribe in their destructors at exit.
 std::unique_ptr<MessagerMgr>& instance() {
-    static std::unique_ptr<MessagerMgr> bus;
-    return bus;
+    static ProcessLifetime<std::unique_ptr<MessagerMgr>> bus;
+    return bus.get();
 }
 
 void checkArguments(const void* reciver, const std::string& type, const MsgHandler& handle) {

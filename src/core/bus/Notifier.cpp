@@ -23,8 +23,9 @@ Notifier::Notifier() : m_Target(this) { s_DictNotifiers(); }
 Notifier::~Notifier() { RemoveAll(); }
 
 Notifier& Notifier::Instance() {
-    static Notifier instance;
-    return instance;
+    // Never destroyed, so that senders running during exit still find it.
+    static ProcessLifetime<Notifier> instance;
+    return instance.get();
 }
 
 void Notifier::Add(const Key& key, Handler handler) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,18 @@ public:
 private:
     std::string name_;
 };
+
+// Unsubscribes in its destructor, as the facade's mediators do.
+class ExitReceiver : public Receiver {
+public:
+    ExitReceiver() : Receiver("exit") {
+        MessagerMgr::getInstance().addMessageLister(this, "STORY_SKIP", handler());
+    }
+    ~ExitReceiver() { MessagerMgr::getInstance().delMessageLister(this, "STORY_SKIP", handler()); }
+};
+
+// Destroyed during exit, after every function-local static.
+std::unique_ptr<ExitReceiver> leftForExit;
 
 class MessagerMgrTest : public ::testing::Test {
 protected:
@@ -121,6 +134,14 @@ TEST_F(MessagerMgrTest, MissingArgumentsFailAndChangeNothing) {
         EXPECT_STREQ(e.what(), "传入的参数含有null值");
     }
     EXPECT_EQ(bus().itemsOf("STORY_SKIP"), nullptr);
+}
+
+// No fixture: the bus must still hold the subscription when the receiver goes at exit.
+TEST(MessagerMgrExit, AReceiverDestroyedDuringExitStillFindsTheBus) {
+    journal.clear();
+    leftForExit = std::make_unique<ExitReceiver>();
+    MessagerMgr::getInstance().sendMessage("STORY_SKIP");
+    EXPECT_EQ(journal, std::vector<std::string>{"exit no-args"});
 }
 
 TEST_F(MessagerMgrTest, AHandlerRemovingItselfEndsTheWalk) {

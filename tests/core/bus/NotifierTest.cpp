@@ -200,6 +200,15 @@ TEST_F(NotifierTest, ADestroyedNotifierLeavesTheBus) {
     EXPECT_TRUE(Notify::Notifier::NotifiersOf(NotifyType::UpdateToggle).empty());
 }
 
+// Destroyed during exit, after every function-local static.
+std::unique_ptr<TargetList> leftForExit;
+
+TEST_F(NotifierTest, ANotifierDestroyedDuringExitStillLeavesTheBus) {
+    leftForExit = std::make_unique<TargetList>("exit");
+    Notify::Notifier::Instance().Send(NotifyType::UpdateToggle);
+    EXPECT_EQ(journal, std::vector<std::string>{"exit toggle"});
+}
+
 TEST_F(NotifierTest, AHandlerMayUnbindNotifiersDuringTheWalk) {
     Notify::Notifier a, b, c;
     c.Add(Unnamed::First, [&](const Notify::Notification&) { journal.push_back("c"); });

@@ -113,6 +113,15 @@ TEST_F(DataModelManagerTest, UnregisterAndDestructionTakeTheModelOut) {
     EXPECT_EQ(DataModelManager::DataModels().size(), 1u);
 }
 
+// Destroyed during exit, after every function-local static: the registry must still be there.
+std::unique_ptr<CountingModel> leftForExit;
+
+// No fixture: the model must still be registered when it goes at exit.
+TEST(DataModelManagerExit, AModelDestroyedDuringExitStillLeavesTheRegistry) {
+    leftForExit = std::make_unique<CountingModel>("exit");
+    EXPECT_EQ(DataModelManager::DataModels().size(), 1u);
+}
+
 TEST_F(DataModelManagerTest, UpdatersRunOncePerCallInRegistrationOrder) {
     CountingUpdater a("a");
     CountingUpdater b("b");
