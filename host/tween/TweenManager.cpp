@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+
 namespace host {
 
 namespace {
@@ -9,7 +12,24 @@ std::unique_ptr<TweenManager>& Slot() {
     static std::unique_ptr<TweenManager> instance = std::make_unique<TweenManager>();
     return instance;
 }
+class TweenRunner final : public Component {
+protected:
+    void Update() override {
+        const FrameTime& time = Engine::Require().Time();
+        TweenManager::Instance().Update(static_cast<float>(time.deltaTime),
+                                        static_cast<float>(time.unscaledDeltaTime));
+    }
+};
+
 }  // namespace
+
+void TweenManager::EnsureRunner() {
+    Engine* engine = Engine::Current();
+    if (!engine || runner_) return;
+    GameObject& object = GameObject::Create("TweenRunner");
+    engine->Scenes().DontDestroyOnLoad(object);
+    runner_ = &object.AddComponent<TweenRunner>();
+}
 
 TweenManager& TweenManager::Instance() { return *Slot(); }
 
@@ -17,6 +37,7 @@ void TweenManager::ResetForTests() { Slot() = std::make_unique<TweenManager>(); 
 
 TweenHandle TweenManager::Start(std::shared_ptr<Tween> tween) {
     if (!tween) return TweenHandle{};
+    EnsureRunner();
     TweenHandle handle{tween};
     tweens_.push_back(std::move(tween));
     return handle;

@@ -3,12 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "host/scene/Component.h"
 #include "host/tween/Tween.h"
 
 namespace host {
 
 // Runs every started tween once per frame, each on its own clock (scaled or unscaled). Killed
 // tweens and tweens that completed with auto-kill are dropped after the step.
+//
+// While an engine runs, Start makes sure a runner object kept across scene loads steps the
+// manager every frame with the frame's scaled and unscaled deltas; without an engine, whoever owns
+// the frame calls Update.
 class TweenManager {
 public:
     static TweenManager& Instance();
@@ -22,7 +27,10 @@ public:
     size_t Count() const { return tweens_.size(); }
 
 private:
+    void EnsureRunner();
+
     std::vector<std::shared_ptr<Tween>> tweens_;
+    Handle<Component> runner_;
 };
 
 }  // namespace host

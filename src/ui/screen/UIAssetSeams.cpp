@@ -1,0 +1,32 @@
+#include "ui/screen/UIAssetSeams.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/log/Log.h"
+#include "host/widgets/Template.h"
+
+namespace UIAssetSeams {
+
+std::shared_ptr<const host::Template> CachedUiTemplate(const std::string&) { return nullptr; }
+
+bool SceneIsLoading() { return false; }
+
+std::string UiBundleName(const std::string& assetName) {
+    if (assetName.empty() || assetName.find('/') != std::string::npos ||
+        assetName.find('\\') != std::string::npos || assetName.find("..") != std::string::npos) {
+        return {};
+    }
+    std::string name = "ui_bundle_" + assetName;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+void ReleaseUiBundle(const std::string& assetName) {
+    if (UiBundleName(assetName).empty()) {
+        host::Log::Error("refused screen bundle name for asset '" + assetName + "'");
+    }
+}
+
+}  // namespace UIAssetSeams

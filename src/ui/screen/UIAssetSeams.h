@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace host {
+class Template;
+}
+
+// Where the screen framework meets asset loading: the resource manager's cache of screen
+// templates, the scene loader's busy flag and the release of a screen's bundle. Until the asset
+// subsystem provides them, the cache is empty, no scene load is reported and a release only
+// checks the bundle name.
+namespace UIAssetSeams {
+
+// The template the resource manager holds under the UI path, or nullptr.
+std::shared_ptr<const host::Template> CachedUiTemplate(const std::string& uiPath);
+// True while a scene is being loaded; template loads wait for it.
+bool SceneIsLoading();
+// Releases one reference of "ui_bundle_" + the lower-case asset name (force false). A name that
+// could step out of the bundle index ("/", "\" or "..") is refused and logged.
+void ReleaseUiBundle(const std::string& assetName);
+// The bundle name of a screen's asset name, or "" for a name that is refused.
+std::string UiBundleName(const std::string& assetName);
+
+}  // namespace UIAssetSeams

@@ -1,0 +1,176 @@
+#include "ui/view/BaseUIView.h"
+
+#include "host/scene/Engine.h"
+#include "host/tween/TweenManager.h"
+#include "host/tween/ValueTween.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/screen/UIManager.h"
+
+namespace {
+
+constexpr float kAniSeconds = 0.3f;
+constexpr float kShowDrop = 25;
+constexpr float kHideY = -20;
+
+}  // namespace
+
+void BaseUIView::Awake() { initY = GetTransform().LocalPosition().y; }
+
+host::CanvasGroup& BaseUIView::canvasGroup() {
+    return GetGameObject().GetOrAddComponent<host::CanvasGroup>();
+}
+
+void BaseUIView::ShowAni(const std::function<void(BaseUIView&)>& callback) {
+    if (callback) callback(*this);
+}
+
+void BaseUIView::DestoryUI() { UIManager::HideUI(uiAssetName(), true, true); }
+
+void BaseUIView::HideAni(const std::function<void(BaseUIView&, bool)>& callback, bool isDestroyed) {
+    if (callback) callback(*this, isDestroyed);
+}
+
+void BaseUIView::PauseTweens() {
+    tweenerShowUIFade.Pause();
+    tweenerShowUIMove.Pause();
+    tweenerHideUIFade.Pause();
+    tweenerHideUIMove.Pause();
+}
+
+void BaseUIView::Show(bool playAni) {
+    PauseTweens();
+    if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
+    if (playAni) {
+        PlayUIShowAni();
+    } else {
+        canvasGroup().alpha = 1;
+        resetView();
+    }
+    // A trigger list may name triggers destroyed since; they are skipped.
+    const auto triggers = TriggerList;
+    for (const auto& trigger : triggers) {
+        if (trigger) SendNoviceTrigger(*trigger);
+    }
+}
+
+void BaseUIView::Hide(bool playAni, bool destroyed) {
+    destroyedWhenHide = destroyed;
+    PauseTweens();
+    if (playAni) {
+        PlayUIHideAni();
+        return;
+    }
+    if (GetGameObject().ActiveSelf()) GetGameObject().SetActive(false);
+    if (destroyed) host::Engine::Destroy(GetGameObject());
+}
+
+namespace {
+
+std::shared_ptr<host::Tween> MoveWorldY(host::Transform& transform, float y, host::Handle<BaseUIView> owner) {
+    host::Handle<host::GameObject> object{&transform.GetGameObject()};
+    auto tween =
+        host::MakeTween<float>([object] { return object ? object->GetTransform().Position().y : 0.0f; },
+                               [object](const float& value) {
+                                   if (!object) return;
+                                   glm::vec3 at = object->GetTransform().Position();
+                                   at.y = value;
+                                   object->GetTransform().SetPosition(at);
+                               },
+                               y, kAniSeconds);
+    tween->SetAutoKill(false).SetLink([owner] { return static_cast<bool>(owner); });
+    return tween;
+}
+
+std::shared_ptr<host::Tween> Fade(BaseUIView& view, float alpha, void (BaseUIView::*end)()) {
+    host::Handle<BaseUIView> owner{&view};
+    auto tween = host::MakeTween<float>([owner] { return owner ? owner->canvasGroup().alpha : 0.0f; },
+                                        [owner](const float& value) {
+                                            if (owner) owner->canvasGroup().alpha = value;
+                                        },
+                                        alpha, kAniSeconds);
+    tween->SetAutoKill(false).SetUnscaled(true).SetLink([owner] { return static_cast<bool>(owner); });
+    tween->OnComplete([owner, end] {
+        if (owner) (owner.Get()->*end)();
+    });
+    return tween;
+}
+
+}  // namespace
+
+void BaseUIView::PlayUIShowAni() {
+    glm::vec3 local = GetTransform().LocalPosition();
+    local.y = initY - kShowDrop;
+    GetTransform().SetLocalPosition(local);
+    canvasGroup().alpha = 0;
+    if (tweenerShowUIMove) {
+        tweenerShowUIMove.Restart();
+    } else {
+        tweenerShowUIMove = host::TweenManager::Instance().Start(MoveWorldY(GetTransform(), 0, this));
+    }
+    if (tweenerShowUIFade) {
+        tweenerShowUIFade.Restart();
+    } else {
+        tweenerShowUIFade = host::TweenManager::Instance().Start(Fade(*this, 1, &BaseUIView::OnUIShowAniEnd));
+    }
+}
+
+void BaseUIView::OnUIShowAniEnd() {
+    if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
+    canvasGroup().alpha = 1;
+}
+
+void BaseUIView::PlayUIHideAni() {
+    if (tweenerHideUIMove) {
+        tweenerHideUIMove.Restart();
+    } else {
+        tweenerHideUIMove = host::TweenManager::Instance().Start(MoveWorldY(GetTransform(), kHideY, this));
+    }
+    if (tweenerHideUIFade) {
+        tweenerHideUIFade.Restart();
+    } else {
+        tweenerHideUIFade = host::TweenManager::Instance().Start(Fade(*this, 0, &BaseUIView::OnUIHideAniEnd));
+    }
+}
+
+void BaseUIView::OnUIHideAniEnd() {
+    if (GetGameObject().ActiveSelf()) GetGameObject().SetActive(false);
+    if (destroyedWhenHide) host::Engine::Destroy(GetGameObject());
+}
+
+void BaseUIView::setParent(host::Transform& child, host::Transform& parent) {
+    child.GetGameObject().SetParent(&parent.GetGameObject(), true);
+    if (auto* rect = child.GetGameObject().GetComponent<host::RectTransform>()) {
+        rect->SetAnchoredPosition({0, 0});
+        glm::vec3 local = child.LocalPosition();
+        local.z = 0;
+        child.SetLocalPosition(local);
+    } else {
+        child.SetLocalPosition({0, 0, 0});
+    }
+    child.SetLocalEulerAngles({0, 0, 0});
+    child.SetLocalScale({1, 1, 1});
+}
+
+host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
+    host::GameObject* node = &GetGameObject();
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        host::GameObject* next = node->FindChild(part);
+        if (!next) {
+            next = &host::GameObject::Create(std::string(part), node);
+            // Default widgets stand in a column from the top of the screen, so that none covers
+            // another and each can be clicked.
+            auto& rect = next->AddComponent<host::RectTransform>();
+            rect.sizeDelta = {240, 48};
+            if (node == &GetGameObject()) {
+                rect.anchorMin = rect.anchorMax = {0.5f, 1};
+                rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
+            }
+        }
+        node = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return *node;
+}

@@ -1,0 +1,28 @@
+#include "ui/view/ExBehaviour.h"
+
+#include <string>
+
+#include "host/log/Log.h"
+#include "host/mvc/Facade.h"
+#include "ui/preview/RenderTextureKit.h"
+
+void ExBehaviour::SendNoviceTrigger(const ExNoviceTrigger& trigger) {
+    const std::int32_t id = trigger.Trigger;
+    RenderTextureKit* kit = RenderTextureKit::GetInstance();
+    if (!kit) {
+        // Without the kit there is no host for the delay; the trigger fires at once.
+        SendNoviceTrigger(id);
+        return;
+    }
+    host::Handle<ExBehaviour> self{this};
+    kit->StartCoroutine(RenderTextureKit::DoDelayAction(
+        [self, id] {
+            if (self) self->SendNoviceTrigger(id);
+        },
+        trigger.SecDelayInvoke));
+}
+
+void ExBehaviour::SendNoviceTrigger(std::int32_t trigger) {
+    if (host::Facade* facade = host::Facade::Current()) facade->SendNotification("START_DO_NOVICE", trigger);
+    host::Log::Info("SendNoviceTrigger " + std::to_string(trigger));
+}

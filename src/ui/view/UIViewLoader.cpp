@@ -1,0 +1,76 @@
+#include "ui/view/UIViewLoader.h"
+
+#include "host/scene/Engine.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "ui/screen/UIAssetSeams.h"
+#include "ui/screen/UIManager.h"
+
+std::mutex UIViewLoader::SyncObj;
+
+namespace {
+
+host::Handle<UIViewLoader>& Current() {
+    static host::Handle<UIViewLoader> current;
+    return current;
+}
+
+host::Task LoadTask(std::string uiPath, UIViewLoader::Loaded callback, bool toggleMask) {
+    while (UIAssetSeams::SceneIsLoading()) co_await host::NextFrame{};
+    // The load itself takes a frame, as a load from the package would.
+    co_await host::NextFrame{};
+    std::shared_ptr<const host::Template> loaded = UIViewLoader::FindTemplate(uiPath);
+    if (callback) callback(loaded);
+    if (toggleMask) UIManager::CheckUILoadingMaskState(uiPath);
+}
+
+void StripClone(host::GameObject& object) {
+    std::string name = object.Name();
+    if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
+    object.SetName(name);
+}
+
+}  // namespace
+
+UIViewLoader* UIViewLoader::instance() {
+    std::lock_guard lock(SyncObj);
+    if (Current()) return Current().Get();
+    host::Engine* engine = host::Engine::Current();
+    UIViewLoader* found = engine ? engine->FindObjectOfType<UIViewLoader>() : nullptr;
+    Current() = found;
+    return found;
+}
+
+std::shared_ptr<const host::Template> UIViewLoader::FindTemplate(const std::string& uiPath) {
+    if (std::shared_ptr<const host::Template> loaded = host::Resources::Instance().LoadTemplate(uiPath))
+        return loaded;
+    const std::string name = UIManager::FileNameOf(uiPath);
+    if (name.empty() || !host::Template::HasComponent(name)) return nullptr;
+    nlohmann::json root = {{"name", name},
+                           {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+                           {"components", nlohmann::json::array({{{"type", name}, {"uiAssetName", name}}})}};
+    return host::Template::Parse(root.dump());
+}
+
+void UIViewLoader::LoadUIViewAsync(const std::string& uiPath, Loaded callback, bool toggleMask) {
+    host::Task task = LoadTask(uiPath, std::move(callback), toggleMask);
+    if (UIViewLoader* loader = instance()) {
+        loader->StartCoroutine(std::move(task));
+    } else {
+        host::Engine::Require().StartCoroutine(std::move(task));
+    }
+}
+
+host::GameObject& UIViewLoader::Instantiate(const host::Template& loaded, host::GameObject* parent) {
+    host::GameObject& object = loaded.Instantiate(parent);
+    StripClone(object);
+    return object;
+}
+
+host::GameObject& UIViewLoader::PlaceUnder(host::GameObject& object, host::Transform& parent) {
+    object.SetActive(true);
+    object.SetParent(&parent.GetGameObject(), true);
+    if (auto* rect = object.GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    object.GetTransform().SetLocalScale({1, 1, 1});
+    return object;
+}
