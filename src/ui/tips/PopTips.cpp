@@ -1,0 +1,190 @@
+#include "ui/tips/PopTips.h"
+
+#include <cmath>
+
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
+#include "ui/tips/BuiltInTemplate.h"
+#include "util/cd/GameCDMgr.h"
+
+namespace {
+
+constexpr std::int32_t kTipCoolDownKey = 29;
+constexpr float kStartHeight = 80;
+constexpr float kFadeStart = 250;
+constexpr double kFadeDelay = 2.0;
+constexpr double kFadeSeconds = 0.5;
+
+struct State {
+    std::vector<host::Handle<Poptip>> poptipList;
+    std::deque<PoptipData> m_popList;
+    std::int32_t m_popCD = 0;
+    host::Handle<host::GameObject> m_parent;
+    std::shared_ptr<const host::Template> m_template;
+    PopTips::ItemResolver itemResolver;
+    PopTips::ItemCellMaker itemCellMaker;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// The 98 currencies and points from 100001 count in points, not pieces.
+bool IsPoint(std::int32_t itemId) { return itemId >= 100001 && itemId < 100001 + 98; }
+
+std::string Fill(std::string format, const std::string& first, const std::string& second) {
+    format.replace(format.find("{0}"), 3, first);
+    format.replace(format.find("{1}"), 3, second);
+    return format;
+}
+
+float TargetFrameRate() {
+    host::Engine* engine = host::Engine::Current();
+    const int rate = engine ? engine->TargetFrameRate() : -1;
+    return rate > 0 ? static_cast<float>(rate) : 30.0f;
+}
+
+}  // namespace
+
+void Poptip::Awake() {
+    BaseUIView::Awake();
+    Declare();
+}
+
+void Poptip::Declare() {
+    if (cg) return;
+    cg = &canvasGroup();
+    text = &DeclareWidget<host::Text>("Text");
+}
+
+void Poptip::fastFade() {
+    Declare();
+    cg->alpha -= 0.1f;
+}
+
+void Poptip::Update() {
+    age_ += host::Engine::Require().Time().deltaTime;
+    if (age_ < kFadeDelay) return;
+    if (fadeFrom_ < 0) fadeFrom_ = cg->alpha;
+    const double progress = std::min(1.0, (age_ - kFadeDelay) / kFadeSeconds);
+    cg->alpha = static_cast<float>(fadeFrom_ * (1.0 - progress));
+}
+
+void PopTips::ShowPopTips(const std::string& text) {
+    State& s = S();
+    if (GameCDMgr::getInstance().getGameCD(kTipCoolDownKey)) return;
+    if (s.m_popList.size() >= kMaxWaiting) return;
+    s.m_popList.push_back({text, -1, -1});
+}
+
+void PopTips::ShowItems(std::int32_t itemId, std::int32_t amount) {
+    State& s = S();
+    if (s.m_popList.size() >= kMaxWaiting) return;
+    s.m_popList.push_back({std::string(), itemId, amount});
+}
+
+void PopTips::SetItemResolver(ItemResolver resolver, ItemCellMaker cellMaker) {
+    S().itemResolver = std::move(resolver);
+    S().itemCellMaker = std::move(cellMaker);
+}
+
+std::string PopTips::ItemText(std::int32_t itemId, std::int32_t amount) {
+    const auto& resolve = S().itemResolver;
+    const auto item = resolve ? resolve(itemId) : std::nullopt;
+    const std::string name = item ? item->colouredName : std::to_string(itemId);
+    return Fill(IsPoint(itemId) ? "你获得了{0}点{1}" : "你获得了{0}个{1}", std::to_string(amount), name);
+}
+
+void PopTips::Show(const PoptipData& data) {
+    State& s = S();
+    if (!s.m_parent) {
+        host::GameObject* system = host::GameObject::Find("System");
+        if (!system) return;
+        host::GameObject& node = host::GameObject::Create("PopTipsNode", system);
+        node.GetTransform().SetLocalPosition({0, 0, 0});
+        s.m_parent = &node;
+        if (!s.m_template) {
+            EnsureBuiltInView<Poptip>(kTemplatePath, "Poptip");
+            s.m_template = host::Resources::Instance().LoadTemplate(kTemplatePath);
+        }
+    }
+    if (!s.m_template) return;
+    host::GameObject& node = *s.m_parent;
+    node.SetAsLastSibling();
+    glm::vec3 at = node.GetTransform().LocalPosition();
+    node.GetTransform().SetLocalPosition({at.x, at.y, 0});
+
+    host::GameObject& object = s.m_template->Instantiate(&node);
+    object.GetTransform().SetLocalPosition({0, kStartHeight, 0});
+    Poptip& tip = object.GetOrAddComponent<Poptip>();
+    tip.Declare();
+    if (data.itemId == -1) {
+        tip.text->text = data.text;
+    } else {
+        tip.text->text = ItemText(data.itemId, data.itemNum);
+        const auto& resolve = s.itemResolver;
+        const auto item = resolve ? resolve(data.itemId) : std::nullopt;
+        if (!IsPoint(data.itemId) && item && item->withCell && s.itemCellMaker) {
+            s.itemCellMaker(object, data.itemId);
+        }
+    }
+    s.poptipList.push_back(&tip);
+}
+
+void PopTips::update() {
+    State& s = S();
+    if (s.m_popCD > 0) {
+        --s.m_popCD;
+    } else if (!s.m_popList.empty()) {
+        const PoptipData data = s.m_popList.front();
+        s.m_popList.pop_front();
+        Show(data);
+        s.m_popCD = static_cast<std::int32_t>(std::nearbyint(TargetFrameRate() * 0.3f));
+    }
+
+    // Tips destroyed behind the pump's back (a screen clean-up clears the System layer) leave the
+    // list here, so that they do not hold up the live tips above them.
+    std::erase_if(s.poptipList, [](const host::Handle<Poptip>& tip) {
+        return !tip || tip->GetGameObject().IsDestroyRequested();
+    });
+
+    const float dt = static_cast<float>(host::Engine::Require().Time().deltaTime);
+    float newerHeight = 0;
+    for (std::size_t i = s.poptipList.size(); i-- > 0;) {
+        Poptip& tip = *s.poptipList[i];
+        tip.Declare();
+        host::Transform& transform = tip.GetTransform();
+        glm::vec3 at = transform.LocalPosition();
+        const bool newest = i + 1 == s.poptipList.size();
+        if (newest && at.y > SPEED) {
+            at.y = SPEED;
+        } else {
+            if (at.y < SPEED) {
+                at.y += SPEED * dt;
+                transform.SetLocalPosition(at);
+            }
+            if (at.y > kFadeStart) tip.cg->alpha -= 0.15f;
+        }
+        if (!newest && at.y - newerHeight < GAP) {
+            at.y = newerHeight + GAP;
+            transform.SetLocalPosition(at);
+        }
+        newerHeight = at.y;
+        if (tip.cg->alpha <= 0) {
+            host::Engine::Destroy(tip.GetGameObject());
+            s.poptipList.erase(s.poptipList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+const std::deque<PoptipData>& PopTips::waiting() { return S().m_popList; }
+
+std::vector<Poptip*> PopTips::live() {
+    std::vector<Poptip*> tips;
+    for (const auto& tip : S().poptipList) tips.push_back(tip.Get());
+    return tips;
+}
+
+void PopTips::ResetForTests() { S() = State{}; }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/widgets/Canvas.h"
+#include "host/widgets/Graphic.h"
+#include "ui/view/BaseUIView.h"
+
+// One queued tip: a text, or an item gained (itemId and itemNum).
+struct PoptipData {
+    std::string text;
+    std::int32_t itemId = -1;
+    std::int32_t itemNum = -1;
+};
+
+// One live tip; it fades out over 0.5 s starting 2 s after it was made.
+class Poptip : public BaseUIView {
+public:
+    host::CanvasGroup* cg = nullptr;
+    host::Text* text = nullptr;
+
+    // Lowers the alpha by 0.1.
+    void fastFade();
+    void Declare();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    double age_ = 0;
+    float fadeFrom_ = -1;
+};
+
+// The floating tips: one-line texts on the System layer that rise, stack upwards and fade, fed
+// through a queue of at most 20 and released one every 0.3 s of target frames.
+class PopTips {
+public:
+    static constexpr float SPEED = 180;
+    static constexpr float GAP = 54;
+    static constexpr std::size_t kMaxWaiting = 20;
+    static constexpr const char* kTemplatePath = "Template/Widget/PopTip";
+
+    // How an item tip names its item: the quality-coloured name, and whether an item cell goes
+    // beside the text. Set by the item feature; without it an item tip names the item by id.
+    struct ItemTip {
+        std::string colouredName;
+        bool withCell = true;
+    };
+    using ItemResolver = std::function<std::optional<ItemTip>(std::int32_t itemId)>;
+    // Adds the item cell under the tip (the item feature's cell view).
+    using ItemCellMaker = std::function<void(host::GameObject& tip, std::int32_t itemId)>;
+
+    // Dropped while the tip cool-down (key 29) runs and when 20 tips are waiting.
+    static void ShowPopTips(const std::string& text);
+    // Dropped when 20 tips are waiting; the cool-down does not apply.
+    static void ShowItems(std::int32_t itemId, std::int32_t amount);
+    // The per-frame pump.
+    static void update();
+
+    static void SetItemResolver(ItemResolver resolver, ItemCellMaker cellMaker);
+    // The text an item tip shows.
+    static std::string ItemText(std::int32_t itemId, std::int32_t amount);
+
+    static const std::deque<PoptipData>& waiting();
+    // The live-tip list, oldest first; an entry whose tip was destroyed reads as nullptr.
+    static std::vector<Poptip*> live();
+    static void ResetForTests();
+
+private:
+    static void Show(const PoptipData& data);
+};

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
+#include "ui/tips/PopTips.h"
+#include "util/cd/GameCDMgr.h"
+
+namespace {
+
+// The System layer's object and an engine at 30 frames a second.
+class PopTipsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PopTips::ResetForTests();
+        GameCDMgr::ResetForTests();
+        host::Resources::ResetForTests();
+        engine.SetTargetFrameRate(30);
+        system = &host::GameObject::Create("System");
+    }
+    void TearDown() override {
+        PopTips::ResetForTests();
+        GameCDMgr::ResetForTests();
+    }
+
+    // One frame of the main loop: the pump, then the engine's step.
+    void Frame() {
+        clock.Advance(1.0 / 30);
+        engine.Step();
+        PopTips::update();
+    }
+    std::vector<std::string> LiveTexts() {
+        std::vector<std::string> texts;
+        for (Poptip* tip : PopTips::live()) texts.push_back(tip->text->text);
+        return texts;
+    }
+
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    host::GameObject* system = nullptr;
+};
+
+TEST_F(PopTipsTest, TwentyWaitAndTheTwentyFirstIsDropped) {
+    for (int i = 0; i < 21; ++i) PopTips::ShowPopTips("tip " + std::to_string(i));
+    ASSERT_EQ(PopTips::waiting().size(), 20u);
+    EXPECT_EQ(PopTips::waiting().back().text, "tip 19");
+    PopTips::ShowItems(100002, 5);  // item tips obey the bound too
+    EXPECT_EQ(PopTips::waiting().size(), 20u);
+}
+
+TEST_F(PopTipsTest, CoolDownDropsTextTipsButNotItemTips) {
+    GameCDMgr::getInstance().startCDTimer(29, 5.0f, 1.0f);
+    PopTips::ShowPopTips("muted");
+    PopTips::ShowItems(100002, 5);
+    ASSERT_EQ(PopTips::waiting().size(), 1u);
+    EXPECT_EQ(PopTips::waiting().front().itemId, 100002);
+}
+
+TEST_F(PopTipsTest, TipsAppearTenFramesApartAndStackUpwards) {
+    PopTips::ShowPopTips("first");
+    PopTips::ShowPopTips("second <color=#ff0000>markup</color>");
+    std::vector<int> appeared;
+    for (int frame = 1; frame <= 25; ++frame) {
+        const std::size_t before = PopTips::live().size();
+        Frame();
+        if (PopTips::live().size() > before) appeared.push_back(frame);
+    }
+    EXPECT_EQ(appeared, (std::vector<int>{1, 11}));
+    EXPECT_EQ(LiveTexts(), (std::vector<std::string>{"first", "second <color=#ff0000>markup</color>"}));
+    ASSERT_NE(system->FindChild("PopTipsNode"), nullptr);
+
+    // The newest rests at 180 and pushes the older one at least 54 above it.
+    for (int i = 0; i < 20; ++i) Frame();
+    const auto tips = PopTips::live();
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_FLOAT_EQ(std::min(tips[1]->GetTransform().LocalPosition().y, 180.0f), 180.0f);
+    EXPECT_GE(tips[0]->GetTransform().LocalPosition().y - tips[1]->GetTransform().LocalPosition().y, 54.0f);
+
+    // Both fade and leave 2.5 s after they were made.
+    for (int i = 0; i < 90; ++i) Frame();
+    EXPECT_TRUE(PopTips::live().empty());
+}
+
+TEST_F(PopTipsTest, NewTipStartsAtEightyAndRises) {
+    PopTips::ShowPopTips("rise");
+    Frame();
+    ASSERT_EQ(PopTips::live().size(), 1u);
+    Poptip* tip = PopTips::live().front();
+    EXPECT_FLOAT_EQ(tip->GetTransform().LocalPosition().y, 80 + 180.0f / 30);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GE(tip->GetTransform().LocalPosition().y, 180.0f);
+}
+
+TEST_F(PopTipsTest, WithoutTheSystemLayerATakenTipIsLost) {
+    host::Engine::DestroyImmediate(*system);
+    PopTips::ShowPopTips("lost");
+    Frame();
+    EXPECT_TRUE(PopTips::waiting().empty());
+    EXPECT_TRUE(PopTips::live().empty());
+}
+
+TEST_F(PopTipsTest, TipsDestroyedWithTheLayerLeaveTheListAndLaterTipsStillMove) {
+    PopTips::ShowPopTips("old");
+    Frame();
+    // A screen clean-up destroys everything on the System layer, the tip node included.
+    host::Engine::Destroy(system->GetChild(0));
+    Frame();
+    EXPECT_EQ(PopTips::live().size(), 0u);
+    PopTips::ShowPopTips("new");
+    for (int i = 0; i < 12; ++i) Frame();
+    ASSERT_EQ(LiveTexts(), (std::vector<std::string>{"new"}));
+    EXPECT_GT(PopTips::live().front()->GetTransform().LocalPosition().y, 80.0f);
+}
+
+TEST_F(PopTipsTest, ItemTipsCountPointsAndPieces) {
+    EXPECT_EQ(PopTips::ItemText(100002, 500), "你获得了500点100002");
+    std::vector<std::int32_t> cells;
+    PopTips::SetItemResolver(
+        [](std::int32_t id) {
+            return std::optional<PopTips::ItemTip>(
+                {"<color=#1f64f6>item" + std::to_string(id) + "</color>", true});
+        },
+        [&](host::GameObject& tip, std::int32_t id) {
+            cells.push_back(id);
+            host::GameObject& cell = host::GameObject::Create("ItemCell", &tip);
+            cell.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+        });
+    EXPECT_EQ(PopTips::ItemText(20001, 3), "你获得了3个<color=#1f64f6>item20001</color>");
+    PopTips::ShowItems(100002, 500);
+    PopTips::ShowItems(20001, 3);
+    for (int i = 0; i < 11; ++i) Frame();
+    EXPECT_EQ(LiveTexts(), (std::vector<std::string>{"你获得了500点<color=#1f64f6>item100002</color>",
+                                                     "你获得了3个<color=#1f64f6>item20001</color>"}));
+    EXPECT_EQ(cells, (std::vector<std::int32_t>{20001}));
+}
+
+}  // namespace
