@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,17 @@ const char* statusOf(const ClassCatalog& catalog, ClassCatalog::Kind kind, std::
 
 }  // namespace
 
-int RunRegistrations(std::ostream& out) {
+int RunRegistrations(std::ostream& out, std::ostream& err) {
     ClassCatalog& catalog = ClassCatalog::Instance();
     if (catalog.Size() == 0) RegisterAllClasses(catalog);
-    const GameFacade& facade = GameFacade::Instance();
+    const GameFacade* built = nullptr;
+    try {
+        built = &GameFacade::Instance();
+    } catch (const std::logic_error& error) {
+        err << "client: the facade cannot be built: " << error.what() << "\n";
+        return 1;
+    }
+    const GameFacade& facade = *built;
 
     const Section sections[] = {
         {"proxy", ClassCatalog::Kind::Proxy, RegistrationTable::Proxies()},

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
         std::cout << ClientUsage();
         return 0;
     }
-    if (options->listRegistrations) return RunRegistrations(std::cout);
+    if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr);
     return 0;
 }
