@@ -10,17 +10,9 @@
 
 #include "core/wire/ByteArray.h"
 #include "core/wire/MessageUtil.h"
+#include "tests/core/wire/WireRecords.h"
 
 namespace {
-
-struct IdNumber : IReadable {
-    std::int32_t id = 0;
-    std::int32_t number = 0;
-    void ReadFromByteArray(ByteArray& bytes) override {
-        id = bytes.ReadVarint32();
-        number = bytes.ReadVarint32();
-    }
-};
 
 const std::string kName = "逍遥子·天下第一";
 const std::string kGuild = "青云门";
@@ -47,8 +39,8 @@ std::int64_t decodeMix(ByteArray& in) {
     sum += in.ReadVarint32();
     sum += static_cast<std::int64_t>(in.ReadFloat());
     sum += static_cast<std::int64_t>(in.ReadDouble());
-    if (auto list = MessageUtil::ReadIReadableList<IdNumber>(in)) {
-        for (const IdNumber& record : *list) sum += record.id + record.number;
+    if (auto list = MessageUtil::ReadIReadableList<WireIdNumber>(in)) {
+        for (const WireIdNumber& record : *list) sum += record.id + record.number;
     }
     return sum;
 }

@@ -16,28 +16,9 @@
 #include "core/wire/MessageUtil.h"
 #include "core/wire/Utf8Text.h"
 #include "core/wire/WireErrors.h"
+#include "tests/core/wire/WireRecords.h"
 
 namespace {
-
-struct IdNumber : IReadable {
-    std::int32_t id = 0;
-    std::int32_t number = 0;
-    void ReadFromByteArray(ByteArray& bytes) override {
-        id = bytes.ReadVarint32();
-        number = bytes.ReadVarint32();
-    }
-};
-
-struct Member : IReadable {
-    std::int64_t roleId = 0;
-    std::string name;
-    std::optional<std::vector<std::int32_t>> skills;
-    void ReadFromByteArray(ByteArray& bytes) override {
-        roleId = bytes.ReadLong();
-        name = bytes.ReadString();
-        skills = MessageUtil::ReadIntegerList(bytes);
-    }
-};
 
 void check(bool condition) {
     if (!condition) std::abort();
@@ -87,19 +68,19 @@ void readFields(ByteArray& in) {
                 in.ReadVarint32();
                 break;
             case 11:
-                MessageUtil::ReadIReadableList<IdNumber>(in);
+                MessageUtil::ReadIReadableList<WireIdNumber>(in);
                 break;
             case 12:
-                MessageUtil::ReadIReadableList<Member>(in);
+                MessageUtil::ReadIReadableList<WireMember>(in);
                 break;
             case 13:
                 MessageUtil::ReadIntegerList(in);
                 break;
             case 14:
-                MessageUtil::ReadIReadableObject<IdNumber>(in);
+                MessageUtil::ReadIReadableObject<WireIdNumber>(in);
                 break;
             default:
-                MessageUtil::ReadIReadableObject<Member>(in);
+                MessageUtil::ReadIReadableObject<WireMember>(in);
                 break;
         }
         check(in.Position() > before && in.Position() <= in.Length());
@@ -155,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every reader on its own from the first byte, as a decoder meeting a message of another shape.
     allowingWireErrors([&] {
         ByteArray message(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-        check(MessageUtil::ReadIReadableList<Member>(message).has_value() || message.Position() == 2);
+        check(MessageUtil::ReadIReadableList<WireMember>(message).has_value() || message.Position() == 2);
     });
     allowingWireErrors([&] {
         ByteArray message(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));

@@ -6,18 +6,9 @@
 
 #include "core/wire/WireBytes.h"
 #include "core/wire/WireErrors.h"
+#include "core/wire/WireRecords.h"
 
 namespace {
-
-// Shaped like the shared id-and-number record: two varints.
-struct IdNumber : IReadable {
-    std::int32_t id = 0;
-    std::int32_t number = 0;
-    void ReadFromByteArray(ByteArray& bytes) override {
-        id = bytes.ReadVarint32();
-        number = bytes.ReadVarint32();
-    }
-};
 
 // A record with a text, read without the IReadable base.
 struct Named {
@@ -31,18 +22,18 @@ struct Named {
 
 TEST(MessageUtilList, CountsSelectNoListEmptyOrRecords) {
     ByteArray none(hex("FF FF 05"));
-    EXPECT_FALSE(MessageUtil::ReadIReadableList<IdNumber>(none).has_value());
+    EXPECT_FALSE(MessageUtil::ReadIReadableList<WireIdNumber>(none).has_value());
     EXPECT_EQ(none.Position(), 2);
 
     for (const char* count : {"00 00", "FE FF", "00 80"}) {
         ByteArray empty(hex(count));
-        auto list = MessageUtil::ReadIReadableList<IdNumber>(empty);
+        auto list = MessageUtil::ReadIReadableList<WireIdNumber>(empty);
         ASSERT_TRUE(list.has_value()) << count;
         EXPECT_TRUE(list->empty()) << count;
     }
 
     ByteArray two(hex("02 00 01 0A 96 01 FF FF FF FF 0F"));
-    auto list = MessageUtil::ReadIReadableList<IdNumber>(two);
+    auto list = MessageUtil::ReadIReadableList<WireIdNumber>(two);
     ASSERT_TRUE(list.has_value());
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].id, 1);
@@ -60,7 +51,7 @@ TEST(MessageUtilList, RecordsMayReadTextsAndAShortMessageFails) {
 
     // A count far beyond the data fails on the first missing byte instead of allocating for it.
     ByteArray shortMessage(hex("FF 7F 01 02"));
-    EXPECT_THROW(MessageUtil::ReadIReadableList<IdNumber>(shortMessage), EndOfDataError);
+    EXPECT_THROW(MessageUtil::ReadIReadableList<WireIdNumber>(shortMessage), EndOfDataError);
 }
 
 TEST(MessageUtilIntegerList, ReadsVarints) {
@@ -77,11 +68,11 @@ TEST(MessageUtilIntegerList, ReadsVarints) {
 
 TEST(MessageUtilObject, ZeroMarksAnAbsentRecordAndAnythingElseIsItsFirstField) {
     ByteArray absent(hex("00 09"));
-    EXPECT_FALSE(MessageUtil::ReadIReadableObject<IdNumber>(absent).has_value());
+    EXPECT_FALSE(MessageUtil::ReadIReadableObject<WireIdNumber>(absent).has_value());
     EXPECT_EQ(absent.Position(), 1);
 
     ByteArray present(hex("07 03 09"));
-    auto record = MessageUtil::ReadIReadableObject<IdNumber>(present);
+    auto record = MessageUtil::ReadIReadableObject<WireIdNumber>(present);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->id, 7);
     EXPECT_EQ(record->number, 3);
@@ -89,7 +80,7 @@ TEST(MessageUtilObject, ZeroMarksAnAbsentRecordAndAnythingElseIsItsFirstField) {
 
     // The marker is a varint, so a long one is read whole before the record re-reads it.
     ByteArray wide(hex("96 01 05"));
-    auto named = MessageUtil::ReadIReadableObject<IdNumber>(wide);
+    auto named = MessageUtil::ReadIReadableObject<WireIdNumber>(wide);
     ASSERT_TRUE(named.has_value());
     EXPECT_EQ(named->id, 150);
     EXPECT_EQ(named->number, 5);
