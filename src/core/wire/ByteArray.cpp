@@ -13,51 +13,6 @@ ByteArray::ByteArray(int opcode) {
 
 ByteArray::ByteArray(std::vector<std::uint8_t> bytes) : innerStream(std::move(bytes)) {}
 
-ByteArray& ByteArray::WriteByte(std::uint8_t value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteBool(bool value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteShort(std::int16_t value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteUShort(std::uint16_t value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteInt(std::int32_t value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteUInt(std::uint32_t value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteLong(std::int64_t value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteFloat(float value) {
-    writer().Write(value);
-    return *this;
-}
-
-ByteArray& ByteArray::WriteDouble(double value) {
-    writer().Write(value);
-    return *this;
-}
-
 ByteArray& ByteArray::WriteString(std::string_view text) {
     if (text.size() > kMaxStringBytes) {
         throw std::invalid_argument("text of " + std::to_string(text.size()) +

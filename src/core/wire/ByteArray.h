@@ -43,15 +43,15 @@ public:
     // Bytes from the position to the end.
     std::size_t BytesLeft() const { return innerStream.Remaining(); }
 
-    ByteArray& WriteByte(std::uint8_t value);
-    ByteArray& WriteBool(bool value);
-    ByteArray& WriteShort(std::int16_t value);
-    ByteArray& WriteUShort(std::uint16_t value);
-    ByteArray& WriteInt(std::int32_t value);
-    ByteArray& WriteUInt(std::uint32_t value);
-    ByteArray& WriteLong(std::int64_t value);
-    ByteArray& WriteFloat(float value);
-    ByteArray& WriteDouble(double value);
+    ByteArray& WriteByte(std::uint8_t value) { return Put(value); }
+    ByteArray& WriteBool(bool value) { return Put(value); }
+    ByteArray& WriteShort(std::int16_t value) { return Put(value); }
+    ByteArray& WriteUShort(std::uint16_t value) { return Put(value); }
+    ByteArray& WriteInt(std::int32_t value) { return Put(value); }
+    ByteArray& WriteUInt(std::uint32_t value) { return Put(value); }
+    ByteArray& WriteLong(std::int64_t value) { return Put(value); }
+    ByteArray& WriteFloat(float value) { return Put(value); }
+    ByteArray& WriteDouble(double value) { return Put(value); }
     // An int16 byte count, then the UTF-8 bytes. A text of more than 32767 bytes is refused rather
     // than sent with a wrapped count the server would misread.
     ByteArray& WriteString(std::string_view text);
@@ -88,6 +88,11 @@ public:
     void SendToServer() const;
 
 private:
+    template <class T>
+    ByteArray& Put(T value) {
+        writer().Write(value);
+        return *this;
+    }
     BinaryReader reader() { return BinaryReader(innerStream); }
     BinaryWriter writer() { return BinaryWriter(innerStream); }
 
