@@ -90,11 +90,11 @@ detail::WaitAwaiter Task::promise_type::await_transform(WaitForSecondsRealtime w
     return {Wait(run, Kind::RealTime, run->scheduler->Time().unscaledTime + wait.seconds)};
 }
 
-detail::WaitAwaiter Task::promise_type::await_transform(WaitUntil wait) {
+detail::WaitAwaiter Task::promise_type::await_transform(WaitUntil&& wait) {
     return Until(run, std::move(wait.condition));
 }
 
-detail::WaitAwaiter Task::promise_type::await_transform(WaitWhile wait) {
+detail::WaitAwaiter Task::promise_type::await_transform(WaitWhile&& wait) {
     return Until(run, [condition = std::move(wait.condition)] { return !condition(); });
 }
 

@@ -22,10 +22,14 @@ struct WaitForSeconds {        // scaled game time; 0 waits one frame
 struct WaitForSecondsRealtime {  // unscaled time
     double seconds;
 };
-struct WaitUntil {  // checked once per frame, after Update
+// Checked once per frame, after Update. Classes with constructors, not aggregates: see the note on
+// g++ 12 below.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> ready) : condition(std::move(ready)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> busy) : condition(std::move(busy)) {}
     std::function<bool()> condition;
 };
 
@@ -36,6 +40,13 @@ struct WaitWhile {
 // A task may `co_await` another Task: the inner one runs in place and the outer resumes when it
 // ends; an exception in the inner task comes out of the co_await. An exception that leaves the
 // outermost task ends it and reaches the frame's exception barrier.
+//
+// g++ 12 destroys some temporaries of a co_await expression twice: a lambda that captures by value
+// anything with a destructor (a shared_ptr, a string), or an aggregate holding one. Name such a
+// lambda before the co_await:
+//     auto loaded = [request] { return request->done; };
+//     co_await host::WaitUntil(loaded);
+// Lambdas capturing by reference, numbers, and calls returning a Task are safe inline.
 class [[nodiscard]] Task {
 public:
     struct promise_type;
@@ -110,8 +121,8 @@ struct Task::promise_type {
     detail::WaitAwaiter await_transform(WaitForFixedUpdate);
     detail::WaitAwaiter await_transform(WaitForSeconds wait);
     detail::WaitAwaiter await_transform(WaitForSecondsRealtime wait);
-    detail::WaitAwaiter await_transform(WaitUntil wait);
-    detail::WaitAwaiter await_transform(WaitWhile wait);
+    detail::WaitAwaiter await_transform(WaitUntil&& wait);
+    detail::WaitAwaiter await_transform(WaitWhile&& wait);
     detail::WaitAwaiter await_transform(std::shared_ptr<AsyncOperation> operation);
     detail::NestedAwaiter await_transform(Task&& child);
 };

@@ -266,3 +266,18 @@ TEST_F(SceneTest, EngineTasksBelongToNoObject) {
     // An owner that is already gone starts nothing.
     EXPECT_FALSE(engine.StartCoroutine([]() -> host::Task { co_return; }(), host::Handle<host::Object>{}));
 }
+
+TEST_F(SceneTest, AConditionHoldingSharedStateIsFreedOnce) {
+    auto flag = std::make_shared<bool>(false);
+    auto& host = host::GameObject::Create("o").AddComponent<Host>();
+    host.StartCoroutine([](std::shared_ptr<bool> flag) -> host::Task {
+        const auto ready = [flag] { return *flag; };
+        co_await host::WaitUntil(ready);
+    }(flag));
+    Frame();
+    EXPECT_GT(flag.use_count(), 1);
+    *flag = true;
+    Frame();
+    EXPECT_EQ(engine.Tasks().Count(), 0u);
+    EXPECT_EQ(flag.use_count(), 1);
+}

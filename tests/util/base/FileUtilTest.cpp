@@ -1,0 +1,95 @@
+#include "util/base/FileUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "host/scene/Application.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileUtilTest : public ::testing::Test {
+protected:
+    FileUtilTest() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~FileUtilTest() override { fs::remove_all(root); }
+
+    static void Write(const fs::path& file, std::size_t bytes) {
+        std::ofstream out(file, std::ios::binary);
+        out << std::string(bytes, 'x');
+    }
+
+    const fs::path rootPath = fs::temp_directory_path() / ("fileutil-" + std::to_string(::getpid()));
+    const fs::path& root = rootPath;
+    const std::string dir = rootPath.string() + "/";
+};
+
+}  // namespace
+
+TEST_F(FileUtilTest, FoldersFilesAndLines) {
+    EXPECT_EQ(FileUtil::CreateFolder(dir, "logs"), dir + "logs");
+    EXPECT_TRUE(fs::is_directory(root / "logs"));
+    EXPECT_TRUE(FileUtil::CreateFile(dir, "notes.txt", "第一"));
+    EXPECT_TRUE(FileUtil::CreateFile(dir, "notes.txt", "second"));
+    EXPECT_EQ(FileUtil::LoadFile(dir, "notes.txt"), (std::vector<std::string>{"第一", "second"}));
+    EXPECT_EQ(FileUtil::LoadFile(dir, "missing.txt"), std::nullopt);
+    EXPECT_FALSE(FileUtil::CreateFile(dir + "no/such/", "x.txt", "x"));
+
+    EXPECT_TRUE(FileUtil::DeleteFile(dir, "notes.txt"));
+    EXPECT_FALSE(FileUtil::DeleteFile(dir, "notes.txt"));
+}
+
+TEST_F(FileUtilTest, SizesCountWholeKibPerFile) {
+    fs::create_directories(root / "a" / "b");
+    Write(root / "one.bin", 3000);                // 2 KiB
+    Write(root / "a" / "two.bin", 1023);          // 0 KiB
+    Write(root / "a" / "b" / "three.bin", 4096);  // 4 KiB
+    EXPECT_EQ(FileUtil::GetAllFileSize(dir), 6);
+    EXPECT_EQ(FileUtil::GetAllFileSize(dir + "missing"), 0);
+    EXPECT_EQ(FileUtil::GetFileSize(dir, "one.bin"), 2);
+    EXPECT_EQ(FileUtil::GetFileSize(dir + "missing/", "one.bin"), 0);
+    EXPECT_EQ(FileUtil::GetFileSize(dir, "missing.bin"), 0);
+}
+
+TEST_F(FileUtilTest, BundleFilesAreWrittenOnceAndDeletedFromTheirFolder) {
+    const std::vector<std::uint8_t> bytes{1, 2, 3, 4};
+    FileUtil::CreateassetbundleFile(rootPath.string(), "Model.assetbundle", bytes, 3);
+    EXPECT_EQ(fs::file_size(root / "Model.assetbundle"), 3u);
+    FileUtil::CreateassetbundleFile(rootPath.string(), "Model.assetbundle", bytes, 4);  // exists: kept
+    EXPECT_EQ(fs::file_size(root / "Model.assetbundle"), 3u);
+    EXPECT_THROW(FileUtil::CreateassetbundleFile(rootPath.string(), "x", bytes, 5), std::out_of_range);
+    EXPECT_THROW(FileUtil::CreateassetbundleFile(rootPath.string(), "x", bytes, -1), std::out_of_range);
+
+    EXPECT_FALSE(FileUtil::DeleteFiles(dir + "missing", "Model.assetbundle"));
+    EXPECT_FALSE(FileUtil::DeleteFiles(rootPath.string(), "other"));
+    EXPECT_TRUE(FileUtil::DeleteFiles(rootPath.string(), "Model.assetbundle"));
+    EXPECT_FALSE(fs::exists(root / "Model.assetbundle"));
+}
+
+TEST_F(FileUtilTest, AFailedDownloadStoresNothing) {
+    struct Host : host::Component {};
+    host::ManualClock clock;
+    host::Engine engine(clock);
+    host::Application::SetPersistentDataPath(root);
+    auto& host = host::GameObject::Create("h").AddComponent<Host>();
+    // Nothing listens on port 1 of the loopback address: the connection is refused at once.
+    const auto coroutine =
+        host.StartCoroutine(FileUtil::loadassetbundle("http://127.0.0.1:1/Model.assetbundle"));
+    for (int i = 0; i < 3000 && engine.Tasks().IsRunning(coroutine); ++i) {
+        clock.Advance(0.01);
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(engine.Tasks().IsRunning(coroutine));
+    EXPECT_FALSE(fs::exists(root / "Model.assetbundle"));
+}
