@@ -1,0 +1,96 @@
+#include "ui/localization/LocalizationText.h"
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "host/bundle/BundleRegistry.h"
+#include "host/log/Log.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+std::string_view NameOf(const Node* node) { return {node->name(), node->name_size()}; }
+
+Node* FirstElement(Node* node) {
+    while (node && node->type() != rapidxml::node_element) node = node->next_sibling();
+    return node;
+}
+
+// All text below the element, in document order.
+void AppendInnerText(const Node* node, std::string& text) {
+    for (const Node* child = node->first_node(); child; child = child->next_sibling()) {
+        if (child->type() == rapidxml::node_data || child->type() == rapidxml::node_cdata) {
+            text.append(child->value(), child->value_size());
+        } else if (child->type() == rapidxml::node_element) {
+            AppendInnerText(child, text);
+        }
+    }
+}
+
+}  // namespace
+
+std::string LocalizationText::GetText(std::string_view key) {
+    const auto& content = GetContent();
+    auto it = content.find(std::string(key));
+    if (it == content.end() || it->second.empty()) return std::string(key);
+    return it->second;
+}
+
+void LocalizationText::SetLanguage(const std::string& code) {
+    if (code == _language) return;
+    _language = code;
+    _content.clear();
+    CreateContent();
+}
+
+const std::unordered_map<std::string, std::string>& LocalizationText::GetContent() {
+    if (!_loadTried) CreateContent();
+    return _content;
+}
+
+void LocalizationText::ResetForTests() {
+    _content.clear();
+    _language = "CN";
+    _loadTried = false;
+}
+
+void LocalizationText::CreateContent() {
+    _loadTried = true;
+    std::string error;
+    host::Bundle* bundle = host::BundleRegistry::Find(kBundle);
+    if (!bundle) bundle = host::BundleRegistry::Load(kBundle, error);
+    std::optional<std::string> text;
+    if (bundle) text = bundle->LoadText(kAsset);
+    if (!text) {
+        host::Log::Error("LocalizationText: no " + std::string(kAsset) + " in " + kBundle +
+                         (error.empty() ? "" : ": " + error));
+        return;
+    }
+    rapidxml::xml_document<> document;
+    try {
+        document.parse<rapidxml::parse_default>(text->data());
+    } catch (const rapidxml::parse_error& parseError) {
+        host::Log::Error("LocalizationText: " + std::string(kAsset) +
+                         " cannot be read: " + parseError.what());
+        return;
+    }
+    _content.clear();
+    // The document element, then its first child: the container of the entries.
+    Node* root = FirstElement(document.first_node());
+    Node* container = root ? FirstElement(root->first_node()) : nullptr;
+    if (!container) return;
+    for (Node* entry = FirstElement(container->first_node()); entry;
+         entry = FirstElement(entry->next_sibling())) {
+        if (NameOf(entry) != "TextKey") continue;
+        const auto* nameAttribute = entry->first_attribute("name");
+        const std::string key =
+            nameAttribute ? std::string(nameAttribute->value(), nameAttribute->value_size()) : "";
+        for (Node* language = FirstElement(entry->first_node()); language;
+             language = FirstElement(language->next_sibling())) {
+            if (NameOf(language) != _language || _content.count(key) != 0) continue;
+            std::string value;
+            AppendInnerText(language, value);
+            _content.emplace(key, value.empty() ? "No Text for " + key + " found" : std::move(value));
+        }
+    }
+}

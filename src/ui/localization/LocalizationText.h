@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// Text lookup by key in the current language ("CN" at start). The table is the text asset
+// "LocalizationText" of the bundle "config_bundle_localization", loaded on the first lookup. A key
+// without a text yields itself, so a missing translation shows the key rather than nothing.
+// Main thread only.
+class LocalizationText {
+public:
+    LocalizationText() = delete;
+
+    static constexpr const char* kBundle = "config_bundle_localization.bundle";
+    static constexpr const char* kAsset = "LocalizationText";
+
+    // The key's text; the key itself when the key is absent or its text is empty.
+    static std::string GetText(std::string_view key);
+
+    static const std::string& GetLanguage() { return _language; }
+    // A different code reloads the table; the same code does nothing. The code is not stored.
+    static void SetLanguage(const std::string& code);
+
+    // The table, loaded on first use. A load that failed (no bundle, no asset, or a document that
+    // cannot be read) is logged once and not tried again until the language changes.
+    static const std::unordered_map<std::string, std::string>& GetContent();
+
+    // Back to an empty table in "CN" (tests).
+    static void ResetForTests();
+
+private:
+    static void CreateContent();
+
+    static inline std::unordered_map<std::string, std::string> _content;
+    static inline std::string _language = "CN";
+    // A load was made for the current language (successful or not).
+    static inline bool _loadTried = false;
+};

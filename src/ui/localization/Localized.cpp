@@ -1,0 +1,15 @@
+#include "ui/localization/Localized.h"
+
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "ui/localization/LocalizationText.h"
+
+void Localized::Start() {
+    m_text = GetGameObject().GetComponent<host::Text>();
+    if (!m_keyOfValue.empty()) ResetTextValue(m_keyOfValue);
+}
+
+void Localized::ResetTextValue(const std::string& key) {
+    if (!m_text) m_text = GetGameObject().GetComponent<host::Text>();
+    if (m_text) m_text->text = LocalizationText::GetText(key);
+}
