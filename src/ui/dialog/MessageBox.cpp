@@ -1,0 +1,188 @@
+#include "ui/dialog/MessageBox.h"
+
+#include <utility>
+
+#include "host/scene/GameObject.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/tips/BuiltInTemplate.h"
+#include "util/sound/SoundUtil.h"
+
+namespace {
+
+struct State {
+    host::Handle<MessageBoxView> view;
+    MessageBox::Action okAction;
+    MessageBox::Action cancleAction;
+    MessageBox::Action timeoutAction;
+    bool isOnlyHideUI = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string TemplatePath(MessageBoxStyleType kind) {
+    return std::string("MessageBoxView-") + MessageBoxStyleName(kind);
+}
+
+// The dialog closes first; the action runs after, so that whatever it opens stays open.
+void CloseThenRun(MessageBox::Action action) {
+    MessageBox::Hide();
+    if (action) action();
+}
+
+}  // namespace
+
+const char* MessageBoxStyleName(MessageBoxStyleType kind) {
+    switch (kind) {
+        case MessageBoxStyleType::OK:
+            return "OK";
+        case MessageBoxStyleType::OK_CANCLE:
+            return "OK_CANCLE";
+        case MessageBoxStyleType::OK_CANCLE_SPECIAL_0:
+            return "OK_CANCLE_SPECIAL_0";
+    }
+    return "OK";
+}
+
+void MessageBoxView::SetCaption(host::Button& button, const std::string& caption) {
+    if (caption.empty()) return;
+    if (host::GameObject* text = button.GetGameObject().FindChild("Text")) {
+        text->GetOrAddComponent<host::Text>().text = caption;
+    }
+}
+
+host::Button& MessageBoxView::BindButton(const std::string& path,
+                                         std::function<void()> MessageBoxView::*handler) {
+    host::Button& button = DeclareWidget<host::Button>(path);
+    DeclareWidget<host::Text>(path + "/Text");
+    host::Handle<MessageBoxView> self(this);
+    PointerClickListener::Get(button.GetGameObject()).onClick = [self, handler](host::GameObject*) {
+        if (self && (self.Get()->*handler)) {
+            auto callback = self.Get()->*handler;
+            callback();
+        }
+    };
+    return button;
+}
+
+void MessageBoxView::UpdateMessageBoxView(const std::string& title, const std::string& message,
+                                          MessageBoxStyleType kind, bool isNeedTimer, std::int32_t remainTime,
+                                          const std::string& okTitle, const std::string& cancleTitle,
+                                          bool hideCloseBtn) {
+    style = kind;
+    leftTime = static_cast<float>(remainTime);
+    strCancleTitle = cancleTitle;
+    if (kind == MessageBoxStyleType::OK_CANCLE_SPECIAL_0) {
+        txtDetailMsg = &DeclareWidget<host::Text>("BG/Msg");
+        txtDetailMsg->text = message;
+        btnOk = &BindButton("BG/BtnOK", &MessageBoxView::okOnClick);
+        btnCancle = &BindButton("BG/BtnCancle", &MessageBoxView::cancleOnClick);
+        BindButton("BG/CommonTitle/BtnClose/Close", &MessageBoxView::cancleOnClick);
+    } else {
+        txtTitle = &DeclareWidget<host::Text>("BG/CommonTitle/Title");
+        txtTitle->text = title;
+        txtDetailMsg = &DeclareWidget<host::Text>("BG/Scroll View/Viewport/Content/Msg");
+        txtDetailMsg->text = message;
+        const bool single = kind == MessageBoxStyleType::OK;
+        DeclareWidget<host::Image>("BG/Style01").GetGameObject().SetActive(single);
+        DeclareWidget<host::Image>("BG/Style02").GetGameObject().SetActive(!single);
+        if (single) {
+            btnOk = &BindButton("BG/Style01/BtnOK", &MessageBoxView::okOnClick);
+            btnCancle = nullptr;
+        } else {
+            btnOk = &BindButton("BG/Style02/BtnOK", &MessageBoxView::okOnClick);
+            btnCancle = &BindButton("BG/Style02/BtnCancle", &MessageBoxView::cancleOnClick);
+        }
+    }
+    SetCaption(*btnOk, okTitle);
+    if (btnCancle) {
+        SetCaption(*btnCancle, cancleTitle);
+        btnCancleTitle = btnCancle->GetGameObject().FindChild("Text")->GetComponent<host::Text>();
+    }
+    btnClose = &DeclareWidget<host::Button>("BG/CommonTitle/BtnClose");
+    btnClose->GetGameObject().SetActive(!hideCloseBtn);
+    // Without a cancel button there is no caption to count down on.
+    if (isNeedTimer && btnCancleTitle) StartCoroutine(CountDown());
+}
+
+host::Task MessageBoxView::CountDown() {
+    for (;;) {
+        leftTime -= 1;
+        btnCancleTitle->text = strCancleTitle + "（" + std::to_string(static_cast<int>(leftTime)) + "）";
+        if (leftTime <= 0) {
+            if (auto callback = timeoutCallback) callback();
+            co_return;
+        }
+        co_await host::WaitForSeconds{1.0};
+    }
+}
+
+void MessageBoxView::Start() {
+    SoundUtil::playUISound(SoundUtil::ui_sound_tankuang, 1, SoundUtil::AssetType::AudioClip,
+                           SoundUtil::kUIFolder);
+    btnClose = &BindButton("BG/CommonTitle/BtnClose", &MessageBoxView::closeOnClick);
+}
+
+void MessageBox::Show(const std::string& title, const std::string& message, Action okAction,
+                      MessageBoxStyleType kind, Action cancleAction, Action timeoutAction,
+                      std::int32_t remainTime, const std::string& okTitle, const std::string& cancleTitle,
+                      CanvasLayerOption layer, bool hideCloseBtn, bool useHideUI) {
+    Hide();
+    const std::string path = TemplatePath(kind);
+    EnsureBuiltInView<MessageBoxView>(path, "MessageBoxView");
+    auto* view = dynamic_cast<MessageBoxView*>(UIManager::ShowUI(path, layer, false, false, false));
+    State& s = S();
+    s.view = view;
+    if (!view) return;
+    s.isOnlyHideUI = useHideUI;
+    view->UpdateMessageBoxView(title, message, kind, remainTime > 0 && timeoutAction != nullptr, remainTime,
+                               okTitle, cancleTitle, hideCloseBtn);
+    view->okOnClick = &MessageBox::OnOk;
+    view->cancleOnClick = &MessageBox::OnCancle;
+    view->timeoutCallback = &MessageBox::OnTimeout;
+    view->closeOnClick = &MessageBox::OnClose;
+    s.okAction = std::move(okAction);
+    s.cancleAction = std::move(cancleAction);
+    s.timeoutAction = std::move(timeoutAction);
+}
+
+void MessageBox::ShowUpLoading(const std::string& title, const std::string& message, Action okAction,
+                               MessageBoxStyleType kind, Action cancleAction, Action timeoutAction,
+                               std::int32_t remainTime, const std::string& okTitle,
+                               const std::string& cancleTitle, CanvasLayerOption layer, bool hideCloseBtn,
+                               bool useHideUI) {
+    Show(title, message, std::move(okAction), kind, std::move(cancleAction), std::move(timeoutAction),
+         remainTime, okTitle, cancleTitle, layer, hideCloseBtn, useHideUI);
+}
+
+void MessageBox::Hide() {
+    State& s = S();
+    s.okAction = nullptr;
+    s.cancleAction = nullptr;
+    s.timeoutAction = nullptr;
+    if (MessageBoxView* view = s.view.Get()) UIManager::HideUI(view->uiAssetName(), true, false);
+    s.view.Reset();
+}
+
+void MessageBox::OnOk() { CloseThenRun(std::exchange(S().okAction, nullptr)); }
+
+void MessageBox::OnCancle() { CloseThenRun(std::exchange(S().cancleAction, nullptr)); }
+
+void MessageBox::OnClose() {
+    State& s = S();
+    Action cancle = s.isOnlyHideUI ? nullptr : std::exchange(s.cancleAction, nullptr);
+    CloseThenRun(std::move(cancle));
+}
+
+void MessageBox::OnTimeout() {
+    State& s = S();
+    if (!s.timeoutAction) return;
+    CloseThenRun(std::exchange(s.timeoutAction, nullptr));
+}
+
+MessageBoxView* MessageBox::messageBoxView() { return S().view.Get(); }
+
+void MessageBox::ResetForTests() { S() = State{}; }

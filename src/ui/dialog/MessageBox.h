@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/screen/CanvasLayerOption.h"
+#include "ui/view/BaseUIView.h"
+
+enum class MessageBoxStyleType : std::int32_t { OK = 0, OK_CANCLE = 1, OK_CANCLE_SPECIAL_0 = 2 };
+
+// The enumerator's name, which also names the kind's template ("MessageBoxView-" + name).
+const char* MessageBoxStyleName(MessageBoxStyleType kind);
+
+// The dialog's screen: title, message, one or two buttons, an optional close button and an
+// optional count-down on the cancel caption.
+class MessageBoxView : public BaseUIView {
+public:
+    static constexpr float TIMEOUT = 4.0f;
+
+    MessageBoxStyleType style = MessageBoxStyleType::OK;
+    float leftTime = 0;
+    host::Text* txtTitle = nullptr;
+    host::Button* btnClose = nullptr;
+    host::Text* txtDetailMsg = nullptr;
+    host::Button* btnOk = nullptr;
+    host::Button* btnCancle = nullptr;
+    host::Text* btnCancleTitle = nullptr;
+    std::string strCancleTitle;
+
+    std::function<void()> okOnClick;
+    std::function<void()> cancleOnClick;
+    std::function<void()> timeoutCallback;
+    std::function<void()> closeOnClick;
+
+    void UpdateMessageBoxView(const std::string& title, const std::string& message, MessageBoxStyleType kind,
+                              bool isNeedTimer, std::int32_t remainTime, const std::string& okTitle,
+                              const std::string& cancleTitle, bool hideCloseBtn);
+
+protected:
+    void Start() override;
+
+private:
+    host::Task CountDown();
+    host::Button& BindButton(const std::string& path, std::function<void()> MessageBoxView::*handler);
+    static void SetCaption(host::Button& button, const std::string& caption);
+};
+
+// The one modal dialog of the client. At most one is open; opening another replaces it without
+// running any of the old one's actions.
+//
+// A button closes the dialog before it runs its action, so that a dialog the action opens stays.
+class MessageBox {
+public:
+    using Action = std::function<void()>;
+
+    static void Show(const std::string& title, const std::string& message, Action okAction = {},
+                     MessageBoxStyleType kind = MessageBoxStyleType::OK, Action cancleAction = {},
+                     Action timeoutAction = {}, std::int32_t remainTime = 0, const std::string& okTitle = {},
+                     const std::string& cancleTitle = {},
+                     CanvasLayerOption layer = CanvasLayerOption::Overlay, bool hideCloseBtn = false,
+                     bool useHideUI = false);
+    // The patcher's and the server list's entry; the same dialog.
+    static void ShowUpLoading(const std::string& title, const std::string& message, Action okAction = {},
+                              MessageBoxStyleType kind = MessageBoxStyleType::OK, Action cancleAction = {},
+                              Action timeoutAction = {}, std::int32_t remainTime = 0,
+                              const std::string& okTitle = {}, const std::string& cancleTitle = {},
+                              CanvasLayerOption layer = CanvasLayerOption::Overlay, bool hideCloseBtn = false,
+                              bool useHideUI = false);
+    static void Hide();
+
+    static MessageBoxView* messageBoxView();
+    static void ResetForTests();
+
+private:
+    static void OnOk();
+    static void OnCancle();
+    static void OnClose();
+    static void OnTimeout();
+};

@@ -1,0 +1,107 @@
+#include "ui/tips/ActivityIndicator.h"
+
+#include "host/scene/Engine.h"
+#include "ui/screen/UIManager.h"
+#include "ui/tips/BuiltInTemplate.h"
+
+namespace {
+
+struct State {
+    host::Handle<ActivityIndicatorView> view;
+    // A caller's wait is open (shown and not yet hidden).
+    bool callerWait = false;
+    // One-second waits not yet over.
+    int secondWaits = 0;
+    // Bumped by every full hide, so that a one-second wait begun before it does not count after.
+    int generation = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void ActivityIndicatorView::Awake() {
+    BaseUIView::Awake();
+    Declare();
+}
+
+void ActivityIndicatorView::Declare() {
+    if (imgMask) return;
+    imgMask = &GetGameObject().GetOrAddComponent<host::Image>();
+    imgTxtTip = &DeclareWidget<host::Image>("title");
+    txtInfo = &DeclareWidget<host::Text>("title/TxtInfo");
+    imgCircle = &DeclareWidget<host::Image>("Circle");
+}
+
+void ActivityIndicatorView::Fill(ActivityIndicatorViewType type, const std::string& info) {
+    Declare();
+    txtInfo->text = info;
+    imgMask->GetGameObject().SetActive(true);
+    imgTxtTip->GetGameObject().SetActive(type == ActivityIndicatorViewType::WITH_TXT_TIP);
+}
+
+void ActivityIndicatorView::Update() {
+    if (!blRotateIsStart || !imgCircle) return;
+    host::Transform& circle = imgCircle->GetTransform();
+    const glm::vec3 angles = circle.LocalEulerAngles();
+    const float step = -static_cast<float>(intSpeed * host::Engine::Require().Time().deltaTime);
+    circle.SetLocalEulerAngles({angles.x, angles.y, angles.z + step});
+    GetGameObject().SetAsLastSibling();
+}
+
+void ActivityIndicator::Open(ActivityIndicatorViewType type, const std::optional<std::string>& info) {
+    State& s = S();
+    if (!s.view) {
+        EnsureBuiltInView<ActivityIndicatorView>(ActivityIndicatorView::kAssetName, "ActivityIndicatorView");
+        BaseUIView* shown = UIManager::ShowUI(ActivityIndicatorView::kAssetName, CanvasLayerOption::Loading,
+                                              false, false, false);
+        s.view = dynamic_cast<ActivityIndicatorView*>(shown);
+    } else {
+        UIManager::ShowUI(*s.view, CanvasLayerOption::Loading, false, false, false);
+    }
+    if (s.view) s.view->Fill(type, info.value_or("请稍候"));
+}
+
+void ActivityIndicator::Close() {
+    State& s = S();
+    if (s.view) UIManager::HideUI(s.view->uiAssetName(), true, false);
+    s.view.Reset();
+}
+
+void ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType type,
+                                                  std::optional<std::string> info) {
+    S().callerWait = true;
+    Open(type, info);
+}
+
+void ActivityIndicator::HideActivityIndicatorView() {
+    State& s = S();
+    s.callerWait = false;
+    s.secondWaits = 0;
+    ++s.generation;
+    Close();
+}
+
+void ActivityIndicator::ShowNetWaitingForASecond() {
+    State& s = S();
+    ++s.secondWaits;
+    Open(ActivityIndicatorViewType::NO_TXT_TIP, std::nullopt);
+    host::Engine::Require().StartCoroutine([](int generation) -> host::Task {
+        co_await host::WaitForSeconds{1.0};
+        State& s = S();
+        if (s.generation != generation || s.secondWaits == 0) co_return;
+        if (--s.secondWaits == 0 && !s.callerWait) Close();
+    }(s.generation));
+}
+
+ActivityIndicatorView* ActivityIndicator::activityIndicatorView() { return S().view.Get(); }
+
+bool ActivityIndicator::IsShown() {
+    ActivityIndicatorView* view = S().view.Get();
+    return view && view->GetGameObject().ActiveInHierarchy() && !view->GetGameObject().IsDestroyRequested();
+}
+
+void ActivityIndicator::ResetForTests() { S() = State{}; }

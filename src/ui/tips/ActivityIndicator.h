@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/widgets/Graphic.h"
+#include "ui/view/BaseUIView.h"
+
+enum class ActivityIndicatorViewType { WITH_TXT_TIP = 0, NO_TXT_TIP = 1 };
+
+// The busy indicator's screen: a full-screen mask, a spinner and an optional text on its backing.
+class ActivityIndicatorView : public BaseUIView {
+public:
+    static constexpr const char* kAssetName = "ActivityIndicatorView";
+
+    host::Image* imgTxtTip = nullptr;
+    host::Image* imgCircle = nullptr;
+    host::Image* imgMask = nullptr;
+    host::Text* txtInfo = nullptr;
+    bool blRotateIsStart = false;
+    int intSpeed = 100;
+
+    void Fill(ActivityIndicatorViewType type, const std::string& info);
+
+protected:
+    void Awake() override;
+    void OnEnable() override { blRotateIsStart = true; }
+    void OnDisable() override { blRotateIsStart = false; }
+    void Update() override;
+
+private:
+    void Declare();
+};
+
+// The spinner shown while the client waits for the server. It has no time-out: it stays until a
+// caller hides it.
+//
+// Each wait of a second (ShowNetWaitingForASecond) ends only itself: when it ends while another
+// caller's wait is still open (the reconnect wait, say), the indicator stays.
+class ActivityIndicator {
+public:
+    static void ShowActivityIndicatorView(ActivityIndicatorViewType type,
+                                          std::optional<std::string> info = std::nullopt);
+    // Ends every wait.
+    static void HideActivityIndicatorView();
+    static void ShowNetWaitingForASecond();
+
+    static ActivityIndicatorView* activityIndicatorView();
+    static bool IsShown();
+    static void ResetForTests();
+
+private:
+    static void Open(ActivityIndicatorViewType type, const std::optional<std::string>& info);
+    static void Close();
+};

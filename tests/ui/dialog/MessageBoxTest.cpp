@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/UiDriver.h"
+#include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/screen/UIRoot.h"
+#include "util/sound/SoundUtil.h"
+
+namespace {
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MessageBox::ResetForTests();
+        UIManager::ResetForTests();
+        host::Resources::ResetForTests();
+        SoundUtil::ResetForTests();
+        SoundUtil::Services services;
+        services.settings = [] { return SoundUtil::Settings{}; };
+        services.loadTemplateAsync = [this](const std::string&, SoundUtil::AssetType, const std::string& name,
+                                            const std::string&,
+                                            SoundUtil::ClipCallback) { sounds.push_back(name); };
+        SoundUtil::SetServices(std::move(services));
+        UIRoot::Build();
+        Frame();
+    }
+    void TearDown() override {
+        MessageBox::ResetForTests();
+        SoundUtil::ResetForTests();
+    }
+
+    void Frame() {
+        clock.Advance(1.0 / 30);
+        engine.Step();
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) Frame();
+    }
+    // A click as the toolkit delivers it to the control at the path below the open dialog.
+    void Click(const std::string& path) {
+        MessageBoxView* view = MessageBox::messageBoxView();
+        ASSERT_NE(view, nullptr);
+        host::GameObject* control = view->GetGameObject().FindChild(path);
+        ASSERT_NE(control, nullptr) << path;
+        host::PointerEventData event;
+        PointerClickListener::Get(*control).OnPointerClick(event);
+    }
+    std::string Text(const std::string& path) {
+        host::GameObject* object = MessageBox::messageBoxView()->GetGameObject().FindChild(path);
+        return object ? object->GetComponent<host::Text>()->text : "<none>";
+    }
+    bool Active(const std::string& path) {
+        host::GameObject* object = MessageBox::messageBoxView()->GetGameObject().FindChild(path);
+        return object && object->ActiveSelf();
+    }
+
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    std::vector<std::string> sounds;
+    std::vector<std::string> ran;
+};
+
+TEST_F(MessageBoxTest, OkDialogOnItsLayerRunsOkAndCloses) {
+    MessageBox::Show(
+        "提示", "您的网络断开连接，点击确定回到登录界面！", [this] { ran.push_back("ok"); },
+        MessageBoxStyleType::OK, {}, {}, 0, "", "", CanvasLayerOption::Loading, true);
+    MessageBoxView* view = MessageBox::messageBoxView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->uiAssetName(), "MessageBoxView-OK");
+    EXPECT_EQ(view->GetGameObject().Parent()->Name(), "Loading");
+    EXPECT_EQ(Text("BG/CommonTitle/Title"), "提示");
+    EXPECT_EQ(Text("BG/Scroll View/Viewport/Content/Msg"), "您的网络断开连接，点击确定回到登录界面！");
+    EXPECT_TRUE(Active("BG/Style01"));
+    EXPECT_FALSE(Active("BG/Style02"));
+    EXPECT_FALSE(Active("BG/CommonTitle/BtnClose"));
+    Frame();
+    EXPECT_EQ(sounds, (std::vector<std::string>{"ui_tankuang"}));
+    sounds.clear();
+    Click("BG/Style01/BtnOK");
+    EXPECT_EQ(ran, (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+    Frame();
+    EXPECT_EQ(UIManager::GetUI("MessageBoxView-OK"), nullptr);
+}
+
+TEST_F(MessageBoxTest, ShowReplacesTheOpenDialogWithoutItsActions) {
+    MessageBox::Show(
+        "a", "first", [this] { ran.push_back("first ok"); }, MessageBoxStyleType::OK_CANCLE,
+        [this] { ran.push_back("first cancel"); });
+    MessageBoxView* first = MessageBox::messageBoxView();
+    MessageBox::Show("b", "second", [this] { ran.push_back("second ok"); });
+    EXPECT_NE(MessageBox::messageBoxView(), first);
+    EXPECT_TRUE(ran.empty());
+    Frame();
+    Click("BG/Style01/BtnOK");
+    EXPECT_EQ(ran, (std::vector<std::string>{"second ok"}));
+}
+
+TEST_F(MessageBoxTest, DialogOpenedByAButtonActionStaysOpen) {
+    MessageBox::Show("提示", "重试？", [this] {
+        ran.push_back("retry");
+        MessageBox::Show("提示", "第二个", [this] { ran.push_back("second ok"); });
+    });
+    Frame();
+    Click("BG/Style01/BtnOK");
+    ASSERT_NE(MessageBox::messageBoxView(), nullptr);
+    EXPECT_EQ(Text("BG/Scroll View/Viewport/Content/Msg"), "第二个");
+    Frame();
+    Click("BG/Style01/BtnOK");
+    EXPECT_EQ(ran, (std::vector<std::string>{"retry", "second ok"}));
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+}
+
+TEST_F(MessageBoxTest, CountDownOnTheCancelCaptionEndsInTheTimeOut) {
+    MessageBox::Show(
+        "提示", "组队邀请", {}, MessageBoxStyleType::OK_CANCLE, [this] { ran.push_back("cancel"); },
+        [this] { ran.push_back("timeout"); }, 5, "同意", "拒绝");
+    EXPECT_EQ(Text("BG/Style02/BtnOK/Text"), "同意");
+    std::vector<std::string> captions{Text("BG/Style02/BtnCancle/Text")};
+    for (int second = 1; second <= 4; ++second) {
+        Seconds(1.0);
+        if (MessageBox::messageBoxView()) captions.push_back(Text("BG/Style02/BtnCancle/Text"));
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"拒绝（4）", "拒绝（3）", "拒绝（2）", "拒绝（1）"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"timeout"}));
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+}
+
+TEST_F(MessageBoxTest, NoCountDownWithoutATimeOutAction) {
+    MessageBox::Show("提示", "x", {}, MessageBoxStyleType::OK_CANCLE, {}, {}, 5, "", "取消");
+    Seconds(6);
+    ASSERT_NE(MessageBox::messageBoxView(), nullptr);
+    EXPECT_NE(Text("BG/Style02/BtnCancle/Text"), "取消（4）");
+}
+
+TEST_F(MessageBoxTest, CloseButtonCancelsUnlessOnlyHiding) {
+    MessageBox::Show("提示", "x", {}, MessageBoxStyleType::OK_CANCLE, [this] { ran.push_back("cancel"); });
+    Frame();
+    Click("BG/CommonTitle/BtnClose");
+    EXPECT_EQ(ran, (std::vector<std::string>{"cancel"}));
+
+    ran.clear();
+    MessageBox::Show(
+        "提示", "x", {}, MessageBoxStyleType::OK_CANCLE, [this] { ran.push_back("cancel"); }, {}, 0, "", "",
+        CanvasLayerOption::Overlay, false, true);
+    Frame();
+    Click("BG/CommonTitle/BtnClose");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+
+    MessageBox::Show(
+        "提示", "x", {}, MessageBoxStyleType::OK_CANCLE, [this] { ran.push_back("cancel"); }, {}, 0, "", "",
+        CanvasLayerOption::Overlay, false, true);
+    Frame();
+    Click("BG/Style02/BtnCancle");
+    EXPECT_EQ(ran, (std::vector<std::string>{"cancel"}));
+}
+
+TEST_F(MessageBoxTest, SpecialKindHasNoTitleAndItsCloseControlCancels) {
+    MessageBox::Show("标题", "内容", {}, MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
+                     [this] { ran.push_back("cancel"); });
+    EXPECT_EQ(MessageBox::messageBoxView()->uiAssetName(), "MessageBoxView-OK_CANCLE_SPECIAL_0");
+    EXPECT_EQ(Text("BG/Msg"), "内容");
+    EXPECT_EQ(Text("BG/CommonTitle/Title"), "<none>");
+    Frame();
+    Click("BG/CommonTitle/BtnClose/Close");
+    EXPECT_EQ(ran, (std::vector<std::string>{"cancel"}));
+}
+
+}  // namespace
