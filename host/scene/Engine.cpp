@@ -47,6 +47,8 @@ Engine::~Engine() {
         }
     }
     tasks_.StopAll();
+    // Freed while this is still the current engine: destructors may reach it.
+    scenes_.DestroyAll();
     current = nullptr;
 }
 

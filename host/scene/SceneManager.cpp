@@ -150,6 +150,17 @@ void SceneManager::ProcessPending() {
                     std::make_move_iterator(held.end()));
 }
 
+void SceneManager::DestroyAll() {
+    pending_.clear();
+    for (Scene* scene : AllScenes()) {
+        // Last first, so that a destructor that looks around finds the older roots still there.
+        while (!scene->roots_.empty()) {
+            std::unique_ptr<GameObject> root = std::move(scene->roots_.back());
+            scene->roots_.pop_back();
+        }
+    }
+}
+
 void SceneManager::CarryOut(Pending& request) {
     if (request.unload) {
         if (Scene* scene = GetSceneByName(request.name); scene && scenes_.size() > 1) Unload(*scene);

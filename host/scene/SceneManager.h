@@ -78,6 +78,10 @@ public:
     void ProcessPending();
     bool HasPending() const { return !pending_.empty(); }
 
+    // Frees every object of every scene, kept ones included, without lifecycle calls (the engine's
+    // teardown has made them). The scenes stay, empty.
+    void DestroyAll();
+
 private:
     struct Pending {
         std::string name;

@@ -1,6 +1,7 @@
 #include "util/log/DebugUtil.h"
 
 #include "host/log/Log.h"
+#include "host/scene/DebugDraw.h"
 
 void DebugUtil::log(const std::string& text, int level) {
     if (!isDebug || target != CONSOLE) return;
@@ -17,4 +18,9 @@ void DebugUtil::log(const std::string& text, int level) {
         default:
             break;
     }
+}
+
+void DebugUtil::drawRay(const glm::vec3& start, const glm::vec3& direction, const glm::vec4& color,
+                        float duration) {
+    if (isDebug) host::DebugDraw::DrawRay(start, direction, color, duration);
 }

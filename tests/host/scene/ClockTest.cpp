@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "SceneFixture.h"
+#include "host/scene/DebugDraw.h"
 
 TEST_F(SceneTest, TheFrameClocksAreSeparate) {
     engine.SetFixedDeltaTime(0.02);
@@ -143,4 +144,16 @@ TEST(EngineRunTest, RunPacesFramesByTheTargetRateOnTheManualClock) {
     EXPECT_EQ(engine.Time().frameCount, 30);
     EXPECT_NEAR(clock.Now(), 1.0, 1e-9);
     EXPECT_NEAR(engine.Time().unscaledDeltaTime, 1.0 / 30, 1e-9);
+}
+
+TEST_F(SceneTest, DebugRaysLastTheirDurationInGameTime) {
+    host::DebugDraw::ResetForTests();
+    host::DebugDraw::DrawRay({0, 0, 0}, {0, 0, 1}, {1, 1, 1, 1}, 1.0f);
+    host::DebugDraw::DrawRay({0, 0, 0}, {1, 0, 0}, {1, 1, 1, 1}, 0.0f);
+    EXPECT_EQ(host::DebugDraw::Rays().size(), 2u);
+    Frame(0.5);
+    ASSERT_EQ(host::DebugDraw::Rays().size(), 1u);
+    EXPECT_EQ(host::DebugDraw::Rays()[0].direction, glm::vec3(0, 0, 1));
+    Frame(0.6);
+    EXPECT_TRUE(host::DebugDraw::Rays().empty());
 }

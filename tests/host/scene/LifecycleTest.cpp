@@ -197,8 +197,17 @@ TEST(EngineTest, TheEngineTearsEverythingDownWhenItGoes) {
         kept.AddComponent<Recorder>(journal, "kept");
         engine.Scenes().DontDestroyOnLoad(kept);
         host::GameObject::Create("plain").AddComponent<Recorder>(journal, "plain");
+        struct Freed : host::Component {
+            explicit Freed(Journal& journal) : journal(journal) {}
+            ~Freed() override {
+                journal.push_back(host::Engine::Current() ? "freed with engine" : "freed without");
+            }
+            Journal& journal;
+        };
+        host::GameObject::Create("freed").AddComponent<Freed>(journal);
         journal.clear();
     }
-    EXPECT_EQ(journal, (Journal{"plain.OnDisable", "plain.OnDestroy", "kept.OnDisable", "kept.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"plain.OnDisable", "plain.OnDestroy", "kept.OnDisable", "kept.OnDestroy",
+                                "freed with engine"}));
     EXPECT_EQ(host::Engine::Current(), nullptr);
 }

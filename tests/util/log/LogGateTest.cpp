@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/log/Log.h"
+#include "host/scene/DebugDraw.h"
 #include "util/log/DebugUtil.h"
 #include "util/log/Debuger.h"
 #include "util/log/KeyboardManager.h"
@@ -98,4 +99,15 @@ TEST(KeyboardManagerTest, KeysRegisterOnceAndNeverFire) {
     EXPECT_EQ(KeyCodeName(KeyCode::F12), "F12");
     EXPECT_EQ(KeyCodeName(KeyCode::Return), "Return");
     EXPECT_EQ(KeyCodeName(KeyCode::X), "X");
+}
+
+TEST_F(LogGateTest, RaysAreKeptOnlyWhenTheGateIsOpen) {
+    host::DebugDraw::ResetForTests();
+    DebugUtil::drawRay({0, 0, 0}, {0, 0, 1}, {1, 0, 0, 1}, 2);
+    EXPECT_TRUE(host::DebugDraw::Rays().empty());
+    DebugUtil::isDebug = true;
+    DebugUtil::drawRay({0, 1, 0}, {1, 0, 0}, {0, 1, 0, 1}, 2);
+    ASSERT_EQ(host::DebugDraw::Rays().size(), 1u);
+    EXPECT_EQ(host::DebugDraw::Rays()[0].direction, glm::vec3(1, 0, 0));
+    host::DebugDraw::ResetForTests();
 }
