@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// A timed event inside a state's clip: at `time` seconds into the state the animator hands it to
+// the receivers on its object.
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    std::string stringParameter;
+    float floatParameter = 0;
+    int intParameter = 0;
+};
+
+// The state machine an animator runs: named states with their clip lengths and events, and
+// transitions taken on a trigger or a boolean parameter. Shared, read-only data: many animators may
+// run one controller.
+struct AnimatorController {
+    struct State {
+        std::string name;
+        float length = 1;  // seconds of the state's clip
+        bool loop = true;
+        // Where a state that does not loop goes when its clip ends; empty stays on the last frame.
+        std::string next;
+        std::vector<AnimationEvent> events;
+    };
+
+    struct Transition {
+        std::string from;  // empty: from any state
+        std::string to;
+        std::string parameter;  // a trigger (consumed when taken) or a boolean that must be true
+    };
+
+    std::string name;
+    std::vector<State> states;  // the first is the default state
+    std::vector<Transition> transitions;
+
+    const State* FindState(const std::string& stateName) const {
+        for (const State& state : states) {
+            if (state.name == stateName) return &state;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace host
