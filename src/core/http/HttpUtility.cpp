@@ -1,0 +1,75 @@
+#include "core/http/HttpUtility.h"
+
+#include <mutex>
+#include <optional>
+
+#include "host/http/HttpClient.h"
+#include "host/scene/Engine.h"
+#include "util/log/DebugUtil.h"
+
+namespace {
+
+std::mutex lockObject;
+host::Handle<HttpUtility> instance;
+
+}  // namespace
+
+HttpUtility::HttpUtility()
+    : client_(std::make_unique<host::HttpClient>(
+          [] { return host::Engine::Require().RealtimeSinceStartup(); },
+          host::HttpClient::Options{kConnectTimeoutSeconds, kTotalTimeoutSeconds})) {}
+
+HttpUtility::~HttpUtility() = default;
+
+HttpUtility* HttpUtility::Instance() {
+    std::lock_guard lock(lockObject);
+    if (!instance) {
+        if (host::Engine* engine = host::Engine::Current())
+            instance = engine->FindObjectOfType<HttpUtility>();
+    }
+    return instance.Get();
+}
+
+void HttpUtility::Start() {
+    std::lock_guard lock(lockObject);
+    instance = this;
+}
+
+void HttpUtility::Update() { client_->Poll(); }
+
+void HttpUtility::sendHttpGetRequest(const std::string& url, SuccessCallback successCallback,
+                                     FailedCallback failedCallback) {
+    StartCoroutine(Send(url, nullptr, std::move(successCallback), std::move(failedCallback)));
+}
+
+void HttpUtility::sendHttpPostRequest(const std::string& url, Form form, SuccessCallback successCallback,
+                                      FailedCallback failedCallback) {
+    StartCoroutine(Send(url, std::make_unique<Form>(std::move(form)), std::move(successCallback),
+                        std::move(failedCallback)));
+}
+
+host::Task HttpUtility::Send(std::string url, std::unique_ptr<Form> form, SuccessCallback successCallback,
+                             FailedCallback failedCallback) {
+    DebugUtil::log("Now, Send the request to the HTTP server url=" + url, DebugUtil::INFO);
+    auto result = std::make_shared<std::optional<host::HttpResult>>();
+    auto done = [result](host::HttpResult r) { *result = std::move(r); };
+    // Ends the transfer when the task is disposed before its answer; then no callback runs.
+    struct InFlight {
+        host::HttpClient& client;
+        host::HttpClient::RequestId id;
+        ~InFlight() { client.Cancel(id); }
+    } inFlight{*client_, form ? client_->PostForm(url, std::move(*form), done) : client_->Get(url, done)};
+
+    // Named before the co_await: g++ 12 would destroy an inline capturing lambda twice.
+    auto answered = [result] { return result->has_value(); };
+    co_await host::WaitUntil(answered);
+
+    host::HttpResult& answer = **result;
+    if (answer.ok) {
+        if (successCallback) successCallback(answer.body);
+    } else {
+        if (failedCallback) failedCallback(answer.error);
+        DebugUtil::log("Sorry! Send the request to the Http Server occurs error. ErrorMsg: " + answer.error,
+                       DebugUtil::ERROR);
+    }
+}
