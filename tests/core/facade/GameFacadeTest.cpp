@@ -22,6 +22,9 @@ TEST_F(FacadeTest, FirstInstanceRegistersEveryTableRowAndLaterCallsReturnTheSame
     std::set<std::string_view> commandClasses;
     for (const Registration& row : RegistrationTable::Commands()) commandClasses.insert(row.className);
     EXPECT_EQ(commandClasses.size(), 21u);
+
+    // Every class the subsystems file has a row: 121 proxies, 21 commands, 357 mediator classes.
+    EXPECT_EQ(Catalog().Size(), 121u + 21u + 357u);
 }
 
 TEST_F(FacadeTest, RegistriesFollowTheTablesOrder) {
