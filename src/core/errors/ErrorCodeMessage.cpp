@@ -1,0 +1,20 @@
+#include "core/errors/ErrorCodeMessage.h"
+
+#include "core/errors/ErrorCode.h"
+#include "core/net/CommandManager.h"
+#include "core/net/ProtocolOut.h"
+#include "core/wire/ByteArray.h"
+#include "ui/tips/PopTips.h"
+
+namespace Message {
+
+void ErrorCodeMessage::RegisterDecoders(CommandManager& table) {
+    table.Register(Opcode(ProtocolOut::CMD_ALERT_MSG), &ErrorCodeMessage::alertMsg);
+    table.Register(Opcode(ProtocolOut::CMD_ERROR_MESSAGE), &ErrorCodeMessage::popTip);
+}
+
+void ErrorCodeMessage::alertMsg(ByteArray& msg) { ErrorCode::Instance().CheckError(msg.ReadVarint32()); }
+
+void ErrorCodeMessage::popTip(ByteArray& msg) { PopTips::ShowPopTips(msg.ReadString()); }
+
+}  // namespace Message
