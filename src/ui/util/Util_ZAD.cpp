@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/records/ScenePo.h"
+#include "util/log/DebugUtil.h"
 #include "util/string/Regex.h"
 #include "util/string/StringUtil.h"
 
@@ -66,7 +67,7 @@ SceneMap ReadSceneMap(const ScenePo& scene, float widthXMap) {
 
 void Util_ZAD::LogZad(std::string_view text) {
     if (!ShowZADLog) return;
-    (void)text;
+    DebugUtil::log("<color=green>" + std::string(text) + "</color>", DebugUtil::ERROR);
 }
 
 std::string Util_ZAD::SetStringColor(std::string_view content, std::string_view colorStr) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "core/records/ScenePo.h"
+#include "host/log/Log.h"
+#include "util/log/DebugUtil.h"
 
 namespace {
 
@@ -23,6 +25,25 @@ TEST(Util_ZADText, ColoursNumeralsAndNames) {
     EXPECT_EQ(Util_ZAD::GetNameByCareer(7), "没有找到这个部位");
     EXPECT_EQ(Util_ZAD::GetHeadIconByClan(3), "new_head_emei");
     EXPECT_EQ(Util_ZAD::GetHeadIconByClan(0), "");
+}
+
+TEST(Util_ZADText, LogZadIsSilentUnlessSwitchedOn) {
+    std::vector<std::string> lines;
+    const int id = host::Log::Subscribe(
+        [&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    const bool debug = DebugUtil::isDebug;
+    DebugUtil::isDebug = true;
+    Util_ZAD::LogZad("x");
+    EXPECT_EQ(Util_ZAD::NumToRome(12), "12");
+    EXPECT_TRUE(lines.empty());
+    Util_ZAD::ShowZADLog = true;
+    Util_ZAD::LogZad("x");
+    Util_ZAD::ShowZADLog = false;
+    DebugUtil::isDebug = debug;
+    host::Log::Pump();
+    host::Log::Unsubscribe(id);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("<color=green>x</color>"), std::string::npos);
 }
 
 TEST(Util_ZADParsing, KeyValueListsAndChineseTests) {
