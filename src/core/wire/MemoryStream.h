@@ -37,9 +37,10 @@ public:
     // Writes at the position and advances; a gap left by a position past the end reads as zeros.
     // A stream that cannot grow fails with std::logic_error when the write would pass its end.
     void Write(std::span<const std::uint8_t> bytes) {
+        if (bytes.empty()) return;
         const std::size_t end = position_ + bytes.size();
         if (end > data_.size()) Grow(end);
-        if (!bytes.empty()) std::memcpy(data_.data() + position_, bytes.data(), bytes.size());
+        std::memcpy(data_.data() + position_, bytes.data(), bytes.size());
         position_ = end;
         if (end > length_) length_ = end;
     }

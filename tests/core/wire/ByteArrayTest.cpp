@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -213,6 +214,23 @@ TEST(ByteArrayPosition, IsSharedByReadingAndWriting) {
     EXPECT_EQ(buffer.ToArray(), hex("89 13 07 00 00 00"));
     EXPECT_EQ(buffer.Position(), 2);  // ToArray ignores the position and leaves it
     EXPECT_THROW(buffer.SetPosition(-1), std::invalid_argument);
+}
+
+TEST(ByteArrayPosition, WritingPastTheEndOfARequestLeavesZerosBetween) {
+    ByteArray buffer(5000);
+    buffer.SetPosition(5);
+    buffer.WriteBytes({});  // the count alone
+    buffer.SetPosition(3);
+    buffer.WriteByte(1);
+    EXPECT_EQ(buffer.ToArray(), hex("88 13 00 01 00 00 00 00 00"));
+    // Far past the first room the buffer had, earlier bytes and the gap stay as they were.
+    buffer.SetPosition(300);
+    buffer.WriteByte(2);
+    const Bytes all = buffer.ToArray();
+    ASSERT_EQ(all.size(), 301u);
+    EXPECT_EQ(Bytes(all.begin(), all.begin() + 4), hex("88 13 00 01"));
+    EXPECT_EQ(std::count(all.begin() + 9, all.end() - 1, 0), 291);
+    EXPECT_EQ(all.back(), 2);
 }
 
 TEST(ByteArrayPosition, AReceivedMessageKeepsItsSize) {
