@@ -87,7 +87,12 @@ void GameFacade::InitializeModel() {
 void GameFacade::InitializeController() {
     const ClassCatalog& catalog = ClassCatalog::Instance();
     for (const Registration& row : RegistrationTable::Commands()) {
-        RegisterCommand(std::string(row.name), catalog.Command(row.className).factory);
+        ClassCatalog::CommandFactory factory = catalog.Command(row.className).factory;
+        RegisterCommand(std::string(row.name), [factory = std::move(factory), &row] {
+            std::unique_ptr<host::Command> command = factory();
+            made(command, row);
+            return command;
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,17 @@ TEST_F(NotificationOrderTest, EveryNameOfAClassRunsThatClassAndUnheardNamesReach
     // The knight-island command has no execute of its own: its names run and do nothing.
     facade.SendNotification("CMD_KNIGHT_ISLAND_DRAW_IN");
     EXPECT_EQ(Journal(), (std::vector<std::string>{"ItemCommand:SEND_BAGPACK_GETALL:-1:alive=1"}));
+}
+
+TEST_F(FacadeTest, ACommandFactoryThatMakesNothingFailsTheNotificationByName) {
+    Catalog().ReplaceCommand("RankCommand", [] { return std::unique_ptr<host::Command>(); });
+    GameFacade& facade = GameFacade::Instance();
+    try {
+        facade.SendNotification("FILTER_RANK");
+        FAIL() << "ran a command that does not exist";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "the factory of RankCommand made no object");
+    }
 }
 
 }  // namespace
