@@ -1,6 +1,7 @@
 // The realm executable: the loopback game server that the client's --connect option talks to.
 // It prints the port it listens on and answers heartbeats until interrupted.
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -15,9 +16,12 @@ void RequestStop(int) { stopRequested = 1; }
 
 int main(int argc, char** argv) {
     std::uint16_t port = 0;
+    double answerFor = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--port" && i + 1 < argc) {
+        if (arg == "--answer-for" && i + 1 < argc) {
+            answerFor = std::atof(argv[++i]);
+        } else if (arg == "--port" && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
             if (value < 0 || value > 65535) {
                 std::cerr << "realm: bad port " << argv[i] << "\n";
@@ -25,7 +29,9 @@ int main(int argc, char** argv) {
             }
             port = static_cast<std::uint16_t>(value);
         } else {
-            std::cerr << "usage: realm [--port N]   (default: a port chosen by the system)\n";
+            std::cerr << "usage: realm [--port N] [--answer-for SECONDS]\n"
+                         "  --port N              listen on N (default: a port chosen by the system)\n"
+                         "  --answer-for SECONDS  stop answering heartbeats after that long\n";
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -41,7 +47,14 @@ int main(int argc, char** argv) {
     server.AnswerHeartbeats(true);
     std::cout << "realm: game server listening on 127.0.0.1:" << server.Port() << std::endl;
     int connections = 0;
+    const auto started = std::chrono::steady_clock::now();
     while (!stopRequested) {
+        const std::chrono::duration<double> running = std::chrono::steady_clock::now() - started;
+        if (answerFor >= 0 && running.count() >= answerFor) {
+            server.AnswerHeartbeats(false);
+            std::cout << "realm: no longer answering heartbeats" << std::endl;
+            answerFor = -1;
+        }
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(200));
         if (server.Connections() > connections) {
             connections = server.Connections();

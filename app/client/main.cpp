@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ClientOptions.h"
+#include "ConnectRun.h"
 #include "Registrations.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr);
+    if (options->connect) return RunConnect(*options);
     return 0;
 }

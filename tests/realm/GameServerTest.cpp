@@ -55,7 +55,8 @@ TEST(RealmGameServer, AnswersHeartbeatsWithTheServerTimeWhenTold) {
     server.SetServerTime([] { return std::int64_t{0x0102030405060708}; });
     RawClient client(server.Port());
     client.Send(realm::Frame(realm::Payload(18205)));
-    ASSERT_TRUE(server.WaitForReceived(1, 10s));
+    client.Send(realm::Frame(realm::Payload(5000)));  // handled after the heartbeat, on the same reader
+    ASSERT_TRUE(server.WaitForReceived(2, 10s));
     EXPECT_EQ(server.HeartbeatsAnswered(), 0) << "silent until told";
     server.AnswerHeartbeats(true);
     client.Send(realm::Frame(realm::Payload(18202)));

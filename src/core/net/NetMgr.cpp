@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/clock/GameApp.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/net/ProtocolIn.h"
@@ -14,6 +15,7 @@
 #include "host/net/TcpSocket.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "util/log/DebugUtil.h"
 
 namespace {
 
@@ -22,16 +24,9 @@ host::Handle<NetMgr>& Held() {
     return instance;
 }
 
-// The switchable debug log: closed in the released client.
-void DebugInfo(const std::string&) {}
-void DebugWarning(const std::string&) {}
-void DebugError(const std::string&) {}
-
-// The liveness figures of the game clock.
-struct GameApp {
-    static inline float m_HeatSendTime = 0;
-    static inline std::atomic<int> pingCount{0};
-};
+void DebugInfo(const std::string& text) { DebugUtil::log(text, DebugUtil::INFO); }
+void DebugWarning(const std::string& text) { DebugUtil::log(text, DebugUtil::WARNING); }
+void DebugError(const std::string& text) { DebugUtil::log(text, DebugUtil::ERROR); }
 
 }  // namespace
 
@@ -219,7 +214,7 @@ void NetMgr::Heartbeat(double now) {
     GameApp::m_HeatSendTime = static_cast<float>(now);
     SendRequest(
         ByteArray(isHeartBeatRoleLogin ? ProtocolIn::CMD_MAP_HEARTBEAT : ProtocolIn::CMD_MAP_HEARTBEAT_EX));
-    GameApp::pingCount = GameApp::pingCount + 1;
+    ++GameApp::pingCount;
     if (GameApp::pingCount >= kUnansweredHeartbeatLimit) {
         DebugWarning("--------心跳无响应，断开连接 pingCount: " + std::to_string(GameApp::pingCount));
         socketCtrl->closeSocketConnect();

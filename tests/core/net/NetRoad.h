@@ -69,10 +69,11 @@ protected:
 
     // Connects the network manager to the realm and waits for the connect report.
     void Connect(const std::string& host = "127.0.0.1") {
+        const int before = server.Connections();
         bool reported = false;
         NetMgr::Instance().Connect(host, server.Port(), [&reported](bool ok) { reported = ok; });
         ASSERT_TRUE(FramesUntil([&] { return reported; })) << "no connect report";
-        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+        ASSERT_TRUE(server.WaitForConnections(before + 1, kPatience));
     }
 
     bool Logged(const std::string& line) const {

@@ -1,0 +1,97 @@
+#include "ConnectRun.h"
+
+#include <charconv>
+#include <csignal>
+#include <iostream>
+#include <memory>
+
+#include "ClientOptions.h"
+#include "core/clock/GameApp.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/CommandManager.h"
+#include "core/net/NetMgr.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "login/RoleMessage.h"
+#include "login/UserMessage.h"
+#include "util/log/LogConsole.h"
+#include "world/SceneMessage.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void Interrupt(int) { interrupted = 1; }
+
+// The decoder classes built so far, one registration function each.
+constexpr CommandManager::Registration kDecoders[] = {
+    &Message::UserMessage::RegisterDecoders,
+    &Message::RoleMessage::RegisterDecoders,
+    &Message::SceneMessage::RegisterDecoders,
+};
+
+}  // namespace
+
+std::optional<ConnectTarget> ParseConnectTarget(const std::string& text, std::string& error) {
+    ConnectTarget target;
+    std::string portText;
+    if (!text.empty() && text.front() == '[') {
+        const std::size_t close = text.find(']');
+        if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':') {
+            error = "expected [ADDRESS]:PORT, got \"" + text + "\"";
+            return std::nullopt;
+        }
+        target.host = text.substr(1, close - 1);
+        portText = text.substr(close + 2);
+    } else {
+        const std::size_t colon = text.rfind(':');
+        if (colon == std::string::npos || text.find(':') != colon) {
+            error = "expected HOST:PORT, got \"" + text + "\"";
+            return std::nullopt;
+        }
+        target.host = text.substr(0, colon);
+        portText = text.substr(colon + 1);
+    }
+    const char* end = portText.data() + portText.size();
+    auto [stop, rc] = std::from_chars(portText.data(), end, target.port);
+    if (target.host.empty() || portText.empty() || rc != std::errc() || stop != end || target.port < 1 ||
+        target.port > 65535) {
+        error = "bad host or port in \"" + text + "\"";
+        return std::nullopt;
+    }
+    return target;
+}
+
+int RunConnect(const ClientOptions& options) {
+    std::string error;
+    const std::optional<ConnectTarget> target = ParseConnectTarget(*options.connect, error);
+    if (!target) {
+        std::cerr << "client: --connect: " << error << "\n";
+        return 2;
+    }
+    host::WallClock clock;
+    host::Engine engine(clock);
+    if (options.log) LogConsole::Open();
+    GameApp::setup();
+    CommandManager::Instance().init(kDecoders);
+
+    host::GameObject& main = host::GameObject::Create("Main");
+    main.AddComponent<MainLoop>();
+    NetMgr::Instance().Connect(target->host, target->port, [target](bool) {
+        std::cout << "client: connected to " << target->host << ":" << target->port << std::endl;
+    });
+
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
+    const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
+    bool wasConnected = false;
+    engine.Run([&] {
+        const bool connected = NetMgr::Instance().IsConnected();
+        if (wasConnected && !connected) std::cout << "client: connection closed" << std::endl;
+        wasConnected = connected;
+        return !interrupted && (endAt < 0 || clock.Now() < endAt);
+    });
+    NetMgr::Instance().abort();
+    if (options.log) LogConsole::Close();
+    return 0;
+}

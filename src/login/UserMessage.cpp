@@ -1,0 +1,48 @@
+#include "login/UserMessage.h"
+
+#include <string>
+
+#include "core/net/CommandManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolOut.h"
+#include "core/wire/ByteArray.h"
+#include "util/log/DebugUtil.h"
+
+namespace Message {
+
+namespace {
+constexpr std::uint8_t kLoginOk = 1;
+constexpr std::uint8_t kLoginAccountGone = 4;
+}  // namespace
+
+void UserMessage::RegisterDecoders(CommandManager& table) {
+    table.Register(Opcode(ProtocolOut::CMD_LOGIN), &UserMessage::RoleLogin);
+    table.Register(Opcode(ProtocolOut::CMD_CREATE_USER), &UserMessage::CreateAndCheckUserAccount);
+    table.Register(Opcode(ProtocolOut::CMD_CREATE_ROLE), &UserMessage::CreateRole);
+    table.Register(Opcode(ProtocolOut::CMD_ROLE_LOGOFF), &UserMessage::RoleLogout);
+}
+
+void UserMessage::RoleLogin(ByteArray& msg) {
+    const std::uint8_t result = msg.ReadByte();
+    NetMgr& net = NetMgr::Instance();
+    net.clearReLogin();
+    net.resetReconnectCount();
+    if (result == kLoginOk) {
+        net.isHeartBeatRoleLogin = true;
+        msg.ReadVarint32();  // the new server id
+        return;
+    }
+    if (result == kLoginAccountGone) return;
+    DebugUtil::log("--------登录错误 result:" + std::to_string(result), DebugUtil::ERROR);
+    net.showReconnectTips("您的网络断开连接");
+}
+
+void UserMessage::CreateAndCheckUserAccount(ByteArray& /*msg*/) {
+    NetMgr::Instance().isHeartBeatRoleLogin = false;
+}
+
+void UserMessage::CreateRole(ByteArray& /*msg*/) { NetMgr::Instance().isHeartBeatRoleLogin = true; }
+
+void UserMessage::RoleLogout(ByteArray& /*msg*/) { NetMgr::Instance().isHeartBeatRoleLogin = false; }
+
+}  // namespace Message
