@@ -9,8 +9,10 @@ namespace {
 
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
-// Action combat: not built yet, so every class stands as a placeholder (see Placeholders.h).
-// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// Action combat.
+// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
+// from the class, its registration name.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"RoleControlProxy", kModel},

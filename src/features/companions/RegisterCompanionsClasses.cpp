@@ -12,9 +12,10 @@ namespace {
 constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
-// Companions: not built yet, so every class but the knight-island command (which has nothing of its
-// own to build) stands as a placeholder (see Placeholders.h).
-// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// Companions.
+// Not built yet: its classes but the knight-island command (which has nothing of its own to build)
+// stand as placeholders (core/facade/Placeholders.h), one row each with the class, whether it is a data
+// model, the proxies its constructor looks up and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},

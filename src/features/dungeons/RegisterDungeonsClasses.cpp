@@ -10,8 +10,10 @@ namespace {
 constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
-// Dungeons: not built yet, so every class stands as a placeholder (see Placeholders.h).
-// Row: class, data model or not, proxies its constructor looks up, registration name if not the class.
+// Dungeons.
+// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
+// from the class, its registration name.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"FightBossProxy", kModel},
