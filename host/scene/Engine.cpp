@@ -7,6 +7,7 @@
 #include "host/log/Log.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Owned.h"
 
 namespace host {
 
@@ -150,11 +151,7 @@ void Engine::FixedSteps() {
         time_.fixedTime = time_.time - maximumFixedCatchUp_;
     while (time_.fixedTime + step <= time_.time + kTolerance) {
         time_.fixedTime += step;
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = components_[i].Get();
-            if (component && component->started_ && component->IsActiveAndEnabled()) component->FixedUpdate();
-        }
+        CallStarted(&Component::FixedUpdate);
         tasks_.ResumeAfterFixedStep(tasks_.FixedStep() + 1);
     }
 }
@@ -172,21 +169,22 @@ void Engine::StartPending() {
 
 void Engine::UpdatePhase() {
     StartPending();
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i].Get();
-        if (component && component->started_ && component->IsActiveAndEnabled()) component->Update();
-    }
+    CallStarted(&Component::Update);
     RunCallbacks(frameCallbacks_);
 }
 
 void Engine::LatePhase() {
+    CallStarted(&Component::LateUpdate);
+    RunCallbacks(lateCallbacks_);
+}
+
+void Engine::CallStarted(void (Component::*call)()) {
+    // Components added during the pass are appended and wait for the next one.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i].Get();
-        if (component && component->started_ && component->IsActiveAndEnabled()) component->LateUpdate();
+        if (component && component->started_ && component->IsActiveAndEnabled()) (component->*call)();
     }
-    RunCallbacks(lateCallbacks_);
 }
 
 void Engine::RunCallbacks(std::vector<FrameCallback>& callbacks) {
@@ -200,14 +198,16 @@ void Engine::RunCallbacks(std::vector<FrameCallback>& callbacks) {
 }
 
 int Engine::AddFrameCallback(Callback callback, Handle<Object> owner) {
-    const bool owned = static_cast<bool>(owner);
-    frameCallbacks_.push_back(FrameCallback{nextId_, std::move(callback), std::move(owner), owned});
-    return nextId_++;
+    return AddCallback(frameCallbacks_, std::move(callback), std::move(owner));
 }
 
 int Engine::AddLateFrameCallback(Callback callback, Handle<Object> owner) {
+    return AddCallback(lateCallbacks_, std::move(callback), std::move(owner));
+}
+
+int Engine::AddCallback(std::vector<FrameCallback>& callbacks, Callback callback, Handle<Object> owner) {
     const bool owned = static_cast<bool>(owner);
-    lateCallbacks_.push_back(FrameCallback{nextId_, std::move(callback), std::move(owner), owned});
+    callbacks.push_back(FrameCallback{nextId_, std::move(callback), std::move(owner), owned});
     return nextId_++;
 }
 
@@ -329,23 +329,9 @@ void Engine::Teardown(GameObject& object) {
     }
 }
 
-void Engine::Remove(GameObject& object) {
-    auto& siblings = object.Siblings();
-    const auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [&object](const auto& node) { return node.get() == &object; });
-    if (it == siblings.end()) return;
-    std::unique_ptr<GameObject> gone = std::move(*it);
-    siblings.erase(it);
-}
+void Engine::Remove(GameObject& object) { TakeOwned(object.Siblings(), &object); }
 
-void Engine::Remove(Component& component) {
-    auto& components = component.gameObject_->components_;
-    const auto it = std::find_if(components.begin(), components.end(),
-                                 [&component](const auto& owned) { return owned.get() == &component; });
-    if (it == components.end()) return;
-    std::unique_ptr<Component> gone = std::move(*it);
-    components.erase(it);
-}
+void Engine::Remove(Component& component) { TakeOwned(component.gameObject_->components_, &component); }
 
 void Engine::Register(Component& component) { components_.emplace_back(&component); }
 

@@ -157,6 +157,8 @@ private:
     void FixedSteps();
     void UpdatePhase();
     void LatePhase();
+    void CallStarted(void (Component::*call)());
+    int AddCallback(std::vector<FrameCallback>& callbacks, Callback callback, Handle<Object> owner);
     void RunCallbacks(std::vector<FrameCallback>& callbacks);
     void DestroyPending();
     void Register(Component& component);

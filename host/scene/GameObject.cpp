@@ -5,6 +5,7 @@
 
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
+#include "host/scene/Owned.h"
 #include "host/scene/Scene.h"
 
 namespace host {
@@ -166,11 +167,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const glm::vec3 scale = transform_.LossyScale();
     const bool before = ActiveInHierarchy();
 
-    auto& from = Siblings();
-    const auto it =
-        std::find_if(from.begin(), from.end(), [this](const auto& node) { return node.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*it);
-    from.erase(it);
+    std::unique_ptr<GameObject> self = TakeOwned(Siblings(), this);
     parent_ = parent;
     if (parent && parent->scene_ != scene_) SetSceneRecursive(*parent->scene_);
     Siblings().push_back(std::move(self));

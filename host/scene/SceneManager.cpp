@@ -6,6 +6,7 @@
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Owned.h"
 
 namespace host {
 
@@ -80,12 +81,9 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.Root();
     if (root.scene_ == kept_.get()) return;
     const bool before = root.ActiveInHierarchy();
-    auto& roots = root.scene_->roots_;
-    const auto it =
-        std::find_if(roots.begin(), roots.end(), [&root](const auto& node) { return node.get() == &root; });
-    if (it == roots.end()) return;
-    kept_->roots_.push_back(std::move(*it));
-    roots.erase(it);
+    std::unique_ptr<GameObject> taken = TakeOwned(root.scene_->roots_, &root);
+    if (!taken) return;
+    kept_->roots_.push_back(std::move(taken));
     root.SetSceneRecursive(*kept_);
     if (root.ActiveInHierarchy() != before) root.PropagateActivation(!before);
 }
@@ -201,11 +199,8 @@ void SceneManager::Unload(Scene& scene) {
         }
     }
     const std::string name = scene.Name();
-    const auto it = std::find_if(scenes_.begin(), scenes_.end(),
-                                 [&scene](const auto& loaded) { return loaded.get() == &scene; });
-    if (it == scenes_.end()) return;
-    std::unique_ptr<Scene> gone = std::move(*it);
-    scenes_.erase(it);
+    std::unique_ptr<Scene> gone = TakeOwned(scenes_, &scene);
+    if (!gone) return;
     if (active_ == gone.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     gone.reset();
     const auto callbacks = unloaded_;
