@@ -1,0 +1,136 @@
+#include "core/records/BuildingConfig.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "host/log/Log.h"
+#include "host/net/NetAddress.h"
+#include "util/color/RandomUtil.h"
+
+namespace {
+
+// The answer for one host name, filled by the resolving thread.
+struct Resolution {
+    std::mutex lock;
+    std::string host;
+    std::optional<std::string> address;
+};
+
+std::shared_ptr<Resolution>& Current() {
+    static std::shared_ptr<Resolution> current = std::make_shared<Resolution>();
+    return current;
+}
+
+std::vector<std::jthread>& Resolvers() {
+    static std::vector<std::jthread> resolvers;
+    return resolvers;
+}
+
+std::mutex& ResolutionLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::string Replace(std::string text, const std::string& token, const std::string& value) {
+    const auto at = text.find(token);
+    if (at != std::string::npos) text.replace(at, token.size(), value);
+    return text;
+}
+
+}  // namespace
+
+std::string BuildingConfig::ChooseAddress(const std::vector<host::NetAddress>& addresses) {
+    std::optional<host::NetAddress> chosen = host::PreferIPv4(addresses);
+    if (!chosen) return fallbackServerListHost;
+    if (chosen->IsIPv6()) return "[" + chosen->AddressText() + "]";
+    host::Log::Info("ip:" + chosen->AddressText());
+    return chosen->AddressText();
+}
+
+void BuildingConfig::setServerListURL(const std::string& host) {
+    _serverListURL = host;
+    auto resolution = std::make_shared<Resolution>();
+    resolution->host = host;
+    const std::string fallback = fallbackServerListHost;
+    {
+        std::lock_guard lock(ResolutionLock());
+        Current() = resolution;
+    }
+    Resolvers().emplace_back([resolution, host, fallback] {
+        std::string error;
+        const std::vector<host::NetAddress> addresses = host::ResolveHost(host, 0, error);
+        std::string address;
+        if (addresses.empty()) {
+            host::Log::Info("域名解析失败" + error);
+            address = fallback;
+        } else {
+            address = ChooseAddress(addresses);
+        }
+        std::lock_guard lock(resolution->lock);
+        resolution->address = std::move(address);
+    });
+}
+
+const std::string& BuildingConfig::serverListHost() { return _serverListURL; }
+
+bool BuildingConfig::serverListHostResolved() {
+    std::shared_ptr<Resolution> resolution;
+    {
+        std::lock_guard lock(ResolutionLock());
+        resolution = Current();
+    }
+    std::lock_guard lock(resolution->lock);
+    return resolution->host == _serverListURL && resolution->address.has_value();
+}
+
+std::string BuildingConfig::serverListURL() {
+    std::shared_ptr<Resolution> resolution;
+    {
+        std::lock_guard lock(ResolutionLock());
+        resolution = Current();
+    }
+    std::string address = _serverListURL;
+    {
+        std::lock_guard lock(resolution->lock);
+        if (resolution->host == _serverListURL && resolution->address) address = *resolution->address;
+    }
+    return address + getPort();
+}
+
+std::string BuildingConfig::getPort() {
+    if (serverListPorts.empty()) return {};
+    const auto last = static_cast<std::int32_t>(serverListPorts.size()) - 1;
+    const std::int32_t pick = RandomUtil::getRandomInt(0, last);
+    return ":" + std::to_string(serverListPorts[static_cast<std::size_t>(pick)]);
+}
+
+std::string BuildingConfig::getServerListURL() {
+    const std::string path = "/CommonServerQOV/serverList?clientChannel={0}&&clientVersion={1}";
+    return serverListScheme + "://" + serverListURL() +
+           Replace(Replace(path, "{0}", clientChannel), "{1}", clientVersion);
+}
+
+std::string BuildingConfig::getNoticeURL() {
+    return serverListScheme + "://" + serverListURL() + "/CommonServerQOV/notice?channel=" + clientChannel;
+}
+
+std::string BuildingConfig::getIPAndPort() {
+    const std::string port =
+        serverListPorts.empty() ? std::string() : ":" + std::to_string(serverListPorts.front());
+    return fallbackServerListHost + port;
+}
+
+void BuildingConfig::ResetForTests() {
+    Resolvers().clear();
+    serverListScheme = "http";
+    serverListPorts = {80, 81};
+    fallbackServerListHost = "localhost";
+    clientChannel = "qov";
+    clientVersion = "1.0";
+    serverVersion = "1.0";
+    _serverListURL = fallbackServerListHost;
+    std::lock_guard lock(ResolutionLock());
+    Current() = std::make_shared<Resolution>();
+}
