@@ -2,9 +2,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/RegistrationTable.h"
+#include "registry/RegisterAllClasses.h"
 
 namespace {
 
@@ -22,12 +28,31 @@ std::vector<std::string> RunClient(const std::string& arguments, int& status) {
     return lines;
 }
 
+// How many classes of the table are still placeholders, as the catalog of this build says; features
+// replace placeholders as they arrive, so the listing is checked against the catalog, not a number.
+std::size_t PlaceholderClasses() {
+    ClassCatalog catalog;
+    RegisterAllClasses(catalog);
+    std::set<std::string_view> seen;
+    std::size_t placeholders = 0;
+    auto count = [&](std::span<const Registration> rows, ClassCatalog::Kind kind) {
+        for (const Registration& row : rows)
+            if (seen.insert(row.className).second && catalog.IsPlaceholder(kind, row.className))
+                ++placeholders;
+    };
+    count(RegistrationTable::Proxies(), ClassCatalog::Kind::Proxy);
+    count(RegistrationTable::Commands(), ClassCatalog::Kind::Command);
+    count(RegistrationTable::Mediators(), ClassCatalog::Kind::Mediator);
+    return placeholders;
+}
+
 TEST(RegistrationsCommandTest, ListsEveryRegistrationThenThePlaceholdersThenTheCounts) {
+    const std::size_t placeholders = PlaceholderClasses();
     int status = -1;
     const std::vector<std::string> lines = RunClient("--registrations", status);
     EXPECT_EQ(status, 0);
-    // 590 registrations, the placeholder heading, 498 placeholder classes, the counts.
-    ASSERT_EQ(lines.size(), 590u + 1u + 498u + 1u);
+    // 590 registrations, the placeholder heading, one line per placeholder class, the counts.
+    ASSERT_EQ(lines.size(), 590u + 1u + placeholders + 1u);
 
     EXPECT_EQ(lines[0], "proxy 1 GrowStrongerProxy GrowStrongerProxy placeholder");
     EXPECT_EQ(lines[117], "proxy 118 Proxy CashCarrierProxy placeholder");
@@ -38,11 +63,11 @@ TEST(RegistrationsCommandTest, ListsEveryRegistrationThenThePlaceholdersThenTheC
     EXPECT_EQ(lines[232 + 148],
               "mediator 149 MakeViewMediator MakeViewMediator placeholder ignored (name taken)");
     EXPECT_EQ(lines[589], "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
-    EXPECT_EQ(lines[590], "placeholders remaining: 498");
+    EXPECT_EQ(lines[590], "placeholders remaining: " + std::to_string(placeholders));
     EXPECT_EQ(lines[591], "placeholder proxy GrowStrongerProxy");
-    EXPECT_EQ(
-        lines.back(),
-        "121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, 498 placeholders");
+    EXPECT_EQ(lines.back(),
+              "121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, " +
+                  std::to_string(placeholders) + " placeholders");
 }
 
 }  // namespace
