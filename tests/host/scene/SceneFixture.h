@@ -15,6 +15,7 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         host::Log::ResetForTests();
+        host::Log::BindMainThread();
         host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType type) {
             logged.push_back(std::string(host::Log::TypeName(type)) + ": " + message);
         });

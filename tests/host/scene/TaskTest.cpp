@@ -281,3 +281,21 @@ TEST_F(SceneTest, AConditionHoldingSharedStateIsFreedOnce) {
     EXPECT_EQ(engine.Tasks().Count(), 0u);
     EXPECT_EQ(flag.use_count(), 1);
 }
+
+TEST_F(SceneTest, StoppingAnOuterTaskFreesTheInnerOneItWaitsOn) {
+    auto inner = [](Journal& j) -> host::Task {
+        FrameGuard guard(j);
+        co_await host::WaitForSeconds{100};
+        j.push_back("inner ran on");
+    };
+    auto& host = host::GameObject::Create("o").AddComponent<Host>();
+    const auto coroutine = host.StartCoroutine([](Journal& j, auto inner) -> host::Task {
+        co_await inner(j);
+        j.push_back("outer ran on");
+    }(journal, inner));
+    Frame();
+    host.StopCoroutine(coroutine);
+    EXPECT_EQ(journal, (Journal{"freed"}));
+    Frame(200);
+    EXPECT_EQ(journal, (Journal{"freed"}));
+}
