@@ -4,6 +4,7 @@
 
 #include "ClientOptions.h"
 #include "ConnectRun.h"
+#include "DumpUi.h"
 #include "Registrations.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     }
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr);
     if (options->connect) return RunConnect(*options);
+    if (options->dumpUi) return RunDumpUi(*options);
     return 0;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+struct ClientOptions;
+
+// Writes what a player would see: the screens open on each canvas layer, top of the navigation
+// stack last, and each screen's widget tree. Writes "no screen manager" when the scene has none.
+void DumpOpenScreens(std::ostream& out);
+
+// The headless run of the screens alone (no server): the screen layers and the preview kit on the
+// wall clock, built-in resources from "fixtures/ui" under the working folder when it exists, frames
+// at 30 a second for --run-seconds (one second by default), then the dump. Returns the exit code.
+int RunDumpUi(const ClientOptions& options);
