@@ -1,0 +1,19 @@
+#include "core/ready/GameReadyProxy.h"
+
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+
+GameReadyProxy::GameReadyProxy()
+    : GameReadyProxy(
+          [](std::int32_t id, const RequestList& values) { NetMgr::Instance().SendRequest(id, values); }) {}
+
+GameReadyProxy::GameReadyProxy(Sender sender) : host::Proxy(NAME), send_(std::move(sender)) {}
+
+void GameReadyProxy::OnGameReady() {
+    send_(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, {std::int32_t{0}});
+    send_(ProtocolIn::CMD_VIP_INFO, {});
+    send_(ProtocolIn::CMD_SERVER_AUC_MSG, {});
+    send_(ProtocolIn::CMD_WORLDBOSS_OPENSTATE, {});
+    send_(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, {});
+    send_(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, {});
+}
