@@ -8,6 +8,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "host/widgets/TextMetrics.h"
+#include "ui/tips/PopTips.h"
+#ifdef CLIENT_DEV_TOOLS
+#include "core/wire/ByteArray.h"
+#endif
+
 const Regex StringUtil::REG_SIMPLE_EMOTION{R"re((#\d*))re", Regex::Singleline};
 const Regex StringUtil::REGEX_HREF{R"re(<href=([^>\n\s]+)>(.*?)(</href>))re", Regex::Singleline};
 const Regex StringUtil::REGEX_HREF_PREFFIX{R"re(<href=([^>\n\s]+)>)re", Regex::Singleline};
@@ -105,6 +111,41 @@ std::string ReplaceQualityMarkers(std::string_view text, std::string_view Qualit
     return out;
 }
 
+// Records from the entries of a text; entries with fewer than `fields` fields are skipped.
+template <class Record, class Make>
+std::optional<std::vector<Record>> RecordList(std::string_view text, char entrySeparator, char fieldSeparator,
+                                              std::size_t fields, Make make) {
+    if (text.empty()) return std::nullopt;
+    std::vector<Record> records;
+    for (const std::string& entry : StringUtil::Split(text, entrySeparator)) {
+        const std::vector<std::string> parts = StringUtil::Split(entry, fieldSeparator);
+        if (parts.size() < fields) continue;
+        records.push_back(make(parts));
+    }
+    return records;
+}
+
+IdNumberVo MakeVo(const std::vector<std::string>& parts) {
+    return IdNumberVo(StringUtil::ParseInt(parts[0]), StringUtil::ParseInt(parts[1]));
+}
+
+IdNumberVo2 MakeVo2(const std::vector<std::string>& parts) {
+    IdNumberVo2 vo;
+    vo.int1 = StringUtil::ParseInt(parts[0]);
+    vo.int2 = StringUtil::ParseInt(parts[1]);
+    vo.int3 = StringUtil::ParseInt(parts[2]);
+    return vo;
+}
+
+IdNumberVo3 MakeVo3(const std::vector<std::string>& parts) {
+    IdNumberVo3 vo;
+    vo.int1 = StringUtil::ParseInt(parts[0]);
+    vo.int2 = StringUtil::ParseInt(parts[1]);
+    vo.int3 = StringUtil::ParseInt(parts[2]);
+    vo.int4 = StringUtil::ParseInt(parts[3]);
+    return vo;
+}
+
 std::string TimePart(int64_t value) {
     if (value < 1) return "00";
     if (value < 10) return "0" + Decimal(value);
@@ -165,6 +206,102 @@ std::optional<std::string> StringUtil::implode(std::string_view delimiter, const
         out.append(Decimal(list[i]));
     }
     return out;
+}
+
+std::optional<std::vector<IdNumberVo>> StringUtil::GetIdNumberVoList(std::string_view text) {
+    return GetIdNumberVoList(text, ',', '|');
+}
+
+std::optional<std::vector<IdNumberVo>> StringUtil::GetIdNumberVoList(std::string_view text,
+                                                                     char entrySeparator,
+                                                                     char fieldSeparator) {
+    return RecordList<IdNumberVo>(text, entrySeparator, fieldSeparator, 2, MakeVo);
+}
+
+std::optional<IdNumberVo> StringUtil::GetIdNumberVo(std::string_view text, char separator) {
+    if (text.empty()) return std::nullopt;
+    const std::vector<std::string> parts = Split(text, separator);
+    if (parts.size() < 2) return std::nullopt;
+    return MakeVo(parts);
+}
+
+std::optional<IdNumberVo2> StringUtil::GetIdNumberVo2(std::string_view text, char separator) {
+    if (text.empty()) return std::nullopt;
+    const std::vector<std::string> parts = Split(text, separator);
+    if (parts.size() < 3) return std::nullopt;
+    return MakeVo2(parts);
+}
+
+std::optional<std::vector<IdNumberVo2>> StringUtil::GetIdNumberVo2List(std::string_view text) {
+    return GetIdNumberVo2List(text, ',', '|');
+}
+
+std::optional<std::vector<IdNumberVo2>> StringUtil::GetIdNumberVo2List(std::string_view text,
+                                                                       char entrySeparator,
+                                                                       char fieldSeparator) {
+    return RecordList<IdNumberVo2>(text, entrySeparator, fieldSeparator, 3, MakeVo2);
+}
+
+std::optional<std::vector<IdNumberVo3>> StringUtil::GetIdNumberVo3List(std::string_view text) {
+    return GetIdNumberVo3List(text, ',', '|');
+}
+
+std::optional<std::vector<IdNumberVo3>> StringUtil::GetIdNumberVo3List(std::string_view text,
+                                                                       char entrySeparator,
+                                                                       char fieldSeparator) {
+    return RecordList<IdNumberVo3>(text, entrySeparator, fieldSeparator, 4, MakeVo3);
+}
+
+std::optional<std::vector<std::vector<IdNumberVo>>> StringUtil::GetIdNumberVoListList(std::string_view text,
+                                                                                      char groupSeparator) {
+    if (text.empty()) return std::nullopt;
+    std::vector<std::vector<IdNumberVo>> groups;
+    for (const std::string& group : Split(text, groupSeparator)) {
+        if (auto list = GetIdNumberVoList(group)) groups.push_back(std::move(*list));
+    }
+    return groups;
+}
+
+std::vector<IdNumberVo> StringUtil::buildRewardList(std::string_view text) {
+    std::vector<IdNumberVo> rewards;
+    for (const std::string& entry : Split(text, ',')) {
+        const std::vector<std::string> parts = Split(entry, '|');
+        if (parts.size() < 2) throw std::out_of_range("a reward needs an id and a number: \"" + entry + "\"");
+        rewards.push_back(MakeVo(parts));
+    }
+    return rewards;
+}
+
+std::vector<IdNumberVo> StringUtil::buildUnicRewardList(const std::vector<IdNumberVo>& list) {
+    std::vector<IdNumberVo> unique;
+    for (const IdNumberVo& record : list) {
+        if (!IsHaveIdNumberVoListById(unique, record.id)) unique.push_back(record);
+    }
+    return unique;
+}
+
+std::vector<IdNumberVo> StringUtil::MergeIdNumberVoList(const std::vector<IdNumberVo>* first,
+                                                        const std::vector<IdNumberVo>* second) {
+    std::vector<IdNumberVo> merged;
+    if (first) merged = *first;
+    if (!second) return merged;
+    for (const IdNumberVo& record : *second) {
+        bool found = false;
+        for (IdNumberVo& into : merged) {
+            if (into.id != record.id) continue;
+            into.num += record.num;
+            found = true;
+        }
+        if (!found) merged.push_back(record);
+    }
+    return merged;
+}
+
+bool StringUtil::IsHaveIdNumberVoListById(const std::vector<IdNumberVo>& list, int32_t id) {
+    for (const IdNumberVo& record : list) {
+        if (record.id == id) return true;
+    }
+    return false;
 }
 
 glm::vec3 StringUtil::getVector3ByString(std::string_view text, char separator) {
@@ -321,6 +458,16 @@ std::string StringUtil::getChatPicByChannel(int32_t channel) {
     }
 }
 
+float StringUtil::calTextWidth(std::string_view text, std::string_view /*font*/, int32_t size,
+                               int32_t /*style*/) {
+    float width = 0;
+    for (std::string_view::size_type at = 0; at < text.size();) {
+        width += host::TextMetrics::GlyphAdvance(host::TextMetrics::NextCodePoint(text, at),
+                                                 static_cast<float>(size));
+    }
+    return width + 1;
+}
+
 std::string StringUtil::buildQualityPrevColor(int32_t quality) {
     if (quality < 1 || quality > 5) return {};
     return "quality_" + Decimal(quality);
@@ -381,6 +528,65 @@ std::vector<int64_t> StringUtil::divNumbers(int64_t start, int64_t end, int32_t 
     for (int32_t i = 0; i <= div; ++i) values.push_back(static_cast<int64_t>(start + span * i / div));
     return values;
 }
+
+std::optional<std::vector<IdNumberVo2>> StringUtil::getProgressFloatRate(int32_t increase, int32_t oldLevel,
+                                                                         int32_t oldValue,
+                                                                         const OnGetMaxValue& getMaxValue) {
+    if (increase < 0) {
+        PopTips::ShowPopTips("增加值为负数");
+        return std::nullopt;
+    }
+    std::vector<IdNumberVo2> frames;
+    float left = static_cast<float>(increase);
+    const float step = std::max(left * 0.04f, 1.0f);
+    int32_t level = oldLevel;
+    float value = static_cast<float>(oldValue);
+    float max = static_cast<float>(getMaxValue(level));
+    while (left > 0) {
+        left -= step;
+        value += left < 0 ? step + left : step;
+        if (value >= max) {
+            ++level;
+            value -= max;
+            max = static_cast<float>(getMaxValue(level));
+        }
+        IdNumberVo2 frame;
+        frame.int1 = static_cast<int32_t>(value);
+        frame.int2 = static_cast<int32_t>(max);
+        frame.int3 = level;
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+#ifdef CLIENT_DEV_TOOLS
+ByteArray StringUtil::GetProtocolParams(int32_t commandId, const std::vector<IdStringVo>& params) {
+    ByteArray request(commandId);
+    for (const IdStringVo& param : params) {
+        switch (param.id) {
+            case 0: {
+                const int32_t value = ParseInt(param.str);
+                if (value < 0 || value > 255)
+                    throw std::invalid_argument("not a byte: \"" + param.str + "\"");
+                request.WriteByte(static_cast<uint8_t>(value));
+                break;
+            }
+            case 1:
+                request.WriteInt(ParseInt(param.str));
+                break;
+            case 2:
+                request.WriteString(param.str);
+                break;
+            case 3:
+                request.WriteLong(ParseLong(param.str));
+                break;
+            default:
+                break;
+        }
+    }
+    return request;
+}
+#endif
 
 std::string StringUtil::UserMd5(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];

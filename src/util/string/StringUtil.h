@@ -9,7 +9,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/records/IdNumberVo.h"
 #include "util/string/Regex.h"
+
+#ifdef CLIENT_DEV_TOOLS
+class ByteArray;
+#endif
 
 // Text helpers shared by every feature: the compact list texts of the static-data tables, the chat
 // markup, durations, quality colour markers and digests.
@@ -45,6 +50,35 @@ public:
     static std::vector<float> converToFloatArr(std::string_view text, char separator);
     static std::optional<std::string> implode(std::string_view delimiter, const std::vector<int32_t>& list);
 
+    // Id records: entries at "," (or the entry separator), fields at "|" (or the field separator).
+    // An entry with fewer fields than the record needs is skipped; an empty text gives nullopt.
+    static std::optional<std::vector<IdNumberVo>> GetIdNumberVoList(std::string_view text);
+    static std::optional<std::vector<IdNumberVo>> GetIdNumberVoList(std::string_view text,
+                                                                    char entrySeparator, char fieldSeparator);
+    static std::optional<IdNumberVo> GetIdNumberVo(std::string_view text, char separator);
+    static std::optional<IdNumberVo2> GetIdNumberVo2(std::string_view text, char separator);
+    static std::optional<std::vector<IdNumberVo2>> GetIdNumberVo2List(std::string_view text);
+    static std::optional<std::vector<IdNumberVo2>> GetIdNumberVo2List(std::string_view text,
+                                                                      char entrySeparator,
+                                                                      char fieldSeparator);
+    static std::optional<std::vector<IdNumberVo3>> GetIdNumberVo3List(std::string_view text);
+    static std::optional<std::vector<IdNumberVo3>> GetIdNumberVo3List(std::string_view text,
+                                                                      char entrySeparator,
+                                                                      char fieldSeparator);
+    // Groups at the group separator, each a one-argument GetIdNumberVoList; empty groups left out.
+    static std::optional<std::vector<std::vector<IdNumberVo>>> GetIdNumberVoListList(std::string_view text,
+                                                                                     char groupSeparator);
+    // Every entry must hold two numbers.
+    static std::vector<IdNumberVo> buildRewardList(std::string_view text);
+    // The first record of each id, in input order.
+    static std::vector<IdNumberVo> buildUnicRewardList(const std::vector<IdNumberVo>& list);
+    // The first list's records, then each record of the second: appended when its id is new, else
+    // its num added to every record of that id. The inputs are left as they are. Either list may
+    // be null.
+    static std::vector<IdNumberVo> MergeIdNumberVoList(const std::vector<IdNumberVo>* first,
+                                                       const std::vector<IdNumberVo>* second);
+    static bool IsHaveIdNumberVoListById(const std::vector<IdNumberVo>& list, int32_t id);
+
     // Vectors.
     static glm::vec3 getVector3ByString(std::string_view text, char separator);
     static std::optional<std::vector<glm::vec3>> getVector3sByString(std::string_view text,
@@ -66,6 +100,9 @@ public:
     static float calEmotoinLength(std::string_view text, float size);
     static std::string buildChatName(std::string_view name, int64_t roleId);
     static std::string getChatPicByChannel(int32_t channel);
+    // The sum of the characters' advances at the size, plus 1. Glyphs follow the host's
+    // fixed-advance text model, so the font and the style do not change the width.
+    static float calTextWidth(std::string_view text, std::string_view font, int32_t size, int32_t style);
 
     // Quality colour markers of chat lines and broadcasts.
     static std::string buildQualityPrevColor(int32_t quality);
@@ -82,6 +119,18 @@ public:
     // Counts characters (code points), not bytes.
     static std::string StringOutBoxProcess(std::string_view text, int32_t count);
     static std::vector<int64_t> divNumbers(int64_t start, int64_t end, int32_t div);
+
+    // The frames of a progress bar growing by increase across levels: (value, max, level) per
+    // step. A negative increase shows a floating tip and gives nullopt.
+    static std::optional<std::vector<IdNumberVo2>> getProgressFloatRate(int32_t increase, int32_t oldLevel,
+                                                                        int32_t oldValue,
+                                                                        const OnGetMaxValue& getMaxValue);
+
+#ifdef CLIENT_DEV_TOOLS
+    // A request from typed values (developer tools only): kind 0 a byte, 1 an int32, 2 a string,
+    // 3 an int64; other kinds are skipped. A value that does not parse as its kind is an error.
+    static ByteArray GetProtocolParams(int32_t commandId, const std::vector<IdStringVo>& params);
+#endif
 
     // Digests: the MD5 of the text's bytes as 32 upper-case hexadecimal digits.
     static std::string UserMd5(std::string_view text);

@@ -1,5 +1,9 @@
 #include "util/string/StringUtil.h"
 
+#ifdef CLIENT_DEV_TOOLS
+#include "core/wire/ByteArray.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -171,5 +175,104 @@ TEST(StringUtilDigest, Md5IsUpperCaseHexOfTheUtf8Bytes) {
     EXPECT_EQ(StringUtil::UserMd5("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(StringUtil::UserMd5("message digest"), "F96B697D7CB7938D525A2F31AAF161D0");
 }
+
+}  // namespace
+
+namespace {
+
+using Vos = std::vector<IdNumberVo>;
+
+std::vector<std::pair<int32_t, int32_t>> Pairs(const Vos& list) {
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (const IdNumberVo& vo : list) pairs.emplace_back(vo.id, vo.num);
+    return pairs;
+}
+using P = std::vector<std::pair<int32_t, int32_t>>;
+
+TEST(StringUtilRecords, IdNumberListsSkipShortEntriesAndTellNullFromEmpty) {
+    EXPECT_EQ(Pairs(*StringUtil::GetIdNumberVoList("1001|5,1002|10,")), (P{{1001, 5}, {1002, 10}}));
+    EXPECT_FALSE(StringUtil::GetIdNumberVoList("").has_value());
+    EXPECT_TRUE(StringUtil::GetIdNumberVoList(",")->empty());
+    EXPECT_EQ(Pairs(*StringUtil::GetIdNumberVoList("1:2:9;3:4", ';', ':')), (P{{1, 2}, {3, 4}}));
+    EXPECT_THROW(StringUtil::GetIdNumberVoList("1|x"), std::invalid_argument);
+
+    const auto vo2 = StringUtil::GetIdNumberVo2List("1|2,3|4|5");
+    ASSERT_EQ(vo2->size(), 1u);
+    EXPECT_EQ((*vo2)[0].int1, 3);
+    EXPECT_EQ((*vo2)[0].int2, 4);
+    EXPECT_EQ((*vo2)[0].int3, 5);
+    const auto vo3 = StringUtil::GetIdNumberVo3List("1|2|3|4,5|6|7");
+    ASSERT_EQ(vo3->size(), 1u);
+    EXPECT_EQ((*vo3)[0].int4, 4);
+
+    EXPECT_FALSE(StringUtil::GetIdNumberVo("7", '|').has_value());
+    EXPECT_EQ(StringUtil::GetIdNumberVo("7|8|9", '|')->num, 8);
+    EXPECT_FALSE(StringUtil::GetIdNumberVo2("7|8", '|').has_value());
+    EXPECT_EQ(StringUtil::GetIdNumberVo2("7|8|9", '|')->int3, 9);
+
+    const auto groups = StringUtil::GetIdNumberVoListList("1|2,3|4;5|6;", ';');
+    ASSERT_EQ(groups->size(), 2u);
+    EXPECT_EQ(Pairs((*groups)[0]), (P{{1, 2}, {3, 4}}));
+    EXPECT_EQ(Pairs((*groups)[1]), (P{{5, 6}}));
+    EXPECT_FALSE(StringUtil::GetIdNumberVoListList("", ';').has_value());
+}
+
+TEST(StringUtilRecords, RewardListsNeedEveryEntry) {
+    EXPECT_EQ(Pairs(StringUtil::buildRewardList("1|2,3|4|9")), (P{{1, 2}, {3, 4}}));
+    EXPECT_THROW(StringUtil::buildRewardList("1|2,"), std::out_of_range);
+    EXPECT_THROW(StringUtil::buildRewardList(""), std::out_of_range);
+    EXPECT_EQ(Pairs(StringUtil::buildUnicRewardList({{1, 2}, {3, 4}, {1, 9}})), (P{{1, 2}, {3, 4}}));
+    EXPECT_TRUE(StringUtil::IsHaveIdNumberVoListById({{1, 2}}, 1));
+    EXPECT_FALSE(StringUtil::IsHaveIdNumberVoListById({{1, 2}}, 2));
+}
+
+TEST(StringUtilRecords, MergeAddsIntoCopiesAndLeavesTheInputsAlone) {
+    const Vos first{{1, 10}, {2, 20}, {1, 5}};
+    const Vos second{{1, 1}, {3, 30}, {3, 3}};
+    EXPECT_EQ(Pairs(StringUtil::MergeIdNumberVoList(&first, &second)),
+              (P{{1, 11}, {2, 20}, {1, 6}, {3, 33}}));
+    EXPECT_EQ(Pairs(first), (P{{1, 10}, {2, 20}, {1, 5}}));
+    EXPECT_EQ(Pairs(second), (P{{1, 1}, {3, 30}, {3, 3}}));
+    EXPECT_EQ(Pairs(StringUtil::MergeIdNumberVoList(nullptr, &second)), (P{{1, 1}, {3, 33}}));
+    EXPECT_EQ(Pairs(StringUtil::MergeIdNumberVoList(&first, nullptr)), Pairs(first));
+    EXPECT_TRUE(StringUtil::MergeIdNumberVoList(nullptr, nullptr).empty());
+}
+
+TEST(StringUtilNumbers, ProgressFramesCrossLevels) {
+    const auto maxOf = [](int32_t level) { return level * 100; };
+    // Step max(50 * 0.04, 1) = 2: 25 frames; 90 + 50 crosses level 1's maximum of 100 once.
+    const auto frames = StringUtil::getProgressFloatRate(50, 1, 90, maxOf);
+    ASSERT_EQ(frames->size(), 25u);
+    EXPECT_EQ((*frames)[0].int1, 92);
+    EXPECT_EQ((*frames)[4].int1, 0);  // 100 reached: level 2, value 0
+    EXPECT_EQ((*frames)[4].int2, 200);
+    EXPECT_EQ((*frames)[4].int3, 2);
+    EXPECT_EQ(frames->back().int1, 40);
+    EXPECT_EQ(frames->back().int3, 2);
+    // The last step adds only what was left.
+    const auto partial = StringUtil::getProgressFloatRate(3, 1, 0, maxOf);
+    ASSERT_EQ(partial->size(), 3u);
+    EXPECT_EQ(partial->back().int1, 3);
+    EXPECT_TRUE(StringUtil::getProgressFloatRate(0, 1, 0, maxOf)->empty());
+}
+
+TEST(StringUtilMarkup, TextWidthFollowsTheFixedAdvances) {
+    // Narrow glyphs advance half the size, wide ones the whole size.
+    EXPECT_FLOAT_EQ(StringUtil::calTextWidth("ab中", "Font/FZZYJT", 20, 0), 10 + 10 + 20 + 1);
+    EXPECT_FLOAT_EQ(StringUtil::calTextWidth("", "Font/FZZYJT", 20, 0), 1);
+}
+
+#ifdef CLIENT_DEV_TOOLS
+TEST(StringUtilRequests, ProtocolParamsWriteTypedValuesInOrder) {
+    ByteArray request =
+        StringUtil::GetProtocolParams(5000, {{0, "255"}, {1, "-1"}, {2, "hi"}, {3, "2"}, {9, "skipped"}});
+    // Command id, the byte, the int32, the length-counted text, the int64: all little-endian.
+    const std::vector<uint8_t> expected{0x88, 0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x00, 'h',
+                                        'i',  0x02, 0,    0,    0,    0,    0,    0,    0};
+    EXPECT_EQ(request.ToArray(), expected);
+    EXPECT_THROW(StringUtil::GetProtocolParams(1, {{0, "256"}}), std::invalid_argument);
+    EXPECT_THROW(StringUtil::GetProtocolParams(1, {{1, "x"}}), std::invalid_argument);
+}
+#endif
 
 }  // namespace
