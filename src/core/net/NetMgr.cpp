@@ -68,6 +68,25 @@ void NetMgr::SetReconnectPolicy(std::unique_ptr<ReconnectPolicy> policy) {
     reconnectPolicy_ = std::move(policy);
 }
 
+ReconnectPolicy::Environment NetMgr::ReconnectEnvironment() {
+    ReconnectPolicy::Environment environment;
+    environment.frameNow = &NetMgr::FrameNow;
+    environment.wallNow = [] { return ConvertDateTimeToLong(std::chrono::system_clock::now()); };
+    environment.disconnectedTime = [this] { return disconnectedTime.load(); };
+    environment.setDisconnectedTime = [this](std::int64_t moment) { disconnectedTime = moment; };
+    environment.connect = [this] { Connect(); };
+    environment.setPing = [](std::int32_t ping) { GameApp::PING = static_cast<float>(ping); };
+    environment.resetEncoderCounters = [this] {
+        if (!socketCtrl) return;
+        socketCtrl->m_cbEncodeRound = 0;
+        socketCtrl->m_cbDecodeRound = 0;
+    };
+    environment.debugInfo = DebugInfo;
+    environment.debugError = DebugError;
+    environment.hostInfo = host::Log::Info;
+    return environment;
+}
+
 void NetMgr::resetReconnectCount() {
     if (reconnectPolicy_) reconnectPolicy_->resetReconnectCount();
 }
@@ -120,13 +139,15 @@ void NetMgr::Connect() {
     isSccuessed = false;
     const bool reconnecting = reconnectPolicy_ && reconnectPolicy_->isReconnect;
     attemptRunning_ = true;
-    socketThread = std::thread([this, ip = strGameServerIp, port = nGameServerPort, reconnecting] {
-        std::shared_ptr<host::TcpSocket> socket = socketCtrl->OpenSocket(ip, port);
-        if (socket && reconnecting) reLoginPending_ = true;
-        isSccuessed = socket != nullptr;
-        attemptRunning_ = false;
-        if (socket) socketCtrl->ReadFrames(socket);
-    });
+    const std::uint64_t generation = socketCtrl->Generation();
+    socketThread =
+        std::thread([this, ip = strGameServerIp, port = nGameServerPort, reconnecting, generation] {
+            std::shared_ptr<host::TcpSocket> socket = socketCtrl->OpenSocket(ip, port, generation);
+            if (socket && reconnecting) reLoginPending_ = true;
+            isSccuessed = socket != nullptr;
+            attemptRunning_ = false;
+            if (socket) socketCtrl->ReadFrames(socket);
+        });
 }
 
 void NetMgr::JoinSocketThread() {

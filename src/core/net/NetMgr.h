@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "core/net/RequestValue.h"
+#include "core/reconnect/ReconnectPolicy.h"
 #include "host/scene/Component.h"
 
 class ByteArray;
-class ReconnectPolicy;
 class SocketController;
 
 // The client's single gateway to the game server: sends every request, and once per frame
@@ -55,6 +55,10 @@ public:
 
     // The connection-loss policy; none by default (a lost connection then stays lost).
     void SetReconnectPolicy(std::unique_ptr<ReconnectPolicy> policy);
+    // The network's part of a policy's environment: the clocks, the moment of disconnection, the
+    // connect, the ping, the encoder counters and the logs. The caller adds the screens' part
+    // (dialogs, busy indicator, notifications, story and world state) and the re-login request.
+    ReconnectPolicy::Environment ReconnectEnvironment();
     ReconnectPolicy* GetReconnectPolicy() const { return reconnectPolicy_.get(); }
     void resetReconnectCount();
     void showReconnectTips(const std::string& tips);

@@ -28,7 +28,8 @@ std::shared_ptr<host::TcpSocket> SocketController::Socket() const {
     return _socket;
 }
 
-std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string& ip, int port) {
+std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string& ip, int port,
+                                                              std::uint64_t generation) {
     Say(hooks_.hostInfo, "----------socket connectServer");
     if (port <= 0 || port > 65535) {
         Say(hooks_.hostError, "bad port " + std::to_string(port));
@@ -54,6 +55,10 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
     {
         // Published before connecting, so that a close from the main thread wakes the connect.
         std::lock_guard lock(socketMutex_);
+        if (generation != generation_) {
+            Say(hooks_.hostError, "connect abandoned");
+            return nullptr;
+        }
         replaced = std::exchange(_socket, socket);
     }
     if (replaced) replaced->Shutdown();
@@ -146,6 +151,7 @@ void SocketController::closeSocketConnect() {
     std::shared_ptr<host::TcpSocket> socket;
     {
         std::lock_guard lock(socketMutex_);
+        ++generation_;
         socket = std::exchange(_socket, nullptr);
     }
     if (!socket) return;
@@ -156,6 +162,11 @@ void SocketController::closeSocketConnect() {
 void SocketController::addExceptionMsg(const std::string& msg, int /*errorType*/) {
     Say(hooks_.debugInfo, "addExceptionMsg() 添加异常消息 msg: " + msg);
     closeSocketConnect();
+}
+
+std::uint64_t SocketController::Generation() const {
+    std::lock_guard lock(socketMutex_);
+    return generation_;
 }
 
 bool SocketController::CheckConnectState() const {

@@ -46,13 +46,16 @@ public:
     SocketController& operator=(const SocketController&) = delete;
 
     // Socket thread: resolves (the first IPv4 address, else the first IPv6 one) and connects.
-    bool connectServer(const std::string& ip, int port) { return OpenSocket(ip, port) != nullptr; }
+    bool connectServer(const std::string& ip, int port) {
+        return OpenSocket(ip, port, Generation()) != nullptr;
+    }
     // Socket thread: reads frames from the current socket until the connection is gone.
     void receiveData() { ReadFrames(Socket()); }
 
     // The two halves of one socket thread: the connected socket (nullptr on failure), then the
-    // read loop over that socket alone, which ends when it is closed or replaced.
-    std::shared_ptr<host::TcpSocket> OpenSocket(const std::string& ip, int port);
+    // read loop over that socket alone, which ends when it is closed or replaced. The attempt
+    // belongs to the generation taken when it was started: a close since then abandons it.
+    std::shared_ptr<host::TcpSocket> OpenSocket(const std::string& ip, int port, std::uint64_t generation);
     void ReadFrames(const std::shared_ptr<host::TcpSocket>& socket);
 
     // Main thread: frames the message and sends it; nothing when not connected. A send that fails
@@ -66,6 +69,9 @@ public:
     void closeSocketConnect();
     // Logs the reason and closes the connection.
     void addExceptionMsg(const std::string& msg, int errorType = 0);
+
+    // Counts the closes; an attempt started before a close must not connect after it.
+    std::uint64_t Generation() const;
 
     // True when there is no socket or it is not connected.
     bool CheckConnectState() const;
@@ -90,6 +96,7 @@ private:
     Hooks hooks_;
     mutable std::mutex socketMutex_;
     std::shared_ptr<host::TcpSocket> _socket;
+    std::uint64_t generation_ = 0;
     ReceiveQueue byteArrays_;
     std::atomic<SocketError> currErrorStat_{ERROR_NONE};
     std::atomic<int> receiveFlag_{-1};

@@ -164,8 +164,10 @@ TEST_F(NetMgrRoad, AbortFromInsideADecoderFinishesAfterTheDispatch) {
 TEST_F(NetMgrRoad, TheServerClosingEndsTheReaderAndLeavesTheConnectionClosed) {
     Connect();
     server.DropClient();
-    ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
-    EXPECT_EQ(NetMgr::Instance().GetSocketController()->currErrorStat(), SocketController::ERROR_EXCEPTION);
+    ASSERT_TRUE(FramesUntil([] {
+        return NetMgr::Instance().GetSocketController()->currErrorStat() == SocketController::ERROR_EXCEPTION;
+    }));
+    EXPECT_FALSE(NetMgr::Instance().IsConnected());
     // A new connect over the same connection object works: the reader of the old one has ended.
     NetMgr::Instance().Connect();
     ASSERT_TRUE(server.WaitForConnections(2, kPatience));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/net/NetAddress.h"
+#include "host/net/StalledListener.h"
 #include "host/net/TcpListener.h"
 
 namespace {
@@ -144,34 +145,8 @@ TEST(TcpSocket, ConnectToAClosedPortFails) {
     EXPECT_FALSE(socket.IsConnected());
 }
 
-// A listener whose accept queue is full drops new handshakes, so a connect to it waits.
-struct StalledListener {
-    int fd = -1;
-    std::uint16_t port = 0;
-    std::vector<std::unique_ptr<host::TcpSocket>> fillers;
-
-    StalledListener() {
-        fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in in{};
-        in.sin_family = AF_INET;
-        in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&in), sizeof in);
-        listen(fd, 0);
-        socklen_t length = sizeof in;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&in), &length);
-        port = ntohs(in.sin_port);
-        for (int i = 0; i < 4; ++i) {
-            auto filler = std::make_unique<host::TcpSocket>();
-            std::string error;
-            filler->Connect(Address("127.0.0.1", port), 200ms, error);
-            fillers.push_back(std::move(filler));
-        }
-    }
-    ~StalledListener() { close(fd); }
-};
-
 TEST(TcpSocket, ConnectGivesUpAfterItsTimeOut) {
-    StalledListener stalled;
+    test::StalledListener stalled;
     host::TcpSocket socket;
     std::string error;
     EXPECT_FALSE(socket.Connect(Address("127.0.0.1", stalled.port), 300ms, error));
@@ -179,7 +154,7 @@ TEST(TcpSocket, ConnectGivesUpAfterItsTimeOut) {
 }
 
 TEST(TcpSocket, ShutdownWakesAWaitingConnect) {
-    StalledListener stalled;
+    test::StalledListener stalled;
     auto socket = std::make_shared<host::TcpSocket>();
     auto result = std::async(std::launch::async, [socket, port = stalled.port] {
         std::string error;

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "NetRoad.h"
+#include "core/net/ProtocolIn.h"
+#include "core/reconnect/ReconnectPolicy.h"
+#include "core/wire/ByteArray.h"
+
+namespace {
+
+using realm::Bytes;
+
+std::vector<std::string> journal;
+
+void Records(ByteArray& msg) { journal.push_back("decoded " + std::to_string(msg.ReadInt())); }
+
+class ReconnectRoad : public NetRoad {
+protected:
+    void SetUp() override {
+        NetRoad::SetUp();
+        journal.clear();
+        CommandManager::Instance().Register(Opcode(5000), &Records);
+        StartServer();
+        NetMgr& net = NetMgr::Instance();
+        ReconnectPolicy::Environment environment = net.ReconnectEnvironment();
+        environment.isPlayingCG = [] { return false; };
+        environment.skipStory = [] {};
+        environment.worldSceneLoaded = [] { return true; };
+        environment.notify = [](const std::string& name) { journal.push_back(name); };
+        environment.showDialog = [](const std::string& text, std::function<void()>) {
+            journal.push_back(text);
+        };
+        environment.hideDialog = [] {};
+        environment.showBusy = [](const std::string&) {};
+        environment.hideBusy = [] {};
+        environment.sendRelogin = [] {
+            journal.push_back("relogin");
+            NetMgr::Instance().SendRequest(ProtocolIn::CMD_LOGIN, {std::int64_t{0x0102}, "tk"});
+        };
+        net.SetReconnectPolicy(std::make_unique<ReconnectPolicy>(std::move(environment)));
+    }
+};
+
+TEST_F(ReconnectRoad, AReconnectSendsTheReLoginBeforeAnyMessageOfTheNewConnectionIsDispatched) {
+    Advance(1.0);  // the watch counts from a connect time above 0
+    Connect();
+    server.DropClient();
+    ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
+    // The check runs once a second, 2 s after the attempt began; attempts start more than 4 s apart.
+    for (int i = 0; i < 10 && server.Connections() < 2; ++i) Advance(1.0);
+    ASSERT_TRUE(server.WaitForConnections(2, kPatience));
+    ASSERT_TRUE(server.Send(realm::Payload(5000, realm::Int32LE(3))));
+    ASSERT_TRUE(FramesUntil([] { return !journal.empty() && journal.back() == "decoded 3"; }));
+    const auto relogin = std::find(journal.begin(), journal.end(), "relogin");
+    const auto reset = std::find(journal.begin(), journal.end(), "RESET_PROXYDATA_BY_RECONNECT");
+    ASSERT_NE(relogin, journal.end());
+    ASSERT_NE(reset, journal.end());
+    EXPECT_LT(reset, relogin);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "DISCONNECT"), journal.end());
+    ASSERT_TRUE(server.WaitUntil([](const auto& received) { return !received.empty(); }, kPatience));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_LOGIN).front(),
+              (Bytes{0xEA, 0x03, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 0x02, 0x00, 0x74, 0x6B}));
+    EXPECT_EQ(NetMgr::Instance().disconnectedTime.load(), 0) << "cleared by the successful connect";
+}
+
+TEST_F(ReconnectRoad, AFirstConnectIsNoReconnect) {
+    Connect();
+    server.Send(realm::Payload(5000, realm::Int32LE(1)));
+    ASSERT_TRUE(FramesUntil([] { return !journal.empty(); }));
+    EXPECT_EQ(journal, std::vector<std::string>{"decoded 1"});
+    EXPECT_TRUE(server.ReceivedWithId(ProtocolIn::CMD_LOGIN).empty());
+}
+
+}  // namespace
