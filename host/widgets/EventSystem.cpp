@@ -35,23 +35,6 @@ void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.GetChild(i), into, layers, false);
 }
 
-bool MasksAllow(const GameObject& object, glm::vec2 point) {
-    for (const GameObject* node = &object; node; node = node->Parent()) {
-        const bool masks =
-            (node->GetComponent<Mask>() && node->GetComponent<Mask>()->IsEnabled()) ||
-            (node->GetComponent<RectMask2D>() && node->GetComponent<RectMask2D>()->IsEnabled());
-        if (!masks) continue;
-        const RectTransform* rect = node->GetComponent<RectTransform>();
-        if (rect && !rect->WorldRect().Contains(point)) return false;
-    }
-    return true;
-}
-
-bool CanBeHit(const Graphic& graphic) {
-    return graphic.raycastTarget && graphic.IsActiveAndEnabled() &&
-           GroupStateOf(graphic.GetGameObject()).blocksRaycasts;
-}
-
 }  // namespace
 
 std::vector<Graphic*> EventSystem::DrawOrder() {
@@ -72,16 +55,101 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
     return order;
 }
 
+namespace {
+
+// One pass over a layer's subtree in draw order, carrying what the ancestors decide: whether a
+// canvas group above blocks raycasts and whether a mask above clips the point away. Subtrees that
+// cannot be hit are skipped whole.
+using HitLayers = std::vector<std::pair<std::pair<int, std::size_t>, std::vector<Graphic*>>>;
+
+// Where a walk stands: the world matrix and rectangle size of the parent.
+struct Frame {
+    glm::mat4 toWorld;
+    glm::vec2 size;
+};
+
+glm::mat4 LocalMatrix(const Transform& transform) {
+    glm::mat4 m = glm::mat4_cast(transform.LocalRotation());
+    const glm::vec3& s = transform.LocalScale();
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = glm::vec4(transform.LocalPosition(), 1);
+    return m;
+}
+
+Rect WorldRectIn(const Rect& local, const glm::mat4& toWorld) {
+    const glm::vec4 a = toWorld * glm::vec4(local.min, 0, 1);
+    const glm::vec4 b = toWorld * glm::vec4(local.max(), 0, 1);
+    const glm::vec2 lo(std::min(a.x, b.x), std::min(a.y, b.y));
+    const glm::vec2 hi(std::max(a.x, b.x), std::max(a.y, b.y));
+    return Rect{lo, hi - lo};
+}
+
+void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame& parent,
+                 std::vector<Graphic*>& hits, std::size_t& sequence, bool isLayerRoot, HitLayers& layers) {
+    if (!object.ActiveSelf()) return;
+    const RectTransform* rect = nullptr;
+    bool clips = false;
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (!c->IsEnabled()) continue;
+        if (auto* r = dynamic_cast<RectTransform*>(c)) {
+            rect = r;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (!group->blocksRaycasts) blocked = true;
+            if (group->ignoreParentGroups && group->blocksRaycasts) blocked = false;
+        } else if (dynamic_cast<Mask*>(c) || dynamic_cast<RectMask2D*>(c)) {
+            clips = true;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c);
+                   canvas && !isLayerRoot && canvas->overrideSorting) {
+            std::vector<Graphic*> own;
+            CollectHits(object, point, blocked, parent, own, sequence, true, layers);
+            layers.push_back({{canvas->sortingOrder, sequence++}, std::move(own)});
+            return;
+        }
+    }
+    Frame here{parent.toWorld * LocalMatrix(object.GetTransform()), parent.size};
+    bool inside = false;
+    if (rect) {
+        const Rect local = rect->LocalRectIn(parent.size);
+        here.size = local.size;
+        inside = WorldRectIn(local, here.toWorld).Contains(point);
+        if (clips && !inside) return;
+    }
+    if (!blocked && inside) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->raycastTarget && graphic->IsEnabled()) hits.push_back(graphic);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectHits(object.GetChild(i), point, blocked, here, hits, sequence, false, layers);
+    }
+}
+
+}  // namespace
+
 std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
+    Engine* engine = Engine::Current();
+    if (!engine) return {};
+    HitLayers layers;
+    std::size_t sequence = 0;
+    for (Canvas* canvas : engine->FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
+        if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
+        std::vector<Graphic*> own;
+        const std::size_t at = sequence++;
+        GameObject* above = canvas->GetGameObject().Parent();
+        const Frame start{above ? above->GetTransform().LocalToWorldMatrix() : glm::mat4(1),
+                          canvas->referenceSize};
+        CollectHits(canvas->GetGameObject(), point, false, start, own, sequence, true, layers);
+        layers.push_back({{canvas->sortingOrder, at}, std::move(own)});
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Graphic*> hits;
-    const std::vector<Graphic*> order = DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (!CanBeHit(*graphic)) continue;
-        const RectTransform* rect = graphic->GetGameObject().GetComponent<RectTransform>();
-        if (!rect || !rect->WorldRect().Contains(point)) continue;
-        if (!MasksAllow(graphic->GetGameObject(), point)) continue;
-        hits.push_back(graphic);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        hits.insert(hits.end(), layer->second.rbegin(), layer->second.rend());
     }
     return hits;
 }

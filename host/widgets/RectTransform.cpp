@@ -15,12 +15,19 @@ glm::vec2 RectTransform::ParentSize() const {
     return Canvas::kDefaultSize;
 }
 
-glm::vec2 RectTransform::Size() const {
+glm::vec2 RectTransform::Size() const { return SizeIn(ParentSize()); }
+
+glm::vec2 RectTransform::SizeIn(glm::vec2 parentSize) const {
     // A root canvas covers the screen.
     if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
         return canvas->referenceSize;
     }
-    return ParentSize() * (anchorMax - anchorMin) + sizeDelta;
+    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+}
+
+Rect RectTransform::LocalRectIn(glm::vec2 parentSize) const {
+    const glm::vec2 size = SizeIn(parentSize);
+    return Rect{-size * pivot, size};
 }
 
 glm::vec2 RectTransform::AnchorReference() const {

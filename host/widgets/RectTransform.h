@@ -43,6 +43,9 @@ public:
 
     // The parent's rectangle size, or the root canvas's size for a root.
     glm::vec2 ParentSize() const;
+    // Size and LocalRect for a known parent size, for walks that carry it down the tree.
+    glm::vec2 SizeIn(glm::vec2 parentSize) const;
+    Rect LocalRectIn(glm::vec2 parentSize) const;
 
 private:
     glm::vec2 AnchorReference() const;
