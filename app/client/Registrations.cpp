@@ -28,16 +28,21 @@ const char* statusOf(const ClassCatalog& catalog, ClassCatalog::Kind kind, std::
 
 }  // namespace
 
-int RunRegistrations(std::ostream& out, std::ostream& err) {
+const GameFacade* BuildClientFacade(std::ostream& err) {
     ClassCatalog& catalog = ClassCatalog::Instance();
     if (catalog.Size() == 0) RegisterAllClasses(catalog);
-    const GameFacade* built = nullptr;
     try {
-        built = &GameFacade::Instance();
+        return &GameFacade::Instance();
     } catch (const std::logic_error& error) {
         err << "client: the facade cannot be built: " << error.what() << "\n";
-        return 1;
+        return nullptr;
     }
+}
+
+int RunRegistrations(std::ostream& out, std::ostream& err) {
+    const GameFacade* built = BuildClientFacade(err);
+    if (!built) return 1;
+    const ClassCatalog& catalog = ClassCatalog::Instance();
     const GameFacade& facade = *built;
 
     const Section sections[] = {
