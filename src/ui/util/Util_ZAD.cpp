@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "core/records/ScenePo.h"
+#include "host/mvc/Facade.h"
+#include "ui/localization/LocalizationText.h"
 #include "util/log/DebugUtil.h"
 #include "util/string/Regex.h"
 #include "util/string/StringUtil.h"
@@ -81,6 +83,12 @@ std::string Util_ZAD::GetColorStringByQuality(std::string_view text, int32_t qua
     return "<color=" + std::string(colour) + ">" + std::string(text) + "</color>";
 }
 
+std::string Util_ZAD::NumToChinese(int32_t n) {
+    if (n >= 0 && n <= 9) return LocalizationText::GetText("NUMTOCN_" + std::to_string(n));
+    LogZad("没有找到这个数字对应的汉子:" + std::to_string(n));
+    return std::to_string(n);
+}
+
 std::string Util_ZAD::NumToRome(int32_t n) {
     static constexpr std::array<std::string_view, 10> kRoman{"〇", "I",  "II",  "III",  "IV",
                                                              "V",  "VI", "VII", "VIII", "IX"};
@@ -101,6 +109,19 @@ std::string Util_ZAD::LineFeed(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string Util_ZAD::GetNameBySlot(int32_t slot) {
+    static constexpr std::array<const char*, 9> kSlots{"SLOT_NONE", "SLOT_WEAPON",   "SLOT_CHEST",
+                                                       "SLOT_LEG",  "SLOT_CAP",      "SLOT_GLOVES",
+                                                       "SLOT_RING", "SLOT_EARRINGS", "SLOT_NECKLACE"};
+    return LocalizationText::GetText(slot >= 1 && slot <= 8 ? kSlots[slot] : kSlots[0]);
+}
+
+void Util_ZAD::SHOW_GET_WAY_VIEW(int32_t itemId, int32_t num) {
+    if (host::Facade* facade = host::Facade::Current()) {
+        facade->SendNotification("SHOW_GET_WAY_VIEW", std::array<int32_t, 2>{itemId, num});
+    }
 }
 
 std::string Util_ZAD::GetNameByCareer(int32_t career) {

@@ -36,10 +36,16 @@ public:
     // Text and names.
     static std::string SetStringColor(std::string_view content, std::string_view colorStr);
     static std::string GetColorStringByQuality(std::string_view text, int32_t quality);
+    // "NUMTOCN_0" to "NUMTOCN_9" localised; other numbers in decimal.
+    static std::string NumToChinese(int32_t n);
     static std::string NumToRome(int32_t n);
     static std::string LineFeed(std::string_view text);
+    static std::string GetNameBySlot(int32_t slot);
     static std::string GetNameByCareer(int32_t career);
     static std::string GetHeadIconByClan(int32_t clan);
+
+    // Opens the ways-to-obtain window for the item: "SHOW_GET_WAY_VIEW" with {itemId, num}.
+    static void SHOW_GET_WAY_VIEW(int32_t itemId, int32_t num);
 
     // Parsing and tests.
     static std::optional<std::vector<KeyValue>> GetList_KeyValueToString(std::string_view text);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "core/records/ScenePo.h"
 #include "host/log/Log.h"
+#include "host/mvc/Facade.h"
+#include "ui/localization/LocalizationText.h"
 #include "util/log/DebugUtil.h"
 
 namespace {
@@ -44,6 +49,40 @@ TEST(Util_ZADText, LogZadIsSilentUnlessSwitchedOn) {
     host::Log::Unsubscribe(id);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("<color=green>x</color>"), std::string::npos);
+}
+
+TEST(Util_ZADText, LocalisedNumeralsAndSlotsShowTheirKeysWithoutATable) {
+    LocalizationText::ResetForTests();
+    EXPECT_EQ(Util_ZAD::NumToChinese(3), "NUMTOCN_3");
+    EXPECT_EQ(Util_ZAD::NumToChinese(-1), "-1");
+    EXPECT_EQ(Util_ZAD::NumToChinese(10), "10");
+    EXPECT_EQ(Util_ZAD::GetNameBySlot(8), "SLOT_NECKLACE");
+    EXPECT_EQ(Util_ZAD::GetNameBySlot(0), "SLOT_NONE");
+    EXPECT_EQ(Util_ZAD::GetNameBySlot(9), "SLOT_NONE");
+}
+
+class WayFacade : public host::Facade {
+public:
+    WayFacade() { InitializeFacade(); }
+};
+
+class WayWatcher : public host::Mediator {
+public:
+    WayWatcher() : host::Mediator("WayWatcher") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {"SHOW_GET_WAY_VIEW"}; }
+    void HandleNotification(const host::Notification& n) override {
+        body = std::any_cast<std::array<int32_t, 2>>(n.Body());
+    }
+    std::array<int32_t, 2> body{};
+};
+
+TEST(Util_ZADItems, WaysToObtainCarryTheItemAndAmount) {
+    WayFacade facade;
+    auto watcher = std::make_unique<WayWatcher>();
+    WayWatcher* seen = watcher.get();
+    facade.RegisterMediator(std::move(watcher));
+    Util_ZAD::SHOW_GET_WAY_VIEW(20101, 3);
+    EXPECT_EQ(seen->body, (std::array<int32_t, 2>{20101, 3}));
 }
 
 TEST(Util_ZADParsing, KeyValueListsAndChineseTests) {
