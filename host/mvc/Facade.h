@@ -44,6 +44,11 @@ public:
     T* RetrieveProxy(const std::string& name) const {
         return dynamic_cast<T*>(RetrieveProxy(name));
     }
+    // The lookup by type: the proxy registered under the class's own name, T::NAME.
+    template <class T>
+    T* RetrieveProxy() const {
+        return RetrieveProxy<T>(T::NAME);
+    }
     // In registration order.
     const std::vector<Proxy*>& Proxies() const { return proxyOrder_; }
 

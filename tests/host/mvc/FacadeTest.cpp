@@ -46,7 +46,8 @@ private:
 
 class LookingProxy : public host::Proxy {
 public:
-    LookingProxy() : host::Proxy("LookingProxy") { found = GetFacade().RetrieveProxy("FirstProxy"); }
+    static constexpr const char* NAME = "LookingProxy";
+    LookingProxy() : host::Proxy(NAME) { found = GetFacade().RetrieveProxy("FirstProxy"); }
     host::Proxy* found = nullptr;
 };
 
@@ -103,6 +104,7 @@ TEST(Facade, LookupsDuringConstructionReachTheFacadeBeingBuilt) {
     EXPECT_EQ(looking->found, first);
     EXPECT_EQ(host::Facade::Current(), &facade);
     EXPECT_EQ(facade.Proxies(), (std::vector<host::Proxy*>{first, looking}));
+    EXPECT_EQ(facade.RetrieveProxy<LookingProxy>(), looking) << "lookup by type uses the class's name";
 }
 
 }  // namespace
