@@ -1,6 +1,7 @@
 #include "host/widgets/Selectable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "host/scene/GameObject.h"
@@ -78,7 +79,11 @@ float Slider::NormalizedValue() const {
     return (value_ - minValue) / (maxValue - minValue);
 }
 
-std::string Slider::Describe() const { return "value=" + std::to_string(value_); }
+std::string Slider::Describe() const {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value_);
+    return "value=" + std::string(text, ec == std::errc() ? end : text);
+}
 
 std::string InputField::Filter(const std::string& text) const {
     std::string kept;

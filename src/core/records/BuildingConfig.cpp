@@ -5,9 +5,9 @@
 #include <optional>
 #include <thread>
 
-#include "host/log/Log.h"
 #include "host/net/NetAddress.h"
 #include "util/color/RandomUtil.h"
+#include "util/log/DebugUtil.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string BuildingConfig::ChooseAddress(const std::vector<host::NetAddress>& a
     std::optional<host::NetAddress> chosen = host::PreferIPv4(addresses);
     if (!chosen) return fallbackServerListHost;
     if (chosen->IsIPv6()) return "[" + chosen->AddressText() + "]";
-    host::Log::Info("ip:" + chosen->AddressText());
+    DebugUtil::log("ip:" + chosen->AddressText());
     return chosen->AddressText();
 }
 
@@ -63,7 +63,7 @@ void BuildingConfig::setServerListURL(const std::string& host) {
         const std::vector<host::NetAddress> addresses = host::ResolveHost(host, 0, error);
         std::string address;
         if (addresses.empty()) {
-            host::Log::Info("域名解析失败" + error);
+            DebugUtil::log("域名解析失败" + error);
             address = fallback;
         } else {
             address = ChooseAddress(addresses);

@@ -8,6 +8,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/preview/TeamLeaveState.h"
+#include "util/log/DebugUtil.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ void RenderTextureKit::ResetForTests() {
 }
 
 host::Task RenderTextureKit::DoDelayAction(std::function<void()> action, float seconds) {
-    host::Log::Info("time:" + std::to_string(seconds));
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    DebugUtil::log("time:" + std::string(text, ec == std::errc() ? end : text));
     co_await host::WaitForSeconds{seconds};
     if (!action) co_return;
     try {

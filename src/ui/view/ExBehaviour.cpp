@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "util/log/DebugUtil.h"
 
 void ExBehaviour::SendNoviceTrigger(const ExNoviceTrigger& trigger) {
     const std::int32_t id = trigger.Trigger;
@@ -24,5 +24,5 @@ void ExBehaviour::SendNoviceTrigger(const ExNoviceTrigger& trigger) {
 
 void ExBehaviour::SendNoviceTrigger(std::int32_t trigger) {
     if (host::Facade* facade = host::Facade::Current()) facade->SendNotification("START_DO_NOVICE", trigger);
-    host::Log::Info("SendNoviceTrigger " + std::to_string(trigger));
+    DebugUtil::log("SendNoviceTrigger " + std::to_string(trigger));
 }

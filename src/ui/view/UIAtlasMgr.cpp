@@ -1,10 +1,10 @@
 #include "ui/view/UIAtlasMgr.h"
 
-#include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
 #include "ui/screen/UIManager.h"
+#include "util/log/DebugUtil.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void Store(UIAtlasMgr& manager, const std::string& atlasPath) {
     if (manager.uiAtlasCache.count(name) != 0) return;
     if (host::Resources::Instance().LoadAtlas(atlasPath).empty()) return;
     manager.uiAtlasCache.emplace(name, host::Sprite{atlasPath, name});
-    host::Log::Info(name + " load complete.");
+    DebugUtil::log(name + " load complete.");
 }
 
 host::Task LoadLater(host::Handle<UIAtlasMgr> manager, std::string atlasPath) {

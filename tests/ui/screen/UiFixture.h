@@ -11,6 +11,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
