@@ -43,7 +43,10 @@ void StaticDataManager::JoinLoadThread() {
 }
 
 void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
-    if (loadAllStaticDataThread.joinable()) return;
+    // A second call while the texts are still being read would replace the first caller's callback,
+    // which would then never run.
+    if (loadAllStaticDataThread.joinable() || startupRequested_) return;
+    startupRequested_ = true;
     std::string error;
     // Only makes the placement bundle resident: its own loader reads from it later.
     if (!host::BundleRegistry::Find(kSceneDeployBundle) &&

@@ -36,7 +36,7 @@ public:
 
     // The start-up load, once: makes both bundles resident, reads every table text of the normal
     // bundle in a frame-driven step, then runs the callback on a background thread. Does nothing
-    // while a completion thread is recorded.
+    // once it has been asked for.
     void LoadAllStaticDataAsync(std::function<void()> onStaticDataLoadedCallback);
 
     // The whole table, parsed on first use. A table whose text cannot be found is empty (and logged,
@@ -114,6 +114,7 @@ private:
     std::thread loadAllStaticDataThread;
     std::function<void()> onStaticDataLoadedCallback;
     std::uint64_t generation_;
+    bool startupRequested_ = false;
 };
 
 template <class T>

@@ -151,6 +151,7 @@ TEST_F(StaticDataManagerTest, StartUpReadsEveryTextThenCallsBackOffTheMainThread
         ++calls;
     });
     EXPECT_TRUE(manager.AllStaticDataTxt().empty()) << "texts arrive after a frame-driven step";
+    manager.LoadAllStaticDataAsync([&] { calls += 100; });  // still reading: the first callback stays
     engine_.Step();
     engine_.Step();
     ASSERT_TRUE(manager.HasLoadThread());
