@@ -1,0 +1,36 @@
+#include "core/reconnect/ClientReconnect.h"
+
+#include <memory>
+
+#include "core/bus/MessagerMgr.h"
+#include "core/facade/GameFacade.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "core/reconnect/ReconnectPolicy.h"
+#include "ui/dialog/MessageBox.h"
+#include "ui/tips/ActivityIndicator.h"
+
+void InstallClientReconnect(NetMgr& net, ReconnectSources sources) {
+    ReconnectPolicy::Environment env = net.ReconnectEnvironment();
+    env.worldSceneLoaded = [read = sources.worldSceneLoaded] { return read && read(); };
+    env.isPlayingCG = [read = sources.isPlayingCG] { return read && read(); };
+    env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), "STORY_SKIP"); };
+    env.notify = [](const std::string& name) {
+        host::Facade* facade = host::Facade::Current();
+        (facade ? *facade : GameFacade::Instance()).SendNotification(name);
+    };
+    env.showDialog = [](const std::string& text, std::function<void()> onOk) {
+        MessageBox::Show("提示", text, std::move(onOk), MessageBoxStyleType::OK, {}, {}, 0, "", "",
+                         CanvasLayerOption::Loading, true);
+    };
+    env.hideDialog = [] { MessageBox::Hide(); };
+    env.showBusy = [](const std::string& text) {
+        ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP, text);
+    };
+    env.hideBusy = [] { ActivityIndicator::HideActivityIndicatorView(); };
+    env.sendRelogin = [&net, roleId = sources.roleId, token = sources.loginToken] {
+        net.SendRequest(ProtocolIn::CMD_LOGIN,
+                        {roleId ? roleId() : std::int64_t{0}, token ? token() : std::string()});
+    };
+    net.SetReconnectPolicy(std::make_unique<ReconnectPolicy>(std::move(env)));
+}
