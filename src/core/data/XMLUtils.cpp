@@ -37,8 +37,7 @@ std::string_view SkipBlanks(std::string_view text) {
 
 }  // namespace
 
-rapidxml::xml_node<>* XMLUtils::ParseDocument(rapidxml::xml_document<>& document, std::string& buffer,
-                                              std::string_view rootNodeName) {
+void XMLUtils::Parse(rapidxml::xml_document<>& document, std::string& buffer) {
     if (NestsTooDeep(buffer)) throw StaticDataError("elements nested too deep");
     try {
         // RapidXml parses in place and needs the terminating zero of the buffer.
@@ -46,6 +45,11 @@ rapidxml::xml_node<>* XMLUtils::ParseDocument(rapidxml::xml_document<>& document
     } catch (const rapidxml::parse_error& error) {
         throw StaticDataError(error.what());
     }
+}
+
+rapidxml::xml_node<>* XMLUtils::ParseDocument(rapidxml::xml_document<>& document, std::string& buffer,
+                                              std::string_view rootNodeName) {
+    Parse(document, buffer);
     for (auto* node = document.first_node(); node; node = node->next_sibling()) {
         if (node->type() == rapidxml::node_element && NameOf(node) == rootNodeName) return node;
     }

@@ -42,6 +42,10 @@ public:
     static std::int32_t ToInt32(std::string_view text);
     static float ToFloat(std::string_view text);
 
+    // Parses `buffer` (changed in place, must stay alive while the document is used). Throws
+    // StaticDataError when the library rejects the text or its elements nest deeper than any
+    // table does (the library would use up the stack on them).
+    static void Parse(rapidxml::xml_document<>& document, std::string& buffer);
     // Parses `buffer` (changed in place, must stay alive while the document is used) and returns
     // the first top-level element named `rootNodeName`, or nullptr when there is none. Throws
     // StaticDataError when the library rejects the text.

@@ -2,6 +2,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "core/data/XMLUtils.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
 
@@ -66,31 +67,40 @@ void LocalizationText::CreateContent() {
                          (error.empty() ? "" : ": " + error));
         return;
     }
+    std::string parseError;
+    if (!ParseContent(std::move(*text), _language, _content, parseError)) {
+        host::Log::Error("LocalizationText: " + std::string(kAsset) + " cannot be read: " + parseError);
+    }
+}
+
+bool LocalizationText::ParseContent(std::string text, const std::string& language,
+                                    std::unordered_map<std::string, std::string>& content,
+                                    std::string& error) {
     rapidxml::xml_document<> document;
     try {
-        document.parse<rapidxml::parse_default>(text->data());
-    } catch (const rapidxml::parse_error& parseError) {
-        host::Log::Error("LocalizationText: " + std::string(kAsset) +
-                         " cannot be read: " + parseError.what());
-        return;
+        XMLUtils::Parse(document, text);
+    } catch (const StaticDataError& parseError) {
+        error = parseError.what();
+        return false;
     }
-    _content.clear();
+    content.clear();
     // The document element, then its first child: the container of the entries.
     Node* root = FirstElement(document.first_node());
     Node* container = root ? FirstElement(root->first_node()) : nullptr;
-    if (!container) return;
+    if (!container) return true;
     for (Node* entry = FirstElement(container->first_node()); entry;
          entry = FirstElement(entry->next_sibling())) {
         if (NameOf(entry) != "TextKey") continue;
         const auto* nameAttribute = entry->first_attribute("name");
         const std::string key =
             nameAttribute ? std::string(nameAttribute->value(), nameAttribute->value_size()) : "";
-        for (Node* language = FirstElement(entry->first_node()); language;
-             language = FirstElement(language->next_sibling())) {
-            if (NameOf(language) != _language || _content.count(key) != 0) continue;
+        for (Node* child = FirstElement(entry->first_node()); child;
+             child = FirstElement(child->next_sibling())) {
+            if (NameOf(child) != language || content.count(key) != 0) continue;
             std::string value;
-            AppendInnerText(language, value);
-            _content.emplace(key, value.empty() ? "No Text for " + key + " found" : std::move(value));
+            AppendInnerText(child, value);
+            content.emplace(key, value.empty() ? "No Text for " + key + " found" : std::move(value));
         }
     }
+    return true;
 }

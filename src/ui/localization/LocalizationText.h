@@ -26,6 +26,11 @@ public:
     // cannot be read) is logged once and not tried again until the language changes.
     static const std::unordered_map<std::string, std::string>& GetContent();
 
+    // Reads a table document into `content` for one language. False with the reason in `error`
+    // when the text is not a readable document.
+    static bool ParseContent(std::string text, const std::string& language,
+                             std::unordered_map<std::string, std::string>& content, std::string& error);
+
     // Back to an empty table in "CN" (tests).
     static void ResetForTests();
 

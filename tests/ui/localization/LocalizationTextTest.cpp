@@ -103,9 +103,25 @@ TEST_F(LocalizationTextTest, UnreadableTablesGiveTheKeys) {
         WriteTable(text);
         EXPECT_EQ(LocalizationText::GetText("a"), "a") << text;
     }
+    std::string deep = "<L><T><TextKey name=\"a\"><CN>";
+    for (int i = 0; i < 100000; ++i) deep += "<b>";
+    LocalizationText::ResetForTests();
+    WriteTable(deep);
+    EXPECT_EQ(LocalizationText::GetText("a"), "a") << "refused, not a stack overflow";
     WriteTable("<L><T><TextKey><CN>no name</CN></TextKey></T></L>");
     LocalizationText::ResetForTests();
     EXPECT_EQ(LocalizationText::GetText("x"), "x");
+}
+
+TEST_F(LocalizationTextTest, InnerTextOfNestedMarkup) {
+    std::unordered_map<std::string, std::string> content;
+    std::string error;
+    ASSERT_TRUE(LocalizationText::ParseContent(
+        "<L><T><TextKey name=\"k\"><CN>前<b>中</b><![CDATA[<后>]]></CN></TextKey></T></L>", "CN", content,
+        error));
+    EXPECT_EQ(content.at("k"), "前中<后>");
+    EXPECT_FALSE(LocalizationText::ParseContent("<L><T>", "CN", content, error));
+    EXPECT_EQ(error, "unexpected end of data");
 }
 
 TEST_F(LocalizationTextTest, TheFixtureTable) {
