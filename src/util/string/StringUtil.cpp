@@ -423,7 +423,11 @@ float StringUtil::calEmotoinLength(std::string_view text, float size) {
     REGEX_EMOTION.ForEachMatch(text, [&](const Regex::Match& m) {
         std::string_view width = m.Text(4);
         if (!width.empty() && width.back() == '%') width.remove_suffix(1);
-        length += size * ParseFloat(width);
+        // Chat text comes from other players: a width too long for a float adds nothing.
+        try {
+            length += size * ParseFloat(width);
+        } catch (const std::invalid_argument&) {
+        }
         return true;
     });
     return length;

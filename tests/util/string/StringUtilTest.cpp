@@ -93,6 +93,7 @@ TEST(StringUtilMarkup, LinksEmotionsAndChannels) {
     EXPECT_TRUE(StringUtil::containBigEmotion("x<quad name=1012 x=100 y=100 width=2.6/>"));
     EXPECT_FALSE(StringUtil::containBigEmotion("<quad name=12 x=23 y=23 width=1.3/>"));
     EXPECT_FALSE(StringUtil::containBigEmotion(""));
+    EXPECT_FLOAT_EQ(StringUtil::calEmotoinLength("<quad name=1 x=1 y=1 width=" + std::string(60, '9') + "/>", 20), 0);
     EXPECT_FLOAT_EQ(StringUtil::calEmotoinLength(
                         "<quad name=1 x=23 y=23 width=1.5/>hi<quad name=2 x=23 y=23 width=50%/>", 20),
                     1030.0f);
