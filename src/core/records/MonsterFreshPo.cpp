@@ -1,5 +1,7 @@
 #include "core/records/MonsterFreshPo.h"
 
+#include "core/data/StaticDataManager.h"
+
 const DataFields<MonsterFreshPo>& MonsterFreshPo::Fields() {
     static const DataFields<MonsterFreshPo> fields{
         {"sceneId", &MonsterFreshPo::sceneId},
@@ -18,4 +20,12 @@ const DataFields<MonsterFreshPo>& MonsterFreshPo::Fields() {
         {"pathType", &MonsterFreshPo::pathType},
     };
     return fields;
+}
+
+const MonsterFreshPo* MonsterFreshPo::GetMonsterPoByFreshByFind(std::int32_t sceneId,
+                                                                std::int32_t monsterId) {
+    for (const MonsterFreshPo& point : StaticDataManager::Instance().GetStaticData<MonsterFreshPo>()) {
+        if (point.sceneId == sceneId && point.monsterId == monsterId) return &point;
+    }
+    return nullptr;
 }

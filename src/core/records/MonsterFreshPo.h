@@ -10,6 +10,8 @@
 struct MonsterFreshPo : public DataModel {
     static constexpr StaticDataMapping Mapping{"MonsterFresh"};
     static const DataFields<MonsterFreshPo>& Fields();
+    // The first refresh point of the table for the scene and monster, or nullptr.
+    static const MonsterFreshPo* GetMonsterPoByFreshByFind(std::int32_t sceneId, std::int32_t monsterId);
 
     std::int32_t sceneId = 0;
     std::int32_t monsterId = 0;
