@@ -125,6 +125,15 @@ std::optional<std::vector<Record>> RecordList(std::string_view text, char entryS
     return records;
 }
 
+// One record from the first fields of a text; an empty text or too few fields give nullopt.
+template <class Record, class Make>
+std::optional<Record> OneRecord(std::string_view text, char separator, std::size_t fields, Make make) {
+    if (text.empty()) return std::nullopt;
+    const std::vector<std::string> parts = StringUtil::Split(text, separator);
+    if (parts.size() < fields) return std::nullopt;
+    return make(parts);
+}
+
 IdNumberVo MakeVo(const std::vector<std::string>& parts) {
     return IdNumberVo(StringUtil::ParseInt(parts[0]), StringUtil::ParseInt(parts[1]));
 }
@@ -219,17 +228,11 @@ std::optional<std::vector<IdNumberVo>> StringUtil::GetIdNumberVoList(std::string
 }
 
 std::optional<IdNumberVo> StringUtil::GetIdNumberVo(std::string_view text, char separator) {
-    if (text.empty()) return std::nullopt;
-    const std::vector<std::string> parts = Split(text, separator);
-    if (parts.size() < 2) return std::nullopt;
-    return MakeVo(parts);
+    return OneRecord<IdNumberVo>(text, separator, 2, MakeVo);
 }
 
 std::optional<IdNumberVo2> StringUtil::GetIdNumberVo2(std::string_view text, char separator) {
-    if (text.empty()) return std::nullopt;
-    const std::vector<std::string> parts = Split(text, separator);
-    if (parts.size() < 3) return std::nullopt;
-    return MakeVo2(parts);
+    return OneRecord<IdNumberVo2>(text, separator, 3, MakeVo2);
 }
 
 std::optional<std::vector<IdNumberVo2>> StringUtil::GetIdNumberVo2List(std::string_view text) {
