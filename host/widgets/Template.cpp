@@ -63,6 +63,19 @@ Sprite SpriteOf(const json& node) {
     return Sprite{text.substr(0, colon), text.substr(colon + 1)};
 }
 
+// The text child of a button or an input field, covering its parent and letting hits through.
+Text& Label(GameObject& parent, const json& p) {
+    GameObject& label = GameObject::Create("Text", &parent);
+    RectTransform& rect = label.AddComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    Text& text = label.AddComponent<Text>();
+    text.fontSize = Value<float>(p, "fontSize", text.fontSize);
+    text.raycastTarget = false;
+    return text;
+}
+
 void ApplyRect(RectTransform& rect, const json& node) {
     auto it = node.find("rect");
     if (it == node.end() || !it->is_object()) return;
@@ -131,6 +144,12 @@ GameObject& Template::Instantiate(GameObject* parent) const {
     return object;
 }
 
+void Template::StripClone(GameObject& object) {
+    std::string name = object.Name();
+    if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
+    object.SetName(std::move(name));
+}
+
 void Template::RegisterComponent(std::string type, ComponentFactory factory) {
     Factories().insert_or_assign(std::move(type), std::move(factory));
 }
@@ -172,17 +191,7 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
     } else if (kind == "Button") {
         image();
         selectable(object.GetOrAddComponent<Button>());
-        if (p.contains("text")) {
-            GameObject& label = GameObject::Create("Text", &object);
-            RectTransform& rect = label.AddComponent<RectTransform>();
-            rect.anchorMin = {0, 0};
-            rect.anchorMax = {1, 1};
-            rect.sizeDelta = {0, 0};
-            Text& text = label.AddComponent<Text>();
-            text.text = Value<std::string>(p, "text", "");
-            text.fontSize = Value<float>(p, "fontSize", text.fontSize);
-            text.raycastTarget = false;
-        }
+        if (p.contains("text")) Label(object, p).text = Value<std::string>(p, "text", "");
     } else if (kind == "Toggle") {
         image();
         Toggle& toggle = object.GetOrAddComponent<Toggle>();
@@ -201,14 +210,7 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         InputField& field = object.GetOrAddComponent<InputField>();
         selectable(field);
         field.characterLimit = Value<int>(p, "characterLimit", 0);
-        GameObject& label = GameObject::Create("Text", &object);
-        RectTransform& rect = label.AddComponent<RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
-        Text& text = label.AddComponent<Text>();
-        text.raycastTarget = false;
-        field.textComponent = &text;
+        field.textComponent = &Label(object, p);
         field.SetText(Value<std::string>(p, "text", ""));
     } else if (kind == "ScrollRect") {
         object.GetOrAddComponent<ScrollRect>();

@@ -45,6 +45,9 @@ public:
     // component types are logged and skipped.
     GameObject& Instantiate(GameObject* parent) const;
 
+    // Drops the "(Clone)" an instance's name carries.
+    static void StripClone(GameObject& object);
+
     // Game components by type name, made when a template names them.
     static void RegisterComponent(std::string type, ComponentFactory factory);
     static bool HasComponent(std::string_view type);

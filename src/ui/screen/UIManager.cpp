@@ -224,9 +224,8 @@ void UIManager::Fail(const std::string& uiPath) {
 BaseUIView* UIManager::Instantiate(const host::Template& loaded, CanvasLayerOption layer) {
     host::Canvas* canvas = GetCanvasLayer(layer);
     host::GameObject& object = loaded.Instantiate(canvas ? &canvas->GetGameObject() : nullptr);
-    std::string name = object.Name();
-    if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
-    object.SetName(name);
+    host::Template::StripClone(object);
+    const std::string& name = object.Name();
     BaseUIView* view = object.GetComponent<BaseUIView>();
     if (!view) {
         host::Log::Error("screen template " + loaded.Name() + " has no view");

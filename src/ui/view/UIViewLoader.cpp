@@ -24,12 +24,6 @@ host::Task LoadTask(std::string uiPath, UIViewLoader::Loaded callback, bool togg
     if (toggleMask) UIManager::CheckUILoadingMaskState(uiPath);
 }
 
-void StripClone(host::GameObject& object) {
-    std::string name = object.Name();
-    if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
-    object.SetName(name);
-}
-
 }  // namespace
 
 UIViewLoader* UIViewLoader::instance() {
@@ -63,7 +57,7 @@ void UIViewLoader::LoadUIViewAsync(const std::string& uiPath, Loaded callback, b
 
 host::GameObject& UIViewLoader::Instantiate(const host::Template& loaded, host::GameObject* parent) {
     host::GameObject& object = loaded.Instantiate(parent);
-    StripClone(object);
+    host::Template::StripClone(object);
     return object;
 }
 

@@ -37,12 +37,6 @@ host::GameObject& BuildDefault() {
     return root;
 }
 
-void StripClone(host::GameObject& object) {
-    std::string name = object.Name();
-    if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos) name.erase(clone);
-    object.SetName(name);
-}
-
 }  // namespace
 
 UICanvas& UICanvas::Instance() {
@@ -51,7 +45,7 @@ UICanvas& UICanvas::Instance() {
     if (!object) {
         if (auto loaded = host::Resources::Instance().LoadTemplate("UI/UICanvas")) {
             object = &loaded->Instantiate(nullptr);
-            StripClone(*object);
+            host::Template::StripClone(*object);
         } else {
             object = &BuildDefault();
         }
@@ -131,7 +125,7 @@ ViewBase* ViewBase::Sington(const std::string& templatePath, CanvasType type) {
     std::shared_ptr<const host::Template> loaded = host::Resources::Instance().LoadTemplate(templatePath);
     if (!loaded) return nullptr;
     host::GameObject& object = loaded->Instantiate(nullptr);
-    StripClone(object);
+    host::Template::StripClone(object);
     host::RectTransform* rect = object.GetComponent<host::RectTransform>();
     const glm::vec2 anchored = rect ? rect->AnchoredPosition() : glm::vec2(0, 0);
     canvas.SetChild(object.GetTransform(), type, false);
