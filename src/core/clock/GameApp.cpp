@@ -37,7 +37,8 @@ std::int64_t GameApp::getServerTime() {
 DateTime GameApp::getDateTime() { return convertToDateTime(getServerTime()); }
 
 DateTime GameApp::convertToDateTime(std::int64_t milliseconds) {
-    return DateTime::FromMillisecondsSince1970(OffsetAtEpoch() * 1000 + milliseconds);
+    return DateTime::FromMillisecondsSince1970(datetime1970.MillisecondsSince1970() + OffsetAtEpoch() * 1000 +
+                                               milliseconds);
 }
 
 int GameApp::WeekDayOf(const DateTime& dateTime) {

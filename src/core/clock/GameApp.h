@@ -15,6 +15,8 @@ class GameApp {
 public:
     // Server time in whole seconds since 1970-01-01 00:00 UTC; 0 until the first heartbeat reply.
     static inline std::atomic<double> serverSecond{0};
+    // 1970-01-01 00:00 without a time zone: the base of every conversion.
+    static inline const DateTime datetime1970{};
     // The engine's repeating timer that carries the clock; 0 until the first heartbeat reply.
     static inline int m_ServerTimer = 0;
     // Engine game time (seconds) when the last heartbeat was sent; written by the network manager.
