@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "host/tween/Tween.h"
+
+namespace host {
+class GameObject;
+class Transform;
+}  // namespace host
+
+// Walking and changing the scene graph from screens and world components. Null objects are
+// answered as each operation says; nothing here keeps what it touches.
+class SceneObjectUtil {
+public:
+    // The first active object in the parent's subtree (the parent first, then depth first) with
+    // that name; inactive objects are not searched.
+    static host::GameObject* findChildByName(host::GameObject* parent, const std::string& name);
+    static void destory(host::GameObject* object);
+    // Every direct child, destroyed at the end of the frame.
+    static void DestoryChild(host::Transform* parent);
+    static void removeAllChild(host::GameObject* object);
+    // No pointer hits on the object or anything under it.
+    static void clearRaycastTarget(host::GameObject& object);
+    static void setSceneObjectChildLayer(host::GameObject* object, int layer);
+    static void setSceneObjectChildVisibel(host::GameObject* object, bool visible);
+    static void setSceneObjectChildLocalPosition(host::GameObject* object, const glm::vec3& position);
+
+    // Heron's formula.
+    static float calArea(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c);
+    // Whether the point lies in the quadrilateral a-b-c-d (its edges and corners included).
+    static bool isInArea(const glm::vec2& point, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,
+                         const glm::vec2& d);
+    // Scales to scale and back for ever; kept after completion and started paused.
+    static host::TweenHandle createBreathAnim(host::Transform& transform, float scale, float time);
+    static bool isHaveListIntByIdx(const std::vector<std::int32_t>& list, std::int32_t value);
+
+    // Kept for their callers; they show nothing.
+    static void addItemWithNum(host::GameObject* parent, std::int32_t itemId, std::int32_t count,
+                               const std::function<void()>& onClick, bool showName);
+    static void addItemBindShowTips(host::GameObject* parent, std::int32_t itemId, std::int32_t count,
+                                    bool showName);
+    static void showItemTips(std::int32_t itemId);
+    static host::GameObject* ChangeCharactorWeaponAvatarInTheUI(std::int32_t weaponResId,
+                                                                host::Transform& parent,
+                                                                const std::string& layerName);
+};
