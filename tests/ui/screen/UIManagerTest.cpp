@@ -206,6 +206,42 @@ TEST_F(UIManagerTest, AScreenWithoutTemplateOpensFromItsRegisteredViewWithDefaul
     EXPECT_EQ(static_cast<LoginView*>(view)->clicks, 1);
 }
 
+TEST_F(UIManagerTest, PreloadedTemplatesServeTheSynchronousOpen) {
+    UIManager::Preload("UI/Test/PanelC");
+    Frame();
+    host::Resources::Instance().Add("UI/Test/PanelC", "not a template any more");
+    PanelView* c = Open("PanelC");
+    ASSERT_NE(c, nullptr) << "opened from the preloaded template";
+    EXPECT_EQ(c->uiAssetName(), "PanelC");
+}
+
+TEST_F(UIManagerTest, TheSceneObjectsAreFoundByName) {
+    ASSERT_NE(UIManager::rootCanvas(), nullptr);
+    EXPECT_EQ(UIManager::rootCanvas()->GetGameObject().Name(), "CanvasLayers");
+    ASSERT_NE(UIManager::uiCamera(), nullptr);
+    EXPECT_EQ(UIManager::uiCamera()->GetGameObject().Name(), "UI Camera");
+    EXPECT_NE(UIManager::canvasScaler(), nullptr);
+    for (int value = 0; value <= 7; ++value) {
+        host::Canvas* layer = UIManager::GetCanvasLayer(static_cast<CanvasLayerOption>(value));
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->GetGameObject().Name(), CanvasLayerName(static_cast<CanvasLayerOption>(value)));
+        EXPECT_EQ(layer->sortingOrder, value);
+    }
+}
+
+TEST_F(UIManagerTest, LayersDrawInTheirOrder) {
+    PanelView* game = Open("PanelA", false);
+    BaseUIView* overlay =
+        UIManager::ShowUI("UI/Test/PanelB", CanvasLayerOption::Overlay, false, false, false);
+    ASSERT_NE(overlay, nullptr);
+    // Both screens lie over the screen's centre: the overlay's button is the one reached.
+    EXPECT_EQ(host::UiDriver::Click("UIRoot/CanvasLayers/Game/PanelA/BtnClose").hitPath,
+              "UIRoot/CanvasLayers/Overlay/PanelB/BtnClose");
+    UIManager::HideUI("PanelB", false, false);
+    EXPECT_TRUE(host::UiDriver::Click("UIRoot/CanvasLayers/Game/PanelA/BtnClose").reached);
+    EXPECT_TRUE(game->GetGameObject().ActiveSelf());
+}
+
 TEST(UIAssetSeamsTest, ScreenBundleNamesAreLowerCaseAndNeverPaths) {
     EXPECT_EQ(UIAssetSeams::UiBundleName("MainUITemplate"), "ui_bundle_mainuitemplate");
     for (const char* bad : {"", "a/b", "a\\b", "..", "x..y"})
