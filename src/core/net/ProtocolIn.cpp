@@ -1,9 +1,7 @@
 #include "core/net/ProtocolIn.h"
 
-#include <array>
-
 namespace {
-constexpr std::array kNames = {
+constexpr CommandName kNames[] = {
 #define PROTOCOL_COMMAND(name, id) CommandName{#name, id},
 #include "core/net/ProtocolIn.inc"
 #undef PROTOCOL_COMMAND

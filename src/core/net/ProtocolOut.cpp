@@ -1,9 +1,7 @@
 #include "core/net/ProtocolOut.h"
 
-#include <array>
-
 namespace {
-constexpr std::array kNames = {
+constexpr CommandName kNames[] = {
 #define PROTOCOL_COMMAND(name, id) CommandName{#name, id},
 #include "core/net/ProtocolOut.inc"
 #undef PROTOCOL_COMMAND

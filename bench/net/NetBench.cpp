@@ -1,0 +1,127 @@
+// The two hot paths of the network road, each beside the raw cost of reading the same bytes:
+// dispatching a burst of queued messages in one frame, and reassembling frames from fragments.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/net/CommandManager.h"
+#include "core/net/FrameReader.h"
+#include "core/net/MessageDispatch.h"
+#include "core/net/ReceiveQueue.h"
+#include "core/wire/ByteArray.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kBurst = 5000;
+std::int64_t sink = 0;
+
+// A decoder of the usual shape: a few varints and an int.
+void Decode(ByteArray& msg) {
+    sink += msg.ReadVarint32();
+    sink += msg.ReadVarint32();
+    sink += msg.ReadInt();
+}
+
+Bytes Payload(int i) {
+    ByteArray msg(5000);
+    msg.WriteRawVarint32(static_cast<std::uint32_t>(i)).WriteRawVarint32(300).WriteInt(i);
+    return msg.ToArray();
+}
+
+std::vector<Bytes> BurstPayloads() {
+    std::vector<Bytes> payloads;
+    for (int i = 0; i < kBurst; ++i) payloads.push_back(Payload(i));
+    return payloads;
+}
+
+// Queue 5,000 received messages, then dispatch them all through the decoder table, as one frame does.
+void BM_DispatchBurst(benchmark::State& state) {
+    const std::vector<Bytes> payloads = BurstPayloads();
+    CommandManager table;
+    table.Register(Opcode(5000), &Decode);
+    for (int id = 1001; id < 1700; ++id)
+        if (id != 5000) table.Register(Opcode(id), &Decode);
+    ReceiveQueue queue;
+    const MessageDispatch::Hooks hooks;
+    for (auto _ : state) {
+        for (const Bytes& payload : payloads) queue.Push(ByteArray::Create(Bytes(payload)));
+        benchmark::DoNotOptimize(MessageDispatch::DispatchAll(queue, table, hooks));
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_DispatchBurst);
+
+// The same messages read straight from their buffers: no queue, no lock, no table.
+void BM_DispatchBurstRawRead(benchmark::State& state) {
+    const std::vector<Bytes> payloads = BurstPayloads();
+    for (auto _ : state) {
+        for (const Bytes& payload : payloads) {
+            ByteArray msg = ByteArray::Create(Bytes(payload));
+            benchmark::DoNotOptimize(msg.ReadShort());
+            Decode(msg);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_DispatchBurstRawRead);
+
+// A stream of frames handed over in pieces of the given size.
+Bytes Stream(int frames, std::size_t payloadSize) {
+    Bytes stream;
+    for (int i = 0; i < frames; ++i) {
+        const auto n = static_cast<std::uint32_t>(payloadSize);
+        stream.insert(stream.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                                     static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+        stream.insert(stream.end(), payloadSize, static_cast<std::uint8_t>(i));
+    }
+    return stream;
+}
+
+struct PieceSource {
+    const Bytes* stream;
+    std::size_t piece;
+    std::size_t offset = 0;
+    std::ptrdiff_t operator()(std::span<std::uint8_t> into) {
+        const std::size_t n = std::min({piece, into.size(), stream->size() - offset});
+        std::memcpy(into.data(), stream->data() + offset, n);
+        offset += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+};
+
+void BM_FrameReassembly(benchmark::State& state) {
+    const Bytes stream = Stream(1000, 96);
+    const auto piece = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        PieceSource source{&stream, piece};
+        FrameReader reader(std::ref(source));
+        Bytes payload;
+        int frames = 0;
+        while (reader.Next(payload) == FrameReader::Result::Frame) ++frames;
+        benchmark::DoNotOptimize(frames);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_FrameReassembly)->Arg(7)->Arg(64)->Arg(1460);
+
+// The same bytes copied out in the same pieces, without framing.
+void BM_FrameReassemblyRawRead(benchmark::State& state) {
+    const Bytes stream = Stream(1000, 96);
+    const auto piece = static_cast<std::size_t>(state.range(0));
+    Bytes into(stream.size());
+    for (auto _ : state) {
+        PieceSource source{&stream, piece};
+        std::size_t have = 0;
+        while (have < stream.size()) have += static_cast<std::size_t>(source(std::span(into).subspan(have)));
+        benchmark::DoNotOptimize(into.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_FrameReassemblyRawRead)->Arg(7)->Arg(64)->Arg(1460);
+
+}  // namespace
