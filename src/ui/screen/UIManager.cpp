@@ -1,6 +1,7 @@
 #include "ui/screen/UIManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
@@ -10,6 +11,7 @@
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/log/DebugUtil.h"
 
 std::mutex UIManager::syncObj;
 std::set<std::string> UIManager::s_hashsetUILoadingMask;
@@ -372,10 +374,17 @@ void UIManager::Preload(const std::string& uiPath) {
     const std::string name = FileNameOf(uiPath);
     if (self->uiViewTemplateParentCache.count(name) != 0) return;
     host::Handle<UIManager> manager{self};
+    const double started = host::Engine::Require().RealtimeSinceStartup();
     UIViewLoader::LoadUIViewAsync(
         uiPath,
-        [manager, name](std::shared_ptr<const host::Template> loaded) {
-            if (manager && loaded) manager->uiViewTemplateParentCache.emplace(name, std::move(loaded));
+        [manager, name, started](std::shared_ptr<const host::Template> loaded) {
+            if (!manager || !loaded) return;
+            char seconds[32];
+            const double taken = host::Engine::Require().RealtimeSinceStartup() - started;
+            auto [end, ec] = std::to_chars(seconds, seconds + sizeof seconds, taken);
+            DebugUtil::log("Preload " + name + " " + std::string(seconds, ec == std::errc() ? end : seconds) +
+                           "s");
+            manager->uiViewTemplateParentCache.emplace(name, std::move(loaded));
         },
         false);
 }
