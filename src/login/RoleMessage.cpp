@@ -5,6 +5,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "ui/tips/ActivityIndicator.h"
 
 namespace Message {
 
@@ -15,6 +16,7 @@ void RoleMessage::RegisterDecoders(CommandManager& table) {
 void RoleMessage::loginQueue(ByteArray& msg) {
     const std::int32_t place = msg.ReadVarint32();
     NetMgr::Instance().isHeartBeatRoleLogin = false;
+    ActivityIndicator::HideActivityIndicatorView();
     if (host::Facade* facade = host::Facade::Current()) facade->SendNotification("SHOW_LOGIN_QUEUE", place);
 }
 

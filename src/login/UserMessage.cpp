@@ -6,6 +6,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "ui/tips/ActivityIndicator.h"
 #include "util/log/DebugUtil.h"
 
 namespace Message {
@@ -30,6 +31,7 @@ void UserMessage::RoleLogin(ByteArray& msg) {
     if (result == kLoginOk) {
         net.isHeartBeatRoleLogin = true;
         msg.ReadVarint32();  // the new server id
+        ActivityIndicator::HideActivityIndicatorView();
         return;
     }
     if (result == kLoginAccountGone) return;
