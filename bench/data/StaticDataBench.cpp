@@ -116,12 +116,28 @@ void RawRapidXmlParse(benchmark::State& state) {
 }
 BENCHMARK(RawRapidXmlParse)->Unit(benchmark::kMillisecond);
 
-void TableParse(benchmark::State& state) {
+// The same without text nodes, as the table parse reads it: the library's share of TableParse.
+void RawRapidXmlParseNoDataNodes(benchmark::State& state) {
     const std::string& text = TableText();
     for (auto _ : state) {
+        std::string buffer = text;
+        rapidxml::xml_document<> document;
+        document.parse<rapidxml::parse_no_data_nodes>(buffer.data());
+        benchmark::DoNotOptimize(document.first_node());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(RawRapidXmlParseNoDataNodes)->Unit(benchmark::kMillisecond);
+
+void TableParse(benchmark::State& state) {
+    const std::string& text = TableText();
+    std::size_t count = 0;
+    for (auto _ : state) {
         auto records = XMLUtils::RapidParse<WidePo>(text, "RECORDS");
+        count = records.size();
         benchmark::DoNotOptimize(records.data());
     }
+    state.counters["records"] = static_cast<double>(count);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(TableParse)->Unit(benchmark::kMillisecond);

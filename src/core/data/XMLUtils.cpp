@@ -37,19 +37,29 @@ std::string_view SkipBlanks(std::string_view text) {
 
 }  // namespace
 
-void XMLUtils::Parse(rapidxml::xml_document<>& document, std::string& buffer) {
+namespace {
+
+template <int Flags>
+void ParseWith(rapidxml::xml_document<>& document, std::string& buffer) {
     if (NestsTooDeep(buffer)) throw StaticDataError("elements nested too deep");
     try {
         // RapidXml parses in place and needs the terminating zero of the buffer.
-        document.parse<rapidxml::parse_default>(buffer.data());
+        document.parse<Flags>(buffer.data());
     } catch (const rapidxml::parse_error& error) {
         throw StaticDataError(error.what());
     }
 }
 
+}  // namespace
+
+void XMLUtils::Parse(rapidxml::xml_document<>& document, std::string& buffer) {
+    ParseWith<rapidxml::parse_default>(document, buffer);
+}
+
 rapidxml::xml_node<>* XMLUtils::ParseDocument(rapidxml::xml_document<>& document, std::string& buffer,
                                               std::string_view rootNodeName) {
-    Parse(document, buffer);
+    // Records live in attributes only: text between elements is not kept.
+    ParseWith<rapidxml::parse_no_data_nodes>(document, buffer);
     for (auto* node = document.first_node(); node; node = node->next_sibling()) {
         if (node->type() == rapidxml::node_element && NameOf(node) == rootNodeName) return node;
     }
