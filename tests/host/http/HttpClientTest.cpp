@@ -183,6 +183,20 @@ TEST(HttpClientTest, TwoRequestsOfOneFrameEachCallTheirOwnCallbackOnce) {
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST(HttpClientTest, CallbacksComeInCompletionOrderNotStartOrder) {
+    LocalHttpServer silent("");
+    LocalHttpServer answering(LocalHttpServer::Response(200, "OK", "quick"));
+    TestClock clock;
+    host::HttpClient client(clock.Reader(), {.connectTimeoutSeconds = 10, .totalTimeoutSeconds = 5});
+    std::vector<std::string> order;
+    client.Get(silent.Url("/slow"), [&](host::HttpResult r) { order.push_back("slow " + r.error); });
+    client.Get(answering.Url("/quick"), [&](host::HttpResult r) { order.push_back("quick " + r.body); });
+    ASSERT_TRUE(PollUntil(client, [&] { return !order.empty(); }));
+    clock.now = 5;
+    client.Poll();
+    EXPECT_EQ(order, (std::vector<std::string>{"quick quick", "slow Request timeout"}));
+}
+
 TEST(HttpClientTest, OnlyWebSchemesAreFetched) {
     TestClock clock;
     host::HttpClient client(clock.Reader());
