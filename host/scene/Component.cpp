@@ -10,6 +10,16 @@ Component::Component() : Object({}) {}
 
 Component::~Component() = default;
 
+const std::string& Component::Name() const { return gameObject_ ? gameObject_->Name() : Object::Name(); }
+
+void Component::SetName(std::string name) {
+    if (gameObject_) {
+        gameObject_->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {

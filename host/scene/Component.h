@@ -23,6 +23,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject_; }
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return enabled_; }

@@ -18,8 +18,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A component's name is its game object's.
+    virtual const std::string& Name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
 
     // Unique for the life of the process; never reused.
     long long GetInstanceID() const { return instanceId_; }

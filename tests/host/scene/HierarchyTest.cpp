@@ -89,6 +89,10 @@ TEST_F(SceneTest, ComponentsAreFoundOnTheObjectItsChildrenAndItsParents) {
     EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &marker);
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 1u);
     EXPECT_EQ(marker.Name(), "child");
+    child.SetName("renamed");
+    EXPECT_EQ(marker.Name(), "renamed");
+    marker.SetName("again");
+    EXPECT_EQ(child.Name(), "again");
 }
 
 TEST(HeadingTest, HeadingsTurnClockwiseFromPlusZSeenFromAbove) {
