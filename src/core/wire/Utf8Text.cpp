@@ -49,9 +49,19 @@ std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
         text.append(reinterpret_cast<const char*>(bytes.data()) + runStart, end - runStart);
     };
     while (i < bytes.size()) {
-        if (bytes[i] < 0x80) {
+        const std::uint8_t lead = bytes[i];
+        if (lead < 0x80) {
             ++i;
             continue;
+        }
+        // Chinese text is nearly all well-formed three-byte sequences: accept those at once.
+        if ((lead & 0xF0) == 0xE0 && i + 2 < bytes.size()) {
+            const std::uint8_t second = bytes[i + 1];
+            if ((second & 0xC0) == 0x80 && (bytes[i + 2] & 0xC0) == 0x80 &&
+                (lead != 0xE0 || second >= 0xA0) && (lead != 0xED || second < 0xA0)) {
+                i += 3;
+                continue;
+            }
         }
         std::size_t consumed = 0;
         if (const std::size_t length = sequenceAt(bytes, i, consumed)) {

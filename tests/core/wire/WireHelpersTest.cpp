@@ -138,13 +138,14 @@ TEST(Utf8Text, KeepsWellFormedTextAndReplacesEachIllFormedSequence) {
     const std::string r = "\xEF\xBF\xBD";
     const Case cases[] = {
         {"61 E7 BB 84 F0 9F 98 80", "a组\xF0\x9F\x98\x80"},
-        {"80", r},                       // stray continuation byte
-        {"C0 AF", r + r},                // overlong lead
-        {"E0 80 AF", r + r + r},         // overlong three-byte form
-        {"ED A0 80", r + r + r},         // surrogate
-        {"F4 90 80 80", r + r + r + r},  // above U+10FFFF
-        {"E7 BB 61", r + "a"},           // cut short inside the text
-        {"F0 9F 98", r},                 // cut short at the end
+        {"E0 A0 80 ED 9F BF EF BF BF", "\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF"},  // three-byte bounds
+        {"80", r},                                                               // stray continuation byte
+        {"C0 AF", r + r},                                                        // overlong lead
+        {"E0 80 AF", r + r + r},                                                 // overlong three-byte form
+        {"ED A0 80", r + r + r},                                                 // surrogate
+        {"F4 90 80 80", r + r + r + r},                                          // above U+10FFFF
+        {"E7 BB 61", r + "a"},                                                   // cut short inside the text
+        {"F0 9F 98", r},                                                         // cut short at the end
         {"FF 61 FE", r + "a" + r},
     };
     for (const Case& c : cases) {
