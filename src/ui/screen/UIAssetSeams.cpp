@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
 #include "host/widgets/Template.h"
 
@@ -24,9 +25,13 @@ std::string UiBundleName(const std::string& assetName) {
 }
 
 void ReleaseUiBundle(const std::string& assetName) {
-    if (UiBundleName(assetName).empty()) {
+    const std::string name = UiBundleName(assetName);
+    if (name.empty()) {
         host::Log::Error("refused screen bundle name for asset '" + assetName + "'");
+        return;
     }
+    // One reference goes; the bundle itself stays loaded. A bundle not loaded is left alone.
+    if (host::BundleRegistry::Find(name + ".bundle")) host::BundleRegistry::Release(name + ".bundle", false);
 }
 
 }  // namespace UIAssetSeams

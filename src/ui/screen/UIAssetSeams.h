@@ -9,8 +9,8 @@ class Template;
 
 // Where the screen framework meets asset loading: the resource manager's cache of screen
 // templates, the scene loader's busy flag and the release of a screen's bundle. Until the asset
-// subsystem provides them, the cache is empty, no scene load is reported and a release only
-// checks the bundle name.
+// subsystem provides them, the cache is empty, no scene load is reported and a release drops one
+// reference of the screen bundle in the host's bundle registry.
 namespace UIAssetSeams {
 
 // The template the resource manager holds under the UI path, or nullptr.

@@ -1,5 +1,8 @@
 #include "ui/view/UIViewLoader.h"
 
+#include <filesystem>
+
+#include "host/bundle/BundleRegistry.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
@@ -44,6 +47,22 @@ std::shared_ptr<const host::Template> UIViewLoader::FindTemplate(const std::stri
                            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
                            {"components", nlohmann::json::array({{{"type", name}, {"uiAssetName", name}}})}};
     return host::Template::Parse(root.dump());
+}
+
+void UIViewLoader::UseScreenBundles() {
+    host::Resources::Instance().AddSource([](std::string_view path) -> std::optional<std::string> {
+        const std::string name = UIManager::FileNameOf(std::string(path));
+        const std::string bundleName = UIAssetSeams::UiBundleName(name);
+        if (bundleName.empty()) return std::nullopt;
+        const std::string file = bundleName + ".bundle";
+        host::Bundle* bundle = host::BundleRegistry::Find(file);
+        if (!bundle) {
+            std::string error;
+            if (!std::filesystem::exists(host::BundleRegistry::Folder() / file)) return std::nullopt;
+            bundle = host::BundleRegistry::Load(file, error);
+        }
+        return bundle ? bundle->LoadText(name) : std::nullopt;
+    });
 }
 
 void UIViewLoader::LoadUIViewAsync(const std::string& uiPath, Loaded callback, bool toggleMask) {

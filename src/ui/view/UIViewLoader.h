@@ -67,6 +67,12 @@ public:
             });
     }
 
+    // Lets templates come from screen bundles too: the path's file name F is looked up as the
+    // asset F of the bundle "ui_bundle_" + lower-case F + ".bundle" in the bundle folder, after the
+    // texts in memory and before the package's files. Names that could step out of the bundle
+    // index are refused.
+    static void UseScreenBundles();
+
     // The template at the path, or the registered view's default template, or nullptr.
     static std::shared_ptr<const host::Template> FindTemplate(const std::string& uiPath);
 

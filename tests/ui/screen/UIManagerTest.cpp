@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UiFixture.h"
@@ -240,6 +246,31 @@ TEST_F(UIManagerTest, LayersDrawInTheirOrder) {
     UIManager::HideUI("PanelB", false, false);
     EXPECT_TRUE(host::UiDriver::Click("UIRoot/CanvasLayers/Game/PanelA/BtnClose").reached);
     EXPECT_TRUE(game->GetGameObject().ActiveSelf());
+}
+
+TEST_F(UIManagerTest, ScreensComeFromTheirBundlesAndDestroyingReleasesOneReference) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ui_bundles_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    host::BundleWriter writer;
+    writer.Add(
+        "UI/Bundle/BundlePanel.json",
+        R"({"name": "BundlePanel", "components": [{"type": "PanelView", "uiAssetName": "BundlePanel"}]})");
+    std::string error;
+    ASSERT_TRUE(writer.Write(folder / "ui_bundle_bundlepanel.bundle", error)) << error;
+    host::BundleRegistry::Clear();
+    host::BundleRegistry::SetFolder(folder);
+    UIViewLoader::UseScreenBundles();
+
+    ASSERT_NE(Open("BundlePanel"), nullptr)
+        << "the path's folder does not matter, the file name picks the bundle";
+    const int references = host::BundleRegistry::References("ui_bundle_bundlepanel.bundle");
+    EXPECT_GE(references, 1);
+    UIManager::HideUI("BundlePanel", true, false);
+    EXPECT_EQ(host::BundleRegistry::References("ui_bundle_bundlepanel.bundle"), references - 1);
+    EXPECT_EQ(UIManager::ShowUI("UI/Bundle/..", CanvasLayerOption::Game, true, false, false), nullptr);
+    host::BundleRegistry::Clear();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(UIAssetSeamsTest, ScreenBundleNamesAreLowerCaseAndNeverPaths) {
