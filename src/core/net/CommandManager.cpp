@@ -1,23 +1,7 @@
 #include "core/net/CommandManager.h"
 
-#include <memory>
 #include <stdexcept>
 #include <string>
-
-namespace {
-std::unique_ptr<CommandManager>& Held() {
-    static std::unique_ptr<CommandManager> instance;
-    return instance;
-}
-}  // namespace
-
-CommandManager& CommandManager::Instance() {
-    std::unique_ptr<CommandManager>& held = Held();
-    if (!held) held = std::make_unique<CommandManager>();
-    return *held;
-}
-
-void CommandManager::ResetForTests() { Held().reset(); }
 
 void CommandManager::init(std::span<const Registration> registrations) {
     for (Registration registration : registrations) registration(*this);

@@ -6,22 +6,19 @@
 #include <unordered_map>
 
 #include "core/net/Opcode.h"
+#include "util/base/Singleton.h"
 
 class ByteArray;
 
 // The table from command id to the decoder of that server message. Each decoder class hands its
 // routines over through one registration function; the table is built once at start-up and read by
 // the network manager's dispatch.
-class CommandManager {
+class CommandManager : public Singleton<CommandManager> {
 public:
     // A decoder reads one message, positioned just after its command id.
     using Decoder = void (*)(ByteArray& message);
     // One per decoder class: enters each of its decoders with Register.
     using Registration = void (*)(CommandManager& table);
-
-    static CommandManager& Instance();
-    // Forgets the table (tests).
-    static void ResetForTests();
 
     // Builds the table from the registration functions, in order. A second decoder for an id stops
     // start-up: throws std::logic_error "编号重复:" + id.
