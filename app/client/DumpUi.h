@@ -1,12 +1,6 @@
 #pragma once
 
-#include <ostream>
-
 struct ClientOptions;
-
-// Writes what a player would see: the screens open on each canvas layer, top of the navigation
-// stack last, and each screen's widget tree. Writes "no screen manager" when the scene has none.
-void DumpOpenScreens(std::ostream& out);
 
 // The headless run of the screens alone (no server): the screen layers and the preview kit on the
 // wall clock, built-in resources from "fixtures/ui" under the working folder when it exists, frames

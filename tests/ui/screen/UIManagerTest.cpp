@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/widgets/UiDriver.h"
+#include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UiFixture.h"
 
@@ -271,6 +273,23 @@ TEST_F(UIManagerTest, ScreensComeFromTheirBundlesAndDestroyingReleasesOneReferen
     EXPECT_EQ(UIManager::ShowUI("UI/Bundle/..", CanvasLayerOption::Game, true, false, false), nullptr);
     host::BundleRegistry::Clear();
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(UIManagerTest, TheDumpShowsTheOpenScreensOfEachLayerWithTheirWidgets) {
+    Open("PanelA");
+    Open("PanelB");
+    UIManager::ShowUI("UI/Test/PanelC", CanvasLayerOption::Overlay, false, false, false);
+    std::ostringstream out;
+    DumpOpenScreens(out);
+    const std::string dump = out.str();
+    EXPECT_NE(dump.find("navigation stack (bottom first): PanelA PanelB\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("layer Game (order 2): 1 open\n  PanelB"), std::string::npos)
+        << "the hidden PanelA is left out\n"
+        << dump;
+    EXPECT_NE(dump.find("layer Overlay (order 4): 1 open\n  PanelC"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("    BtnClose Image Button @("), std::string::npos) << dump;
+    EXPECT_NE(dump.find("      Text Text[\"X\"]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("layer UIMask (order 6) hidden: 0 open"), std::string::npos) << dump;
 }
 
 TEST(UIAssetSeamsTest, ScreenBundleNamesAreLowerCaseAndNeverPaths) {
