@@ -7,6 +7,8 @@
 
 #include "ClientOptions.h"
 #include "core/clock/GameApp.h"
+#include "core/errors/ErrorCodeMessage.h"
+#include "core/errors/ServerMessage.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -25,8 +27,8 @@ void Interrupt(int) { interrupted = 1; }
 
 // The decoder classes built so far, one registration function each.
 constexpr CommandManager::Registration kDecoders[] = {
-    &Message::UserMessage::RegisterDecoders,
-    &Message::RoleMessage::RegisterDecoders,
+    &Message::ErrorCodeMessage::RegisterDecoders, &Message::ServerMessage::RegisterDecoders,
+    &Message::UserMessage::RegisterDecoders,      &Message::RoleMessage::RegisterDecoders,
     &Message::SceneMessage::RegisterDecoders,
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/clock/GameApp.h"
+#include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
@@ -27,6 +28,8 @@ void SceneMessage::RegisterDecoders(CommandManager& table) {
 
 void SceneMessage::mapHeartBeat(ByteArray& msg) {
     const std::int64_t serverTime = msg.ReadLong();
+    // The same clock difference the server's time message keeps.
+    ServerMessage::serverClientDiff = serverTime - ServerMessage::LocalNowMilliseconds();
     GameApp::SetCurrentTime(serverTime);
     host::Engine* engine = host::Engine::Current();
     const double now = engine ? engine->Time().time : 0.0;

@@ -12,7 +12,8 @@ public:
     static void RegisterDecoders(CommandManager& table);
 
     // 18202, the heartbeat answer: int64 server time in milliseconds since 1970. Sets the server
-    // clock and the round-trip figures, and restarts the count of unanswered heartbeats.
+    // clock, the clock difference and the round-trip figures, and restarts the count of
+    // unanswered heartbeats.
     static void mapHeartBeat(ByteArray& msg);
 };
 

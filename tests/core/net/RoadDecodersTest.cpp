@@ -2,6 +2,7 @@
 
 #include "NetRoad.h"
 #include "core/clock/GameApp.h"
+#include "core/errors/ServerMessage.h"
 #include "core/net/ProtocolIn.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
@@ -57,6 +58,9 @@ TEST_F(RoadDecoders, TheHeartbeatAnswerSetsTheClockAndThePing) {
     ASSERT_TRUE(FramesUntil([] { return GameApp::pingCount.load() == 0; }));
     EXPECT_EQ(GameApp::getServerTime(), 1700000001000);
     EXPECT_FLOAT_EQ(GameApp::PING, 250);
+    const std::int64_t diff = Message::ServerMessage::serverClientDiff;
+    EXPECT_NEAR(static_cast<double>(diff),
+                static_cast<double>(1700000001999 - Message::ServerMessage::LocalNowMilliseconds()), 60000.0);
     Frame();
     EXPECT_TRUE(Logged("Ping = 250(ms)"));
 }
