@@ -1,29 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
 #include "host/widgets/PointerEvents.h"
+#include "host/widgets/WidgetEvent.h"
 
 // A parameterless event that screens subscribe to from code or in their layouts.
-class TriggerEvent {
-public:
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    void Invoke() const {
-        // A listener may add listeners; only those present now are called.
-        const auto listeners = listeners_;
-        for (const auto& listener : listeners) {
-            if (listener) listener();
-        }
-    }
-
-private:
-    std::vector<std::function<void()>> listeners_;
-};
+using TriggerEvent = host::WidgetEvent<>;
 
 // The timing rule the press triggers share: a press older than durationThreshold raises
 // onLongPress on every frame until it ends; a pointer exit ends it without the release behaviour.

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "host/log/Log.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PointerDownUpListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/pointer/ToggleAndScaleListeners.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -191,6 +194,42 @@ TEST_F(PointerTest, RepeatPressActsAtOnceThenEveryInterval) {
     EXPECT_EQ(acts, 2);
     Frames(16);
     EXPECT_EQ(acts, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerTest, ToggleChangesBecomeSelectAndUnselect) {
+    host::GameObject& tab = host::GameObject::Create("Tab");
+    host::Toggle& toggle = tab.AddComponent<host::Toggle>();
+    auto& listener = tab.AddComponent<ExToggleSelectListener>();
+    std::vector<std::string> got;
+    listener.OnSelect.AddListener([&](bool on) { got.push_back(on ? "select true" : "select false"); });
+    listener.OnUnSelect.AddListener([&](bool on) { got.push_back(on ? "unselect true" : "unselect false"); });
+    Frames(1);  // subscribes when it starts
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(false);
+    EXPECT_EQ(got, (std::vector<std::string>{"select true", "unselect false"}));
+}
+
+TEST_F(PointerTest, ScaleButtonTweensWhilePressed) {
+    std::vector<std::string> logged;
+    const int subscription = host::Log::Subscribe(
+        [&](const std::string& message, const std::string&, host::LogType) { logged.push_back(message); });
+    host::GameObject& button = host::GameObject::Create("Big");
+    auto& scaleButton = button.AddComponent<ScaleButton>();
+    scaleButton.scale = 1.2f;
+    scaleButton.time = 0.2f;
+    scaleButton.OnPointerDown(event);
+    Frames(9);
+    EXPECT_NEAR(button.GetTransform().LocalScale().y, 1.2f, 1e-4);
+    scaleButton.OnPointerUp(event);
+    Frames(9);
+    EXPECT_NEAR(button.GetTransform().LocalScale().y, 1.0f, 1e-4);
+    host::Log::Pump();
+    host::Log::Unsubscribe(subscription);
+    EXPECT_EQ(logged, (std::vector<std::string>{"OnPointer Down", "OnPointer Up"}));
 }
 
 }  // namespace
