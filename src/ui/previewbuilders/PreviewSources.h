@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace host {
+class GameObject;
+class Template;
+}  // namespace host
+
+// Where the preview builders get their models: the world's model factory, the resource manager's
+// templates and records, and the clan animators. The start-up wiring fills these from the world
+// and asset subsystems; a source left empty makes its builders show nothing. Every arrival comes
+// later, on the main thread, and may find its preview gone.
+struct PreviewSources {
+    using ModelArrived = std::function<void(host::GameObject& model)>;
+
+    // The fields of a resource record the previews read.
+    struct Resource {
+        int id = 0;
+        std::string profab;    // the template path; for a weapon one id or ids joined by "|"
+        std::string bonePath;  // the bone a weapon hangs under
+        std::string horsePos;  // a mount's rider position "x|y|z", or empty
+    };
+
+    std::function<void(int modelId, ModelArrived)> createUINpc;
+    std::function<void(int modelId, int clan, int gender, ModelArrived)> createUIRole;
+    std::function<void(int modelId, ModelArrived)> createUITovan;
+    std::function<void(int resourceId, int slot, std::function<void(host::GameObject& weapon, int slot)>)>
+        createWeapon;
+    // Puts the dress and face textures on the model, then calls the action (if any) with it.
+    std::function<void(int dressId, int faceId, host::GameObject& model, ModelArrived)> GetSkinTexture;
+    std::function<void(int resourceId, std::function<void(std::shared_ptr<const host::Template>)>)>
+        getTemplateAsync;
+    std::function<std::optional<Resource>(int resourceId)> getResourcePo;
+    // Loads the animator of the id onto the model, then calls loaded.
+    std::function<void(host::GameObject& model, int animatorId, std::function<void()> loaded)>
+        UpdateModelAniCtrl;
+
+    static PreviewSources& Instance();
+    static void ResetForTests();
+};

@@ -1,0 +1,253 @@
+#include "ui/previewbuilders/PreviewBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/anim/Animator.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "ui/previewbuilders/PreviewSources.h"
+
+namespace {
+
+using host::GameObject;
+
+// Model loads that the test delivers when it wants, in any order.
+class PreviewBuildersTest : public ::testing::Test {
+protected:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    RenderTextureKit* kit = nullptr;
+    std::vector<std::function<void()>> pending;
+    std::map<int, PreviewSources::Resource> resources;
+    int asked = 0;
+
+    void SetUp() override {
+        RenderTextureKit::ResetForTests();
+        host::RenderTexturePool::ResetForTests();
+        PreviewSources::ResetForTests();
+        GameObject& stage = GameObject::Create("RenderTextureKit");
+        stage.AddComponent<RenderTextureKit>();
+        Frame();
+        kit = RenderTextureKit::GetInstance();
+        ASSERT_NE(kit, nullptr);
+
+        PreviewSources& sources = PreviewSources::Instance();
+        const auto later = [this](const char* name, PreviewSources::ModelArrived arrived) {
+            ++asked;
+            pending.push_back([name, arrived] { arrived(MakeModel(name)); });
+        };
+        sources.createUINpc = [later](int, PreviewSources::ModelArrived arrived) { later("Npc", arrived); };
+        sources.createUITovan = [later](int, PreviewSources::ModelArrived arrived) {
+            later("Tovan", arrived);
+        };
+        sources.createUIRole = [later](int, int, int, PreviewSources::ModelArrived arrived) {
+            later("Role", arrived);
+        };
+        sources.getResourcePo = [this](int id) -> std::optional<PreviewSources::Resource> {
+            auto it = resources.find(id);
+            if (it == resources.end()) return std::nullopt;
+            return it->second;
+        };
+        sources.getTemplateAsync = [this](
+                                       int,
+                                       std::function<void(std::shared_ptr<const host::Template>)> arrived) {
+            pending.push_back([arrived] {
+                arrived(host::Template::Parse(
+                    R"({"name": "Horse", "children": [{"name": "Bip001", "children": [{"name": "Bip001 Spine"}]}]})"));
+            });
+        };
+        sources.createWeapon = [this](int id, int slot, std::function<void(GameObject&, int)> arrived) {
+            pending.push_back(
+                [id, slot, arrived] { arrived(GameObject::Create("Weapon" + std::to_string(id)), slot); });
+        };
+        sources.UpdateModelAniCtrl = [this](GameObject&, int, std::function<void()> loaded) {
+            pending.push_back(loaded);
+        };
+    }
+
+    static GameObject& MakeModel(const char* name) {
+        GameObject& model = GameObject::Create(name);
+        GameObject::Create("RightHand", &model);
+        GameObject::Create("LeftHand", &model);
+        auto controller = std::make_shared<host::AnimatorController>();
+        controller->states = {{"Idle", 1.0f, true, "", {}}, {"atk01", 0.8f, false, "Idle", {}}};
+        controller->transitions = {{"", "atk01", "atk01"}};
+        model.AddComponent<host::Animator>().SetRuntimeController(controller);
+        return model;
+    }
+
+    host::RawImage& MakeImage() {
+        GameObject& object = GameObject::Create("Image");
+        object.AddComponent<host::RectTransform>();
+        return object.AddComponent<host::RawImage>();
+    }
+
+    void Deliver(std::size_t index) {
+        auto step = pending.at(index);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
+        step();
+    }
+    void DeliverAll() {
+        while (!pending.empty()) Deliver(0);
+    }
+    void Frame(double seconds = 0.1) {
+        clock.Advance(seconds);
+        engine.Step();
+    }
+    static bool Shown(host::RawImage& image) { return image.GetGameObject().ActiveSelf(); }
+};
+
+TEST_F(PreviewBuildersTest, NpcPreviewIsBuiltOnArrivalAndServedFromTheCache) {
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetNpcRenderTexture(7, {400, 400}, nullptr, nullptr, image);
+    EXPECT_FALSE(Shown(image));
+    DeliverAll();
+    SceneObjectRenderTexture* record = kit->Records().at("NPC_(400.0, 400.0)|7").get();
+    EXPECT_TRUE(Shown(image));
+    EXPECT_EQ(image.renderTarget, record->m_RT);
+    EXPECT_EQ(image.GetGameObject().GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(400, 400));
+    EXPECT_EQ(record->m_GO->Name(), "Npc");
+    EXPECT_EQ(record->clearFlag, 0);
+
+    host::RawImage& again = MakeImage();
+    PreviewBuilders::SetNpcRenderTexture(7, {400, 400}, nullptr, nullptr, again);
+    EXPECT_EQ(asked, 1) << "a cached preview loads nothing";
+    EXPECT_TRUE(Shown(again));
+    EXPECT_EQ(again.renderTarget, record->m_RT);
+}
+
+TEST_F(PreviewBuildersTest, TwoRequestsForOneNewKeyBuildOneRecord) {
+    host::RawImage& first = MakeImage();
+    host::RawImage& second = MakeImage();
+    PreviewBuilders::SetNpcRenderTexture(7, {256, 256}, nullptr, nullptr, first);
+    PreviewBuilders::SetNpcRenderTexture(7, {256, 256}, nullptr, nullptr, second);
+    ASSERT_EQ(pending.size(), 2u);
+    Deliver(0);
+    Deliver(0);
+    EXPECT_EQ(kit->Records().size(), 1u);
+    EXPECT_EQ(second.renderTarget, first.renderTarget);
+    Frame();
+    std::size_t models = 0;
+    for (const GameObject* root : engine.Scenes().GetActiveScene()->GetRootGameObjects()) {
+        if (root->Name() == "Npc") ++models;
+    }
+    EXPECT_EQ(models, 0u) << "the second model is destroyed, the first lives under its holder";
+}
+
+TEST_F(PreviewBuildersTest, RiderSitsOnTheMountsSpine) {
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetRoleRenderTexture(101, 0, 0, "30001", 1, 1, {400, 400}, nullptr, nullptr, image, 1);
+    DeliverAll();
+    SceneObjectRenderTexture* record = kit->Records().at("ROLE_(400.0, 400.0)|101|30001|0").get();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_GO->Name(), "Horse(Clone)");
+    GameObject* rider = record->m_GO->FindChild("Bip001/Bip001 Spine/Role");
+    ASSERT_NE(rider, nullptr);
+    const glm::vec3 seat = rider->GetTransform().LocalPosition();
+    EXPECT_NEAR(seat.x, -0.18f, 1e-6f);
+    EXPECT_NEAR(seat.y, -0.42f, 1e-6f);
+    EXPECT_NEAR(seat.z, 0.0f, 1e-6f);
+    EXPECT_TRUE(rider->GetComponent<host::Animator>()->GetBool("RidingIdle"));
+    EXPECT_EQ(record->clearFlag, 1);
+    EXPECT_EQ(kit->GetRoleRenderObject(101, "30001", {400, 400}, 0), record);
+
+    EXPECT_EQ(PreviewBuilders::RiderPosition("0.1|-0.3|0.05"), glm::vec3(0.1f, -0.3f, 0.05f));
+    EXPECT_THROW(PreviewBuilders::RiderPosition("0.1|-0.3"), std::out_of_range);
+}
+
+TEST_F(PreviewBuildersTest, MountAloneWithoutAnIdChangesNothing) {
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetHorseModelTexture(101, 0, "", {400, 400}, nullptr, nullptr, image, 1);
+    EXPECT_TRUE(Shown(image));
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(kit->Records().empty());
+    EXPECT_THROW(PreviewBuilders::SetHorseModelTexture(101, 0, "x", {400, 400}, nullptr, nullptr, image, 1),
+                 std::invalid_argument);
+}
+
+TEST_F(PreviewBuildersTest, CompanionGreetsOnlyWhenFreshlyBuilt) {
+    int greeted = 0;
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetTovanRoleRenderTexture({300, 300}, 5, nullptr, nullptr, image, [&] { ++greeted; });
+    DeliverAll();
+    SceneObjectRenderTexture* record = kit->Records().at("TovanRole_(300.0, 300.0)|5").get();
+    EXPECT_EQ(record->clearFlag, 2);
+    Frame(0.5);
+    EXPECT_EQ(greeted, 0) << "the greeting lasts the playing state's length";
+    Frame(0.6);
+    EXPECT_EQ(greeted, 1);
+    EXPECT_TRUE(record->m_GO->GetComponent<host::Animator>()->IsInState("Idle"));
+
+    PreviewBuilders::SetTovanRoleRenderTexture({300, 300}, 5, nullptr, nullptr, MakeImage(),
+                                               [&] { ++greeted; });
+    Frame(2);
+    EXPECT_EQ(greeted, 1);
+}
+
+TEST_F(PreviewBuildersTest, TeamMemberShowsOnceItsAnimatorLoaded) {
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(101, 0, 0, 0, 2, 2, {400, 400}, nullptr, nullptr, image);
+    SceneObjectRenderTexture* record = kit->Records().at("ROLE_T(400.0, 400.0)|101|0|0").get();
+    EXPECT_EQ(image.renderTarget, record->m_RT) << "the record is made at request time";
+    EXPECT_FALSE(Shown(image));
+    Deliver(0);  // the model: attached at once (dress 0), animator still loading
+    EXPECT_EQ(record->m_GO->Name(), "Role");
+    EXPECT_FALSE(Shown(image));
+
+    host::RawImage& waiting = MakeImage();
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(101, 0, 0, 0, 2, 2, {400, 400}, nullptr, nullptr, waiting);
+    Frame();
+    EXPECT_FALSE(Shown(waiting));
+    Deliver(0);  // the animator
+    EXPECT_TRUE(record->IsLoaded);
+    EXPECT_TRUE(Shown(image));
+    Frame();
+    EXPECT_TRUE(Shown(waiting)) << "the waiter shows its image at the next end of frame";
+}
+
+TEST_F(PreviewBuildersTest, ClearedTeamPreviewDropsItsLateModelAndEndsItsWaiters) {
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(101, 0, 0, 0, 2, 2, {400, 400}, nullptr, nullptr, image);
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(101, 0, 0, 0, 2, 2, {400, 400}, nullptr, nullptr,
+                                                 MakeImage());
+    Frame();
+    const std::size_t tasks = engine.Tasks().Count();
+    kit->ClearAllTeamModel();
+    Frame();
+    EXPECT_LT(engine.Tasks().Count(), tasks) << "the waiter ended with its preview";
+
+    ASSERT_EQ(pending.size(), 1u);
+    Deliver(0);
+    EXPECT_TRUE(kit->Records().empty());
+    EXPECT_TRUE(Shown(image));
+    Frame();
+    EXPECT_EQ(GameObject::Find("Role"), nullptr) << "the late model is destroyed";
+}
+
+TEST_F(PreviewBuildersTest, TeamWeaponsHangOnTheirOwnBonesInAnyOrder) {
+    resources[900] = {900, "901|902", "", ""};
+    resources[901] = {901, "w1", "RightHand", ""};
+    resources[902] = {902, "w2", "LeftHand", ""};
+    host::RawImage& image = MakeImage();
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(101, 0, 900, 0, 1, 1, {400, 400}, nullptr, nullptr, image);
+    Deliver(0);  // the model; the animator and the two weapons are now pending
+    ASSERT_EQ(pending.size(), 3u);
+    Deliver(2);  // the second weapon first
+    Deliver(1);
+    SceneObjectRenderTexture* record = kit->Records().at("ROLE_T(400.0, 400.0)|101|900|0").get();
+    EXPECT_NE(record->m_GO->FindChild("RightHand/Weapon901"), nullptr);
+    EXPECT_NE(record->m_GO->FindChild("LeftHand/Weapon902"), nullptr);
+}
+
+}  // namespace
