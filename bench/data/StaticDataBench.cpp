@@ -1,5 +1,6 @@
 // The first parse of a large table against RapidXml's raw parse of the same text, and lookups by id
-// through the index against the table scan they replace.
+// through the index against the table scan they replace. The parses are timed without the copy of
+// the text each one needs (a large copy's cache effects would otherwise swamp the comparison).
 #include <benchmark/benchmark.h>
 
 #include <rapidxml/rapidxml.hpp>
@@ -107,7 +108,9 @@ const std::string& TableText() {
 void RawRapidXmlParse(benchmark::State& state) {
     const std::string& text = TableText();
     for (auto _ : state) {
+        state.PauseTiming();
         std::string buffer = text;
+        state.ResumeTiming();
         rapidxml::xml_document<> document;
         document.parse<rapidxml::parse_default>(buffer.data());
         benchmark::DoNotOptimize(document.first_node());
@@ -120,7 +123,9 @@ BENCHMARK(RawRapidXmlParse)->Unit(benchmark::kMillisecond);
 void RawRapidXmlParseNoDataNodes(benchmark::State& state) {
     const std::string& text = TableText();
     for (auto _ : state) {
+        state.PauseTiming();
         std::string buffer = text;
+        state.ResumeTiming();
         rapidxml::xml_document<> document;
         document.parse<rapidxml::parse_no_data_nodes>(buffer.data());
         benchmark::DoNotOptimize(document.first_node());
@@ -133,7 +138,10 @@ void TableParse(benchmark::State& state) {
     const std::string& text = TableText();
     std::size_t count = 0;
     for (auto _ : state) {
-        auto records = XMLUtils::RapidParse<WidePo>(text, "RECORDS");
+        state.PauseTiming();
+        std::string buffer = text;
+        state.ResumeTiming();
+        auto records = XMLUtils::RapidParse<WidePo>(std::move(buffer), "RECORDS");
         count = records.size();
         benchmark::DoNotOptimize(records.data());
     }
