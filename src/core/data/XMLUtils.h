@@ -46,9 +46,9 @@ public:
     // StaticDataError when the library rejects the text or its elements nest deeper than any
     // table does (the library would use up the stack on them).
     static void Parse(rapidxml::xml_document<>& document, std::string& buffer);
-    // Parses `buffer` (changed in place, must stay alive while the document is used) and returns
-    // the first top-level element named `rootNodeName`, or nullptr when there is none. Throws
-    // StaticDataError when the library rejects the text.
+    // Parses a table document as Parse does, but without its text nodes (records live in
+    // attributes), and returns the first top-level element named `rootNodeName`, or nullptr when
+    // there is none.
     static rapidxml::xml_node<>* ParseDocument(rapidxml::xml_document<>& document, std::string& buffer,
                                                std::string_view rootNodeName);
 
