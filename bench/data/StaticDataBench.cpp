@@ -105,6 +105,9 @@ const std::string& TableText() {
     return text;
 }
 
+// The library's own parse: with its default flags, and without text nodes as the table parse
+// reads (the library's share of TableParse).
+template <int Flags>
 void RawRapidXmlParse(benchmark::State& state) {
     const std::string& text = TableText();
     for (auto _ : state) {
@@ -112,27 +115,13 @@ void RawRapidXmlParse(benchmark::State& state) {
         std::string buffer = text;
         state.ResumeTiming();
         rapidxml::xml_document<> document;
-        document.parse<rapidxml::parse_default>(buffer.data());
+        document.parse<Flags>(buffer.data());
         benchmark::DoNotOptimize(document.first_node());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(RawRapidXmlParse)->Unit(benchmark::kMillisecond);
-
-// The same without text nodes, as the table parse reads it: the library's share of TableParse.
-void RawRapidXmlParseNoDataNodes(benchmark::State& state) {
-    const std::string& text = TableText();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string buffer = text;
-        state.ResumeTiming();
-        rapidxml::xml_document<> document;
-        document.parse<rapidxml::parse_no_data_nodes>(buffer.data());
-        benchmark::DoNotOptimize(document.first_node());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
-BENCHMARK(RawRapidXmlParseNoDataNodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RawRapidXmlParse, rapidxml::parse_default)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(RawRapidXmlParse, rapidxml::parse_no_data_nodes)->Unit(benchmark::kMillisecond);
 
 void TableParse(benchmark::State& state) {
     const std::string& text = TableText();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "host/bundle/ZipError.h"
+
 namespace host {
 
 struct Bundle::Archive {
@@ -25,10 +27,7 @@ std::unique_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::str
     int code = 0;
     zip_t* handle = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!handle) {
-        zip_error_t zipError;
-        zip_error_init_with_code(&zipError, code);
-        error = "cannot open bundle " + file.string() + ": " + zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
+        error = "cannot open bundle " + file.string() + ": " + ZipErrorText(code);
         return nullptr;
     }
     auto archive = std::make_unique<Archive>();

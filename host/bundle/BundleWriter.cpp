@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "host/bundle/ZipError.h"
+
 namespace host {
 
 namespace {
@@ -49,10 +51,7 @@ bool BundleWriter::Write(const std::filesystem::path& file, std::string& error) 
     int code = 0;
     zip_t* archive = zip_open(partial.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {
-        zip_error_t zipError;
-        zip_error_init_with_code(&zipError, code);
-        error = "cannot create " + partial.string() + ": " + zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
+        error = "cannot create " + partial.string() + ": " + ZipErrorText(code);
         return false;
     }
     auto fail = [&](const std::string& what) {
