@@ -4,6 +4,27 @@
 
 namespace host {
 
+namespace {
+std::vector<Handle<Canvas>>& Registry() {
+    static std::vector<Handle<Canvas>> canvases;
+    return canvases;
+}
+}  // namespace
+
+Canvas::Canvas() { Registry().emplace_back(this); }
+
+Canvas::~Canvas() {
+    std::erase_if(Registry(), [this](const Handle<Canvas>& c) { return !c || c.Get() == this; });
+}
+
+std::vector<Canvas*> Canvas::All() {
+    std::vector<Canvas*> live;
+    for (const Handle<Canvas>& canvas : Registry()) {
+        if (canvas) live.push_back(canvas.Get());
+    }
+    return live;
+}
+
 bool Canvas::IsRootCanvas() const {
     const GameObject* parent = GetGameObject().Parent();
     return !parent || !parent->GetComponentInParent<Canvas>();

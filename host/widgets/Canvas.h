@@ -1,16 +1,25 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
+#include "host/widgets/WidgetComponent.h"
 
 namespace host {
 
 // A surface that draws the widgets under it. Root canvases are drawn in sorting order (then in the
 // order they were found); a nested canvas with overrideSorting draws in its own order, otherwise
 // with its parent canvas.
-class Canvas : public Component {
+class Canvas : public WidgetComponent {
 public:
+    Canvas();
+    ~Canvas() override;
+    Role WidgetRole() const override { return Role::Canvas; }
+    // The live canvases in creation order.
+    static std::vector<Canvas*> All();
+
     static constexpr glm::vec2 kDefaultSize{1280, 720};
 
     int sortingOrder = 0;
@@ -37,8 +46,9 @@ class GraphicRaycaster : public Component {};
 
 // Fades and blocks a whole subtree: the alphas multiply, interactable and blocksRaycasts are
 // anded down the hierarchy unless a group ignores its parents.
-class CanvasGroup : public Component {
+class CanvasGroup : public WidgetComponent {
 public:
+    Role WidgetRole() const override { return Role::Group; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

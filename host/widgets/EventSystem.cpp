@@ -41,7 +41,7 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
     Engine* engine = Engine::Current();
     if (!engine) return {};
     std::vector<Layer> layers;
-    for (Canvas* canvas : engine->FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
         Layer layer{canvas->sortingOrder, layers.size(), {}};
         Collect(canvas->GetGameObject(), layer.graphics, layers, true);
@@ -88,21 +88,25 @@ Rect WorldRectIn(const Rect& local, const glm::mat4& toWorld) {
 
 void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame& parent,
                  std::vector<Graphic*>& hits, std::size_t& sequence, bool isLayerRoot, HitLayers& layers) {
-    if (!object.ActiveSelf()) return;
+    if (!object.ActiveSelf() || object.IsDestroyRequested()) return;
     const RectTransform* rect = nullptr;
     bool clips = false;
+    std::vector<Graphic*> graphics;
     for (const auto& component : object.Components()) {
-        Component* c = component.get();
-        if (!c->IsEnabled()) continue;
-        if (auto* r = dynamic_cast<RectTransform*>(c)) {
-            rect = r;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        auto* widget = dynamic_cast<WidgetComponent*>(component.get());
+        if (!widget || !widget->IsEnabled()) continue;
+        const WidgetComponent::Role role = widget->WidgetRole();
+        if (role == WidgetComponent::Role::Rect) {
+            rect = static_cast<RectTransform*>(widget);
+        } else if (role == WidgetComponent::Role::Graphic) {
+            graphics.push_back(static_cast<Graphic*>(widget));
+        } else if (role == WidgetComponent::Role::Group) {
+            auto* group = static_cast<CanvasGroup*>(widget);
             if (!group->blocksRaycasts) blocked = true;
             if (group->ignoreParentGroups && group->blocksRaycasts) blocked = false;
-        } else if (dynamic_cast<Mask*>(c) || dynamic_cast<RectMask2D*>(c)) {
+        } else if (role == WidgetComponent::Role::Mask) {
             clips = true;
-        } else if (auto* canvas = dynamic_cast<Canvas*>(c);
-                   canvas && !isLayerRoot && canvas->overrideSorting) {
+        } else if (auto* canvas = static_cast<Canvas*>(widget); !isLayerRoot && canvas->overrideSorting) {
             std::vector<Graphic*> own;
             CollectHits(object, point, blocked, parent, own, sequence, true, layers);
             layers.push_back({{canvas->sortingOrder, sequence++}, std::move(own)});
@@ -118,8 +122,8 @@ void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame&
         if (clips && !inside) return;
     }
     if (!blocked && inside) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->raycastTarget && graphic->IsEnabled()) hits.push_back(graphic);
+        for (Graphic* graphic : graphics) {
+            if (graphic->raycastTarget) hits.push_back(graphic);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -134,7 +138,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
     if (!engine) return {};
     HitLayers layers;
     std::size_t sequence = 0;
-    for (Canvas* canvas : engine->FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
         if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
         std::vector<Graphic*> own;

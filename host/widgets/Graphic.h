@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
+#include "host/widgets/WidgetComponent.h"
 
 namespace host {
 
@@ -21,8 +22,9 @@ struct Sprite {
 };
 
 // Something drawn: a colour with alpha and whether pointer hits may land on it.
-class Graphic : public Component {
+class Graphic : public WidgetComponent {
 public:
+    Role WidgetRole() const override { return Role::Graphic; }
     glm::vec4 color{1, 1, 1, 1};
     bool raycastTarget = true;
 

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
+#include "host/widgets/WidgetComponent.h"
 
 namespace host {
 
@@ -25,8 +26,9 @@ struct Rect {
 // Canvas units run x right and y up. The anchored position is the object's local position (x, y)
 // measured from the anchor reference point, so moving the transform moves the widget. Rotation is
 // not taken into account by rectangles; scale is.
-class RectTransform : public Component {
+class RectTransform : public WidgetComponent {
 public:
+    Role WidgetRole() const override { return Role::Rect; }
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};

@@ -6,6 +6,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
+#include "host/widgets/WidgetComponent.h"
 #include "host/widgets/WidgetEvent.h"
 
 namespace host {
@@ -141,10 +142,14 @@ private:
 };
 
 // Clips the graphics under it to its rectangle, for hits as for drawing.
-class Mask : public Component {
+class Mask : public WidgetComponent {
 public:
+    Role WidgetRole() const override { return Role::Mask; }
     bool showMaskGraphic = true;
 };
-class RectMask2D : public Component {};
+class RectMask2D : public WidgetComponent {
+public:
+    Role WidgetRole() const override { return Role::Mask; }
+};
 
 }  // namespace host
