@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "host/audio/AudioMixer.h"
+#include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneManager.h"
+#include "util/log/DebugUtil.h"
 #include "util/sound/SoundPlayer.h"
 
 namespace {
@@ -43,10 +45,6 @@ bool PlayingCG() {
 std::string SceneMusic() {
     const auto& music = S().services.sceneMusic;
     return music ? music() : std::string();
-}
-
-void DebugLog(const std::string& text) {
-    if (S().services.debugLog) S().services.debugLog(text);
 }
 
 void LoadClip(const std::string& folder, SoundUtil::AssetType type, const std::string& name,
@@ -170,7 +168,7 @@ void SoundUtil::resumeLoginSound() {
 }
 
 void SoundUtil::playBGM(const std::string& clipName) {
-    DebugLog("play bgm " + clipName);
+    DebugUtil::log("play bgm " + clipName, DebugUtil::INFO);
     host::GameObject* root = SoundRoot();
     if (!isOpenMusic(1) || !root || ChildNamed(root, clipName)) return;
     LoadClip(kAudioFolder, AssetType::AudioClip, clipName, [](std::shared_ptr<host::AudioClip> clip) {
@@ -281,9 +279,8 @@ void SoundUtil::playSound(host::AudioSource* source, std::int32_t resId, bool lo
                    engine.RealtimeSinceStartup() <= deadline) {
                 co_await host::NextFrame{};
             }
-            if (clip->loadState() == host::AudioClip::LoadState::Failed && S().services.hostLog) {
-                S().services.hostLog("!!!!!解码错误!!!!!!");
-            }
+            if (clip->loadState() == host::AudioClip::LoadState::Failed)
+                host::Log::Error("!!!!!解码错误!!!!!!");
             const auto& sources = host::AudioMixer::Instance().sources();
             const bool alive = std::find(sources.begin(), sources.end(), source) != sources.end() &&
                                source->id() == sourceId;

@@ -79,8 +79,6 @@ public:
         std::function<std::string()> sceneMusic;
         // The combat effect sounds on or off.
         std::function<void(bool)> setCombatSounds;
-        std::function<void(const std::string&)> debugLog;
-        std::function<void(const std::string&)> hostLog;
     };
 
     static void SetServices(Services services);
