@@ -6,6 +6,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/SocketController.h"
 #include "core/wire/ByteArray.h"
+#include "util/log/DebugUtil.h"
 
 namespace {
 
@@ -134,16 +135,21 @@ TEST_F(NetMgrRoad, TheFifthUnansweredHeartbeatClosesTheConnection) {
 }
 
 TEST_F(NetMgrRoad, BrokenLengthPrefixesCloseTheConnection) {
+    DebugUtil::isDebug = true;
     for (const Bytes& prefix : {Bytes{0x80, 0x00, 0x00, 0x00}, Bytes{0x01, 0x00, 0x00, 0x01}}) {
+        logs.clear();
         Connect();
         const int connections = server.Connections();
         ASSERT_TRUE(server.SendRaw(realm::Concat({prefix, Bytes(16, 0xAB)})));
         ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
         EXPECT_TRUE(server.WaitForNoClient(kPatience));
         EXPECT_TRUE(seen.empty());
+        Frame();
+        EXPECT_TRUE(Logged("addExceptionMsg() 添加异常消息 msg: 网络连接异常，请检查您的网络！"));
         NetMgr::Instance().abort();
         EXPECT_EQ(server.Connections(), connections);
     }
+    DebugUtil::isDebug = false;
 }
 
 TEST_F(NetMgrRoad, AbortFromInsideADecoderFinishesAfterTheDispatch) {

@@ -18,6 +18,7 @@
 #include "host/scene/GameObject.h"
 #include "realm/Frames.h"
 #include "realm/GameServer.h"
+#include "util/log/DebugUtil.h"
 
 // The client's network road against the realm's game server over real sockets on the loopback:
 // an engine on a manual clock with the frame loop in its scene, and the decoders the test enters.
@@ -42,6 +43,7 @@ protected:
         CommandManager::ResetForTests();
         MainLoop::ResetForTests();
         host::Log::ResetForTests();
+        DebugUtil::isDebug = false;
     }
 
     void StartServer(const std::string& address = "127.0.0.1") {
