@@ -1,18 +1,80 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "host/tween/Tween.h"
 #include "host/widgets/Graphic.h"
 
-namespace host {
-class GameObject;
-}
+#include "host/scene/GameObject.h"
 
-// The parts of the chat window's lines: the small head with the sender's school icon and level,
-// and the horn pulse of a voice line.
+// The chat window's lines: the player's own lines on the right, others' on the left, each as an
+// ordinary line or a red-envelope line, with the small head, the horn of a voice line and the
+// sender's badges.
+//
+// The line record and its view come from the chat feature: any record with the fields below and
+// any view component with setData(record) serve.
 class ChatLineBuilder {
 public:
+    // What a line shows of its record.
+    struct LineFields {
+        std::string messageColor2;
+        int32_t lv = 0;
+        int32_t clan = 0;
+        int32_t gender = 0;
+        int64_t senderId = 0;
+        std::string senderName;
+        std::string voiceID;
+        std::string voiceSec;
+        int32_t faction = 0;
+        int32_t channelId = 0;
+
+        template <class Line>
+        static LineFields Of(const Line& line) {
+            return LineFields{line.messageColor2, line.lv,      line.clan,     line.gender,  line.senderId,
+                              line.senderName,    line.voiceID, line.voiceSec, line.faction, line.channelId};
+        }
+    };
+
+    enum class Form { Right, Left, RightRed, LeftRed };
+
+    static constexpr const char* kRightChat = "UI/Chat/RightChatTemplate";
+    static constexpr const char* kLeftChat = "UI/Chat/LeftChatTemplate";
+    static constexpr const char* kRightRedChat = "UI/Chat/RightRedChatTemplate";
+    static constexpr const char* kLeftRedChat = "UI/Chat/LeftRedChatTemplate";
+    // Red-envelope kinds.
+    static constexpr int32_t WORLD = 0;
+    static constexpr int32_t GUILD = 1;
+
+    // The player's role id (a click on another sender's head opens that player's menu) and the
+    // voice service that fetches and plays a clip by key; set by the features that own them.
+    static inline std::function<int64_t()> SelfRoleId;
+    static inline std::function<void(const std::string& key)> PlayVoice;
+
+    template <class View, class Line>
+    static View& createRightChat(const Line& line, bool married) {
+        return Finish<View>(BuildLine(LineFields::Of(line), Form::Right, married, true), line);
+    }
+    template <class View, class Line>
+    static View& createLeftChat(const Line& line, bool married) {
+        return Finish<View>(BuildLine(LineFields::Of(line), Form::Left, married, true), line);
+    }
+    template <class View, class Line>
+    static View& createRightRedChat(const Line& line, bool showText) {
+        return Finish<View>(BuildLine(LineFields::Of(line), Form::RightRed, false, showText), line);
+    }
+    template <class View, class Line>
+    static View& createLeftRedChat(const Line& line, bool showText) {
+        return Finish<View>(BuildLine(LineFields::Of(line), Form::LeftRed, false, showText), line);
+    }
+
+    // The line object of one form, filled from the fields; throws std::runtime_error when the
+    // form's template is missing.
+    static host::GameObject& BuildLine(const LineFields& line, Form form, bool married, bool showText);
+    // Asks the voice service for the clip of the key.
+    static void onVoiceClick(const std::string& voiceKey);
+
     static constexpr const char* kLittleHeadLeft = "UI/MainUI/LittleHeadBGTemplate";
     static constexpr const char* kLittleHeadRight = "UI/MainUI/LittleHeadBGRightTemplate";
 
@@ -24,4 +86,12 @@ public:
     // Pulses the line's horn ("Root/HornRoot/Horn") five times: a 0.15 s pause, up to 1.2 in
     // 0.15 s, back to 1 in 0.15 s. None when the line has no horn.
     static host::TweenHandle onVoiceClick(host::GameObject& line);
+
+private:
+    template <class View, class Line>
+    static View& Finish(host::GameObject& object, const Line& line) {
+        View& view = object.AddComponent<View>();
+        view.setData(line);
+        return view;
+    }
 };

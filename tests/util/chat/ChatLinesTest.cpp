@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/view/SpriteLoader.h"
+#include "util/chat/ChatLineBuilder.h"
+
+namespace {
+
+using host::GameObject;
+
+struct ChatLine {
+    std::string messageColor2 = "hi<quad name=3 x=23 y=23 width=1.3/>";
+    int32_t lv = 12;
+    int32_t clan = 4;
+    int32_t gender = 1;
+    int64_t senderId = 77;
+    std::string senderName = "李白";
+    std::string voiceID = "0";
+    std::string voiceSec = "3\"";
+    int32_t faction = 0;
+    int32_t channelId = 1011;
+};
+
+class LineView : public host::Component {
+public:
+    void setData(const ChatLine& line) { shown = line.senderName; }
+    std::string shown;
+};
+
+class ChatFacade : public host::Facade {
+public:
+    ChatFacade() { InitializeFacade(); }
+};
+
+class Watcher : public host::Mediator {
+public:
+    Watcher() : host::Mediator("Watcher") {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {"ROLE_OPERATION_VIEW_SHOW", "RED_ENVELOPE_UI_OPEN"};
+    }
+    void HandleNotification(const host::Notification& n) override {
+        names.push_back(n.Name());
+        bodies.push_back(n.Body());
+    }
+    std::vector<std::string> names;
+    std::vector<std::any> bodies;
+};
+
+constexpr const char* kLine =
+    R"({"name": "ChatLine", "widgets": ["Button"], "children": [{"name": "Root", "children": [
+    {"name": "HeadRoot"}, {"name": "Faction", "widgets": ["Image"]}, {"name": "TxtName", "widgets": ["Text"]},
+    {"name": "ChatBG", "widgets": ["VerticalLayout"], "children": [{"name": "Text", "widgets": ["Text"]}]},
+    {"name": "HornRoot", "children": [{"name": "Horn"}, {"name": "Text", "widgets": ["Text"]}]},
+    {"name": "Husbend", "active": false}, {"name": "Wife", "active": false}]}]})";
+
+constexpr const char* kHead = R"({"name": "LittleHead", "children": [{"name": "Head", "widgets": ["Image"]},
+    {"name": "TxtLv", "widgets": ["Text"]}, {"name": "LvBG", "widgets": ["Image"]}]})";
+
+class ChatLinesTest : public ::testing::Test {
+protected:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    ChatFacade facade;
+    Watcher* watcher = nullptr;
+    std::vector<std::string> voices;
+
+    void SetUp() override {
+        host::Resources::ResetForTests();
+        SpriteLoader::ResetForTests();
+        host::TweenManager::ResetForTests();
+        auto& resources = host::Resources::Instance();
+        for (const char* path : {ChatLineBuilder::kRightChat, ChatLineBuilder::kLeftChat,
+                                 ChatLineBuilder::kRightRedChat, ChatLineBuilder::kLeftRedChat}) {
+            resources.Add(path, kLine);
+        }
+        resources.Add(ChatLineBuilder::kLittleHeadLeft, kHead);
+        resources.Add(ChatLineBuilder::kLittleHeadRight, kHead);
+        resources.AddAtlas("SpriteSheet/common_ui", {"zhangjianMiddle"});
+        auto made = std::make_unique<Watcher>();
+        watcher = made.get();
+        facade.RegisterMediator(std::move(made));
+        ChatLineBuilder::SelfRoleId = [] { return int64_t{5}; };
+        ChatLineBuilder::PlayVoice = [this](const std::string& key) { voices.push_back(key); };
+    }
+    void TearDown() override {
+        ChatLineBuilder::SelfRoleId = nullptr;
+        ChatLineBuilder::PlayVoice = nullptr;
+    }
+
+    static std::string Text(GameObject& line, const char* path) {
+        return line.FindChild(path)->GetComponent<host::Text>()->text;
+    }
+    static GameObject& Head(GameObject& line) { return line.FindChild("Root/HeadRoot")->GetChild(0); }
+    static void Click(GameObject& object) { PointerClickListener::Get(object).onClick(&object); }
+};
+
+TEST_F(ChatLinesTest, OrdinaryLineWithoutVoiceShowsNoHorn) {
+    ChatLine line;
+    LineView& view = ChatLineBuilder::createRightChat<LineView>(line, false);
+    GameObject& object = view.GetGameObject();
+    EXPECT_EQ(view.shown, "李白");
+    EXPECT_EQ(Text(object, "Root/ChatBG/Text"), "hi<quad name=3 x=23 y=23 width=1.4/>");
+    EXPECT_EQ(Text(object, "Root/TxtName"), "李白");
+    EXPECT_FALSE(object.FindChild("Root/HornRoot")->ActiveSelf());
+    EXPECT_FALSE(object.GetComponent<host::Button>()->IsEnabled());
+    EXPECT_EQ(Head(object).FindChild("LvBG")->GetTransform().LocalPosition(), glm::vec3(30, -22, 0));
+    EXPECT_EQ(Head(object).FindChild("TxtLv")->GetTransform().LocalPosition(), glm::vec3(29, -22, 0));
+    EXPECT_EQ(Text(Head(object), "TxtLv"), "12");
+}
+
+TEST_F(ChatLinesTest, VoiceLinePlaysTheClipAndPulsesTheHorn) {
+    ChatLine line;
+    line.voiceID = "v123";
+    GameObject& object = ChatLineBuilder::createLeftChat<LineView>(line, true).GetGameObject();
+    EXPECT_EQ(object.Name(), "v123");
+    EXPECT_TRUE(object.FindChild("Root/HornRoot")->ActiveSelf());
+    EXPECT_EQ(Text(object, "Root/HornRoot/Text"), "3\"");
+    EXPECT_EQ(object.FindChild("Root/ChatBG")->GetComponent<host::VerticalLayoutGroup>()->padding.top, 35);
+    EXPECT_TRUE(object.FindChild("Root/Husbend")->ActiveSelf());
+    EXPECT_FALSE(object.FindChild("Root/Wife")->ActiveSelf());
+    object.GetComponent<host::Button>()->onClick.Invoke();
+    EXPECT_EQ(voices, std::vector<std::string>{"v123"});
+    EXPECT_EQ(host::TweenManager::Instance().Count(), 1u);
+}
+
+TEST_F(ChatLinesTest, HeadsOpenTheSendersMenuExceptThePlayersOwn) {
+    ChatLine own;
+    own.senderId = 5;
+    GameObject& mine = ChatLineBuilder::createRightChat<LineView>(own, false).GetGameObject();
+    EXPECT_EQ(Head(mine).GetComponent<PointerClickListener>(), nullptr);
+
+    ChatLine other;
+    other.faction = 1;
+    GameObject& theirs = ChatLineBuilder::createLeftChat<LineView>(other, false).GetGameObject();
+    Click(Head(theirs));
+    ASSERT_EQ(watcher->names, std::vector<std::string>{"ROLE_OPERATION_VIEW_SHOW"});
+    EXPECT_EQ(std::any_cast<int64_t>(watcher->bodies[0]), 77);
+    EXPECT_EQ(theirs.FindChild("Root/Faction")->GetComponent<host::Image>()->sprite.name, "zhangjianMiddle");
+    EXPECT_TRUE(theirs.FindChild("Root/Faction")->ActiveSelf());
+
+    ChatLine noFaction;
+    GameObject& plain = ChatLineBuilder::createLeftChat<LineView>(noFaction, false).GetGameObject();
+    EXPECT_FALSE(plain.FindChild("Root/Faction")->ActiveSelf());
+}
+
+TEST_F(ChatLinesTest, RedEnvelopeOfTheGuildChannelOpensTheGuildKind) {
+    struct Case {
+        int32_t channel;
+        int32_t kind;
+    };
+    for (const Case& c : {Case{1019, ChatLineBuilder::GUILD}, Case{1011, ChatLineBuilder::WORLD},
+                          Case{1012, ChatLineBuilder::WORLD}}) {
+        ChatLine line;
+        line.channelId = c.channel;
+        GameObject& object = ChatLineBuilder::createLeftRedChat<LineView>(line, false).GetGameObject();
+        EXPECT_EQ(Text(object, "Root/ChatBG/Text"), "快来抢红包啦");
+        watcher->bodies.clear();
+        Click(*object.FindChild("Root/ChatBG"));
+        ASSERT_EQ(watcher->bodies.size(), 1u);
+        EXPECT_EQ(std::any_cast<int32_t>(watcher->bodies[0]), c.kind) << c.channel;
+    }
+    ChatLine shown;
+    GameObject& own = ChatLineBuilder::createRightRedChat<LineView>(shown, true).GetGameObject();
+    EXPECT_EQ(Text(own, "Root/ChatBG/Text"), "hi<quad name=3 x=23 y=23 width=1.4/>");
+}
+
+TEST_F(ChatLinesTest, MissingTemplateStopsTheLine) {
+    host::Resources::ResetForTests();
+    EXPECT_THROW(ChatLineBuilder::createRightChat<LineView>(ChatLine{}, false), std::runtime_error);
+}
+
+}  // namespace
