@@ -5,8 +5,10 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 #include "core/data/StaticDataManager.h"
 #include "core/data/XMLUtils.h"
@@ -142,8 +144,9 @@ BENCHMARK(TableParse)->Unit(benchmark::kMillisecond);
 // Engine, bundle and manager for the manager's own paths.
 struct Stage {
     Stage() {
-        folder = std::filesystem::temp_directory_path() / "static_data_bench";
-        std::filesystem::create_directories(folder);
+        std::string pattern = (std::filesystem::temp_directory_path() / "static_data_bench_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        folder = pattern;
         host::BundleWriter writer;
         writer.Add("Config/Normal/Wide.xml", TableText());
         std::string error;

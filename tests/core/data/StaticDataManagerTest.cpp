@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 
 #include "TestRecords.h"
 #include "core/model/DataModelManager.h"
@@ -28,11 +29,10 @@ const char* const kSample = R"(<?xml version="1.0" encoding="utf-8"?>
 class StaticDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() /
-            ("static_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        // A folder of its own, so that test runs side by side never share files.
+        std::string pattern = (fs::temp_directory_path() / "static_data_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
         host::BundleRegistry::SetFolder(folder_);
     }
     void TearDown() override {

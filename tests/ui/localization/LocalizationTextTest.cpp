@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "host/bundle/BundleRegistry.h"
@@ -31,11 +32,10 @@ const char* const kTable = R"(<?xml version="1.0" encoding="utf-8"?>
 class LocalizationTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() /
-            ("localization_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        // A folder of its own, so that test runs side by side never share files.
+        std::string pattern = (fs::temp_directory_path() / "localization_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
         host::BundleRegistry::SetFolder(folder_);
         host::Log::BindMainThread();
         host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType type) {
