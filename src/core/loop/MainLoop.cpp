@@ -2,6 +2,7 @@
 
 #include "core/net/NetMgr.h"
 #include "host/scene/Engine.h"
+#include "util/log/KeyboardManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void MainLoop::Update() {
     NetMgr::Instance().update();
     const Steps& steps = State().steps;
     Run(steps.cutscene);
-    Run(steps.keyboard);
+    KeyboardManager::update();
     Run(steps.floatingTips);
     // Read afresh at each index: a callback may unregister itself (the walk goes on below it), and
     // one registered meanwhile lands at the end and first runs next frame.

@@ -37,7 +37,6 @@ public:
     // The steps of other subsystems that the frame drives; each may be empty (then skipped).
     struct Steps {
         std::function<void()> cutscene;
-        std::function<void()> keyboard;
         std::function<void()> floatingTips;
         // The analytics service: end of play (pause, quit) and resumed play.
         std::function<void()> analyticsEnd;

@@ -76,17 +76,17 @@ TEST_F(MainLoopTest, ACallbackMayUnregisterItselfAndNewOnesWaitForTheNextFrame) 
 TEST_F(MainLoopTest, TheNetworkManagerRunsFirstThenTheStepsThenTheCallbacks) {
     Target callback{"callback"};
     MainLoop::RegisterLoopTarget(callback.Bound());
-    MainLoop::SetSteps({[] { journal.push_back("cutscene"); }, [] { journal.push_back("keyboard"); },
-                        [] { journal.push_back("tips"); }, nullptr, nullptr});
+    MainLoop::SetSteps(
+        {[] { journal.push_back("cutscene"); }, [] { journal.push_back("tips"); }, nullptr, nullptr});
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"cutscene", "keyboard", "tips", "callback"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"cutscene", "tips", "callback"}));
     EXPECT_NE(NetMgr::Existing(), nullptr) << "the first frame makes the network manager";
     EXPECT_EQ(MainLoop::instance(), loop);
 }
 
 TEST_F(MainLoopTest, APauseRecordsHowLongItLasted) {
     int ends = 0, resumes = 0;
-    MainLoop::SetSteps({nullptr, nullptr, nullptr, [&ends] { ++ends; }, [&resumes] { ++resumes; }});
+    MainLoop::SetSteps({nullptr, nullptr, [&ends] { ++ends; }, [&resumes] { ++resumes; }});
     clock.Advance(10);
     Frame();
     engine->SetApplicationPaused(true);
