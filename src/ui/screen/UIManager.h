@@ -22,7 +22,7 @@ class BaseUIView;
 // with history form the navigation stack, whose top is the screen in front. Asynchronous opens
 // queue up and the per-frame pump instantiates at most one of them per frame, in request order.
 //
-// Every open ends with "UI_OPEN_FROM_UI_MANAGER" (the view as body), except the one that only
+// Every open ends with "UI_OPEN_FROM_UI_MANAGER" (body: the BaseUIView*), except the one that only
 // shows again the screen already on top; a stack clear sends "CLEARSTATCK".
 //
 // The manager sits on an object whose parent also holds "CanvasLayers" (the root canvas with one
