@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <glm/glm.hpp>
 #include <vector>
 
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
@@ -137,6 +141,38 @@ TEST_F(TweenTest, SequenceRunsItsPartsInOrderAndFiresCallbacksOnce) {
     manager().Update(5, 5);
     EXPECT_FLOAT_EQ(b.value, 2);
     EXPECT_EQ(journal, (std::vector<std::string>{"after a", "done"}));
+}
+
+TEST_F(TweenTest, PathTweensMoveAtConstantSpeedFromWhereTheTargetStands) {
+    glm::vec2 at{0, 0};
+    auto path =
+        std::make_shared<host::PathTween<glm::vec2>>([&] { return at; }, [&](const glm::vec2& v) { at = v; },
+                                                     std::vector<glm::vec2>{{3, 0}, {3, 1}}, 4.0f);
+    path->SetEase(host::Ease::Linear);
+    manager().Start(path);
+    manager().Update(3, 3);  // 3 of the 4 units of length
+    EXPECT_EQ(at, glm::vec2(3, 0));
+    manager().Update(0.5f, 0.5f);
+    EXPECT_EQ(at, glm::vec2(3, 0.5f));
+    manager().Update(1, 1);
+    EXPECT_EQ(at, glm::vec2(3, 1));
+}
+
+TEST_F(TweenTest, TweensRunByThemselvesWhileAnEngineRuns) {
+    host::ManualClock clock;
+    host::Engine engine(clock);
+    Target scaled, unscaled;
+    manager().Start(scaled.To(1, 1));
+    auto fade = unscaled.To(1, 1);
+    fade->SetUnscaled(true);
+    manager().Start(fade);
+    engine.SetTimeScale(0.5);
+    for (int i = 0; i < 10; ++i) {
+        clock.Advance(0.1);
+        engine.Step();
+    }
+    EXPECT_NEAR(unscaled.value, 1, 1e-4);
+    EXPECT_NEAR(scaled.value, 0.5f, 0.06f);
 }
 
 TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
