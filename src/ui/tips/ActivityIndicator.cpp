@@ -1,6 +1,7 @@
 #include "ui/tips/ActivityIndicator.h"
 
 #include "host/scene/Engine.h"
+#include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/BuiltInTemplate.h"
 
@@ -89,12 +90,20 @@ void ActivityIndicator::ShowNetWaitingForASecond() {
     State& s = S();
     ++s.secondWaits;
     Open(ActivityIndicatorViewType::NO_TXT_TIP, std::nullopt);
-    host::Engine::Require().StartCoroutine([](int generation) -> host::Task {
-        co_await host::WaitForSeconds{1.0};
-        State& s = S();
-        if (s.generation != generation || s.secondWaits == 0) co_return;
-        if (--s.secondWaits == 0 && !s.callerWait) Close();
-    }(s.generation));
+    const int generation = s.generation;
+    host::Task hide = RenderTextureKit::DoDelayAction(
+        [generation] {
+            State& s = S();
+            if (s.generation != generation || s.secondWaits == 0) return;
+            if (--s.secondWaits == 0 && !s.callerWait) Close();
+        },
+        1.0f);
+    // The client's delayed actions live on the preview kit; before it is up, on the engine.
+    if (RenderTextureKit* kit = RenderTextureKit::GetInstance()) {
+        kit->StartCoroutine(std::move(hide));
+    } else {
+        host::Engine::Require().StartCoroutine(std::move(hide));
+    }
 }
 
 ActivityIndicatorView* ActivityIndicator::activityIndicatorView() { return S().view.Get(); }
