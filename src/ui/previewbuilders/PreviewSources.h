@@ -6,12 +6,14 @@
 #include <string>
 
 namespace host {
+struct AnimatorController;
 class GameObject;
 class Template;
 }  // namespace host
 
-// Where the preview builders get their models: the world's model factory, the resource manager's
-// templates and records, and the clan animators. The start-up wiring fills these from the world
+// Where the preview builders (and the screen utilities that dress preview models) get their
+// models: the world's model factory, the resource manager's templates and records, and the
+// animators. The start-up wiring fills these from the world
 // and asset subsystems; a source left empty makes its builders show nothing. Every arrival comes
 // later, on the main thread, and may find its preview gone.
 struct PreviewSources {
@@ -38,6 +40,10 @@ struct PreviewSources {
     // Loads the animator of the id onto the model, then calls loaded.
     std::function<void(host::GameObject& model, int animatorId, std::function<void()> loaded)>
         UpdateModelAniCtrl;
+    // An animation controller by name; none when it could not be loaded.
+    std::function<void(const std::string& name,
+                       std::function<void(std::shared_ptr<const host::AnimatorController>)>)>
+        loadAnimatorAsync;
 
     static PreviewSources& Instance();
     static void ResetForTests();

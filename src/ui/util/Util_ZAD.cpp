@@ -9,9 +9,15 @@
 #include <stdexcept>
 
 #include "core/records/ScenePo.h"
+#include "host/anim/Animator.h"
+#include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/previewbuilders/PreviewSources.h"
 #include "util/log/DebugUtil.h"
+#include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/Regex.h"
 #include "util/string/StringUtil.h"
 
@@ -245,6 +251,74 @@ glm::vec2 Util_ZAD::GetChangePos01(glm::vec2 pos, float Width_x_Map, float Width
     const double h = static_cast<double>(y) * std::sqrt(3.0) / std::sqrt(2.0);
     const glm::vec2 p(static_cast<float>(pos.x - m.baseX - h), static_cast<float>(pos.y - m.baseY + h));
     return GetChangePos01(p, m.mapWidth, Width_y_Map, m.sceneX, m.sceneZ, m.size, m.movePos);
+}
+
+namespace {
+
+void HangOn(host::GameObject& weapon, host::GameObject& bone) {
+    weapon.SetParent(&bone, false);
+    weapon.GetTransform().SetLocalPosition(glm::vec3(0));
+    weapon.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    weapon.GetTransform().SetLocalScale(glm::vec3(1));
+}
+
+}  // namespace
+
+void Util_ZAD::bindWeapon(host::GameObject& model, int32_t resourceId, std::function<void()> callBack) {
+    PreviewSources& sources = PreviewSources::Instance();
+    if (!sources.getResourcePo || !sources.createWeapon) return;
+    const auto record = sources.getResourcePo(resourceId);
+    if (!record) return;
+    const std::vector<std::string> ids = StringUtil::Split(record->profab, '|');
+    if (ids.size() < 2) {
+        host::Handle<host::GameObject> bone(SceneObjectUtil::findChildByName(&model, record->bonePath));
+        if (!bone) {
+            host::Log::Error("没有找到绑点；请策划检查是否有这个节点：" + record->bonePath);
+            return;
+        }
+        sources.createWeapon(resourceId, 0, [bone, callBack](host::GameObject& weapon, int) {
+            if (!bone) {
+                host::Engine::Destroy(weapon);
+                return;
+            }
+            HangOn(weapon, *bone);
+            if (callBack) callBack();
+        });
+        return;
+    }
+    // A pair: each weapon on its own record's bone; the call back once both have come.
+    const std::size_t count = std::min<std::size_t>(ids.size(), 2);
+    auto arrived = std::make_shared<std::size_t>(0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int32_t id = StringUtil::ParseInt(ids[i]);
+        const auto part = sources.getResourcePo(id);
+        host::Handle<host::GameObject> bone(part ? SceneObjectUtil::findChildByName(&model, part->bonePath)
+                                                 : nullptr);
+        sources.createWeapon(id, static_cast<int>(i),
+                             [bone, callBack, arrived, count](host::GameObject& weapon, int) {
+                                 if (bone) HangOn(weapon, *bone);
+                                 if (++*arrived == count && callBack) callBack();
+                             });
+    }
+}
+
+void Util_ZAD::bindAnimationController(host::GameObject& model, const std::string& path,
+                                       std::function<void()> callBack) {
+    auto* animator = model.GetComponent<host::Animator>();
+    if (!animator) {
+        LogZad("物体没有状态机！");
+        return;
+    }
+    animator->cullingMode = host::Animator::CullingMode::AlwaysAnimate;
+    PreviewSources& sources = PreviewSources::Instance();
+    if (!sources.loadAnimatorAsync) return;
+    host::Handle<host::Animator> target(animator);
+    sources.loadAnimatorAsync(path,
+                              [target, callBack](std::shared_ptr<const host::AnimatorController> controller) {
+                                  if (controller && target)
+                                      target->SetRuntimeController(std::move(controller));
+                                  if (callBack) callBack();
+                              });
 }
 
 std::vector<glm::vec3> Util_ZAD::PathControlPointGenerator(const std::vector<glm::vec3>& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 #include <glm/vec3.hpp>
 
 struct ScenePo;
+namespace host {
+class GameObject;
+}
 
 // Functions the feature screens share: coloured rich text and numerals, school icons and weapon
 // names, table ratio texts, Chinese-character tests, the conversion between scene positions and
@@ -63,6 +67,14 @@ public:
                                     float Width_z_scene, float Size, glm::vec2 movePos);
     static glm::vec2 GetChangePos01(glm::vec2 pos, float Width_x_Map, float Width_y_Map, const ScenePo& scene,
                                     float y);
+
+    // Models. bindWeapon hangs the weapon (or the pair of weapons) of a resource record on the
+    // bones its records name, then calls back; a missing bone ends it without a call back.
+    static void bindWeapon(host::GameObject& model, int32_t resourceId, std::function<void()> callBack);
+    // Loads the named controller onto the model's animator (animating also off screen), then calls
+    // back; a model without an animator is left alone.
+    static void bindAnimationController(host::GameObject& model, const std::string& path,
+                                        std::function<void()> callBack);
 
     // A Catmull-Rom path: the path with a control point added at each end (closing the loop when
     // the path ends where it starts), and the point at t in [0, 1] along it. Paths need two points,
