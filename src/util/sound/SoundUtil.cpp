@@ -69,9 +69,26 @@ void RemoveChildren(host::GameObject* parent) {
     for (std::size_t i = 0; i < parent->ChildCount(); ++i) host::Engine::Destroy(parent->GetChild(i));
 }
 
+// The mixer's voices move with the frames of the engine that plays them, for as long as that
+// engine's scenes last.
+void DriveMixer() {
+    static host::Handle<host::GameObject> driver;
+    if (driver) return;
+    host::Engine& engine = host::Engine::Require();
+    host::GameObject& object = host::GameObject::Create("AudioMixer");
+    engine.Scenes().DontDestroyOnLoad(object);
+    driver = &object;
+    engine.AddFrameCallback(
+        [&engine] {
+            host::AudioMixer::Instance().Update(static_cast<float>(engine.Time().unscaledDeltaTime));
+        },
+        host::Handle<host::Object>(&object));
+}
+
 // A new object with its audio source set up the way every play object is.
 SoundPlayer& MakePlayer(const std::string& name, host::GameObject* parent,
                         const std::shared_ptr<host::AudioClip>& clip, host::AudioChannel channel) {
+    DriveMixer();
     host::GameObject& object = host::GameObject::Create(name, parent);
     SoundPlayer& player = object.AddComponent<SoundPlayer>(channel);
     host::AudioSource& source = player.source();

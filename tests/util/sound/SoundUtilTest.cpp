@@ -211,3 +211,16 @@ TEST_F(SoundUtilTest, CharacterGoneBeforeItsSoundLoadedIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundUtilTest, VoicesMoveWithTheFrames) {
+    SoundUtil::PlayUIDefaultSound();
+    Frame();
+    host::AudioSource& source = SourceOf(soundRoot, 0);
+    const float before = source.time();
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_NEAR(source.time() - before, 0.5f, 0.02f);
+}
+
+}  // namespace
