@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "host/tween/Tween.h"
@@ -69,6 +72,41 @@ public:
         return Finish<View>(BuildLine(LineFields::Of(line), Form::LeftRed, false, showText), line);
     }
 
+    // The item record a chat line carries, copied from an owned item: the fields, the same
+    // attribute lists, and the maps keyed by attribute id copied into maps keyed by the id's
+    // decimal text (a missing map stays missing).
+    template <class ChatItem, class Item>
+    static ChatItem buildChatItemVoByItemVo(const Item& item) {
+        ChatItem chat;
+        chat.index_ = item.index_;
+        chat.itemId = item.itemId;
+        chat.num = item.num;
+        chat.bind_ = item.bind_;
+        chat.enhance = item.enhance;
+        chat.type = item.type;
+        chat.subType = item.subType;
+        chat.locked = item.locked;
+        chat.sellDttm = item.sellDttm;
+        chat.select_ = item.select_;
+        chat.equipSlotLv = item.equipSlotLv;
+        chat.equipmentAttrList = item.equipmentAttrList;
+        chat.equipmentClearAttrList = item.equipmentClearAttrList;
+        chat.equipmentRecastAttrList = item.equipmentRecastAttrList;
+        chat.equipmentRecastTempAttrList = item.equipmentRecastTempAttrList;
+        chat.equipmentInscriptionAttrList = item.equipmentInscriptionAttrList;
+        chat.equipmentGems = item.equipmentGems;
+        chat.equipmentAttrMap = TextKeys(item.equipmentAttrMap);
+        chat.equipmentClearAttrMap = TextKeys(item.equipmentClearAttrMap);
+        chat.equipmentInscriptionAttrMap = TextKeys(item.equipmentInscriptionAttrMap);
+        chat.equipmentRecastAttrMap = TextKeys(item.equipmentRecastAttrMap);
+        chat.equipmentRecastTempAttrMap = TextKeys(item.equipmentRecastTempAttrMap);
+        chat.recastCount = item.recastCount;
+        chat.clearCount = item.clearCount;
+        chat.inscriptionItemId = item.inscriptionItemId;
+        chat.speId = item.speId;
+        return chat;
+    }
+
     // The line object of one form, filled from the fields; throws std::runtime_error when the
     // form's template is missing.
     static host::GameObject& BuildLine(const LineFields& line, Form form, bool married, bool showText);
@@ -88,6 +126,25 @@ public:
     static host::TweenHandle onVoiceClick(host::GameObject& line);
 
 private:
+    template <class Key, class Value>
+    static std::map<std::string, Value> TextKeys(const std::map<Key, Value>& byId) {
+        std::map<std::string, Value> byText;
+        for (const auto& [id, value] : byId) byText.emplace(std::to_string(id), value);
+        return byText;
+    }
+    template <class Key, class Value>
+    static std::optional<std::map<std::string, Value>> TextKeys(
+        const std::optional<std::map<Key, Value>>& byId) {
+        if (!byId) return std::nullopt;
+        return TextKeys(*byId);
+    }
+    template <class Key, class Value>
+    static std::shared_ptr<std::map<std::string, Value>> TextKeys(
+        const std::shared_ptr<std::map<Key, Value>>& byId) {
+        if (!byId) return nullptr;
+        return std::make_shared<std::map<std::string, Value>>(TextKeys(*byId));
+    }
+
     template <class View, class Line>
     static View& Finish(host::GameObject& object, const Line& line) {
         View& view = object.AddComponent<View>();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,56 @@ TEST_F(ChatLinesTest, RedEnvelopeOfTheGuildChannelOpensTheGuildKind) {
 TEST_F(ChatLinesTest, MissingTemplateStopsTheLine) {
     host::Resources::ResetForTests();
     EXPECT_THROW(ChatLineBuilder::createRightChat<LineView>(ChatLine{}, false), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+struct Attribute {
+    int32_t attrId = 0;
+    int32_t attrValue = 0;
+};
+using Attributes = std::shared_ptr<std::vector<Attribute>>;
+
+// The item records as the item and chat features keep them.
+template <class Key>
+struct ItemRecord {
+    int32_t index_ = 0, itemId = 0, num = 0, enhance = 0, type = 0, subType = 0, equipSlotLv = 0;
+    bool bind_ = false, locked = false, select_ = false;
+    int64_t sellDttm = 0;
+    Attributes equipmentAttrList, equipmentClearAttrList, equipmentRecastAttrList,
+        equipmentRecastTempAttrList, equipmentInscriptionAttrList;
+    std::shared_ptr<std::vector<int32_t>> equipmentGems;
+    std::optional<std::map<Key, int32_t>> equipmentAttrMap, equipmentClearAttrMap,
+        equipmentInscriptionAttrMap;
+    std::optional<std::map<Key, Attribute>> equipmentRecastAttrMap, equipmentRecastTempAttrMap;
+    int32_t recastCount = 0, clearCount = 0, inscriptionItemId = 0, speId = 0;
+};
+
+TEST(ChatItem, CopiesFieldsSharesListsAndKeysMapsByText) {
+    ItemRecord<int32_t> item;
+    item.index_ = 3;
+    item.itemId = 20101;
+    item.num = 2;
+    item.bind_ = true;
+    item.sellDttm = 1700000000000;
+    item.speId = 9;
+    item.equipmentAttrList = std::make_shared<std::vector<Attribute>>(std::vector<Attribute>{{1, 5}});
+    item.equipmentAttrMap = std::map<int32_t, int32_t>{{101, 7}, {-2, 1}};
+    item.equipmentRecastAttrMap = std::map<int32_t, Attribute>{{5, {5, 50}}};
+
+    const auto chat = ChatLineBuilder::buildChatItemVoByItemVo<ItemRecord<std::string>>(item);
+    EXPECT_EQ(chat.index_, 3);
+    EXPECT_EQ(chat.itemId, 20101);
+    EXPECT_TRUE(chat.bind_);
+    EXPECT_EQ(chat.sellDttm, 1700000000000);
+    EXPECT_EQ(chat.speId, 9);
+    EXPECT_EQ(chat.equipmentAttrList, item.equipmentAttrList) << "the same list object";
+    ASSERT_TRUE(chat.equipmentAttrMap.has_value());
+    EXPECT_EQ(*chat.equipmentAttrMap, (std::map<std::string, int32_t>{{"101", 7}, {"-2", 1}}));
+    EXPECT_EQ(chat.equipmentRecastAttrMap->at("5").attrValue, 50);
+    EXPECT_FALSE(chat.equipmentClearAttrMap.has_value()) << "a missing map stays missing";
 }
 
 }  // namespace
