@@ -93,3 +93,34 @@ public:
         forwarding::Forward(onInitializePotentialDrag, GetGameObject());
     }
 };
+
+// One callback per pointer event, each called with the toolkit's event record.
+class UIEventListenerUtil : public host::Component,
+                            public host::IPointerClickHandler,
+                            public host::IPointerDownHandler,
+                            public host::IPointerUpHandler,
+                            public host::IDragHandler,
+                            public host::IEndDragHandler {
+public:
+    using VoidOpinterEventDelegate = std::function<void(host::PointerEventData&)>;
+    static UIEventListenerUtil& Get(host::GameObject& object) {
+        return forwarding::GetOn<UIEventListenerUtil>(object);
+    }
+
+    VoidOpinterEventDelegate onClick, onDown, onEnter, onExit, onUp, onDrag, onDragEnd, onDrop, onScroll;
+
+    void OnPointerClick(host::PointerEventData& data) override { Forward(onClick, data); }
+    void OnPointerDown(host::PointerEventData& data) override { Forward(onDown, data); }
+    void OnPointerUp(host::PointerEventData& data) override { Forward(onUp, data); }
+    void OnDrag(host::PointerEventData& data) override { Forward(onDrag, data); }
+    void OnEndDrag(host::PointerEventData& data) override { Forward(onDragEnd, data); }
+    void OnPointerEnter(host::PointerEventData& data) { Forward(onEnter, data); }
+    void OnPointerExit(host::PointerEventData& data) { Forward(onExit, data); }
+    void OnDrop(host::PointerEventData& data) { Forward(onDrop, data); }
+    void OnScroll(host::PointerEventData& data) { Forward(onScroll, data); }
+
+private:
+    static void Forward(const VoidOpinterEventDelegate& callback, host::PointerEventData& data) {
+        if (auto copy = callback) copy(data);
+    }
+};

@@ -233,3 +233,19 @@ TEST_F(PointerTest, ScaleButtonTweensWhilePressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerTest, EventListenerUtilHandsOnTheEventRecord) {
+    host::GameObject& area = host::GameObject::Create("TouchArea");
+    UIEventListenerUtil& listener = UIEventListenerUtil::Get(area);
+    EXPECT_EQ(&UIEventListenerUtil::Get(area), &listener);
+    std::vector<float> got;
+    listener.onDrag = [&](host::PointerEventData& data) { got.push_back(data.delta.x); };
+    event.delta = {3, 0};
+    listener.OnDrag(event);
+    listener.OnPointerClick(event);  // no onClick: skipped
+    EXPECT_EQ(got, (std::vector<float>{3}));
+}
+
+}  // namespace
