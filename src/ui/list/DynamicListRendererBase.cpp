@@ -37,7 +37,7 @@ void DynamicListRendererBase::Init(const DynamicInfinityItem::Handler& onSelect,
             host::Engine::DestroyImmediate(cell);
             throw std::runtime_error("Render must extend DynamicInfinityItem");
         }
-        mList_items.push_back(item);
+        mList_items.emplace_back(item);
         item->SetDRect(mDict_dRect[i]);
         item->OnSelectHandler = onSelect;
         item->OnUpdateDataHandler = onUpdate;
@@ -79,8 +79,19 @@ void DynamicListRendererBase::SizeContent(int32_t count) {
     mRectMask = host::Rect{{0, -mMaskSize.y}, mMaskSize};
 }
 
+std::vector<DynamicInfinityItem*> DynamicListRendererBase::Items() const {
+    std::vector<DynamicInfinityItem*> items;
+    items.reserve(mList_items.size());
+    for (const auto& item : mList_items) {
+        if (item) items.push_back(item.Get());
+    }
+    return items;
+}
+
 void DynamicListRendererBase::UnbindAll() {
-    for (DynamicInfinityItem* item : mList_items) item->SetDRect(std::nullopt);
+    for (const auto& item : mList_items) {
+        if (item) item->SetDRect(std::nullopt);
+    }
 }
 
 void DynamicListRendererBase::SetDataProvider(std::shared_ptr<const ListRecords> list) {
@@ -112,7 +123,8 @@ void DynamicListRendererBase::UpdateRender() {
         if (rect.Overlaps(mRectMask)) inOverlaps.push_back(rect.Index);
     }
 
-    for (DynamicInfinityItem* item : mList_items) {
+    for (const auto& item : mList_items) {
+        if (!item) continue;
         const auto& bound = item->DRect();
         if (bound && !std::binary_search(inOverlaps.begin(), inOverlaps.end(), bound->Index)) {
             item->SetDRect(std::nullopt);
@@ -120,13 +132,13 @@ void DynamicListRendererBase::UpdateRender() {
     }
 
     for (int32_t index : inOverlaps) {
-        const bool shown =
-            std::any_of(mList_items.begin(), mList_items.end(), [index](const DynamicInfinityItem* item) {
-                return item->DRect() && item->DRect()->Index == index;
-            });
+        using Cell = host::Handle<DynamicInfinityItem>;
+        const bool shown = std::any_of(mList_items.begin(), mList_items.end(), [index](const Cell& item) {
+            return item && item->DRect() && item->DRect()->Index == index;
+        });
         if (shown) continue;
         auto free = std::find_if(mList_items.begin(), mList_items.end(),
-                                 [](const DynamicInfinityItem* item) { return !item->DRect(); });
+                                 [](const Cell& item) { return item && !item->DRect(); });
         if (free == mList_items.end()) throw std::runtime_error("Error");
         DynamicInfinityItem& item = **free;
         item.SetDRect(mDict_dRect[index]);

@@ -39,7 +39,8 @@ public:
     float GetBlockSizeX() const { return CellSize.x + SpacingSize.x; }
     float GetBlockSizeY() const { return CellSize.y + SpacingSize.y; }
 
-    const std::vector<DynamicInfinityItem*>& Items() const { return mList_items; }
+    // The live cells of the pool, in creation order.
+    std::vector<DynamicInfinityItem*> Items() const;
     int32_t RendererCount() const { return mRendererCount; }
 
     // The per-frame pass; Update runs it once the list is initialised.
@@ -63,7 +64,8 @@ protected:
     host::Rect mRectMask;
     host::Handle<host::ScrollRect> mScrollView;
     host::Handle<host::RectTransform> mContainer;
-    std::vector<DynamicInfinityItem*> mList_items;
+    // The pool; a cell destroyed by someone else reads as none and is passed over.
+    std::vector<host::Handle<DynamicInfinityItem>> mList_items;
     // Indexed by list index: the rectangle of every index of the layout.
     std::vector<DynamicRect> mDict_dRect;
     std::shared_ptr<const ListRecords> mDataProviders;

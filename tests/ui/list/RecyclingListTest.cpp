@@ -206,6 +206,19 @@ TEST_F(RecyclingListTest, ScrollingRecyclesCellsAndRedrawsOnlyEnteringRows) {
     EXPECT_EQ(static_cast<int>(content->ChildCount()), pool);
 }
 
+TEST_F(RecyclingListTest, ACellDestroyedElsewhereIsPassedOver) {
+    auto& list = MakeList<DynamicInfinityListRenderer>(100, 100);
+    list.InitRendererList(nullptr, nullptr);
+    list.SetDataProvider(Rows(10));
+    Frame();
+    host::Engine::Destroy(list.Items().back()->GetGameObject());
+    Frame();
+    ASSERT_EQ(list.Items().size(), 2u);
+    ContentRect().SetAnchoredPosition({0, 100});
+    Frame();
+    EXPECT_EQ(Shown(list), (std::vector<int>{2, 3}));
+}
+
 TEST_F(RecyclingListTest, NoneRecordsKeepTheCellsDrawingAndRefreshRedrawsEveryVisibleCell) {
     auto& list = MakeList<DynamicInfinityListRenderer>(100, 100);
     int updates = 0;
