@@ -53,12 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t piece = static_cast<std::size_t>(data[0] % 16) + 1;
     const std::span<const std::uint8_t> stream(data + 1, size - 1);
     std::size_t offset = 0;
-    FrameReader reader([&](std::span<std::uint8_t> into) -> std::ptrdiff_t {
-        const std::size_t n = std::min({piece, into.size(), stream.size() - offset});
-        std::memcpy(into.data(), stream.data() + offset, n);
-        offset += n;
-        return static_cast<std::ptrdiff_t>(n);
-    });
+    // No frame can be longer than the input, so a tighter limit only spares the fuzzer the
+    // allocations of lengths the stream cannot fill; the limit itself is tested with the reader.
+    FrameReader reader(
+        [&](std::span<std::uint8_t> into) -> std::ptrdiff_t {
+            const std::size_t n = std::min({piece, into.size(), stream.size() - offset});
+            std::memcpy(into.data(), stream.data() + offset, n);
+            offset += n;
+            return static_cast<std::ptrdiff_t>(n);
+        },
+        static_cast<std::int32_t>(std::max<std::size_t>(size, 16)));
     ReceiveQueue queue;
     std::vector<std::uint8_t> payload;
     while (reader.Next(payload) == FrameReader::Result::Frame)

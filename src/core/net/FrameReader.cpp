@@ -19,7 +19,7 @@ FrameReader::Result FrameReader::Next(std::vector<std::uint8_t>& payload) {
     std::array<std::uint8_t, 4> header{};
     if (Result result = Fill(header); result != Result::Frame) return result;
     lastLength_ = ByteUtility::getInt(header, false);
-    if (lastLength_ < 0 || lastLength_ > kMaxPayload) return Result::BadLength;
+    if (lastLength_ < 0 || lastLength_ > maxPayload_) return Result::BadLength;
     payload.assign(static_cast<std::size_t>(lastLength_), 0);
     return Fill(payload);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,10 +23,12 @@ public:
         Frame,      // a whole frame was read into the payload
         Closed,     // the stream ended (before or inside a frame)
         Failed,     // the source failed
-        BadLength,  // the length prefix is negative or above kMaxPayload
+        BadLength,  // the length prefix is negative or above the limit
     };
 
-    explicit FrameReader(Source source) : source_(std::move(source)) {}
+    // maxPayload below kMaxPayload tightens the limit (inputs known to be small).
+    explicit FrameReader(Source source, std::int32_t maxPayload = kMaxPayload)
+        : source_(std::move(source)), maxPayload_(std::min(maxPayload, kMaxPayload)) {}
 
     Result Next(std::vector<std::uint8_t>& payload);
     // The length of the last prefix read (for the log of a bad one).
@@ -35,5 +38,6 @@ private:
     Result Fill(std::span<std::uint8_t> into);
 
     Source source_;
+    std::int32_t maxPayload_;
     std::int32_t lastLength_ = 0;
 };

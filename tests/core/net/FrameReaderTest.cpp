@@ -87,3 +87,16 @@ TEST(FrameReader, ReportsAStreamEndingInsideAFrameAndAFailingSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameReader, ATighterLimitRefusesLongerFramesOnly) {
+    const Bytes stream = {0, 0, 0, 4, 1, 2, 3, 4, 0, 0, 0, 5, 1, 2, 3, 4, 5};
+    FrameReader reader(Pieces(stream, {3}), 4);
+    Bytes payload;
+    EXPECT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(reader.Next(payload), FrameReader::Result::BadLength);
+    EXPECT_EQ(reader.LastLength(), 5);
+}
+
+}  // namespace
