@@ -47,8 +47,9 @@ protected:
     void OnDestroy() override { applicationIsQuitting() = true; }
 
 private:
-    static std::mutex& Lock() {
-        static std::mutex lock;
+    // Re-entrant: a T whose Awake asks for Instance runs inside the first call, and finds itself.
+    static std::recursive_mutex& Lock() {
+        static std::recursive_mutex lock;
         return lock;
     }
     static host::Handle<T>& Held() {

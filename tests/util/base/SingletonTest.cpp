@@ -15,6 +15,13 @@ namespace {
 
 class AssetLoader : public ComponentSingleton<AssetLoader> {};
 class PlacedLoader : public ComponentSingleton<PlacedLoader> {};
+class SelfAsking : public ComponentSingleton<SelfAsking> {
+public:
+    static inline SelfAsking* seenInAwake = nullptr;
+
+protected:
+    void Awake() override { seenInAwake = Instance(); }
+};
 
 struct Cache {
     static inline std::atomic<int> made{0};
@@ -30,6 +37,7 @@ protected:
     ComponentSingletonTest() {
         AssetLoader::ResetForTests();
         PlacedLoader::ResetForTests();
+        SelfAsking::ResetForTests();
     }
     host::ManualClock clock;
     host::Engine engine{clock};
@@ -55,6 +63,13 @@ TEST_F(ComponentSingletonTest, TheFirstInstanceMakesAKeptObjectAndLaterOnesRetur
     clock.Advance(0.1);
     engine.Step();
     EXPECT_EQ(AssetLoader::Instance(), first);
+}
+
+TEST_F(ComponentSingletonTest, AnAwakeThatAsksForTheInstanceFindsItself) {
+    SelfAsking* made = SelfAsking::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(SelfAsking::seenInAwake, made);
+    EXPECT_EQ(engine.FindObjectsOfType<SelfAsking>().size(), 1u);
 }
 
 TEST_F(ComponentSingletonTest, AComponentAlreadyInTheSceneIsTakenAndNotKept) {
