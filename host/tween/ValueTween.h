@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -54,17 +55,17 @@ protected:
             lengths_.push_back(lengths_.back() + Distance(points_[i - 1], points_[i]));
     }
 
-    void Apply(float p) override {
-        if (points_.size() == 1 || lengths_.back() <= 0) {
-            setter_(points_.back());
-            return;
-        }
-        const float at = lengths_.back() * p;
+    void Apply(float p) override { setter_(PointAt(p)); }
+
+    // The point at the fraction p of the path's length (clamped to the path).
+    Vec PointAt(float p) const {
+        if (points_.size() == 1 || lengths_.back() <= 0) return points_.back();
+        const float at = lengths_.back() * std::clamp(p, 0.0f, 1.0f);
         size_t i = 1;
         while (i + 1 < points_.size() && lengths_[i] < at) ++i;
         const float segment = lengths_[i] - lengths_[i - 1];
         const float f = segment > 0 ? (at - lengths_[i - 1]) / segment : 1.0f;
-        setter_(points_[i - 1] + (points_[i] - points_[i - 1]) * f);
+        return points_[i - 1] + (points_[i] - points_[i - 1]) * f;
     }
 
 private:

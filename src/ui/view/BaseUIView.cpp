@@ -1,8 +1,8 @@
 #include "ui/view/BaseUIView.h"
 
 #include "host/scene/Engine.h"
+#include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
-#include "host/tween/ValueTween.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/screen/UIManager.h"
 
@@ -66,30 +66,20 @@ void BaseUIView::Hide(bool playAni, bool destroyed) {
 
 namespace {
 
-std::shared_ptr<host::Tween> MoveWorldY(host::Transform& transform, float y, host::Handle<BaseUIView> owner) {
-    host::Handle<host::GameObject> object{&transform.GetGameObject()};
-    auto tween =
-        host::MakeTween<float>([object] { return object ? object->GetTransform().Position().y : 0.0f; },
-                               [object](const float& value) {
-                                   if (!object) return;
-                                   glm::vec3 at = object->GetTransform().Position();
-                                   at.y = value;
-                                   object->GetTransform().SetPosition(at);
-                               },
-                               y, kAniSeconds);
-    tween->SetAutoKill(false).SetLink([owner] { return static_cast<bool>(owner); });
+std::shared_ptr<host::Tween> MoveWorldY(host::Transform& transform, float y) {
+    auto tween = host::Tweens::MoveY(transform, y, kAniSeconds);
+    tween->SetAutoKill(false);
     return tween;
 }
 
 std::shared_ptr<host::Tween> Fade(BaseUIView& view, float alpha, void (BaseUIView::*end)()) {
     host::Handle<BaseUIView> owner{&view};
-    auto tween = host::MakeTween<float>([owner] { return owner ? owner->canvasGroup().alpha : 0.0f; },
-                                        [owner](const float& value) {
-                                            if (owner) owner->canvasGroup().alpha = value;
-                                        },
-                                        alpha, kAniSeconds);
-    tween->SetAutoKill(false).SetUnscaled(true).SetLink([owner] { return static_cast<bool>(owner); });
-    tween->OnComplete([owner, end] {
+    auto tween = host::Tweens::Fade([owner] { return owner ? owner->canvasGroup().alpha : 0.0f; },
+                                    [owner](float value) {
+                                        if (owner) owner->canvasGroup().alpha = value;
+                                    },
+                                    alpha, kAniSeconds, owner);
+    tween->SetAutoKill(false).SetUnscaled(true).OnComplete([owner, end] {
         if (owner) (owner.Get()->*end)();
     });
     return tween;
@@ -105,7 +95,7 @@ void BaseUIView::PlayUIShowAni() {
     if (tweenerShowUIMove) {
         tweenerShowUIMove.Restart();
     } else {
-        tweenerShowUIMove = host::TweenManager::Instance().Start(MoveWorldY(GetTransform(), 0, this));
+        tweenerShowUIMove = host::TweenManager::Instance().Start(MoveWorldY(GetTransform(), 0));
     }
     if (tweenerShowUIFade) {
         tweenerShowUIFade.Restart();
@@ -123,7 +113,7 @@ void BaseUIView::PlayUIHideAni() {
     if (tweenerHideUIMove) {
         tweenerHideUIMove.Restart();
     } else {
-        tweenerHideUIMove = host::TweenManager::Instance().Start(MoveWorldY(GetTransform(), kHideY, this));
+        tweenerHideUIMove = host::TweenManager::Instance().Start(MoveWorldY(GetTransform(), kHideY));
     }
     if (tweenerHideUIFade) {
         tweenerHideUIFade.Restart();

@@ -7,7 +7,9 @@
 
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
+#include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
 
@@ -173,6 +175,46 @@ TEST_F(TweenTest, TweensRunByThemselvesWhileAnEngineRuns) {
     }
     EXPECT_NEAR(unscaled.value, 1, 1e-4);
     EXPECT_NEAR(scaled.value, 0.5f, 0.06f);
+}
+
+TEST_F(TweenTest, TransformTweensMoveTurnAndScaleTheirObjectAndStopWithIt) {
+    host::ManualClock clock;
+    host::Engine engine(clock);
+    host::GameObject& object = host::GameObject::Create("Mover");
+    host::Transform& t = object.GetTransform();
+    auto step = [&](float seconds) { manager().Update(seconds, seconds); };
+
+    auto move = host::Tweens::Move(t, {10, 0, 0}, 1);
+    move->SetEase(host::Ease::Linear);
+    manager().Start(move);
+    step(0.5f);
+    EXPECT_NEAR(t.Position().x, 5, 1e-4);
+    step(0.5f);
+
+    auto turn = host::Tweens::Rotate(t, {0, 90, 0}, 1);
+    turn->SetEase(host::Ease::Linear);
+    manager().Start(turn);
+    step(0.5f);
+    EXPECT_NEAR(t.EulerAngles().y, 45, 1e-3);
+    step(0.5f);
+    EXPECT_NEAR(t.EulerAngles().y, 90, 1e-3);
+
+    manager().Start(host::Tweens::LookAt(t, {10, 0, 10}, 0.2f));
+    step(0.2f);
+    EXPECT_NEAR(glm::length(t.Forward() - glm::vec3(0, 0, 1)), 0, 1e-3) << "facing +z from (10, 0, 0)";
+
+    manager().Start(host::Tweens::Scale(t, {2, 2, 2}, 0.1f));
+    manager().Start(host::Tweens::PathMove(t, {{10, 0, 5}, {15, 0, 5}}, 1, 0.1f));
+    step(0.1f);
+    EXPECT_EQ(t.LocalScale(), glm::vec3(2, 2, 2));
+    step(0.9f);
+    EXPECT_NEAR(glm::length(t.Position() - glm::vec3(15, 0, 5)), 0, 1e-3);
+
+    auto endless = host::Tweens::LocalMove(t, {0, 100, 0}, 10);
+    manager().Start(endless);
+    host::Engine::DestroyImmediate(object);
+    step(1);
+    EXPECT_TRUE(endless->IsKilled()) << "gone with its object";
 }
 
 TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
