@@ -1,0 +1,71 @@
+#include "ui/tips/TipsMsgBox.h"
+
+#include <algorithm>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/SystemParamPo.h"
+#include "host/scene/GameObject.h"
+#include "ui/localization/LocalizationText.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/PopTips.h"
+
+namespace {
+
+TipsMsgBox::Sources& Readers() {
+    static TipsMsgBox::Sources sources;
+    return sources;
+}
+
+std::vector<std::string> SplitBar(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+}  // namespace
+
+void TipsMsgBox::SetSources(Sources sources) { Readers() = std::move(sources); }
+
+void TipsMsgBox::Start() {
+    if (!m_TxtMsg) m_TxtMsg = GetGameObject().GetComponentInChildren<host::Text>(true);
+    if (const SystemParamPo* param =
+            StaticDataManager::Instance().GetStaticData<SystemParamPo>(kScenesParam)) {
+        scenes = SplitBar(param->param);
+    }
+    PointerClickListener::Get(GetGameObject()).onClick = [](host::GameObject*) {
+        PopTips::ShowPopTips(LocalizationText::GetText("scenemsgclick"));
+    };
+}
+
+void TipsMsgBox::Update() {
+    const auto& sceneReader = Readers().currentSceneId;
+    const std::optional<std::int32_t> scene = sceneReader ? sceneReader() : std::nullopt;
+    if (!scene || !m_TxtMsg) return;
+    m_Titles.clear();
+    const auto& noticeReader = Readers().mapNotices;
+    if (const auto notices = noticeReader ? noticeReader() : std::nullopt) {
+        for (const auto& [kind, count] : *notices) {
+            if (count < 1) continue;
+            std::string line = LocalizationText::GetText("scenemsgtype_" + std::to_string(kind));
+            if (const auto at = line.find("{0}"); at != std::string::npos)
+                line.replace(at, 3, std::to_string(count));
+            m_Titles.push_back(std::move(line));
+        }
+    }
+    std::string text;
+    for (const std::string& line : m_Titles) text += (text.empty() ? "" : "\n") + line;
+    m_TxtMsg->text = text;
+    const bool listed = std::find(scenes.begin(), scenes.end(), std::to_string(*scene)) != scenes.end();
+    const bool show = !text.empty() && listed;
+    // The box itself keeps running to notice new notices: hiding the panel hides what it shows.
+    for (std::size_t i = 0; i < GetGameObject().ChildCount(); ++i) {
+        host::GameObject& child = GetGameObject().GetChild(i);
+        if (child.ActiveSelf() != show) child.SetActive(show);
+    }
+    if (auto* backing = GetGameObject().GetComponent<host::Image>()) backing->SetEnabled(show);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "ui/localization/LocalizationText.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/PopTips.h"
+#include "ui/tips/TipsMsgBox.h"
+
+namespace {
+
+class TipsMsgBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalizationText::ResetForTests();
+        PopTips::ResetForTests();
+        TipsMsgBox::Sources sources;
+        sources.currentSceneId = [this] { return scene; };
+        sources.mapNotices = [this] { return notices; };
+        TipsMsgBox::SetSources(std::move(sources));
+        panel = &host::GameObject::Create("TipsMsgBox");
+        host::GameObject& text = host::GameObject::Create("TxtMsg", panel);
+        box = &panel->AddComponent<TipsMsgBox>();
+        box->m_TxtMsg = &text.AddComponent<host::Text>();
+        Frame();
+        box->scenes = {"1001", "1002"};
+    }
+    void TearDown() override {
+        TipsMsgBox::SetSources({});
+        PopTips::ResetForTests();
+    }
+    void Frame() {
+        clock.Advance(1.0 / 30);
+        engine.Step();
+    }
+
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    host::GameObject* panel = nullptr;
+    TipsMsgBox* box = nullptr;
+    std::optional<std::int32_t> scene = 1001;
+    std::optional<TipsMsgBox::NoticeCounts> notices;
+};
+
+TEST_F(TipsMsgBoxTest, OneLinePerKindWithNoticesShownInListedScenes) {
+    notices = TipsMsgBox::NoticeCounts{{3, 2}, {1, 0}, {7, 1}};
+    Frame();
+    // Without a localisation table the format is its key; the kinds without notices are left out.
+    EXPECT_EQ(box->m_TxtMsg->text, "scenemsgtype_3\nscenemsgtype_7");
+    EXPECT_TRUE(box->m_TxtMsg->GetGameObject().ActiveSelf());
+
+    scene = 2000;  // not listed
+    Frame();
+    EXPECT_FALSE(box->m_TxtMsg->GetGameObject().ActiveSelf());
+
+    scene = 1002;
+    notices = TipsMsgBox::NoticeCounts{{3, 0}};
+    Frame();
+    EXPECT_EQ(box->m_TxtMsg->text, "");
+    EXPECT_FALSE(box->m_TxtMsg->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TipsMsgBoxTest, NothingChangesWithoutACurrentScene) {
+    notices = TipsMsgBox::NoticeCounts{{3, 2}};
+    scene.reset();
+    box->m_TxtMsg->text = "old";
+    Frame();
+    EXPECT_EQ(box->m_TxtMsg->text, "old");
+}
+
+TEST_F(TipsMsgBoxTest, ClickFloatsTheSceneMessageTip) {
+    host::PointerEventData event;
+    PointerClickListener::Get(*panel).OnPointerClick(event);
+    ASSERT_EQ(PopTips::waiting().size(), 1u);
+    EXPECT_EQ(PopTips::waiting().front().text, "scenemsgclick");
+}
+
+}  // namespace
