@@ -122,6 +122,17 @@ bool ShowCached(RenderTextureKit& kit, const std::string& key, const ImageHandle
     return true;
 }
 
+// Steps 1 to 3 of the shared flow: the image to fill, or nullopt when there is no kit or the
+// preview was cached.
+std::optional<ImageHandle> Begin(host::RawImage& target, const std::string& key, bool hide) {
+    RenderTextureKit* kit = RenderTextureKit::GetInstance();
+    if (!kit) return std::nullopt;
+    ImageHandle image(&target);
+    if (hide) Show(image, false);
+    if (ShowCached(*kit, key, image)) return std::nullopt;
+    return image;
+}
+
 void DisableLod(GameObject& model) {
     if (auto* lod = model.GetComponentInChildren<host::LodGroup>(true)) lod->SetEnabled(false);
 }
@@ -183,12 +194,10 @@ glm::vec3 PreviewBuilders::RiderPosition(const std::string& horsePos) {
 void PreviewBuilders::SetNpcRenderTexture(int32_t npcModelId, glm::vec2 size,
                                           const CameraSettingParams* camera,
                                           const ModelObjectSettingParams* model, host::RawImage& target) {
-    RenderTextureKit* kit = RenderTextureKit::GetInstance();
-    if (!kit) return;
-    ImageHandle image(&target);
-    Show(image, false);
     const std::string key = "NPC_" + RenderTextureKit::SizeKey(size) + "|" + Number(npcModelId);
-    if (ShowCached(*kit, key, image)) return;
+    const std::optional<ImageHandle> begun = Begin(target, key, true);
+    if (!begun) return;
+    const ImageHandle image = *begun;
     PreviewSources& sources = PreviewSources::Instance();
     if (!sources.createUINpc) return;
     const Settings settings(camera, model);
@@ -207,13 +216,11 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
                                            glm::vec2 size, const CameraSettingParams* camera,
                                            const ModelObjectSettingParams* model, host::RawImage& target,
                                            int32_t clearFlag) {
-    RenderTextureKit* kit = RenderTextureKit::GetInstance();
-    if (!kit) return;
-    ImageHandle image(&target);
-    Show(image, false);
     const std::string key = "ROLE_" + RenderTextureKit::SizeKey(size) + "|" + Number(roleModel) + "|" +
                             horseId + "|" + Number(dressId);
-    if (ShowCached(*kit, key, image)) return;
+    const std::optional<ImageHandle> begun = Begin(target, key, true);
+    if (!begun) return;
+    const ImageHandle image = *begun;
     PreviewSources& sources = PreviewSources::Instance();
     if (!sources.createUIRole) return;
     const Settings settings(camera, model);
@@ -269,12 +276,12 @@ void PreviewBuilders::SetHorseModelTexture(int32_t roleModel, int32_t dressId, c
                                            glm::vec2 size, const CameraSettingParams* camera,
                                            const ModelObjectSettingParams* model, host::RawImage& target,
                                            int32_t clearFlag) {
-    RenderTextureKit* kit = RenderTextureKit::GetInstance();
-    if (!kit) return;
-    ImageHandle image(&target);
     const std::string key = "ROLE_" + RenderTextureKit::SizeKey(size) + "|" + Number(roleModel) + "|" +
                             horseId + "|" + Number(dressId);
-    if (ShowCached(*kit, key, image)) return;
+    // The mount alone leaves the image as it is until its preview is ready.
+    const std::optional<ImageHandle> begun = Begin(target, key, false);
+    if (!begun) return;
+    const ImageHandle image = *begun;
     if (horseId.empty()) return;
     const int32_t mountId = StringUtil::ParseInt(horseId);
     PreviewSources& sources = PreviewSources::Instance();
@@ -290,12 +297,10 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
                                                 const CameraSettingParams* camera,
                                                 const ModelObjectSettingParams* model, host::RawImage& target,
                                                 std::function<void()> callback) {
-    RenderTextureKit* kit = RenderTextureKit::GetInstance();
-    if (!kit) return;
-    ImageHandle image(&target);
-    Show(image, false);
     const std::string key = "TovanRole_" + RenderTextureKit::SizeKey(size) + "|" + Number(modelId);
-    if (ShowCached(*kit, key, image)) return;
+    const std::optional<ImageHandle> begun = Begin(target, key, true);
+    if (!begun) return;
+    const ImageHandle image = *begun;
     PreviewSources& sources = PreviewSources::Instance();
     if (!sources.createUITovan) return;
     const Settings settings(camera, model);
