@@ -66,7 +66,9 @@ void SceneObjectRenderTexture::UpdateModelObjectSettingParams(const ModelObjectS
 
 void SceneObjectRenderTexture::Dispose() {
     if (m_Camera) host::Engine::Destroy(*m_Camera);
-    if (m_GO && m_GO->Parent()) host::Engine::Destroy(*m_GO->Parent());
+    // Only the holder this record made goes (with the model and the camera's object in it): a model
+    // that was moved elsewhere meanwhile must not take its new parent down.
+    if (m_GO && m_Parent) host::Engine::Destroy(*m_Parent);
     if (m_RT) {
         try {
             host::RenderTexturePool::Instance().ReleaseTemporary(*m_RT);

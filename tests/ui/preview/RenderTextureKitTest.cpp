@@ -97,6 +97,17 @@ TEST_F(RenderTextureKitTest, ReleasingARecordWithoutModelKeepsItsHolder) {
     record.Dispose();  // twice is harmless: the target is already forgotten
 }
 
+TEST_F(RenderTextureKitTest, ReleasingTakesDownOnlyItsOwnHolder) {
+    SceneObjectRenderTexture& record = Add("moved", true);
+    host::Handle<host::GameObject> elsewhere = &host::GameObject::Create("Elsewhere");
+    host::Handle<host::GameObject> holder = record.m_Parent;
+    record.m_GO->SetParent(elsewhere.Get());
+    record.Dispose();
+    Frame();
+    EXPECT_FALSE(holder);
+    EXPECT_TRUE(elsewhere) << "the model's new parent stays";
+}
+
 TEST_F(RenderTextureKitTest, SettingsPassedAsNoneGiveTheDefaults) {
     SceneObjectRenderTexture& record = Add("a", true);
     CameraSettingParams camera;
