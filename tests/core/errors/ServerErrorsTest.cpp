@@ -16,6 +16,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/ActivityIndicator.h"
+#include "ui/tips/LocalizedTexts.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -98,6 +99,12 @@ TEST_F(ServerErrorsTest, AlertClosesTheBusyIndicatorAndFloatsTheCodesText) {
     // A code outside the table shows the same way.
     Dispatch({0x31, 0x75, 0xAC, 0x02});  // 300
     EXPECT_EQ(Waiting().back(), "ERR_CODE_300");
+}
+
+TEST_F(ServerErrorsTest, AlertShowsTheLocalisedTextOfItsCode) {
+    LocalizedTexts texts(std::map<std::string, std::string>{{"ERR_CODE_1001", "背包已满"}});
+    Dispatch({0x31, 0x75, 0xE9, 0x07});
+    EXPECT_EQ(Waiting(), (std::vector<std::string>{"背包已满"}));
 }
 
 TEST_F(ServerErrorsTest, CodesWithTheirOwnNotificationRaiseItBeforeTheTip) {

@@ -5,6 +5,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/LocalizedTexts.h"
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBox.h"
 
@@ -74,6 +75,13 @@ TEST_F(TipsMsgBoxTest, ClickFloatsTheSceneMessageTip) {
     PointerClickListener::Get(*panel).OnPointerClick(event);
     ASSERT_EQ(PopTips::waiting().size(), 1u);
     EXPECT_EQ(PopTips::waiting().front().text, "scenemsgclick");
+}
+
+TEST_F(TipsMsgBoxTest, EachLineIsItsKindsTextWithTheCount) {
+    LocalizedTexts texts({{"scenemsgtype_3", "宝箱剩余{0}个"}, {"scenemsgtype_7", "首领剩余{0}只"}});
+    notices = TipsMsgBox::NoticeCounts{{7, 1}, {3, 12}};
+    Frame();
+    EXPECT_EQ(box->m_TxtMsg->text, "首领剩余1只\n宝箱剩余12个");
 }
 
 }  // namespace

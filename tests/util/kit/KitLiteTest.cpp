@@ -13,6 +13,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/TextMetrics.h"
 #include "ui/localization/LocalizationText.h"
+#include "ui/tips/LocalizedTexts.h"
 #include "ui/view/SpriteLoader.h"
 #include "util/kit/KitLite.h"
 
@@ -47,6 +48,19 @@ TEST_F(KitLiteText, Durations) {
         {KitLite::GetTimeFormatDHMS(3000, 1 + 2), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(KitLiteLocalised, ChineseUnitsComeFromTheTable) {
+    LocalizedTexts texts({{"Activity_fen", "分"},
+                          {"Gang_Second", "秒"},
+                          {"Gang_Hour", "小时"},
+                          {"Gang_Minute", "分钟"},
+                          {"Gang_DAY", "天"},
+                          {"Clan4", "少林"}});
+    EXPECT_EQ(KitLite::GetTimeFormatFS(3725, true), "62分05秒");
+    EXPECT_EQ(KitLite::GetTimeFormatHF(3660, true), "1小时1分钟");
+    EXPECT_EQ(KitLite::GetTimeFormatDHMS(90061, 15), "1天1小时1分钟1秒");
+    EXPECT_EQ(KitLite::GetCareer(4), "少林");
 }
 
 TEST_F(KitLiteText, OpenDaysAndLevels) {
