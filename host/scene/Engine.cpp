@@ -266,12 +266,15 @@ void Engine::Destroy(const Handle<Object>& object) {
 
 void Engine::DestroyImmediate(Object& object) {
     Engine& engine = Require();
+    // A teardown callback may have destroyed the object already; the handles tell.
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        Handle<GameObject> handle(gameObject);
         engine.Teardown(*gameObject);
-        Remove(*gameObject);
+        if (handle) Remove(*handle);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        Handle<Component> handle(component);
         engine.Teardown(*component);
-        Remove(*component);
+        if (handle) Remove(*handle);
     }
 }
 

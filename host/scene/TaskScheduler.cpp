@@ -40,17 +40,19 @@ void TaskScheduler::Stop(Coroutine coroutine) {
     }
 }
 
+// By index: a freed frame's destructors may start tasks, which appends to the list.
 void TaskScheduler::StopOwnedBy(const Object& owner) {
-    for (auto& run : runs_) {
-        if (run->ownerless || run->done || run->stopped) continue;
-        const Object* current = run->owner.Get();
-        if (current == &owner || !current) Stop(Coroutine{run->id});
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const TaskRun& run = *runs_[i];
+        if (run.ownerless || run.done || run.stopped) continue;
+        const Object* current = run.owner.Get();
+        if (current == &owner || !current) Stop(Coroutine{run.id});
     }
 }
 
 void TaskScheduler::StopAll() {
-    for (auto& run : runs_) {
-        if (!run->done && !run->stopped) Stop(Coroutine{run->id});
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        if (!runs_[i]->done && !runs_[i]->stopped) Stop(Coroutine{runs_[i]->id});
     }
     Compact();
 }

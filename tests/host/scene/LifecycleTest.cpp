@@ -211,3 +211,15 @@ TEST(EngineTest, TheEngineTearsEverythingDownWhenItGoes) {
                                 "freed with engine"}));
     EXPECT_EQ(host::Engine::Current(), nullptr);
 }
+
+TEST_F(SceneTest, AnObjectThatDestroysItselfWhileBeingTornDownIsFreedOnce) {
+    struct SelfDestroyer : host::Component {
+        void OnDisable() override { host::Engine::DestroyImmediate(GetGameObject()); }
+    };
+    auto& object = host::GameObject::Create("o");
+    object.AddComponent<SelfDestroyer>();
+    host::Handle<host::GameObject> handle(object);
+    host::Engine::DestroyImmediate(object);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 0u);
+}
