@@ -17,6 +17,7 @@
 #include "host/scene/GameObject.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
+#include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
 #include "world/SceneMessage.h"
 
@@ -93,6 +94,7 @@ int RunConnect(const ClientOptions& options) {
         wasConnected = connected;
         return !interrupted && (endAt < 0 || clock.Now() < endAt);
     });
+    if (options.dumpUi) DumpOpenScreens(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     return 0;

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr);
+    // The client's start-up builds the facade before anything talks to the server or opens a screen.
+    if (!BuildClientFacade(std::cerr)) return 1;
     if (options->connect) return RunConnect(*options);
     if (options->dumpUi) return RunDumpUi(*options);
     return 0;
