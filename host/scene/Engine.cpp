@@ -66,7 +66,9 @@ void Engine::SetTimeScale(double scale) {
 }
 
 void Engine::SetFixedDeltaTime(double seconds) {
-    if (!(seconds > 0)) throw std::invalid_argument("Engine::SetFixedDeltaTime: the step must be positive");
+    if (!(seconds >= kMinimumFixedDeltaTime)) {
+        throw std::invalid_argument("Engine::SetFixedDeltaTime: the step must be at least 0.0001 s");
+    }
     time_.fixedDeltaTime = seconds;
 }
 

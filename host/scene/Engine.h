@@ -57,8 +57,10 @@ public:
     double TimeScale() const { return time_.timeScale; }
     // Throws std::invalid_argument for a negative scale.
     void SetTimeScale(double scale);
-    // Throws std::invalid_argument for a step that is not positive.
+    // Throws std::invalid_argument for a step below kMinimumFixedDeltaTime (a finer step would run
+    // an unbounded number of fixed steps per frame).
     void SetFixedDeltaTime(double seconds);
+    static constexpr double kMinimumFixedDeltaTime = 0.0001;
     int TargetFrameRate() const { return targetFrameRate_; }
     // Frames per second Run aims at; -1 for as fast as possible.
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }

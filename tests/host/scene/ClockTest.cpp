@@ -40,6 +40,7 @@ TEST_F(SceneTest, TheFrameClocksAreSeparate) {
 
     EXPECT_THROW(engine.SetTimeScale(-1), std::invalid_argument);
     EXPECT_THROW(engine.SetFixedDeltaTime(0), std::invalid_argument);
+    EXPECT_THROW(engine.SetFixedDeltaTime(1e-6), std::invalid_argument);
 }
 
 TEST_F(SceneTest, RepeatingTicksMoveWithTheManualClockAndRunOnTheFrame) {
