@@ -73,6 +73,8 @@ void Engine::SetFixedDeltaTime(double seconds) {
 }
 
 void Engine::Step() {
+    // A frame step from inside a frame step would run phases within phases.
+    if (inFrame_) throw std::logic_error("Engine::Step: a frame step is already running");
     inFrame_ = true;
     try {
         FrameStep();

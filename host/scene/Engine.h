@@ -68,7 +68,7 @@ public:
     int SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
 
-    // Runs one frame step.
+    // Runs one frame step. Calling it from inside one throws std::logic_error.
     void Step();
     // Runs frame steps, paced by the target frame rate on the engine's clock, while keepRunning
     // answers true (asked before each frame).

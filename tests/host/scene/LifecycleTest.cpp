@@ -223,3 +223,11 @@ TEST_F(SceneTest, AnObjectThatDestroysItselfWhileBeingTornDownIsFreedOnce) {
     EXPECT_FALSE(handle);
     EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 0u);
 }
+
+TEST_F(SceneTest, AFrameStepCannotRunInsideAnother) {
+    engine.AddFrameCallback([this] { engine.Step(); });
+    Frame();
+    EXPECT_EQ(logged, (std::vector<std::string>{"Exception: Engine::Step: a frame step is already running"}));
+    EXPECT_FALSE(engine.InFrame());
+    EXPECT_EQ(engine.Time().frameCount, 1);
+}
