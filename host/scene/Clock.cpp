@@ -152,7 +152,7 @@ void ManualClock::AdvanceTo(double target) {
                 }
             }
             if (!next) {
-                state_->now = target;
+                state_->now = std::max(state_->now, target);  // a tick may have advanced further
                 return;
             }
             state_->now = std::max(state_->now, next->Due());
