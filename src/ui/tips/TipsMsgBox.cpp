@@ -8,23 +8,13 @@
 #include "ui/localization/LocalizationText.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 TipsMsgBox::Sources& Readers() {
     static TipsMsgBox::Sources sources;
     return sources;
-}
-
-std::vector<std::string> SplitBar(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t at = text.find('|'); at != std::string::npos; at = text.find('|', start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 }  // namespace
@@ -35,7 +25,7 @@ void TipsMsgBox::Start() {
     if (!m_TxtMsg) m_TxtMsg = GetGameObject().GetComponentInChildren<host::Text>(true);
     if (const SystemParamPo* param =
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kScenesParam)) {
-        scenes = SplitBar(param->param);
+        scenes = StringUtil::Split(param->param, '|');
     }
     PointerClickListener::Get(GetGameObject()).onClick = [](host::GameObject*) {
         PopTips::ShowPopTips(LocalizationText::GetText("scenemsgclick"));

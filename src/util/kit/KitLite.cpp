@@ -10,6 +10,7 @@
 #include "host/widgets/RectTransform.h"
 #include "ui/localization/LocalizationText.h"
 #include "ui/view/SpriteLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -49,34 +50,10 @@ std::string OpenDays(std::string_view weekDays, const char* const (&names)[7]) {
     return out;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(separator, start);
-        pieces.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-template <class T>
-T ParseNumber(std::string_view piece, std::string_view what) {
-    piece = Trim(piece);
-    if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-    T value{};
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
-        throw std::invalid_argument(std::string(what) + ": not a number: \"" + std::string(piece) + "\"");
-    }
-    return value;
 }
 
 }  // namespace
@@ -237,24 +214,21 @@ std::string KitLite::GetCareer(std::int32_t career) {
 }
 
 KitLite::Vector3 KitLite::ParseVector3(std::string_view text, char separator) {
-    const auto pieces = Split(text, separator);
+    const auto pieces = StringUtil::Split(text, separator);
     if (pieces.size() < 3) {
         throw std::invalid_argument("ParseVector3: fewer than three pieces in \"" + std::string(text) + "\"");
     }
-    return {ParseNumber<float>(pieces[0], "ParseVector3"), ParseNumber<float>(pieces[1], "ParseVector3"),
-            ParseNumber<float>(pieces[2], "ParseVector3")};
+    return {StringUtil::ParseFloat(pieces[0]), StringUtil::ParseFloat(pieces[1]),
+            StringUtil::ParseFloat(pieces[2])};
 }
 
 std::int64_t KitLite::GetMonsterMaxHp(std::string_view batAttrExp) {
     if (Trim(batAttrExp).empty()) return std::numeric_limits<std::int64_t>::max();
-    for (std::string_view pair : Split(batAttrExp, ',')) {
-        const auto fields = Split(pair, '|');
-        if (fields.size() < 2) {
-            throw std::invalid_argument("GetMonsterMaxHp: malformed pair \"" + std::string(pair) + "\"");
-        }
-        if (ParseNumber<std::int32_t>(fields[0], "GetMonsterMaxHp") == 6) {
-            return ParseNumber<std::int64_t>(fields[1], "GetMonsterMaxHp");
-        }
+    for (const std::string& pair : StringUtil::Split(batAttrExp, ',')) {
+        const auto fields = StringUtil::Split(pair, '|');
+        if (fields.size() < 2)
+            throw std::invalid_argument("GetMonsterMaxHp: malformed pair \"" + pair + "\"");
+        if (StringUtil::ParseInt(fields[0]) == 6) return StringUtil::ParseLong(fields[1]);
     }
     return std::numeric_limits<std::int64_t>::max();
 }
