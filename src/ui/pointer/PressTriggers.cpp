@@ -43,10 +43,10 @@ void PressTrigger::Update() {
     if (isPointerDown && FrameTime() - timePressStarted > durationThreshold) onLongPress.Invoke();
 }
 
-void BtnShrinkTrigger::Pressed() { ScaleOwn(*this, 0.95f); }
+void OwnScalePressTrigger::Pressed() { ScaleOwn(*this, pressedScale_); }
 
-void BtnShrinkTrigger::Released() {
-    onPointerUp.Invoke();
+void OwnScalePressTrigger::Released() {
+    ReleaseEvent().Invoke();
     ScaleOwn(*this, 1);
 }
 
@@ -55,20 +55,6 @@ void ButtonPressEventTrigger::Pressed() { ScaleChildren(*this, 0.9f); }
 void ButtonPressEventTrigger::Released() {
     onLongPress.Invoke();
     ScaleChildren(*this, 1);
-}
-
-void ButtonPressEventParentTrigger::Pressed() { ScaleOwn(*this, 1.05f); }
-
-void ButtonPressEventParentTrigger::Released() {
-    onLongPress.Invoke();
-    ScaleOwn(*this, 1);
-}
-
-void ButtonPressEventParentShrinkTrigger::Pressed() { ScaleOwn(*this, 0.9f); }
-
-void ButtonPressEventParentShrinkTrigger::Released() {
-    onLongPress.Invoke();
-    ScaleOwn(*this, 1);
 }
 
 void BtnInCornerPress::Awake() {

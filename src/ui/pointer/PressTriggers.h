@@ -47,14 +47,27 @@ protected:
     void OnDisable() override { isPointerDown = false; }
 };
 
+// Scales the button itself while it is pressed; on release raises its release event and scales
+// back to 1.
+class OwnScalePressTrigger : public PressTrigger {
+protected:
+    explicit OwnScalePressTrigger(float pressedScale) : pressedScale_(pressedScale) {}
+    void Pressed() override;
+    void Released() override;
+    virtual TriggerEvent& ReleaseEvent() { return onLongPress; }
+
+private:
+    float pressedScale_;
+};
+
 // Shrinks to 0.95 while pressed; raises onPointerUp on release.
-class BtnShrinkTrigger : public PressTrigger {
+class BtnShrinkTrigger : public OwnScalePressTrigger {
 public:
+    BtnShrinkTrigger() : OwnScalePressTrigger(0.95f) {}
     TriggerEvent onPointerUp;
 
 protected:
-    void Pressed() override;
-    void Released() override;
+    TriggerEvent& ReleaseEvent() override { return onPointerUp; }
 };
 
 // The three button-press triggers raise onLongPress once more on every release.
@@ -64,16 +77,14 @@ protected:
     void Released() override;  // onLongPress, children back to 1
 };
 
-class ButtonPressEventParentTrigger : public PressTrigger {
-protected:
-    void Pressed() override;  // own scale 1.05
-    void Released() override;
+class ButtonPressEventParentTrigger : public OwnScalePressTrigger {
+public:
+    ButtonPressEventParentTrigger() : OwnScalePressTrigger(1.05f) {}
 };
 
-class ButtonPressEventParentShrinkTrigger : public PressTrigger {
-protected:
-    void Pressed() override;  // own scale 0.9
-    void Released() override;
+class ButtonPressEventParentShrinkTrigger : public OwnScalePressTrigger {
+public:
+    ButtonPressEventParentShrinkTrigger() : OwnScalePressTrigger(0.9f) {}
 };
 
 // Nudges the button towards its corner while pressed: 1 (-x, +y), 2 (+x, +y), 3 (+x, -y), 4 (-x, -y).

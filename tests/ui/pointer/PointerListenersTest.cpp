@@ -162,6 +162,17 @@ TEST_F(PointerTest, ReleaseBehaviours) {
     EXPECT_EQ(presses, 1);  // a tap raises it once, on release
     EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 1);
 
+    host::GameObject& parentButton = host::GameObject::Create("Parent");
+    auto& parentShrink = parentButton.AddComponent<ButtonPressEventParentShrinkTrigger>();
+    parentShrink.durationThreshold = 10;
+    int parentPresses = 0;
+    parentShrink.onLongPress.AddListener([&] { ++parentPresses; });
+    parentShrink.OnPointerDown(event);
+    EXPECT_FLOAT_EQ(parentButton.GetTransform().LocalScale().x, 0.9f);
+    parentShrink.OnPointerUp(event);
+    EXPECT_EQ(parentPresses, 1);
+    EXPECT_FLOAT_EQ(parentButton.GetTransform().LocalScale().x, 1);
+
     host::GameObject& cornerButton = host::GameObject::Create("Corner");
     cornerButton.GetTransform().SetLocalPosition({10, 20, 0});
     auto& corner = cornerButton.AddComponent<BtnInCornerPress>();
