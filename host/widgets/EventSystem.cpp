@@ -169,18 +169,15 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
     // Handlers are looked up again before each event: one may deactivate or destroy the next.
     Handle<GameObject> hit{result.hit};
     GameObject* downOwner = nullptr;
-    if (auto* down = FindHandler<IPointerDownHandler>(hit.Get(), &downOwner)) {
-        data.pointerPress = downOwner;
-        down->OnPointerDown(data);
-    }
+    FindHandler<IPointerDownHandler>(hit.Get(), &downOwner);
+    data.pointerPress = downOwner;
+    Execute<IPointerDownHandler>(hit.Get(),
+                                 [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     if (!hit) return result;
-    if (auto* up = FindHandler<IPointerUpHandler>(hit.Get())) up->OnPointerUp(data);
+    Execute<IPointerUpHandler>(hit.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     if (!hit) return result;
-    GameObject* clickOwner = nullptr;
-    if (auto* click = FindHandler<IPointerClickHandler>(hit.Get(), &clickOwner)) {
-        result.handler = clickOwner;
-        click->OnPointerClick(data);
-    }
+    result.handler = Execute<IPointerClickHandler>(
+        hit.Get(), [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     return result;
 }
 
@@ -193,7 +190,8 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     PointerEventData data;
     data.position = from;
     data.pressPosition = from;
-    if (auto* down = FindHandler<IPointerDownHandler>(hit.Get())) down->OnPointerDown(data);
+    Execute<IPointerDownHandler>(hit.Get(),
+                                 [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     if (!hit) return result;
     GameObject* dragOwner = nullptr;
     IDragHandler* drag = FindHandler<IDragHandler>(hit.Get(), &dragOwner);
@@ -202,21 +200,22 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
         result.handler = dragOwner;
         data.pointerDrag = dragOwner;
         data.dragging = true;
-        if (auto* begin = FindHandler<IBeginDragHandler>(dragOwner)) begin->OnBeginDrag(data);
+        Execute<IBeginDragHandler>(dragOwner, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
         steps = std::max(1, steps);
         const glm::vec2 step = (to - from) / static_cast<float>(steps);
         for (int i = 0; i < steps && dragObject; ++i) {
             data.delta = step;
             data.position += step;
-            if (auto* again = FindHandler<IDragHandler>(dragObject.Get())) again->OnDrag(data);
+            Execute<IDragHandler>(dragObject.Get(), [&](IDragHandler& handler) { handler.OnDrag(data); });
         }
         if (dragObject) {
-            if (auto* end = FindHandler<IEndDragHandler>(dragObject.Get())) end->OnEndDrag(data);
+            Execute<IEndDragHandler>(dragObject.Get(),
+                                     [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
         }
     }
     data.position = to;
     if (hit) {
-        if (auto* up = FindHandler<IPointerUpHandler>(hit.Get())) up->OnPointerUp(data);
+        Execute<IPointerUpHandler>(hit.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     }
     return result;
 }

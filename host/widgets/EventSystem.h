@@ -17,7 +17,9 @@ class Graphic;
 // inside the rectangle of every mask above it.
 //
 // Each event goes to the nearest object at or above the topmost graphic hit that has a handler
-// for it. Points are in canvas units (the root canvas's centre is 0, 0).
+// for it, and there to every enabled component of that object that handles it, in component
+// order (a button and a click listener on one object both hear the click). Points are in canvas
+// units (the root canvas's centre is 0, 0).
 class EventSystem {
 public:
     // Every graphic under the point, topmost first.
@@ -37,6 +39,12 @@ public:
     // The nearest object at or above `object` with an enabled component implementing Handler.
     template <class Handler>
     static Handler* FindHandler(GameObject* object, GameObject** owner = nullptr);
+
+    // Calls `call(handler)` on every enabled Handler component of the nearest object at or above
+    // `object` that has one. Returns that object, or none. A handler may disable or destroy the
+    // ones after it: each is checked again just before its call.
+    template <class Handler, class Call>
+    static GameObject* Execute(GameObject* object, Call&& call);
 };
 
 }  // namespace host
@@ -57,6 +65,22 @@ Handler* EventSystem::FindHandler(GameObject* object, GameObject** owner) {
         }
     }
     return nullptr;
+}
+
+template <class Handler, class Call>
+GameObject* EventSystem::Execute(GameObject* object, Call&& call) {
+    GameObject* owner = nullptr;
+    if (!FindHandler<Handler>(object, &owner)) return nullptr;
+    std::vector<Handle<Component>> receivers;
+    for (const auto& component : owner->Components()) {
+        if (dynamic_cast<Handler*>(component.get())) receivers.emplace_back(component.get());
+    }
+    for (const Handle<Component>& receiver : receivers) {
+        Component* component = receiver.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        call(*dynamic_cast<Handler*>(component));
+    }
+    return owner;
 }
 
 }  // namespace host

@@ -64,6 +64,37 @@ TEST_F(WidgetsTest, HigherSortingOrderAndLaterSiblingsAreHitFirst) {
     EXPECT_EQ(lowClicks + highClicks + laterClicks, 3);
 }
 
+// A second click handler beside a button, the way listeners are attached to buttons.
+class ClickCounter : public host::Component, public host::IPointerClickHandler {
+public:
+    void OnPointerClick(host::PointerEventData&) override {
+        ++clicks;
+        if (silence) silence->SetEnabled(false);
+    }
+    int clicks = 0;
+    host::Component* silence = nullptr;
+};
+
+TEST_F(WidgetsTest, EveryHandlerOfTheReceivingObjectHearsTheClick) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    int buttonClicks = 0;
+    host::Button& button = MakeButton(canvas, "Ok", {0, 0}, {100, 100}, buttonClicks);
+    auto& first = button.GetGameObject().AddComponent<ClickCounter>();
+    auto& second = button.GetGameObject().AddComponent<ClickCounter>();
+
+    const host::EventSystem::Result result = host::EventSystem::Click({0, 0});
+    EXPECT_EQ(result.handler, &button.GetGameObject());
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_EQ(first.clicks, 1);
+    EXPECT_EQ(second.clicks, 1);
+
+    first.silence = &second;  // a handler that disables the one after it
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(first.clicks, 2);
+    EXPECT_EQ(second.clicks, 1);
+    EXPECT_EQ(buttonClicks, 2);
+}
+
 TEST_F(WidgetsTest, BlockingGroupsMasksAndInactiveObjectsLetThePointerThrough) {
     GameObject& canvas = MakeCanvas("Canvas", 0);
     int under = 0, over = 0;

@@ -176,3 +176,23 @@ TEST_F(MessageBoxTest, SpecialKindHasNoTitleAndItsCloseControlCancels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same dialog clicked the way a player does: through the hit test, where the button's own
+// handler and the click listener beside it both hear the click.
+TEST_F(MessageBoxTest, OkButtonAnswersAPointerClickThroughTheHitTest) {
+    MessageBox::Show(
+        "提示", "您的网络断开连接，点击确定回到登录界面！", [this] { ran.push_back("ok"); },
+        MessageBoxStyleType::OK, {}, {}, 0, "", "", CanvasLayerOption::Loading, true);
+    Frame();
+    host::GameObject* ok = MessageBox::messageBoxView()->GetGameObject().FindChild("BG/Style01/BtnOK");
+    ASSERT_NE(ok, nullptr);
+    const host::UiDriver::Outcome outcome = host::UiDriver::Click(ok->Path());
+    EXPECT_TRUE(outcome.found);
+    EXPECT_TRUE(outcome.reached) << "covered by " << outcome.hitPath;
+    EXPECT_EQ(ran, (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+}
+
+}  // namespace
