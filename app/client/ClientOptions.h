@@ -7,11 +7,11 @@
 // What the headless client was asked to do on its command line.
 struct ClientOptions {
     bool showHelp = false;
-    bool listRegistrations = false;       // --registrations
-    std::optional<std::string> connect;   // --connect HOST:PORT (developer option: skips start-up and login)
-    bool log = false;                     // --log: opens the log gates, every log line to standard error
-    std::optional<double> runSeconds;     // --run-seconds S
-    bool dumpUi = false;                  // --dump-ui: the open screens and their widget trees at the end
+    bool listRegistrations = false;      // --registrations
+    std::optional<std::string> connect;  // --connect HOST:PORT (developer option: skips start-up and login)
+    bool log = false;                    // --log: opens the log gates, every log line to standard error
+    std::optional<double> runSeconds;    // --run-seconds S
+    bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

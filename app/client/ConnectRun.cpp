@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "ClientOptions.h"
+#include "ClientScreens.h"
 #include "core/clock/GameApp.h"
 #include "core/errors/ErrorCodeMessage.h"
 #include "core/errors/ServerMessage.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/reconnect/ClientReconnect.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -78,17 +80,27 @@ int RunConnect(const ClientOptions& options) {
     GameApp::setup();
     CommandManager::Instance().init(kDecoders);
 
+    BuildClientScreens(engine);
     host::GameObject& main = host::GameObject::Create("Main");
     main.AddComponent<MainLoop>();
-    NetMgr::Instance().Connect(target->host, target->port, [target](bool) {
-        std::cout << "client: connected to " << target->host << ":" << target->port << std::endl;
-    });
+    InstallClientReconnect(NetMgr::Instance());
+    // The connection watch only looks after attempts made once the game clock runs, as a connect
+    // after start-up always is, so the attempt waits for the first frame with time on the clock.
+    bool connectStarted = false;
+    auto connectOnce = [&] {
+        if (connectStarted || engine.Time().time <= 0) return;
+        connectStarted = true;
+        NetMgr::Instance().Connect(target->host, target->port, [target](bool) {
+            std::cout << "client: connected to " << target->host << ":" << target->port << std::endl;
+        });
+    };
 
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
     const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
     bool wasConnected = false;
     engine.Run([&] {
+        connectOnce();
         const bool connected = NetMgr::Instance().IsConnected();
         if (wasConnected && !connected) std::cout << "client: connection closed" << std::endl;
         wasConnected = connected;

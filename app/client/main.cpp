@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    std::optional<ClientOptions> options = ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    std::optional<ClientOptions> options =
+        ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "client: " << error << "\n" << ClientUsage();
         return 2;
