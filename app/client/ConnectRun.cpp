@@ -8,8 +8,6 @@
 #include "ClientOptions.h"
 #include "ClientScreens.h"
 #include "core/clock/GameApp.h"
-#include "core/errors/ErrorCodeMessage.h"
-#include "core/errors/ServerMessage.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -17,23 +15,14 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/RoleMessage.h"
-#include "login/UserMessage.h"
+#include "registry/AllDecoders.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
-#include "world/SceneMessage.h"
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 void Interrupt(int) { interrupted = 1; }
-
-// The decoder classes built so far, one registration function each.
-constexpr CommandManager::Registration kDecoders[] = {
-    &Message::ErrorCodeMessage::RegisterDecoders, &Message::ServerMessage::RegisterDecoders,
-    &Message::UserMessage::RegisterDecoders,      &Message::RoleMessage::RegisterDecoders,
-    &Message::SceneMessage::RegisterDecoders,
-};
 
 }  // namespace
 
@@ -78,7 +67,7 @@ int RunConnect(const ClientOptions& options) {
     host::Engine engine(clock);
     if (options.log) LogConsole::Open();
     GameApp::setup();
-    CommandManager::Instance().init(kDecoders);
+    CommandManager::Instance().init(AllDecoders());
 
     BuildClientScreens(engine);
     host::GameObject& main = host::GameObject::Create("Main");
