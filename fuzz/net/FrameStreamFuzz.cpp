@@ -2,6 +2,7 @@
 // the dispatch to decoders that read fields of each kind: no crash, no sanitizer report, no stall.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,21 +17,22 @@
 
 namespace {
 
-// Kept global so that the reads are not optimised away.
-std::int64_t sink = 0;
+// Kept global so that the reads are not optimised away; unsigned, so that folding random values
+// in cannot overflow.
+std::uint64_t sink = 0;
 
 void Varints(ByteArray& msg) {
-    while (msg.BytesLeft() > 0) sink += msg.ReadVarint32();
+    while (msg.BytesLeft() > 0) sink += static_cast<std::uint32_t>(msg.ReadVarint32());
 }
 void Texts(ByteArray& msg) {
-    sink += static_cast<std::int64_t>(msg.ReadString().size());
-    sink += static_cast<std::int64_t>(msg.ReadBytes().size());
+    sink += msg.ReadString().size();
+    sink += msg.ReadBytes().size();
 }
 void Fixed(ByteArray& msg) {
-    sink += msg.ReadLong();
-    sink += msg.ReadInt();
-    sink += msg.ReadShort();
-    sink += static_cast<std::int64_t>(msg.ReadDouble());
+    sink += static_cast<std::uint64_t>(msg.ReadLong());
+    sink += static_cast<std::uint32_t>(msg.ReadInt());
+    sink += static_cast<std::uint16_t>(msg.ReadShort());
+    sink += std::bit_cast<std::uint64_t>(msg.ReadDouble());
 }
 
 const CommandManager& Table() {
