@@ -30,7 +30,7 @@ public:
     // an archive.
     static std::unique_ptr<Bundle> Open(const std::filesystem::path& file, std::string& error);
 
-    // The file name, "config_bundle_normal.bundle" for example.
+    // The file name, "tables.bundle" for example.
     const std::string& Name() const { return name_; }
     const std::filesystem::path& Path() const { return path_; }
 

@@ -7,7 +7,7 @@
 
 namespace host {
 
-// The resident bundles, by file name ("config_bundle_normal.bundle"), read from one folder.
+// The resident bundles, by file name ("tables.bundle"), read from one folder.
 // Each Load takes one reference; a bundle stays resident until its references are released (or
 // the registry is cleared). Main thread only.
 class BundleRegistry {
