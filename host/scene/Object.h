@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -47,8 +48,15 @@ private:
     std::shared_ptr<Lifeline> lifeline_;
 };
 
-// A checked reference into the scene graph: Get() is nullptr once the object is destroyed.
-// Main thread only, like the objects themselves.
+// Reaching through a handle whose object is gone (or that never had one): a programming error that
+// the frame barrier reports, where a null dereference would take the process down.
+class DeadHandleError : public std::logic_error {
+public:
+    DeadHandleError() : std::logic_error("handle used after its object was destroyed, or never set") {}
+};
+
+// A checked reference into the scene graph: Get() is nullptr once the object is destroyed, and
+// -> and * throw DeadHandleError then. Main thread only, like the objects themselves.
 template <class T>
 class Handle {
 public:
@@ -64,8 +72,8 @@ public:
     }
 
     T* Get() const { return lifeline_ && lifeline_->object ? object_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() {
         object_ = nullptr;
@@ -84,6 +92,12 @@ private:
     friend class Handle;
 
     static std::shared_ptr<Object::Lifeline> LifelineOf(const Object* object) { return object->lifeline_; }
+
+    T* Live() const {
+        T* object = Get();
+        if (!object) throw DeadHandleError();
+        return object;
+    }
 
     T* object_ = nullptr;
     std::shared_ptr<Object::Lifeline> lifeline_;

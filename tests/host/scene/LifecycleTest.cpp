@@ -67,6 +67,22 @@ TEST_F(SceneTest, AnInactiveObjectWakesItsComponentsWhenActivated) {
     EXPECT_EQ(journal, (Journal{"off.OnEnable"}));
 }
 
+TEST_F(SceneTest, ReachingThroughADeadHandleThrowsInsteadOfDereferencingNull) {
+    auto& object = host::GameObject::Create("doomed");
+    host::Handle<host::GameObject> handle(object);
+    EXPECT_EQ(handle->Name(), "doomed");
+    EXPECT_EQ(&*handle, &object);
+    host::Engine::Destroy(object);
+    Frame();
+    EXPECT_THROW(handle->Name(), host::DeadHandleError);
+    EXPECT_THROW(*handle, host::DeadHandleError);
+    host::Handle<host::GameObject> never;
+    EXPECT_THROW(never->Name(), host::DeadHandleError);
+    // The checked reads stay quiet.
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(handle);
+}
+
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndThenHandlesReadNone) {
     auto& parent = host::GameObject::Create("parent");
     auto& child = host::GameObject::Create("child", &parent);
