@@ -1,9 +1,12 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 # One library target per subsystem or host-service folder. The sources are the folder's .cpp files,
 # sub-folders included, so a file added to a folder needs no edit here.
 #
 #   client_library(<target> DIR <folder> [DEPS <targets and libraries>...])
 function(client_library target)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    client_layer(${target} DIR ${ARG_DIR} DEPS ${ARG_DEPS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
     if(sources)
         add_library(${target} STATIC ${sources})

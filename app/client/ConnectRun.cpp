@@ -11,11 +11,11 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
-#include "core/reconnect/ClientReconnect.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "registry/AllDecoders.h"
+#include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
 

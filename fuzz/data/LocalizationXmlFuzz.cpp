@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ui/localization/LocalizationText.h"
+#include "base/text/LocalizationText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::unordered_map<std::string, std::string> content;

@@ -6,11 +6,11 @@
 #include <exception>
 #include <vector>
 
-#include "core/errors/ErrorCodeMessage.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "session/errors/ErrorCodeMessage.h"
 #include "ui/tips/PopTips.h"
 
 namespace {

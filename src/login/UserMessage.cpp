@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/log/DebugUtil.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "ui/tips/ActivityIndicator.h"
-#include "util/log/DebugUtil.h"
 
 namespace Message {
 

@@ -1,9 +1,9 @@
 #include "registry/AllDecoders.h"
 
-#include "core/errors/ErrorCodeMessage.h"
 #include "core/errors/ServerMessage.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
+#include "session/errors/ErrorCodeMessage.h"
 #include "world/SceneMessage.h"
 
 std::span<const CommandManager::Registration> AllDecoders() {

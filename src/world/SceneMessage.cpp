@@ -3,13 +3,13 @@
 #include <charconv>
 #include <string>
 
+#include "base/log/DebugUtil.h"
 #include "core/clock/GameApp.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Engine.h"
-#include "util/log/DebugUtil.h"
 
 namespace Message {
 

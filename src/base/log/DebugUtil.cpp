@@ -1,4 +1,4 @@
-#include "util/log/DebugUtil.h"
+#include "base/log/DebugUtil.h"
 
 #include "host/log/Log.h"
 #include "host/scene/DebugDraw.h"

@@ -1,4 +1,4 @@
-#include "util/log/Debuger.h"
+#include "base/log/Debuger.h"
 
 #include "host/log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "util/log/KeyboardManager.h"
+#include "base/log/KeyboardManager.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "util/color/RandomUtil.h"
+#include "base/random/RandomUtil.h"
 
 #include <chrono>
 
-#include "util/log/DebugUtil.h"
+#include "base/log/DebugUtil.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <mutex>
 #include <string>
 
+#include "base/singleton/TypeName.h"
 #include "host/scene/Component.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "util/base/TypeName.h"
 
 // A process-wide component of type T, made on first use. Instance takes a T that is already in a
 // loaded scene, or else makes an object "S_" + T's name holding a new T and keeps it across scene

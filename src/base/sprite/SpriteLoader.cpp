@@ -1,4 +1,4 @@
-#include "ui/view/SpriteLoader.h"
+#include "base/sprite/SpriteLoader.h"
 
 #include "host/widgets/Resources.h"
 

@@ -1,8 +1,8 @@
-#include "ui/localization/LocalizationText.h"
+#include "base/text/LocalizationText.h"
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "core/data/XMLUtils.h"
+#include "base/xml/XmlText.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
 
@@ -78,8 +78,8 @@ bool LocalizationText::ParseContent(std::string text, const std::string& languag
                                     std::string& error) {
     rapidxml::xml_document<> document;
     try {
-        XMLUtils::Parse(document, text);
-    } catch (const StaticDataError& parseError) {
+        XmlText::Parse(document, text);
+    } catch (const XmlText::Error& parseError) {
         error = parseError.what();
         return false;
     }

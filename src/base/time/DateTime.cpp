@@ -1,4 +1,4 @@
-#include "util/time/DateTime.h"
+#include "base/time/DateTime.h"
 
 namespace {
 

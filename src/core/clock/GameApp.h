@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "util/time/DateTime.h"
+#include "base/time/DateTime.h"
 
 // The client's copy of the server clock, the heartbeat latency figures, the server level and the
 // frame settings. One clock per process: every member is class-wide.

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/view/SpriteLoader.h"
+#include "base/sprite/SpriteLoader.h"
 
 namespace {
 constexpr const char* kSheet = "SpriteSheet/main_ui";

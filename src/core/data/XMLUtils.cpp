@@ -2,29 +2,9 @@
 
 #include <charconv>
 
+#include "base/xml/XmlText.h"
+
 namespace {
-
-// RapidXml descends one stack frame per element level; table documents are two levels deep, so
-// anything much deeper is refused before it can exhaust the stack.
-constexpr int kMaxNesting = 256;
-
-// An upper estimate of the element nesting, without parsing: opening tags less closing ones.
-bool NestsTooDeep(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '<') {
-            const char next = text[i + 1];
-            if (next == '/') {
-                --depth;
-            } else if (next != '!' && next != '?') {
-                if (++depth > kMaxNesting) return true;
-            }
-        } else if (text[i] == '/' && text[i + 1] == '>') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 std::string_view SkipBlanks(std::string_view text) {
     while (!text.empty() &&
@@ -41,11 +21,9 @@ namespace {
 
 template <int Flags>
 void ParseWith(rapidxml::xml_document<>& document, std::string& buffer) {
-    if (NestsTooDeep(buffer)) throw StaticDataError("elements nested too deep");
     try {
-        // RapidXml parses in place and needs the terminating zero of the buffer.
-        document.parse<Flags>(buffer.data());
-    } catch (const rapidxml::parse_error& error) {
+        XmlText::Parse<Flags>(document, buffer);
+    } catch (const XmlText::Error& error) {
         throw StaticDataError(error.what());
     }
 }

@@ -3,9 +3,9 @@
 #include <mutex>
 #include <optional>
 
+#include "base/log/DebugUtil.h"
 #include "host/http/HttpClient.h"
 #include "host/scene/Engine.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

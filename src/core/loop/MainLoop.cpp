@@ -1,8 +1,8 @@
 #include "core/loop/MainLoop.h"
 
+#include "base/log/KeyboardManager.h"
 #include "core/net/NetMgr.h"
 #include "host/scene/Engine.h"
-#include "util/log/KeyboardManager.h"
 
 namespace {
 

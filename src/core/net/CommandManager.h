@@ -5,8 +5,8 @@
 #include <span>
 #include <unordered_map>
 
+#include "base/singleton/Singleton.h"
 #include "core/net/Opcode.h"
-#include "util/base/Singleton.h"
 
 class ByteArray;
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/log/DebugUtil.h"
 #include "core/clock/GameApp.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
@@ -15,7 +16,6 @@
 #include "host/net/TcpSocket.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <thread>
 
+#include "base/log/DebugUtil.h"
+#include "base/random/RandomUtil.h"
 #include "host/net/NetAddress.h"
-#include "util/color/RandomUtil.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

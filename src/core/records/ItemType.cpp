@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "ui/localization/LocalizationText.h"
+#include "base/text/LocalizationText.h"
 
 std::string ItemType::ItemCategoryName(int id) {
     static const std::map<int, const char*> keys = {

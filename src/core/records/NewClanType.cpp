@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/text/LocalizationText.h"
 #include "core/constants/MMOSetting.h"
-#include "ui/localization/LocalizationText.h"
 
 std::optional<std::string> NewClanType::GetClanName(int clanId) {
     if (clanId < 1 || clanId > 6) return std::nullopt;

@@ -1,11 +1,11 @@
 #include "core/records/SceneDeployEntitiesPo.h"
 
+#include "base/log/DebugUtil.h"
+#include "base/random/RandomUtil.h"
 #include "core/data/StaticDataManager.h"
 #include "core/data/XMLUtils.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/bundle/BundleRegistry.h"
-#include "util/color/RandomUtil.h"
-#include "util/log/DebugUtil.h"
 
 const DataFields<SceneDeployEntitiesPo>& SceneDeployEntitiesPo::Fields() {
     static const DataFields<SceneDeployEntitiesPo> fields{};

@@ -1,10 +1,11 @@
-#include "util/chat/ChatLineBuilder.h"
+#include "session/chat/ChatLineBuilder.h"
 
 #include <any>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -15,7 +16,6 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/view/SpriteLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/kit/KitLite.h"
 

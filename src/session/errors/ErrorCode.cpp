@@ -1,11 +1,11 @@
-#include "core/errors/ErrorCode.h"
+#include "session/errors/ErrorCode.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
+#include "base/text/LocalizationText.h"
 #include "core/facade/GameFacade.h"
-#include "ui/localization/LocalizationText.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 

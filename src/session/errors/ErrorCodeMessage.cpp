@@ -1,9 +1,9 @@
-#include "core/errors/ErrorCodeMessage.h"
+#include "session/errors/ErrorCodeMessage.h"
 
-#include "core/errors/ErrorCode.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "session/errors/ErrorCode.h"
 #include "ui/tips/PopTips.h"
 
 namespace Message {

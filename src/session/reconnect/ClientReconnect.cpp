@@ -1,4 +1,4 @@
-#include "core/reconnect/ClientReconnect.h"
+#include "session/reconnect/ClientReconnect.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "ui/localization/Localized.h"
 
+#include "base/text/LocalizationText.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "ui/localization/LocalizationText.h"
 
 void Localized::Start() {
     m_text = GetGameObject().GetComponent<host::Text>();

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "base/log/DebugUtil.h"
 #include "core/model/DataModelManager.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/preview/TeamLeaveState.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

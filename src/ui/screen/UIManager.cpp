@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/log/DebugUtil.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
@@ -11,7 +12,6 @@
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/UIViewLoader.h"
-#include "util/log/DebugUtil.h"
 
 std::mutex UIManager::syncObj;
 std::set<std::string> UIManager::s_hashsetUILoadingMask;

@@ -1,5 +1,6 @@
 #include "ui/screen/UIRoot.h"
 
+#include "base/text/FloatingTip.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
@@ -7,6 +8,7 @@
 #include "host/widgets/RectTransform.h"
 #include "ui/screen/CanvasLayerOption.h"
 #include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -23,6 +25,7 @@ host::GameObject& UIRoot::Build() {
     host::GameObject& root = host::GameObject::Create("UIRoot");
     host::Engine::Require().Scenes().DontDestroyOnLoad(root);
     EasyUISettings& settings = root.AddComponent<EasyUISettings>();
+    FloatingTip::Install(&PopTips::ShowPopTips);
 
     host::GameObject& layers = host::GameObject::Create("CanvasLayers", &root);
     layers.AddComponent<host::RectTransform>();

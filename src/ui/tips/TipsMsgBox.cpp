@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
 #include "host/scene/GameObject.h"
-#include "ui/localization/LocalizationText.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"

@@ -8,15 +8,15 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "base/log/DebugUtil.h"
+#include "base/text/LocalizationText.h"
 #include "core/records/ScenePo.h"
 #include "host/anim/Animator.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "ui/localization/LocalizationText.h"
 #include "ui/previewbuilders/PreviewSources.h"
-#include "util/log/DebugUtil.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/Regex.h"
 #include "util/string/StringUtil.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/log/DebugUtil.h"
 #include "host/mvc/Facade.h"
 #include "ui/preview/RenderTextureKit.h"
-#include "util/log/DebugUtil.h"
 
 void ExBehaviour::SendNoviceTrigger(const ExNoviceTrigger& trigger) {
     const std::int32_t id = trigger.Trigger;

@@ -1,10 +1,10 @@
 #include "ui/view/UIAtlasMgr.h"
 
+#include "base/log/DebugUtil.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
 #include "ui/screen/UIManager.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/view/SpriteLoader.h"
 #include "ui/widget/WidgetData.h"
 
 namespace {

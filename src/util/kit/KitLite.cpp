@@ -4,12 +4,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/sprite/SpriteLoader.h"
+#include "base/text/LocalizationText.h"
 #include "core/records/BuffPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
-#include "ui/localization/LocalizationText.h"
-#include "ui/view/SpriteLoader.h"
 #include "util/string/StringUtil.h"
 
 namespace {

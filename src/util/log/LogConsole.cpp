@@ -3,9 +3,9 @@
 #include <iostream>
 #include <mutex>
 
+#include "base/log/DebugUtil.h"
+#include "base/log/Debuger.h"
 #include "host/log/Log.h"
-#include "util/log/DebugUtil.h"
-#include "util/log/Debuger.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/ComponentSingleton.h"
 #include "host/scene/Object.h"
-#include "util/base/ComponentSingleton.h"
 
 // A developer inspector of live objects. Members to watch would carry a marker; nothing in the client
 // carries one, so Begin finds no member and the watched list stays empty. What it does keep is the

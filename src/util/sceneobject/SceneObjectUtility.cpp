@@ -1,7 +1,7 @@
 #include "util/sceneobject/SceneObjectUtility.h"
 
+#include "base/log/DebugUtil.h"
 #include "host/scene/Engine.h"
-#include "util/log/DebugUtil.h"
 
 host::GameObject* SceneObjectUtility::GetChild(host::GameObject& root, const std::string& path) {
     host::GameObject* child = root.FindChild(path);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/log/DebugUtil.h"
 #include "host/audio/AudioMixer.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneManager.h"
-#include "util/log/DebugUtil.h"
 #include "util/sound/SoundPlayer.h"
 
 namespace {

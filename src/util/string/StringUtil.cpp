@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/text/FloatingTip.h"
 #include "host/widgets/TextMetrics.h"
-#include "ui/tips/PopTips.h"
 #ifdef CLIENT_DEV_TOOLS
 #include "core/wire/ByteArray.h"
 #endif
@@ -540,7 +540,7 @@ std::optional<std::vector<IdNumberVo2>> StringUtil::getProgressFloatRate(int32_t
                                                                          int32_t oldValue,
                                                                          const OnGetMaxValue& getMaxValue) {
     if (increase < 0) {
-        PopTips::ShowPopTips("增加值为负数");
+        FloatingTip::Show("增加值为负数");
         return std::nullopt;
     }
     std::vector<IdNumberVo2> frames;

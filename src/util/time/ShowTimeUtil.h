@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "util/time/DateTime.h"
+#include "base/time/DateTime.h"
 
 // Texts of times and durations: count-downs in Chinese units («3小时5分12秒») or with colons
 // («05:12»), local clock times of server timestamps (milliseconds since 1970, shown in the device's

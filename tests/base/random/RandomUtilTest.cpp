@@ -1,4 +1,4 @@
-#include "util/color/RandomUtil.h"
+#include "base/random/RandomUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(RandomUtilTest, ShufflesKeepTheItems) {
 
 }  // namespace
 
-#include "util/log/DebugUtil.h"
+#include "base/log/DebugUtil.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/singleton/ComponentSingleton.h"
+#include "base/singleton/Singleton.h"
+#include "base/singleton/TypeName.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "util/base/ComponentSingleton.h"
-#include "util/base/Singleton.h"
-#include "util/base/TypeName.h"
 
 namespace {
 

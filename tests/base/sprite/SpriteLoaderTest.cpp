@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/widgets/Resources.h"
-#include "ui/view/SpriteLoader.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "base/sprite/SpriteLoader.h"
 #include "core/constants/CommonFunction.h"
 #include "core/constants/CoreRecords.h"
 #include "core/constants/Delegate.h"
@@ -10,7 +11,6 @@
 #include "core/constants/QOVConfig.h"
 #include "core/constants/Vars.h"
 #include "host/widgets/Resources.h"
-#include "ui/view/SpriteLoader.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <thread>
 
+#include "base/log/DebugUtil.h"
 #include "host/http/LocalHttpServer.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

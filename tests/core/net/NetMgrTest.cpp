@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "NetRoad.h"
+#include "base/log/DebugUtil.h"
 #include "core/net/ProtocolIn.h"
 #include "core/net/SocketController.h"
 #include "core/wire/ByteArray.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

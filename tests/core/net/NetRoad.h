@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/log/DebugUtil.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -18,7 +19,6 @@
 #include "host/scene/GameObject.h"
 #include "realm/Frames.h"
 #include "realm/GameServer.h"
-#include "util/log/DebugUtil.h"
 
 // The client's network road against the realm's game server over real sockets on the loopback:
 // an engine on a manual clock with the frame loop in its scene, and the decoders the test enters.

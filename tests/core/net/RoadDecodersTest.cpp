@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "NetRoad.h"
+#include "base/log/DebugUtil.h"
 #include "core/clock/GameApp.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/ProtocolIn.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
-#include "util/log/DebugUtil.h"
 #include "world/SceneMessage.h"
 
 namespace {

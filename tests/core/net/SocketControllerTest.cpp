@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "NetRoad.h"
+#include "base/log/DebugUtil.h"
 #include "host/net/StalledListener.h"
 #include "host/net/TcpListener.h"
 #include "host/net/TcpSocket.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "util/chat/ChatLineBuilder.h"
+#include "session/chat/ChatLineBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Resources.h"
-#include "ui/view/SpriteLoader.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -15,9 +16,8 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "session/chat/ChatLineBuilder.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/view/SpriteLoader.h"
-#include "util/chat/ChatLineBuilder.h"
 
 namespace {
 

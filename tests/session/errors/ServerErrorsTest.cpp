@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/errors/ErrorCode.h"
-#include "core/errors/ErrorCodeMessage.h"
+#include "base/text/LocalizationText.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
@@ -12,7 +11,8 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Resources.h"
-#include "ui/localization/LocalizationText.h"
+#include "session/errors/ErrorCode.h"
+#include "session/errors/ErrorCodeMessage.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/ActivityIndicator.h"

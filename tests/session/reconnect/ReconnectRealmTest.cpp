@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "core/clock/GameApp.h"
-#include "core/errors/ErrorCodeMessage.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
-#include "core/reconnect/ClientReconnect.h"
 #include "core/reconnect/ReconnectPolicy.h"
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
@@ -26,6 +24,8 @@
 #include "realm/Frames.h"
 #include "realm/GameServer.h"
 #include "realm/ReloginCheck.h"
+#include "session/errors/ErrorCodeMessage.h"
+#include "session/reconnect/ClientReconnect.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"

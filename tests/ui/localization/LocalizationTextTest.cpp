@@ -1,4 +1,4 @@
-#include "ui/localization/LocalizationText.h"
+#include "base/text/LocalizationText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -19,7 +20,6 @@
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/view/BaseUIView.h"
-#include "ui/view/SpriteLoader.h"
 #include "ui/view/UIViewLoader.h"
 
 // A facade that records the notifications the screen framework sends.

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text/LocalizationText.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "ui/localization/LocalizationText.h"
 
 // A localisation table of the test's own texts, in a bundle in a folder of the test's own.
 class LocalizedTexts {

@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "base/text/FloatingTip.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -139,3 +142,18 @@ TEST_F(PopTipsTest, ItemTipsCountPointsAndPieces) {
 }
 
 }  // namespace
+
+// Tips raised below the screen framework (a helper that refuses a negative increase) reach the
+// queue once the screen root is built, and are dropped before it.
+TEST_F(PopTipsTest, TipsRaisedBelowTheScreensQueueOnceTheRootIsBuilt) {
+    const StringUtil::OnGetMaxValue maxOf = [](int32_t) { return 100; };
+    FloatingTip::Install(nullptr);
+    EXPECT_FALSE(StringUtil::getProgressFloatRate(-1, 1, 0, maxOf));
+    EXPECT_TRUE(PopTips::waiting().empty());
+
+    UIRoot::Build();
+    EXPECT_FALSE(StringUtil::getProgressFloatRate(-1, 1, 0, maxOf));
+    ASSERT_EQ(PopTips::waiting().size(), 1u);
+    EXPECT_EQ(PopTips::waiting().front().text, "增加值为负数");
+    FloatingTip::Install(nullptr);
+}

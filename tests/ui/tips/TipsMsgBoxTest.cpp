@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/text/LocalizationText.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "ui/localization/LocalizationText.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/LocalizedTexts.h"
 #include "ui/tips/PopTips.h"

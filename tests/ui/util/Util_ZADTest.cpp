@@ -8,11 +8,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/log/DebugUtil.h"
+#include "base/text/LocalizationText.h"
 #include "core/records/ScenePo.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
-#include "ui/localization/LocalizationText.h"
-#include "util/log/DebugUtil.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/sprite/SpriteLoader.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -16,7 +17,6 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/view/SpriteLoader.h"
 #include "ui/widget/WidgetData.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "base/sprite/SpriteLoader.h"
+#include "base/text/LocalizationText.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/TextMetrics.h"
-#include "ui/localization/LocalizationText.h"
 #include "ui/tips/LocalizedTexts.h"
-#include "ui/view/SpriteLoader.h"
 #include "util/kit/KitLite.h"
 
 namespace {

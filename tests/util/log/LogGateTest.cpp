@@ -3,11 +3,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/log/DebugUtil.h"
+#include "base/log/Debuger.h"
+#include "base/log/KeyboardManager.h"
 #include "host/log/Log.h"
 #include "host/scene/DebugDraw.h"
-#include "util/log/DebugUtil.h"
-#include "util/log/Debuger.h"
-#include "util/log/KeyboardManager.h"
 #include "util/log/LogConsole.h"
 
 namespace {
