@@ -7,6 +7,7 @@
 #include "host/log/Log.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/MainThread.h"
 #include "host/scene/Owned.h"
 
 namespace host {
@@ -30,6 +31,7 @@ Engine::Engine(Clock& clock) : clock_(clock), start_(clock.Now()), lastFrame_(st
     if (current) throw std::logic_error("Engine: an engine exists already");
     current = this;
     Log::BindMainThread();
+    MainThread::Bind();
 }
 
 Engine::~Engine() {
@@ -51,6 +53,7 @@ Engine::~Engine() {
     // Freed while this is still the current engine: destructors may reach it.
     scenes_.DestroyAll();
     current = nullptr;
+    MainThread::Unbind();
 }
 
 Engine* Engine::Current() { return current; }

@@ -1,29 +1,35 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
+#include "base/singleton/TestReset.h"
 #include "base/singleton/TypeName.h"
 #include "host/scene/Component.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/MainThread.h"
 
 // A process-wide component of type T, made on first use. Instance takes a T that is already in a
 // loaded scene, or else makes an object "S_" + T's name holding a new T and keeps it across scene
 // loads. Once a T singleton is destroyed, Instance answers nullptr for the rest of the process.
+// Main thread only, like every component: debug builds refuse other threads.
 template <class T>
 class ComponentSingleton : public host::Component {
 public:
     static T* Instance() {
+        host::MainThread::Require(TypeName<T>());
         if (applicationIsQuitting()) return nullptr;
-        std::lock_guard lock(Lock());
         if (!Held()) {
+            TestReset::File(&ComponentSingleton::ResetForTests);
             host::Engine& engine = host::Engine::Require();
             if (T* found = engine.FindObjectOfType<T>()) {
                 Held() = host::Handle<T>(found);
             } else {
+                // A T whose Awake asks for Instance runs inside AddComponent, before the handle is
+                // set; it finds itself in the scene.
                 host::GameObject& object = host::GameObject::Create("S_" + std::string(TypeName<T>()));
-                Held() = host::Handle<T>(&object.AddComponent<T>());
+                T& made = object.AddComponent<T>();
+                if (!Held()) Held() = host::Handle<T>(&made);
                 engine.Scenes().DontDestroyOnLoad(object);
             }
         }
@@ -37,7 +43,6 @@ public:
 
     // Forgets the instance and the quitting mark (tests).
     static void ResetForTests() {
-        std::lock_guard lock(Lock());
         Held().Reset();
         applicationIsQuitting() = false;
     }
@@ -47,11 +52,6 @@ protected:
     void OnDestroy() override { applicationIsQuitting() = true; }
 
 private:
-    // Re-entrant: a T whose Awake asks for Instance runs inside the first call, and finds itself.
-    static std::recursive_mutex& Lock() {
-        static std::recursive_mutex lock;
-        return lock;
-    }
     static host::Handle<T>& Held() {
         static host::Handle<T> instance;
         return instance;

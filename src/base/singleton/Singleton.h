@@ -4,8 +4,12 @@
 #include <memory>
 #include <mutex>
 
-// A process-wide object of type T, made with T's parameterless constructor on first use; concurrent
-// first calls make one. It lives until the process ends (or a test resets it).
+#include "base/singleton/TestReset.h"
+
+// The client's one idiom for a process-wide plain object: `class X : public Singleton<X>`, reached
+// as X::Instance(), made with X's parameterless constructor on first use. Concurrent first calls make
+// one (a loader thread may be the first to ask). It lives until the process ends, or until
+// TestReset::All, with which it files its reset when made.
 template <class T>
 class Singleton {
 public:
@@ -14,6 +18,7 @@ public:
         if (instance) return *instance;
         std::lock_guard lock(Lock());
         if (!Owner()) {
+            TestReset::File(&Singleton::ResetForTests);
             Owner() = std::make_unique<T>();
             Pointer().store(Owner().get(), std::memory_order_release);
         }
@@ -22,9 +27,13 @@ public:
 
     // Destroys the instance; the next Instance makes a new one (tests).
     static void ResetForTests() {
-        std::lock_guard lock(Lock());
-        Pointer().store(nullptr, std::memory_order_release);
-        Owner().reset();
+        std::unique_ptr<T> gone;
+        {
+            std::lock_guard lock(Lock());
+            Pointer().store(nullptr, std::memory_order_release);
+            gone = std::move(Owner());
+        }
+        // Destroyed outside the lock, so that its destructor may reach other singletons.
     }
 
 private:

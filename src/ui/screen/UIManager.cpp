@@ -7,13 +7,13 @@
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
+#include "host/scene/MainThread.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/UIViewLoader.h"
 
-std::mutex UIManager::syncObj;
 std::set<std::string> UIManager::s_hashsetUILoadingMask;
 
 namespace {
@@ -45,7 +45,7 @@ std::string UIManager::FileNameOf(const std::string& uiPath) {
 }
 
 UIManager* UIManager::instance() {
-    std::lock_guard lock(syncObj);
+    host::MainThread::Require("UIManager");
     host::Handle<UIManager>& current = Current();
     if (current) return current.Get();
     host::Engine* engine = host::Engine::Current();

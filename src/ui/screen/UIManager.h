@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,7 +82,6 @@ private:
     void Remove(BaseUIView& view);
     host::GameObject* Sibling(const char* name) const;
 
-    static std::mutex syncObj;
     static std::set<std::string> s_hashsetUILoadingMask;
 
     std::map<std::string, std::shared_ptr<const host::Template>> uiViewTemplateParentCache;

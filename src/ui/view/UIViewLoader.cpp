@@ -4,12 +4,11 @@
 
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Engine.h"
+#include "host/scene/MainThread.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UIManager.h"
-
-std::mutex UIViewLoader::SyncObj;
 
 namespace {
 
@@ -30,7 +29,7 @@ host::Task LoadTask(std::string uiPath, UIViewLoader::Loaded callback, bool togg
 }  // namespace
 
 UIViewLoader* UIViewLoader::instance() {
-    std::lock_guard lock(SyncObj);
+    host::MainThread::Require("UIViewLoader");
     if (Current()) return Current().Get();
     host::Engine* engine = host::Engine::Current();
     UIViewLoader* found = engine ? engine->FindObjectOfType<UIViewLoader>() : nullptr;

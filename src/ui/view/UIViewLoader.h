@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "host/scene/Component.h"
@@ -80,5 +79,4 @@ private:
     static host::GameObject& Instantiate(const host::Template& loaded, host::GameObject* parent);
     static host::GameObject& PlaceUnder(host::GameObject& object, host::Transform& parent);
 
-    static std::mutex SyncObj;
 };

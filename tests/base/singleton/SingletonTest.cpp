@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "base/singleton/ComponentSingleton.h"
 #include "base/singleton/Singleton.h"
+#include "base/singleton/TestReset.h"
 #include "base/singleton/TypeName.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -99,4 +102,35 @@ TEST(SingletonTest, ConcurrentFirstCallsMakeOneInstance) {
     Singleton<Cache>::ResetForTests();
     Singleton<Cache>::Instance();
     EXPECT_EQ(Cache::made, 2);
+}
+
+TEST_F(ComponentSingletonTest, AnotherThreadIsRefusedInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is compiled out of release builds";
+#endif
+    std::string refusal;
+    std::thread other([&] {
+        try {
+            AssetLoader::Instance();
+        } catch (const std::logic_error& error) {
+            refusal = error.what();
+        }
+    });
+    other.join();
+    EXPECT_EQ(refusal, "AssetLoader is used off the main thread");
+    EXPECT_NE(AssetLoader::Instance(), nullptr);
+}
+
+TEST_F(ComponentSingletonTest, OneResetForgetsEverySingletonMadeSoFar) {
+    Cache::made = 0;
+    Cache& cache = Singleton<Cache>::Instance();
+    AssetLoader* loader = AssetLoader::Instance();
+    host::Engine::DestroyImmediate(loader->GetGameObject());
+    ASSERT_EQ(AssetLoader::Instance(), nullptr);
+
+    TestReset::All();
+    EXPECT_NE(AssetLoader::Instance(), nullptr);
+    Singleton<Cache>::Instance();
+    EXPECT_EQ(Cache::made, 2);
+    (void)cache;
 }
