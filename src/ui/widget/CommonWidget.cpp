@@ -57,7 +57,8 @@ void ShowTabState(const CommonWidgetData& data, GameObject& tab, std::size_t ind
             tab, (selected ? data.m_colorClick : data.m_colorUsual) + Caption(data, index) + data.m_colorEnd);
     }
     if (data.m_showPreBackGround) {
-        SetShown(tab, std::string(CommonWidget::ImageParentName) + "/" + CommonWidget::ImageHighName, selected);
+        SetShown(tab, std::string(CommonWidget::ImageParentName) + "/" + CommonWidget::ImageHighName,
+                 selected);
     }
 }
 
