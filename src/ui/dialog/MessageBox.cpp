@@ -115,8 +115,9 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
     Hide();
     const std::string path = TemplatePath(kind);
     UIViewLoader::RegisterView<MessageBoxView>(
-        "MessageBoxView", {TemplatePath(MessageBoxStyleType::OK), TemplatePath(MessageBoxStyleType::OK_CANCLE),
-                           TemplatePath(MessageBoxStyleType::OK_CANCLE_SPECIAL_0)});
+        "MessageBoxView",
+        {TemplatePath(MessageBoxStyleType::OK), TemplatePath(MessageBoxStyleType::OK_CANCLE),
+         TemplatePath(MessageBoxStyleType::OK_CANCLE_SPECIAL_0)});
     auto* view = dynamic_cast<MessageBoxView*>(UIManager::ShowUI(path, layer, false, false, false));
     State& s = S();
     s.view = view;
