@@ -5,7 +5,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
-#include "ui/tips/BuiltInTemplate.h"
+#include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -47,17 +47,11 @@ const char* MessageBoxStyleName(MessageBoxStyleType kind) {
     return "OK";
 }
 
-void MessageBoxView::SetCaption(host::Button& button, const std::string& caption) {
-    if (caption.empty()) return;
-    if (host::GameObject* text = button.GetGameObject().FindChild("Text")) {
-        text->GetOrAddComponent<host::Text>().text = caption;
-    }
+void MessageBoxView::SetCaption(host::Text& caption, const std::string& text) {
+    if (!text.empty()) caption.text = text;
 }
 
-host::Button& MessageBoxView::BindButton(const std::string& path,
-                                         std::function<void()> MessageBoxView::*handler) {
-    host::Button& button = DeclareWidget<host::Button>(path);
-    DeclareWidget<host::Text>(path + "/Text");
+void MessageBoxView::Listen(host::Button& button, std::function<void()> MessageBoxView::*handler) {
     host::Handle<MessageBoxView> self(this);
     PointerClickListener::Get(button.GetGameObject()).onClick = [self, handler](host::GameObject*) {
         if (self && (self.Get()->*handler)) {
@@ -65,7 +59,6 @@ host::Button& MessageBoxView::BindButton(const std::string& path,
             callback();
         }
     };
-    return button;
 }
 
 void MessageBoxView::UpdateMessageBoxView(const std::string& title, const std::string& message,
@@ -75,34 +68,22 @@ void MessageBoxView::UpdateMessageBoxView(const std::string& title, const std::s
     style = kind;
     leftTime = static_cast<float>(remainTime);
     strCancleTitle = cancleTitle;
-    if (kind == MessageBoxStyleType::OK_CANCLE_SPECIAL_0) {
-        txtDetailMsg = &DeclareWidget<host::Text>("BG/Msg");
-        txtDetailMsg->text = message;
-        btnOk = &BindButton("BG/BtnOK", &MessageBoxView::okOnClick);
-        btnCancle = &BindButton("BG/BtnCancle", &MessageBoxView::cancleOnClick);
-        BindButton("BG/CommonTitle/BtnClose/Close", &MessageBoxView::cancleOnClick);
-    } else {
-        txtTitle = &DeclareWidget<host::Text>("BG/CommonTitle/Title");
-        txtTitle->text = title;
-        txtDetailMsg = &DeclareWidget<host::Text>("BG/Scroll View/Viewport/Content/Msg");
-        txtDetailMsg->text = message;
+    DeclareWidgets();
+    BindWidgets(KindWidgets(kind));
+    txtDetailMsg->text = message;
+    if (txtTitle) txtTitle->text = title;
+    if (kind != MessageBoxStyleType::OK_CANCLE_SPECIAL_0) {
         const bool single = kind == MessageBoxStyleType::OK;
-        DeclareWidget<host::Image>("BG/Style01").GetGameObject().SetActive(single);
-        DeclareWidget<host::Image>("BG/Style02").GetGameObject().SetActive(!single);
-        if (single) {
-            btnOk = &BindButton("BG/Style01/BtnOK", &MessageBoxView::okOnClick);
-            btnCancle = nullptr;
-        } else {
-            btnOk = &BindButton("BG/Style02/BtnOK", &MessageBoxView::okOnClick);
-            btnCancle = &BindButton("BG/Style02/BtnCancle", &MessageBoxView::cancleOnClick);
-        }
+        style01_->GetGameObject().SetActive(single);
+        style02_->GetGameObject().SetActive(!single);
     }
-    SetCaption(*btnOk, okTitle);
+    Listen(*btnOk, &MessageBoxView::okOnClick);
+    SetCaption(*btnOkTitle_, okTitle);
     if (btnCancle) {
-        SetCaption(*btnCancle, cancleTitle);
-        btnCancleTitle = btnCancle->GetGameObject().FindChild("Text")->GetComponent<host::Text>();
+        Listen(*btnCancle, &MessageBoxView::cancleOnClick);
+        SetCaption(*btnCancleTitle, cancleTitle);
     }
-    btnClose = &DeclareWidget<host::Button>("BG/CommonTitle/BtnClose");
+    if (closeControl_) Listen(*closeControl_, &MessageBoxView::cancleOnClick);
     btnClose->GetGameObject().SetActive(!hideCloseBtn);
     // Without a cancel button there is no caption to count down on.
     if (isNeedTimer && btnCancleTitle) StartCoroutine(CountDown());
@@ -123,7 +104,8 @@ host::Task MessageBoxView::CountDown() {
 void MessageBoxView::Start() {
     SoundUtil::playUISound(SoundUtil::ui_sound_tankuang, 1, SoundUtil::AssetType::AudioClip,
                            SoundUtil::kUIFolder);
-    btnClose = &BindButton("BG/CommonTitle/BtnClose", &MessageBoxView::closeOnClick);
+    DeclareWidgets();
+    Listen(*btnClose, &MessageBoxView::closeOnClick);
 }
 
 void MessageBox::Show(const std::string& title, const std::string& message, Action okAction,
@@ -132,14 +114,18 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
                       CanvasLayerOption layer, bool hideCloseBtn, bool useHideUI) {
     Hide();
     const std::string path = TemplatePath(kind);
-    EnsureBuiltInView<MessageBoxView>(path, "MessageBoxView");
+    UIViewLoader::RegisterView<MessageBoxView>(
+        "MessageBoxView",
+        {TemplatePath(MessageBoxStyleType::OK), TemplatePath(MessageBoxStyleType::OK_CANCLE),
+         TemplatePath(MessageBoxStyleType::OK_CANCLE_SPECIAL_0)});
     auto* view = dynamic_cast<MessageBoxView*>(UIManager::ShowUI(path, layer, false, false, false));
     State& s = S();
     s.view = view;
     if (!view) return;
     s.isOnlyHideUI = useHideUI;
-    view->UpdateMessageBoxView(title, message, kind, remainTime > 0 && timeoutAction != nullptr, remainTime,
-                               okTitle, cancleTitle, hideCloseBtn);
+    const bool isNeedTimer = remainTime > 0 && timeoutAction != nullptr;
+    // The handlers and actions are in place before the view is filled: the count-down's first
+    // step runs at once, and a count-down of one second ends in that step.
     view->okOnClick = &MessageBox::OnOk;
     view->cancleOnClick = &MessageBox::OnCancle;
     view->timeoutCallback = &MessageBox::OnTimeout;
@@ -147,6 +133,8 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
     s.okAction = std::move(okAction);
     s.cancleAction = std::move(cancleAction);
     s.timeoutAction = std::move(timeoutAction);
+    view->UpdateMessageBoxView(title, message, kind, isNeedTimer, remainTime, okTitle, cancleTitle,
+                               hideCloseBtn);
 }
 
 void MessageBox::ShowUpLoading(const std::string& title, const std::string& message, Action okAction,

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/screen/CanvasLayerOption.h"
-#include "ui/view/BaseUIView.h"
+#include "ui/view/DeclaredView.h"
 
 enum class MessageBoxStyleType : std::int32_t { OK = 0, OK_CANCLE = 1, OK_CANCLE_SPECIAL_0 = 2 };
 
@@ -15,8 +17,9 @@ enum class MessageBoxStyleType : std::int32_t { OK = 0, OK_CANCLE = 1, OK_CANCLE
 const char* MessageBoxStyleName(MessageBoxStyleType kind);
 
 // The dialog's screen: title, message, one or two buttons, an optional close button and an
-// optional count-down on the cancel caption.
-class MessageBoxView : public BaseUIView {
+// optional count-down on the cancel caption. The three kinds have templates of their own, so each
+// kind has its own list beside the one every kind shares.
+class MessageBoxView : public DeclaredView<MessageBoxView> {
 public:
     static constexpr float TIMEOUT = 4.0f;
 
@@ -35,6 +38,45 @@ public:
     std::function<void()> timeoutCallback;
     std::function<void()> closeOnClick;
 
+    static auto Widgets() { return std::array{Widget<&MessageBoxView::btnClose>("BG/CommonTitle/BtnClose")}; }
+    static std::span<const WidgetRow<MessageBoxView>> KindWidgets(MessageBoxStyleType kind) {
+        static const std::array ok{
+            Widget<&MessageBoxView::txtTitle>("BG/CommonTitle/Title"),
+            Widget<&MessageBoxView::txtDetailMsg>("BG/Scroll View/Viewport/Content/Msg"),
+            Widget<&MessageBoxView::style01_>("BG/Style01"),
+            Widget<&MessageBoxView::style02_>("BG/Style02"),
+            Widget<&MessageBoxView::btnOk>("BG/Style01/BtnOK"),
+            Widget<&MessageBoxView::btnOkTitle_>("BG/Style01/BtnOK/Text"),
+        };
+        static const std::array okCancle{
+            Widget<&MessageBoxView::txtTitle>("BG/CommonTitle/Title"),
+            Widget<&MessageBoxView::txtDetailMsg>("BG/Scroll View/Viewport/Content/Msg"),
+            Widget<&MessageBoxView::style01_>("BG/Style01"),
+            Widget<&MessageBoxView::style02_>("BG/Style02"),
+            Widget<&MessageBoxView::btnOk>("BG/Style02/BtnOK"),
+            Widget<&MessageBoxView::btnOkTitle_>("BG/Style02/BtnOK/Text"),
+            Widget<&MessageBoxView::btnCancle>("BG/Style02/BtnCancle"),
+            Widget<&MessageBoxView::btnCancleTitle>("BG/Style02/BtnCancle/Text"),
+        };
+        static const std::array special{
+            Widget<&MessageBoxView::txtDetailMsg>("BG/Msg"),
+            Widget<&MessageBoxView::btnOk>("BG/BtnOK"),
+            Widget<&MessageBoxView::btnOkTitle_>("BG/BtnOK/Text"),
+            Widget<&MessageBoxView::btnCancle>("BG/BtnCancle"),
+            Widget<&MessageBoxView::btnCancleTitle>("BG/BtnCancle/Text"),
+            Widget<&MessageBoxView::closeControl_>("BG/CommonTitle/BtnClose/Close"),
+        };
+        switch (kind) {
+            case MessageBoxStyleType::OK_CANCLE:
+                return okCancle;
+            case MessageBoxStyleType::OK_CANCLE_SPECIAL_0:
+                return special;
+            case MessageBoxStyleType::OK:
+                break;
+        }
+        return ok;
+    }
+
     void UpdateMessageBoxView(const std::string& title, const std::string& message, MessageBoxStyleType kind,
                               bool isNeedTimer, std::int32_t remainTime, const std::string& okTitle,
                               const std::string& cancleTitle, bool hideCloseBtn);
@@ -44,8 +86,13 @@ protected:
 
 private:
     host::Task CountDown();
-    host::Button& BindButton(const std::string& path, std::function<void()> MessageBoxView::*handler);
-    static void SetCaption(host::Button& button, const std::string& caption);
+    void Listen(host::Button& button, std::function<void()> MessageBoxView::*handler);
+    static void SetCaption(host::Text& caption, const std::string& text);
+
+    host::Image* style01_ = nullptr;
+    host::Image* style02_ = nullptr;
+    host::Text* btnOkTitle_ = nullptr;
+    host::Button* closeControl_ = nullptr;
 };
 
 // The one modal dialog of the client. At most one is open; opening another replaces it without

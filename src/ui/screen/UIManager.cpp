@@ -235,6 +235,7 @@ BaseUIView* UIManager::Instantiate(const host::Template& loaded, CanvasLayerOpti
         return nullptr;
     }
     if (view->uiAssetName().empty()) view->SetUIAssetName(name);
+    view->DeclareWidgets();
     return view;
 }
 

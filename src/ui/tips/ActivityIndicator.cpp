@@ -3,7 +3,7 @@
 #include "host/scene/Engine.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
-#include "ui/tips/BuiltInTemplate.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace {
 
@@ -24,21 +24,8 @@ State& S() {
 
 }  // namespace
 
-void ActivityIndicatorView::Awake() {
-    BaseUIView::Awake();
-    Declare();
-}
-
-void ActivityIndicatorView::Declare() {
-    if (imgMask) return;
-    imgMask = &GetGameObject().GetOrAddComponent<host::Image>();
-    imgTxtTip = &DeclareWidget<host::Image>("title");
-    txtInfo = &DeclareWidget<host::Text>("title/TxtInfo");
-    imgCircle = &DeclareWidget<host::Image>("Circle");
-}
-
 void ActivityIndicatorView::Fill(ActivityIndicatorViewType type, const std::string& info) {
-    Declare();
+    DeclareWidgets();
     txtInfo->text = info;
     imgMask->GetGameObject().SetActive(true);
     imgTxtTip->GetGameObject().SetActive(type == ActivityIndicatorViewType::WITH_TXT_TIP);
@@ -56,7 +43,7 @@ void ActivityIndicatorView::Update() {
 void ActivityIndicator::Open(ActivityIndicatorViewType type, const std::optional<std::string>& info) {
     State& s = S();
     if (!s.view) {
-        EnsureBuiltInView<ActivityIndicatorView>(ActivityIndicatorView::kAssetName, "ActivityIndicatorView");
+        UIViewLoader::RegisterView<ActivityIndicatorView>(ActivityIndicatorView::kAssetName);
         BaseUIView* shown = UIManager::ShowUI(ActivityIndicatorView::kAssetName, CanvasLayerOption::Loading,
                                               false, false, false);
         s.view = dynamic_cast<ActivityIndicatorView*>(shown);

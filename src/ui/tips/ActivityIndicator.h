@@ -1,15 +1,16 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "host/widgets/Graphic.h"
-#include "ui/view/BaseUIView.h"
+#include "ui/view/DeclaredView.h"
 
 enum class ActivityIndicatorViewType { WITH_TXT_TIP = 0, NO_TXT_TIP = 1 };
 
 // The busy indicator's screen: a full-screen mask, a spinner and an optional text on its backing.
-class ActivityIndicatorView : public BaseUIView {
+class ActivityIndicatorView : public DeclaredView<ActivityIndicatorView> {
 public:
     static constexpr const char* kAssetName = "ActivityIndicatorView";
 
@@ -20,16 +21,21 @@ public:
     bool blRotateIsStart = false;
     int intSpeed = 100;
 
+    static auto Widgets() {
+        return std::array{
+            Widget<&ActivityIndicatorView::imgMask>(""),
+            Widget<&ActivityIndicatorView::imgTxtTip>("title"),
+            Widget<&ActivityIndicatorView::txtInfo>("title/TxtInfo"),
+            Widget<&ActivityIndicatorView::imgCircle>("Circle"),
+        };
+    }
+
     void Fill(ActivityIndicatorViewType type, const std::string& info);
 
 protected:
-    void Awake() override;
     void OnEnable() override { blRotateIsStart = true; }
     void OnDisable() override { blRotateIsStart = false; }
     void Update() override;
-
-private:
-    void Declare();
 };
 
 // The spinner shown while the client waits for the server. It has no time-out: it stays until a

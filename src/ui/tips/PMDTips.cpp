@@ -7,8 +7,7 @@
 #include "host/tween/Sequence.h"
 #include "host/tween/TweenManager.h"
 #include "ui/screen/UIManager.h"
-#include "ui/tips/BuiltInTemplate.h"
-#include "util/sceneobject/SceneObjectUtility.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void PMDTips::ShowPopTips(const std::string& text) {
         open->AddLine(text);
         return;
     }
-    EnsureBuiltInView<PMDTips>(kPath, "PMDTips");
+    UIViewLoader::RegisterView<PMDTips>("PMDTips", {UIManager::FileNameOf(kPath)});
     UIManager::ShowUIAsync(kPath, CanvasLayerOption::Overlay, false, false, false, [text](BaseUIView& view) {
         auto* marquee = dynamic_cast<PMDTips*>(&view);
         if (!marquee) return;
@@ -47,11 +46,8 @@ PMDTips* PMDTips::PMDTipsScriptInstance() { return Instance().Get(); }
 void PMDTips::ResetForTests() { Instance().Reset(); }
 
 void PMDTips::AddLine(const std::string& text) {
-    if (!PmdtipsBgObj) {
-        PmdtipsBgObj = SceneObjectUtility::GetChildComponent<host::Image>(GetGameObject(), "PMDTipsBg");
-        if (!PmdtipsBgObj) PmdtipsBgObj = &DeclareWidget<host::Image>("PMDTipsBg");
-        PmdtipsBgObj->GetGameObject().SetActive(false);
-    }
+    DeclareWidgets();
+    PmdtipsBgObj->GetGameObject().SetActive(false);
     // A copy of the line template: its backing and its text.
     host::GameObject& line = host::GameObject::Create("0", &GetGameObject());
     host::Image& backing = line.AddComponent<host::Image>();

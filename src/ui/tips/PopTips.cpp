@@ -4,8 +4,8 @@
 
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "host/widgets/Resources.h"
-#include "ui/tips/BuiltInTemplate.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
@@ -48,23 +48,13 @@ float TargetFrameRate() {
 
 }  // namespace
 
-void Poptip::Awake() {
-    BaseUIView::Awake();
-    Declare();
-}
-
-void Poptip::Declare() {
-    if (cg) return;
-    cg = &canvasGroup();
-    text = &DeclareWidget<host::Text>("Text");
-}
-
 void Poptip::fastFade() {
-    Declare();
+    DeclareWidgets();
     cg->alpha -= 0.1f;
 }
 
 void Poptip::Update() {
+    DeclareWidgets();
     age_ += host::Engine::Require().Time().deltaTime;
     if (age_ < kFadeDelay) return;
     if (fadeFrom_ < 0) fadeFrom_ = cg->alpha;
@@ -106,8 +96,8 @@ void PopTips::Show(const PoptipData& data) {
         node.GetTransform().SetLocalPosition({0, 0, 0});
         s.m_parent = &node;
         if (!s.m_template) {
-            EnsureBuiltInView<Poptip>(kTemplatePath, "Poptip");
-            s.m_template = host::Resources::Instance().LoadTemplate(kTemplatePath);
+            UIViewLoader::RegisterView<Poptip>("Poptip", {UIManager::FileNameOf(kTemplatePath)});
+            s.m_template = UIViewLoader::FindTemplate(kTemplatePath);
         }
     }
     if (!s.m_template) return;
@@ -119,7 +109,7 @@ void PopTips::Show(const PoptipData& data) {
     host::GameObject& object = s.m_template->Instantiate(&node);
     object.GetTransform().SetLocalPosition({0, kStartHeight, 0});
     Poptip& tip = object.GetOrAddComponent<Poptip>();
-    tip.Declare();
+    tip.DeclareWidgets();
     if (data.itemId == -1) {
         tip.text->text = data.text;
     } else {
@@ -154,7 +144,7 @@ void PopTips::update() {
     float newerHeight = 0;
     for (std::size_t i = s.poptipList.size(); i-- > 0;) {
         Poptip& tip = *s.poptipList[i];
-        tip.Declare();
+        tip.DeclareWidgets();
         host::Transform& transform = tip.GetTransform();
         glm::vec3 at = transform.LocalPosition();
         const bool newest = i + 1 == s.poptipList.size();

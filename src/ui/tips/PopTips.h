@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -9,7 +10,7 @@
 
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
-#include "ui/view/BaseUIView.h"
+#include "ui/view/DeclaredView.h"
 
 // One queued tip: a text, or an item gained (itemId and itemNum).
 struct PoptipData {
@@ -19,17 +20,22 @@ struct PoptipData {
 };
 
 // One live tip; it fades out over 0.5 s starting 2 s after it was made.
-class Poptip : public BaseUIView {
+class Poptip : public DeclaredView<Poptip> {
 public:
     host::CanvasGroup* cg = nullptr;
     host::Text* text = nullptr;
 
+    static auto Widgets() {
+        return std::array{
+            Widget<&Poptip::cg>(""),
+            Widget<&Poptip::text>("Text"),
+        };
+    }
+
     // Lowers the alpha by 0.1.
     void fastFade();
-    void Declare();
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:

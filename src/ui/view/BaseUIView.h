@@ -54,6 +54,9 @@ public:
     // path), so that every screen opens and can be clicked through without its layout.
     template <class W>
     W& DeclareWidget(std::string_view path);
+    // Finds or builds the widgets the screen's list declares and binds its members to them (once;
+    // see DeclaredView). Called when the screen's template has been built, children included.
+    virtual void DeclareWidgets() {}
 
 protected:
     void Awake() override;

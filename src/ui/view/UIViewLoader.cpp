@@ -1,6 +1,7 @@
 #include "ui/view/UIViewLoader.h"
 
 #include <filesystem>
+#include <map>
 
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Engine.h"
@@ -9,12 +10,19 @@
 #include "host/widgets/Resources.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/BaseUIView.h"
 
 namespace {
 
 host::Handle<UIViewLoader>& Current() {
     static host::Handle<UIViewLoader> current;
     return current;
+}
+
+// Screen asset names served by a view type other than their own name.
+std::map<std::string, std::string, std::less<>>& ServedScreens() {
+    static std::map<std::string, std::string, std::less<>> served;
+    return served;
 }
 
 host::Task LoadTask(std::string uiPath, UIViewLoader::Loaded callback, bool toggleMask) {
@@ -41,11 +49,18 @@ std::shared_ptr<const host::Template> UIViewLoader::FindTemplate(const std::stri
     if (std::shared_ptr<const host::Template> loaded = host::Resources::Instance().LoadTemplate(uiPath))
         return loaded;
     const std::string name = UIManager::FileNameOf(uiPath);
-    if (name.empty() || !host::Template::HasComponent(name)) return nullptr;
+    if (name.empty()) return nullptr;
+    const auto served = ServedScreens().find(name);
+    const std::string type = served != ServedScreens().end() ? served->second : name;
+    if (!host::Template::HasComponent(type)) return nullptr;
     nlohmann::json root = {{"name", name},
                            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
-                           {"components", nlohmann::json::array({{{"type", name}, {"uiAssetName", name}}})}};
+                           {"components", nlohmann::json::array({{{"type", type}, {"uiAssetName", name}}})}};
     return host::Template::Parse(root.dump());
+}
+
+void UIViewLoader::ServeScreen(std::string_view assetName, const std::string& type) {
+    if (assetName != type) ServedScreens().insert_or_assign(std::string(assetName), type);
 }
 
 void UIViewLoader::UseScreenBundles() {
@@ -76,6 +91,7 @@ void UIViewLoader::LoadUIViewAsync(const std::string& uiPath, Loaded callback, b
 host::GameObject& UIViewLoader::Instantiate(const host::Template& loaded, host::GameObject* parent) {
     host::GameObject& object = loaded.Instantiate(parent);
     host::Template::StripClone(object);
+    if (auto* view = object.GetComponent<BaseUIView>()) view->DeclareWidgets();
     return object;
 }
 

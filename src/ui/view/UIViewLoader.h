@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
@@ -14,9 +16,9 @@ class Transform;
 
 // Loads screen and cell templates from the built-in resources and instantiates them.
 //
-// A screen whose template is missing but whose view class is registered as a template component
-// under the screen's asset name (the path's file name) gets a template of just that view: it
-// opens with the default widgets its class declares.
+// A screen whose template is missing but whose view class is registered for the screen's asset
+// name (the path's file name) gets a template of just that view: it opens with the default
+// widgets its class declares.
 class UIViewLoader : public host::Component {
 public:
     static constexpr const char* UI_ASSETBUNDLE_NAME = "ui_bundle";
@@ -49,11 +51,13 @@ public:
         return PlaceUnder(Instantiate(cell, nullptr), parent).GetComponent<T>();
     }
 
-    // Makes the view class V available to templates under the type name (and so, under a
-    // screen's asset name, to screens without a template). The component's "uiAssetName"
-    // property names the screen; it defaults to the template's name.
+    // The one way a view class joins the screens: V becomes the component of templates that
+    // name the type, and the view of the screens of the given asset names (the type's own name
+    // always among them) that have no template: such a screen opens as a bare object carrying V,
+    // with the default widgets V's list declares. The component's "uiAssetName" property names
+    // the screen; it defaults to the template's name. Registering again replaces the class.
     template <class V>
-    static void RegisterView(const std::string& type) {
+    static void RegisterView(const std::string& type, std::initializer_list<std::string_view> screens = {}) {
         host::Template::RegisterComponent(
             type, [](host::GameObject& object, const nlohmann::json& properties) {
                 V& view = object.AddComponent<V>();
@@ -64,6 +68,7 @@ public:
                     assetName.erase(clone);
                 view.SetUIAssetName(assetName);
             });
+        for (std::string_view screen : screens) ServeScreen(screen, type);
     }
 
     // Lets templates come from screen bundles too: the path's file name F is looked up as the
@@ -76,6 +81,7 @@ public:
     static std::shared_ptr<const host::Template> FindTemplate(const std::string& uiPath);
 
 private:
+    static void ServeScreen(std::string_view assetName, const std::string& type);
     static host::GameObject& Instantiate(const host::Template& loaded, host::GameObject* parent);
     static host::GameObject& PlaceUnder(host::GameObject& object, host::Transform& parent);
 

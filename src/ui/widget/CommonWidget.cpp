@@ -32,7 +32,7 @@ void SetLocal(GameObject& object, glm::vec2 position) {
     object.GetTransform().SetLocalPosition(glm::vec3(position, 0));
 }
 
-void SetShown(GameObject& tab, const char* path, bool shown) {
+void SetShown(GameObject& tab, const std::string& path, bool shown) {
     if (GameObject* child = tab.FindChild(path)) child->SetActive(shown);
 }
 
@@ -56,7 +56,10 @@ void ShowTabState(const CommonWidgetData& data, GameObject& tab, std::size_t ind
         SetCaption(
             tab, (selected ? data.m_colorClick : data.m_colorUsual) + Caption(data, index) + data.m_colorEnd);
     }
-    if (data.m_showPreBackGround) SetShown(tab, "ImageNode/ImageHighLight", selected);
+    if (data.m_showPreBackGround) {
+        SetShown(tab, std::string(CommonWidget::ImageParentName) + "/" + CommonWidget::ImageHighName,
+                 selected);
+    }
 }
 
 GameObject& Tab(const CommonWidgetData& data, int32_t index) {

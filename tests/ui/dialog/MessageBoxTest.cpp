@@ -134,6 +134,29 @@ TEST_F(MessageBoxTest, CountDownOnTheCancelCaptionEndsInTheTimeOut) {
     EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
 }
 
+// A count-down of n seconds runs out n - 1 seconds after the dialog opens, and not a frame
+// earlier; with n = 1 that is at once, inside Show.
+TEST_F(MessageBoxTest, CountDownOfNSecondsTimesOutNMinusOneSecondsAfterOpening) {
+    for (const int n : {1, 2, 3, 5}) {
+        SCOPED_TRACE("remainTime " + std::to_string(n));
+        ran.clear();
+        MessageBox::Show(
+            "提示", "组队邀请", {}, MessageBoxStyleType::OK_CANCLE, [this] { ran.push_back("cancel"); },
+            [this] { ran.push_back("timeout"); }, n, "同意", "拒绝");
+        if (n > 1) {
+            ASSERT_NE(MessageBox::messageBoxView(), nullptr);
+            Seconds(n - 1.0 - 2.0 / 30);
+            EXPECT_TRUE(ran.empty()) << "timed out early";
+            EXPECT_NE(MessageBox::messageBoxView(), nullptr);
+            Seconds(2.0 / 30);
+        }
+        EXPECT_EQ(ran, (std::vector<std::string>{"timeout"}));
+        EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+        Seconds(2);
+        EXPECT_EQ(ran, (std::vector<std::string>{"timeout"})) << "ran once";
+    }
+}
+
 TEST_F(MessageBoxTest, NoCountDownWithoutATimeOutAction) {
     MessageBox::Show("提示", "x", {}, MessageBoxStyleType::OK_CANCLE, {}, {}, 5, "", "取消");
     Seconds(6);
