@@ -4,12 +4,14 @@
 #include <memory>
 #include <mutex>
 
+#include "base/singleton/ProcessLifetime.h"
 #include "base/singleton/TestReset.h"
 
 // The client's one idiom for a process-wide plain object: `class X : public Singleton<X>`, reached
 // as X::Instance(), made with X's parameterless constructor on first use. Concurrent first calls make
-// one (a loader thread may be the first to ask). It lives until the process ends, or until
-// TestReset::All, with which it files its reset when made.
+// one (a loader thread may be the first to ask). It lives until the process ends and is never
+// destroyed at exit, when objects held by other statics may still reach it; TestReset::All, with
+// which it files its reset when made, destroys it for tests.
 template <class T>
 class Singleton {
 public:
@@ -42,8 +44,8 @@ private:
         return lock;
     }
     static std::unique_ptr<T>& Owner() {
-        static std::unique_ptr<T> owner;
-        return owner;
+        static ProcessLifetime<std::unique_ptr<T>> owner;
+        return owner.get();
     }
     static std::atomic<T*>& Pointer() {
         static std::atomic<T*> pointer{nullptr};

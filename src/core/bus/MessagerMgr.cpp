@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/model/ProcessLifetime.h"
+#include "base/singleton/ProcessLifetime.h"
 
 namespace {
 

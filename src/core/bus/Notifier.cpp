@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/model/ProcessLifetime.h"
+#include "base/singleton/ProcessLifetime.h"
 
 namespace Notify {
 

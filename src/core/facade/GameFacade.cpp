@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/singleton/ProcessLifetime.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/RegistrationTable.h"
-#include "core/model/ProcessLifetime.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/model/ProcessLifetime.h"
+#include "base/singleton/ProcessLifetime.h"
 #include "host/log/Log.h"
 
 namespace {
