@@ -29,6 +29,7 @@
 #include "map/RegisterMapClasses.h"
 #include "role/RegisterRoleClasses.h"
 #include "settings/RegisterSettingsClasses.h"
+#include "world/RegisterWorldClasses.h"
 #include "ui/placeholders/RegisterUiClasses.h"
 
 void RegisterAllClasses(ClassCatalog& catalog) {
@@ -37,6 +38,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     RegisterUiClasses(catalog);
     RegisterLoginClasses(catalog);
     RegisterRoleClasses(catalog);
+    RegisterWorldClasses(catalog);
     RegisterCombatClasses(catalog);
     RegisterHudClasses(catalog);
     RegisterItemsClasses(catalog);

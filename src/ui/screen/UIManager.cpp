@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
@@ -24,7 +26,7 @@ host::Handle<UIManager>& Current() {
 }
 
 void Announce(const char* name, std::any body = {}) {
-    if (host::Facade* facade = host::Facade::Current()) facade->SendNotification(name, std::move(body));
+    NotifyFacade(name, std::move(body));
 }
 
 bool IsLive(const host::Handle<BaseUIView>& view) {
@@ -298,7 +300,7 @@ void UIManager::Open(BaseUIView& view, CanvasLayerOption layer, bool addToNaviga
             if (IsLive(top)) top->Hide(false, false);
             uiViewStatck.pop_back();
         }
-        Announce("CLEARSTATCK");
+        Announce(NotificationConstant::CLEARSTATCK);
         if (!handle) return;
     }
     if (addToNavigationHistory) {
@@ -315,7 +317,7 @@ void UIManager::Open(BaseUIView& view, CanvasLayerOption layer, bool addToNaviga
     if (!handle) return;
     if (uiViewCache.count(view.uiAssetName()) == 0) uiViewCache.emplace(view.uiAssetName(), handle);
     view.Show(playAni);
-    if (handle) Announce("UI_OPEN_FROM_UI_MANAGER", handle.Get());
+    if (handle) Announce(NotificationConstant::UI_OPEN_FROM_UI_MANAGER, handle.Get());
 }
 
 void UIManager::Remove(BaseUIView& view) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "util/log/DebugUtil.h"
@@ -23,6 +25,6 @@ void ExBehaviour::SendNoviceTrigger(const ExNoviceTrigger& trigger) {
 }
 
 void ExBehaviour::SendNoviceTrigger(std::int32_t trigger) {
-    if (host::Facade* facade = host::Facade::Current()) facade->SendNotification("START_DO_NOVICE", trigger);
+    NotifyFacade(NotificationConstant::START_DO_NOVICE, trigger);
     DebugUtil::log("SendNoviceTrigger " + std::to_string(trigger));
 }
