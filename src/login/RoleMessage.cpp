@@ -19,7 +19,8 @@ void RoleMessage::RegisterDecoders(CommandManager& table) {
 void RoleMessage::loginQueue(ByteArray& msg) { OnLoginQueue(LoginQueueRecord::Read(msg)); }
 
 void RoleMessage::OnLoginQueue(const LoginQueueRecord& record) {
-    NetMgr::Instance().isHeartBeatRoleLogin = false;
+    // A message only arrives through the network manager; a decoder test may run without one.
+    if (NetMgr* net = NetMgr::Existing()) net->isHeartBeatRoleLogin = false;
     ActivityIndicator::HideActivityIndicatorView();
     NotifyFacade(NotificationConstant::SHOW_LOGIN_QUEUE, record.place);
 }
