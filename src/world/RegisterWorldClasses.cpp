@@ -3,4 +3,6 @@
 #include "core/facade/ClassCatalog.h"
 #include "world/SceneMessage.h"
 
-void RegisterWorldClasses(ClassCatalog& catalog) { catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders); }
+void RegisterWorldClasses(ClassCatalog& catalog) {
+    catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
+}

@@ -15,7 +15,8 @@ struct Section {
     std::span<const Registration> rows;
 };
 
-const std::string* RegisteredName(const ClassCatalog& catalog, ClassCatalog::Kind kind, std::string_view className) {
+const std::string* RegisteredName(const ClassCatalog& catalog, ClassCatalog::Kind kind,
+                                  std::string_view className) {
     switch (kind) {
         case ClassCatalog::Kind::Proxy:
             if (const auto* entry = catalog.FindProxy(className)) return &entry->registeredName;
@@ -31,8 +32,8 @@ const std::string* RegisteredName(const ClassCatalog& catalog, ClassCatalog::Kin
 }
 
 std::string RowText(const Section& section, const Registration& row) {
-    return std::string(section.kind) + ' ' + std::to_string(row.position) + ' ' + std::string(row.name) + ' ' +
-           std::string(row.className);
+    return std::string(section.kind) + ' ' + std::to_string(row.position) + ' ' + std::string(row.name) +
+           ' ' + std::string(row.className);
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ std::vector<std::string> CheckRegistrations(const ClassCatalog& catalog) {
         }
         for (std::string_view className : catalog.ClassNames(section.catalogKind)) {
             if (!used.count(className))
-                faults.push_back(std::string(section.kind) + " class " + std::string(className) + ": no row uses it");
+                faults.push_back(std::string(section.kind) + " class " + std::string(className) +
+                                 ": no row uses it");
         }
     }
     return faults;

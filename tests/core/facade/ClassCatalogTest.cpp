@@ -65,7 +65,9 @@ TEST(ClassCatalogTest, ReplacingPutsAnotherClassBehindAFiledName) {
 
 TEST(ClassCatalogTest, KeepsEachSubsystemsDecoderRegistrationsInOrder) {
     ClassCatalog catalog;
-    const CommandManager::Registration first = [](CommandManager& table) { table.Register(Opcode(1), nullptr); };
+    const CommandManager::Registration first = [](CommandManager& table) {
+        table.Register(Opcode(1), nullptr);
+    };
     const CommandManager::Registration second = [](CommandManager&) {};
     catalog.AddDecoders(first);
     catalog.AddDecoders(second);

@@ -62,12 +62,14 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 0], "proxy 1 GrowStrongerProxy GrowStrongerProxy placeholder");
     EXPECT_EQ(lines[kRows + 117], "proxy 118 Proxy CashCarrierProxy placeholder");
     EXPECT_EQ(lines[kRows + 121], "command 1 Role_Control_jump RoleCommand placeholder");
-    EXPECT_EQ(lines[kRows + 121 + 101], "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");
+    EXPECT_EQ(lines[kRows + 121 + 101],
+              "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");
     EXPECT_EQ(lines[kRows + 232], "mediator 1 OpenMVMediator OpenMVMediator placeholder");
     EXPECT_EQ(lines[kRows + 232 + 120], "mediator 121 MakeViewMediator MakeViewMediator placeholder");
     EXPECT_EQ(lines[kRows + 232 + 148],
               "mediator 149 MakeViewMediator MakeViewMediator placeholder ignored (name taken)");
-    EXPECT_EQ(lines[kRows + 589], "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
+    EXPECT_EQ(lines[kRows + 589],
+              "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
     EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
     EXPECT_EQ(lines[kRows + 591], "placeholder proxy GrowStrongerProxy");
 }
@@ -93,8 +95,9 @@ TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {
     EXPECT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 2u + expected.size());
     EXPECT_EQ(lines[0], "facade registrations of built classes: kind position name class status");
-    EXPECT_EQ(lines[1].rfind("121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, ", 0),
-              0u)
+    EXPECT_EQ(
+        lines[1].rfind("121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, ", 0),
+        0u)
         << lines[1];
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), expected);
     EXPECT_NE(std::find(expected.begin(), expected.end(), "proxy 101 GameReadyProxy GameReadyProxy built"),

@@ -26,7 +26,8 @@ ByteArray Body(std::vector<std::uint8_t> bytes) { return ByteArray::Create(std::
 
 std::vector<std::uint8_t> Int64LE(std::int64_t value) {
     std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
     return bytes;
 }
 

@@ -12,7 +12,9 @@
 // engine, a socket or the game facade.
 class NotificationCapture : public host::Facade {
 public:
-    explicit NotificationCapture(std::vector<std::string> names) : names_(std::move(names)) { InitializeFacade(); }
+    explicit NotificationCapture(std::vector<std::string> names) : names_(std::move(names)) {
+        InitializeFacade();
+    }
     ~NotificationCapture() override { ClearCurrent(this); }
 
     const std::vector<host::Notification>& Heard() const { return heard_; }
@@ -23,7 +25,8 @@ protected:
 private:
     class Listener : public host::Mediator {
     public:
-        explicit Listener(NotificationCapture& owner) : host::Mediator("NotificationCapture"), owner_(owner) {}
+        explicit Listener(NotificationCapture& owner)
+            : host::Mediator("NotificationCapture"), owner_(owner) {}
         std::vector<std::string> ListNotificationInterests() const override { return owner_.names_; }
         void HandleNotification(const host::Notification& notification) override {
             owner_.heard_.push_back(notification);
