@@ -27,6 +27,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.showHelp = true;
         } else if (arg == "--registrations") {
             options.listRegistrations = true;
+        } else if (arg == "--built") {
+            options.builtOnly = true;
         } else if (arg == "--connect") {
             const std::string* v = value("HOST:PORT");
             if (!v) return std::nullopt;
@@ -54,7 +56,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 
 const char* ClientUsage() {
     return "usage: client [options]\n"
-           "  --registrations      print every facade registration in order, then the counts\n"
+           "  --registrations      print a header, the counts, then every facade registration in order\n"
+           "    [--built]          only the registrations of built classes\n"
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"

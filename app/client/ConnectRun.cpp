@@ -8,13 +8,13 @@
 #include "ClientOptions.h"
 #include "ClientScreens.h"
 #include "core/clock/GameApp.h"
+#include "core/facade/ClassCatalog.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "registry/AllDecoders.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
@@ -67,7 +67,7 @@ int RunConnect(const ClientOptions& options) {
     host::Engine engine(clock);
     if (options.log) LogConsole::Open();
     GameApp::setup();
-    CommandManager::Instance().init(AllDecoders());
+    CommandManager::Instance().init(ClassCatalog::Instance().Decoders());
 
     BuildClientScreens(engine);
     host::GameObject& main = host::GameObject::Create("Main");

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::cout << ClientUsage();
         return 0;
     }
-    if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr);
+    if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr, options->builtOnly);
     // The client's start-up builds the facade before anything talks to the server or opens a screen.
     if (!BuildClientFacade(std::cerr)) return 1;
     if (options->connect) return RunConnect(*options);

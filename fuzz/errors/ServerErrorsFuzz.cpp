@@ -1,5 +1,7 @@
-// Random payloads through the decoders of server errors, texts and clock pushes: each either
-// reads its fields or fails as malformed data, never a crash or a sanitizer report.
+// Random messages through the decoders of server errors, texts, clock pushes and the heartbeat
+// answer, as the network manager hands them over: a command id (int16) first, then the body. Each
+// either reads its fields or fails as malformed data, never a crash or a sanitizer report. The
+// seeds carry every id the target dispatches, times near the int64 limits among them.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "host/mvc/Facade.h"
 #include "session/errors/ErrorCodeMessage.h"
 #include "ui/tips/PopTips.h"
+#include "world/SceneMessage.h"
 
 namespace {
 
@@ -27,18 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QuietFacade facade;
     static const bool registered = [] {
         const CommandManager::Registration decoders[] = {&Message::ErrorCodeMessage::RegisterDecoders,
-                                                         &Message::ServerMessage::RegisterDecoders};
+                                                         &Message::ServerMessage::RegisterDecoders,
+                                                         &Message::SceneMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         return true;
     }();
     (void)registered;
-    if (size < 1) return 0;
-    // The first byte picks the message; the rest is its body.
-    static const std::int32_t kIds[] = {30001, 30006, 1001, 1003, 1005};
-    const std::int32_t id = kIds[data[0] % 5];
-    ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + 1, data + size));
+    ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data, data + size));
     try {
-        CommandManager::Instance().Find(id)(message);
+        const CommandManager::Decoder decoder = CommandManager::Instance().Find(message.ReadShort());
+        if (decoder != nullptr) decoder(message);
     } catch (const std::exception&) {
     }
     PopTips::ResetForTests();

@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "core/bus/MessagerMgr.h"
+#include "core/records/GameConstants.h"
 
 namespace {
 
-constexpr const char* kMainUiComplete = "MAIN_UI_COMPLETE";
+constexpr const char* kMainUiComplete = MsgType::MAIN_UI_COMPLETE;
 
 constexpr std::string_view kLookups[] = {
     "TeamProxy", "NewTaskProxy", "RoleInfoProxy", "ItemProxy", "QOVActivityBattleProxy",
@@ -15,7 +16,7 @@ constexpr std::string_view kLookups[] = {
 }  // namespace
 
 MainCenterMediator::MainCenterMediator()
-    : PlaceholderMediator("MainCenterMediator", "MainCenterMediator", kLookups) {
+    : PlaceholderMediator(NAME, NAME, kLookups) {
     MessagerMgr::getInstance().addMessageLister(this, kMainUiComplete,
                                                 MsgHandler::Of<&MainCenterMediator::OnMainUiComplete>(this));
 }

@@ -10,6 +10,8 @@
 // on that message is not built yet.
 class MainCenterMediator : public PlaceholderMediator {
 public:
+    static constexpr const char* NAME = "MainCenterMediator";
+
     MainCenterMediator();
     ~MainCenterMediator() override;
 

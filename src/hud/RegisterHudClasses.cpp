@@ -44,5 +44,5 @@ const PlaceholderRow kMediators[] = {
 void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddMediator<MainCenterMediator>("MainCenterMediator", ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
 }

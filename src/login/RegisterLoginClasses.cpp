@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/RoleMessage.h"
+#include "login/UserMessage.h"
 
 namespace {
 
@@ -52,4 +54,6 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
 }

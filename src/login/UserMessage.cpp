@@ -11,10 +11,12 @@
 
 namespace Message {
 
-namespace {
-constexpr std::uint8_t kLoginOk = 1;
-constexpr std::uint8_t kLoginAccountGone = 4;
-}  // namespace
+RoleLoginRecord RoleLoginRecord::Read(ByteArray& msg) {
+    RoleLoginRecord record;
+    record.result = msg.ReadByte();
+    if (record.result == kLoginOk) record.serverId = msg.ReadVarint32();
+    return record;
+}
 
 void UserMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_LOGIN), &UserMessage::RoleLogin);
@@ -23,18 +25,19 @@ void UserMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_ROLE_LOGOFF), &UserMessage::RoleLogout);
 }
 
-void UserMessage::RoleLogin(ByteArray& msg) {
-    const std::uint8_t result = msg.ReadByte();
+void UserMessage::RoleLogin(ByteArray& msg) { OnRoleLogin(RoleLoginRecord::Read(msg)); }
+
+void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
+    const std::uint8_t result = record.result;
     NetMgr& net = NetMgr::Instance();
     net.clearReLogin();
     net.resetReconnectCount();
-    if (result == kLoginOk) {
+    if (result == RoleLoginRecord::kLoginOk) {
         net.isHeartBeatRoleLogin = true;
-        msg.ReadVarint32();  // the new server id
         ActivityIndicator::HideActivityIndicatorView();
         return;
     }
-    if (result == kLoginAccountGone) return;
+    if (result == RoleLoginRecord::kLoginAccountGone) return;
     DebugUtil::log("--------登录错误 result:" + std::to_string(result), DebugUtil::ERROR);
     net.showReconnectTips("您的网络断开连接");
 }

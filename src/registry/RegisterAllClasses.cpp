@@ -28,15 +28,19 @@
 #include "login/RegisterLoginClasses.h"
 #include "map/RegisterMapClasses.h"
 #include "role/RegisterRoleClasses.h"
+#include "session/RegisterSessionClasses.h"
 #include "settings/RegisterSettingsClasses.h"
+#include "world/RegisterWorldClasses.h"
 #include "ui/placeholders/RegisterUiClasses.h"
 
 void RegisterAllClasses(ClassCatalog& catalog) {
     // In the order of the subsystems.
     RegisterCoreClasses(catalog);
+    RegisterSessionClasses(catalog);
     RegisterUiClasses(catalog);
     RegisterLoginClasses(catalog);
     RegisterRoleClasses(catalog);
+    RegisterWorldClasses(catalog);
     RegisterCombatClasses(catalog);
     RegisterHudClasses(catalog);
     RegisterItemsClasses(catalog);

@@ -26,11 +26,19 @@ void SceneMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_MAP_HEARTBEAT), &SceneMessage::mapHeartBeat);
 }
 
-void SceneMessage::mapHeartBeat(ByteArray& msg) {
-    const std::int64_t serverTime = msg.ReadLong();
+MapHeartBeatRecord MapHeartBeatRecord::Read(ByteArray& msg) { return {msg.ReadLong()}; }
+
+void SceneMessage::mapHeartBeat(ByteArray& msg) { OnMapHeartBeat(MapHeartBeatRecord::Read(msg)); }
+
+void SceneMessage::OnMapHeartBeat(const MapHeartBeatRecord& record) {
     // The same clock difference the server's time message keeps.
-    ServerMessage::serverClientDiff = serverTime - ServerMessage::LocalNowMilliseconds();
-    GameApp::SetCurrentTime(serverTime);
+    if (const auto difference =
+            ServerMessage::ClockDifference(record.serverTime, ServerMessage::LocalNowMilliseconds())) {
+        ServerMessage::serverClientDiff = *difference;
+        GameApp::SetCurrentTime(record.serverTime);
+    } else {
+        DebugUtil::log("server time refused: " + std::to_string(record.serverTime), DebugUtil::ERROR);
+    }
     host::Engine* engine = host::Engine::Current();
     const double now = engine ? engine->Time().time : 0.0;
     GameApp::PING = static_cast<float>((now - GameApp::m_HeatSendTime) * 1000.0);

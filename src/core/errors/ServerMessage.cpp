@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <ctime>
+#include <string>
 
+#include "base/log/DebugUtil.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 
 namespace Message {
+
+ServerTimeRecord ServerTimeRecord::Read(ByteArray& msg) { return {msg.ReadLong()}; }
 
 void ServerMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_SERVER_GETTIME), &ServerMessage::GetTime);
@@ -25,9 +29,22 @@ std::int64_t ServerMessage::LocalNowMilliseconds() {
     return utcMilliseconds + static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
 }
 
-void ServerMessage::GetTime(ByteArray& msg) {
-    const std::int64_t serverTime = msg.ReadLong();
-    serverClientDiff = serverTime - LocalNowMilliseconds();
+std::optional<std::int64_t> ServerMessage::ClockDifference(std::int64_t serverTime, std::int64_t localNow) {
+    if (serverTime > kServerTimeLimit || serverTime < -kServerTimeLimit) return std::nullopt;
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(serverTime, localNow, &difference)) return std::nullopt;
+    return difference;
+}
+
+void ServerMessage::GetTime(ByteArray& msg) { OnServerTime(ServerTimeRecord::Read(msg)); }
+
+void ServerMessage::OnServerTime(const ServerTimeRecord& record) {
+    const std::optional<std::int64_t> difference = ClockDifference(record.serverTime, LocalNowMilliseconds());
+    if (!difference) {
+        DebugUtil::log("server time refused: " + std::to_string(record.serverTime), DebugUtil::ERROR);
+        return;
+    }
+    serverClientDiff = *difference;
 }
 
 void ServerMessage::FetchServerInfo(ByteArray&) {}

@@ -1,5 +1,6 @@
 #include "core/facade/ClassCatalog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -33,11 +34,12 @@ void ClassCatalog::ResetForTests() { instance().reset(); }
 
 template <class Factory>
 void ClassCatalog::Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory,
-                       Status status) {
+                       Status status, std::string_view registeredName) {
     if (className.empty()) throw std::logic_error("a class needs a name to be filed");
     if (!factory) throw std::logic_error("no factory for class " + className);
     if (!kinds_.emplace(className, kind).second) throw std::logic_error("class filed twice: " + className);
-    map.emplace(className, Entry<Factory>{std::move(factory), status});
+    map.emplace(className, Entry<Factory>{std::move(factory), status,
+                                          std::string(registeredName.empty() ? className : registeredName)});
 }
 
 template <class Factory>
@@ -45,19 +47,22 @@ void ClassCatalog::Replace(Map<Factory>& map, const std::string& className, Fact
     auto it = map.find(className);
     if (it == map.end()) throw std::logic_error("class not in the catalog: " + className);
     if (!factory) throw std::logic_error("no factory for class " + className);
-    it->second = Entry<Factory>{std::move(factory), status};
+    it->second.factory = std::move(factory);
+    it->second.status = status;
 }
 
-void ClassCatalog::AddProxy(const std::string& className, ProxyFactory factory, Status status) {
-    Add(proxies_, Kind::Proxy, className, std::move(factory), status);
+void ClassCatalog::AddProxy(const std::string& className, ProxyFactory factory, Status status,
+                            std::string_view registeredName) {
+    Add(proxies_, Kind::Proxy, className, std::move(factory), status, registeredName);
 }
 
-void ClassCatalog::AddMediator(const std::string& className, MediatorFactory factory, Status status) {
-    Add(mediators_, Kind::Mediator, className, std::move(factory), status);
+void ClassCatalog::AddMediator(const std::string& className, MediatorFactory factory, Status status,
+                               std::string_view registeredName) {
+    Add(mediators_, Kind::Mediator, className, std::move(factory), status, registeredName);
 }
 
 void ClassCatalog::AddCommand(const std::string& className, CommandFactory factory, Status status) {
-    Add(commands_, Kind::Command, className, std::move(factory), status);
+    Add(commands_, Kind::Command, className, std::move(factory), status, {});
 }
 
 void ClassCatalog::ReplaceProxy(const std::string& className, ProxyFactory factory, Status status) {
@@ -111,4 +116,30 @@ bool ClassCatalog::IsPlaceholder(Kind kind, std::string_view className) const {
             return Command(className).status == Status::Placeholder;
     }
     return false;
+}
+
+void ClassCatalog::AddDecoders(CommandManager::Registration registration) {
+    if (registration == nullptr) throw std::logic_error("no decoder registration to file");
+    if (std::find(decoders_.begin(), decoders_.end(), registration) != decoders_.end())
+        throw std::logic_error("decoder registration filed twice");
+    decoders_.push_back(registration);
+}
+
+std::vector<std::string_view> ClassCatalog::ClassNames(Kind kind) const {
+    std::vector<std::string_view> names;
+    auto collect = [&names](const auto& map) {
+        for (const auto& [name, entry] : map) names.push_back(name);
+    };
+    switch (kind) {
+        case Kind::Proxy:
+            collect(proxies_);
+            break;
+        case Kind::Mediator:
+            collect(mediators_);
+            break;
+        case Kind::Command:
+            collect(commands_);
+            break;
+    }
+    return names;
 }

@@ -3,10 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/net/CommandManager.h"
 #include "host/mvc/Command.h"
 #include "host/mvc/Mediator.h"
 #include "host/mvc/Proxy.h"
@@ -30,6 +32,8 @@ public:
     struct Entry {
         Factory factory;
         Status status = Status::Built;
+        // The name its object registers under (a command's is its class name).
+        std::string registeredName;
     };
 
     ClassCatalog() = default;
@@ -41,29 +45,39 @@ public:
     // Empties it, for tests that fill it again in one process.
     static void ResetForTests();
 
-    // Filing a class name twice is a programming error (std::logic_error).
-    void AddProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built);
-    void AddMediator(const std::string& className, MediatorFactory factory, Status status = Status::Built);
+    // Filing a class name twice is a programming error (std::logic_error). registeredName is the
+    // name the object registers under, when it differs from the class name.
+    void AddProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built,
+                  std::string_view registeredName = {});
+    void AddMediator(const std::string& className, MediatorFactory factory, Status status = Status::Built,
+                     std::string_view registeredName = {});
     void AddCommand(const std::string& className, CommandFactory factory, Status status = Status::Built);
 
+    // A class states its name once, as T::NAME; filing reads it there.
     template <class T>
-    void AddProxy(const std::string& className, Status status = Status::Built) {
+    void AddProxy(Status status = Status::Built) {
         AddProxy(
-            className, [] { return std::make_unique<T>(); }, status);
+            T::NAME, [] { return std::make_unique<T>(); }, status);
     }
     template <class T>
-    void AddMediator(const std::string& className, Status status = Status::Built) {
+    void AddMediator(Status status = Status::Built) {
         AddMediator(
-            className, [] { return std::make_unique<T>(); }, status);
+            T::NAME, [] { return std::make_unique<T>(); }, status);
     }
     template <class T>
-    void AddCommand(const std::string& className, Status status = Status::Built) {
+    void AddCommand(Status status = Status::Built) {
         AddCommand(
-            className, [] { return std::make_unique<T>(); }, status);
+            T::NAME, [] { return std::make_unique<T>(); }, status);
     }
 
+    // A subsystem's decoder classes, one registration function each, filed beside its classes. The
+    // same function twice is a programming error (std::logic_error).
+    void AddDecoders(CommandManager::Registration registration);
+    // In the order filed: what CommandManager::init is given at start-up.
+    std::span<const CommandManager::Registration> Decoders() const { return decoders_; }
+
     // Puts another class behind a class name already filed (tests plant probes this way); a name
-    // that is not filed is a programming error.
+    // that is not filed is a programming error. The registered name stays.
     void ReplaceProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built);
     void ReplaceMediator(const std::string& className, MediatorFactory factory,
                          Status status = Status::Built);
@@ -82,6 +96,9 @@ public:
     bool IsPlaceholder(Kind kind, std::string_view className) const;
     std::size_t Size() const { return proxies_.size() + mediators_.size() + commands_.size(); }
 
+    // The class names filed for a kind, in name order.
+    std::vector<std::string_view> ClassNames(Kind kind) const;
+
 private:
     template <class Factory>
     using Map = std::map<std::string, Entry<Factory>, std::less<>>;
@@ -90,9 +107,11 @@ private:
     Map<ProxyFactory> proxies_;
     Map<MediatorFactory> mediators_;
     Map<CommandFactory> commands_;
+    std::vector<CommandManager::Registration> decoders_;
 
     template <class Factory>
-    void Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory, Status status);
+    void Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory, Status status,
+             std::string_view registeredName);
     template <class Factory>
     static void Replace(Map<Factory>& map, const std::string& className, Factory factory, Status status);
 };

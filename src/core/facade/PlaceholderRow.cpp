@@ -22,7 +22,7 @@ void AddPlaceholderProxies(ClassCatalog& catalog, std::span<const PlaceholderRow
         catalog.AddProxy(
             std::string(row.className),
             [&row] { return make<PlaceholderProxy, PlaceholderModelProxy, host::Proxy>(row); },
-            ClassCatalog::Status::Placeholder);
+            ClassCatalog::Status::Placeholder, row.RegistrationName());
     }
 }
 
@@ -31,7 +31,7 @@ void AddPlaceholderMediators(ClassCatalog& catalog, std::span<const PlaceholderR
         catalog.AddMediator(
             std::string(row.className),
             [&row] { return make<PlaceholderMediator, PlaceholderModelMediator, host::Mediator>(row); },
-            ClassCatalog::Status::Placeholder);
+            ClassCatalog::Status::Placeholder, row.RegistrationName());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/constants/NotificationConstant.h"
+
 namespace {
 
 template <class F>
@@ -39,7 +41,7 @@ void ReconnectPolicy::checkServerConnectStat(bool connected) {
     env_.debugError("--------检查服务器连接状态 断开了！");
     if (env_.disconnectedTime() == 0) env_.setDisconnectedTime(env_.wallNow());
     if (env_.wallNow() - env_.disconnectedTime() > kBackToLoginSeconds) {
-        env_.notify("MAIN_SCENE_BACK_TO_LOGIN");
+        env_.notify(NotificationConstant::MAIN_SCENE_BACK_TO_LOGIN);
     } else {
         showReconnectTips("您的网络断开连接");
     }
@@ -47,10 +49,10 @@ void ReconnectPolicy::checkServerConnectStat(bool connected) {
 }
 
 void ReconnectPolicy::showReconnectTips(const std::string& tips) {
-    env_.notify("CLEAR_ALL_TASKS");
+    env_.notify(NotificationConstant::CLEAR_ALL_TASKS);
     if (!env_.worldSceneLoaded()) {
         env_.showDialog(tips + "，点击确定回到登录界面！",
-                        [this] { env_.notify("MAIN_SCENE_BACK_TO_LOGIN"); });
+                        [this] { env_.notify(NotificationConstant::MAIN_SCENE_BACK_TO_LOGIN); });
         env_.hideBusy();
     } else if (reconnectCount >= kAttemptsBeforeDialog) {
         env_.showDialog(tips + "，点击确定重新连接！", [this] {
@@ -66,7 +68,7 @@ void ReconnectPolicy::showReconnectTips(const std::string& tips) {
             env_.hideDialog();
         }
     }
-    env_.notify("DISCONNECT");
+    env_.notify(NotificationConstant::DISCONNECT);
 }
 
 void ReconnectPolicy::OnClickConfirmReconnect() {
@@ -82,7 +84,7 @@ void ReconnectPolicy::OnReconnected() {
     isReconnect = false;
     isReLogin = true;
     env_.resetEncoderCounters();
-    env_.notify("RESET_PROXYDATA_BY_RECONNECT");
+    env_.notify(NotificationConstant::RESET_PROXYDATA_BY_RECONNECT);
     env_.hostInfo("发送断线重连登录消息 type:0");
     env_.sendRelogin();
 }

@@ -45,5 +45,5 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
-    catalog.AddMediator<TakePhotoMediator>("TakePhotoMediator", ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Placeholder);
 }

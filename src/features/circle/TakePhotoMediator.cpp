@@ -9,4 +9,4 @@ constexpr std::string_view kLookups[] = {"TakePhotoProxy"};
 }  // namespace
 
 TakePhotoMediator::TakePhotoMediator()
-    : PlaceholderMediator("TakePhotoMediator", "TakePhotoMediator", kLookups), notifier_(this) {}
+    : PlaceholderMediator(NAME, NAME, kLookups), notifier_(this) {}

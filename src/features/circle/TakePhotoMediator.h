@@ -7,6 +7,8 @@
 // constructor does. It binds no handler yet: the photo mode is not built.
 class TakePhotoMediator : public PlaceholderMediator {
 public:
+    static constexpr const char* NAME = "TakePhotoMediator";
+
     TakePhotoMediator();
 
     const Notify::Notifier& SubscriptionNotifier() const { return notifier_; }

@@ -4,4 +4,7 @@
 
 // The command of the knight-island notifications. It has no execute of its own, so those
 // notifications run the framework's empty command.
-class KnigthIslandCommand : public host::Command {};
+class KnigthIslandCommand : public host::Command {
+public:
+    static constexpr const char* NAME = "KnigthIslandCommand";
+};

@@ -59,6 +59,6 @@ const PlaceholderRow kMediators[] = {
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddProxy<TovanProxy>("TovanProxy", ClassCatalog::Status::Placeholder);
-    catalog.AddCommand<KnigthIslandCommand>("KnigthIslandCommand");
+    catalog.AddProxy<TovanProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddCommand<KnigthIslandCommand>();
 }

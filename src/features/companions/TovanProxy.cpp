@@ -2,6 +2,6 @@
 
 #include "core/model/DataModelManager.h"
 
-TovanProxy::TovanProxy() : PlaceholderModelProxy("TovanProxy", "TovanProxy") {
+TovanProxy::TovanProxy() : PlaceholderModelProxy(NAME, NAME) {
     DataModelManager::RegisterDataUpdater(this);
 }

@@ -7,6 +7,8 @@
 // as the real constructor does. Companion revival, its per-frame work, is not built yet.
 class TovanProxy : public PlaceholderModelProxy, public IDataUpdater {
 public:
+    static constexpr const char* NAME = "TovanProxy";
+
     TovanProxy();
 
     void Update() override {}

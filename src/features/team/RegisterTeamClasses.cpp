@@ -35,6 +35,5 @@ const PlaceholderRow kMediators[] = {
 void RegisterTeamClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddMediator<TeamTargetSelectMediator>("TeamTargetSelectMediator",
-                                                  ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
 }

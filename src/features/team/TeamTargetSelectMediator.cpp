@@ -9,5 +9,5 @@ constexpr std::string_view kLookups[] = {"TeamProxy"};
 }  // namespace
 
 TeamTargetSelectMediator::TeamTargetSelectMediator()
-    : PlaceholderMediator("TeamTargetSelectMediator", "TeamTargetSelectMediator", kLookups),
+    : PlaceholderMediator(NAME, NAME, kLookups),
       notifier_(this) {}

@@ -7,6 +7,8 @@
 // constructor does. It binds no handler yet: the team-target screen is not built.
 class TeamTargetSelectMediator : public PlaceholderMediator {
 public:
+    static constexpr const char* NAME = "TeamTargetSelectMediator";
+
     TeamTargetSelectMediator();
 
     const Notify::Notifier& SubscriptionNotifier() const { return notifier_; }

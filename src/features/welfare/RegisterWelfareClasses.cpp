@@ -63,8 +63,6 @@ const PlaceholderRow kMediators[] = {
 void RegisterWelfareClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>("Welfare_Panel_LevelGiftProxy",
-                                                   ClassCatalog::Status::Placeholder);
-    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>("Welfare_Panel_EveryDayAwardProxy",
-                                                       ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
 }

@@ -3,7 +3,7 @@
 #include "host/log/Log.h"
 
 Welfare_Panel_EveryDayAwardProxy::Welfare_Panel_EveryDayAwardProxy()
-    : PlaceholderModelProxy("Welfare_Panel_EveryDayAwardProxy", "Welfare_Panel_EveryDayAwardProxy") {}
+    : PlaceholderModelProxy(NAME, NAME) {}
 
 void Welfare_Panel_EveryDayAwardProxy::initData() {
     host::Log::Info(

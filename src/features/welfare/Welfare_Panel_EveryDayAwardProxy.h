@@ -6,6 +6,8 @@
 // data-initialisation hook, which only logs that daily sign-in awards are not built yet.
 class Welfare_Panel_EveryDayAwardProxy : public PlaceholderModelProxy {
 public:
+    static constexpr const char* NAME = "Welfare_Panel_EveryDayAwardProxy";
+
     Welfare_Panel_EveryDayAwardProxy();
 
     void initData() override;

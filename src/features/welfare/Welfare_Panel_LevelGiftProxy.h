@@ -6,6 +6,8 @@
 // data-initialisation hook, which only logs that level gifts are not built yet.
 class Welfare_Panel_LevelGiftProxy : public PlaceholderModelProxy {
 public:
+    static constexpr const char* NAME = "Welfare_Panel_LevelGiftProxy";
+
     Welfare_Panel_LevelGiftProxy();
 
     void initData() override;

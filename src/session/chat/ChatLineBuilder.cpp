@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "base/sprite/SpriteLoader.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -105,9 +107,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-void Send(const std::string& name, std::any body) {
-    if (host::Facade* facade = host::Facade::Current()) facade->SendNotification(name, std::move(body));
-}
+void Send(const std::string& name, std::any body) { NotifyFacade(name, std::move(body)); }
 
 }  // namespace
 
@@ -139,7 +139,7 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
     if (line.senderId != self) {
         const int64_t sender = line.senderId;
         PointerClickListener::Get(head).onClick = [sender](host::GameObject*) {
-            Send("ROLE_OPERATION_VIEW_SHOW", sender);
+            Send(NotificationConstant::ROLE_OPERATION_VIEW_SHOW, sender);
         };
     }
 
@@ -186,7 +186,7 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
         if (host::GameObject* bubble = object.FindChild("Root/ChatBG")) {
             const int32_t kind = line.channelId == 1019 ? GUILD : WORLD;
             PointerClickListener::Get(*bubble).onClick = [kind](host::GameObject*) {
-                Send("RED_ENVELOPE_UI_OPEN", kind);
+                Send(NotificationConstant::RED_ENVELOPE_UI_OPEN, kind);
             };
         }
     }

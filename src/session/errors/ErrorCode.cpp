@@ -5,16 +5,15 @@
 #include <charconv>
 
 #include "base/text/LocalizationText.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/facade/GameFacade.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
 
-void Notify(const char* name) {
-    host::Facade* facade = host::Facade::Current();
-    (facade ? *facade : GameFacade::Instance()).SendNotification(name);
-}
+void Notify(const char* name) { NotifyFacade(name); }
 
 constexpr std::array kRows = {
     ErrorCode::Row{ErrorCode::ERR_BAGFULL, "ERR_BAGFULL"},
@@ -193,7 +192,7 @@ std::string ErrorCode::TextKey(std::int32_t code) {
 
 void ErrorCode::CheckError(std::int32_t code) {
     ActivityIndicator::HideActivityIndicatorView();
-    if (code == ERR_FRIEND_WISH_ERROR) Notify("FRIEND_CLOSE_WISH_UI");
-    if (code == ERR_ACTIVITY_MAX_TIMES) Notify("TOVAND_MASK_CANCEL");
+    if (code == ERR_FRIEND_WISH_ERROR) Notify(NotificationConstant::FRIEND_CLOSE_WISH_UI);
+    if (code == ERR_ACTIVITY_MAX_TIMES) Notify(NotificationConstant::TOVAND_MASK_CANCEL);
     PopTips::ShowPopTips(LocalizationText::GetText(TextKey(code)));
 }

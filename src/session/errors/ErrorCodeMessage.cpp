@@ -8,13 +8,21 @@
 
 namespace Message {
 
+AlertRecord AlertRecord::Read(ByteArray& msg) { return {msg.ReadVarint32()}; }
+
+PopTipRecord PopTipRecord::Read(ByteArray& msg) { return {msg.ReadString()}; }
+
 void ErrorCodeMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_ALERT_MSG), &ErrorCodeMessage::alertMsg);
     table.Register(Opcode(ProtocolOut::CMD_ERROR_MESSAGE), &ErrorCodeMessage::popTip);
 }
 
-void ErrorCodeMessage::alertMsg(ByteArray& msg) { ErrorCode::Instance().CheckError(msg.ReadVarint32()); }
+void ErrorCodeMessage::alertMsg(ByteArray& msg) { OnAlert(AlertRecord::Read(msg)); }
 
-void ErrorCodeMessage::popTip(ByteArray& msg) { PopTips::ShowPopTips(msg.ReadString()); }
+void ErrorCodeMessage::OnAlert(const AlertRecord& record) { ErrorCode::Instance().CheckError(record.code); }
+
+void ErrorCodeMessage::popTip(ByteArray& msg) { OnPopTip(PopTipRecord::Read(msg)); }
+
+void ErrorCodeMessage::OnPopTip(const PopTipRecord& record) { PopTips::ShowPopTips(record.text); }
 
 }  // namespace Message

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "core/bus/MessagerMgr.h"
+#include "core/bus/Notify.h"
 #include "core/facade/GameFacade.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/reconnect/ReconnectPolicy.h"
+#include "core/records/GameConstants.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 
@@ -14,11 +16,8 @@ void InstallClientReconnect(NetMgr& net, ReconnectSources sources) {
     ReconnectPolicy::Environment env = net.ReconnectEnvironment();
     env.worldSceneLoaded = [read = sources.worldSceneLoaded] { return read && read(); };
     env.isPlayingCG = [read = sources.isPlayingCG] { return read && read(); };
-    env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), "STORY_SKIP"); };
-    env.notify = [](const std::string& name) {
-        host::Facade* facade = host::Facade::Current();
-        (facade ? *facade : GameFacade::Instance()).SendNotification(name);
-    };
+    env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), MsgType::STORY_SKIP); };
+    env.notify = [](const std::string& name) { NotifyFacade(name); };
     env.showDialog = [](const std::string& text, std::function<void()> onOk) {
         MessageBox::Show("提示", text, std::move(onOk), MessageBoxStyleType::OK, {}, {}, 0, "", "",
                          CanvasLayerOption::Loading, true);

@@ -4,11 +4,13 @@
 #include <charconv>
 
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
-#include "host/scene/MainThread.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/MainThread.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/view/BaseUIView.h"
@@ -23,9 +25,7 @@ host::Handle<UIManager>& Current() {
     return current;
 }
 
-void Announce(const char* name, std::any body = {}) {
-    if (host::Facade* facade = host::Facade::Current()) facade->SendNotification(name, std::move(body));
-}
+void Announce(const char* name, std::any body = {}) { NotifyFacade(name, std::move(body)); }
 
 bool IsLive(const host::Handle<BaseUIView>& view) {
     return view && !view->GetGameObject().IsDestroyRequested();
@@ -299,7 +299,7 @@ void UIManager::Open(BaseUIView& view, CanvasLayerOption layer, bool addToNaviga
             if (IsLive(top)) top->Hide(false, false);
             uiViewStatck.pop_back();
         }
-        Announce("CLEARSTATCK");
+        Announce(NotificationConstant::CLEARSTATCK);
         if (!handle) return;
     }
     if (addToNavigationHistory) {
@@ -316,7 +316,7 @@ void UIManager::Open(BaseUIView& view, CanvasLayerOption layer, bool addToNaviga
     if (!handle) return;
     if (uiViewCache.count(view.uiAssetName()) == 0) uiViewCache.emplace(view.uiAssetName(), handle);
     view.Show(playAni);
-    if (handle) Announce("UI_OPEN_FROM_UI_MANAGER", handle.Get());
+    if (handle) Announce(NotificationConstant::UI_OPEN_FROM_UI_MANAGER, handle.Get());
 }
 
 void UIManager::Remove(BaseUIView& view) {

@@ -10,6 +10,8 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/records/ScenePo.h"
 #include "host/anim/Animator.h"
 #include "host/log/Log.h"
@@ -125,9 +127,7 @@ std::string Util_ZAD::GetNameBySlot(int32_t slot) {
 }
 
 void Util_ZAD::SHOW_GET_WAY_VIEW(int32_t itemId, int32_t num) {
-    if (host::Facade* facade = host::Facade::Current()) {
-        facade->SendNotification("SHOW_GET_WAY_VIEW", std::array<int32_t, 2>{itemId, num});
-    }
+    NotifyFacade(NotificationConstant::SHOW_GET_WAY_VIEW, std::array<int32_t, 2>{itemId, num});
 }
 
 std::string Util_ZAD::GetNameByCareer(int32_t career) {

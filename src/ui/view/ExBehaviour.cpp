@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
 #include "ui/preview/RenderTextureKit.h"
 
@@ -23,6 +25,6 @@ void ExBehaviour::SendNoviceTrigger(const ExNoviceTrigger& trigger) {
 }
 
 void ExBehaviour::SendNoviceTrigger(std::int32_t trigger) {
-    if (host::Facade* facade = host::Facade::Current()) facade->SendNotification("START_DO_NOVICE", trigger);
+    NotifyFacade(NotificationConstant::START_DO_NOVICE, trigger);
     DebugUtil::log("SendNoviceTrigger " + std::to_string(trigger));
 }

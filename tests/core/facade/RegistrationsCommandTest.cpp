@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -46,28 +47,61 @@ std::size_t PlaceholderClasses() {
     return placeholders;
 }
 
-TEST(RegistrationsCommandTest, ListsEveryRegistrationThenThePlaceholdersThenTheCounts) {
+TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThenThePlaceholders) {
     const std::size_t placeholders = PlaceholderClasses();
     int status = -1;
     const std::vector<std::string> lines = RunClient("--registrations", status);
     EXPECT_EQ(status, 0);
-    // 590 registrations, the placeholder heading, one line per placeholder class, the counts.
-    ASSERT_EQ(lines.size(), 590u + 1u + placeholders + 1u);
+    // The header, the counts, 590 registrations, the placeholder heading, one line per placeholder.
+    ASSERT_EQ(lines.size(), 2u + 590u + 1u + placeholders);
 
-    EXPECT_EQ(lines[0], "proxy 1 GrowStrongerProxy GrowStrongerProxy placeholder");
-    EXPECT_EQ(lines[117], "proxy 118 Proxy CashCarrierProxy placeholder");
-    EXPECT_EQ(lines[121], "command 1 Role_Control_jump RoleCommand placeholder");
-    EXPECT_EQ(lines[121 + 101], "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");
-    EXPECT_EQ(lines[232], "mediator 1 OpenMVMediator OpenMVMediator placeholder");
-    EXPECT_EQ(lines[232 + 120], "mediator 121 MakeViewMediator MakeViewMediator placeholder");
-    EXPECT_EQ(lines[232 + 148],
+    EXPECT_EQ(lines[0], "facade registrations: kind position name class status");
+    EXPECT_EQ(lines[1], "121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, " +
+                            std::to_string(placeholders) + " placeholders");
+    constexpr std::size_t kRows = 2;
+    EXPECT_EQ(lines[kRows + 0], "proxy 1 GrowStrongerProxy GrowStrongerProxy placeholder");
+    EXPECT_EQ(lines[kRows + 117], "proxy 118 Proxy CashCarrierProxy placeholder");
+    EXPECT_EQ(lines[kRows + 121], "command 1 Role_Control_jump RoleCommand placeholder");
+    EXPECT_EQ(lines[kRows + 121 + 101],
+              "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");
+    EXPECT_EQ(lines[kRows + 232], "mediator 1 OpenMVMediator OpenMVMediator placeholder");
+    EXPECT_EQ(lines[kRows + 232 + 120], "mediator 121 MakeViewMediator MakeViewMediator placeholder");
+    EXPECT_EQ(lines[kRows + 232 + 148],
               "mediator 149 MakeViewMediator MakeViewMediator placeholder ignored (name taken)");
-    EXPECT_EQ(lines[589], "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
-    EXPECT_EQ(lines[590], "placeholders remaining: " + std::to_string(placeholders));
-    EXPECT_EQ(lines[591], "placeholder proxy GrowStrongerProxy");
-    EXPECT_EQ(lines.back(),
-              "121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, " +
-                  std::to_string(placeholders) + " placeholders");
+    EXPECT_EQ(lines[kRows + 589],
+              "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
+    EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
+    EXPECT_EQ(lines[kRows + 591], "placeholder proxy GrowStrongerProxy");
+}
+
+TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {
+    ClassCatalog catalog;
+    RegisterAllClasses(catalog);
+    std::vector<std::string> expected;
+    auto collect = [&](const char* kind, std::span<const Registration> rows, ClassCatalog::Kind catalogKind) {
+        for (const Registration& row : rows) {
+            if (catalog.IsPlaceholder(catalogKind, row.className)) continue;
+            expected.push_back(std::string(kind) + ' ' + std::to_string(row.position) + ' ' +
+                               std::string(row.name) + ' ' + std::string(row.className) + " built");
+        }
+    };
+    collect("proxy", RegistrationTable::Proxies(), ClassCatalog::Kind::Proxy);
+    collect("command", RegistrationTable::Commands(), ClassCatalog::Kind::Command);
+    collect("mediator", RegistrationTable::Mediators(), ClassCatalog::Kind::Mediator);
+    ASSERT_FALSE(expected.empty());
+
+    int status = -1;
+    const std::vector<std::string> lines = RunClient("--registrations --built", status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 2u + expected.size());
+    EXPECT_EQ(lines[0], "facade registrations of built classes: kind position name class status");
+    EXPECT_EQ(
+        lines[1].rfind("121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, ", 0),
+        0u)
+        << lines[1];
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), expected);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "proxy 101 GameReadyProxy GameReadyProxy built"),
+              expected.end());
 }
 
 }  // namespace

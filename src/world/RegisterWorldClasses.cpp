@@ -1,0 +1,8 @@
+#include "world/RegisterWorldClasses.h"
+
+#include "core/facade/ClassCatalog.h"
+#include "world/SceneMessage.h"
+
+void RegisterWorldClasses(ClassCatalog& catalog) {
+    catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
+}

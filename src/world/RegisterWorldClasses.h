@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassCatalog;
+
+// Files the classes of the world subsystem: for now its decoders.
+void RegisterWorldClasses(ClassCatalog& catalog);
