@@ -38,7 +38,9 @@ bool Facade::RegisterProxy(std::unique_ptr<Proxy> proxy) {
 
 Proxy* Facade::RetrieveProxy(const std::string& name) const {
     auto it = proxies_.find(name);
-    return it == proxies_.end() ? nullptr : it->second.get();
+    Proxy* found = it == proxies_.end() ? nullptr : it->second.get();
+    if (lookupObserver_) lookupObserver_(name, found);
+    return found;
 }
 
 bool Facade::HasProxy(const std::string& name) const { return proxies_.count(name) != 0; }

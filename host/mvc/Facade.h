@@ -52,6 +52,11 @@ public:
     // In registration order.
     const std::vector<Proxy*>& Proxies() const { return proxyOrder_; }
 
+    // Hears every RetrieveProxy by name (found or not) while set; an empty one stops it. Lets the
+    // owner see what the objects it builds look up.
+    using LookupObserver = std::function<void(const std::string& name, Proxy* found)>;
+    void ObserveLookups(LookupObserver observer) { lookupObserver_ = std::move(observer); }
+
     // Commands. The first class registered for a name serves it.
     bool RegisterCommand(const std::string& notificationName, CommandFactory factory);
     template <class T>
@@ -107,6 +112,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Mediator>> mediators_;
     std::vector<Mediator*> mediatorOrder_;
     std::unordered_map<std::string, std::vector<Observer>> observers_;
+    LookupObserver lookupObserver_;
 };
 
 }  // namespace host

@@ -12,17 +12,17 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Cameras, cutscenes and screen effects.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StoryViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"StoryViewMediator", kNone, {"StoryViewProxy"}},
+    {"StoryViewMediator", kNone},
     {"UIStoryQTEMediator", kNone},
-    {"BossShowMediator", kNone, {"StoryViewProxy"}},
+    {"BossShowMediator", kNone},
     {"DarkViewMediator", kNone},
 };
 

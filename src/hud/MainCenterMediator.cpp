@@ -3,20 +3,16 @@
 #include <string_view>
 
 #include "core/bus/MessagerMgr.h"
+#include "core/facade/ConstructorLookups.h"
 #include "core/records/GameConstants.h"
 
 namespace {
 
 constexpr const char* kMainUiComplete = MsgType::MAIN_UI_COMPLETE;
 
-constexpr std::string_view kLookups[] = {
-    "TeamProxy", "NewTaskProxy", "RoleInfoProxy", "ItemProxy", "QOVActivityBattleProxy",
-    "GangProxy", "DragonProxy",  "TovanProxy"};
-
 }  // namespace
 
-MainCenterMediator::MainCenterMediator()
-    : PlaceholderMediator(NAME, NAME, kLookups) {
+MainCenterMediator::MainCenterMediator() : PlaceholderMediator(NAME, NAME, ConstructorLookups::Of(NAME)) {
     MessagerMgr::getInstance().addMessageLister(this, kMainUiComplete,
                                                 MsgHandler::Of<&MainCenterMediator::OnMainUiComplete>(this));
 }

@@ -13,8 +13,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Main HUD.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GameEnvironmentProxy", kModel},
@@ -24,14 +24,14 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
-    {"MainUIViewMediator", kNone, {"ChatProxy", "QOVActivityBattleProxy", "GangProxyGuildBattlePreProxy", "QOVActivityProxy", "RoleInfoProxy", "DragonProxy", "TeamProxy", "SystemOpenProxy", "ParkourProxy", "MainDungeonProxy", "BotProxy", "MarryWeddingProxy"}},
-    {"MainUIMiniMapViewMediator", kNone, {"EndlessCorridorProxy", "MarryWeddingProxy", "RoleInfoProxy"}},
-    {"MainUISkillAreaViewMediator", kNone, {"BotProxy", "MarryWeddingProxy", "SystemOpenProxy"}},
-    {"MainUIRightTopEntrysViewMediator", kNone, {"MarryWeddingProxy"}},
-    {"MainUIRightBottomEntryViewMediator", kNone, {"RoleInfoProxy", "GangProxy", "SystemOpenProxy", "ItemProxy", "MarryWeddingProxy"}},
-    {"MainUIRoleInforViewMediator", kNone, {"PhoneInforProxy", "TovanProxy", "RoleInfoProxy", "MarryWeddingProxy", "SystemOpenProxy"}},
-    {"MainUIChatBarViewMediator", kNone, {"ChatProxy", "QOVActivityProxy", "MarryWeddingProxy"}},
-    {"GameEnvironmenTimeMediator", kNone, {"GameEnvironmentProxy"}},
+    {"MainUIViewMediator", kNone},
+    {"MainUIMiniMapViewMediator", kNone},
+    {"MainUISkillAreaViewMediator", kNone},
+    {"MainUIRightTopEntrysViewMediator", kNone},
+    {"MainUIRightBottomEntryViewMediator", kNone},
+    {"MainUIRoleInforViewMediator", kNone},
+    {"MainUIChatBarViewMediator", kNone},
+    {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
     {"BattlePowerChangeViewMediator", kNone},

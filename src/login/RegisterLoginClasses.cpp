@@ -14,8 +14,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Login, accounts and store channels.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"HttpRequestServerListProxy", kModel},
@@ -35,11 +35,11 @@ const PlaceholderRow kMediators[] = {
     {"YSDKLoginMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-    {"LoadingSceneMediator", kNone, {"LoadingProxy"}},
+    {"LoadingSceneMediator", kNone},
     {"NoticeMediator", kNone},
-    {"ChangeNameMediator", kNone, {}, "ChangeNameViewMediator"},
+    {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
     {"LoginQueueMediator", kNone},
-    {"PinchthefaceMediator", kModel, {"UserProxy"}},
+    {"PinchthefaceMediator", kModel},
 };
 
 constexpr std::string_view kCommands[] = {

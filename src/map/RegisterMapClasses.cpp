@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Map, player interaction and GM tools.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"RoleOperationProxy", kModel},
@@ -25,15 +25,15 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GMMediator", kNone, {"GMProxy"}},
-    {"SendRequestViewMediator", kNone, {"SendRequestViewProxy"}},
-    {"RoleOperationMediator", kNone, {"SystemOpenProxy"}},
+    {"GMMediator", kNone},
+    {"SendRequestViewMediator", kNone},
+    {"RoleOperationMediator", kNone},
     {"ArtsDynamicPromptMediator", kNone},
     {"ReviveMediator", kModel},
     {"AnimationActionMediator", kNone},
     {"PerformanceControllerMediator", kNone},
-    {"MapViewMediator", kNone, {"TeamProxy"}},
-    {"BotMediator", kNone, {"BotProxy"}},
+    {"MapViewMediator", kNone},
+    {"BotMediator", kNone},
 };
 
 // clang-format on

@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Role model and currencies.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"VipProxy", kModel},
@@ -25,13 +25,13 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
-    {"UseDoubleExpMediator", kNone, {"ItemProxy"}},
+    {"UseDoubleExpMediator", kNone},
     {"RoleTabMediator", kNone},
-    {"RoleAttributeMediator", kNone, {"RoleInfoProxy"}},
-    {"RoleEquipListMediator", kModel, {"RoleInfoProxy", "ItemProxy"}},
-    {"RoleDetailMediator", kNone, {"RoleInfoProxy"}},
-    {"AttributeImproveMediator", kNone, {"RoleInfoProxy"}},
-    {"TitleViewMediator", kNone, {"TitleViewProxy"}},
+    {"RoleAttributeMediator", kNone},
+    {"RoleEquipListMediator", kModel},
+    {"RoleDetailMediator", kNone},
+    {"AttributeImproveMediator", kNone},
+    {"TitleViewMediator", kNone},
     {"BuffListViewMediator", kNone},
     {"RoleCareerTalentMediator", kNone},
 };

@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Settings, feature unlocks and novice guide.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NoviceProxy", kModel},
@@ -29,7 +29,7 @@ const PlaceholderRow kMediators[] = {
     {"Setting_PersonageMediator", kNone},
     {"NoviceMediator", kModel},
     {"FocusMonsterMediator", kNone},
-    {"SystemOpenMediator", kNone, {"SystemOpenProxy"}},
+    {"SystemOpenMediator", kNone},
     {"SystemOpenPopMediator", kNone},
     {"ElfMediator", kNone},
     {"Panel_Question_Elf_Mediator", kNone},

@@ -71,6 +71,26 @@ void GameFacade::ResetForTests() {
     storage().reset();
 }
 
+const std::vector<std::string>& GameFacade::LookupsWhileBuilt(std::string_view className) const {
+    static const std::vector<std::string> none;
+    auto it = lookupsWhileBuilt_.find(className);
+    return it == lookupsWhileBuilt_.end() ? none : it->second;
+}
+
+template <class Make>
+auto GameFacade::Building(std::string_view className, Make make) {
+    std::vector<std::string>& lookups = lookupsWhileBuilt_[std::string(className)];
+    ObserveLookups([&lookups](const std::string& name, host::Proxy*) { lookups.push_back(name); });
+    try {
+        auto made = make();
+        ObserveLookups({});
+        return made;
+    } catch (...) {
+        ObserveLookups({});
+        throw;
+    }
+}
+
 void GameFacade::intiData() {
     for (host::Proxy* proxy : Proxies()) proxy->initData();
 }
@@ -78,7 +98,8 @@ void GameFacade::intiData() {
 void GameFacade::InitializeModel() {
     const ClassCatalog& catalog = ClassCatalog::Instance();
     for (const Registration& row : RegistrationTable::Proxies()) {
-        std::unique_ptr<host::Proxy> proxy = catalog.Proxy(row.className).factory();
+        std::unique_ptr<host::Proxy> proxy =
+            Building(row.className, [&] { return catalog.Proxy(row.className).factory(); });
         checkName(row, made(proxy, row).GetProxyName(), "proxy");
         RegisterProxy(std::move(proxy));
     }
@@ -99,7 +120,8 @@ void GameFacade::InitializeController() {
 void GameFacade::InitializeView() {
     const ClassCatalog& catalog = ClassCatalog::Instance();
     for (const Registration& row : RegistrationTable::Mediators()) {
-        std::unique_ptr<host::Mediator> mediator = catalog.Mediator(row.className).factory();
+        std::unique_ptr<host::Mediator> mediator =
+            Building(row.className, [&] { return catalog.Mediator(row.className).factory(); });
         checkName(row, made(mediator, row).GetMediatorName(), "mediator");
         // A name already taken (the second MakeViewMediator) is ignored whole by the framework.
         RegisterMediator(std::move(mediator));

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "host/mvc/Facade.h"
 
 // The one application facade of the client. Its construction makes and registers every proxy,
@@ -24,6 +29,10 @@ public:
     // Runs every proxy's initData hook, in registration order. The start-up sequence calls it once.
     void intiData();
 
+    // The proxies the constructor of a row's class looked up while the facade was built, in order
+    // (empty for a class that looked nothing up; a class of two rows records both constructions).
+    const std::vector<std::string>& LookupsWhileBuilt(std::string_view className) const;
+
     // Destroys the facade with everything it registered, for tests and benchmarks that build it
     // again in one process. Not for use while the facade is being built.
     static void ResetForTests();
@@ -32,4 +41,11 @@ protected:
     void InitializeModel() override;
     void InitializeController() override;
     void InitializeView() override;
+
+private:
+    // Records the lookups of one row's construction.
+    template <class Make>
+    auto Building(std::string_view className, Make make);
+
+    std::map<std::string, std::vector<std::string>, std::less<>> lookupsWhileBuilt_;
 };

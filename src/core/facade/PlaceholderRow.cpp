@@ -4,15 +4,17 @@
 #include <string>
 
 #include "core/facade/ClassCatalog.h"
+#include "core/facade/ConstructorLookups.h"
 #include "core/facade/Placeholders.h"
 
 namespace {
 
 template <class Plain, class Model, class Base>
 std::unique_ptr<Base> make(const PlaceholderRow& row) {
+    const auto lookups = ConstructorLookups::Of(row.className);
     if (row.model == PlaceholderRow::Model::Registers)
-        return std::make_unique<Model>(row.className, row.RegistrationName(), row.lookups);
-    return std::make_unique<Plain>(row.className, row.RegistrationName(), row.lookups);
+        return std::make_unique<Model>(row.className, row.RegistrationName(), lookups);
+    return std::make_unique<Plain>(row.className, row.RegistrationName(), lookups);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 class ClassCatalog;
 
@@ -13,8 +12,6 @@ struct PlaceholderRow {
     std::string_view className;
     // Whether the real constructor registers the object with DataModelManager.
     Model model = Model::None;
-    // The proxies the real constructor fetches through the facade, in its order.
-    std::vector<std::string_view> lookups = {};
     // Empty: registered under the class name.
     std::string_view registrationName = {};
 

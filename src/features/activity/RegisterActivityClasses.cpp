@@ -12,38 +12,38 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Activity hall.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"QOVActivityProxy", kModel},
     {"QOVActivityLivePointBoxProxy", kModel},
-    {"QOVActivitypanelBossViewProxy", kModel, {"RoleInfoProxy"}},
+    {"QOVActivitypanelBossViewProxy", kModel},
     {"AssistProxy", kModel},
     {"ParkourProxy", kNone},
     {"TreasureBoxProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"QOVActivityUIMediator", kNone, {"QOVActivityLivePointBoxProxy", "CampProxy", "QOVActivityBattleProxy", "QOVActivityProxy", "QOVActivitypanelBossViewProxy"}},
-    {"QOVActivitypanelBossViewMediator", kNone, {"QOVActivitypanelBossViewProxy"}},
+    {"QOVActivityUIMediator", kNone},
+    {"QOVActivitypanelBossViewMediator", kNone},
     {"QOVActivityPanelAssistViewMediator", kNone},
     {"AssistRequestViewMediator", kNone},
     {"QOVActivityPanelActivityWeekViewMediator", kNone},
     {"QOVActivityPanelBoxAwardViewMediator", kNone},
     {"QOVActivityUIPanelActivityDetailsViewMediator", kNone},
-    {"QOVActivityLivePointBoxMediator", kNone, {"QOVActivityLivePointBoxProxy"}},
+    {"QOVActivityLivePointBoxMediator", kNone},
     {"QOVActivityLivePointTipsMediator", kNone},
     {"QOVActivitySwapBoxLevel1Mediator", kNone},
     {"QOVActivitySwapBoxLevel2Mediator", kNone},
     {"QOVActivityPanelSelectBoxMediator", kNone},
-    {"ParkourFinishViewMediator", kNone, {"ParkourProxy", "NewTaskProxy", "RoleInfoProxy"}},
+    {"ParkourFinishViewMediator", kNone},
     {"BoxPointTwoViewMediator", kNone},
-    {"ActivityNotifyMediator", kNone, {"QOVActivityProxy"}},
-    {"ActivityNotifyMessageMediator", kNone, {"QOVActivityProxy"}},
-    {"RondomBoxMediator", kNone, {"ItemProxy"}},
-    {"ActiveDegreeMediator", kNone, {"QOVActivityProxy", "QOVActivityLivePointBoxProxy"}},
-    {"NewActivityMediator", kNone, {"QOVActivityProxy", "QOVActivityLivePointBoxProxy"}},
+    {"ActivityNotifyMediator", kNone},
+    {"ActivityNotifyMessageMediator", kNone},
+    {"RondomBoxMediator", kNone},
+    {"ActiveDegreeMediator", kNone},
+    {"NewActivityMediator", kNone},
 };
 
 // clang-format on

@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Battle activities and camps.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"CampPVPProxy", kModel},
@@ -24,14 +24,14 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"FirstPvpMediator", kNone, {}, "Mediator"},
+    {"FirstPvpMediator", kNone, "Mediator"},
     {"QOVActivityPanelCampViewMediator", kNone},
-    {"QOVActivityPanelBattleTaskMediator", kNone, {"QOVActivityBattleProxy", "RoleInfoProxy"}},
-    {"QOVActivityPanelBattleViewMediator", kNone, {"QOVActivityBattleProxy", "RoleInfoProxy"}},
+    {"QOVActivityPanelBattleTaskMediator", kNone},
+    {"QOVActivityPanelBattleViewMediator", kNone},
     {"QOVActivityPanelBattleViewGradingMediator", kNone},
-    {"QOVActivityPanelBattleMatchingMediator", kNone, {"QOVActivityBattleProxy", "RoleInfoProxy"}},
-    {"QOVActivityPanelBattleAccountViewMediator", kNone, {"QOVActivityBattleProxy", "RoleInfoProxy", "GangProxyGuildBattlePreProxy"}},
-    {"MainCampFightResultMediator", kNone, {"GangProxyGuildBattlePreProxy", "RoleInfoProxy"}},
+    {"QOVActivityPanelBattleMatchingMediator", kNone},
+    {"QOVActivityPanelBattleAccountViewMediator", kNone},
+    {"MainCampFightResultMediator", kNone},
     {"ActivityHundredCampInfoMediator", kNone},
     {"ActivityHundredJoinCampMediator", kNone},
     {"ActivityHundredRaidMatchMediator", kNone},
@@ -40,13 +40,13 @@ const PlaceholderRow kMediators[] = {
     {"ActivityHundredWaveInfoMediator", kNone},
     {"ActivityHundredMonsterInfoMediator", kNone},
     {"CampPVPMediator", kNone},
-    {"PeachRobberyMediator", kNone, {"QOVActivityBattleProxy"}},
+    {"PeachRobberyMediator", kNone},
     {"ChangeCampMediator", kNone},
     {"GradeShowMediator", kNone},
     {"CampFightInfoMediator", kNone},
-    {"CompeteStartMediator", kNone, {"CompeteProxy"}},
-    {"CompeteInviteMediator", kNone, {"CompeteProxy"}},
-    {"CompeteResultMediator", kNone, {"CompeteProxy"}},
+    {"CompeteStartMediator", kNone},
+    {"CompeteInviteMediator", kNone},
+    {"CompeteResultMediator", kNone},
 };
 
 // clang-format on

@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Chat and broadcasts.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"BulletWordsProxy", kModel},
@@ -24,17 +24,17 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"ChatMediator", kNone, {"ChatProxy", "ResourcePointProxy", "GangProxy"}},
-    {"ChatVoiceMediator", kNone, {"ChatProxy"}},
+    {"ChatMediator", kNone},
+    {"ChatVoiceMediator", kNone},
     {"ChatExtendedMediator", kNone},
     {"ChatHornMediator", kNone},
     {"ChatSettingViewUIMediator", kNone},
-    {"RedEnvelopeMediator", kNone, {"RedEnvelopeProxy"}},
-    {"RedEnvelopeDetailMediator", kNone, {"RedEnvelopeProxy"}},
-    {"RedEnvelopeSendMediator", kNone, {"RedEnvelopeProxy"}},
-    {"RedEnvelopeTakeMediator", kNone, {"RedEnvelopeProxy"}},
-    {"RedEnvelopeEndMediator", kNone, {"RedEnvelopeProxy"}},
-    {"RedEnvelopeBroadcastMediator", kNone, {"RedEnvelopeProxy"}},
+    {"RedEnvelopeMediator", kNone},
+    {"RedEnvelopeDetailMediator", kNone},
+    {"RedEnvelopeSendMediator", kNone},
+    {"RedEnvelopeTakeMediator", kNone},
+    {"RedEnvelopeEndMediator", kNone},
+    {"RedEnvelopeBroadcastMediator", kNone},
     {"BulletWordsMediator", kNone},
     {"ChatOnScreenMediator", kNone},
     {"HornMediator", kNone},

@@ -1,12 +1,6 @@
 #include "features/circle/TakePhotoMediator.h"
 
-#include <string_view>
-
-namespace {
-
-constexpr std::string_view kLookups[] = {"TakePhotoProxy"};
-
-}  // namespace
+#include "core/facade/ConstructorLookups.h"
 
 TakePhotoMediator::TakePhotoMediator()
-    : PlaceholderMediator(NAME, NAME, kLookups), notifier_(this) {}
+    : PlaceholderMediator(NAME, NAME, ConstructorLookups::Of(NAME)), notifier_(this) {}

@@ -15,7 +15,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // Companions.
 // Not built yet: its classes but the knight-island command (which has nothing of its own to build)
 // stand as placeholders (core/facade/Placeholders.h), one row each with the class, whether it is a data
-// model, the proxies its constructor looks up and, when it differs from the class, its registration name.
+// model and, when it differs from the class, its registration name. The proxies each constructor
+// looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
@@ -27,29 +28,29 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"TovanZJMediator", kNone},
     {"RecCollectionMediator", kNone},
-    {"TovanDaoEntranceMediator", kNone, {"SkillProxy", "RoleInfoProxy", "TovanDaoProxy", "NewTaskProxy"}},
-    {"TovanDaoResultMediator", kNone, {"SkillProxy", "RoleInfoProxy", "TovanDaoProxy", "NewTaskProxy"}},
+    {"TovanDaoEntranceMediator", kNone},
+    {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
     {"TovanChangeNameMediator", kNone},
     {"TovanXiangXiInfoMediator", kNone},
-    {"TovanEmbattleMediator", kNone, {"TovanProxy"}},
+    {"TovanEmbattleMediator", kNone},
     {"TovanSkillTipsMediator", kNone},
     {"RecMediator", kNone},
     {"KnightIslandMediator", kNone},
     {"Panel_Serach_KnightIslandMediator", kNone},
     {"Panel_Detail_KnightIslandMediator", kNone},
     {"Panel_CanWu_Mediator", kNone},
-    {"TovanDaoPracticeMediator", kModel, {"TovanDaoPracticeProxy", "ItemProxy"}},
-    {"TovanShareMediator", kNone, {"RoleInfoProxy"}},
-    {"TovanViewMediator", kModel, {"TovanProxy"}},
-    {"TovanShowViewMediator", kModel, {"TovanProxy", "RoleInfoProxy"}},
-    {"TovanCultureViewMediator", kModel, {"TovanProxy"}},
-    {"TovanInfoViewMediator", kModel, {"TovanProxy"}},
-    {"TovanDevourViewMediator", kModel, {"TovanProxy"}},
-    {"TovanPotentialViewMediator", kModel, {"TovanProxy"}},
-    {"TovanAlbumViewMediator", kModel, {"TovanProxy"}},
-    {"TovanRecruitViewMediator", kModel, {"TovanProxy"}},
-    {"TovanRebirthViewMediator", kModel, {"TovanProxy"}},
+    {"TovanDaoPracticeMediator", kModel},
+    {"TovanShareMediator", kNone},
+    {"TovanViewMediator", kModel},
+    {"TovanShowViewMediator", kModel},
+    {"TovanCultureViewMediator", kModel},
+    {"TovanInfoViewMediator", kModel},
+    {"TovanDevourViewMediator", kModel},
+    {"TovanPotentialViewMediator", kModel},
+    {"TovanAlbumViewMediator", kModel},
+    {"TovanRecruitViewMediator", kModel},
+    {"TovanRebirthViewMediator", kModel},
 };
 
 // clang-format on

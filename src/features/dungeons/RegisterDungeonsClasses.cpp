@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Dungeons.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"FightBossProxy", kModel},
@@ -30,10 +30,10 @@ const PlaceholderRow kMediators[] = {
     {"FightBossMainMediator", kNone},
     {"FightBossInfoMediator", kNone},
     {"GuildPmRecordMediator", kNone},
-    {"MainDungeonMediator", kNone, {"MainDungeonProxy"}},
+    {"MainDungeonMediator", kNone},
     {"MainDungeonPanelEnterMediator", kNone},
     {"MainDungeonPanelLoseAccountMediator", kNone},
-    {"WitnessABattleEntranceViewMediator", kNone, {"TeamProxy"}},
+    {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelWinAccountMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
     {"MainDungeonPanelExitMediator", kNone},
@@ -41,21 +41,21 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonPanelInfoMediator", kNone},
     {"MainDungeonPanelInfoBattlePanelMediator", kNone},
     {"MainDungeonPanelEnterReadyMediator", kNone},
-    {"MainDungeonWuZhengQinAccountMediator", kNone, {"MainDungeonProxy"}},
+    {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
-    {"MainDungeonTianGangDiShaExitButtonMediator", kNone, {"MainDungeonProxy"}},
-    {"SchoolChallengeMediator", kNone, {"SchoolChallengeProxy"}},
-    {"GoldCopyMediator", kNone, {"GoldCopyProxy"}},
-    {"DreamlandMediator", kNone, {"DreamlandProxy", "RoleInfoProxy"}},
+    {"MainDungeonTianGangDiShaExitButtonMediator", kNone},
+    {"SchoolChallengeMediator", kNone},
+    {"GoldCopyMediator", kNone},
+    {"DreamlandMediator", kNone},
     {"ShenYinMiJingEndMediator", kNone},
     {"EnemyCountMediator", kNone},
-    {"EndlessCorridorMeditor", kNone, {"EndlessCorridorProxy"}},
-    {"SelectBlessMediator", kNone, {"EndlessCorridorProxy"}},
+    {"EndlessCorridorMeditor", kNone},
+    {"SelectBlessMediator", kNone},
     {"TimeCounterMediator", kNone},
     {"EndlessCorridorWinMediator", kNone},
     {"DragonViewMediator", kNone},
-    {"DragonInfoViewMediator", kNone, {"RoleInfoProxy", "DragonProxy", "TeamProxy"}},
-    {"DragonResultViewMediator", kNone, {"TeamProxy", "DragonProxy", "RoleInfoProxy"}},
+    {"DragonInfoViewMediator", kNone},
+    {"DragonResultViewMediator", kNone},
     {"MainDungeonMarryEndMediator", kNone},
 };
 

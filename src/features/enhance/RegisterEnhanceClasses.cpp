@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Equipment enhancement and gems.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
@@ -28,16 +28,16 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"MakeViewMediator", kNone},
     {"AdvancedViewMediator", kNone},
-    {"EquipMakeViewMediator", kNone, {"ItemProxy"}},
+    {"EquipMakeViewMediator", kNone},
     {"WashEquipViewMediator", kNone},
-    {"GemMediator", kNone, {"GemProxy", "ItemProxy", "RoleInfoProxy"}},
+    {"GemMediator", kNone},
     {"StrengthenViewMediator", kNone},
     {"GemSynthesisMediator", kModel},
-    {"OrdinarySynthesisMediator", kModel, {"ItemProxy"}},
-    {"QuickSynthesisMediator", kModel, {"CommerceViewProxy", "ResourcePointProxy"}},
-    {"GemQuickUpLevelMediator", kModel, {"CommerceViewProxy", "ResourcePointProxy"}},
+    {"OrdinarySynthesisMediator", kModel},
+    {"QuickSynthesisMediator", kModel},
+    {"GemQuickUpLevelMediator", kModel},
     {"ChooseGemMediator", kModel},
-    {"RefineMediator", kNone, {"RoleInfoProxy"}},
+    {"RefineMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {

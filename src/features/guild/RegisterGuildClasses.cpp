@@ -12,20 +12,20 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GangProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GangFlowerMediator", kNone, {"GangProxy"}},
-    {"GangCreateViewMediator", kNone, {"RoleInfoProxy", "GangProxy", "ResourcePointProxy"}},
-    {"GangViewMediator", kNone, {"GangProxy", "RoleInfoProxy", "ResourcePointProxy", "ChatProxy"}},
-    {"GangNoticeViewMediator", kNone, {"GangProxy"}},
-    {"GangSevenDaysViewMediator", kNone, {"GangProxy"}},
-    {"GangActivityMediator", kNone, {"QOVActivityProxy"}},
+    {"GangFlowerMediator", kNone},
+    {"GangCreateViewMediator", kNone},
+    {"GangViewMediator", kNone},
+    {"GangNoticeViewMediator", kNone},
+    {"GangSevenDaysViewMediator", kNone},
+    {"GangActivityMediator", kNone},
 };
 
 // clang-format on

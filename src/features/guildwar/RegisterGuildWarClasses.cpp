@@ -12,32 +12,32 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GangTaskProxy", kModel},
     {"GangProfitProxy", kModel},
     {"FactionBonfireProxy", kModel},
     {"GangLingZhuProxy", kNone},
-    {"GuildBattlePreProxy", kModel, {}, "GangProxyGuildBattlePreProxy"},
-    {"CashCarrierProxy", kModel, {}, "Proxy"},
+    {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
+    {"CashCarrierProxy", kModel, "Proxy"},
 };
 
 const PlaceholderRow kMediators[] = {
     {"GangTaskMediator", kNone},
     {"GangProfitMediator", kNone},
-    {"FactionBonfireMediator", kNone, {}, "FactionBonfireProxy"},
+    {"FactionBonfireMediator", kNone, "FactionBonfireProxy"},
     {"GangWarsInvitationMediator", kNone},
-    {"GangWarsYuSaiMediator", kNone, {"GangProxyGuildBattlePreProxy"}},
-    {"GangWarsGongXianMediator", kNone, {"GangProxyGuildBattlePreProxy"}},
-    {"GangWarsBattleMediator", kNone, {"GangProxyGuildBattlePreProxy"}},
-    {"GangWarsResultMediator", kNone, {"GangProxyGuildBattlePreProxy"}},
-    {"GangWarsViewMediator", kNone, {"GangProxyGuildBattlePreProxy", "RoleInfoProxy"}},
-    {"GangWarsFinalViewMediator", kNone, {"GangProxyGuildBattlePreProxy"}},
-    {"GangWarsFinalTimeViewMediator", kNone, {"GangProxyGuildBattlePreProxy"}},
-    {"GangWarsFinalResultViewMediator", kNone, {"GangProxyGuildBattlePreProxy", "RoleInfoProxy"}},
-    {"GangWarsFinalMiniMapMediator", kNone, {"GangProxyGuildBattlePreProxy", "ReviveProxy"}},
+    {"GangWarsYuSaiMediator", kNone},
+    {"GangWarsGongXianMediator", kNone},
+    {"GangWarsBattleMediator", kNone},
+    {"GangWarsResultMediator", kNone},
+    {"GangWarsViewMediator", kNone},
+    {"GangWarsFinalViewMediator", kNone},
+    {"GangWarsFinalTimeViewMediator", kNone},
+    {"GangWarsFinalResultViewMediator", kNone},
+    {"GangWarsFinalMiniMapMediator", kNone},
     {"GangLingZhuMediator", kNone},
     {"GangBossResultMediator", kNone},
     {"InspireViewMediator", kNone},
@@ -45,7 +45,7 @@ const PlaceholderRow kMediators[] = {
     {"BossTipMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
     {"GangLingzhu_planmedaitor", kNone},
-    {"CashCarrierChooseMediator", kNone, {"ResourcePointProxy"}},
+    {"CashCarrierChooseMediator", kNone},
 };
 
 // clang-format on

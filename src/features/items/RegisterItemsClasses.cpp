@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Items, bag and item tips.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"SeeEquipmentProxy", kModel},
@@ -24,20 +24,20 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"BagPackMediator", kModel, {"RoleInfoProxy"}},
-    {"ParcelMediator", kModel, {"ItemProxy", "RoleInfoProxy", "SoulStoneProxy"}},
+    {"BagPackMediator", kModel},
+    {"ParcelMediator", kModel},
     {"MedicamentMediator", kNone},
-    {"SellOrDecomposeMediator", kModel, {"ItemProxy"}},
-    {"WarehouseMediator", kModel, {"ItemProxy"}},
-    {"StoveMediator", kModel, {"StoveProxy", "RoleInfoProxy"}},
-    {"EquipmentListMediator", kNone, {"RoleInfoProxy", "ItemProxy", "PowerProxy"}},
+    {"SellOrDecomposeMediator", kModel},
+    {"WarehouseMediator", kModel},
+    {"StoveMediator", kModel},
+    {"EquipmentListMediator", kNone},
     {"EquipBtnExpansionMediator", kNone},
     {"BagPopUpMediator", kModel},
-    {"CultureStoveMediator", kModel, {"StoveProxy"}},
-    {"TempBagMediator", kModel, {"ItemProxy"}},
+    {"CultureStoveMediator", kModel},
+    {"TempBagMediator", kModel},
     {"SeeEquipmentMediator", kModel},
-    {"QuickUseMediator", kNone, {"RoleInfoProxy", "TovanProxy"}},
-    {"QuickBuyViewMediator", kNone, {"ShopViewProxy", "StoreProxy", "CommerceViewProxy", "ResourcePointProxy"}},
+    {"QuickUseMediator", kNone},
+    {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
     {"PropTipCenterMediator", kNone},
     {"BagItemFuctionMediator", kNone},

@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Marriage.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"MarryProxy", kModel},
@@ -26,11 +26,11 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"MarryMediator", kNone},
     {"MarryWeddingMediator", kNone},
-    {"MarryConfirmMediator", kNone, {"MarryConfirmProxy", "ResourcePointProxy", "TeamProxy", "RoleInfoProxy", "MarryProxy", "ChatProxy", "MarryingProxy", "GangProxy"}},
+    {"MarryConfirmMediator", kNone},
     {"MarryingMediator", kNone},
     {"MarryInvitationMediator", kNone},
-    {"MarryDemonstrationCandyMediator", kNone, {"MarryWeddingProxy"}},
-    {"MarryDemonstrationQueryMediator", kNone, {"MarryWeddingProxy"}},
+    {"MarryDemonstrationCandyMediator", kNone},
+    {"MarryDemonstrationQueryMediator", kNone},
 };
 
 // clang-format on

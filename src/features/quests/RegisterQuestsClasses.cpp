@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Quests and NPC dialogs.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NewTaskProxy", kModel},
@@ -22,21 +22,21 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"NewTaskMiniMediator", kNone, {"NewTaskProxy", "TeamProxy", "RoleInfoProxy"}},
-    {"SubmitItemMediator", kNone, {"NewTaskProxy", "ItemProxy"}},
-    {"NewTaskMediator", kNone, {"NewTaskProxy"}},
+    {"NewTaskMiniMediator", kNone},
+    {"SubmitItemMediator", kNone},
+    {"NewTaskMediator", kNone},
     {"RumorMediator", kNone},
     {"RumorV2Mediator", kNone},
     {"RumorTalkMediator", kNone},
-    {"QuestLocalMediator", kNone, {"NewTaskProxy"}},
+    {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
     {"NewTaskHasFinishMediator", kNone},
-    {"NpcDialogMediator", kNone, {"NewTaskProxy", "ParkourProxy"}},
-    {"NpcMiniDialogMediator", kNone, {"NewTaskProxy"}},
-    {"TaskQuickUseMediator", kNone, {"ItemProxy", "NewTaskProxy"}},
+    {"NpcDialogMediator", kNone},
+    {"NpcMiniDialogMediator", kNone},
+    {"TaskQuickUseMediator", kNone},
     {"SmallGameMediator", kNone},
-    {"ImperialExaminationMediator", kNone, {"ImperialExaminationProxy", "NewTaskProxy"}},
-    {"ImperialChooseExamMediator", kNone, {"ImperialExaminationProxy"}},
+    {"ImperialExaminationMediator", kNone},
+    {"ImperialChooseExamMediator", kNone},
     {"AnswerQuestionMediator", kNone},
 };
 

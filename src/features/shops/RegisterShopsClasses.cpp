@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Shops and player market.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"ShopViewProxy", kModel},
@@ -29,23 +29,23 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"OperateMediator", kNone},
     {"ShopViewMediator", kModel},
-    {"StoreViewMediator", kNone, {"RoleInfoProxy", "StoreProxy", "ShopViewProxy", "MonthCardProxy"}},
+    {"StoreViewMediator", kNone},
     {"ShoppingTipsMedaitor", kNone},
     {"GiftBagMedaitor", kNone},
-    {"CurrencyassemblyMediator", kNone, {"ResourcePointProxy"}},
-    {"CommerceTotalViewMediator", kNone, {"StoreProxy", "SystemOpenProxy"}},
+    {"CurrencyassemblyMediator", kNone},
+    {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallMediator", kModel, {"StallProxy"}},
-    {"ShelvesMediator", kModel, {"StallProxy", "ItemProxy"}},
-    {"FilterMediator", kModel, {"StallProxy"}},
-    {"StallSearchMediator", kModel, {"StallProxy", "RoleInfoProxy"}},
-    {"StallTipMediator", kModel, {"ItemProxy"}},
+    {"StallMediator", kModel},
+    {"ShelvesMediator", kModel},
+    {"FilterMediator", kModel},
+    {"StallSearchMediator", kModel},
+    {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
-    {"StallShelvesMediator", kModel, {"StallProxy", "ResourcePointProxy"}},
-    {"StallProfitMediator", kModel, {"StallProxy"}},
-    {"StallBuyMediator", kModel, {"ResourcePointProxy"}},
-    {"SetFilterMediator", kModel, {"StallProxy"}},
-    {"CurrencyExchangeMediator", kModel, {"ResourcePointProxy", "CurrencyExchangeProxy"}},
+    {"StallShelvesMediator", kModel},
+    {"StallProfitMediator", kModel},
+    {"StallBuyMediator", kModel},
+    {"SetFilterMediator", kModel},
+    {"CurrencyExchangeMediator", kModel},
 };
 
 constexpr std::string_view kCommands[] = {

@@ -11,26 +11,26 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Soul stones.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"SoulStoneProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"SoulStoneMediator", kModel, {"SoulStoneProxy", "RoleInfoProxy"}},
-    {"SoulStoneSetUpMediator", kModel, {"RoleInfoProxy", "SoulStoneProxy", "ItemProxy"}},
-    {"SoulStoneUpgradeMediator", kModel, {"ResourcePointProxy", "SoulStoneProxy", "ItemProxy"}},
-    {"SoulStoneClearMediator", kModel, {"ResourcePointProxy", "ItemProxy", "SoulStoneProxy"}},
-    {"SoulStoneMeltingMediator", kModel, {"ResourcePointProxy", "ItemProxy", "SoulStoneProxy"}},
-    {"SoulStoneMakeMediator", kModel, {"SoulStoneProxy", "ItemProxy"}},
-    {"SoulStonePokedexMediator", kModel, {"SoulStoneProxy"}},
-    {"SoulStoneUpStageMediator", kModel, {"ItemProxy", "SoulStoneProxy"}},
-    {"SoulStoneTransferMediator", kModel, {"ItemProxy", "SoulStoneProxy"}},
-    {"SoulStoneDecomposeMediator", kModel, {"ItemProxy", "SoulStoneProxy"}},
-    {"SoulStoneAttributeMediator", kModel, {"ItemProxy", "SoulStoneProxy"}},
-    {"ChooseAffixMediator", kModel, {"ItemProxy", "SoulStoneProxy"}},
+    {"SoulStoneMediator", kModel},
+    {"SoulStoneSetUpMediator", kModel},
+    {"SoulStoneUpgradeMediator", kModel},
+    {"SoulStoneClearMediator", kModel},
+    {"SoulStoneMeltingMediator", kModel},
+    {"SoulStoneMakeMediator", kModel},
+    {"SoulStonePokedexMediator", kModel},
+    {"SoulStoneUpStageMediator", kModel},
+    {"SoulStoneTransferMediator", kModel},
+    {"SoulStoneDecomposeMediator", kModel},
+    {"SoulStoneAttributeMediator", kModel},
+    {"ChooseAffixMediator", kModel},
 };
 
 // clang-format on

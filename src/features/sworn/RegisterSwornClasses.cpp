@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Sworn brothers and mentorship.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NewSwornProxy", kNone},
@@ -23,15 +23,15 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"NewSwornMediator", kNone},
-    {"TeacherStudentAcceptStudentMediator", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentBeforeGetTeacherMediator", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentEntryMediator", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentGivePowerMediator", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentInfoMediator", kNone, {"TeacherStudentProxy", "RoleInfoProxy"}},
-    {"TeacherStudentRecommendMediator", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentSettingMediator", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentTeacherQualificationMedtor", kNone, {"TeacherStudentProxy"}},
-    {"TeacherStudentRecommendStandAloneMediator", kNone, {"TeacherStudentProxy"}},
+    {"TeacherStudentAcceptStudentMediator", kNone},
+    {"TeacherStudentBeforeGetTeacherMediator", kNone},
+    {"TeacherStudentEntryMediator", kNone},
+    {"TeacherStudentGivePowerMediator", kNone},
+    {"TeacherStudentInfoMediator", kNone},
+    {"TeacherStudentRecommendMediator", kNone},
+    {"TeacherStudentSettingMediator", kNone},
+    {"TeacherStudentTeacherQualificationMedtor", kNone},
+    {"TeacherStudentRecommendStandAloneMediator", kNone},
     {"Panel_SwornMediator", kNone},
     {"SwornMediator", kNone},
 };

@@ -13,19 +13,19 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Team.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TeamProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"TeamPlatMediator", kNone, {"TeamProxy", "MarryWeddingProxy"}},
-    {"TeamInviteMemberMediator", kNone, {"TeamProxy"}},
-    {"TeamApplyListMediator", kNone, {"TeamProxy"}},
-    {"TeamCallMediator", kNone, {"ChatProxy", "TeamProxy"}},
-    {"TeamHelpMediator", kNone, {"RoleInfoProxy", "TeamProxy"}},
+    {"TeamPlatMediator", kNone},
+    {"TeamInviteMemberMediator", kNone},
+    {"TeamApplyListMediator", kNone},
+    {"TeamCallMediator", kNone},
+    {"TeamHelpMediator", kNone},
 };
 
 // clang-format on

@@ -1,13 +1,6 @@
 #include "features/team/TeamTargetSelectMediator.h"
 
-#include <string_view>
-
-namespace {
-
-constexpr std::string_view kLookups[] = {"TeamProxy"};
-
-}  // namespace
+#include "core/facade/ConstructorLookups.h"
 
 TeamTargetSelectMediator::TeamTargetSelectMediator()
-    : PlaceholderMediator(NAME, NAME, kLookups),
-      notifier_(this) {}
+    : PlaceholderMediator(NAME, NAME, ConstructorLookups::Of(NAME)), notifier_(this) {}

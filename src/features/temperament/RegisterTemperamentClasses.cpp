@@ -12,8 +12,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Temperament, divination and growth guides.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GrowStrongerProxy", kNone},
@@ -25,11 +25,11 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"GrowStrongerMediator", kNone},
-    {"PersonLuckMediator", kNone, {"ItemProxy", "NewTaskProxy"}},
-    {"GrowUpMediator", kNone, {"GrowUpProxy"}},
-    {"StrongMediator", kNone, {"RoleInfoProxy", "ChengZhangProxy"}},
+    {"PersonLuckMediator", kNone},
+    {"GrowUpMediator", kNone},
+    {"StrongMediator", kNone},
     {"GrowthTaskFinishMediator", kNone},
-    {"DivinationMediator", kModel, {"DivinationProxy", "RoleInfoProxy"}},
+    {"DivinationMediator", kModel},
     {"XingGeMediator", kModel},
     {"XingGeChangeMediator", kModel},
     {"XingGeBuffMediator", kModel},

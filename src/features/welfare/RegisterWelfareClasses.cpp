@@ -14,12 +14,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Welfare and recharge.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model, the proxies its constructor looks up and, when it differs
-// from the class, its registration name.
+// the class, whether it is a data model and, when it differs from the class, its registration name.
+// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NewAreaProxy", kModel},
-    {"WelfareProxy", kModel, {"RoleInfoProxy"}},
+    {"WelfareProxy", kModel},
     {"WelfareContinuousProxy", kModel},
     {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
@@ -36,24 +36,24 @@ const PlaceholderRow kMediators[] = {
     {"ActivityFundMediator", kNone},
     {"ActivityConsumeMediator", kNone},
     {"ActivityLuckMediator", kNone},
-    {"Welfare_QuestionNaireMediator", kNone, {"WelfareProxy"}},
+    {"Welfare_QuestionNaireMediator", kNone},
     {"Panel_RechargeMediator", kNone},
-    {"WelfareMediator", kNone, {"WelfareProxy"}, "WelfareMediators"},
-    {"Welfare_Panel_EveryDayAwarMediator", kNone, {"Welfare_Panel_EveryDayAwardProxy"}},
-    {"Welfare_sevenDay_Mediator", kNone, {"WelfareContinuousProxy"}},
-    {"Welfare_Panel_LevelGiftMediator", kNone, {"Welfare_Panel_LevelGiftProxy", "RoleInfoProxy"}},
+    {"WelfareMediator", kNone, "WelfareMediators"},
+    {"Welfare_Panel_EveryDayAwarMediator", kNone},
+    {"Welfare_sevenDay_Mediator", kNone},
+    {"Welfare_Panel_LevelGiftMediator", kNone},
     {"Welfare_AwardFindMediator", kNone},
     {"Welfare_OnlineAwardMediator", kNone},
     {"MonthCardBuyMediator", kNone},
     {"MonthCardMediator", kNone},
     {"FirstRechargeMediator_New", kNone},
-    {"Welfare_LevelFundMediator", kNone, {"WelfareProxy"}},
-    {"Welfare_LoginRewardMediator", kNone, {"WelfareProxy"}},
+    {"Welfare_LevelFundMediator", kNone},
+    {"Welfare_LoginRewardMediator", kNone},
     {"DailyCumulativeRechargeMediator", kModel},
     {"AccumulativeRechargeMediator", kModel},
     {"SingleOrderRechargeMediator", kModel},
     {"DailyRechargeMediator", kModel},
-    {"TotalRechargeGoldMediator", kNone, {"NewAreaProxy"}},
+    {"TotalRechargeGoldMediator", kNone},
 };
 
 // clang-format on

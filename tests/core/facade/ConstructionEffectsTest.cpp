@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "FacadeFixture.h"
 #include "core/bus/Notifier.h"
+#include "core/facade/ConstructorLookups.h"
 #include "core/facade/RegistrationTable.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/companions/TovanProxy.h"
@@ -91,6 +94,14 @@ const std::vector<std::string> kMediatorModels = {
     "XingGeValueChangeMediator",
 };
 
+// Takes the HUD's row but fetches only the first of the proxies its row asks for.
+class ForgetfulMainCenter : public host::Mediator {
+public:
+    ForgetfulMainCenter() : host::Mediator("MainCenterMediator") {
+        GameFacade::Instance().RetrieveProxy("TeamProxy");
+    }
+};
+
 std::string NameOf(IDataModel* model) {
     if (auto* proxy = dynamic_cast<host::Proxy*>(model)) return "proxy " + proxy->GetProxyName();
     if (auto* mediator = dynamic_cast<host::Mediator*>(model))
@@ -140,32 +151,55 @@ TEST_F(FacadeTest, ALogoutResetsTheModelsInTheTablesOrderAndKeepsTheObjects) {
     EXPECT_EQ(facade.Proxies().size(), 121u);
 }
 
-TEST_F(FacadeTest, ConstructorLookupsFoundEveryProxyTheyAskedFor) {
+// The lookups are held against the data, not against the placeholders: when a real class takes a
+// row over, its constructor must still fetch what the row's data says, in that order.
+TEST_F(FacadeTest, EveryConstructorLooksUpWhatItsRowsDataSaysAndFindsIt) {
     GameFacade& facade = GameFacade::Instance();
-    int mediatorsLooking = 0;
-    auto check = [&](const ProxyLookups& lookups, const std::string& who) {
-        for (const ProxyLookups::Lookup& lookup : lookups.All()) {
-            EXPECT_NE(lookup.found, nullptr) << who << " looked up " << lookup.name;
-            EXPECT_EQ(lookup.found, facade.RetrieveProxy(lookup.name)) << who;
-        }
-    };
-    for (host::Proxy* proxy : facade.Proxies())
-        if (auto* p = dynamic_cast<PlaceholderProxy*>(proxy)) check(p->Lookups(), p->ClassName());
-    for (host::Mediator* mediator : facade.Mediators()) {
-        if (auto* m = dynamic_cast<PlaceholderMediator*>(mediator)) {
-            check(m->Lookups(), m->ClassName());
-            if (!m->Lookups().All().empty()) ++mediatorsLooking;
-        }
+    std::map<std::string_view, int> rowsOfClass;
+    for (const Registration& row : RegistrationTable::Proxies()) ++rowsOfClass[row.className];
+    for (const Registration& row : RegistrationTable::Mediators()) ++rowsOfClass[row.className];
+    for (const auto& [className, rows] : rowsOfClass) {
+        std::vector<std::string> expected;
+        for (int i = 0; i < rows; ++i)
+            for (std::string_view proxy : ConstructorLookups::Of(className)) expected.emplace_back(proxy);
+        EXPECT_EQ(facade.LookupsWhileBuilt(className), expected) << className;
+        for (const std::string& proxy : expected)
+            EXPECT_NE(facade.RetrieveProxy(proxy), nullptr) << className << " looks up " << proxy;
     }
-    EXPECT_EQ(mediatorsLooking, 176);
 
-    for (const char* name : {"WelfareProxy", "QOVActivitypanelBossViewProxy"}) {
-        auto* proxy = facade.RetrieveProxy<PlaceholderProxy>(name);
-        ASSERT_NE(proxy, nullptr) << name;
-        ASSERT_EQ(proxy->Lookups().All().size(), 1u) << name;
-        EXPECT_EQ(proxy->Lookups().All()[0].name, "RoleInfoProxy");
-        EXPECT_EQ(proxy->Lookups().All()[0].found, facade.RetrieveProxy("RoleInfoProxy"));
+    // What the placeholders kept of their lookups is what the facade answered them.
+    for (host::Mediator* mediator : facade.Mediators()) {
+        auto* placeholder = dynamic_cast<PlaceholderMediator*>(mediator);
+        if (!placeholder) continue;
+        for (const ProxyLookups::Lookup& lookup : placeholder->Lookups().All())
+            EXPECT_EQ(lookup.found, facade.RetrieveProxy(lookup.name)) << placeholder->ClassName();
     }
+
+    // The data itself: 2 proxies and 176 mediators look proxies up, all of them classes of the table.
+    int proxiesLooking = 0, mediatorsLooking = 0;
+    for (const ConstructorLookups::Row& row : ConstructorLookups::All()) {
+        ASSERT_TRUE(rowsOfClass.count(row.className)) << row.className;
+        const bool isProxy = std::any_of(RegistrationTable::Proxies().begin(), RegistrationTable::Proxies().end(),
+                                         [&](const Registration& r) { return r.className == row.className; });
+        ++(isProxy ? proxiesLooking : mediatorsLooking);
+    }
+    EXPECT_EQ(proxiesLooking, 2);
+    EXPECT_EQ(mediatorsLooking, 176);
+    for (const char* name : {"WelfareProxy", "QOVActivitypanelBossViewProxy"})
+        EXPECT_EQ(facade.LookupsWhileBuilt(name), std::vector<std::string>{"RoleInfoProxy"}) << name;
+    EXPECT_EQ(facade.LookupsWhileBuilt("MainCenterMediator"),
+              (std::vector<std::string>{"TeamProxy", "NewTaskProxy", "RoleInfoProxy", "ItemProxy",
+                                        "QOVActivityBattleProxy", "GangProxy", "DragonProxy", "TovanProxy"}));
+}
+
+// A class whose constructor strays from its row's data is caught: the record is of the
+// construction, not of the data.
+TEST_F(FacadeTest, AConstructorThatSkipsALookupOfItsRowIsSeen) {
+    Catalog().ReplaceMediator("MainCenterMediator", [] { return std::make_unique<ForgetfulMainCenter>(); });
+    GameFacade& facade = GameFacade::Instance();
+    EXPECT_EQ(facade.LookupsWhileBuilt("MainCenterMediator"), std::vector<std::string>{"TeamProxy"});
+    EXPECT_NE(facade.LookupsWhileBuilt("MainCenterMediator").size(),
+              ConstructorLookups::Of("MainCenterMediator").size());
 }
 
 TEST_F(FacadeTest, BusSubscriptionsOfTheHudThePhotoModeAndTheTeamTargets) {
