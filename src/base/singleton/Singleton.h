@@ -20,8 +20,14 @@ public:
         if (instance) return *instance;
         std::lock_guard lock(Lock());
         if (!Owner()) {
-            TestReset::File(&Singleton::ResetForTests);
-            Owner() = std::make_unique<T>();
+            // A class that keeps more than its instance says so in a ResetForTests of its own.
+            if constexpr (requires { T::ResetForTests(); }) {
+                TestReset::File(&T::ResetForTests);
+            } else {
+                TestReset::File(&Singleton::ResetForTests);
+            }
+            // Not make_unique: a class may keep its constructor private and befriend Singleton.
+            Owner() = std::unique_ptr<T>(new T());
             Pointer().store(Owner().get(), std::memory_order_release);
         }
         return *Owner();

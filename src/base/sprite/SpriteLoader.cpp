@@ -2,17 +2,6 @@
 
 #include "host/widgets/Resources.h"
 
-namespace {
-std::unique_ptr<SpriteLoader>& Slot() {
-    static std::unique_ptr<SpriteLoader> instance = std::make_unique<SpriteLoader>();
-    return instance;
-}
-}  // namespace
-
-SpriteLoader& SpriteLoader::Instance() { return *Slot(); }
-
-void SpriteLoader::ResetForTests() { Slot() = std::make_unique<SpriteLoader>(); }
-
 LRUNode& SpriteLoader::Node(const std::string& atlasPath) {
     if (auto it = index_.find(atlasPath); it != index_.end()) {
         order_.splice(order_.begin(), order_, it->second);

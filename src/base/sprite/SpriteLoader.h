@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/singleton/Singleton.h"
 #include "host/widgets/Graphic.h"
 
 // The sprites of one atlas by name.
@@ -17,12 +18,9 @@ struct LRUNode {
 
 // Sprites by atlas path ("SpriteSheet/icon") and name. Each atlas is read once and kept among
 // the 15 most recently used; the 16th evicts the least recently used one.
-class SpriteLoader {
+class SpriteLoader : public Singleton<SpriteLoader> {
 public:
     static constexpr std::size_t kCapacity = 15;
-
-    static SpriteLoader& Instance();
-    static void ResetForTests();
 
     // The sprite, or nullopt. A name missing from "SpriteSheet/icon" is looked up once more in
     // "SpriteSheet/yunyinhuodong".

@@ -4,29 +4,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "base/singleton/ProcessLifetime.h"
-
 namespace {
-
-// Never destroyed, like the facade's receivers that unsubscribe in their destructors at exit.
-std::unique_ptr<MessagerMgr>& instance() {
-    static ProcessLifetime<std::unique_ptr<MessagerMgr>> bus;
-    return bus.get();
-}
 
 void checkArguments(const void* reciver, const std::string& type, const MsgHandler& handle) {
     if (reciver == nullptr || type.empty() || !handle) throw std::invalid_argument("传入的参数含有null值");
 }
 
 }  // namespace
-
-MessagerMgr& MessagerMgr::getInstance() {
-    std::unique_ptr<MessagerMgr>& bus = instance();
-    if (!bus) bus = std::make_unique<MessagerMgr>();
-    return *bus;
-}
-
-void MessagerMgr::resetInstance() { instance().reset(); }
 
 void MessagerMgr::addMessageLister(const void* reciver, const std::string& type, const MsgHandler& handle) {
     checkArguments(reciver, type, handle);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/singleton/Singleton.h"
 #include "core/bus/MsgHandler.h"
 
 // One receiver's handlers for one key, called in the order they were added.
@@ -15,16 +16,17 @@ struct MessageItem {
 
 // The process-wide bus with string keys used between world components, their screens and a few
 // proxies. Delivery is synchronous on the caller's thread (the main thread); no locks.
-class MessagerMgr {
+class MessagerMgr : public Singleton<MessagerMgr> {
 public:
     MessagerMgr() = default;
     MessagerMgr(const MessagerMgr&) = delete;
     MessagerMgr& operator=(const MessagerMgr&) = delete;
 
-    // The process's bus, made on the first call.
-    static MessagerMgr& getInstance();
+    // The process's bus, made on the first call and never destroyed at exit, when the facade's
+    // receivers still unsubscribe in their destructors.
+    static MessagerMgr& getInstance() { return Instance(); }
     // Drops the bus and every subscription, for tests that need a fresh one in one process.
-    static void resetInstance();
+    static void resetInstance() { ResetForTests(); }
 
     // A missing receiver, key or handler fails with std::invalid_argument and changes nothing. The
     // same handler added twice runs twice.

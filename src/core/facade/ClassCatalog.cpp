@@ -5,11 +5,6 @@
 
 namespace {
 
-std::unique_ptr<ClassCatalog>& instance() {
-    static std::unique_ptr<ClassCatalog> catalog;
-    return catalog;
-}
-
 template <class Entry, class Map>
 const Entry* find(const Map& map, std::string_view className) {
     auto it = map.find(className);
@@ -23,14 +18,6 @@ const Entry& require(const Entry* entry, std::string_view className) {
 }
 
 }  // namespace
-
-ClassCatalog& ClassCatalog::Instance() {
-    std::unique_ptr<ClassCatalog>& catalog = instance();
-    if (!catalog) catalog = std::make_unique<ClassCatalog>();
-    return *catalog;
-}
-
-void ClassCatalog::ResetForTests() { instance().reset(); }
 
 template <class Factory>
 void ClassCatalog::Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory,

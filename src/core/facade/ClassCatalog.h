@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/singleton/Singleton.h"
 #include "core/net/CommandManager.h"
 #include "host/mvc/Command.h"
 #include "host/mvc/Mediator.h"
@@ -17,9 +18,12 @@
 // feature classes, so every subsystem adds its own here through its registration function, and the
 // facade makes each object through the factory filed under the row's class name.
 //
+// The catalog the game facade is built from is ClassCatalog::Instance(); ResetForTests empties it
+// for tests that fill it again in one process.
+//
 // A class filed as a placeholder is one whose feature is not built yet: it stands in the row with
 // only what the real constructor does while the facade is built.
-class ClassCatalog {
+class ClassCatalog : public Singleton<ClassCatalog> {
 public:
     using ProxyFactory = std::function<std::unique_ptr<host::Proxy>()>;
     using MediatorFactory = std::function<std::unique_ptr<host::Mediator>()>;
@@ -39,11 +43,6 @@ public:
     ClassCatalog() = default;
     ClassCatalog(const ClassCatalog&) = delete;
     ClassCatalog& operator=(const ClassCatalog&) = delete;
-
-    // The catalog the game facade is built from.
-    static ClassCatalog& Instance();
-    // Empties it, for tests that fill it again in one process.
-    static void ResetForTests();
 
     // Filing a class name twice is a programming error (std::logic_error). registeredName is the
     // name the object registers under, when it differs from the class name.

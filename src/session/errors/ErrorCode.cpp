@@ -171,11 +171,6 @@ constexpr std::array kRows = {
 
 }  // namespace
 
-ErrorCode& ErrorCode::Instance() {
-    static ErrorCode instance;
-    return instance;
-}
-
 std::span<const ErrorCode::Row> ErrorCode::Rows() { return kRows; }
 
 std::string_view ErrorCode::NameOf(std::int32_t code) {

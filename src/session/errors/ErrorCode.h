@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/singleton/Singleton.h"
+
 // The server's named error codes. A code reaches the player as the localised text of
 // "ERR_CODE_" + code; codes outside the table are shown the same way.
-class ErrorCode {
+class ErrorCode : public Singleton<ErrorCode> {
 public:
     struct Row {
         std::int32_t value;
@@ -163,8 +165,6 @@ public:
     static constexpr std::int32_t ERR_CHALLENGE_DOINGSELF = 2326;
     static constexpr std::int32_t ERR_CHALLENGE_SAMETEAM = 2327;
 
-    static ErrorCode& Instance();
-
     // Every named code, by value.
     static std::span<const Row> Rows();
     // The constant's name of a code, or empty for a code outside the table.
@@ -177,5 +177,6 @@ public:
     void CheckError(std::int32_t code);
 
 private:
+    friend class Singleton<ErrorCode>;
     ErrorCode() = default;
 };

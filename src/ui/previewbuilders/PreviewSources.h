@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/singleton/Singleton.h"
+
 namespace host {
 struct AnimatorController;
 class GameObject;
@@ -16,7 +18,7 @@ class Template;
 // animators. The start-up wiring fills these from the world
 // and asset subsystems; a source left empty makes its builders show nothing. Every arrival comes
 // later, on the main thread, and may find its preview gone.
-struct PreviewSources {
+struct PreviewSources : public Singleton<PreviewSources> {
     using ModelArrived = std::function<void(host::GameObject& model)>;
 
     // The fields of a resource record the previews read.
@@ -44,7 +46,4 @@ struct PreviewSources {
     std::function<void(const std::string& name,
                        std::function<void(std::shared_ptr<const host::AnimatorController>)>)>
         loadAnimatorAsync;
-
-    static PreviewSources& Instance();
-    static void ResetForTests();
 };

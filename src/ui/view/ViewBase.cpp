@@ -96,17 +96,8 @@ host::GameObject* UICanvas::GetView(const std::string& name) const {
     return subCanvas_ ? subCanvas_->FindChild(name) : nullptr;
 }
 
-namespace {
-std::unique_ptr<ViewMgr>& Manager() {
-    static std::unique_ptr<ViewMgr> manager = std::make_unique<ViewMgr>();
-    return manager;
-}
-}  // namespace
-
-ViewMgr& ViewMgr::getInstance() { return *Manager(); }
-
 void ViewMgr::ResetForTests() {
-    Manager() = std::make_unique<ViewMgr>();
+    Singleton<ViewMgr>::ResetForTests();
     CurrentCanvas().Reset();
 }
 

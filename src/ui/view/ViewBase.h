@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/Singleton.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
 
@@ -45,9 +46,10 @@ private:
 class ViewBase;
 
 // The navigation stack of the older base.
-class ViewMgr {
+class ViewMgr : public Singleton<ViewMgr> {
 public:
-    static ViewMgr& getInstance();
+    static ViewMgr& getInstance() { return Instance(); }
+    // Also forgets the canvas the older base made.
     static void ResetForTests();
 
     void PushView(ViewBase& view);

@@ -8,20 +8,7 @@ namespace {
 
 float GameNow() { return static_cast<float>(host::Engine::Require().Time().time); }
 
-std::unique_ptr<GameCDMgr>& Slot() {
-    static std::unique_ptr<GameCDMgr> instance;
-    return instance;
-}
-
 }  // namespace
-
-GameCDMgr& GameCDMgr::getInstance() {
-    auto& slot = Slot();
-    if (!slot) slot.reset(new GameCDMgr());
-    return *slot;
-}
-
-void GameCDMgr::ResetForTests() { Slot().reset(); }
 
 std::shared_ptr<GameCD> GameCDMgr::startCDTimer(std::int32_t key, float cdTime, float rate,
                                                 std::optional<std::vector<std::any>> listParams,

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/singleton/Singleton.h"
 #include "core/constants/CoreRecords.h"
 #include "util/cd/GameCD.h"
 
@@ -13,7 +14,7 @@
 // features' own numbers (skill and buff ids, chat channels, unlock keys) in the same key space.
 // Advanced once per rendered frame while the world has a hero; a pass acts on even frames only.
 // All times are seconds of the game clock. Main thread only.
-class GameCDMgr {
+class GameCDMgr : public Singleton<GameCDMgr> {
 public:
     static constexpr float permanentCD = 9999999.0f;
     static constexpr float pkModeCDTime = 7;
@@ -50,7 +51,7 @@ public:
     static constexpr std::int32_t cashCarrierTraceCD = 32;
     static constexpr std::int32_t queEventCD = 1000000;
 
-    static GameCDMgr& getInstance();
+    static GameCDMgr& getInstance() { return Instance(); }
 
     // Starts the key's cool-down, or restarts the existing one (keeping its rate and listeners).
     std::shared_ptr<GameCD> startCDTimer(std::int32_t key, float cdTime, float rate,
@@ -68,10 +69,8 @@ public:
 
     const std::vector<std::int32_t>& Keys() const { return dicKeys; }
 
-    // A fresh, empty manager (tests).
-    static void ResetForTests();
-
 private:
+    friend class Singleton<GameCDMgr>;
     GameCDMgr() = default;
 
     std::unordered_map<std::int32_t, std::shared_ptr<GameCD>> gameCDList;

@@ -5,21 +5,6 @@
 
 #include "host/log/Log.h"
 
-namespace {
-std::unique_ptr<TimerController>& Slot() {
-    static std::unique_ptr<TimerController> instance;
-    return instance;
-}
-}  // namespace
-
-TimerController& TimerController::getInstance() {
-    auto& slot = Slot();
-    if (!slot) slot.reset(new TimerController());
-    return *slot;
-}
-
-void TimerController::ResetForTests() { Slot().reset(); }
-
 std::shared_ptr<Timer> TimerController::createTimer(float delay, std::int32_t repeatCount) {
     auto timer = std::make_shared<Timer>(delay, repeatCount);
     timer->id = guid++;

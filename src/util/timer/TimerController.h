@@ -4,14 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "base/singleton/Singleton.h"
 #include "util/timer/Timer.h"
 
 // The numbered timers: a frame list, advanced once per rendered frame while the world has a hero,
 // and a fixed-step list, advanced once per fixed step. Both measure on the fixed-step clock.
 // Timers are numbered from 10001 for the life of the process. Main thread only.
-class TimerController {
+class TimerController : public Singleton<TimerController> {
 public:
-    static TimerController& getInstance();
+    static TimerController& getInstance() { return Instance(); }
 
     // A new timer, not started, at the end of its list.
     std::shared_ptr<Timer> createTimer(float delay, std::int32_t repeatCount);
@@ -27,10 +28,8 @@ public:
     const std::vector<std::shared_ptr<Timer>>& Timers() const { return timers; }
     const std::vector<std::shared_ptr<Timer>>& FixedTimers() const { return fixedTimers; }
 
-    // A fresh controller, numbering from 10001 again (tests).
-    static void ResetForTests();
-
 private:
+    friend class Singleton<TimerController>;
     TimerController() = default;
     static void Pass(std::vector<std::shared_ptr<Timer>>& list);
 
