@@ -1,5 +1,7 @@
 #include "base/log/KeyboardManager.h"
 
+#include "base/singleton/TestReset.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -35,6 +37,9 @@ void KeyboardManager::unregisterKey(KeyCode key) {
     Dict().erase(key);
     std::erase(List(), key);
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&KeyboardManager::ResetForTests);
 
 void KeyboardManager::ResetForTests() {
     Dict().clear();

@@ -2,6 +2,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "base/singleton/TestReset.h"
 #include "base/xml/XmlText.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
@@ -48,6 +49,9 @@ const std::unordered_map<std::string, std::string>& LocalizationText::GetContent
     if (!_loadTried) CreateContent();
     return _content;
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&LocalizationText::ResetForTests);
 
 void LocalizationText::ResetForTests() {
     _content.clear();

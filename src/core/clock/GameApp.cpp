@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 
 namespace {
@@ -57,6 +58,9 @@ void GameApp::setup() {
     engine->SetTimeScale(1);
     engine->SetTargetFrameRate(kTargetFrameRate);
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&GameApp::ResetForTests);
 
 void GameApp::ResetForTests() {
     if (host::Engine* engine = host::Engine::Current();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/singleton/ProcessLifetime.h"
+#include "base/singleton/TestReset.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/RegistrationTable.h"
 
@@ -60,6 +61,7 @@ GameFacade& GameFacade::Instance() {
         throw;
     }
     underConstruction = nullptr;
+    TestReset::File(&GameFacade::ResetForTests);
     storage() = std::move(facade);
     built.store(storage().get(), std::memory_order_release);
     return *storage();

@@ -1,6 +1,7 @@
 #include "core/loop/MainLoop.h"
 
 #include "base/log/KeyboardManager.h"
+#include "base/singleton/TestReset.h"
 #include "core/net/NetMgr.h"
 #include "host/scene/Engine.h"
 
@@ -57,6 +58,9 @@ bool MainLoop::IsRegistered(const LoopTarget& callback) {
         if (target == callback) return true;
     return false;
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&MainLoop::ResetForTests);
 
 void MainLoop::ResetForTests() {
     State() = LoopState{};

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "base/singleton/ProcessLifetime.h"
+#include "base/singleton/TestReset.h"
 #include "host/log/Log.h"
 
 namespace {
@@ -67,6 +68,9 @@ void DataModelManager::ResetDataModel() {
 const std::vector<IDataModel*>& DataModelManager::DataModels() { return targets(); }
 
 const std::vector<IDataUpdater*>& DataModelManager::DataUpdaters() { return updaters(); }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&DataModelManager::ResetForTests);
 
 void DataModelManager::ResetForTests() {
     targets().clear();

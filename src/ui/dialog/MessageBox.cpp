@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -172,5 +173,8 @@ void MessageBox::OnTimeout() {
 }
 
 MessageBoxView* MessageBox::messageBoxView() { return S().view.Get(); }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&MessageBox::ResetForTests);
 
 void MessageBox::ResetForTests() { S() = State{}; }

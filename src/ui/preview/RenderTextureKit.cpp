@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "core/model/DataModelManager.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
@@ -65,6 +66,9 @@ RenderTextureKit::~RenderTextureKit() {
 }
 
 RenderTextureKit* RenderTextureKit::GetInstance() { return Current().Get(); }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&RenderTextureKit::ResetForTests);
 
 void RenderTextureKit::ResetForTests() {
     Current().Reset();

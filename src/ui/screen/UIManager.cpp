@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/log/Log.h"
@@ -159,6 +160,9 @@ void UIManager::CheckUILoadingMaskState(const std::string& uiPath) {
 }
 
 bool UIManager::IsLoadingMaskUp() { return !s_hashsetUILoadingMask.empty(); }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&UIManager::ResetForTests);
 
 void UIManager::ResetForTests() {
     s_hashsetUILoadingMask.clear();

@@ -1,5 +1,6 @@
 #include "ui/tips/ActivityIndicator.h"
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
@@ -99,5 +100,8 @@ bool ActivityIndicator::IsShown() {
     ActivityIndicatorView* view = S().view.Get();
     return view && view->GetGameObject().ActiveInHierarchy() && !view->GetGameObject().IsDestroyRequested();
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&ActivityIndicator::ResetForTests);
 
 void ActivityIndicator::ResetForTests() { S() = State{}; }

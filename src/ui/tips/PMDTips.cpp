@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -42,6 +43,9 @@ void PMDTips::ShowPopTips(const std::string& text) {
 }
 
 PMDTips* PMDTips::PMDTipsScriptInstance() { return Instance().Get(); }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&PMDTips::ResetForTests);
 
 void PMDTips::ResetForTests() { Instance().Reset(); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/screen/UIManager.h"
@@ -176,5 +177,8 @@ std::vector<Poptip*> PopTips::live() {
     for (const auto& tip : S().poptipList) tips.push_back(tip.Get());
     return tips;
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&PopTips::ResetForTests);
 
 void PopTips::ResetForTests() { S() = State{}; }

@@ -1,5 +1,7 @@
 #include "util/base/IteratorTaskEx.h"
 
+#include "base/singleton/TestReset.h"
+
 #include <stdexcept>
 
 IteratorTaskEx::IteratorTaskEx(Key, host::Task iterator, IteratorTaskType type, Callback begin, Callback end)
@@ -33,3 +35,6 @@ host::Task IteratorTaskEx::Drive(std::shared_ptr<IteratorTaskEx> self) {
     if (self->endEvent) self->endEvent(*self);
     All().erase(self->_type);
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&IteratorTaskEx::ResetForTests);

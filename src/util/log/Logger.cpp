@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "base/singleton/TestReset.h"
 #include "host/log/LogFile.h"
 #include "host/scene/Application.h"
 
@@ -20,6 +21,9 @@ std::vector<std::string>& Logger::WaitingTexts() {
     static std::vector<std::string> texts;
     return texts;
 }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&Logger::ResetForTests);
 
 void Logger::ResetForTests() {
     Lines().clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "host/audio/AudioMixer.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
@@ -119,6 +120,9 @@ void PlayOnce(const std::shared_ptr<host::AudioClip>& clip, const std::string& n
 }  // namespace
 
 void SoundUtil::SetServices(Services services) { S().services = std::move(services); }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&SoundUtil::ResetForTests);
 
 void SoundUtil::ResetForTests() { S() = State{}; }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/TestReset.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
@@ -24,10 +25,7 @@ protected:
     void TearDown() override { Fresh(); }
 
     static void Fresh() {
-        GameFacade::ResetForTests();
-        ClassCatalog::ResetForTests();
-        DataModelManager::ResetForTests();
-        MessagerMgr::resetInstance();
+        TestReset::All();
         host::Log::ResetForTests();
     }
 

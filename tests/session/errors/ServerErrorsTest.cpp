@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/TestReset.h"
 #include "base/text/LocalizationText.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
@@ -51,23 +52,15 @@ private:
 class ServerErrorsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PopTips::ResetForTests();
-        ActivityIndicator::ResetForTests();
-        UIManager::ResetForTests();
-        LocalizationText::ResetForTests();
         host::Resources::ResetForTests();
-        CommandManager::ResetForTests();
+        TestReset::All();
         const CommandManager::Registration decoders[] = {&Message::ErrorCodeMessage::RegisterDecoders,
                                                          &Message::ServerMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         UIRoot::Build();
         engine.Step();
     }
-    void TearDown() override {
-        PopTips::ResetForTests();
-        ActivityIndicator::ResetForTests();
-        CommandManager::ResetForTests();
-    }
+    void TearDown() override { TestReset::All(); }
 
     // Dispatches one payload (command id first) as the network manager does.
     void Dispatch(std::vector<std::uint8_t> payload) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/singleton/TestReset.h"
 #include "core/clock/GameApp.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
@@ -74,18 +75,13 @@ protected:
         journal.clear();
         host::Log::ResetForTests();
         host::Resources::ResetForTests();
-        UIManager::ResetForTests();
-        MessageBox::ResetForTests();
-        ActivityIndicator::ResetForTests();
-        PopTips::ResetForTests();
+        TestReset::All();
         engine = std::make_unique<host::Engine>(clock);
-        CommandManager::ResetForTests();
         const CommandManager::Registration decoders[] = {&Message::UserMessage::RegisterDecoders,
                                                          &Message::SceneMessage::RegisterDecoders,
                                                          &Message::ErrorCodeMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         CommandManager::Instance().Register(Opcode(5000), &Marker);
-        MainLoop::ResetForTests();
         MainLoop::Steps steps;
         steps.floatingTips = &PopTips::update;
         MainLoop::SetSteps(std::move(steps));
@@ -110,11 +106,7 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         engine.reset();
         faults.reset();
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
-        MessageBox::ResetForTests();
-        ActivityIndicator::ResetForTests();
-        PopTips::ResetForTests();
+        TestReset::All();
         host::Log::ResetForTests();
     }
 

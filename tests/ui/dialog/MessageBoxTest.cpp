@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -19,10 +20,8 @@ namespace {
 class MessageBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MessageBox::ResetForTests();
-        UIManager::ResetForTests();
         host::Resources::ResetForTests();
-        SoundUtil::ResetForTests();
+        TestReset::All();
         SoundUtil::Services services;
         services.settings = [] { return SoundUtil::Settings{}; };
         services.loadTemplateAsync = [this](const std::string&, SoundUtil::AssetType, const std::string& name,
@@ -32,10 +31,7 @@ protected:
         UIRoot::Build();
         Frame();
     }
-    void TearDown() override {
-        MessageBox::ResetForTests();
-        SoundUtil::ResetForTests();
-    }
+    void TearDown() override { TestReset::All(); }
 
     void Frame() {
         clock.Advance(1.0 / 30);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/TestReset.h"
 #include "base/text/FloatingTip.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -156,4 +157,19 @@ TEST_F(PopTipsTest, TipsRaisedBelowTheScreensQueueOnceTheRootIsBuilt) {
     ASSERT_EQ(PopTips::waiting().size(), 1u);
     EXPECT_EQ(PopTips::waiting().front().text, "增加值为负数");
     FloatingTip::Install(nullptr);
+}
+
+// One call leaves the tip queue, the cool-downs and the screen manager's state as a new process
+// would have them, without the test naming each class.
+TEST_F(PopTipsTest, OneResetClearsTheStateOfEveryClassThatFiledIt) {
+    PopTips::ShowPopTips("before");
+    GameCDMgr::getInstance().startCDTimer(29, 5.0f, 1.0f);
+    ASSERT_EQ(PopTips::waiting().size(), 1u);
+    ASSERT_FALSE(GameCDMgr::getInstance().Keys().empty());
+
+    TestReset::All();
+    EXPECT_TRUE(PopTips::waiting().empty());
+    EXPECT_TRUE(GameCDMgr::getInstance().Keys().empty());
+    PopTips::ShowPopTips("after");  // no cool-down survived to drop it
+    EXPECT_EQ(PopTips::waiting().size(), 1u);
 }
