@@ -1,6 +1,8 @@
 #include "core/data/XMLUtils.h"
 
 #include <charconv>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -8,36 +10,168 @@ namespace {
 // anything much deeper is refused before it can exhaust the stack.
 constexpr int kMaxNesting = 256;
 
-// An upper estimate of the element nesting, without parsing: opening tags less closing ones.
-bool NestsTooDeep(std::string_view text) {
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '<') {
-            const char next = text[i + 1];
-            if (next == '/') {
-                --depth;
-            } else if (next != '!' && next != '?') {
-                if (++depth > kMaxNesting) return true;
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The library's name characters: element names end at a blank, '/', '>' or '?', attribute names
+// also at '<', '=' and '!'.
+bool IsElementNameChar(char c) { return !IsBlank(c) && c != '/' && c != '>' && c != '?' && c != '\0'; }
+bool IsAttributeNameChar(char c) { return IsElementNameChar(c) && c != '<' && c != '=' && c != '!'; }
+
+// Whether the elements of `text` nest deeper than kMaxNesting, found in one pass that reads the
+// nodes the way the library does: quoted attribute values, comments, CDATA, processing
+// instructions and the doctype are skipped whole (so a "</" or "/>" inside them closes nothing),
+// and the scan stops where the library would stop with an error, since the library then never
+// gets deeper. Attribute values and text, most of a table, are crossed with memchr.
+class NestingScan {
+public:
+    explicit NestingScan(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {
+        // The library reads up to the first zero.
+        if (const void* zero = std::memchr(at_, '\0', text.size())) end_ = static_cast<const char*>(zero);
+        if (end_ - at_ >= 3 && std::memcmp(at_, "\xEF\xBB\xBF", 3) == 0) at_ += 3;
+    }
+
+    bool TooDeep() {
+        int depth = 0;
+        while (true) {
+            if (depth == 0) {
+                // Between top-level nodes only blanks are allowed.
+                SkipBlanks();
+                if (at_ == end_ || *at_ != '<') return false;
+            } else {
+                at_ = Find('<');
+                if (!at_) return false;
             }
-        } else if (text[i] == '/' && text[i + 1] == '>') {
-            --depth;
+            ++at_;  // '<'
+            if (at_ == end_) return false;
+            switch (*at_) {
+                case '/':
+                    if (depth == 0 || !CloseTag()) return false;
+                    --depth;
+                    break;
+                case '?':
+                    if (!SkipPast("?>")) return false;
+                    break;
+                case '!':
+                    if (!SkipBang()) return false;
+                    break;
+                default: {
+                    const Open open = OpenTag();
+                    if (open == Open::Error) return false;
+                    if (open == Open::WithContent && ++depth > kMaxNesting) return true;
+                }
+            }
         }
     }
-    return false;
-}
 
-std::string_view SkipBlanks(std::string_view text) {
-    while (!text.empty() &&
-           (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n')) {
-        text.remove_prefix(1);
+private:
+    enum class Open { Error, Empty, WithContent };
+
+    void SkipBlanks() {
+        while (at_ != end_ && IsBlank(*at_)) ++at_;
     }
+    const char* Find(char c) const {
+        return static_cast<const char*>(std::memchr(at_, c, static_cast<std::size_t>(end_ - at_)));
+    }
+    bool SkipPast(std::string_view terminator) {
+        while (true) {
+            const char* first = Find(terminator.front());
+            if (!first) return false;
+            at_ = first;
+            if (static_cast<std::size_t>(end_ - at_) < terminator.size()) return false;
+            if (std::memcmp(at_, terminator.data(), terminator.size()) == 0) {
+                at_ += terminator.size();
+                return true;
+            }
+            ++at_;
+        }
+    }
+    bool StartsWith(std::string_view prefix) const {
+        return static_cast<std::size_t>(end_ - at_) >= prefix.size() &&
+               std::memcmp(at_, prefix.data(), prefix.size()) == 0;
+    }
+    // At "</": the name, blanks, then '>'.
+    bool CloseTag() {
+        ++at_;
+        while (at_ != end_ && IsElementNameChar(*at_)) ++at_;
+        SkipBlanks();
+        if (at_ == end_ || *at_ != '>') return false;
+        ++at_;
+        return true;
+    }
+    // At "<!": a comment, CDATA, the doctype (with its bracketed subset) or another "<!" node.
+    bool SkipBang() {
+        if (StartsWith("!--")) {
+            at_ += 3;
+            return SkipPast("-->");
+        }
+        if (StartsWith("![CDATA[")) {
+            at_ += 8;
+            return SkipPast("]]>");
+        }
+        if (StartsWith("!DOCTYPE") && end_ - at_ > 8 && IsBlank(at_[8])) {
+            at_ += 9;
+            while (at_ != end_ && *at_ != '>') {
+                if (*at_ == '[') {
+                    ++at_;
+                    for (int brackets = 1; brackets > 0; ++at_) {
+                        if (at_ == end_) return false;
+                        if (*at_ == '[') ++brackets;
+                        if (*at_ == ']') --brackets;
+                    }
+                } else {
+                    ++at_;
+                }
+            }
+        } else {
+            at_ = Find('>');
+            if (!at_) return false;
+        }
+        if (at_ == end_) return false;
+        ++at_;
+        return true;
+    }
+    // At the element's name: the name, its attributes, then "/>" or ">".
+    Open OpenTag() {
+        const char* name = at_;
+        while (at_ != end_ && IsElementNameChar(*at_)) ++at_;
+        if (at_ == name) return Open::Error;
+        SkipBlanks();
+        while (at_ != end_ && IsAttributeNameChar(*at_)) {
+            while (at_ != end_ && IsAttributeNameChar(*at_)) ++at_;
+            SkipBlanks();
+            if (at_ == end_ || *at_ != '=') return Open::Error;
+            ++at_;
+            SkipBlanks();
+            if (at_ == end_ || (*at_ != '"' && *at_ != '\'')) return Open::Error;
+            const char quote = *at_++;
+            at_ = Find(quote);
+            if (!at_) return Open::Error;
+            ++at_;
+            SkipBlanks();
+        }
+        if (at_ == end_) return Open::Error;
+        if (*at_ == '>') {
+            ++at_;
+            return Open::WithContent;
+        }
+        if (*at_ == '/' && end_ - at_ > 1 && at_[1] == '>') {
+            at_ += 2;
+            return Open::Empty;
+        }
+        return Open::Error;
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+bool NestsTooDeep(std::string_view text) { return NestingScan(text).TooDeep(); }
+
+std::string_view SkipSignAndBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     return text;
 }
-
-}  // namespace
-
-namespace {
 
 template <int Flags>
 void ParseWith(rapidxml::xml_document<>& document, std::string& buffer) {
@@ -72,7 +206,7 @@ rapidxml::xml_node<>* XMLUtils::NextElement(rapidxml::xml_node<>* node) {
 }
 
 std::int32_t XMLUtils::ToInt32(std::string_view text) {
-    text = SkipBlanks(text);
+    text = SkipSignAndBlanks(text);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
@@ -80,7 +214,7 @@ std::int32_t XMLUtils::ToInt32(std::string_view text) {
 }
 
 float XMLUtils::ToFloat(std::string_view text) {
-    text = SkipBlanks(text);
+    text = SkipSignAndBlanks(text);
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
@@ -93,4 +227,133 @@ std::string XMLUtils::UTF8ByteArrayToString(const std::vector<std::uint8_t>& byt
 
 std::vector<std::uint8_t> XMLUtils::StringToUTF8ByteArray(std::string_view text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+FieldTable::FieldTable(std::vector<FieldColumn> columns) : columns_(std::move(columns)) {
+    byName_.reserve(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) byName_.insert_or_assign(columns_[i].name, i);
+}
+
+void FieldTable::Set(void* record, const FieldColumn& column, const std::string_view* text) {
+    void* field = column.field(record);
+    switch (column.kind) {
+        case ColumnKind::Text:
+            // Empty and missing both read as the null text.
+            if (text) {
+                static_cast<std::string*>(field)->assign(text->data(), text->size());
+            } else {
+                static_cast<std::string*>(field)->clear();
+            }
+            break;
+        case ColumnKind::Float:
+            // A missing number keeps the record's own default.
+            if (text) *static_cast<float*>(field) = XMLUtils::ToFloat(*text);
+            break;
+        case ColumnKind::Int32:
+            if (text) *static_cast<std::int32_t*>(field) = XMLUtils::ToInt32(*text);
+            break;
+        case ColumnKind::Int64:
+            // 64-bit columns take the 32-bit conversion, widened.
+            if (text) *static_cast<std::int64_t*>(field) = XMLUtils::ToInt32(*text);
+            break;
+    }
+}
+
+void RecordParser::Parse(std::string text, std::string_view rootNodeName, const FieldTable& fields,
+                         const Sink& sink) {
+    rapidxml::xml_document<> document;
+    rapidxml::xml_node<>* root = XMLUtils::ParseDocument(document, text, rootNodeName);
+    if (!root) throw StaticDataError("no " + std::string(rootNodeName) + " element");
+
+    rapidxml::xml_node<>* element = XMLUtils::NextElement(root->first_node());
+    if (!element) return;
+    std::size_t count = 0;
+    for (auto* node = element; node; node = node->next_sibling()) ++count;
+    sink.reserve(sink.context, count);
+
+    // Columns of the first record, in its attribute order.
+    std::vector<std::string_view> names;
+    std::vector<const FieldColumn*> columns;
+    {
+        void* record = sink.append(sink.context);
+        for (auto* attribute = element->first_attribute(); attribute;
+             attribute = attribute->next_attribute()) {
+            const FieldColumn* column = fields.Find(XMLUtils::NameOf(attribute));
+            if (!column) continue;
+            names.push_back(XMLUtils::NameOf(attribute));
+            columns.push_back(column);
+            const std::string_view value = XMLUtils::ValueOf(attribute);
+            FieldTable::Set(record, *column, &value);
+        }
+    }
+    // Column of each name: its first position (a name repeated in the first record fills the
+    // same field either way).
+    std::unordered_map<std::string_view, std::size_t> positionOf;
+    for (std::size_t i = names.size(); i-- > 0;) positionOf.insert_or_assign(names[i], i);
+    const bool namesUnique = positionOf.size() == names.size();
+
+    // Later records: the first attribute of each column's name fills it. One pass over the
+    // attributes, expecting the first record's order and falling back to the name index.
+    std::vector<std::uint32_t> filledIn(names.size(), 0);
+    std::uint32_t stamp = 0;
+    for (element = XMLUtils::NextElement(element->next_sibling()); element;
+         element = XMLUtils::NextElement(element->next_sibling())) {
+        ++stamp;
+        void* record = sink.append(sink.context);
+        std::size_t position = 0;
+        for (auto* attribute = element->first_attribute(); attribute;
+             attribute = attribute->next_attribute(), ++position) {
+            const std::string_view name = XMLUtils::NameOf(attribute);
+            std::size_t column;
+            if (position < names.size() && names[position] == name) {
+                column = namesUnique ? position : positionOf.find(name)->second;
+            } else {
+                auto it = positionOf.find(name);
+                if (it == positionOf.end()) continue;
+                column = it->second;
+            }
+            if (filledIn[column] == stamp) continue;
+            filledIn[column] = stamp;
+            const std::string_view value = XMLUtils::ValueOf(attribute);
+            FieldTable::Set(record, *columns[column], &value);
+        }
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            if (filledIn[column] != stamp &&
+                (namesUnique || positionOf.find(names[column])->second == column)) {
+                FieldTable::Set(record, *columns[column], nullptr);
+            }
+        }
+    }
+}
+
+void RecordParser::ParseKeyed(std::string text, std::string_view rootNodeName, std::string_view fieldname,
+                              const FieldTable& fields, const KeyedSink& sink) {
+    rapidxml::xml_document<> document;
+    rapidxml::xml_node<>* root = XMLUtils::ParseDocument(document, text, rootNodeName);
+    if (!root) throw StaticDataError("no " + std::string(rootNodeName) + " element");
+    rapidxml::xml_node<>* element = XMLUtils::NextElement(root->first_node());
+    if (!element) return;
+
+    std::vector<const FieldColumn*> columns;
+    std::size_t keyPosition = 0;
+    for (auto* attribute = element->first_attribute(); attribute; attribute = attribute->next_attribute()) {
+        if (XMLUtils::NameOf(attribute) == fieldname) keyPosition = columns.size();
+        columns.push_back(fields.Find(XMLUtils::NameOf(attribute)));
+    }
+    for (; element; element = XMLUtils::NextElement(element->next_sibling())) {
+        void* record = sink.fresh(sink.context);
+        bool keyed = false;
+        std::int32_t key = 0;
+        std::size_t position = 0;
+        for (auto* attribute = element->first_attribute(); attribute && position < columns.size();
+             attribute = attribute->next_attribute(), ++position) {
+            const std::string_view value = XMLUtils::ValueOf(attribute);
+            if (position == keyPosition) {
+                keyed = true;
+                key = XMLUtils::ToInt32(value);
+            }
+            if (columns[position]) FieldTable::Set(record, *columns[position], &value);
+        }
+        if (!keyed || !sink.store(sink.context, key)) throw StaticDataError("找不到key");
+    }
 }
