@@ -10,12 +10,31 @@ namespace {
 // anything much deeper is refused before it can exhaust the stack.
 constexpr int kMaxNesting = 256;
 
+// Eight bytes at a time: whether any byte of the word is zero (exact for "any").
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+bool HasZeroByte(std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; }
+
+// The first of `at`..`end` that is one of the stop bytes (at most three, repeated to fill), or
+// `end`. Attribute text is most of a table, so it is crossed a word at a time.
+const char* FindAny(const char* at, const char* end, char a, char b, char c) {
+    const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
+    const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
+    const std::uint64_t wc = kOnes * static_cast<unsigned char>(c);
+    while (end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        if (HasZeroByte(word ^ wa) || HasZeroByte(word ^ wb) || HasZeroByte(word ^ wc)) break;
+        at += 8;
+    }
+    while (at != end && *at != a && *at != b && *at != c) ++at;
+    return at;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The library's name characters: element names end at a blank, '/', '>' or '?', attribute names
-// also at '<', '=' and '!'.
+// The library's element name characters: a name ends at a blank, '/', '>' or '?'.
 bool IsElementNameChar(char c) { return !IsBlank(c) && c != '/' && c != '>' && c != '?' && c != '\0'; }
-bool IsAttributeNameChar(char c) { return IsElementNameChar(c) && c != '<' && c != '=' && c != '!'; }
 
 // Whether the elements of `text` nest deeper than kMaxNesting, found in one pass that reads the
 // nodes the way the library does: quoted attribute values, comments, CDATA, processing
@@ -130,35 +149,34 @@ private:
         ++at_;
         return true;
     }
-    // At the element's name: the name, its attributes, then "/>" or ">".
+    // At the element's name: the name (read exactly: the library allows '=' and quotes in it),
+    // then up to the first '>' outside the attribute values. A quote right after '=' and blanks
+    // opens a value, skipped whole; any other quote is part of an attribute name. Where the tag
+    // is malformed the library stops, so a misreading past that point cannot matter.
     Open OpenTag() {
         const char* name = at_;
         while (at_ != end_ && IsElementNameChar(*at_)) ++at_;
         if (at_ == name) return Open::Error;
-        SkipBlanks();
-        while (at_ != end_ && IsAttributeNameChar(*at_)) {
-            while (at_ != end_ && IsAttributeNameChar(*at_)) ++at_;
-            SkipBlanks();
-            if (at_ == end_ || *at_ != '=') return Open::Error;
-            ++at_;
-            SkipBlanks();
-            if (at_ == end_ || (*at_ != '"' && *at_ != '\'')) return Open::Error;
+        const char* sinceValue = at_;
+        while (true) {
+            at_ = FindAny(at_, end_, '>', '"', '\'');
+            if (at_ == end_) return Open::Error;
+            if (*at_ == '>') {
+                const bool empty = at_ - 1 >= sinceValue && at_[-1] == '/';
+                ++at_;
+                return empty ? Open::Empty : Open::WithContent;
+            }
+            const char* before = at_;
+            while (before > sinceValue && IsBlank(before[-1])) --before;
+            if (before == sinceValue || before[-1] != '=') {
+                ++at_;
+                continue;
+            }
             const char quote = *at_++;
-            at_ = Find(quote);
-            if (!at_) return Open::Error;
-            ++at_;
-            SkipBlanks();
+            at_ = FindAny(at_, end_, quote, quote, quote);
+            if (at_ == end_) return Open::Error;
+            sinceValue = ++at_;
         }
-        if (at_ == end_) return Open::Error;
-        if (*at_ == '>') {
-            ++at_;
-            return Open::WithContent;
-        }
-        if (*at_ == '/' && end_ - at_ > 1 && at_[1] == '>') {
-            at_ += 2;
-            return Open::Empty;
-        }
-        return Open::Error;
     }
 
     const char* at_;
@@ -166,6 +184,15 @@ private:
 };
 
 bool NestsTooDeep(std::string_view text) { return NestingScan(text).TooDeep(); }
+
+// Attribute names are short; most compare equal to the expected column's name.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
 
 std::string_view SkipSignAndBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -206,6 +233,18 @@ rapidxml::xml_node<>* XMLUtils::NextElement(rapidxml::xml_node<>* node) {
 }
 
 std::int32_t XMLUtils::ToInt32(std::string_view text) {
+    // Most cells are a few plain digits: read them without the general conversion (nine digits
+    // cannot overflow).
+    if (!text.empty() && text.size() <= 9) {
+        std::int32_t value = 0;
+        std::size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9) break;
+            value = value * 10 + static_cast<std::int32_t>(digit);
+        }
+        if (i == text.size()) return value;
+    }
     text = SkipSignAndBlanks(text);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -305,7 +344,7 @@ void RecordParser::Parse(std::string text, std::string_view rootNodeName, const 
              attribute = attribute->next_attribute(), ++position) {
             const std::string_view name = XMLUtils::NameOf(attribute);
             std::size_t column;
-            if (position < names.size() && names[position] == name) {
+            if (position < names.size() && SameName(names[position], name)) {
                 column = namesUnique ? position : positionOf.find(name)->second;
             } else {
                 auto it = positionOf.find(name);
