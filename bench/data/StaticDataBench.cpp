@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/data/StaticDataManager.h"
+#include "core/data/TableRecord.h"
 #include "core/data/XMLUtils.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
@@ -21,72 +22,55 @@ namespace {
 constexpr int kRecords = 5000;
 
 // A wide record: 40 columns besides the id, like the monster and item tables.
-struct WidePo : DataModel {
+struct WidePo : TableRecord<WidePo> {
     static constexpr StaticDataMapping Mapping{"Wide"};
-    static const DataFields<WidePo>& Fields();
     void Load() override { loaded = !text0.empty(); }
 
-    std::int32_t int0 = 0;
-    std::int32_t int1 = 0;
-    std::int32_t int2 = 0;
-    std::int32_t int3 = 0;
-    std::int32_t int4 = 0;
-    std::int32_t int5 = 0;
-    std::int32_t int6 = 0;
-    std::int32_t int7 = 0;
-    std::int32_t int8 = 0;
-    std::int32_t int9 = 0;
-    std::int32_t int10 = 0;
-    std::int32_t int11 = 0;
-    std::int32_t int12 = 0;
-    std::int32_t int13 = 0;
-    std::int32_t int14 = 0;
-    std::int32_t int15 = 0;
-    float float0 = 0;
-    float float1 = 0;
-    float float2 = 0;
-    float float3 = 0;
-    float float4 = 0;
-    float float5 = 0;
-    float float6 = 0;
-    float float7 = 0;
-    std::string text0;
-    std::string text1;
-    std::string text2;
-    std::string text3;
-    std::string text4;
-    std::string text5;
-    std::string text6;
-    std::string text7;
-    std::string text8;
-    std::string text9;
-    std::string text10;
-    std::string text11;
-    std::string text12;
-    std::string text13;
-    std::string text14;
-    std::string text15;
+#define WIDE_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, int0)  \
+    COLUMN(std::int32_t, int1)  \
+    COLUMN(std::int32_t, int2)  \
+    COLUMN(std::int32_t, int3)  \
+    COLUMN(std::int32_t, int4)  \
+    COLUMN(std::int32_t, int5)  \
+    COLUMN(std::int32_t, int6)  \
+    COLUMN(std::int32_t, int7)  \
+    COLUMN(std::int32_t, int8)  \
+    COLUMN(std::int32_t, int9)  \
+    COLUMN(std::int32_t, int10) \
+    COLUMN(std::int32_t, int11) \
+    COLUMN(std::int32_t, int12) \
+    COLUMN(std::int32_t, int13) \
+    COLUMN(std::int32_t, int14) \
+    COLUMN(std::int32_t, int15) \
+    COLUMN(float, float0)       \
+    COLUMN(float, float1)       \
+    COLUMN(float, float2)       \
+    COLUMN(float, float3)       \
+    COLUMN(float, float4)       \
+    COLUMN(float, float5)       \
+    COLUMN(float, float6)       \
+    COLUMN(float, float7)       \
+    COLUMN(std::string, text0)  \
+    COLUMN(std::string, text1)  \
+    COLUMN(std::string, text2)  \
+    COLUMN(std::string, text3)  \
+    COLUMN(std::string, text4)  \
+    COLUMN(std::string, text5)  \
+    COLUMN(std::string, text6)  \
+    COLUMN(std::string, text7)  \
+    COLUMN(std::string, text8)  \
+    COLUMN(std::string, text9)  \
+    COLUMN(std::string, text10) \
+    COLUMN(std::string, text11) \
+    COLUMN(std::string, text12) \
+    COLUMN(std::string, text13) \
+    COLUMN(std::string, text14) \
+    COLUMN(std::string, text15)
+    TABLE_COLUMNS(WIDE_PO_COLUMNS)
+#undef WIDE_PO_COLUMNS
     bool loaded = false;
 };
-
-const DataFields<WidePo>& WidePo::Fields() {
-    static const DataFields<WidePo> fields{
-        {"int0", &WidePo::int0},     {"int1", &WidePo::int1},     {"int2", &WidePo::int2},
-        {"int3", &WidePo::int3},     {"int4", &WidePo::int4},     {"int5", &WidePo::int5},
-        {"int6", &WidePo::int6},     {"int7", &WidePo::int7},     {"int8", &WidePo::int8},
-        {"int9", &WidePo::int9},     {"int10", &WidePo::int10},   {"int11", &WidePo::int11},
-        {"int12", &WidePo::int12},   {"int13", &WidePo::int13},   {"int14", &WidePo::int14},
-        {"int15", &WidePo::int15},   {"float0", &WidePo::float0}, {"float1", &WidePo::float1},
-        {"float2", &WidePo::float2}, {"float3", &WidePo::float3}, {"float4", &WidePo::float4},
-        {"float5", &WidePo::float5}, {"float6", &WidePo::float6}, {"float7", &WidePo::float7},
-        {"text0", &WidePo::text0},   {"text1", &WidePo::text1},   {"text2", &WidePo::text2},
-        {"text3", &WidePo::text3},   {"text4", &WidePo::text4},   {"text5", &WidePo::text5},
-        {"text6", &WidePo::text6},   {"text7", &WidePo::text7},   {"text8", &WidePo::text8},
-        {"text9", &WidePo::text9},   {"text10", &WidePo::text10}, {"text11", &WidePo::text11},
-        {"text12", &WidePo::text12}, {"text13", &WidePo::text13}, {"text14", &WidePo::text14},
-        {"text15", &WidePo::text15}};
-    return fields;
-}
 
 const std::string& TableText() {
     static const std::string text = [] {

@@ -4,23 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data/TableRecord.h"
 #include "core/data/XMLUtils.h"
 
 namespace {
 
-struct FuzzPo : DataModel {
+struct FuzzPo : TableRecord<FuzzPo> {
     static constexpr StaticDataMapping Mapping{"Fuzz"};
-    static const DataFields<FuzzPo>& Fields() {
-        static const DataFields<FuzzPo> fields{{"name", &FuzzPo::name},
-                                               {"level", &FuzzPo::level},
-                                               {"exp", &FuzzPo::exp},
-                                               {"rate", &FuzzPo::rate}};
-        return fields;
-    }
-    std::string name;
-    std::int32_t level = 0;
-    std::int64_t exp = 0;
-    float rate = 0;
+#define FUZZ_PO_COLUMNS(COLUMN) \
+    COLUMN(std::string, name)   \
+    COLUMN(std::int32_t, level) \
+    COLUMN(std::int64_t, exp)   \
+    COLUMN(float, rate)
+    TABLE_COLUMNS(FUZZ_PO_COLUMNS)
+#undef FUZZ_PO_COLUMNS
 };
 
 }  // namespace

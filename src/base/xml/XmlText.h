@@ -32,6 +32,8 @@ public:
         }
     }
 
-    // An upper estimate of the element nesting, without parsing: opening tags less closing ones.
+    // Whether the elements nest deeper than kMaxNesting, in one pass that reads tags, comments,
+    // CDATA, processing instructions and quoted attribute text the way the library does, so that
+    // a "/>" inside a value cannot hide an opening tag.
     static bool NestsTooDeep(std::string_view text);
 };

@@ -1,6 +1,7 @@
 #include "core/data/StaticDataManager.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "core/model/DataModelManager.h"
 #include "host/bundle/BundleRegistry.h"
@@ -30,22 +31,16 @@ StaticDataManager& StaticDataManager::Instance() {
     return *instance;
 }
 
-StaticDataManager::~StaticDataManager() { JoinLoadThread(); }
-
 void StaticDataManager::ResetForTests() {
     std::lock_guard lock(SyncObj);
     if (StaticDataManager* manager = instance.Get()) host::Engine::DestroyImmediate(manager->GetGameObject());
     instance.Reset();
 }
 
-void StaticDataManager::JoinLoadThread() {
-    if (loadAllStaticDataThread.joinable()) loadAllStaticDataThread.join();
-}
-
 void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
     // A second call while the texts are still being read would replace the first caller's callback,
     // which would then never run.
-    if (loadAllStaticDataThread.joinable() || startupRequested_) return;
+    if (startupRequested_) return;
     startupRequested_ = true;
     std::string error;
     // Only makes the placement bundle resident: its own loader reads from it later.
@@ -66,12 +61,16 @@ host::Task StaticDataManager::LoadAllConfigText(host::Bundle* bundle) {
     co_await host::NextFrame{};
     allStaticDataTxtDic.clear();
     for (host::TextAsset& asset : assets) allStaticDataTxtDic[asset.name] = std::move(asset.text);
-    // The start-up code only waits for its flag; the tables are parsed on first use.
-    loadAllStaticDataThread = std::thread([this] { LoadAllStaticDataThreadFunc(); });
-}
-
-void StaticDataManager::LoadAllStaticDataThreadFunc() {
-    if (onStaticDataLoadedCallback) onStaticDataLoadedCallback();
+    startupTextsRead_ = true;
+    // The tables are parsed on first use. The callback runs on the main thread like everything
+    // the game touches, at the next frame, and only while this manager is alive.
+    std::function<void()> callback = std::move(onStaticDataLoadedCallback);
+    onStaticDataLoadedCallback = nullptr;
+    if (!callback) co_return;
+    host::Engine::Require().Post(
+        [self = host::Handle<StaticDataManager>(this), callback = std::move(callback)] {
+            if (self && !self->IsDestroyRequested()) callback();
+        });
 }
 
 bool StaticDataManager::GetXMLText(const std::string& tableName, std::string& text) const {

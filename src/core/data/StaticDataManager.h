@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +34,9 @@ public:
     static StaticDataManager& Instance();
 
     // The start-up load, once: makes both bundles resident, reads every table text of the normal
-    // bundle in a frame-driven step, then runs the callback on a background thread. Does nothing
-    // once it has been asked for.
+    // bundle in a frame-driven step, then runs the callback on the main thread at the frame after
+    // that step (posted through the engine; dropped when the manager is gone by then). Does
+    // nothing once it has been asked for.
     void LoadAllStaticDataAsync(std::function<void()> onStaticDataLoadedCallback);
 
     // The whole table, parsed on first use. A table whose text cannot be found is empty (and logged,
@@ -63,11 +63,8 @@ public:
     const std::unordered_map<std::string, std::string>& AllStaticDataTxt() const {
         return allStaticDataTxtDic;
     }
-    bool HasLoadThread() const { return loadAllStaticDataThread.joinable(); }
-    // Waits for the start-up completion thread, if one runs.
-    void JoinLoadThread();
-
-    ~StaticDataManager() override;
+    // True once the start-up load has read the texts and handed its callback to the engine.
+    bool StartupTextsRead() const { return startupTextsRead_; }
 
     // Destroys the manager's object at once (tests that need a fresh manager).
     static void ResetForTests();
@@ -88,10 +85,22 @@ private:
     template <class T>
     struct Table : TableBase {
         std::vector<T> records;
-        // Position of the first record of each id, valid while the list is as it was indexed.
-        std::unordered_map<std::int32_t, std::size_t> firstById;
+        // Per id, where its records were when the list was indexed: the first one, and how many
+        // more there are in `later`. A caller may reorder the shared list in place, so a probe
+        // checks that those places still hold the id (they then are all its records, and the
+        // first of them answers); when not, the list is indexed again.
+        struct Places {
+            std::uint32_t first;
+            std::uint32_t laterFrom;
+            std::uint32_t laterCount;
+        };
+        std::unordered_map<std::int32_t, Places> placesById;
+        std::vector<std::uint32_t> later;
         std::size_t indexedSize = 0;
         void Index();
+        // The position of the first record of the id in the list as it is now; -1 for none, -2
+        // when the index no longer describes the list.
+        std::ptrdiff_t Probe(std::int32_t id) const;
         T* Find(std::int32_t id);
     };
     // Where the current manager's table of T is: a lookup then costs no name hashing.
@@ -106,38 +115,60 @@ private:
     // The text of a table, read again out of the resident bundle; false when there is none.
     bool GetXMLText(const std::string& tableName, std::string& text) const;
     host::Task LoadAllConfigText(host::Bundle* bundle);
-    void LoadAllStaticDataThreadFunc();
     static void LogMissing(const std::string& tableName);
 
     std::unordered_map<std::string, std::unique_ptr<TableBase>> cachedStaticDataHT;
     std::unordered_map<std::string, std::string> allStaticDataTxtDic;
-    std::thread loadAllStaticDataThread;
     std::function<void()> onStaticDataLoadedCallback;
     std::uint64_t generation_;
     bool startupRequested_ = false;
+    bool startupTextsRead_ = false;
 };
 
 template <class T>
 void StaticDataManager::Table<T>::Index() {
-    firstById.clear();
-    firstById.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) firstById.emplace(records[i].id, i);
+    placesById.clear();
+    placesById.reserve(records.size());
+    later.clear();
+    std::unordered_map<std::int32_t, std::vector<std::uint32_t>> repeats;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto position = static_cast<std::uint32_t>(i);
+        auto [it, fresh] = placesById.try_emplace(records[i].id, Places{position, 0, 0});
+        if (!fresh) repeats[records[i].id].push_back(position);
+    }
+    for (auto& [id, positions] : repeats) {
+        Places& places = placesById.find(id)->second;
+        places.laterFrom = static_cast<std::uint32_t>(later.size());
+        places.laterCount = static_cast<std::uint32_t>(positions.size());
+        later.insert(later.end(), positions.begin(), positions.end());
+    }
     indexedSize = records.size();
 }
 
 template <class T>
+std::ptrdiff_t StaticDataManager::Table<T>::Probe(std::int32_t id) const {
+    if (indexedSize != records.size()) return -2;
+    auto it = placesById.find(id);
+    if (it == placesById.end()) return -1;
+    const Places& places = it->second;
+    if (records[places.first].id != id) return -2;
+    std::uint32_t first = places.first;
+    // An id of several records: the list keeps as many of them as were indexed, so when every
+    // indexed place still holds the id, those places are all of them, in whatever order.
+    for (std::uint32_t i = 0; i < places.laterCount; ++i) {
+        const std::uint32_t position = later[places.laterFrom + i];
+        if (records[position].id != id) return -2;
+        if (position < first) first = position;
+    }
+    return static_cast<std::ptrdiff_t>(first);
+}
+
+template <class T>
 T* StaticDataManager::Table<T>::Find(std::int32_t id) {
-    auto probe = [&]() -> std::ptrdiff_t {
-        auto it = firstById.find(id);
-        if (it == firstById.end()) return -1;
-        if (it->second < records.size() && records[it->second].id == id)
-            return static_cast<std::ptrdiff_t>(it->second);
-        return -2;  // the list was reordered or changed since it was indexed
-    };
-    std::ptrdiff_t at = indexedSize == records.size() ? probe() : -2;
+    std::ptrdiff_t at = Probe(id);
     if (at == -2) {
         Index();
-        at = probe();
+        at = Probe(id);
     }
     return at >= 0 ? &records[static_cast<std::size_t>(at)] : nullptr;
 }

@@ -1,23 +1,5 @@
 #include "core/records/AttributePo.h"
 
-#include "core/records/XmlParse.h"
-const DataFields<AttributePo>& AttributePo::Fields() {
-    static const DataFields<AttributePo> fields{
-        {"name", &AttributePo::name},
-        {"isPercent", &AttributePo::isPercent},
-        {"descrip", &AttributePo::descrip},
-        {"battlePowerParam", &AttributePo::battlePowerParam},
-        {"battlePowerParamHero", &AttributePo::battlePowerParamHero},
-        {"soulStoneType", &AttributePo::soulStoneType},
-        {"soulStoneOrder", &AttributePo::soulStoneOrder},
-    };
-    return fields;
-}
-
-std::vector<AttributePo> AttributePo::XmlParse(const std::string& text) {
-    return XmlParseRecords<AttributePo>(text);
-}
-
 void AttributePo::Load() {
     battlePowerParamArr.clear();
     if (battlePowerParam.empty()) return;

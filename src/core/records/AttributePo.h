@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A role attribute: name, whether a percentage, description, battle-power weights and soul-stone grouping.
-struct AttributePo : public DataModel {
+struct AttributePo : TableRecord<AttributePo> {
     static constexpr StaticDataMapping Mapping{"Attribute"};
-    static const DataFields<AttributePo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<AttributePo> XmlParse(const std::string& text);
 
     void Load() override;
 
-    std::string name;
-    std::int32_t isPercent = 0;
-    std::string descrip;
-    std::string battlePowerParam;
-    std::int32_t battlePowerParamHero = 0;
-    std::int32_t soulStoneType = 0;
-    std::int32_t soulStoneOrder = 0;
+#define ATTRIBUTE_PO_COLUMNS(COLUMN)           \
+    COLUMN(std::string, name)                  \
+    COLUMN(std::int32_t, isPercent)            \
+    COLUMN(std::string, descrip)               \
+    COLUMN(std::string, battlePowerParam)      \
+    COLUMN(std::int32_t, battlePowerParamHero) \
+    COLUMN(std::int32_t, soulStoneType)        \
+    COLUMN(std::int32_t, soulStoneOrder)
+    TABLE_COLUMNS(ATTRIBUTE_PO_COLUMNS)
+#undef ATTRIBUTE_PO_COLUMNS
     std::vector<std::string> battlePowerParamArr;  // derived: battlePowerParam split at "|"
 };

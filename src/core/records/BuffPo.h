@@ -4,51 +4,51 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A buff: icon, texts, effects, duration and count, stacking and exclusion by tags, offline handling and
 // hints. shortType 100 to 199 marks a harmful buff in the short display.
-struct BuffPo : public DataModel {
+struct BuffPo : TableRecord<BuffPo> {
     static constexpr StaticDataMapping Mapping{"Buff"};
-    static const DataFields<BuffPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<BuffPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::string icon;
-    std::string description;
-    std::string descriptionParam;
-    std::string beginEffect;
-    std::string keepEffect;
-    std::string endEffect;
-    std::int32_t effectTime = 0;
-    std::int32_t effectCount = 0;
-    std::int32_t differentCasterCoexist = 0;
-    std::int32_t layerMode = 0;
-    std::int32_t maxLayerCount = 0;
-    std::string buffTag;
-    std::string mutexBuffTag;
-    std::string clearBuffTag;
-    std::string CoverMode;
-    std::string effect;
-    std::int32_t isOfflineSave = 0;
-    std::int32_t isOfflineTiming = 0;
-    std::string action;
-    std::int32_t isChangeProperty = 0;
-    std::int32_t hatredValueChange = 0;
-    std::int32_t isFailHint = 0;
-    std::int32_t isClearHint = 0;
-    std::string fineHint1;
-    std::string badHint1;
-    std::string fineHint2;
-    std::string badHint2;
-    std::string immuneHint;
-    std::int32_t shortType = 0;
-    std::string shortName;
-    std::string say;
-    std::int32_t specialHint = 0;
-    std::int32_t isSceneClear = 0;
-    std::int32_t isDeathClear = 0;
-    std::int32_t isSafeClear = 0;
-    std::int32_t insaneShader = 0;
+#define BUFF_PO_COLUMNS(COLUMN)                  \
+    COLUMN(std::string, name)                    \
+    COLUMN(std::string, icon)                    \
+    COLUMN(std::string, description)             \
+    COLUMN(std::string, descriptionParam)        \
+    COLUMN(std::string, beginEffect)             \
+    COLUMN(std::string, keepEffect)              \
+    COLUMN(std::string, endEffect)               \
+    COLUMN(std::int32_t, effectTime)             \
+    COLUMN(std::int32_t, effectCount)            \
+    COLUMN(std::int32_t, differentCasterCoexist) \
+    COLUMN(std::int32_t, layerMode)              \
+    COLUMN(std::int32_t, maxLayerCount)          \
+    COLUMN(std::string, buffTag)                 \
+    COLUMN(std::string, mutexBuffTag)            \
+    COLUMN(std::string, clearBuffTag)            \
+    COLUMN(std::string, CoverMode)               \
+    COLUMN(std::string, effect)                  \
+    COLUMN(std::int32_t, isOfflineSave)          \
+    COLUMN(std::int32_t, isOfflineTiming)        \
+    COLUMN(std::string, action)                  \
+    COLUMN(std::int32_t, isChangeProperty)       \
+    COLUMN(std::int32_t, hatredValueChange)      \
+    COLUMN(std::int32_t, isFailHint)             \
+    COLUMN(std::int32_t, isClearHint)            \
+    COLUMN(std::string, fineHint1)               \
+    COLUMN(std::string, badHint1)                \
+    COLUMN(std::string, fineHint2)               \
+    COLUMN(std::string, badHint2)                \
+    COLUMN(std::string, immuneHint)              \
+    COLUMN(std::int32_t, shortType)              \
+    COLUMN(std::string, shortName)               \
+    COLUMN(std::string, say)                     \
+    COLUMN(std::int32_t, specialHint)            \
+    COLUMN(std::int32_t, isSceneClear)           \
+    COLUMN(std::int32_t, isDeathClear)           \
+    COLUMN(std::int32_t, isSafeClear)            \
+    COLUMN(std::int32_t, insaneShader)
+    TABLE_COLUMNS(BUFF_PO_COLUMNS)
+#undef BUFF_PO_COLUMNS
 };

@@ -4,51 +4,51 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A playable career: sex, attack type, default model and weapon, attributes, effects and creation-screen
 // staging.
-struct CareerPo : public DataModel {
+struct CareerPo : TableRecord<CareerPo> {
     static constexpr StaticDataMapping Mapping{"Career"};
-    static const DataFields<CareerPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<CareerPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::int32_t sex = 0;
-    std::int32_t attactType = 0;
-    std::int32_t defaultModel = 0;
-    std::int32_t defaultWeapon = 0;
-    std::string equip;
-    std::string icon;
-    std::int32_t mainAtb = 0;
-    std::string initAtb;
-    std::string lvUpAtb;
-    std::string armEffect;
-    std::string savvyEffect;
-    std::string bodyEffect;
-    std::string breathingEffect;
-    std::string boneEffect;
-    std::string CareerPosition;
-    std::string careerIntroduce;
-    std::string careerAtb;
-    std::string skillPriority;
-    std::int32_t attackDistance = 0;
-    std::int32_t rollSkillId = 0;
-    std::string tipspos;
-    std::int32_t createTeXiao1 = 0;
-    std::int32_t createTeXiao2 = 0;
-    std::string sunPos;
-    std::int32_t facilityvalue = 0;
-    std::string createModel;
-    std::string adviseSoulStoenSuit;
-    std::string position;
-    std::string rotation;
-    std::string positionC;
-    std::string CrotationC;
-    std::string editImageRole;
-    std::string editImageCam;
-    std::int32_t editImageSwitch = 0;
-    std::string createCharacter;
-    std::int32_t isOpen = 0;
+#define CAREER_PO_COLUMNS(COLUMN)            \
+    COLUMN(std::string, name)                \
+    COLUMN(std::int32_t, sex)                \
+    COLUMN(std::int32_t, attactType)         \
+    COLUMN(std::int32_t, defaultModel)       \
+    COLUMN(std::int32_t, defaultWeapon)      \
+    COLUMN(std::string, equip)               \
+    COLUMN(std::string, icon)                \
+    COLUMN(std::int32_t, mainAtb)            \
+    COLUMN(std::string, initAtb)             \
+    COLUMN(std::string, lvUpAtb)             \
+    COLUMN(std::string, armEffect)           \
+    COLUMN(std::string, savvyEffect)         \
+    COLUMN(std::string, bodyEffect)          \
+    COLUMN(std::string, breathingEffect)     \
+    COLUMN(std::string, boneEffect)          \
+    COLUMN(std::string, CareerPosition)      \
+    COLUMN(std::string, careerIntroduce)     \
+    COLUMN(std::string, careerAtb)           \
+    COLUMN(std::string, skillPriority)       \
+    COLUMN(std::int32_t, attackDistance)     \
+    COLUMN(std::int32_t, rollSkillId)        \
+    COLUMN(std::string, tipspos)             \
+    COLUMN(std::int32_t, createTeXiao1)      \
+    COLUMN(std::int32_t, createTeXiao2)      \
+    COLUMN(std::string, sunPos)              \
+    COLUMN(std::int32_t, facilityvalue)      \
+    COLUMN(std::string, createModel)         \
+    COLUMN(std::string, adviseSoulStoenSuit) \
+    COLUMN(std::string, position)            \
+    COLUMN(std::string, rotation)            \
+    COLUMN(std::string, positionC)           \
+    COLUMN(std::string, CrotationC)          \
+    COLUMN(std::string, editImageRole)       \
+    COLUMN(std::string, editImageCam)        \
+    COLUMN(std::int32_t, editImageSwitch)    \
+    COLUMN(std::string, createCharacter)     \
+    COLUMN(std::int32_t, isOpen)
+    TABLE_COLUMNS(CAREER_PO_COLUMNS)
+#undef CAREER_PO_COLUMNS
 };

@@ -1,241 +1,169 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // Core tables that ship with the data set but that no operation of the client reads. Each keeps its
 // table marker and its id column, so that the tables can be parsed and looked up like the others.
 
-struct AdventurePo : public DataModel {
+struct AdventurePo : TableRecord<AdventurePo> {
     static constexpr StaticDataMapping Mapping{"Adventure"};
-    static const DataFields<AdventurePo>& Fields();
-    static std::vector<AdventurePo> XmlParse(const std::string& text);
 };
 
-struct AiClassPo : public DataModel {
+struct AiClassPo : TableRecord<AiClassPo> {
     static constexpr StaticDataMapping Mapping{"AiClass"};
-    static const DataFields<AiClassPo>& Fields();
-    static std::vector<AiClassPo> XmlParse(const std::string& text);
 };
 
-struct AiNamePo : public DataModel {
+struct AiNamePo : TableRecord<AiNamePo> {
     static constexpr StaticDataMapping Mapping{"AiName"};
-    static const DataFields<AiNamePo>& Fields();
-    static std::vector<AiNamePo> XmlParse(const std::string& text);
 };
 
-struct AiPropertyPo : public DataModel {
+struct AiPropertyPo : TableRecord<AiPropertyPo> {
     static constexpr StaticDataMapping Mapping{"AiProperty"};
-    static const DataFields<AiPropertyPo>& Fields();
-    static std::vector<AiPropertyPo> XmlParse(const std::string& text);
 };
 
-struct CardPo {
+struct CardPo : TableRecord<CardPo, PlainRecord> {
     static constexpr StaticDataMapping Mapping{"Card"};
-    static const DataFields<CardPo>& Fields();
-    static std::vector<CardPo> XmlParse(const std::string& text);
-    std::int32_t id = 0;
+#define CARD_PO_COLUMNS(COLUMN) COLUMN(std::int32_t, id)
+    TABLE_COLUMNS(CARD_PO_COLUMNS)
+#undef CARD_PO_COLUMNS
 };
 
-struct CareerRaidPo : public DataModel {
+struct CareerRaidPo : TableRecord<CareerRaidPo> {
     static constexpr StaticDataMapping Mapping{"CareerRaid"};
-    static const DataFields<CareerRaidPo>& Fields();
-    static std::vector<CareerRaidPo> XmlParse(const std::string& text);
 };
 
-struct ConsumPo : public DataModel {
+struct ConsumPo : TableRecord<ConsumPo> {
     static constexpr StaticDataMapping Mapping{"Consum"};
-    static const DataFields<ConsumPo>& Fields();
-    static std::vector<ConsumPo> XmlParse(const std::string& text);
 };
 
-struct DropPo : public DataModel {
+struct DropPo : TableRecord<DropPo> {
     static constexpr StaticDataMapping Mapping{"Drop"};
-    static const DataFields<DropPo>& Fields();
-    static std::vector<DropPo> XmlParse(const std::string& text);
 };
 
-struct DungeonTriggerPo : public DataModel {
+struct DungeonTriggerPo : TableRecord<DungeonTriggerPo> {
     static constexpr StaticDataMapping Mapping{"DungeonTrigger"};
-    static const DataFields<DungeonTriggerPo>& Fields();
-    static std::vector<DungeonTriggerPo> XmlParse(const std::string& text);
 };
 
-struct ElfParamPo : public DataModel {
+struct ElfParamPo : TableRecord<ElfParamPo> {
     static constexpr StaticDataMapping Mapping{"ElfParam"};
-    static const DataFields<ElfParamPo>& Fields();
-    static std::vector<ElfParamPo> XmlParse(const std::string& text);
 };
 
-struct EquipPositionPo : public DataModel {
+struct EquipPositionPo : TableRecord<EquipPositionPo> {
     static constexpr StaticDataMapping Mapping{"EquipPosition"};
-    static const DataFields<EquipPositionPo>& Fields();
-    static std::vector<EquipPositionPo> XmlParse(const std::string& text);
 };
 
-struct EquipWashPo : public DataModel {
+struct EquipWashPo : TableRecord<EquipWashPo> {
     static constexpr StaticDataMapping Mapping{"EquipWash"};
-    static const DataFields<EquipWashPo>& Fields();
-    static std::vector<EquipWashPo> XmlParse(const std::string& text);
 };
 
-struct ForcePo {
+struct ForcePo : TableRecord<ForcePo, PlainRecord> {
     static constexpr StaticDataMapping Mapping{"Force"};
-    static const DataFields<ForcePo>& Fields();
-    static std::vector<ForcePo> XmlParse(const std::string& text);
-    std::int32_t id = 0;
+#define FORCE_PO_COLUMNS(COLUMN) COLUMN(std::int32_t, id)
+    TABLE_COLUMNS(FORCE_PO_COLUMNS)
+#undef FORCE_PO_COLUMNS
 };
 
-struct GemTowerPo : public DataModel {
+struct GemTowerPo : TableRecord<GemTowerPo> {
     static constexpr StaticDataMapping Mapping{"GemTower"};
-    static const DataFields<GemTowerPo>& Fields();
-    static std::vector<GemTowerPo> XmlParse(const std::string& text);
 };
 
-struct HearsayProbabilityPo : public DataModel {
+struct HearsayProbabilityPo : TableRecord<HearsayProbabilityPo> {
     static constexpr StaticDataMapping Mapping{"HearsayProbability"};
-    static const DataFields<HearsayProbabilityPo>& Fields();
-    static std::vector<HearsayProbabilityPo> XmlParse(const std::string& text);
 };
 
-struct HeartCombomPo {
+struct HeartCombomPo : TableRecord<HeartCombomPo, PlainRecord> {
     static constexpr StaticDataMapping Mapping{"HeartCombom"};
-    static const DataFields<HeartCombomPo>& Fields();
-    static std::vector<HeartCombomPo> XmlParse(const std::string& text);
-    std::int32_t id = 0;
+#define HEART_COMBOM_PO_COLUMNS(COLUMN) COLUMN(std::int32_t, id)
+    TABLE_COLUMNS(HEART_COMBOM_PO_COLUMNS)
+#undef HEART_COMBOM_PO_COLUMNS
 };
 
-struct HeroAtbQualityPo : public DataModel {
+struct HeroAtbQualityPo : TableRecord<HeroAtbQualityPo> {
     static constexpr StaticDataMapping Mapping{"HeroAtbQuality"};
-    static const DataFields<HeroAtbQualityPo>& Fields();
-    static std::vector<HeroAtbQualityPo> XmlParse(const std::string& text);
 };
 
-struct HeroEquipSkillPo : public DataModel {
+struct HeroEquipSkillPo : TableRecord<HeroEquipSkillPo> {
     static constexpr StaticDataMapping Mapping{"HeroEquipSkill"};
-    static const DataFields<HeroEquipSkillPo>& Fields();
-    static std::vector<HeroEquipSkillPo> XmlParse(const std::string& text);
 };
 
-struct HeroLvPo : public DataModel {
+struct HeroLvPo : TableRecord<HeroLvPo> {
     static constexpr StaticDataMapping Mapping{"HeroLv"};
-    static const DataFields<HeroLvPo>& Fields();
-    static std::vector<HeroLvPo> XmlParse(const std::string& text);
 };
 
-struct HeroMasterSkillPo : public DataModel {
+struct HeroMasterSkillPo : TableRecord<HeroMasterSkillPo> {
     static constexpr StaticDataMapping Mapping{"HeroMasterSkill"};
-    static const DataFields<HeroMasterSkillPo>& Fields();
-    static std::vector<HeroMasterSkillPo> XmlParse(const std::string& text);
 };
 
-struct HeroSkillChancePo : public DataModel {
+struct HeroSkillChancePo : TableRecord<HeroSkillChancePo> {
     static constexpr StaticDataMapping Mapping{"HeroSkillChance"};
-    static const DataFields<HeroSkillChancePo>& Fields();
-    static std::vector<HeroSkillChancePo> XmlParse(const std::string& text);
 };
 
-struct LegendBossPo : public DataModel {
+struct LegendBossPo : TableRecord<LegendBossPo> {
     static constexpr StaticDataMapping Mapping{"LegendBoss"};
-    static const DataFields<LegendBossPo>& Fields();
-    static std::vector<LegendBossPo> XmlParse(const std::string& text);
 };
 
-struct LotteryPo : public DataModel {
+struct LotteryPo : TableRecord<LotteryPo> {
     static constexpr StaticDataMapping Mapping{"Lottery"};
-    static const DataFields<LotteryPo>& Fields();
-    static std::vector<LotteryPo> XmlParse(const std::string& text);
 };
 
-struct MeridiansPo : public DataModel {
+struct MeridiansPo : TableRecord<MeridiansPo> {
     static constexpr StaticDataMapping Mapping{"Meridians"};
-    static const DataFields<MeridiansPo>& Fields();
-    static std::vector<MeridiansPo> XmlParse(const std::string& text);
 };
 
-struct ModelControllerPo : public DataModel {
+struct ModelControllerPo : TableRecord<ModelControllerPo> {
     static constexpr StaticDataMapping Mapping{"ModelController"};
-    static const DataFields<ModelControllerPo>& Fields();
-    static std::vector<ModelControllerPo> XmlParse(const std::string& text);
 };
 
-struct MonsterPo : public DataModel {
+struct MonsterPo : TableRecord<MonsterPo> {
     static constexpr StaticDataMapping Mapping{"Monster"};
-    static const DataFields<MonsterPo>& Fields();
-    static std::vector<MonsterPo> XmlParse(const std::string& text);
 };
 
-struct MoonCardPo : public DataModel {
+struct MoonCardPo : TableRecord<MoonCardPo> {
     static constexpr StaticDataMapping Mapping{"MoonCard"};
-    static const DataFields<MoonCardPo>& Fields();
-    static std::vector<MoonCardPo> XmlParse(const std::string& text);
 };
 
-struct MoonShopTypePo : public DataModel {
+struct MoonShopTypePo : TableRecord<MoonShopTypePo> {
     static constexpr StaticDataMapping Mapping{"MoonShopType"};
-    static const DataFields<MoonShopTypePo>& Fields();
-    static std::vector<MoonShopTypePo> XmlParse(const std::string& text);
 };
 
-struct MutualActivityPo : public DataModel {
+struct MutualActivityPo : TableRecord<MutualActivityPo> {
     static constexpr StaticDataMapping Mapping{"MutualActivity"};
-    static const DataFields<MutualActivityPo>& Fields();
-    static std::vector<MutualActivityPo> XmlParse(const std::string& text);
 };
 
-struct ProfessionPo : public DataModel {
+struct ProfessionPo : TableRecord<ProfessionPo> {
     static constexpr StaticDataMapping Mapping{"Profession"};
-    static const DataFields<ProfessionPo>& Fields();
-    static std::vector<ProfessionPo> XmlParse(const std::string& text);
 };
 
-struct RedPointPo : public DataModel {
+struct RedPointPo : TableRecord<RedPointPo> {
     static constexpr StaticDataMapping Mapping{"RedPoint"};
-    static const DataFields<RedPointPo>& Fields();
-    static std::vector<RedPointPo> XmlParse(const std::string& text);
 };
 
-struct RelationPo : public DataModel {
+struct RelationPo : TableRecord<RelationPo> {
     static constexpr StaticDataMapping Mapping{"Relation"};
-    static const DataFields<RelationPo>& Fields();
-    static std::vector<RelationPo> XmlParse(const std::string& text);
 };
 
-struct ShopPo : public DataModel {
+struct ShopPo : TableRecord<ShopPo> {
     static constexpr StaticDataMapping Mapping{"Shop"};
-    static const DataFields<ShopPo>& Fields();
-    static std::vector<ShopPo> XmlParse(const std::string& text);
 };
 
-struct SkillGroupPo : public DataModel {
+struct SkillGroupPo : TableRecord<SkillGroupPo> {
     static constexpr StaticDataMapping Mapping{"SkillGroup"};
-    static const DataFields<SkillGroupPo>& Fields();
-    static std::vector<SkillGroupPo> XmlParse(const std::string& text);
 };
 
-struct SkillPo : public DataModel {
+struct SkillPo : TableRecord<SkillPo> {
     static constexpr StaticDataMapping Mapping{"Skill"};
-    static const DataFields<SkillPo>& Fields();
-    static std::vector<SkillPo> XmlParse(const std::string& text);
 };
 
-struct TitlePo : public DataModel {
+struct TitlePo : TableRecord<TitlePo> {
     static constexpr StaticDataMapping Mapping{"Title"};
-    static const DataFields<TitlePo>& Fields();
-    static std::vector<TitlePo> XmlParse(const std::string& text);
 };
 
-struct TreasureTowerPo : public DataModel {
+struct TreasureTowerPo : TableRecord<TreasureTowerPo> {
     static constexpr StaticDataMapping Mapping{"TreasureTower"};
-    static const DataFields<TreasureTowerPo>& Fields();
-    static std::vector<TreasureTowerPo> XmlParse(const std::string& text);
 };
 
-struct VirtualItemPo : public DataModel {
+struct VirtualItemPo : TableRecord<VirtualItemPo> {
     static constexpr StaticDataMapping Mapping{"VirtualItem"};
-    static const DataFields<VirtualItemPo>& Fields();
-    static std::vector<VirtualItemPo> XmlParse(const std::string& text);
 };

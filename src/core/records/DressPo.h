@@ -4,34 +4,34 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A fashion item: appearance parts, quality, unlock conditions, treasure points and career.
-struct DressPo : public DataModel {
+struct DressPo : TableRecord<DressPo> {
     static constexpr StaticDataMapping Mapping{"Dress"};
-    static const DataFields<DressPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<DressPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::string description;
-    std::int32_t type = 0;
-    std::int32_t groupid = 0;
-    std::int32_t resourceId = 0;
-    std::string textureid;
-    std::string faceid;
-    std::string eyesocketid;
-    std::string eyeballid;
-    std::string mouthid;
-    std::int32_t useFace = 0;
-    std::string imageBig;
-    std::int32_t quality = 0;
-    std::string imageSmall;
-    std::string unlockCondition1;
-    std::string unlockCondition2;
-    std::string unlockCondition3;
-    std::int32_t treasurePoint = 0;
-    std::int32_t career = 0;
-    std::int32_t showInterval = 0;
-    std::int32_t isOpen = 0;
+#define DRESS_PO_COLUMNS(COLUMN)          \
+    COLUMN(std::string, name)             \
+    COLUMN(std::string, description)      \
+    COLUMN(std::int32_t, type)            \
+    COLUMN(std::int32_t, groupid)         \
+    COLUMN(std::int32_t, resourceId)      \
+    COLUMN(std::string, textureid)        \
+    COLUMN(std::string, faceid)           \
+    COLUMN(std::string, eyesocketid)      \
+    COLUMN(std::string, eyeballid)        \
+    COLUMN(std::string, mouthid)          \
+    COLUMN(std::int32_t, useFace)         \
+    COLUMN(std::string, imageBig)         \
+    COLUMN(std::int32_t, quality)         \
+    COLUMN(std::string, imageSmall)       \
+    COLUMN(std::string, unlockCondition1) \
+    COLUMN(std::string, unlockCondition2) \
+    COLUMN(std::string, unlockCondition3) \
+    COLUMN(std::int32_t, treasurePoint)   \
+    COLUMN(std::int32_t, career)          \
+    COLUMN(std::int32_t, showInterval)    \
+    COLUMN(std::int32_t, isOpen)
+    TABLE_COLUMNS(DRESS_PO_COLUMNS)
+#undef DRESS_PO_COLUMNS
 };

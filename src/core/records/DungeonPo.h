@@ -4,60 +4,60 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A dungeon: needs, kind, scene, time limit, awards and drops, team size, win and lose conditions, bosses and
 // monster groups.
-struct DungeonPo : public DataModel {
+struct DungeonPo : TableRecord<DungeonPo> {
     static constexpr StaticDataMapping Mapping{"Dungeon"};
-    static const DataFields<DungeonPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<DungeonPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::string image;
-    std::int32_t needLv = 0;
-    std::string desciption;
-    std::int32_t gameSystemId = 0;
-    std::int32_t recomGroup = 0;
-    std::string hint;
-    std::int32_t type = 0;
-    std::int32_t sceneId = 0;
-    std::int32_t limitTime = 0;
-    std::string award;
-    std::string drop;
-    std::string extraAward;
-    std::string extraDrop;
-    std::int32_t minPlayer = 0;
-    std::int32_t maxPlayer = 0;
-    std::int32_t winCondition = 0;
-    std::int32_t para1 = 0;
-    std::int32_t para2 = 0;
-    std::int32_t para3 = 0;
-    std::int32_t winClearTime = 0;
-    std::int32_t loseClearTime = 0;
-    std::int32_t isCheckout = 0;
-    std::int32_t teamDead = 0;
-    std::int32_t teamTarget = 0;
-    std::int32_t boosID = 0;
-    std::string bossGroupId;
-    std::int32_t fuBenLevel = 0;
-    std::int32_t assistExp = 0;
-    std::int32_t maxExp = 0;
-    std::int32_t npcRelation = 0;
-    std::int32_t storyID = 0;
-    std::int32_t bossShowID = 0;
-    std::int32_t loseCondition = 0;
-    std::int32_t losePara1 = 0;
-    std::string groupIdList;
-    std::string groupIdTime;
-    std::string groupIdSite;
-    std::int32_t hatredInit = 0;
-    std::string auctionDrop;
-    std::string assistReward;
-    std::int32_t isOfflineOut = 0;
-    std::string skillID;
-    std::int32_t breakQuestId = 0;
-    std::int32_t recommendFightValue = 0;
-    std::int32_t needServerLv = 0;
+#define DUNGEON_PO_COLUMNS(COLUMN)            \
+    COLUMN(std::string, name)                 \
+    COLUMN(std::string, image)                \
+    COLUMN(std::int32_t, needLv)              \
+    COLUMN(std::string, desciption)           \
+    COLUMN(std::int32_t, gameSystemId)        \
+    COLUMN(std::int32_t, recomGroup)          \
+    COLUMN(std::string, hint)                 \
+    COLUMN(std::int32_t, type)                \
+    COLUMN(std::int32_t, sceneId)             \
+    COLUMN(std::int32_t, limitTime)           \
+    COLUMN(std::string, award)                \
+    COLUMN(std::string, drop)                 \
+    COLUMN(std::string, extraAward)           \
+    COLUMN(std::string, extraDrop)            \
+    COLUMN(std::int32_t, minPlayer)           \
+    COLUMN(std::int32_t, maxPlayer)           \
+    COLUMN(std::int32_t, winCondition)        \
+    COLUMN(std::int32_t, para1)               \
+    COLUMN(std::int32_t, para2)               \
+    COLUMN(std::int32_t, para3)               \
+    COLUMN(std::int32_t, winClearTime)        \
+    COLUMN(std::int32_t, loseClearTime)       \
+    COLUMN(std::int32_t, isCheckout)          \
+    COLUMN(std::int32_t, teamDead)            \
+    COLUMN(std::int32_t, teamTarget)          \
+    COLUMN(std::int32_t, boosID)              \
+    COLUMN(std::string, bossGroupId)          \
+    COLUMN(std::int32_t, fuBenLevel)          \
+    COLUMN(std::int32_t, assistExp)           \
+    COLUMN(std::int32_t, maxExp)              \
+    COLUMN(std::int32_t, npcRelation)         \
+    COLUMN(std::int32_t, storyID)             \
+    COLUMN(std::int32_t, bossShowID)          \
+    COLUMN(std::int32_t, loseCondition)       \
+    COLUMN(std::int32_t, losePara1)           \
+    COLUMN(std::string, groupIdList)          \
+    COLUMN(std::string, groupIdTime)          \
+    COLUMN(std::string, groupIdSite)          \
+    COLUMN(std::int32_t, hatredInit)          \
+    COLUMN(std::string, auctionDrop)          \
+    COLUMN(std::string, assistReward)         \
+    COLUMN(std::int32_t, isOfflineOut)        \
+    COLUMN(std::string, skillID)              \
+    COLUMN(std::int32_t, breakQuestId)        \
+    COLUMN(std::int32_t, recommendFightValue) \
+    COLUMN(std::int32_t, needServerLv)
+    TABLE_COLUMNS(DUNGEON_PO_COLUMNS)
+#undef DUNGEON_PO_COLUMNS
 };

@@ -1,21 +1,7 @@
 #include "core/records/EquipSpecialAtbPo.h"
 
-#include "core/records/XmlParse.h"
-
 #include <charconv>
 #include <stdexcept>
-const DataFields<EquipSpecialAtbPo>& EquipSpecialAtbPo::Fields() {
-    static const DataFields<EquipSpecialAtbPo> fields{
-        {"name", &EquipSpecialAtbPo::name},
-        {"atbExp", &EquipSpecialAtbPo::atbExp},
-        {"weight", &EquipSpecialAtbPo::weight},
-    };
-    return fields;
-}
-
-std::vector<EquipSpecialAtbPo> EquipSpecialAtbPo::XmlParse(const std::string& text) {
-    return XmlParseRecords<EquipSpecialAtbPo>(text);
-}
 
 namespace {
 

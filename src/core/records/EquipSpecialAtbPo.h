@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 #include "core/records/IdValueVO.h"
 
 // A special equipment attribute with its weight.
-struct EquipSpecialAtbPo : public DataModel {
+struct EquipSpecialAtbPo : TableRecord<EquipSpecialAtbPo> {
     static constexpr StaticDataMapping Mapping{"EquipSpecialAtb"};
-    static const DataFields<EquipSpecialAtbPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<EquipSpecialAtbPo> XmlParse(const std::string& text);
 
     void Load() override;
 
-    std::string name;
-    std::string atbExp;
-    std::int32_t weight = 0;
+#define EQUIP_SPECIAL_ATB_PO_COLUMNS(COLUMN) \
+    COLUMN(std::string, name)                \
+    COLUMN(std::string, atbExp)              \
+    COLUMN(std::int32_t, weight)
+    TABLE_COLUMNS(EQUIP_SPECIAL_ATB_PO_COLUMNS)
+#undef EQUIP_SPECIAL_ATB_PO_COLUMNS
     IdValueVO<int, int> atbExpArr{0, 0};  // derived: the first two pieces of atbExp split at "|"
 };

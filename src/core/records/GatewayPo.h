@@ -4,26 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A gateway between scenes.
-struct GatewayPo : public DataModel {
+struct GatewayPo : TableRecord<GatewayPo> {
     static constexpr StaticDataMapping Mapping{"Gateway"};
-    static const DataFields<GatewayPo>& Fields();
 
-    std::string name;
-    std::int32_t sceneId = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    std::int32_t targetSceneId = 0;
-    std::int32_t targetSceneX = 0;
-    std::int32_t targetSceneY = 0;
-    std::int32_t targetSceneZ = 0;
-    std::int32_t roleToward = 0;
-    std::int32_t type = 0;
-    std::int32_t monsterId = 0;
-    std::int32_t monsterLv = 0;
-    std::string transferFunction;
-    std::string color;
+#define GATEWAY_PO_COLUMNS(COLUMN)        \
+    COLUMN(std::string, name)             \
+    COLUMN(std::int32_t, sceneId)         \
+    COLUMN(std::int32_t, x)               \
+    COLUMN(std::int32_t, y)               \
+    COLUMN(std::int32_t, z)               \
+    COLUMN(std::int32_t, targetSceneId)   \
+    COLUMN(std::int32_t, targetSceneX)    \
+    COLUMN(std::int32_t, targetSceneY)    \
+    COLUMN(std::int32_t, targetSceneZ)    \
+    COLUMN(std::int32_t, roleToward)      \
+    COLUMN(std::int32_t, type)            \
+    COLUMN(std::int32_t, monsterId)       \
+    COLUMN(std::int32_t, monsterLv)       \
+    COLUMN(std::string, transferFunction) \
+    COLUMN(std::string, color)
+    TABLE_COLUMNS(GATEWAY_PO_COLUMNS)
+#undef GATEWAY_PO_COLUMNS
 };

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // The gem slots of an equipment position (the id is the position).
-struct GemsSlotPo : public DataModel {
+struct GemsSlotPo : TableRecord<GemsSlotPo> {
     static constexpr StaticDataMapping Mapping{"GemsSlot"};
-    static const DataFields<GemsSlotPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<GemsSlotPo> XmlParse(const std::string& text);
 
-    std::string position;
-    std::int32_t firstGem = 0;
-    std::int32_t secondGem = 0;
-    std::int32_t thirdGem = 0;
+#define GEMS_SLOT_PO_COLUMNS(COLUMN) \
+    COLUMN(std::string, position)    \
+    COLUMN(std::int32_t, firstGem)   \
+    COLUMN(std::int32_t, secondGem)  \
+    COLUMN(std::int32_t, thirdGem)
+    TABLE_COLUMNS(GEMS_SLOT_PO_COLUMNS)
+#undef GEMS_SLOT_PO_COLUMNS
 };

@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A growth task under a chapter subtitle.
-struct GrowTaskPo : public DataModel {
+struct GrowTaskPo : TableRecord<GrowTaskPo> {
     static constexpr StaticDataMapping Mapping{"GrowTask"};
-    static const DataFields<GrowTaskPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<GrowTaskPo> XmlParse(const std::string& text);
 
-    std::int32_t subtitlesId = 0;
-    std::string name;
-    std::string icon;
-    std::string description;
-    std::int32_t taskcondition = 0;
-    std::int32_t taskConditionNum = 0;
-    std::int32_t para1 = 0;
-    std::string para2;
-    std::string para3;
-    std::string strongerId;
-    std::string taskAward;
-    std::string subtitleAward;
+#define GROW_TASK_PO_COLUMNS(COLUMN)       \
+    COLUMN(std::int32_t, subtitlesId)      \
+    COLUMN(std::string, name)              \
+    COLUMN(std::string, icon)              \
+    COLUMN(std::string, description)       \
+    COLUMN(std::int32_t, taskcondition)    \
+    COLUMN(std::int32_t, taskConditionNum) \
+    COLUMN(std::int32_t, para1)            \
+    COLUMN(std::string, para2)             \
+    COLUMN(std::string, para3)             \
+    COLUMN(std::string, strongerId)        \
+    COLUMN(std::string, taskAward)         \
+    COLUMN(std::string, subtitleAward)
+    TABLE_COLUMNS(GROW_TASK_PO_COLUMNS)
+#undef GROW_TASK_PO_COLUMNS
 };

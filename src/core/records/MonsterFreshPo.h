@@ -4,27 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A monster refresh point.
-struct MonsterFreshPo : public DataModel {
+struct MonsterFreshPo : TableRecord<MonsterFreshPo> {
     static constexpr StaticDataMapping Mapping{"MonsterFresh"};
-    static const DataFields<MonsterFreshPo>& Fields();
     // The first refresh point of the table for the scene and monster, or nullptr.
     static const MonsterFreshPo* GetMonsterPoByFreshByFind(std::int32_t sceneId, std::int32_t monsterId);
 
-    std::int32_t sceneId = 0;
-    std::int32_t monsterId = 0;
-    std::int32_t sceneFreshId = 0;
-    std::int32_t freshSeconds = 0;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    std::int32_t groupId = 0;
-    std::int32_t rotation = 0;
-    std::int32_t sceneUniqId = 0;
-    std::int32_t tag = 0;
-    std::int32_t aiBehavior = 0;
-    std::string pathName;
-    std::int32_t pathType = 0;
+#define MONSTER_FRESH_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, sceneId)        \
+    COLUMN(std::int32_t, monsterId)      \
+    COLUMN(std::int32_t, sceneFreshId)   \
+    COLUMN(std::int32_t, freshSeconds)   \
+    COLUMN(std::int32_t, x)              \
+    COLUMN(std::int32_t, y)              \
+    COLUMN(std::int32_t, z)              \
+    COLUMN(std::int32_t, groupId)        \
+    COLUMN(std::int32_t, rotation)       \
+    COLUMN(std::int32_t, sceneUniqId)    \
+    COLUMN(std::int32_t, tag)            \
+    COLUMN(std::int32_t, aiBehavior)     \
+    COLUMN(std::string, pathName)        \
+    COLUMN(std::int32_t, pathType)
+    TABLE_COLUMNS(MONSTER_FRESH_PO_COLUMNS)
+#undef MONSTER_FRESH_PO_COLUMNS
 };

@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A dialogue line of an event, shown in textOrder order.
-struct NewLinesPo : public DataModel {
+struct NewLinesPo : TableRecord<NewLinesPo> {
     static constexpr StaticDataMapping Mapping{"NewLines"};
-    static const DataFields<NewLinesPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<NewLinesPo> XmlParse(const std::string& text);
 
-    std::int32_t eventId = 0;
-    std::int32_t linesType = 0;
-    std::string npcIcon;
-    std::string npcName;
-    std::int32_t textOrder = 0;
-    std::string lines;
-    std::string voice;
-    std::string position;
-    std::string rotation;
-    std::string scale;
-    std::int32_t duringSec = 0;
+#define NEW_LINES_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, eventId)    \
+    COLUMN(std::int32_t, linesType)  \
+    COLUMN(std::string, npcIcon)     \
+    COLUMN(std::string, npcName)     \
+    COLUMN(std::int32_t, textOrder)  \
+    COLUMN(std::string, lines)       \
+    COLUMN(std::string, voice)       \
+    COLUMN(std::string, position)    \
+    COLUMN(std::string, rotation)    \
+    COLUMN(std::string, scale)       \
+    COLUMN(std::int32_t, duringSec)
+    TABLE_COLUMNS(NEW_LINES_PO_COLUMNS)
+#undef NEW_LINES_PO_COLUMNS
 };

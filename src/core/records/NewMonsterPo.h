@@ -4,85 +4,85 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A monster or NPC: name, model, level, speed, skills, AI, drops, ranges, kind and story settings.
-struct NewMonsterPo : public DataModel {
+struct NewMonsterPo : TableRecord<NewMonsterPo> {
     static constexpr StaticDataMapping Mapping{"NewMonster"};
-    static const DataFields<NewMonsterPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<NewMonsterPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::int32_t model = 0;
-    std::int32_t showNpc = 0;
-    std::int32_t showName = 0;
-    std::string smallImg;
-    std::string bigImg;
-    std::string idleText;
-    std::int32_t speed = 0;
-    std::int32_t lv = 0;
-    std::int32_t exp = 0;
-    std::string skillList;
-    std::string aiList;
-    std::string passiveSkillList;
-    std::int32_t propertyType = 0;
-    std::string batAttrExp;
-    std::string monsterDrop;
-    std::string monsterExtraDrop;
-    std::int32_t functionIcon = 0;
-    std::string function;
-    std::int32_t enterPercent = 0;
-    std::int32_t fuBenID = 0;
-    std::int32_t gameSystemId = 0;
-    std::string functionName;
-    std::int32_t sightRange = 0;
-    std::int32_t patrolRange = 0;
-    std::int32_t traceRange = 0;
-    std::int32_t monsterType = 0;
-    std::int32_t sceneId = 0;
-    std::int32_t subType = 0;
-    std::int32_t CampType = 0;
-    std::int32_t npcType = 0;
-    std::int32_t treasureBuff = 0;
-    std::string voice;
-    std::string talk;
-    std::int32_t talkRate = 0;
-    std::string monsterTeamDrop;
-    std::int32_t collectTime = 0;
-    std::int32_t HitRange = 0;
-    std::int32_t bloodBarNum = 0;
-    std::string miniMapIcon;
-    std::int32_t deathExpression = 0;
-    std::int32_t debuffResistance = 0;
-    std::string description;
-    std::int32_t storyUiDelay = 0;
-    std::int32_t storyUiMiss = 0;
-    std::int32_t storyNameDelay = 0;
-    std::int32_t storyNameMiss = 0;
-    std::string immuneBuffTag;
-    std::string pathWay;
-    std::string speciality;
-    std::string customMat;
-    std::string size;
-    std::string aura;
-    std::int32_t eventId = 0;
-    std::int32_t isSafeRecovery = 0;
-    std::int32_t turn = 0;
-    std::int32_t namehigh = 0;
-    std::int32_t isGroupHatred = 0;
-    std::string script;
-    std::string scriptParam;
-    std::string debutType;
-    std::int32_t delayRefresh = 0;
-    std::string hitStiff;
-    std::int32_t sceneGuidance = 0;
-    std::string guidanceParm;
-    std::int32_t storyType = 0;
-    std::int32_t StoryClan = 0;
-    std::string StoryDes;
-    std::string StorySkillList;
-    std::int32_t isWildMonster = 0;
-    std::string collectEvent;
-    std::int32_t npcListNum = 0;
+#define NEW_MONSTER_PO_COLUMNS(COLUMN)     \
+    COLUMN(std::string, name)              \
+    COLUMN(std::int32_t, model)            \
+    COLUMN(std::int32_t, showNpc)          \
+    COLUMN(std::int32_t, showName)         \
+    COLUMN(std::string, smallImg)          \
+    COLUMN(std::string, bigImg)            \
+    COLUMN(std::string, idleText)          \
+    COLUMN(std::int32_t, speed)            \
+    COLUMN(std::int32_t, lv)               \
+    COLUMN(std::int32_t, exp)              \
+    COLUMN(std::string, skillList)         \
+    COLUMN(std::string, aiList)            \
+    COLUMN(std::string, passiveSkillList)  \
+    COLUMN(std::int32_t, propertyType)     \
+    COLUMN(std::string, batAttrExp)        \
+    COLUMN(std::string, monsterDrop)       \
+    COLUMN(std::string, monsterExtraDrop)  \
+    COLUMN(std::int32_t, functionIcon)     \
+    COLUMN(std::string, function)          \
+    COLUMN(std::int32_t, enterPercent)     \
+    COLUMN(std::int32_t, fuBenID)          \
+    COLUMN(std::int32_t, gameSystemId)     \
+    COLUMN(std::string, functionName)      \
+    COLUMN(std::int32_t, sightRange)       \
+    COLUMN(std::int32_t, patrolRange)      \
+    COLUMN(std::int32_t, traceRange)       \
+    COLUMN(std::int32_t, monsterType)      \
+    COLUMN(std::int32_t, sceneId)          \
+    COLUMN(std::int32_t, subType)          \
+    COLUMN(std::int32_t, CampType)         \
+    COLUMN(std::int32_t, npcType)          \
+    COLUMN(std::int32_t, treasureBuff)     \
+    COLUMN(std::string, voice)             \
+    COLUMN(std::string, talk)              \
+    COLUMN(std::int32_t, talkRate)         \
+    COLUMN(std::string, monsterTeamDrop)   \
+    COLUMN(std::int32_t, collectTime)      \
+    COLUMN(std::int32_t, HitRange)         \
+    COLUMN(std::int32_t, bloodBarNum)      \
+    COLUMN(std::string, miniMapIcon)       \
+    COLUMN(std::int32_t, deathExpression)  \
+    COLUMN(std::int32_t, debuffResistance) \
+    COLUMN(std::string, description)       \
+    COLUMN(std::int32_t, storyUiDelay)     \
+    COLUMN(std::int32_t, storyUiMiss)      \
+    COLUMN(std::int32_t, storyNameDelay)   \
+    COLUMN(std::int32_t, storyNameMiss)    \
+    COLUMN(std::string, immuneBuffTag)     \
+    COLUMN(std::string, pathWay)           \
+    COLUMN(std::string, speciality)        \
+    COLUMN(std::string, customMat)         \
+    COLUMN(std::string, size)              \
+    COLUMN(std::string, aura)              \
+    COLUMN(std::int32_t, eventId)          \
+    COLUMN(std::int32_t, isSafeRecovery)   \
+    COLUMN(std::int32_t, turn)             \
+    COLUMN(std::int32_t, namehigh)         \
+    COLUMN(std::int32_t, isGroupHatred)    \
+    COLUMN(std::string, script)            \
+    COLUMN(std::string, scriptParam)       \
+    COLUMN(std::string, debutType)         \
+    COLUMN(std::int32_t, delayRefresh)     \
+    COLUMN(std::string, hitStiff)          \
+    COLUMN(std::int32_t, sceneGuidance)    \
+    COLUMN(std::string, guidanceParm)      \
+    COLUMN(std::int32_t, storyType)        \
+    COLUMN(std::int32_t, StoryClan)        \
+    COLUMN(std::string, StoryDes)          \
+    COLUMN(std::string, StorySkillList)    \
+    COLUMN(std::int32_t, isWildMonster)    \
+    COLUMN(std::string, collectEvent)      \
+    COLUMN(std::int32_t, npcListNum)
+    TABLE_COLUMNS(NEW_MONSTER_PO_COLUMNS)
+#undef NEW_MONSTER_PO_COLUMNS
 };

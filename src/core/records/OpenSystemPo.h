@@ -4,27 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // One feature of the unlock table: its unlock level, trigger, condition and notice.
-struct OpenSystemPo : public DataModel {
+struct OpenSystemPo : TableRecord<OpenSystemPo> {
     static constexpr StaticDataMapping Mapping{"OpenSystem"};
-    static const DataFields<OpenSystemPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<OpenSystemPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::int32_t trigger = 0;
-    std::int32_t openType = 0;
-    std::int32_t isShield = 0;
-    std::int32_t openLv = 0;
-    std::int32_t openCondition = 0;
-    std::int32_t par1 = 0;
-    std::int32_t par2 = 0;
-    std::string des;
-    std::string icon;
-    std::int32_t isNotice = 0;
-    std::int32_t isBattleFail = 0;
-    std::int32_t battleFailUi = 0;
-    std::string battleIcon;
+#define OPEN_SYSTEM_PO_COLUMNS(COLUMN)  \
+    COLUMN(std::string, name)           \
+    COLUMN(std::int32_t, trigger)       \
+    COLUMN(std::int32_t, openType)      \
+    COLUMN(std::int32_t, isShield)      \
+    COLUMN(std::int32_t, openLv)        \
+    COLUMN(std::int32_t, openCondition) \
+    COLUMN(std::int32_t, par1)          \
+    COLUMN(std::int32_t, par2)          \
+    COLUMN(std::string, des)            \
+    COLUMN(std::string, icon)           \
+    COLUMN(std::int32_t, isNotice)      \
+    COLUMN(std::int32_t, isBattleFail)  \
+    COLUMN(std::int32_t, battleFailUi)  \
+    COLUMN(std::string, battleIcon)
+    TABLE_COLUMNS(OPEN_SYSTEM_PO_COLUMNS)
+#undef OPEN_SYSTEM_PO_COLUMNS
 };

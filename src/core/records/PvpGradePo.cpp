@@ -1,20 +1,5 @@
 #include "core/records/PvpGradePo.h"
 
-#include "core/records/XmlParse.h"
-
-const DataFields<PvpGradePo>& PvpGradePo::Fields() {
-    static const DataFields<PvpGradePo> fields{
-        {"groupId", &PvpGradePo::groupId},       {"name", &PvpGradePo::name},
-        {"quality", &PvpGradePo::quality},       {"needGradePoint", &PvpGradePo::needGradePoint},
-        {"breakAward", &PvpGradePo::breakAward},
-    };
-    return fields;
-}
-
-std::vector<PvpGradePo> PvpGradePo::XmlParse(const std::string& text) {
-    return XmlParseRecords<PvpGradePo>(text);
-}
-
 namespace {
 constexpr const char* kNameColors[] = {"#17334B", "#01be01", "#399ef4", "#c042dc", "#ffba00"};
 constexpr const char* kGradeColors[] = {"#6e7b83", "#01be01", "#399ef4", "#c042dc", "#ffba00"};

@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A PvP grade: group, name, quality, points needed and promotion award.
-struct PvpGradePo : public DataModel {
+struct PvpGradePo : TableRecord<PvpGradePo> {
     static constexpr StaticDataMapping Mapping{"PvpGrade"};
-    static const DataFields<PvpGradePo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<PvpGradePo> XmlParse(const std::string& text);
 
     // Quality 1 to 5: the colour code when isColor, else the name wrapped in that colour; empty
     // for any other quality.
     static std::string GetQualityColorName(int quality, const std::string& name, bool isColor);
     static std::string GetGradeQualityColor(int quality);
 
-    std::int32_t groupId = 0;
-    std::string name;
-    std::int32_t quality = 0;
-    std::int32_t needGradePoint = 0;
-    std::string breakAward;
+#define PVP_GRADE_PO_COLUMNS(COLUMN)     \
+    COLUMN(std::int32_t, groupId)        \
+    COLUMN(std::string, name)            \
+    COLUMN(std::int32_t, quality)        \
+    COLUMN(std::int32_t, needGradePoint) \
+    COLUMN(std::string, breakAward)
+    TABLE_COLUMNS(PVP_GRADE_PO_COLUMNS)
+#undef PVP_GRADE_PO_COLUMNS
 };

@@ -4,41 +4,41 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A recharge offer. bFirstCharge and bBuy are state of the recharge feature, not columns.
-struct RechargePo : public DataModel {
+struct RechargePo : TableRecord<RechargePo> {
     static constexpr StaticDataMapping Mapping{"Recharge"};
-    static const DataFields<RechargePo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<RechargePo> XmlParse(const std::string& text);
 
     bool bFirstCharge = true;  // derived
     bool bBuy = false;         // derived
-    std::int32_t KeyID = 0;
-    std::string icon;
-    std::int32_t type = 0;
-    std::string price;
-    std::int32_t currency = 0;
-    std::string titleName;
-    std::string getMoneyNum;
-    std::string firstReward;
-    std::string reward;
-    std::int32_t subtype = 0;
-    std::string num;
-    std::int32_t people = 0;
-    std::string info;
-    std::string des;
-    std::string recommond;
-    std::int32_t limitCount = 0;
-    std::int32_t monthLimitCount = 0;
-    std::int32_t weekLimitCount = 0;
-    std::int32_t dayLimitCount = 0;
-    std::string remark;
-    std::int32_t isShow = 0;
-    std::string appleID1;
-    std::string appleID2;
-    std::string androidID;
-    std::string coolpad;
-    std::string lenovo;
+#define RECHARGE_PO_COLUMNS(COLUMN)       \
+    COLUMN(std::int32_t, KeyID)           \
+    COLUMN(std::string, icon)             \
+    COLUMN(std::int32_t, type)            \
+    COLUMN(std::string, price)            \
+    COLUMN(std::int32_t, currency)        \
+    COLUMN(std::string, titleName)        \
+    COLUMN(std::string, getMoneyNum)      \
+    COLUMN(std::string, firstReward)      \
+    COLUMN(std::string, reward)           \
+    COLUMN(std::int32_t, subtype)         \
+    COLUMN(std::string, num)              \
+    COLUMN(std::int32_t, people)          \
+    COLUMN(std::string, info)             \
+    COLUMN(std::string, des)              \
+    COLUMN(std::string, recommond)        \
+    COLUMN(std::int32_t, limitCount)      \
+    COLUMN(std::int32_t, monthLimitCount) \
+    COLUMN(std::int32_t, weekLimitCount)  \
+    COLUMN(std::int32_t, dayLimitCount)   \
+    COLUMN(std::string, remark)           \
+    COLUMN(std::int32_t, isShow)          \
+    COLUMN(std::string, appleID1)         \
+    COLUMN(std::string, appleID2)         \
+    COLUMN(std::string, androidID)        \
+    COLUMN(std::string, coolpad)          \
+    COLUMN(std::string, lenovo)
+    TABLE_COLUMNS(RECHARGE_PO_COLUMNS)
+#undef RECHARGE_PO_COLUMNS
 };

@@ -4,29 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A robot player that fills battlefields and scenes.
-struct RobotPo : public DataModel {
+struct RobotPo : TableRecord<RobotPo> {
     static constexpr StaticDataMapping Mapping{"Robot"};
-    static const DataFields<RobotPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<RobotPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::int32_t school = 0;
-    std::int32_t minIv = 0;
-    std::int32_t schoolId = 0;
-    std::int32_t death = 0;
-    std::int32_t revive = 0;
-    std::int32_t lv = 0;
-    std::int32_t campId = 0;
-    std::int32_t careerId = 0;
-    std::int32_t model = 0;
-    std::int32_t weaponAvatar = 0;
-    std::string skillList;
-    std::string batAttrExp;
-    std::int32_t battlefieldType = 0;
-    std::string pointInterval;
-    std::string levelMapId;
+#define ROBOT_PO_COLUMNS(COLUMN)          \
+    COLUMN(std::string, name)             \
+    COLUMN(std::int32_t, school)          \
+    COLUMN(std::int32_t, minIv)           \
+    COLUMN(std::int32_t, schoolId)        \
+    COLUMN(std::int32_t, death)           \
+    COLUMN(std::int32_t, revive)          \
+    COLUMN(std::int32_t, lv)              \
+    COLUMN(std::int32_t, campId)          \
+    COLUMN(std::int32_t, careerId)        \
+    COLUMN(std::int32_t, model)           \
+    COLUMN(std::int32_t, weaponAvatar)    \
+    COLUMN(std::string, skillList)        \
+    COLUMN(std::string, batAttrExp)       \
+    COLUMN(std::int32_t, battlefieldType) \
+    COLUMN(std::string, pointInterval)    \
+    COLUMN(std::string, levelMapId)
+    TABLE_COLUMNS(ROBOT_PO_COLUMNS)
+#undef ROBOT_PO_COLUMNS
 };

@@ -7,15 +7,6 @@
 #include "core/records/NewMonsterPo.h"
 #include "host/bundle/BundleRegistry.h"
 
-const DataFields<SceneDeployEntitiesPo>& SceneDeployEntitiesPo::Fields() {
-    static const DataFields<SceneDeployEntitiesPo> fields{};
-    return fields;
-}
-
-std::vector<SceneDeployEntitiesPo> SceneDeployEntitiesPo::XmlParse(const std::string& text) {
-    return XMLUtils::RapidParse<SceneDeployEntitiesPo>(text, "RECORDS");
-}
-
 void SceneDeployEntitiesPo::LoadSceneEntity(std::int32_t sceneId) {
     if (sceneDeployEntityRecordPoList) return;
     host::Bundle* bundle = host::BundleRegistry::Find(StaticDataManager::kSceneDeployBundle);

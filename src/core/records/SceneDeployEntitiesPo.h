@@ -8,16 +8,13 @@
 
 #include <glm/glm.hpp>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 #include "core/records/SceneDeployEntityRecordPo.h"
 
 // The placement table of one scene, read from the resident bundle
 // "config_bundle_scenedeploy.bundle" rather than from the configuration bundle.
-struct SceneDeployEntitiesPo : public DataModel {
+struct SceneDeployEntitiesPo : TableRecord<SceneDeployEntitiesPo> {
     static constexpr StaticDataMapping Mapping{"SceneDeployEntities", false};
-    static const DataFields<SceneDeployEntitiesPo>& Fields();
-    // The table text parsed, without Load calls.
-    static std::vector<SceneDeployEntitiesPo> XmlParse(const std::string& text);
 
     // None until loaded (a scene without placements stays none).
     std::optional<std::vector<SceneDeployEntityRecordPo>> sceneDeployEntityRecordPoList;

@@ -4,82 +4,82 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A scene (the id is the scene id; 201003 is the main city). isPresetMonster 1 makes the world create the
 // scene's preset placement objects on the client.
-struct ScenePo : public DataModel {
+struct ScenePo : TableRecord<ScenePo> {
     static constexpr StaticDataMapping Mapping{"Scene"};
-    static const DataFields<ScenePo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<ScenePo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::int32_t type = 0;
-    std::int32_t skipType = 0;
-    std::int32_t subType = 0;
-    std::int32_t teamEnable = 0;
-    std::int32_t flyType = 0;
-    std::int32_t isLoading = 0;
-    std::int32_t mapScence = 0;
-    std::string shadowDirection;
-    std::int32_t playerDirection = 0;
-    std::string miniMap;
-    std::string miniMapBasePoint;
-    std::int32_t lookDownAngle = 0;
-    std::int32_t lookDownDistance = 0;
-    std::string mapSize;
-    std::string miniMapStaff;
-    std::int32_t maxX = 0;
-    std::int32_t maxY = 0;
-    std::int32_t maxZ = 0;
-    std::int32_t cellPixelX = 0;
-    std::int32_t cellPixelY = 0;
-    std::int32_t mapLv = 0;
-    std::int32_t mapLvLimit = 0;
-    std::int32_t mapType = 0;
-    std::int32_t pkType = 0;
-    std::string mapEffect;
-    std::string safeZone;
-    std::int32_t relive = 0;
-    std::string reliveWay;
-    std::int32_t reliveTown = 0;
-    std::string townPoint;
-    std::int32_t pointType = 0;
-    std::string relivePoint;
-    std::string music;
-    std::int32_t fog = 0;
-    std::string Filter;
-    std::string storyScript;
-    std::string battleMode;
-    std::string aiFindRange;
-    std::int32_t surroundCamera = 0;
-    std::int32_t roleToward = 0;
-    std::string cameraInitView;
-    std::string Treasure_Map_Point;
-    std::int32_t maxPeopleNum = 0;
-    std::string hiddenButtonList;
-    std::int32_t reliveNum = 0;
-    std::string relivetip;
-    std::int32_t funtionClose = 0;
-    std::int32_t defaultAuto = 0;
-    std::int32_t storyID = 0;
-    std::int32_t searchDistance = 0;
-    std::string sceneBuff;
-    std::string sceneAward;
-    std::int32_t worldBossType = 0;
-    std::int32_t dropShareDistance = 0;
-    std::int32_t showBossPoss = 0;
-    std::int32_t miniMapX = 0;
-    std::int32_t miniMapZ = 0;
-    std::string sceneHint;
-    std::int32_t hintTime = 0;
-    std::string relivePointArray;
-    std::int32_t isPresetMonster = 0;
-    std::int32_t isFollowInto = 0;
-    std::int32_t isRobotBe = 0;
-    std::string storyLineID;
-    std::int32_t roleRotationY = 0;
-    std::string gamesystemID;
-    std::string timeLineLoad;
+#define SCENE_PO_COLUMNS(COLUMN)            \
+    COLUMN(std::string, name)               \
+    COLUMN(std::int32_t, type)              \
+    COLUMN(std::int32_t, skipType)          \
+    COLUMN(std::int32_t, subType)           \
+    COLUMN(std::int32_t, teamEnable)        \
+    COLUMN(std::int32_t, flyType)           \
+    COLUMN(std::int32_t, isLoading)         \
+    COLUMN(std::int32_t, mapScence)         \
+    COLUMN(std::string, shadowDirection)    \
+    COLUMN(std::int32_t, playerDirection)   \
+    COLUMN(std::string, miniMap)            \
+    COLUMN(std::string, miniMapBasePoint)   \
+    COLUMN(std::int32_t, lookDownAngle)     \
+    COLUMN(std::int32_t, lookDownDistance)  \
+    COLUMN(std::string, mapSize)            \
+    COLUMN(std::string, miniMapStaff)       \
+    COLUMN(std::int32_t, maxX)              \
+    COLUMN(std::int32_t, maxY)              \
+    COLUMN(std::int32_t, maxZ)              \
+    COLUMN(std::int32_t, cellPixelX)        \
+    COLUMN(std::int32_t, cellPixelY)        \
+    COLUMN(std::int32_t, mapLv)             \
+    COLUMN(std::int32_t, mapLvLimit)        \
+    COLUMN(std::int32_t, mapType)           \
+    COLUMN(std::int32_t, pkType)            \
+    COLUMN(std::string, mapEffect)          \
+    COLUMN(std::string, safeZone)           \
+    COLUMN(std::int32_t, relive)            \
+    COLUMN(std::string, reliveWay)          \
+    COLUMN(std::int32_t, reliveTown)        \
+    COLUMN(std::string, townPoint)          \
+    COLUMN(std::int32_t, pointType)         \
+    COLUMN(std::string, relivePoint)        \
+    COLUMN(std::string, music)              \
+    COLUMN(std::int32_t, fog)               \
+    COLUMN(std::string, Filter)             \
+    COLUMN(std::string, storyScript)        \
+    COLUMN(std::string, battleMode)         \
+    COLUMN(std::string, aiFindRange)        \
+    COLUMN(std::int32_t, surroundCamera)    \
+    COLUMN(std::int32_t, roleToward)        \
+    COLUMN(std::string, cameraInitView)     \
+    COLUMN(std::string, Treasure_Map_Point) \
+    COLUMN(std::int32_t, maxPeopleNum)      \
+    COLUMN(std::string, hiddenButtonList)   \
+    COLUMN(std::int32_t, reliveNum)         \
+    COLUMN(std::string, relivetip)          \
+    COLUMN(std::int32_t, funtionClose)      \
+    COLUMN(std::int32_t, defaultAuto)       \
+    COLUMN(std::int32_t, storyID)           \
+    COLUMN(std::int32_t, searchDistance)    \
+    COLUMN(std::string, sceneBuff)          \
+    COLUMN(std::string, sceneAward)         \
+    COLUMN(std::int32_t, worldBossType)     \
+    COLUMN(std::int32_t, dropShareDistance) \
+    COLUMN(std::int32_t, showBossPoss)      \
+    COLUMN(std::int32_t, miniMapX)          \
+    COLUMN(std::int32_t, miniMapZ)          \
+    COLUMN(std::string, sceneHint)          \
+    COLUMN(std::int32_t, hintTime)          \
+    COLUMN(std::string, relivePointArray)   \
+    COLUMN(std::int32_t, isPresetMonster)   \
+    COLUMN(std::int32_t, isFollowInto)      \
+    COLUMN(std::int32_t, isRobotBe)         \
+    COLUMN(std::string, storyLineID)        \
+    COLUMN(std::int32_t, roleRotationY)     \
+    COLUMN(std::string, gamesystemID)       \
+    COLUMN(std::string, timeLineLoad)
+    TABLE_COLUMNS(SCENE_PO_COLUMNS)
+#undef SCENE_PO_COLUMNS
 };

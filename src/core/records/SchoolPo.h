@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A school of the school table; the skills read the rest of its columns.
-struct SchoolPo : public DataModel {
+struct SchoolPo : TableRecord<SchoolPo> {
     static constexpr StaticDataMapping Mapping{"School"};
-    static const DataFields<SchoolPo>& Fields();
-    static std::vector<SchoolPo> XmlParse(const std::string& text);
 
-    std::string name;
+#define SCHOOL_PO_COLUMNS(COLUMN) COLUMN(std::string, name)
+    TABLE_COLUMNS(SCHOOL_PO_COLUMNS)
+#undef SCHOOL_PO_COLUMNS
 };

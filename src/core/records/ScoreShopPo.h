@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // Goods of the score shop.
-struct ScoreShopPo : public DataModel {
+struct ScoreShopPo : TableRecord<ScoreShopPo> {
     static constexpr StaticDataMapping Mapping{"ScoreShop"};
-    static const DataFields<ScoreShopPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<ScoreShopPo> XmlParse(const std::string& text);
 
-    std::int32_t itemId = 0;
-    std::string shopName;
-    std::int32_t tab = 0;
-    std::int32_t resourceType = 0;
-    std::int32_t price = 0;
-    std::int32_t oneTimeMaxNum = 0;
-    std::int32_t needTotalValue = 0;
-    std::int32_t limitType = 0;
-    std::int32_t limitNum = 0;
-    std::int32_t careerId = 0;
+#define SCORE_SHOP_PO_COLUMNS(COLUMN)    \
+    COLUMN(std::int32_t, itemId)         \
+    COLUMN(std::string, shopName)        \
+    COLUMN(std::int32_t, tab)            \
+    COLUMN(std::int32_t, resourceType)   \
+    COLUMN(std::int32_t, price)          \
+    COLUMN(std::int32_t, oneTimeMaxNum)  \
+    COLUMN(std::int32_t, needTotalValue) \
+    COLUMN(std::int32_t, limitType)      \
+    COLUMN(std::int32_t, limitNum)       \
+    COLUMN(std::int32_t, careerId)
+    TABLE_COLUMNS(SCORE_SHOP_PO_COLUMNS)
+#undef SCORE_SHOP_PO_COLUMNS
 };

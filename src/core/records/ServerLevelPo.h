@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // Server level by days since the server opened.
-struct ServerLevelPo : public DataModel {
+struct ServerLevelPo : TableRecord<ServerLevelPo> {
     static constexpr StaticDataMapping Mapping{"ServerLevel"};
-    static const DataFields<ServerLevelPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<ServerLevelPo> XmlParse(const std::string& text);
 
-    std::int32_t day = 0;
-    std::int32_t level = 0;
-    std::int32_t expUp = 0;
+#define SERVER_LEVEL_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, day)           \
+    COLUMN(std::int32_t, level)         \
+    COLUMN(std::int32_t, expUp)
+    TABLE_COLUMNS(SERVER_LEVEL_PO_COLUMNS)
+#undef SERVER_LEVEL_PO_COLUMNS
 };

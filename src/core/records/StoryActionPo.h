@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A cutscene action, grouped by groupId, lasting durationMs. A plain record with its own id column.
-struct StoryActionPo {
+struct StoryActionPo : TableRecord<StoryActionPo, PlainRecord> {
     static constexpr StaticDataMapping Mapping{"StoryAction"};
-    static const DataFields<StoryActionPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<StoryActionPo> XmlParse(const std::string& text);
 
-    std::int32_t id = 0;
-    std::string funcType;
-    std::string actType;
-    std::string specialValue;
-    std::string slot;
-    std::string angle;
-    std::string otherValue;
-    std::int32_t groupId = 0;
-    std::int32_t durationMs = 0;
-    std::string storySound;
-    std::int32_t ease = 0;
+#define STORY_ACTION_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, id)            \
+    COLUMN(std::string, funcType)       \
+    COLUMN(std::string, actType)        \
+    COLUMN(std::string, specialValue)   \
+    COLUMN(std::string, slot)           \
+    COLUMN(std::string, angle)          \
+    COLUMN(std::string, otherValue)     \
+    COLUMN(std::int32_t, groupId)       \
+    COLUMN(std::int32_t, durationMs)    \
+    COLUMN(std::string, storySound)     \
+    COLUMN(std::int32_t, ease)
+    TABLE_COLUMNS(STORY_ACTION_PO_COLUMNS)
+#undef STORY_ACTION_PO_COLUMNS
 };

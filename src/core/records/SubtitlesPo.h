@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A chapter subtitle of the growth guide.
-struct SubtitlesPo : public DataModel {
+struct SubtitlesPo : TableRecord<SubtitlesPo> {
     static constexpr StaticDataMapping Mapping{"Subtitles"};
-    static const DataFields<SubtitlesPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<SubtitlesPo> XmlParse(const std::string& text);
 
-    std::string title;
-    std::string subTitle;
-    std::string Effect;
-    std::string showLv;
-    std::int32_t skip = 0;
-    std::int32_t lagtime = 0;
+#define SUBTITLES_PO_COLUMNS(COLUMN) \
+    COLUMN(std::string, title)       \
+    COLUMN(std::string, subTitle)    \
+    COLUMN(std::string, Effect)      \
+    COLUMN(std::string, showLv)      \
+    COLUMN(std::int32_t, skip)       \
+    COLUMN(std::int32_t, lagtime)
+    TABLE_COLUMNS(SUBTITLES_PO_COLUMNS)
+#undef SUBTITLES_PO_COLUMNS
 };

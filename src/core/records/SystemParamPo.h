@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataFields.h"
+#include "core/data/TableRecord.h"
 
 // A numbered tuning parameter. `param` has a form of its own per id (a number, a list, pairs); every reader
 // parses it itself.
-struct SystemParamPo : public DataModel {
+struct SystemParamPo : TableRecord<SystemParamPo> {
     static constexpr StaticDataMapping Mapping{"SystemParam"};
-    static const DataFields<SystemParamPo>& Fields();
-    // The table text parsed, then Load() on every record in order.
-    static std::vector<SystemParamPo> XmlParse(const std::string& text);
 
-    std::string name;
-    std::string param;
+#define SYSTEM_PARAM_PO_COLUMNS(COLUMN) \
+    COLUMN(std::string, name)           \
+    COLUMN(std::string, param)
+    TABLE_COLUMNS(SYSTEM_PARAM_PO_COLUMNS)
+#undef SYSTEM_PARAM_PO_COLUMNS
 };

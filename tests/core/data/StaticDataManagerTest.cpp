@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "TestRecords.h"
 #include "core/model/DataModelManager.h"
@@ -118,6 +119,38 @@ TEST_F(StaticDataManagerTest, ACallersChangeToTheListIsSeenByLookups) {
     EXPECT_EQ(manager.GetStaticData<SampleTestPo>(6), nullptr);
 }
 
+// A caller may reorder the shared list in place; every lookup then answers the first record of
+// the id in the new order, whatever order the index was built on.
+TEST_F(StaticDataManagerTest, LookupsFollowEveryInPlaceReorder) {
+    WriteNormalBundle({{"SampleTest", R"(<RECORDS><R id="6" name="six"/><R id="5" name="five a"/>
+        <R id="5" name="five b"/><R id="8" name="eight"/><R id="5" name="five c"/></RECORDS>)"}});
+    StaticDataManager& manager = StaticDataManager::Instance();
+    std::vector<SampleTestPo>& table = manager.GetStaticData<SampleTestPo>();
+    ASSERT_EQ(manager.GetStaticData<SampleTestPo>(5)->name, "five a");
+
+    // The place indexed for 5 holds a 5 again, but not the first one.
+    std::swap(table[0], table[2]);  // five b, five a, six, eight, five c
+    EXPECT_EQ(manager.GetStaticData<SampleTestPo>(5)->name, "five b");
+
+    const std::vector<SampleTestPo> records = table;
+    std::vector<std::size_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    int orders = 0;
+    do {
+        for (std::size_t i = 0; i < order.size(); ++i) table[i] = records[order[i]];
+        for (const std::int32_t id : {5, 6, 8}) {
+            const auto first = std::find_if(table.begin(), table.end(),
+                                            [&](const SampleTestPo& record) { return record.id == id; });
+            const SampleTestPo* found = manager.GetStaticData<SampleTestPo>(id);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found, &*first) << "id " << id << " in order " << orders;
+        }
+        EXPECT_EQ(manager.GetStaticData<SampleTestPo>(7), nullptr);
+        ++orders;
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(orders, 120);
+}
+
 TEST_F(StaticDataManagerTest, MissingTableIsEmptyAndLookedForAgain) {
     StaticDataManager& manager = StaticDataManager::Instance();
     EXPECT_TRUE(manager.GetStaticData<SampleTestPo>().empty()) << "no bundle resident";
@@ -140,28 +173,32 @@ TEST_F(StaticDataManagerTest, BadDocumentRaisesAndIsReadAgainNextTime) {
     EXPECT_EQ(manager.GetStaticData<SampleTestPo>().size(), 3u);
 }
 
-TEST_F(StaticDataManagerTest, StartUpReadsEveryTextThenCallsBackOffTheMainThread) {
+TEST_F(StaticDataManagerTest, StartUpReadsEveryTextThenCallsBackOnTheMainThreadAtTheNextFrame) {
     WriteNormalBundle({{"SampleTest", kSample}, {"Ai", "<RECORDS/>"}});
     StaticDataManager& manager = StaticDataManager::Instance();
-    std::atomic<int> calls{0};
-    std::atomic<bool> offMain{false};
+    int calls = 0;
+    bool onMain = false;
     const auto mainThread = std::this_thread::get_id();
     manager.LoadAllStaticDataAsync([&] {
-        offMain = std::this_thread::get_id() != mainThread;
+        onMain = std::this_thread::get_id() == mainThread;
         ++calls;
     });
     EXPECT_TRUE(manager.AllStaticDataTxt().empty()) << "texts arrive after a frame-driven step";
     manager.LoadAllStaticDataAsync([&] { calls += 100; });  // still reading: the first callback stays
-    engine_.Step();
-    engine_.Step();
-    ASSERT_TRUE(manager.HasLoadThread());
-    manager.JoinLoadThread();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(offMain);
+    int frames = 0;
+    while (!manager.StartupTextsRead() && frames < 10) {
+        engine_.Step();
+        ++frames;
+    }
+    ASSERT_TRUE(manager.StartupTextsRead());
     EXPECT_EQ(manager.AllStaticDataTxt().size(), 2u);
+    EXPECT_EQ(calls, 0) << "the callback waits for the next frame";
+    engine_.Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(onMain);
     EXPECT_FALSE(manager.IsCached<SampleTestPo>()) << "nothing is parsed at start-up";
 
-    manager.LoadAllStaticDataAsync([&] { ++calls; });  // a completion thread is recorded
+    manager.LoadAllStaticDataAsync([&] { ++calls; });  // the start-up load ran already
     engine_.Step();
     engine_.Step();
     EXPECT_EQ(calls, 1);
@@ -171,13 +208,25 @@ TEST_F(StaticDataManagerTest, StartUpReadsEveryTextThenCallsBackOffTheMainThread
     EXPECT_EQ(manager.AllStaticDataTxt().count("Ai"), 1u);
 }
 
+TEST_F(StaticDataManagerTest, AStartUpCallbackIsDroppedWhenTheManagerGoesFirst) {
+    WriteNormalBundle({{"SampleTest", kSample}});
+    StaticDataManager& manager = StaticDataManager::Instance();
+    int calls = 0;
+    manager.LoadAllStaticDataAsync([&] { ++calls; });
+    for (int frame = 0; frame < 10 && !manager.StartupTextsRead(); ++frame) engine_.Step();
+    ASSERT_TRUE(manager.StartupTextsRead());
+    StaticDataManager::ResetForTests();
+    engine_.Step();
+    engine_.Step();
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(StaticDataManagerTest, TheFixtureBundleServesTuningParameters) {
     host::BundleRegistry::SetFolder(CLIENT_BUNDLE_DIR);
     StaticDataManager& manager = StaticDataManager::Instance();
     manager.LoadAllStaticDataAsync({});
-    engine_.Step();
-    engine_.Step();
-    manager.JoinLoadThread();
+    for (int frame = 0; frame < 10 && !manager.StartupTextsRead(); ++frame) engine_.Step();
+    EXPECT_TRUE(manager.StartupTextsRead());
     EXPECT_TRUE(host::BundleRegistry::Find(StaticDataManager::kSceneDeployBundle));
     SystemParamPo* slots = manager.GetStaticData<SystemParamPo>(474);
     ASSERT_NE(slots, nullptr);

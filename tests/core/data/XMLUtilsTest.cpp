@@ -6,14 +6,13 @@
 
 namespace {
 
-struct NumbersPo : DataModel {
+struct NumbersPo : TableRecord<NumbersPo> {
     static constexpr StaticDataMapping Mapping{"Numbers"};
-    static const DataFields<NumbersPo>& Fields() {
-        static const DataFields<NumbersPo> fields{{"count", &NumbersPo::count}, {"rate", &NumbersPo::rate}};
-        return fields;
-    }
-    std::int32_t count = 5;
-    float rate = 0.5f;
+#define NUMBERS_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, count, 5) \
+    COLUMN(float, rate, 0.5f)
+    TABLE_COLUMNS(NUMBERS_PO_COLUMNS)
+#undef NUMBERS_PO_COLUMNS
 };
 
 TEST(XMLUtilsTest, RecordsInDocumentOrderWhateverTheElementName) {
@@ -129,6 +128,62 @@ TEST(XMLUtilsTest, BadDocumentsRaiseTheLibraryMessage) {
     for (int i = 0; i < 5000; ++i) deep += "<a>";
     EXPECT_THROW(XMLUtils::RapidParse<NumbersPo>(deep, "RECORDS"), StaticDataError);
     EXPECT_TRUE(XMLUtils::RapidParse<NumbersPo>("<RECORDS></RECORDS>", "RECORDS").empty());
+}
+
+// Deep nesting is refused however it is dressed up: a "/>" or "</" that the library reads as part
+// of an attribute value, a comment, CDATA or a processing instruction closes no element.
+TEST(XMLUtilsTest, NestingHiddenBehindTextThatLooksLikeClosingTagsIsRefused) {
+    const std::pair<const char*, const char*> levels[] = {
+        {"<a v=\"/>\">", "attribute value with />"},
+        {"<a v='</a>'>", "attribute value with </a>"},
+        {"<a><!-- </a> -->", "comment with </a>"},
+        {"<a><![CDATA[</a>]]>", "CDATA with </a>"},
+        {"<a><?pi </a> ?>", "processing instruction with </a>"},
+        {"<a\n>", "blank before >"},
+    };
+    for (const auto& [level, what] : levels) {
+        std::string deep = "<RECORDS>";
+        for (int i = 0; i < 100000; ++i) deep += level;
+        EXPECT_THROW(XMLUtils::RapidParse<NumbersPo>(deep, "RECORDS"), StaticDataError) << what;
+    }
+    // As deep as allowed, with the same dressing, still parses.
+    std::string allowed = "<RECORDS><r id=\"1\" count=\"2\"/>";
+    for (int i = 0; i < 250; ++i) allowed += "<a v=\"/>\"><!-- </a> -->";
+    for (int i = 0; i < 250; ++i) allowed += "</a>";
+    allowed += "</RECORDS>";
+    auto records = XMLUtils::RapidParse<NumbersPo>(allowed, "RECORDS");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].count, 2);
+}
+
+namespace {
+
+// A column read from an attribute of another name, and one with its own default.
+struct RenamedPo : TableRecord<RenamedPo> {
+    static constexpr StaticDataMapping Mapping{"Renamed"};
+#define RENAMED_PO_COLUMNS(COLUMN)         \
+    COLUMN(std::int32_t, keyId, , "KeyID") \
+    COLUMN(std::int32_t, level, 3, "Lv")   \
+    COLUMN(std::string, title)
+    TABLE_COLUMNS(RENAMED_PO_COLUMNS)
+#undef RENAMED_PO_COLUMNS
+};
+
+}  // namespace
+
+TEST(XMLUtilsTest, AColumnCanReadAnAttributeOfAnotherName) {
+    EXPECT_EQ(RenamedPo{}.level, 3);
+    EXPECT_EQ(RenamedPo{}.keyId, 0);
+    EXPECT_EQ(RenamedPo::Fields().Find("keyId"), nullptr);
+    ASSERT_NE(RenamedPo::Fields().Find("KeyID"), nullptr);
+    auto records = RenamedPo::XmlParse(
+        R"(<RECORDS><r id="1" KeyID="1001" keyId="5" Lv="7" title="t"/><r id="2" KeyID="9"/></RECORDS>)");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].keyId, 1001);
+    EXPECT_EQ(records[0].level, 7);
+    EXPECT_EQ(records[0].title, "t");
+    EXPECT_EQ(records[1].keyId, 9);
+    EXPECT_EQ(records[1].level, 3) << "a missing number keeps the record's default";
 }
 
 TEST(XMLUtilsTest, KeyedParseReadsByPosition) {
