@@ -1,17 +1,17 @@
 #include "core/data/StaticDataManager.h"
 
 #include <atomic>
-#include <mutex>
 
+#include "base/singleton/TestReset.h"
 #include "core/model/DataModelManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/MainThread.h"
 
 namespace {
 
-std::mutex SyncObj;
 host::Handle<StaticDataManager> instance;
 // Every manager gets its own generation, so type slots of a destroyed manager never match.
 std::atomic<std::uint64_t> generations{1};
@@ -19,8 +19,9 @@ std::atomic<std::uint64_t> generations{1};
 }  // namespace
 
 StaticDataManager& StaticDataManager::Instance() {
-    std::lock_guard lock(SyncObj);
+    host::MainThread::Require("StaticDataManager");
     if (!instance || instance->IsDestroyRequested()) {
+        TestReset::File(&StaticDataManager::ResetForTests);
         host::GameObject& object = host::GameObject::Create("StaticDataManager");
         host::Engine::Require().Scenes().DontDestroyOnLoad(object);
         StaticDataManager& manager = object.AddComponent<StaticDataManager>();
@@ -32,7 +33,6 @@ StaticDataManager& StaticDataManager::Instance() {
 }
 
 void StaticDataManager::ResetForTests() {
-    std::lock_guard lock(SyncObj);
     if (StaticDataManager* manager = instance.Get()) host::Engine::DestroyImmediate(manager->GetGameObject());
     instance.Reset();
 }

@@ -30,7 +30,7 @@ public:
     static constexpr const char* kSceneDeployBundle = "config_bundle_scenedeploy.bundle";
 
     // The manager on the kept scene object "StaticDataManager", made on first use (and again when
-    // that object has been destroyed).
+    // that object has been destroyed). Main thread only, like its object.
     static StaticDataManager& Instance();
 
     // The start-up load, once: makes both bundles resident, reads every table text of the normal

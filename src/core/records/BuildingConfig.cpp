@@ -7,6 +7,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/random/RandomUtil.h"
+#include "base/singleton/TestReset.h"
 #include "host/net/NetAddress.h"
 
 namespace {
@@ -121,6 +122,9 @@ std::string BuildingConfig::getIPAndPort() {
         serverListPorts.empty() ? std::string() : ":" + std::to_string(serverListPorts.front());
     return fallbackServerListHost + port;
 }
+
+// One reset for tests reaches these settings too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&BuildingConfig::ResetForTests);
 
 void BuildingConfig::ResetForTests() {
     Resolvers().clear();
