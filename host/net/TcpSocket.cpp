@@ -114,22 +114,53 @@ bool TcpSocket::Connect(const NetAddress& address, std::chrono::milliseconds tim
 }
 
 std::ptrdiff_t TcpSocket::Receive(std::span<std::uint8_t> into, std::string& error) {
-    if (!IsConnected()) {
-        error = "not connected";
-        return -1;
-    }
+    // Data already waiting is read at once; only an empty socket costs a wait.
     for (;;) {
-        if (!Wait(POLLIN, -1, error)) return -1;
-        const ssize_t got = recv(fd_.load(), into.data(), into.size(), MSG_DONTWAIT);
-        if (got >= 0) {
-            if (got == 0) connected_.store(false, std::memory_order_release);
-            return got;
+        if (!IsConnected() || shutDown_.load(std::memory_order_acquire)) {
+            error = IsConnected() ? "socket shut down" : "not connected";
+            return -1;
         }
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-        error = SystemError("recv");
+        const ssize_t got = recv(fd_.load(), into.data(), into.size(), MSG_DONTWAIT);
+        if (got > 0) return got;
+        if (got == 0) {
+            connected_.store(false, std::memory_order_release);
+            // A shutdown from this side ends the stream too: that is not the peer closing.
+            if (shutDown_.load(std::memory_order_acquire)) {
+                error = "socket shut down";
+                return -1;
+            }
+            return 0;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            error = SystemError("recv");
+            connected_.store(false, std::memory_order_release);
+            return -1;
+        }
+        if (!Wait(POLLIN, -1, error)) return -1;
+    }
+}
+
+std::ptrdiff_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::string& error) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        if (!IsConnected()) {
+            error = "not connected";
+            return -1;
+        }
+        const ssize_t put =
+            send(fd_.load(), bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (put > 0) {
+            sent += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        error = put == 0 ? "the socket took no bytes" : SystemError("send");
         connected_.store(false, std::memory_order_release);
         return -1;
     }
+    return static_cast<std::ptrdiff_t>(sent);
 }
 
 TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
