@@ -68,8 +68,17 @@ void GameServer::Stop() {
         current_.reset();
     }
     for (const auto& connection : connections) connection->socket->Shutdown();
+    changed_.notify_all();  // wakes a reader told to stop reading
     for (const auto& connection : connections)
         if (connection->reader.joinable()) connection->reader.join();
+    changed_.notify_all();
+}
+
+void GameServer::ReadFromClient(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        reading_ = on;
+    }
     changed_.notify_all();
 }
 
@@ -110,6 +119,13 @@ void GameServer::AcceptLoop() {
 void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
     host::TcpSocket& socket = *connection->socket;
     for (;;) {
+        {
+            // A server told to stop reading leaves the client's bytes in the kernel's buffers.
+            std::unique_lock lock(mutex_);
+            // A close or a stop may come without a notification: look again now and then.
+            while (!reading_ && !stopped_ && socket.IsConnected())
+                changed_.wait_for(lock, std::chrono::milliseconds(50));
+        }
         std::array<std::uint8_t, 4> header{};
         if (!ReadExactly(socket, header)) break;
         const auto length =

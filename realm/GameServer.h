@@ -54,6 +54,8 @@ public:
     bool SendRaw(const Bytes& bytes);
     // Closes the current client's connection.
     void DropClient();
+    // Off: stops reading what the client sends (its sends then stall once the buffers are full).
+    void ReadFromClient(bool on);
     bool HasClient() const;
 
     // Every payload received, over every connection, in arrival order.
@@ -96,6 +98,7 @@ private:
     std::vector<Responder> responders_;
     std::function<std::int64_t()> serverTime_;
     int heartbeatsAnswered_ = 0;
+    bool reading_ = true;
 };
 
 }  // namespace realm

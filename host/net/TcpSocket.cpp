@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -163,8 +164,8 @@ std::ptrdiff_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::stri
     return static_cast<std::ptrdiff_t>(sent);
 }
 
-TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
-                                         std::chrono::milliseconds writeWait) {
+TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds writeWait,
+                                         std::optional<std::chrono::steady_clock::time_point> deadline) {
     SendResult result;
     while (result.sent < bytes.size()) {
         if (!IsConnected()) {
@@ -172,7 +173,13 @@ TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
             result.error = "not connected";
             return result;
         }
-        if (!Wait(POLLOUT, static_cast<int>(writeWait.count()), result.error)) {
+        std::chrono::milliseconds wait = writeWait;
+        if (deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                *deadline - std::chrono::steady_clock::now());
+            wait = std::max(std::chrono::milliseconds(0), std::min(wait, left));
+        }
+        if (!Wait(POLLOUT, static_cast<int>(wait.count()), result.error)) {
             result.status = result.error == "timed out" ? SendStatus::TimedOut : SendStatus::Failed;
             return result;
         }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -45,8 +46,10 @@ public:
     // Returns the byte count, 0 when the peer closed the stream, -1 on failure or shut down.
     std::ptrdiff_t Receive(std::span<std::uint8_t> into, std::string& error);
 
-    // Sends every byte, waiting up to writeWait for the socket to become writable each time.
-    SendResult SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds writeWait);
+    // Sends every byte, waiting up to writeWait for the socket to become writable each time, and
+    // never past the deadline when one is given (a peer that takes a trickle still times out).
+    SendResult SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds writeWait,
+                       std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
     // Sends what the socket takes now, without waiting: the count sent (0 when its buffer is
     // full), or -1 on failure or when not connected.
     std::ptrdiff_t SendNow(std::span<const std::uint8_t> bytes, std::string& error);

@@ -1,5 +1,6 @@
 #include "core/net/SocketController.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -227,7 +228,12 @@ void SocketController::SendFailed(const std::string& error) {
 int SocketController::SendOn(const std::shared_ptr<host::TcpSocket>& socket,
                              std::span<const std::uint8_t> bytes, std::size_t alreadySent, int outTime) {
     if (!socket || !socket->IsConnected()) return -3;
-    const host::TcpSocket::SendResult result = socket->SendAll(bytes, std::chrono::milliseconds(outTime));
+    // A request waiting for the writer must go out within the write wait as a whole.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (alreadySent > 0 || std::this_thread::get_id() == writer_.get_id())
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(outTime);
+    const host::TcpSocket::SendResult result =
+        socket->SendAll(bytes, std::chrono::milliseconds(outTime), deadline);
     if (result.status == host::TcpSocket::SendStatus::Sent) return 0;
     SendFailed(result.error);
     const bool outOfStep = alreadySent > 0 || result.sent > 0 ||
