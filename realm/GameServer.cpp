@@ -68,8 +68,23 @@ void GameServer::Stop() {
         current_.reset();
     }
     for (const auto& connection : connections) connection->socket->Shutdown();
+    changed_.notify_all();  // wakes a reader told to stop reading
     for (const auto& connection : connections)
         if (connection->reader.joinable()) connection->reader.join();
+    changed_.notify_all();
+}
+
+void GameServer::ReadFromClient(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        reading_ = on;
+        // A server that stops reading must look stalled to the client: without a cap the
+        // kernel keeps growing the receive window (to tens of MiB on some machines) and the
+        // client's bytes keep flowing. A cap set once stays for the connection.
+        if (!on)
+            for (const auto& connection : connections_)
+                connection->socket->LimitReceiveBuffer(kStalledReceiveBuffer);
+    }
     changed_.notify_all();
 }
 
@@ -100,6 +115,7 @@ void GameServer::AcceptLoop() {
             previous = current_;
             current_ = connection;
             connections_.push_back(connection);
+            if (!reading_) connection->socket->LimitReceiveBuffer(kStalledReceiveBuffer);
             connection->reader = std::thread([this, connection] { ReadLoop(connection); });
         }
         if (previous) previous->socket->Shutdown();
@@ -110,6 +126,13 @@ void GameServer::AcceptLoop() {
 void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
     host::TcpSocket& socket = *connection->socket;
     for (;;) {
+        {
+            // A server told to stop reading leaves the client's bytes in the kernel's buffers.
+            std::unique_lock lock(mutex_);
+            // A close or a stop may come without a notification: look again now and then.
+            while (!reading_ && !stopped_ && socket.IsConnected())
+                changed_.wait_for(lock, std::chrono::milliseconds(50));
+        }
         std::array<std::uint8_t, 4> header{};
         if (!ReadExactly(socket, header)) break;
         const auto length =

@@ -54,6 +54,10 @@ public:
     bool SendRaw(const Bytes& bytes);
     // Closes the current client's connection.
     void DropClient();
+    // Off: stops reading what the client sends and caps the connections' receive buffers at
+    // kStalledReceiveBuffer, so the client's sends stall once its own buffers are full.
+    void ReadFromClient(bool on);
+    static constexpr int kStalledReceiveBuffer = 64 * 1024;
     bool HasClient() const;
 
     // Every payload received, over every connection, in arrival order.
@@ -96,6 +100,7 @@ private:
     std::vector<Responder> responders_;
     std::function<std::int64_t()> serverTime_;
     int heartbeatsAnswered_ = 0;
+    bool reading_ = true;
 };
 
 }  // namespace realm

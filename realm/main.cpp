@@ -1,9 +1,9 @@
 // The realm executable: the loopback game server that the client's --connect option talks to.
 // It prints the port it listens on and answers heartbeats until interrupted.
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -19,15 +19,24 @@ int main(int argc, char** argv) {
     double answerFor = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--answer-for" && i + 1 < argc) {
-            answerFor = std::atof(argv[++i]);
-        } else if (arg == "--port" && i + 1 < argc) {
-            const int value = std::atoi(argv[++i]);
-            if (value < 0 || value > 65535) {
-                std::cerr << "realm: bad port " << argv[i] << "\n";
-                return 2;
+        if ((arg == "--answer-for" || arg == "--port") && i + 1 < argc) {
+            const std::string text = argv[++i];
+            const char* end = text.data() + text.size();
+            if (arg == "--answer-for") {
+                auto [stop, rc] = std::from_chars(text.data(), end, answerFor);
+                if (text.empty() || rc != std::errc() || stop != end || answerFor < 0) {
+                    std::cerr << "realm: --answer-for needs a number of seconds, not '" << text << "'\n";
+                    return 2;
+                }
+            } else {
+                int value = -1;
+                auto [stop, rc] = std::from_chars(text.data(), end, value);
+                if (text.empty() || rc != std::errc() || stop != end || value < 0 || value > 65535) {
+                    std::cerr << "realm: --port needs a port number from 0 to 65535, not '" << text << "'\n";
+                    return 2;
+                }
+                port = static_cast<std::uint16_t>(value);
             }
-            port = static_cast<std::uint16_t>(value);
         } else {
             std::cerr << "usage: realm [--port N] [--answer-for SECONDS]\n"
                          "  --port N              listen on N (default: a port chosen by the system)\n"

@@ -7,10 +7,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF
 
+# The realm's lines go to standard error as they happen, each marked as the realm's, and into a
+# file where the port is looked up.
 log=$(mktemp)
-"$root/build/bin/realm" >"$log" 2>&1 &
+"$root/build/bin/realm" > >(sed -u '/^realm: /!s/^/realm: /' | tee "$log" >&2) 2>&1 &
 realm_pid=$!
-trap 'kill "$realm_pid" 2>/dev/null; wait "$realm_pid" 2>/dev/null; cat "$log"; rm -f "$log"' EXIT
+trap 'kill "$realm_pid" 2>/dev/null; wait "$realm_pid" 2>/dev/null; rm -f "$log"' EXIT
 
 port=
 for _ in $(seq 100); do

@@ -76,10 +76,12 @@ int RunConnect(const ClientOptions& options) {
     // The connection watch only looks after attempts made once the game clock runs, as a connect
     // after start-up always is, so the attempt waits for the first frame with time on the clock.
     bool connectStarted = false;
+    bool everConnected = false;
     auto connectOnce = [&] {
         if (connectStarted || engine.Time().time <= 0) return;
         connectStarted = true;
-        NetMgr::Instance().Connect(target->host, target->port, [target](bool) {
+        NetMgr::Instance().Connect(target->host, target->port, [target, &everConnected](bool) {
+            everConnected = true;
             std::cout << "client: connected to " << target->host << ":" << target->port << std::endl;
         });
     };
@@ -91,6 +93,7 @@ int RunConnect(const ClientOptions& options) {
     engine.Run([&] {
         connectOnce();
         const bool connected = NetMgr::Instance().IsConnected();
+        everConnected = everConnected || connected;
         if (wasConnected && !connected) std::cout << "client: connection closed" << std::endl;
         wasConnected = connected;
         return !interrupted && (endAt < 0 || clock.Now() < endAt);
@@ -98,5 +101,9 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpUi) DumpOpenScreens(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
+    if (!everConnected) {
+        std::cerr << "client: never connected to " << *options.connect << std::endl;
+        return 1;
+    }
     return 0;
 }

@@ -6,8 +6,11 @@
 #include "ConnectRun.h"
 #include "DumpUi.h"
 #include "Registrations.h"
+#include "host/log/UserLines.h"
 
 int main(int argc, char** argv) {
+    // What a user must know is printed whether or not the log is open.
+    host::UserLines::SetSink([](const std::string& line) { std::cerr << "client: " << line << std::endl; });
     std::string error;
     std::optional<ClientOptions> options =
         ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <semaphore>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "core/net/CommandManager.h"
@@ -12,6 +16,9 @@
 #include "core/net/MessageDispatch.h"
 #include "core/net/ReceiveQueue.h"
 #include "core/wire/ByteArray.h"
+#include "host/net/NetAddress.h"
+#include "host/net/TcpListener.h"
+#include "host/net/TcpSocket.h"
 
 namespace {
 
@@ -123,5 +130,76 @@ void BM_FrameReassemblyRawRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
 BENCHMARK(BM_FrameReassemblyRawRead)->Arg(7)->Arg(64)->Arg(1460);
+
+// A connected pair over the loopback, with a writer thread that sends the whole stream each time
+// it is asked: the reader's side is what is measured.
+struct SocketPair {
+    host::TcpListener listener;
+    std::shared_ptr<host::TcpSocket> client = std::make_shared<host::TcpSocket>();
+    std::unique_ptr<host::TcpSocket> server;
+    std::counting_semaphore<> go{0};
+    bool stop = false;
+    std::thread writer;
+
+    explicit SocketPair(const Bytes& stream) {
+        std::string error;
+        listener.Listen("127.0.0.1", 0, error);
+        const auto addresses = host::ResolveHost("127.0.0.1", listener.Port(), error);
+        client->Connect(addresses.at(0), std::chrono::seconds(5), error);
+        server = listener.Accept(error);
+        writer = std::thread([this, &stream] {
+            for (;;) {
+                go.acquire();
+                if (stop) return;
+                server->SendAll(stream, std::chrono::seconds(30));
+            }
+        });
+    }
+    ~SocketPair() {
+        stop = true;
+        go.release();
+        writer.join();
+    }
+};
+
+// 1,000 frames over a real socket pair, read as the socket thread reads them.
+void BM_FramesOverSocketPair(benchmark::State& state) {
+    const Bytes stream = Stream(1000, 96);
+    SocketPair pair(stream);
+    FrameReader reader([&pair](std::span<std::uint8_t> into) {
+        std::string error;
+        return pair.client->Receive(into, error);
+    });
+    Bytes payload;
+    for (auto _ : state) {
+        pair.go.release();
+        int frames = 0;
+        while (frames < 1000 && reader.Next(payload) == FrameReader::Result::Frame) ++frames;
+        benchmark::DoNotOptimize(frames);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_FramesOverSocketPair);
+
+// The same bytes over the same kind of pair, read into one buffer without framing.
+void BM_FramesOverSocketPairRawRead(benchmark::State& state) {
+    const Bytes stream = Stream(1000, 96);
+    SocketPair pair(stream);
+    Bytes into(FrameReader::kBufferSize);
+    for (auto _ : state) {
+        pair.go.release();
+        std::size_t have = 0;
+        std::string error;
+        while (have < stream.size()) {
+            const std::ptrdiff_t got =
+                pair.client->Receive(std::span(into).first(std::min(into.size(), stream.size() - have)), error);
+            if (got <= 0) break;
+            have += static_cast<std::size_t>(got);
+        }
+        benchmark::DoNotOptimize(into.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_FramesOverSocketPairRawRead);
 
 }  // namespace

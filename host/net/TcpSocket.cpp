@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -114,26 +115,58 @@ bool TcpSocket::Connect(const NetAddress& address, std::chrono::milliseconds tim
 }
 
 std::ptrdiff_t TcpSocket::Receive(std::span<std::uint8_t> into, std::string& error) {
-    if (!IsConnected()) {
-        error = "not connected";
-        return -1;
-    }
+    // Data already waiting is read at once; only an empty socket costs a wait.
     for (;;) {
-        if (!Wait(POLLIN, -1, error)) return -1;
-        const ssize_t got = recv(fd_.load(), into.data(), into.size(), MSG_DONTWAIT);
-        if (got >= 0) {
-            if (got == 0) connected_.store(false, std::memory_order_release);
-            return got;
+        if (!IsConnected() || shutDown_.load(std::memory_order_acquire)) {
+            error = IsConnected() ? "socket shut down" : "not connected";
+            return -1;
         }
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-        error = SystemError("recv");
-        connected_.store(false, std::memory_order_release);
-        return -1;
+        const ssize_t got = recv(fd_.load(), into.data(), into.size(), MSG_DONTWAIT);
+        if (got > 0) return got;
+        if (got == 0) {
+            connected_.store(false, std::memory_order_release);
+            // A shutdown from this side ends the stream too: that is not the peer closing.
+            if (shutDown_.load(std::memory_order_acquire)) {
+                error = "socket shut down";
+                return -1;
+            }
+            return 0;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            error = SystemError("recv");
+            connected_.store(false, std::memory_order_release);
+            return -1;
+        }
+        if (!Wait(POLLIN, -1, error)) return -1;
     }
 }
 
+std::ptrdiff_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::string& error) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        if (!IsConnected()) {
+            error = "not connected";
+            return -1;
+        }
+        const ssize_t put =
+            send(fd_.load(), bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (put > 0) {
+            sent += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        error = put == 0 ? "the socket took no bytes" : SystemError("send");
+        connected_.store(false, std::memory_order_release);
+        return -1;
+    }
+    return static_cast<std::ptrdiff_t>(sent);
+}
+
 TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
-                                         std::chrono::milliseconds writeWait) {
+                                         std::chrono::milliseconds writeWait,
+                                         std::optional<std::chrono::steady_clock::time_point> deadline) {
     SendResult result;
     while (result.sent < bytes.size()) {
         if (!IsConnected()) {
@@ -141,7 +174,13 @@ TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
             result.error = "not connected";
             return result;
         }
-        if (!Wait(POLLOUT, static_cast<int>(writeWait.count()), result.error)) {
+        std::chrono::milliseconds wait = writeWait;
+        if (deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                *deadline - std::chrono::steady_clock::now());
+            wait = std::max(std::chrono::milliseconds(0), std::min(wait, left));
+        }
+        if (!Wait(POLLOUT, static_cast<int>(wait.count()), result.error)) {
             result.status = result.error == "timed out" ? SendStatus::TimedOut : SendStatus::Failed;
             return result;
         }
@@ -164,6 +203,10 @@ TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
     }
     result.status = SendStatus::Sent;
     return result;
+}
+
+bool TcpSocket::LimitReceiveBuffer(int bytes) {
+    return setsockopt(fd_.load(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
 }
 
 void TcpSocket::Shutdown() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,12 +42,21 @@ public:
     // True from a successful connect (or accept) until Shutdown or a failure seen by this object.
     bool IsConnected() const { return connected_.load(std::memory_order_acquire); }
 
-    // Waits without limit for data and reads what is there, at most into.size() bytes.
+    // Reads what is there, at most into.size() bytes, waiting without limit when nothing is.
     // Returns the byte count, 0 when the peer closed the stream, -1 on failure or shut down.
     std::ptrdiff_t Receive(std::span<std::uint8_t> into, std::string& error);
 
-    // Sends every byte, waiting up to writeWait for the socket to become writable each time.
-    SendResult SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds writeWait);
+    // Sends every byte, waiting up to writeWait for the socket to become writable each time, and
+    // never past the deadline when one is given (a peer that takes a trickle still times out).
+    SendResult SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds writeWait,
+                       std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+    // Sends what the socket takes now, without waiting: the count sent (0 when its buffer is
+    // full), or -1 on failure or when not connected.
+    std::ptrdiff_t SendNow(std::span<const std::uint8_t> bytes, std::string& error);
+
+    // Caps the kernel's receive buffer at about `bytes` and stops it growing, as a peer that reads
+    // slowly has it; false when the socket refused.
+    bool LimitReceiveBuffer(int bytes);
 
     // Ends both directions and wakes a waiting Connect or Receive. Idempotent, any thread.
     void Shutdown();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
 #include <span>
-#include <unordered_map>
 
 #include "base/singleton/Singleton.h"
 #include "core/net/Opcode.h"
@@ -28,10 +31,24 @@ public:
     void Register(Opcode opcode, Decoder decoder);
 
     // The decoder of the id, or nullptr.
-    Decoder Find(std::int32_t id) const;
-    bool Contains(std::int32_t id) const { return decoders_.count(id) != 0; }
-    std::size_t Count() const { return decoders_.size(); }
+    Decoder Find(std::int32_t id) const {
+        if (id >= kLowest && id <= kHighest)
+            return flat_ ? (*flat_)[static_cast<std::size_t>(id - kLowest)] : nullptr;
+        return FindOutside(id);
+    }
+    bool Contains(std::int32_t id) const { return Find(id) != nullptr; }
+    std::size_t Count() const { return count_; }
 
 private:
-    std::unordered_map<std::int32_t, Decoder> decoders_;
+    // Command ids travel as int16: those index one flat table, a probe per message. An id outside
+    // that range can never arrive, but is kept, so that the table answers what was registered.
+    static constexpr std::int32_t kLowest = std::numeric_limits<std::int16_t>::min();
+    static constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();
+    using Flat = std::array<Decoder, 65536>;
+
+    Decoder FindOutside(std::int32_t id) const;
+
+    std::unique_ptr<Flat> flat_;
+    std::map<std::int32_t, Decoder> outside_;
+    std::size_t count_ = 0;
 };

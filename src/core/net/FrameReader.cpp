@@ -1,13 +1,40 @@
 #include "core/net/FrameReader.h"
 
-#include <array>
+#include <cstring>
 
 #include "core/wire/ByteUtility.h"
 
-FrameReader::Result FrameReader::Fill(std::span<std::uint8_t> into) {
-    std::size_t have = 0;
-    while (have < into.size()) {
-        const std::ptrdiff_t got = source_(into.subspan(have));
+bool FrameReader::HasBuffered() const {
+    const std::size_t have = end_ - begin_;
+    if (have < 4) return false;
+    const std::int32_t length = ByteUtility::getInt(std::span(buffer_).subspan(begin_, 4), false);
+    return length < 0 || length > maxPayload_ || have >= 4 + static_cast<std::size_t>(length);
+}
+
+FrameReader::Result FrameReader::ReadMore() {
+    if (buffer_.empty()) buffer_.resize(kBufferSize);
+    // What is left is at most one unfinished frame: move it to the front to make room.
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    const std::ptrdiff_t got = source_(std::span(buffer_).subspan(end_));
+    if (got == 0) return Result::Closed;
+    if (got < 0) return Result::Failed;
+    end_ += static_cast<std::size_t>(got);
+    return Result::Frame;
+}
+
+FrameReader::Result FrameReader::ReadLargePayload(std::vector<std::uint8_t>& payload) {
+    const auto length = static_cast<std::size_t>(lastLength_);
+    const std::size_t buffered = end_ - begin_ - 4;
+    payload.resize(length);
+    std::memcpy(payload.data(), buffer_.data() + begin_ + 4, buffered);
+    begin_ = end_ = 0;
+    std::size_t have = buffered;
+    while (have < length) {
+        const std::ptrdiff_t got = source_(std::span(payload).subspan(have));
         if (got == 0) return Result::Closed;
         if (got < 0) return Result::Failed;
         have += static_cast<std::size_t>(got);
@@ -16,10 +43,21 @@ FrameReader::Result FrameReader::Fill(std::span<std::uint8_t> into) {
 }
 
 FrameReader::Result FrameReader::Next(std::vector<std::uint8_t>& payload) {
-    std::array<std::uint8_t, 4> header{};
-    if (Result result = Fill(header); result != Result::Frame) return result;
-    lastLength_ = ByteUtility::getInt(header, false);
-    if (lastLength_ < 0 || lastLength_ > maxPayload_) return Result::BadLength;
-    payload.assign(static_cast<std::size_t>(lastLength_), 0);
-    return Fill(payload);
+    for (;;) {
+        const std::size_t have = end_ - begin_;
+        if (have >= 4) {
+            lastLength_ = ByteUtility::getInt(std::span(buffer_).subspan(begin_, 4), false);
+            if (lastLength_ < 0 || lastLength_ > maxPayload_) return Result::BadLength;
+            const std::size_t whole = 4 + static_cast<std::size_t>(lastLength_);
+            if (have >= whole) {
+                const auto* start = buffer_.data() + begin_ + 4;
+                payload.assign(start, start + lastLength_);
+                begin_ += whole;
+                if (begin_ == end_) begin_ = end_ = 0;
+                return Result::Frame;
+            }
+            if (whole > buffer_.size()) return ReadLargePayload(payload);
+        }
+        if (const Result result = ReadMore(); result != Result::Frame) return result;
+    }
 }

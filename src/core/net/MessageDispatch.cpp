@@ -1,10 +1,10 @@
 #include "core/net/MessageDispatch.h"
 
 #include <exception>
-#include <optional>
 
 #include "core/net/CommandManager.h"
 #include "core/net/ReceiveQueue.h"
+#include "core/wire/ByteArray.h"
 
 namespace {
 void Say(const std::function<void(const std::string&)>& sink, const std::string& text) {
@@ -12,29 +12,42 @@ void Say(const std::function<void(const std::string&)>& sink, const std::string&
 }
 }  // namespace
 
+void MessageDispatch::Dispatch(ByteArray& message, const CommandManager& table, const Hooks& hooks) {
+    if (message.Length() < 2) {
+        Say(hooks.hostInfo, "丢弃无协议id的消息 长度:" + std::to_string(message.Length()));
+        return;
+    }
+    const std::int32_t id = message.ReadShort();
+    const CommandManager::Decoder decoder = table.Find(id);
+    if (decoder == nullptr) return;
+    try {
+        decoder(message);
+        if (hooks.decoded) hooks.decoded();
+    } catch (const std::exception& failure) {
+        Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
+        Say(hooks.hostError, failure.what());
+    } catch (...) {
+        Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
+        Say(hooks.hostError, "unknown failure");
+    }
+}
+
 std::size_t MessageDispatch::DispatchAll(ReceiveQueue& queue, const CommandManager& table,
                                          const Hooks& hooks) {
     std::size_t taken = 0;
-    while (!hooks.keepGoing || hooks.keepGoing()) {
-        std::optional<ByteArray> message = queue.TryPop();
-        if (!message) break;
-        ++taken;
-        if (message->Length() < 2) {
-            Say(hooks.hostInfo, "丢弃无协议id的消息 长度:" + std::to_string(message->Length()));
-            continue;
-        }
-        const std::int32_t id = message->ReadShort();
-        const CommandManager::Decoder decoder = table.Find(id);
-        if (decoder == nullptr) continue;
-        try {
-            decoder(*message);
-            if (hooks.decoded) hooks.decoded();
-        } catch (const std::exception& failure) {
-            Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
-            Say(hooks.hostError, failure.what());
-        } catch (...) {
-            Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
-            Say(hooks.hostError, "unknown failure");
+    ReceiveQueue::Batch batch;
+    // Everything queued is taken at once; what arrives meanwhile is the next round's.
+    while (queue.TakeAll(batch)) {
+        while (!batch.empty()) {
+            if (hooks.keepGoing && !hooks.keepGoing()) {
+                queue.PutBack(std::move(batch));
+                return taken;
+            }
+            // Each message is freed as soon as it is handled, not with the whole burst.
+            ByteArray message = std::move(batch.front());
+            batch.pop_front();
+            ++taken;
+            Dispatch(message, table, hooks);
         }
     }
     return taken;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+class ByteArray;
 class CommandManager;
 class ReceiveQueue;
 
@@ -22,4 +23,6 @@ struct MessageDispatch {
 
     // Returns the count of messages taken from the queue.
     static std::size_t DispatchAll(ReceiveQueue& queue, const CommandManager& table, const Hooks& hooks);
+    // One message, positioned at its command id.
+    static void Dispatch(ByteArray& message, const CommandManager& table, const Hooks& hooks);
 };

@@ -108,6 +108,13 @@ void NetMgr::clearReLogin() {
 bool NetMgr::IsConnected() const { return socketCtrl && socketCtrl->IsConnected(); }
 
 void NetMgr::Connect(const std::string& ip, int port, std::function<void(bool)> callback) {
+    // A newer request wins: an attempt still under way is abandoned (the close moves the
+    // generation on, so it cannot connect after it), and the new address is tried at once. Its
+    // callback then hears only of its own server.
+    if (attemptRunning_ && socketCtrl) {
+        socketCtrl->closeSocketConnect();
+        JoinSocketThread();
+    }
     strGameServerIp = ip;
     nGameServerPort = port;
     connectCallback_ = std::move(callback);
@@ -238,6 +245,7 @@ void NetMgr::Heartbeat(double now) {
     ++GameApp::pingCount;
     if (GameApp::pingCount >= kUnansweredHeartbeatLimit) {
         DebugWarning("--------心跳无响应，断开连接 pingCount: " + std::to_string(GameApp::pingCount));
+        socketCtrl->TellClosed("no answer to " + std::to_string(GameApp::pingCount) + " heartbeats");
         socketCtrl->closeSocketConnect();
     }
 }

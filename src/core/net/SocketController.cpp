@@ -1,11 +1,13 @@
 #include "core/net/SocketController.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/net/FrameReader.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/ByteUtility.h"
+#include "host/log/UserLines.h"
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
 
@@ -14,9 +16,20 @@ constexpr const char* kConnectFailed = "服务器连接失败，请检查您的�
 constexpr const char* kConnectionBroken = "网络连接异常，请检查您的网络！";
 }  // namespace
 
-SocketController::SocketController(Hooks hooks) : hooks_(std::move(hooks)) {}
+SocketController::SocketController(Hooks hooks) : hooks_(std::move(hooks)) {
+    writer_ = std::thread([this] { WriterLoop(); });
+}
 
-SocketController::~SocketController() { closeSocketConnect(); }
+SocketController::~SocketController() {
+    // The close wakes a writer waiting on the socket; then it is told to stop.
+    closeSocketConnect();
+    {
+        std::lock_guard lock(sendMutex_);
+        stopWriter_ = true;
+    }
+    sendReady_.notify_all();
+    writer_.join();
+}
 
 void SocketController::Say(const std::function<void(const std::string&)>& sink,
                            const std::string& text) const {
@@ -33,6 +46,7 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
     Say(hooks_.hostInfo, "----------socket connectServer");
     if (port <= 0 || port > 65535) {
         Say(hooks_.hostError, "bad port " + std::to_string(port));
+        host::UserLines::Say("cannot connect to " + ip + ": bad port " + std::to_string(port));
         addExceptionMsg(kConnectFailed);
         return nullptr;
     }
@@ -41,6 +55,7 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
         host::ResolveHost(ip, static_cast<std::uint16_t>(port), error);
     if (addresses.empty()) {
         Say(hooks_.hostError, error);
+        host::UserLines::Say("cannot resolve " + ip + ": " + error);
         addExceptionMsg(kConnectFailed);
         return nullptr;
     }
@@ -65,10 +80,17 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
     if (!socket->Connect(*chosen, kConnectTimeout, error) || Socket() != socket) {
         Say(hooks_.hostError, error.empty() ? "connect abandoned" : error);
         // A close or a newer attempt may have replaced this socket meanwhile: leave theirs alone.
-        if (Socket() == socket) addExceptionMsg(kConnectFailed);
+        if (Socket() == socket) {
+            host::UserLines::Say("cannot connect to " + chosen->EndPointText() + ": " + error);
+            addExceptionMsg(kConnectFailed);
+        }
         return nullptr;
     }
     Say(hooks_.hostInfo, "连接socket成功 _socket:" + socket->LocalEndPoint());
+    {
+        std::lock_guard lock(socketMutex_);
+        peer_ = chosen->EndPointText();
+    }
     currErrorStat_ = ERROR_NONE;
     if (hooks_.connected) hooks_.connected();
     return socket;
@@ -76,8 +98,13 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
 
 void SocketController::ReadFrames(const std::shared_ptr<host::TcpSocket>& socket) {
     if (!socket) return;
+    // One reader for the whole connection: what one receive brings may hold many frames.
+    FrameReader reader([&socket](std::span<std::uint8_t> into) {
+        std::string error;
+        return socket->Receive(into, error);
+    });
     for (;;) {
-        const int flag = Socket() == socket ? recvData(*socket) : -3;
+        const int flag = Socket() == socket ? recvData(*socket, reader) : -3;
         receiveFlag_ = flag;
         if (flag == -3) break;
     }
@@ -85,17 +112,13 @@ void SocketController::ReadFrames(const std::shared_ptr<host::TcpSocket>& socket
     if (Socket() == socket) closeSocketConnect();
 }
 
-int SocketController::recvData(host::TcpSocket& socket) {
-    if (!socket.IsConnected()) return -3;
-    processMsg(socket);
+int SocketController::recvData(host::TcpSocket& socket, FrameReader& reader) {
+    if (!socket.IsConnected() && !reader.HasBuffered()) return -3;
+    processMsg(socket, reader);
     return -1;
 }
 
-void SocketController::processMsg(host::TcpSocket& socket) {
-    FrameReader reader([&socket](std::span<std::uint8_t> into) {
-        std::string error;
-        return socket.Receive(into, error);
-    });
+void SocketController::processMsg(host::TcpSocket& socket, FrameReader& reader) {
     std::vector<std::uint8_t> payload;
     const FrameReader::Result result = reader.Next(payload);
     if (result == FrameReader::Result::Frame) {
@@ -105,7 +128,19 @@ void SocketController::processMsg(host::TcpSocket& socket) {
     if (result == FrameReader::Result::BadLength)
         Say(hooks_.debugInfo, "frame length " + std::to_string(reader.LastLength()) + " refused");
     currErrorStat_ = ERROR_EXCEPTION;
-    if (Socket().get() == &socket) addExceptionMsg(kConnectionBroken);
+    if (Socket().get() != &socket) return;
+    switch (result) {
+        case FrameReader::Result::Closed:
+            TellClosed("the server closed it");
+            break;
+        case FrameReader::Result::BadLength:
+            TellClosed("the server sent a frame length of " + std::to_string(reader.LastLength()));
+            break;
+        default:
+            TellClosed("reading from it failed");
+            break;
+    }
+    addExceptionMsg(kConnectionBroken);
 }
 
 void SocketController::receiveCallback(std::vector<std::uint8_t> bytes) {
@@ -113,14 +148,68 @@ void SocketController::receiveCallback(std::vector<std::uint8_t> bytes) {
 }
 
 void SocketController::sendRequest(const ByteArray& msg) {
-    if (CheckConnectState()) return;
+    std::shared_ptr<host::TcpSocket> socket = Socket();
+    if (!socket || !socket->IsConnected()) return;
     const std::span<const std::uint8_t> payload = msg.Bytes();
-    std::vector<std::uint8_t> frame;
-    frame.reserve(4 + payload.size());
+    Outgoing item{socket, {}, 0};
+    item.frame.reserve(4 + payload.size());
     const auto prefix = ByteUtility::int2Byte(static_cast<std::int32_t>(payload.size()));
-    frame.insert(frame.end(), prefix.begin(), prefix.end());
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    sendData(frame, kWriteWaitMs);
+    item.frame.insert(item.frame.end(), prefix.begin(), prefix.end());
+    item.frame.insert(item.frame.end(), payload.begin(), payload.end());
+
+    std::string error;
+    {
+        std::lock_guard lock(sendMutex_);
+        if (outgoing_.empty() && !writing_) {
+            // Nothing waits before it: the socket takes what fits now.
+            const std::ptrdiff_t put = socket->SendNow(item.frame, error);
+            if (put == static_cast<std::ptrdiff_t>(item.frame.size())) return;
+            if (put >= 0) item.sent = static_cast<std::size_t>(put);
+        }
+        if (error.empty() && pendingBytes_ + item.frame.size() - item.sent > kMaxPendingBytes)
+            error = "more than " + std::to_string(kMaxPendingBytes) + " bytes wait for the socket";
+        if (error.empty()) {
+            pendingBytes_ += item.frame.size() - item.sent;
+            outgoing_.push_back(std::move(item));
+        }
+    }
+    if (error.empty()) {
+        sendReady_.notify_one();
+        return;
+    }
+    if (Socket() != socket) return;
+    SendFailed(error);
+    TellClosed("a request could not be sent: " + error);
+    closeSocketConnect();
+}
+
+void SocketController::WriterLoop() {
+    std::unique_lock lock(sendMutex_);
+    for (;;) {
+        sendReady_.wait(lock, [this] { return stopWriter_ || !outgoing_.empty(); });
+        if (stopWriter_) return;
+        Outgoing item = std::move(outgoing_.front());
+        outgoing_.pop_front();
+        pendingBytes_ -= item.frame.size() - item.sent;
+        writing_ = true;
+        lock.unlock();
+        // A request meant for a connection that has gone since is dropped with it.
+        if (Socket() == item.socket)
+            SendOn(item.socket, std::span(item.frame).subspan(item.sent), item.sent, writeWaitMs_.load());
+        lock.lock();
+        writing_ = false;
+    }
+}
+
+void SocketController::DropPending() {
+    std::lock_guard lock(sendMutex_);
+    outgoing_.clear();
+    pendingBytes_ = 0;
+}
+
+std::size_t SocketController::PendingBytes() const {
+    std::lock_guard lock(sendMutex_);
+    return pendingBytes_;
 }
 
 int SocketController::sendData(std::span<const std::uint8_t> bytes, int outTime) {
@@ -128,15 +217,32 @@ int SocketController::sendData(std::span<const std::uint8_t> bytes, int outTime)
         Say(hooks_.debugError, "----------SocketController.sendMsg:参数buffer为null ,或者长度为 0");
         return -3;
     }
-    std::shared_ptr<host::TcpSocket> socket = Socket();
-    if (!socket || !socket->IsConnected()) return -3;
-    const host::TcpSocket::SendResult result = socket->SendAll(bytes, std::chrono::milliseconds(outTime));
-    if (result.status == host::TcpSocket::SendStatus::Sent) return 0;
+    return SendOn(Socket(), bytes, 0, outTime);
+}
+
+void SocketController::SendFailed(const std::string& error) {
     currErrorStat_ = ERROR_EXCEPTION;
-    Say(hooks_.debugError, "----------SocketController.sendMsg:" + result.error);
-    const bool outOfStep = result.sent > 0 || result.status == host::TcpSocket::SendStatus::Failed ||
+    Say(hooks_.debugError, "----------SocketController.sendMsg:" + error);
+}
+
+int SocketController::SendOn(const std::shared_ptr<host::TcpSocket>& socket,
+                             std::span<const std::uint8_t> bytes, std::size_t alreadySent, int outTime) {
+    if (!socket || !socket->IsConnected()) return -3;
+    // A request waiting for the writer must go out within the write wait as a whole.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (alreadySent > 0 || std::this_thread::get_id() == writer_.get_id())
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(outTime);
+    const host::TcpSocket::SendResult result =
+        socket->SendAll(bytes, std::chrono::milliseconds(outTime), deadline);
+    if (result.status == host::TcpSocket::SendStatus::Sent) return 0;
+    SendFailed(result.error);
+    const bool outOfStep = alreadySent > 0 || result.sent > 0 ||
+                           result.status == host::TcpSocket::SendStatus::Failed ||
                            result.status == host::TcpSocket::SendStatus::Refused;
-    if (outOfStep) closeSocketConnect();
+    if (outOfStep && Socket() == socket) {
+        TellClosed("a request could not be sent: " + result.error);
+        closeSocketConnect();
+    }
     switch (result.status) {
         case host::TcpSocket::SendStatus::TimedOut:
             return -1;
@@ -154,9 +260,20 @@ void SocketController::closeSocketConnect() {
         ++generation_;
         socket = std::exchange(_socket, nullptr);
     }
+    // Requests still waiting belonged to the connection that is gone.
+    DropPending();
     if (!socket) return;
     socket->Shutdown();
     if (hooks_.closed) hooks_.closed();
+}
+
+void SocketController::TellClosed(const std::string& why) const {
+    std::string peer;
+    {
+        std::lock_guard lock(socketMutex_);
+        peer = peer_;
+    }
+    host::UserLines::Say("connection to " + peer + " closed: " + why);
 }
 
 void SocketController::addExceptionMsg(const std::string& msg, int /*errorType*/) {

@@ -2,16 +2,21 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/net/ReceiveQueue.h"
 
 class ByteArray;
+class FrameReader;
 namespace host {
 class TcpSocket;
 }
@@ -19,6 +24,10 @@ class TcpSocket;
 // The one TCP connection to the game server: resolves and connects, frames and sends requests,
 // and on the socket thread reads frames into the receive queue that the main thread drains.
 // It knows no command ids: framing is the same for every message.
+//
+// A request never makes the main thread wait for the socket: what the socket takes at once goes
+// out at once, the rest waits in order for the connection's writer thread, which gives it the
+// write wait to go out.
 class SocketController {
 public:
     enum SocketError { ERROR_NONE = 0, ERROR_DISCONNECT = 1, ERROR_EXCEPTION = 2, ERROR_TIMEOUT = 3 };
@@ -26,6 +35,9 @@ public:
     // How long a connect may take, and how long a send waits for the socket to become writable.
     static constexpr std::chrono::milliseconds kConnectTimeout{10000};
     static constexpr int kWriteWaitMs = 30000;
+    // Bytes of requests waiting for the socket beyond which the connection is given up: a server
+    // that reads nothing must not make the client hoard requests without end.
+    static constexpr std::size_t kMaxPendingBytes = 64 * 1024 * 1024;
 
     // What the connection tells its network manager. Each may be empty.
     struct Hooks {
@@ -58,17 +70,26 @@ public:
     std::shared_ptr<host::TcpSocket> OpenSocket(const std::string& ip, int port, std::uint64_t generation);
     void ReadFrames(const std::shared_ptr<host::TcpSocket>& socket);
 
-    // Main thread: frames the message and sends it; nothing when not connected. A send that fails
-    // or stops part-way closes the connection, since the stream would be out of step.
+    // Main thread: frames the message and hands it to the socket without waiting; nothing when not
+    // connected. A send that fails, or that cannot complete within the write wait (or while too
+    // much waits before it), closes the connection, since the stream would be out of step.
     void sendRequest(const ByteArray& msg);
-    // 0 sent, -1 not writable in time, -2 the socket took no more bytes, -3 not connected or failed.
+    // Sends a whole frame now, waiting for the socket up to outTime each time (the writer thread's
+    // send; it blocks). 0 sent, -1 not writable in time, -2 the socket took no more bytes, -3 not
+    // connected or failed.
     int sendData(std::span<const std::uint8_t> bytes, int outTime);
+    // The write wait of queued requests; kWriteWaitMs unless changed.
+    void SetWriteWait(std::chrono::milliseconds wait) { writeWaitMs_ = static_cast<int>(wait.count()); }
+    // Bytes of requests waiting for the socket.
+    std::size_t PendingBytes() const;
 
     // Closes and forgets the socket, waking a socket thread that waits on it. Any thread;
     // closing twice is harmless.
     void closeSocketConnect();
     // Logs the reason and closes the connection.
     void addExceptionMsg(const std::string& msg, int errorType = 0);
+    // Tells the user that the connection closed and why (the closing is the caller's).
+    void TellClosed(const std::string& why) const;
 
     // Counts the closes; an attempt started before a close must not connect after it.
     std::uint64_t Generation() const;
@@ -87,17 +108,41 @@ public:
     std::uint8_t m_cbDecodeRound = 0;
 
 private:
+    // A request, or what is left of it, and the socket it was meant for.
+    struct Outgoing {
+        std::shared_ptr<host::TcpSocket> socket;
+        std::vector<std::uint8_t> frame;
+        std::size_t sent = 0;
+    };
+
     std::shared_ptr<host::TcpSocket> Socket() const;
-    int recvData(host::TcpSocket& socket);
-    void processMsg(host::TcpSocket& socket);
+    int recvData(host::TcpSocket& socket, FrameReader& reader);
+    void processMsg(host::TcpSocket& socket, FrameReader& reader);
     void receiveCallback(std::vector<std::uint8_t> bytes);
+    int SendOn(const std::shared_ptr<host::TcpSocket>& socket, std::span<const std::uint8_t> bytes,
+               std::size_t alreadySent, int outTime);
+    void SendFailed(const std::string& error);
+    void WriterLoop();
+    void DropPending();
     void Say(const std::function<void(const std::string&)>& sink, const std::string& text) const;
 
     Hooks hooks_;
     mutable std::mutex socketMutex_;
     std::shared_ptr<host::TcpSocket> _socket;
     std::uint64_t generation_ = 0;
+    // The server's end point of the last connection made.
+    std::string peer_;
     ReceiveQueue byteArrays_;
     std::atomic<SocketError> currErrorStat_{ERROR_NONE};
     std::atomic<int> receiveFlag_{-1};
+
+    mutable std::mutex sendMutex_;
+    std::condition_variable sendReady_;
+    std::deque<Outgoing> outgoing_;
+    std::size_t pendingBytes_ = 0;
+    bool writing_ = false;
+    bool stopWriter_ = false;
+    std::atomic<int> writeWaitMs_{kWriteWaitMs};
+    // Declared last: it runs over everything above and is joined first.
+    std::thread writer_;
 };

@@ -3,7 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/net/NetMgr.h"
 #include "core/wire/Utf8Text.h"
 #include "core/wire/WireErrors.h"
 
@@ -46,8 +45,6 @@ ByteArray& ByteArray::WriteRawVarint32(std::uint32_t value) {
     return *this;
 }
 
-void ByteArray::SendToServer() const { NetMgr::Instance().SendRequest(*this); }
-
 std::string ByteArray::ReadString() {
     const std::int16_t count = reader().ReadInt16();
     if (count < 0) throw std::invalid_argument("negative text length " + std::to_string(count));
@@ -56,7 +53,7 @@ std::string ByteArray::ReadString() {
 
 std::vector<std::uint8_t> ByteArray::ReadBytes() { return reader().ReadBytes(reader().ReadInt32()); }
 
-std::int32_t ByteArray::ReadVarint32() {
+std::int32_t ByteArray::ReadLongerVarint32() {
     BinaryReader in = reader();
     std::uint32_t result = 0;
     for (int shift = 0; shift < 32; shift += 7) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,17 +79,35 @@ public:
     std::vector<std::uint8_t> ReadBytes();
     // The low 32 bits of the first five groups, as a signed value; the ten-byte sign-extended form
     // of a negative number reads as that number.
-    std::int32_t ReadVarint32();
+    std::int32_t ReadVarint32() {
+        // With eight bytes in reach, a varint of up to five bytes is read without a branch on its
+        // length: the first byte without the continuation bit ends it, and its groups are packed
+        // from the one load. Longer forms and the last bytes of a message take the byte-wise road.
+        if (innerStream.Remaining() >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, innerStream.Bytes().data() + innerStream.Position(), 8);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+            const std::uint64_t stops = ~word & 0x8080808080808080ULL;
+            const int length = std::countr_zero(stops) / 8 + 1;
+            if (length <= 5) {
+                const std::uint64_t kept = word & (stops ^ (stops - 1));
+                const auto value = static_cast<std::uint32_t>(
+                    (kept & 0x7F) | ((kept >> 1) & 0x3F80) | ((kept >> 2) & 0x1FC000) |
+                    ((kept >> 3) & 0xFE00000) | ((kept >> 4) & 0xF0000000));
+                innerStream.Take(static_cast<std::size_t>(length));
+                return static_cast<std::int32_t>(value);
+            }
+        }
+        return ReadLongerVarint32();
+    }
 
     // A copy of everything from byte 0 to the end, whatever the position.
     std::vector<std::uint8_t> ToArray() const { return innerStream.ToArray(); }
     // The same bytes without a copy, valid until the buffer is next written.
     std::span<const std::uint8_t> Bytes() const { return innerStream.Bytes(); }
 
-    // Hands the request to the network manager, which frames and sends it.
-    void SendToServer() const;
-
 private:
+    std::int32_t ReadLongerVarint32();
     template <class T>
     ByteArray& Put(T value) {
         writer().Write(value);

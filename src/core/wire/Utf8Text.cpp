@@ -1,6 +1,8 @@
 #include "core/wire/Utf8Text.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -38,30 +40,73 @@ std::size_t sequenceAt(std::span<const std::uint8_t> bytes, std::size_t i, std::
     return j;
 }
 
+// The low three bytes of word, a lead of the form 1110xxxx and two continuation bytes, make a
+// character: not an overlong form (below U+0800), not a surrogate (U+D800 to U+DFFF).
+inline bool plainThreeByte(std::uint32_t word) {
+    const std::uint32_t point = ((word & 0x0Fu) << 12) | ((word & 0x3F00u) >> 2) | ((word >> 16) & 0x3Fu);
+    return point >= 0x800 && (point & 0xF800u) != 0xD800u;
+}
+
+// The length of the longest well-formed prefix. Server texts are nearly always valid, so this
+// scan decides alone in the common case: ASCII eight bytes at a time, then a run of multi-byte
+// characters checked in place (the three-byte sequences of Chinese text by one load and their code
+// point), anything rarer handed to sequenceAt.
+std::size_t wellFormedPrefix(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* const p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    for (;;) {
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            i += 8;
+        }
+        while (i < n && p[i] < 0x80) ++i;
+        if (i >= n) return n;
+        // Two three-byte characters per step while both are plainly well-formed; the single steps
+        // below find the exact place of anything else.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+            if ((word & 0xC0C0F0C0C0F0ULL) != 0x8080E08080E0ULL) break;
+            const auto first = static_cast<std::uint32_t>(word),
+                       second = static_cast<std::uint32_t>(word >> 24);
+            if (!plainThreeByte(first) || !plainThreeByte(second)) break;
+            i += 6;
+        }
+        while (i + 4 <= n) {
+            std::uint32_t word;
+            std::memcpy(&word, p + i, 4);
+            if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+            if ((word & 0xC0C0F0u) != 0x8080E0u) break;
+            if (!plainThreeByte(word)) return i;
+            i += 3;
+        }
+        if (i >= n) return n;
+        if (p[i] < 0x80) continue;
+        std::size_t consumed = 0;
+        const std::size_t length = sequenceAt(bytes, i, consumed);
+        if (length == 0) return i;
+        i += length;
+    }
+}
+
 }  // namespace
 
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
+    const char* const chars = reinterpret_cast<const char*>(bytes.data());
+    std::size_t i = wellFormedPrefix(bytes);
+    if (i == bytes.size()) return std::string(chars, bytes.size());
     std::string text;
-    text.reserve(bytes.size());
+    text.reserve(bytes.size() + 2);
     std::size_t runStart = 0;
-    std::size_t i = 0;
-    const auto flushRun = [&](std::size_t end) {
-        text.append(reinterpret_cast<const char*>(bytes.data()) + runStart, end - runStart);
-    };
+    const auto flushRun = [&](std::size_t end) { text.append(chars + runStart, end - runStart); };
     while (i < bytes.size()) {
-        const std::uint8_t lead = bytes[i];
-        if (lead < 0x80) {
+        if (bytes[i] < 0x80) {
             ++i;
             continue;
-        }
-        // Chinese text is nearly all well-formed three-byte sequences: accept those at once.
-        if ((lead & 0xF0) == 0xE0 && i + 2 < bytes.size()) {
-            const std::uint8_t second = bytes[i + 1];
-            if ((second & 0xC0) == 0x80 && (bytes[i + 2] & 0xC0) == 0x80 &&
-                (lead != 0xE0 || second >= 0xA0) && (lead != 0xED || second < 0xA0)) {
-                i += 3;
-                continue;
-            }
         }
         std::size_t consumed = 0;
         if (const std::size_t length = sequenceAt(bytes, i, consumed)) {

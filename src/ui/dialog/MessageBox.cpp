@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/singleton/TestReset.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -113,6 +114,7 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
                       MessageBoxStyleType kind, Action cancleAction, Action timeoutAction,
                       std::int32_t remainTime, const std::string& okTitle, const std::string& cancleTitle,
                       CanvasLayerOption layer, bool hideCloseBtn, bool useHideUI) {
+    host::UserLines::Say("message box: " + title + ": " + message);
     Hide();
     const std::string path = TemplatePath(kind);
     UIViewLoader::RegisterView<MessageBoxView>(

@@ -100,3 +100,44 @@ TEST(FrameReader, ATighterLimitRefusesLongerFramesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameReader, ABurstOfFramesCostsOneReadAndALargeFrameComesWhole) {
+    // Three frames in one delivery: cut from one read.
+    const Bytes burst = {0, 0, 0, 2, 0x1D, 0x47, 0, 0, 0, 1, 0x07, 0, 0, 0, 0};
+    std::size_t calls = 0;
+    FrameReader reader(Pieces(burst, {burst.size()}, &calls));
+    Bytes payload;
+    ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(payload, (Bytes{0x1D, 0x47}));
+    EXPECT_TRUE(reader.HasBuffered());
+    ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(payload, Bytes{0x07});
+    ASSERT_EQ(reader.Next(payload), FrameReader::Result::Frame);
+    EXPECT_TRUE(payload.empty());
+    EXPECT_EQ(calls, 1u);
+    EXPECT_FALSE(reader.HasBuffered());
+
+    // A frame larger than the buffer, behind a small one, in odd pieces.
+    const std::size_t large = FrameReader::kBufferSize * 3 + 5;
+    Bytes stream = {0, 0, 0, 1, 0x42};
+    const auto n = static_cast<std::uint32_t>(large);
+    stream.insert(stream.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                                 static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+    for (std::size_t i = 0; i < large; ++i) stream.push_back(static_cast<std::uint8_t>(i * 7));
+    stream.insert(stream.end(), {0, 0, 0, 1, 0x43});
+    FrameReader big(Pieces(stream, {1000, 70001, 3}));
+    ASSERT_EQ(big.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(payload, Bytes{0x42});
+    ASSERT_EQ(big.Next(payload), FrameReader::Result::Frame);
+    ASSERT_EQ(payload.size(), large);
+    bool same = true;
+    for (std::size_t i = 0; i < large; ++i) same = same && payload[i] == static_cast<std::uint8_t>(i * 7);
+    EXPECT_TRUE(same);
+    ASSERT_EQ(big.Next(payload), FrameReader::Result::Frame);
+    EXPECT_EQ(payload, Bytes{0x43});
+    EXPECT_EQ(big.Next(payload), FrameReader::Result::Closed);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "core/net/NetMgr.h"
 
+#include <mutex>
 #include <stdexcept>
 
 #include "NetRoad.h"
@@ -7,6 +8,8 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/SocketController.h"
 #include "core/wire/ByteArray.h"
+#include "host/log/UserLines.h"
+#include "host/net/StalledListener.h"
 
 namespace {
 
@@ -216,6 +219,86 @@ TEST_F(NetMgrRoad, NothingHappensWithoutAConnection) {
     Advance(NetMgr::kHeartbeatInterval);
     EXPECT_FALSE(NetMgr::Instance().HasConnection());
     EXPECT_EQ(server.Connections(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetMgrRoad, ARequestTheServerDoesNotTakeNeverHoldsTheMainThreadAndClosesTheConnection) {
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    host::UserLines::SetSink([&](const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    });
+    Connect();
+    server.ReadFromClient(false);
+    SocketController& connection = *NetMgr::Instance().GetSocketController();
+    // Long enough for the sends and the dispatch below to happen well inside it on a loaded machine
+    // (sanitizers and a busy build copy 32 MiB slowly), short enough to wait for the close.
+    connection.SetWriteWait(std::chrono::seconds(20));
+    // Far more than the loopback holds once the server stops reading: the capped receive buffer
+    // and at most a few MiB of the client's own send buffer.
+    const std::vector<std::uint8_t> block(1 << 20, 0x5A);
+    for (int i = 0; i < 32; ++i) {
+        ByteArray request(5000);
+        request.WriteBytes(block);
+        NetMgr::Instance().SendRequest(request);
+    }
+    // What the socket could not take waits for the writer; the calls came back at once.
+    EXPECT_GT(connection.PendingBytes(), 0u);
+    EXPECT_TRUE(NetMgr::Instance().IsConnected());
+    // Meanwhile the frame loop goes on: a message from the server is dispatched.
+    ASSERT_TRUE(server.Send(realm::Payload(5000, realm::Int32LE(11))));
+    ASSERT_TRUE(FramesUntil([] { return !seen.empty(); }));
+    EXPECT_EQ(seen[0].value, 11);
+    // The stalled request cannot complete: the connection closes, and the user is told why.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (NetMgr::Instance().IsConnected() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(NetMgr::Instance().IsConnected());
+    EXPECT_EQ(connection.PendingBytes(), 0u);
+    host::UserLines::ResetForTests();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("connection to 127.0.0.1:" + std::to_string(server.Port()) +
+                                     " closed: a request could not be sent: timed out",
+                                 0),
+              0u)
+        << lines.back();
+    server.ReadFromClient(true);
+}
+
+TEST_F(NetMgrRoad, ANewerConnectAbandonsAPendingAttemptAndTriesItsOwnServer) {
+    test::StalledListener stalled;
+    bool stalledReported = false;
+    bool reported = false;
+    NetMgr::Instance().Connect("127.0.0.1", stalled.port, [&](bool) { stalledReported = true; });
+    NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&](bool ok) { reported = ok; });
+    ASSERT_TRUE(FramesUntil([&] { return reported; })) << "the newer address was never tried";
+    EXPECT_FALSE(stalledReported);
+    ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+    NetMgr::Instance().SendRequest(5000, {7});
+    EXPECT_TRUE(server.WaitForReceived(1, kPatience));
+}
+
+TEST_F(NetMgrRoad, TheNewerCallbackHearsOnlyOfItsOwnServer) {
+    realm::GameServer first;
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+    bool firstReported = false;
+    bool reported = false;
+    NetMgr::Instance().Connect("127.0.0.1", first.Port(), [&](bool) { firstReported = true; });
+    NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&](bool ok) { reported = ok; });
+    ASSERT_TRUE(FramesUntil([&] { return reported; }));
+    EXPECT_FALSE(firstReported);
+    NetMgr::Instance().SendRequest(5000, {7});
+    ASSERT_TRUE(server.WaitForReceived(1, kPatience)) << "the request went to the first server";
+    EXPECT_EQ(server.ReceivedStream(), (Bytes{0x00, 0x00, 0x00, 0x06, 0x88, 0x13, 0x07, 0x00, 0x00, 0x00}));
+    EXPECT_TRUE(first.ReceivedStream().empty());
+    first.Stop();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 // Records shaped like the protocol's, shared by the wire tests, benchmark and fuzz target.
 
 // Two varints, like the shared id-and-number record.
-struct WireIdNumber : IReadable {
+struct WireIdNumber final : IReadable {
     std::int32_t id = 0;
     std::int32_t number = 0;
     void ReadFromByteArray(ByteArray& bytes) override {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/net/NetRoad.h"
+#include "NetRoad.h"
 #include "core/wire/ByteArray.h"
 
 namespace {
 
-class SendToServer : public NetRoad {
+class SendRequest : public NetRoad {
 protected:
     void SetUp() override {
         NetRoad::SetUp();
@@ -13,10 +13,10 @@ protected:
     }
 };
 
-TEST_F(SendToServer, AChainedRequestGoesOutFramedOnTheLoopback) {
+TEST_F(SendRequest, AChainedRequestGoesOutFramedOnTheLoopback) {
     Connect();
-    ByteArray::Create(5000).WriteInt(-1).SendToServer();
-    ByteArray(1004).WriteString("组队").WriteRawVarint32(150).SendToServer();
+    NetMgr::Instance().SendRequest(ByteArray::Create(5000).WriteInt(-1));
+    NetMgr::Instance().SendRequest(ByteArray(1004).WriteString("组队").WriteRawVarint32(150));
 
     ASSERT_TRUE(server.WaitUntil([](const auto& received) { return received.size() >= 2; }, kPatience));
     EXPECT_EQ(server.ReceivedStream(),
@@ -25,8 +25,8 @@ TEST_F(SendToServer, AChainedRequestGoesOutFramedOnTheLoopback) {
                             0x84, 0xE9, 0x98, 0x9F, 0x96, 0x01}));
 }
 
-TEST_F(SendToServer, WithoutAConnectionNothingIsSent) {
-    EXPECT_NO_THROW(ByteArray(18205).SendToServer());
+TEST_F(SendRequest, WithoutAConnectionNothingIsSent) {
+    EXPECT_NO_THROW(NetMgr::Instance().SendRequest(ByteArray(18205)));
     EXPECT_TRUE(server.ReceivedStream().empty());
 }
 

@@ -1,0 +1,33 @@
+#include "host/log/UserLines.h"
+
+#include <mutex>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    UserLines::Sink sink;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+}  // namespace
+
+void UserLines::Say(const std::string& line) {
+    // Held while the sink runs, so that lines from two threads never interleave.
+    std::lock_guard lock(state().mutex);
+    if (state().sink) state().sink(line);
+}
+
+UserLines::Sink UserLines::SetSink(Sink sink) {
+    std::lock_guard lock(state().mutex);
+    return std::exchange(state().sink, std::move(sink));
+}
+
+}  // namespace host

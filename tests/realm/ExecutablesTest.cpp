@@ -1,0 +1,96 @@
+// The client and realm executables as a user runs them: what they print on standard error
+// without --log, and their exit codes.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+#include <string>
+
+#include "host/net/TcpListener.h"
+#include "realm/Process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
+constexpr auto kPatience = 60s;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(RealmExecutable, RefusesANonNumericOptionAndNamesIt) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--port", "abc"}, "--port"},
+        {{"--port", "70000"}, "--port"},
+        {{"--port", "12x"}, "--port"},
+        {{"--answer-for", "soon"}, "--answer-for"},
+        {{"--answer-for", ""}, "--answer-for"},
+    };
+    for (const Case& c : cases) {
+        test::Process realm(kBin + "realm", c.args);
+        ASSERT_TRUE(realm.Started());
+        EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[1];
+        EXPECT_TRUE(Has(realm.err, "realm: " + c.named + " needs")) << realm.err;
+    }
+}
+
+// A port nobody listens on: bound, then closed.
+std::uint16_t ClosedPort() {
+    host::TcpListener listener;
+    std::string error;
+    if (!listener.Listen("127.0.0.1", 0, error)) return 0;
+    return listener.Port();
+}
+
+TEST(ClientExecutable, ARefusedOrUnresolvableConnectionIsToldAndTheRunFails) {
+    const std::uint16_t port = ClosedPort();
+    ASSERT_NE(port, 0);
+    struct Case {
+        std::string target;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:" + std::to_string(port), "client: cannot connect to 127.0.0.1:" + std::to_string(port) + ": "},
+        {"no-such-host.invalid:4000", "client: cannot resolve no-such-host.invalid: "},
+    };
+    for (const Case& c : cases) {
+        test::Process client(kBin + "client", {"--connect", c.target, "--run-seconds", "2"});
+        ASSERT_TRUE(client.Started());
+        EXPECT_EQ(client.Wait(kPatience), 1) << client.err;
+        EXPECT_TRUE(Has(client.err, c.told)) << client.err;
+        EXPECT_TRUE(Has(client.err, "client: never connected to " + c.target)) << client.err;
+    }
+}
+
+TEST(ClientExecutable, AClosedConnectionAndTheDialogShownAreTold) {
+    test::Process realm(kBin + "realm", {});
+    ASSERT_TRUE(realm.Started());
+    std::smatch found;
+    const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
+    ASSERT_TRUE(realm.ReadUntil([&](const std::string& out, const std::string&) {
+        return std::regex_search(out, found, listening);
+    }, kPatience)) << realm.out << realm.err;
+    const std::string port = found[1];
+
+    test::Process client(kBin + "client", {"--connect", "127.0.0.1:" + port, "--run-seconds", "8"});
+    ASSERT_TRUE(client.Started());
+    ASSERT_TRUE(client.ReadUntil([](const std::string& out, const std::string&) { return Has(out, "connected to"); },
+                                 kPatience))
+        << client.err;
+    realm.Signal(SIGTERM);
+    EXPECT_EQ(realm.Wait(kPatience), 0);
+    ASSERT_TRUE(client.ReadUntil([](const std::string&, const std::string& err) { return Has(err, "message box: "); },
+                                 kPatience))
+        << client.err;
+    EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
+    EXPECT_TRUE(Has(client.err, "client: connection to 127.0.0.1:" + port + " closed: the server closed it"))
+        << client.err;
+    EXPECT_TRUE(Has(client.out, "client: connection closed")) << client.out;
+}
+
+}  // namespace
