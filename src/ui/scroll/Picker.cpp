@@ -86,7 +86,11 @@ void Picker::SetDataProvider(std::vector<std::shared_ptr<PickElementData>> recor
     if (VBoxLayout* box = m_VBox.Get()) box->SetTransList(m_Rects);
 }
 
-float Picker::ContentY() const { return GetTransform().LocalPosition().y; }
+// Positions of the content are its layout position (from its anchor at the wheel's top).
+float Picker::ContentY() const {
+    const host::RectTransform* rect = m_RectContainer.Get();
+    return rect ? rect->AnchoredPosition().y : GetTransform().LocalPosition().y;
+}
 
 void Picker::Update() {
     if (m_Rects.empty()) return;
@@ -138,7 +142,7 @@ void Picker::LocateToIndex(int32_t index) {
         if (const auto* rect = pin->GetComponent<host::RectTransform>()) pinLayoutY = rect->AnchoredPosition().y;
     }
     glm::vec3 to = GetTransform().LocalPosition();
-    to.y = static_cast<float>(index) * h + h * 0.5f + pinLayoutY;
+    to.y += static_cast<float>(index) * h + h * 0.5f + pinLayoutY - ContentY();
     m_Tween = host::Tweens::LocalMove(GetTransform(), to, m_EaseDelaySecond);
     const host::Handle<Picker> self(*this);
     m_Tween->OnComplete([self, index] {
