@@ -9,7 +9,8 @@ jobs=$(nproc)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=ON
+"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=ON \
+    -DCLIENT_DEV_TOOLS=ON
 (cd "$root/build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_FUZZ=ON \

@@ -1,9 +1,79 @@
 #include "host/widgets/Graphic.h"
 
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/TextMetrics.h"
 
 namespace host {
+
+const VertexHelper& Graphic::GetMesh() {
+    if (!verticesDirty_) return mesh_;
+    verticesDirty_ = false;
+    ++meshRebuilds_;
+    mesh_.Clear();
+    OnPopulateMesh(mesh_);
+    for (const auto& component : GetGameObject().Components()) {
+        if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get()); modifier && component->IsEnabled())
+            modifier->ModifyMesh(mesh_);
+    }
+    return mesh_;
+}
+
+namespace {
+
+glm::u8vec4 ToBytes(const glm::vec4& color) {
+    const glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    return {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b),
+            static_cast<uint8_t>(c.a)};
+}
+
+Rect OwnRect(const Component& graphic) {
+    const auto* rect = graphic.GetGameObject().GetComponent<RectTransform>();
+    return rect ? rect->LocalRect() : Rect{};
+}
+
+}  // namespace
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+    const Rect r = OwnRect(*this);
+    const glm::u8vec4 c = ToBytes(color);
+    const UIVertex quad[4] = {{{r.min.x, r.min.y, 0}, {0, 0}, c},
+                              {{r.min.x, r.max().y, 0}, {0, 1}, c},
+                              {{r.max().x, r.max().y, 0}, {1, 1}, c},
+                              {{r.max().x, r.min.y, 0}, {1, 0}, c}};
+    mesh.AddUIVertexQuad(quad);
+}
+
+void Text::OnPopulateMesh(VertexHelper& mesh) {
+    const Rect r = OwnRect(*this);
+    const glm::u8vec4 c = ToBytes(color);
+    const float top = r.max().y;
+    const float bottom = top - fontSize;
+    float x = r.min.x;
+    std::string_view all(text);
+    for (std::string_view::size_type at = 0; at < all.size();) {
+        if (richText && all[at] == '<') {
+            const auto close = all.find('>', at);
+            if (close != std::string_view::npos) {
+                at = close + 1;
+                continue;
+            }
+        }
+        const char32_t code = TextMetrics::NextCodePoint(all, at);
+        if (code == U'\n') {
+            x = r.min.x;
+            continue;
+        }
+        const float advance = TextMetrics::GlyphAdvance(code, fontSize);
+        const UIVertex quad[4] = {{{x, top, 0}, {0, 1}, c},
+                                  {{x + advance, top, 0}, {1, 1}, c},
+                                  {{x + advance, bottom, 0}, {1, 0}, c},
+                                  {{x, bottom, 0}, {0, 0}, c}};
+        mesh.AddUIVertexQuad(quad);
+        x += advance;
+    }
+}
 
 std::string Image::Describe() const {
     if (sprite.IsNone()) return {};

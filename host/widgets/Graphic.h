@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
+#include "host/widgets/Mesh.h"
 #include "host/widgets/WidgetComponent.h"
 
 namespace host {
@@ -16,6 +17,8 @@ class RenderTexture;
 struct Sprite {
     std::string atlas;
     std::string name;
+    // The sprite's inner texture rectangle: uMin, vMin, uMax, vMax.
+    glm::vec4 innerUV{0, 0, 1, 1};
 
     bool IsNone() const { return name.empty(); }
     bool operator==(const Sprite&) const = default;
@@ -31,6 +34,22 @@ public:
     // Short description of what is drawn, for dumps ("" when nothing beyond the kind).
     virtual std::string Describe() const { return {}; }
     virtual const char* Kind() const = 0;
+
+    // The mesh a renderer would draw. It is built through OnPopulateMesh (then the object's mesh
+    // modifiers) only when the vertices were marked dirty, not on every read.
+    const VertexHelper& GetMesh();
+    void SetVerticesDirty() { verticesDirty_ = true; }
+    bool VerticesDirty() const { return verticesDirty_; }
+    int MeshRebuilds() const { return meshRebuilds_; }
+
+protected:
+    // The default mesh: one quad over the rectangle, texture 0 to 1.
+    virtual void OnPopulateMesh(VertexHelper& mesh);
+
+private:
+    VertexHelper mesh_;
+    bool verticesDirty_ = true;
+    int meshRebuilds_ = 0;
 };
 
 class Image : public Graphic {
@@ -38,6 +57,8 @@ public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
     Sprite sprite;
+    // Shown in place of the sprite when set.
+    Sprite overrideSprite;
     Type type = Type::Simple;
     float fillAmount = 1;
 
@@ -79,6 +100,13 @@ public:
     float PreferredHeight() const;
 
     const char* Kind() const override { return "Text"; }
+
+protected:
+    // One quad per visible character, laid left to right by the fixed advances from the
+    // rectangle's left edge.
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
+public:
     std::string Describe() const override;
 };
 

@@ -78,4 +78,36 @@ void GridLayoutGroup::Apply() {
     }
 }
 
+void ContentSizeFitter::Apply() {
+    GameObject& object = GetGameObject();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    const auto* group = object.GetComponent<LayoutGroup>();
+    const bool horizontal = dynamic_cast<const HorizontalLayoutGroup*>(group) != nullptr;
+    glm::vec2 need{0, 0};
+    int shown = 0;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = object.GetChild(i);
+        const auto* childRect = child.GetComponent<RectTransform>();
+        if (!child.ActiveSelf() || !childRect) continue;
+        const glm::vec2 size = childRect->Size();
+        if (horizontal) {
+            need.x += size.x;
+            need.y = std::max(need.y, size.y);
+        } else {
+            need.x = std::max(need.x, size.x);
+            need.y += size.y;
+        }
+        ++shown;
+    }
+    if (group) {
+        const float gaps = shown > 1 ? group->spacing * static_cast<float>(shown - 1) : 0;
+        (horizontal ? need.x : need.y) += gaps;
+        need.x += group->padding.left + group->padding.right;
+        need.y += group->padding.top + group->padding.bottom;
+    }
+    if (horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = need.x;
+    if (verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = need.y;
+}
+
 }  // namespace host

@@ -44,4 +44,17 @@ public:
     void Apply() override;
 };
 
+// Sizes its object's rectangle to what its layout group's active children need, per axis.
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void Apply();
+
+protected:
+    void LateUpdate() override { Apply(); }
+};
+
 }  // namespace host

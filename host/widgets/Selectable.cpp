@@ -180,8 +180,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (!content) return;
     const glm::vec2 overflow = glm::max(content->Size() - ViewSize(), glm::vec2(0));
     glm::vec2 at = content->AnchoredPosition();
-    if (horizontal) at.x = std::clamp(at.x + data.delta.x, -overflow.x, 0.0f);
-    if (vertical) at.y = std::clamp(at.y + data.delta.y, 0.0f, overflow.y);
+    const bool free = movementType == MovementType::Unrestricted;
+    if (horizontal) at.x = free ? at.x + data.delta.x : std::clamp(at.x + data.delta.x, -overflow.x, 0.0f);
+    if (vertical) at.y = free ? at.y + data.delta.y : std::clamp(at.y + data.delta.y, 0.0f, overflow.y);
     const glm::vec2 before = NormalizedPosition();
     content->SetAnchoredPosition(at);
     if (NormalizedPosition() != before) onValueChanged.Invoke(NormalizedPosition());

@@ -124,8 +124,11 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
 public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
+    // Clamped keeps the content inside the view while dragging; Unrestricted lets it go anywhere.
+    enum class MovementType { Clamped, Unrestricted };
     bool horizontal = true;
     bool vertical = true;
+    MovementType movementType = MovementType::Clamped;
     WidgetEvent<glm::vec2> onValueChanged;
 
     glm::vec2 NormalizedPosition() const;

@@ -1,0 +1,105 @@
+#include "ui/keyboard/SmallKeyboard.h"
+
+#include <any>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+void SmallKeyView::Awake() {
+    m_btnClickKey = GetGameObject().GetComponent<host::Button>();
+    const host::Handle<SmallKeyView> self(*this);
+    PointerClickListener::Get(GetGameObject()).onClick = [self](host::GameObject*) {
+        if (SmallKeyView* key = self.Get()) key->OnClickKey();
+    };
+}
+
+void SmallKeyView::OnClickKey() {
+    if (m_actClickKey) m_actClickKey(m_keyValue);
+}
+
+// Without the packaged keypad, its twelve keys are built as the template would hold them.
+void SmallKeyboardView::EnsureKeys() {
+    if (!GetGameObject().GetComponentsInChildren<SmallKeyView>(true).empty()) return;
+    for (int32_t value = 0; value <= static_cast<int32_t>(SmallKeyValue::Sure); ++value) {
+        const std::string caption = value < 10 ? std::to_string(value) : (value == 10 ? "Back" : "Sure");
+        host::GameObject& key = host::GameObject::Create("Key" + caption, &GetGameObject());
+        key.SetActive(false);
+        key.AddComponent<host::RectTransform>().sizeDelta = {60, 60};
+        key.AddComponent<host::Image>();
+        key.AddComponent<host::Button>();
+        auto& view = key.AddComponent<SmallKeyView>();
+        view.m_keyValue = static_cast<SmallKeyValue>(value);
+        view.m_textKey = &key.AddComponent<host::Text>();
+        view.m_textKey->text = caption;
+        key.SetActive(true);
+    }
+}
+
+void SmallKeyboardView::SetShow(bool show) {
+    GetGameObject().SetActive(show);
+    if (!show) return;
+    DeclareWidgets();
+    EnsureKeys();
+    const host::Handle<SmallKeyboardView> self(*this);
+    if (m_btnClose) {
+        PointerClickListener::Get(m_btnClose->GetGameObject()).onClick = [self](host::GameObject*) {
+            if (SmallKeyboardView* view = self.Get()) view->OnClickBtnClose();
+        };
+    }
+    for (SmallKeyView* key : GetGameObject().GetComponentsInChildren<SmallKeyView>(true)) {
+        key->m_actClickKey = [self](SmallKeyValue value) {
+            if (SmallKeyboardView* view = self.Get()) view->OnClickKey(value);
+        };
+    }
+}
+
+void SmallKeyboardView::OnClickKey(SmallKeyValue key) {
+    if (m_actClickKey) m_actClickKey(key);
+}
+
+void SmallKeyboardView::OnClickBtnClose() { OnClickKey(SmallKeyValue::Null); }
+
+// The keypad opens with its default keys where the package has no layout for it.
+SmallKeyboardMediator::SmallKeyboardMediator() : TableMediator(NAME) {
+    UIViewLoader::RegisterView<SmallKeyboardView>("SmallKeyboardView");
+}
+
+host::InterestTable<SmallKeyboardMediator> SmallKeyboardMediator::Interests() {
+    return {{NotificationConstant::SMALL_KEYBOARD_VIEW_SHOW, &SmallKeyboardMediator::OnShow}};
+}
+
+void SmallKeyboardMediator::OnShow(const host::Notification& notification) {
+    host::GameObject* parent = nullptr;
+    if (const auto* object = std::any_cast<host::GameObject*>(&notification.Body())) parent = *object;
+    else if (const auto* handle = std::any_cast<host::Handle<host::GameObject>>(&notification.Body())) parent = handle->Get();
+    ShowKeyboardView(parent, notification.Type().value_or(""));
+}
+
+void SmallKeyboardMediator::ShowKeyboardView(host::GameObject* parent, const std::string& tag) {
+    m_body = tag;
+    const host::Handle<host::GameObject> target(parent);
+    UIManager::ShowUIAsync(SmallKeyboardView::kPath, CanvasLayerOption::Game, false, false, false,
+                           [this, target](BaseUIView& loaded) {
+                               auto* view = dynamic_cast<SmallKeyboardView*>(&loaded);
+                               if (!view) return;
+                               // A keypad destroyed since (its requester went) is replaced.
+                               if (!view_) view_ = view;
+                               host::GameObject& pad = view_->GetGameObject();
+                               if (host::GameObject* under = target.Get()) pad.SetParent(under, true);
+                               pad.GetTransform().SetLocalPosition({0, 0, 0});
+                               view_->SetShow(true);
+                               view_->m_actClickKey = [this](SmallKeyValue key) { OnClickKey(key); };
+                           });
+}
+
+void SmallKeyboardMediator::OnClickKey(SmallKeyValue key) {
+    NotifyFacade(NotificationConstant::SMALL_KEYBOARD_VIEW_SEND, static_cast<int32_t>(key), m_body);
+    if (key == SmallKeyValue::Sure || key == SmallKeyValue::Null) {
+        if (SmallKeyboardView* view = view_.Get()) UIManager::HideUI(view->uiAssetName(), true, false);
+    }
+}
