@@ -1,15 +1,14 @@
 #include "core/http/HttpUtility.h"
 
-#include <mutex>
 #include <optional>
 
 #include "base/log/DebugUtil.h"
 #include "host/http/HttpClient.h"
 #include "host/scene/Engine.h"
+#include "host/scene/MainThread.h"
 
 namespace {
 
-std::mutex lockObject;
 host::Handle<HttpUtility> instance;
 
 }  // namespace
@@ -22,7 +21,7 @@ HttpUtility::HttpUtility()
 HttpUtility::~HttpUtility() = default;
 
 HttpUtility* HttpUtility::Instance() {
-    std::lock_guard lock(lockObject);
+    host::MainThread::Require("HttpUtility");
     if (!instance) {
         if (host::Engine* engine = host::Engine::Current())
             instance = engine->FindObjectOfType<HttpUtility>();
@@ -31,7 +30,6 @@ HttpUtility* HttpUtility::Instance() {
 }
 
 void HttpUtility::Start() {
-    std::lock_guard lock(lockObject);
     instance = this;
 }
 
