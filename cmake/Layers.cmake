@@ -71,5 +71,19 @@ function(client_check_layers)
         add_test(NAME include_layers
                  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DMAP=${CMAKE_BINARY_DIR}/layers.txt
                          -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+        # The checks themselves, on a tree made to break them.
+        set(stray ${PROJECT_SOURCE_DIR}/fixtures/layers/stray)
+        add_test(NAME include_layers_see_a_stray_include
+                 COMMAND ${CMAKE_COMMAND} -DROOT=${stray} -DMAP=${stray}/layers.txt
+                         -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+        set_tests_properties(include_layers_see_a_stray_include PROPERTIES PASS_REGULAR_EXPRESSION
+            "src/low/Low.h: includes \"high/High.h\" of src/high, which src/low does not build on")
+        add_test(NAME target_layers_see_a_cycle
+                 COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}
+                         -P ${PROJECT_SOURCE_DIR}/fixtures/layers/Cycle.cmake
+                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/layer-check)
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/layer-check)
+        set_tests_properties(target_layers_see_a_cycle PROPERTIES PASS_REGULAR_EXPRESSION
+            "The target graph has a cycle: low -> high -> low")
     endif()
 endfunction()
