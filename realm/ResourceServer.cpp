@@ -51,8 +51,12 @@ void ResourceServer::Stop() {
     if (listener_) listener_->Shutdown();
     stopped_.notify_all();
     if (thread_.joinable()) thread_.join();
-    for (std::thread& stall : stalls_) stall.join();
-    stalls_.clear();
+    std::vector<std::thread> connections;
+    {
+        std::lock_guard lock(mutex_);
+        connections.swap(stalls_);
+    }
+    for (std::thread& connection : connections) connection.join();
 }
 
 void ResourceServer::SetFault(const std::string& fileName, Fault fault) {
@@ -81,8 +85,13 @@ void ResourceServer::Serve() {
         std::string error;
         std::unique_ptr<host::TcpSocket> socket = listener_->Accept(error);
         if (!socket) break;
-        Answer(*socket);
-        if (socket) socket->Shutdown();
+        // One thread per connection, so that a stalled answer holds up no other request.
+        std::shared_ptr<host::TcpSocket> shared(std::move(socket));
+        std::lock_guard lock(mutex_);
+        stalls_.emplace_back([this, shared] {
+            Answer(*shared);
+            shared->Shutdown();
+        });
     }
 }
 

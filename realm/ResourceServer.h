@@ -68,7 +68,7 @@ private:
     std::condition_variable stopped_;
     std::map<std::string, Fault> faults_;
     std::vector<Request> requests_;
-    std::vector<std::thread> stalls_;
+    std::vector<std::thread> stalls_;  // one per connection, joined at Stop
 };
 
 }  // namespace realm

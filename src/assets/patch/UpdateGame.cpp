@@ -99,8 +99,8 @@ void UpdateGame::Update() {
 bool UpdateGame::Reachable() const { return reachability ? reachability() : host::NetworkReachable(); }
 
 void UpdateGame::showLoadProcess(const std::string& tips, int process) {
-    // The first progress message is the facade's first use.
-    GameFacade::Instance();
+    // The first progress message is the facade's first use (unless a facade stands in for it).
+    if (!host::Facade::Current()) GameFacade::Instance();
     NotifyFacade(NotificationConstant::SHOW_LOADING_GAME_DATA, tips + "|" + std::to_string(process));
     StartupNotice::Say(tips + " " + std::to_string(process) + "%");
 }
