@@ -18,8 +18,8 @@ void Send(host::TcpSocket& socket, std::string_view bytes) {
 }
 
 std::string Head(int status, const char* reason, std::size_t length) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(length) +
-           "\r\nConnection: close\r\n\r\n";
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+           "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
 }
 
 bool SafePath(const std::string& path) {
@@ -108,7 +108,8 @@ void ResourceServer::Answer(host::TcpSocket& socket) {
     std::string method, target;
     line >> method >> target;
     const std::size_t mark = target.find('?');
-    Request request{target.substr(0, mark), mark == std::string::npos ? std::string() : target.substr(mark + 1), 0};
+    Request request{target.substr(0, mark),
+                    mark == std::string::npos ? std::string() : target.substr(mark + 1), 0};
     const std::string name = request.path.substr(request.path.rfind('/') + 1);
 
     Fault fault;
@@ -136,8 +137,8 @@ void ResourceServer::Answer(host::TcpSocket& socket) {
         requests_.push_back(request);
     }
     if (print_) {
-        std::cout << "realm: GET " << request.path << (request.query.empty() ? "" : "?" + request.query) << " -> "
-                  << request.status << std::endl;
+        std::cout << "realm: GET " << request.path << (request.query.empty() ? "" : "?" + request.query)
+                  << " -> " << request.status << std::endl;
     }
     if (request.status == 404) return Send(socket, Head(404, "Not Found", 0));
     if (request.status == 500) return Send(socket, Head(500, "Internal Server Error", 0));

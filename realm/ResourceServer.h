@@ -14,7 +14,7 @@
 namespace host {
 class TcpListener;
 class TcpSocket;
-}
+}  // namespace host
 
 namespace realm {
 

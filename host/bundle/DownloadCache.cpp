@@ -39,7 +39,8 @@ bool WriteByRename(const std::filesystem::path& target, std::string_view bytes, 
 
 }  // namespace
 
-DownloadCache::DownloadCache(std::filesystem::path folder, HttpClient& http, HttpClient::DownloadOptions options)
+DownloadCache::DownloadCache(std::filesystem::path folder, HttpClient& http,
+                             HttpClient::DownloadOptions options)
     : folder_(std::move(folder)), http_(http), options_(options) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
@@ -98,7 +99,8 @@ void DownloadCache::ReadList() {
 
 bool DownloadCache::WriteList(std::string& error) {
     std::ostringstream out;
-    for (const auto& [address, entry] : entries_) out << entry.version << '\t' << entry.file << '\t' << address << '\n';
+    for (const auto& [address, entry] : entries_)
+        out << entry.version << '\t' << entry.file << '\t' << address << '\n';
     return WriteByRename(folder_ / kListName, out.str(), error);
 }
 
@@ -133,29 +135,33 @@ DownloadCache::RequestId DownloadCache::Request(const std::string& url, std::uin
     HttpClient::DownloadOptions options = options_;
     if (expect.size) options.maxBytes = *expect.size;
     const std::string address = AddressOf(url);
-    inFlight_[id] = http_.Download(url, options, [this, id, address, version, expect,
-                                                  done = std::move(done)](HttpResult result) mutable {
-        if (!result.ok) return Finish(id, false, result.error, std::move(done));
-        if (expect.size && result.body.size() != *expect.size) {
-            return Finish(id, false,
-                          "size " + std::to_string(result.body.size()) + ", expected " + std::to_string(*expect.size),
-                          std::move(done));
-        }
-        if (expect.crc && Crc32(result.body) != *expect.crc) {
-            return Finish(id, false,
-                          "crc " + std::to_string(Crc32(result.body)) + ", expected " + std::to_string(*expect.crc),
-                          std::move(done));
-        }
-        std::string error;
-        const std::string file = HashName(address);
-        if (!WriteByRename(folder_ / file, result.body, error)) return Finish(id, false, error, std::move(done));
-        entries_[address] = Entry{version, file};
-        if (!WriteList(error)) {
-            entries_.erase(address);
-            return Finish(id, false, error, std::move(done));
-        }
-        Finish(id, true, {}, std::move(done));
-    });
+    inFlight_[id] = http_.Download(
+        url, options,
+        [this, id, address, version, expect, done = std::move(done)](HttpResult result) mutable {
+            if (!result.ok) return Finish(id, false, result.error, std::move(done));
+            if (expect.size && result.body.size() != *expect.size) {
+                return Finish(id, false,
+                              "size " + std::to_string(result.body.size()) + ", expected " +
+                                  std::to_string(*expect.size),
+                              std::move(done));
+            }
+            if (expect.crc && Crc32(result.body) != *expect.crc) {
+                return Finish(
+                    id, false,
+                    "crc " + std::to_string(Crc32(result.body)) + ", expected " + std::to_string(*expect.crc),
+                    std::move(done));
+            }
+            std::string error;
+            const std::string file = HashName(address);
+            if (!WriteByRename(folder_ / file, result.body, error))
+                return Finish(id, false, error, std::move(done));
+            entries_[address] = Entry{version, file};
+            if (!WriteList(error)) {
+                entries_.erase(address);
+                return Finish(id, false, error, std::move(done));
+            }
+            Finish(id, true, {}, std::move(done));
+        });
     return id;
 }
 

@@ -26,19 +26,23 @@ Store& TheStore() {
     return *store;
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Opens and checks one file; nullptr (and the reason) when it is not a usable store.
 sqlite3* OpenChecked(const std::string& path, std::string& error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : "cannot open";
         sqlite3_close(db);
         return nullptr;
     }
     const bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=FULL;") &&
-                    Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-                             "value) WITHOUT ROWID;");
+                    Exec(db,
+                         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+                         "value) WITHOUT ROWID;");
     if (!ok) {
         error = sqlite3_errmsg(db);
         sqlite3_close(db);
@@ -80,8 +84,9 @@ bool ReadKind(const std::string& key, int kind, Read read) {
 
 template <class BindValue>
 void Write(const std::string& key, int kind, BindValue bind) {
-    Statement upsert("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;");
+    Statement upsert(
+        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;");
     upsert.Bind(1, key);
     sqlite3_bind_int(upsert.stmt, 2, kind);
     bind(upsert.stmt);
@@ -100,8 +105,9 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
     if (store.db) {
         // A file that opens may still be damaged further in; a full check reads every page.
         Statement check("PRAGMA quick_check;");
-        const bool fine = check.Step() == SQLITE_ROW &&
-                          std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
+        const bool fine =
+            check.Step() == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
         if (fine) return true;
         why = "damaged";
         store.Close();
@@ -112,7 +118,8 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
         std::filesystem::path from = file.string() + suffix;
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, aside.string() + suffix, ec);
     }
-    Log::Warning("prefs: " + file.string() + " is not readable (" + why + "); set aside as " + aside.string());
+    Log::Warning("prefs: " + file.string() + " is not readable (" + why + "); set aside as " +
+                 aside.string());
     store.db = OpenChecked(file.string(), why);
     if (!store.db) {
         error = "cannot make the settings store " + file.string() + ": " + why;

@@ -4,9 +4,12 @@ enum class AssetBundleLoadMode { SimulationMode = 0, StreamingAssets = 1, Server
 
 inline const char* AssetBundleLoadModeName(AssetBundleLoadMode mode) {
     switch (mode) {
-        case AssetBundleLoadMode::SimulationMode: return "SimulationMode";
-        case AssetBundleLoadMode::StreamingAssets: return "StreamingAssets";
-        case AssetBundleLoadMode::Server: return "Server";
+        case AssetBundleLoadMode::SimulationMode:
+            return "SimulationMode";
+        case AssetBundleLoadMode::StreamingAssets:
+            return "StreamingAssets";
+        case AssetBundleLoadMode::Server:
+            return "Server";
     }
     return "";
 }

@@ -15,7 +15,6 @@ host::Handle<AssetBundleManager>& TheInstance() {
     return instance;
 }
 
-
 }  // namespace
 
 AssetBundleManager* AssetBundleManager::Instance() { return TheInstance().Get(); }
@@ -56,7 +55,9 @@ std::string AssetBundleManager::GetLocalFullPath(const std::string& relativePath
     return PackageFolder().string() + "/" + relativePath;
 }
 
-std::string AssetBundleManager::GetStreamingAssetsPath() { return "file:///" + PackageFolder().string() + "/"; }
+std::string AssetBundleManager::GetStreamingAssetsPath() {
+    return "file:///" + PackageFolder().string() + "/";
+}
 
 std::string AssetBundleManager::GetPersistentDataPath() { return "file:///" + DataFolder().string() + "/"; }
 

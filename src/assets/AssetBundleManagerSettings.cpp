@@ -31,8 +31,10 @@ std::string AssetBundleManagerSettings::GetDevResourcesFullUrl() {
 
 std::string AssetBundleManagerSettings::GetPlatformAssetBundlesUrl() {
     switch (CurrentServerMode()) {
-        case ServerMode::Production: return GetProductionResourcesFullUrl();
-        case ServerMode::Dev: return GetDevResourcesFullUrl();
+        case ServerMode::Production:
+            return GetProductionResourcesFullUrl();
+        case ServerMode::Dev:
+            return GetDevResourcesFullUrl();
     }
     return {};
 }
@@ -43,7 +45,7 @@ std::string AssetBundleManagerSettings::GetPlatformVersionFileUrl() {
 }
 
 std::string AssetBundleManagerSettings::GetPlatformAssetBundleUrlByName(const std::string& fileName,
-                                                                       const std::string& directory) {
+                                                                        const std::string& directory) {
     const std::string base = GetPlatformAssetBundlesUrl();
     return base.empty() ? base : base + "/" + directory + "/" + fileName;
 }

@@ -27,18 +27,31 @@ public:
     static AssetBundleLoadMode LoadMode() { return GetSettings()->m_LoadMode; }
     static ServerMode CurrentServerMode() { return GetSettings()->m_ServerMode; }
     static Protocol GetProtocol() { return GetSettings()->m_Protocol; }
-    static const std::string& ProductResourcesServerIpOrDomain() { return GetSettings()->m_ProductResourcesServerIpOrDomain; }
-    static void SetProductResourcesServerIpOrDomain(std::string value) { GetSettings()->m_ProductResourcesServerIpOrDomain = std::move(value); }
-    static const std::string& ProductResourcesServerPort() { return GetSettings()->m_ProductResourcesServerPort; }
-    static void SetProductResourcesServerPort(std::string value) { GetSettings()->m_ProductResourcesServerPort = std::move(value); }
-    static const std::string& ProductionResourcesRelativePath() { return GetSettings()->m_ProductResourcesRelativePath; }
-    static void SetProductionResourcesRelativePath(std::string value) { GetSettings()->m_ProductResourcesRelativePath = std::move(value); }
+    static const std::string& ProductResourcesServerIpOrDomain() {
+        return GetSettings()->m_ProductResourcesServerIpOrDomain;
+    }
+    static void SetProductResourcesServerIpOrDomain(std::string value) {
+        GetSettings()->m_ProductResourcesServerIpOrDomain = std::move(value);
+    }
+    static const std::string& ProductResourcesServerPort() {
+        return GetSettings()->m_ProductResourcesServerPort;
+    }
+    static void SetProductResourcesServerPort(std::string value) {
+        GetSettings()->m_ProductResourcesServerPort = std::move(value);
+    }
+    static const std::string& ProductionResourcesRelativePath() {
+        return GetSettings()->m_ProductResourcesRelativePath;
+    }
+    static void SetProductionResourcesRelativePath(std::string value) {
+        GetSettings()->m_ProductResourcesRelativePath = std::move(value);
+    }
 
     static std::string GetProductionResourcesFullUrl();
     static std::string GetDevResourcesFullUrl();
     static std::string GetPlatformAssetBundlesUrl();
     static std::string GetPlatformVersionFileUrl();
-    static std::string GetPlatformAssetBundleUrlByName(const std::string& fileName, const std::string& directory);
+    static std::string GetPlatformAssetBundleUrlByName(const std::string& fileName,
+                                                       const std::string& directory);
 
     // The development host: the last IPv4 address of the device's interfaces, or "".
     static std::string DevHostAddress();

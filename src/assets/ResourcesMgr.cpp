@@ -22,7 +22,8 @@ void ResourcesMgr::ResetForTests() {
 
 void ResourcesMgr::initResourcePoMap() {
     if (!resourcePos.empty()) return;
-    for (const ResourcePo& record : StaticDataManager::Instance().GetStaticData<ResourcePo>()) resourcePos[record.id] = record;
+    for (const ResourcePo& record : StaticDataManager::Instance().GetStaticData<ResourcePo>())
+        resourcePos[record.id] = record;
 }
 
 const ResourcePo* ResourcesMgr::getResourcePo(std::int32_t key) const {

@@ -131,7 +131,8 @@ void MwsdkGameHandler::loadScene(const std::string& platform) {
     TalkingDataUtil::channelId = BuildingConfig::clientChannel;
     TalkingDataUtil::OnStart();
     TalkingDataUtil::AddBuriedEventID(1);
-    host::Analytics::Send("installTracking.init", {{"appKey", installTrackingAppKey}, {"channelId", platform}});
+    host::Analytics::Send("installTracking.init",
+                          {{"appKey", installTrackingAppKey}, {"channelId", platform}});
     host::Engine::Require().Scenes().LoadSceneAsync(kMainScene, host::LoadSceneMode::Single);
     mainSceneRequested_ = true;
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "host/scene/Object.h"
 #include "host/scene/Component.h"
+#include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "login/channels/ISDKInterface.h"
 
@@ -28,7 +28,8 @@ public:
 
     static int getVersionCodeByVersionName(const std::string& version);
     // The adapter of a platform id (and whether it is told its channel), or none.
-    static std::unique_ptr<ISDKInterface> CreateAdapter(const std::string& platform, std::string* callbackHandler);
+    static std::unique_ptr<ISDKInterface> CreateAdapter(const std::string& platform,
+                                                        std::string* callbackHandler);
 
     // Whether the road got as far as requesting the main scene.
     bool MainSceneRequested() const { return mainSceneRequested_; }

@@ -22,7 +22,8 @@ TEST(CRC32Test, MatchesTheStandardCheckValueAndZlibPieceByPiece) {
     std::mt19937 random(7);
     std::vector<std::uint8_t> buffer(100000);
     for (auto& b : buffer) b = static_cast<std::uint8_t>(random());
-    const auto expected = static_cast<std::uint32_t>(crc32(0, buffer.data(), static_cast<uInt>(buffer.size())));
+    const auto expected =
+        static_cast<std::uint32_t>(crc32(0, buffer.data(), static_cast<uInt>(buffer.size())));
     for (std::size_t piece : {1u, 4096u, 99999u}) {
         CRC32 folded;
         for (std::size_t at = 0; at < buffer.size(); at += piece)
@@ -46,7 +47,8 @@ std::vector<std::uint8_t> CompressAlone(const std::vector<std::uint8_t>& data) {
     out.resize(out.size() - stream.avail_out);
     lzma_end(&stream);
     // The encoder writes "size unknown"; the files this reads carry the size.
-    for (int i = 0; i < 8; ++i) out[5 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        out[5 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
     return out;
 }
 

@@ -77,8 +77,10 @@ TEST(PatchFilesTest, VersionFoldersAndChannels) {
     EXPECT_EQ(std::string("ch_") + *PatchFiles::VersionFolder("2.3.1"), "ch_2_3");
     EXPECT_EQ(PatchFiles::VersionFolder("1.0"), "1");
     EXPECT_FALSE(PatchFiles::VersionFolder("106").has_value());
-    for (const char* good : {"android", "beta", "ch_", "a-b_9"}) EXPECT_TRUE(PatchFiles::IsUpdateChannel(good)) << good;
-    for (const char* bad : {"", "../x", "a/b", "a b", "a.b", "a?b"}) EXPECT_FALSE(PatchFiles::IsUpdateChannel(bad)) << bad;
+    for (const char* good : {"android", "beta", "ch_", "a-b_9"})
+        EXPECT_TRUE(PatchFiles::IsUpdateChannel(good)) << good;
+    for (const char* bad : {"", "../x", "a/b", "a b", "a.b", "a?b"})
+        EXPECT_FALSE(PatchFiles::IsUpdateChannel(bad)) << bad;
 }
 
 TEST(PatchFilesTest, TheExcludeListTakesTheTextBeforeTheFirstSemicolon) {

@@ -76,7 +76,8 @@ TEST_F(PatchWorld, TruncatedCorruptAndStalledDownloadsFailAndNothingIsCached) {
         const char* name;
         realm::ResourceServer::Fault fault;
     };
-    const Case cases[] = {{"t.bundle", {.truncated = true}}, {"k.bundle", {.corrupt = true}}, {"s.bundle", {.stall = true}}};
+    const Case cases[] = {
+        {"t.bundle", {.truncated = true}}, {"k.bundle", {.corrupt = true}}, {"s.bundle", {.stall = true}}};
     UpdateGame::downloadStallSeconds = 2;
     std::vector<Entry> entries;
     for (const Case& c : cases) {
@@ -104,7 +105,8 @@ TEST_F(PatchWorld, TenFilesCountFromZeroToNineTenths) {
     for (const std::string& body : facade->Names("SHOW_LOADING_GAME_DATA"))
         if (body.rfind("正在下载更新资源", 0) == 0) tips.push_back(body);
     Strings expected;
-    for (int i = 0; i < 10; ++i) expected.push_back("正在下载更新资源 " + std::to_string(i) + "/10|" + std::to_string(i * 10));
+    for (int i = 0; i < 10; ++i)
+        expected.push_back("正在下载更新资源 " + std::to_string(i) + "/10|" + std::to_string(i * 10));
     EXPECT_EQ(tips, expected);
 }
 
@@ -116,10 +118,12 @@ TEST_F(PatchWorld, NamesThatStepOutOfTheirFolderAreNeverFetchedOrWritten) {
     Write(resources / "android1_0_6" / "b" / "ok.bundle", ok);
     Write(resources / "x.bundle", "outside");
     Write(resources / "android1_0_6" / "index.txt",
-          "../x.bundle;b;1;;7\n/y.bundle;b;1;;7\na\\b.bundle;b;1;;7\nz.bundle;../..;1;;7\n" + Line("ok.bundle", "b", ok));
+          "../x.bundle;b;1;;7\n/y.bundle;b;1;;7\na\\b.bundle;b;1;;7\nz.bundle;../..;1;;7\n" +
+              Line("ok.bundle", "b", ok));
     ASSERT_TRUE(Patch());
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(RequestLines(), (Strings{"/android1_0_6/version.txt", "/android1_0_6/index.txt", "/android1_0_6/b/ok.bundle"}));
+    EXPECT_EQ(RequestLines(),
+              (Strings{"/android1_0_6/version.txt", "/android1_0_6/index.txt", "/android1_0_6/b/ok.bundle"}));
     EXPECT_EQ(UpdateGame::Instance()->Cache().Count(), 1u);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
         EXPECT_EQ(entry.path().string().find(".."), std::string::npos);
@@ -141,7 +145,8 @@ TEST_F(PatchWorld, TheRemoteChannelNamesTheBundleFolder) {
     Lay({{"a.bundle", 0, 1}}, "beta1_0_6");
     ASSERT_TRUE(Patch());
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(RequestLines(), (Strings{"/android1_0_6/version.txt", "/beta1_0_6/index.txt", "/beta1_0_6/b/a.bundle"}));
+    EXPECT_EQ(RequestLines(),
+              (Strings{"/android1_0_6/version.txt", "/beta1_0_6/index.txt", "/beta1_0_6/b/a.bundle"}));
 }
 
 TEST_F(PatchWorld, ARemoteChannelThatIsNotAPlainNameFailsTheCheck) {

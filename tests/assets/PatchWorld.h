@@ -44,9 +44,12 @@ public:
         std::vector<std::string> bodies;
         for (const Sent& s : sent) {
             if (s.name != name) continue;
-            if (const auto* text = std::any_cast<std::string>(&s.body)) bodies.push_back(*text);
-            else if (const auto* flag = std::any_cast<bool>(&s.body)) bodies.push_back(*flag ? "true" : "false");
-            else bodies.push_back("");
+            if (const auto* text = std::any_cast<std::string>(&s.body))
+                bodies.push_back(*text);
+            else if (const auto* flag = std::any_cast<bool>(&s.body))
+                bodies.push_back(*flag ? "true" : "false");
+            else
+                bodies.push_back("");
         }
         return bodies;
     }
@@ -56,10 +59,12 @@ private:
     public:
         explicit Recorder(StartupFacade& owner) : host::Mediator("Recorder"), owner_(owner) {}
         std::vector<std::string> ListNotificationInterests() const override {
-            return {"SHOW_LOADING_GAME_DATA", "SHOW_LOADING_ONE_FILE", "SHOW_LOADING_ONE_FILE_NAME",
+            return {"SHOW_LOADING_GAME_DATA",  "SHOW_LOADING_ONE_FILE",    "SHOW_LOADING_ONE_FILE_NAME",
                     "SHOW_LOADING_SCENE_VIEW", "CLOSE_LOADING_SCENE_VIEW", "REQUEST_SERVERLIST"};
         }
-        void HandleNotification(const host::Notification& n) override { owner_.sent.push_back({n.Name(), n.Body()}); }
+        void HandleNotification(const host::Notification& n) override {
+            owner_.sent.push_back({n.Name(), n.Body()});
+        }
 
     private:
         StartupFacade& owner_;
@@ -83,7 +88,8 @@ protected:
 
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::path(testing::TempDir()) / (std::string("patch_") + info->test_suite_name() + "_" + info->name());
+        root = std::filesystem::path(testing::TempDir()) /
+               (std::string("patch_") + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(root);
         package = root / "package";
         resources = root / "resources";
@@ -143,7 +149,8 @@ protected:
         return "bundle " + name + " version " + std::to_string(version);
     }
     static std::string Line(const std::string& name, const std::string& dir, const std::string& bytes) {
-        return name + ";" + dir + ";" + std::to_string(host::Crc32(bytes)) + ";;" + std::to_string(bytes.size()) + "\n";
+        return name + ";" + dir + ";" + std::to_string(host::Crc32(bytes)) + ";;" +
+               std::to_string(bytes.size()) + "\n";
     }
     // Package index and server folder: each entry (name, package version or 0, server version or 0).
     struct Entry {

@@ -11,7 +11,8 @@ TEST(AssetBundleManagerSettingsTest, BuiltInServerProductionHttp) {
     EXPECT_EQ(AssetBundleManagerSettings::LoadMode(), AssetBundleLoadMode::Server);
     EXPECT_EQ(AssetBundleManagerSettings::CurrentServerMode(), ServerMode::Production);
     EXPECT_EQ(AssetBundleManagerSettings::GetProtocol(), Protocol::HTTP);
-    EXPECT_EQ(AssetBundleManagerSettings::GetPlatformAssetBundlesUrl(), "http://") << "no host, port or path yet";
+    EXPECT_EQ(AssetBundleManagerSettings::GetPlatformAssetBundlesUrl(), "http://")
+        << "no host, port or path yet";
 }
 
 TEST(AssetBundleManagerSettingsTest, ProductionUrls) {
@@ -31,7 +32,8 @@ TEST(AssetBundleManagerSettingsTest, ProductionUrls) {
         AssetBundleManagerSettings::SetProductResourcesServerPort(c.port);
         AssetBundleManagerSettings::SetProductionResourcesRelativePath(c.path);
         EXPECT_EQ(AssetBundleManagerSettings::GetPlatformAssetBundlesUrl(), c.base);
-        EXPECT_EQ(AssetBundleManagerSettings::GetPlatformVersionFileUrl(), std::string(c.base) + "/index.txt");
+        EXPECT_EQ(AssetBundleManagerSettings::GetPlatformVersionFileUrl(),
+                  std::string(c.base) + "/index.txt");
         EXPECT_EQ(AssetBundleManagerSettings::GetPlatformAssetBundleUrlByName("a.bundle", "ui"),
                   std::string(c.base) + "/ui/a.bundle");
     }
@@ -42,7 +44,8 @@ TEST(AssetBundleManagerSettingsTest, DevelopmentUsesTheLastIpv4AddressAndPort788
     AssetBundleManagerSettings::GetSettings()->m_ServerMode = ServerMode::Dev;
     const auto addresses = host::LocalIpv4Addresses();
     ASSERT_FALSE(addresses.empty()) << "the loopback interface at least";
-    EXPECT_EQ(AssetBundleManagerSettings::GetPlatformAssetBundlesUrl(), "http://" + addresses.back() + ":7888");
+    EXPECT_EQ(AssetBundleManagerSettings::GetPlatformAssetBundlesUrl(),
+              "http://" + addresses.back() + ":7888");
 }
 
 }  // namespace

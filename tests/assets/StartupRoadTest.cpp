@@ -140,13 +140,16 @@ protected:
         PatchWorld::TearDown();
         host::AndroidBridge::ResetForTests();
     }
-    void Sign(EVP_PKEY* by) { Write(resources / "android1_0_6" / "code" / "libgamecode.so.sig", SignWith(by, code)); }
+    void Sign(EVP_PKEY* by) {
+        Write(resources / "android1_0_6" / "code" / "libgamecode.so.sig", SignWith(by, code));
+    }
 };
 
 TEST_F(CodeUpdate, ASignedCodeFileIsStoredAndTheRestartQuestionAsked) {
     Sign(key);
     AssetBundleManager::InitManager([this] { ++completions; });
-    ASSERT_TRUE(RunUntil([&] { return Dump().find("代码已经更新,是否确认退出游戏？") != std::string::npos; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Dump().find("代码已经更新,是否确认退出游戏？") != std::string::npos; }));
     EXPECT_TRUE(std::filesystem::exists(data / "files" / "libgamecode.so"));
     EXPECT_TRUE(UpdateGame::Instance()->codeHot);
     EXPECT_EQ(completions, 0) << "the question holds the hand-back";
@@ -173,8 +176,9 @@ protected:
     void SetUp() override {
         PatchWorld::SetUp();
         host::BundleWriter writer;
-        writer.Add("Config/Normal/Scene.xml",
-                   R"(<RECORDS><RECORD id="1001" mapScence="7"/><RECORD id="1002" mapScence="9"/></RECORDS>)");
+        writer.Add(
+            "Config/Normal/Scene.xml",
+            R"(<RECORDS><RECORD id="1001" mapScence="7"/><RECORD id="1002" mapScence="9"/></RECORDS>)");
         std::string error;
         std::filesystem::create_directories(root / "config");
         ASSERT_TRUE(writer.Write(root / "config" / "config_bundle_normal.bundle", error)) << error;
@@ -211,7 +215,8 @@ TEST_F(Deferred, TheSceneDownloadFetchesUpToItsBundleAndCountsEachFile) {
     Strings tips;
     for (const std::string& body : facade->Names("SHOW_LOADING_GAME_DATA"))
         if (body.rfind("开始下载资源", 0) == 0) tips.push_back(body);
-    EXPECT_EQ(tips, (Strings{"开始下载资源: 0/3|0", "开始下载资源: 1/3|33", "开始下载资源: 2/3|67", "开始下载资源: 3/3|100"}));
+    EXPECT_EQ(tips, (Strings{"开始下载资源: 0/3|0", "开始下载资源: 1/3|33", "开始下载资源: 2/3|67",
+                             "开始下载资源: 3/3|100"}));
     EXPECT_FALSE(game->isNeedDownloadByScene(1001));
 }
 
@@ -222,7 +227,8 @@ TEST_F(Deferred, AForegroundDownloadReplacingABackgroundOneEndsOnce) {
     ASSERT_TRUE(RunUntil([&] { return !facade->Names("SHOW_LOADING_SCENE_VIEW").empty(); }));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(facade->Names("SHOW_LOADING_SCENE_VIEW").size(), 1u);
-    EXPECT_TRUE(facade->Names("CLOSE_LOADING_SCENE_VIEW").empty()) << "the replaced chain does not end the download";
+    EXPECT_TRUE(facade->Names("CLOSE_LOADING_SCENE_VIEW").empty())
+        << "the replaced chain does not end the download";
 }
 
 }  // namespace

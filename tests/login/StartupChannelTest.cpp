@@ -45,7 +45,8 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
         EXPECT_EQ(placeholder->ClassName(), c.adapter);
         EXPECT_EQ(handler, c.handler);
         const std::vector<std::string> expected =
-            c.setChannel ? std::vector<std::string>{"setChannel(" + std::string(c.platform) + ")"} : std::vector<std::string>{};
+            c.setChannel ? std::vector<std::string>{"setChannel(" + std::string(c.platform) + ")"}
+                         : std::vector<std::string>{};
         EXPECT_EQ(placeholder->Calls(), expected) << c.platform;
     }
 }
@@ -65,7 +66,8 @@ protected:
         std::filesystem::create_directories(package);
         std::ofstream(package / "version.txt", std::ios::binary) << versionText;
         host::Application::SetDataPath(package);
-        engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene, [this](host::Scene&) { mainLoaded = true; });
+        engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene,
+                                      [this](host::Scene&) { mainLoaded = true; });
         host::GameObject& callbacks = host::GameObject::Create("Callbacks");
         engine.Scenes().DontDestroyOnLoad(callbacks);
         callbacksObject = &callbacks;
@@ -131,8 +133,9 @@ TEST(TalkingDataUtilTest, FunnelEventsOutsideTheTableSendNothing) {
     EXPECT_TRUE(host::Analytics::Sent().empty());
     TalkingDataUtil::AddBuriedEventID(5);
     ASSERT_EQ(host::Analytics::Sent().size(), 1u);
-    EXPECT_EQ(host::Analytics::Sent()[0].fields,
-              (host::Analytics::Fields{{"eventId", "5"}, {"自定义事件5", "客户端开始加载资源（配置文件TXT等）"}}));
+    EXPECT_EQ(
+        host::Analytics::Sent()[0].fields,
+        (host::Analytics::Fields{{"eventId", "5"}, {"自定义事件5", "客户端开始加载资源（配置文件TXT等）"}}));
     TalkingDataUtil::syncAccount(0);
     EXPECT_EQ(host::Analytics::Sent().size(), 1u) << "level 0 is only logged";
 }

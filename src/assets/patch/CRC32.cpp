@@ -28,6 +28,7 @@ void CRC32::update(std::span<const std::uint8_t> bytes) {
 }
 
 void CRC32::update(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t length) {
-    if (offset > bytes.size() || length > bytes.size() - offset) throw std::out_of_range("CRC32::update: range outside the bytes");
+    if (offset > bytes.size() || length > bytes.size() - offset)
+        throw std::out_of_range("CRC32::update: range outside the bytes");
     update(bytes.subspan(offset, length));
 }

@@ -23,7 +23,7 @@ bool LZMAUtils::DecompressLZMA(std::span<const std::uint8_t> input, std::vector<
     }
     output.assign(static_cast<std::size_t>(size), 0);
     lzma_stream stream = LZMA_STREAM_INIT;
-    if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK) {
+    if (lzma_alone_decoder(&stream, kMaxDecoderMemory) != LZMA_OK) {
         error = "cannot start the LZMA decoder";
         return false;
     }
@@ -45,7 +45,8 @@ bool LZMAUtils::DecompressLZMA(std::span<const std::uint8_t> input, std::vector<
         return false;
     }
     if (written != output.size()) {
-        error = "LZMA data ends after " + std::to_string(written) + " of " + std::to_string(output.size()) + " bytes";
+        error = "LZMA data ends after " + std::to_string(written) + " of " + std::to_string(output.size()) +
+                " bytes";
         output.clear();
         return false;
     }

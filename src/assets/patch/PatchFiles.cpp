@@ -77,8 +77,8 @@ std::vector<std::string> SplitVersion(std::string_view text) {
 bool IsPlainRelativeName(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
     for (char c : name) {
-        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '.' || c == '-' || c == '/';
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '.' || c == '-' || c == '/';
         if (!allowed) return false;
     }
     for (std::string_view segment : Split(name, '/')) {
@@ -90,8 +90,8 @@ bool IsPlainRelativeName(std::string_view name) {
 bool IsUpdateChannel(std::string_view channel) {
     if (channel.empty()) return false;
     for (char c : channel) {
-        const bool allowed =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '-';
         if (!allowed) return false;
     }
     return true;
@@ -112,18 +112,21 @@ void ReadIndex(std::string_view text, BundleIndex& index, const Log& log) {
         const std::vector<std::string_view> fields = Split(line, ';');
         if (fields.size() < 2) return;
         if (fields.size() < 5) {
-            Report(log, "index line refused, it has " + std::to_string(fields.size()) + " fields: " + std::string(line));
+            Report(log, "index line refused, it has " + std::to_string(fields.size()) +
+                            " fields: " + std::string(line));
             return;
         }
         AssetBundleInfo info;
         info.name = std::string(Trim(fields[0]));
         info.directory = std::string(Trim(fields[1]));
-        if (!ParseNumber(Trim(fields[2]), info.crc) || !ParseNumber(Trim(fields[4]), info.size) || info.size < 0) {
+        if (!ParseNumber(Trim(fields[2]), info.crc) || !ParseNumber(Trim(fields[4]), info.size) ||
+            info.size < 0) {
             Report(log, "index line refused, its crc or size is not a number: " + std::string(line));
             return;
         }
         if (!IsPlainRelativeName(info.name) || !IsPlainRelativeName(info.directory)) {
-            Report(log, "index line refused, its name or directory is not a plain relative name: " + std::string(line));
+            Report(log, "index line refused, its name or directory is not a plain relative name: " +
+                            std::string(line));
             return;
         }
         const std::string_view dependencies = Trim(fields[3]);

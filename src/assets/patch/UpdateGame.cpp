@@ -77,7 +77,8 @@ void UpdateGame::ResetForTests() {
 
 host::HttpClient& UpdateGame::Http() {
     if (!http_) {
-        http_ = std::make_unique<host::HttpClient>([] { return host::Engine::Require().RealtimeSinceStartup(); });
+        http_ =
+            std::make_unique<host::HttpClient>([] { return host::Engine::Require().RealtimeSinceStartup(); });
     }
     return *http_;
 }
@@ -86,7 +87,8 @@ host::DownloadCache& UpdateGame::Cache() {
     if (!cache_) {
         host::HttpClient::DownloadOptions options;
         options.stallSeconds = downloadStallSeconds;
-        cache_ = std::make_unique<host::DownloadCache>(AssetBundleManager::DataFolder() / "cache", Http(), options);
+        cache_ = std::make_unique<host::DownloadCache>(AssetBundleManager::DataFolder() / "cache", Http(),
+                                                       options);
     }
     return *cache_;
 }
@@ -112,8 +114,8 @@ bool UpdateGame::readPackageFile(const std::string& name, std::string& text) con
 
 void UpdateGame::networkError() {
     stopped = true;
-    MessageBox::ShowUpLoading("网络错误", "网络连接错误，请检查网络设置后重新启动游戏重试！", {}, MessageBoxStyleType::OK,
-                              {}, {}, 0, {}, {}, CanvasLayerOption::Loading, true);
+    MessageBox::ShowUpLoading("网络错误", "网络连接错误，请检查网络设置后重新启动游戏重试！", {},
+                              MessageBoxStyleType::OK, {}, {}, 0, {}, {}, CanvasLayerOption::Loading, true);
 }
 
 void UpdateGame::checkUpdate(std::function<void()> callback) {
@@ -200,8 +202,8 @@ host::Task UpdateGame::CheckRoad() {
         AssetBundleManagerSettings::SetProductResourcesServerIpOrDomain(_resourceUrl);
         AssetBundleManagerSettings::SetProductResourcesServerPort("");
         AssetBundleManagerSettings::SetProductionResourcesRelativePath(relativePath);
-        LogInfo("_versionCode:" + std::to_string(_versionCode) + " newVersionCode:" +
-                std::to_string(std::atoi(remote[2].c_str())));
+        LogInfo("_versionCode:" + std::to_string(_versionCode) +
+                " newVersionCode:" + std::to_string(std::atoi(remote[2].c_str())));
         co_await host::WaitForEndOfFrame{};
     }
     const PatchFiles::Log logError = [](const std::string& line) { LogError(line); };
@@ -220,7 +222,8 @@ host::Task UpdateGame::CheckRoad() {
         _netVersionDict = _localVersionDict;
     } else {
         auto answer = std::make_shared<std::pair<bool, std::string>>();
-        const std::string indexUrl = AssetBundleManagerSettings::GetPlatformVersionFileUrl() + "?v=" + NowUnix();
+        const std::string indexUrl =
+            AssetBundleManagerSettings::GetPlatformVersionFileUrl() + "?v=" + NowUnix();
         co_await fetchText(indexUrl, answer);
         if (!answer->first) {
             LogError("server index.txt: " + answer->second);
@@ -230,7 +233,8 @@ host::Task UpdateGame::CheckRoad() {
         StartupSeams::AddBuriedEventID(3);
         _netVersionDict.clear();
         PatchFiles::ReadIndex(answer->second, _netVersionDict, logError);
-        for (const AssetBundleInfo& info : _netVersionDict.InOrder()) _contentDict.emplace_back(info.name, info.content);
+        for (const AssetBundleInfo& info : _netVersionDict.InOrder())
+            _contentDict.emplace_back(info.name, info.content);
     }
     _miniFileDict.clear();
     _miniFileDictRead = true;
@@ -328,8 +332,9 @@ host::Task UpdateGame::startUpdateDownload() {
             if (codeHot) {
                 MessageBox::ShowUpLoading(
                     "", "代码已经更新,是否确认退出游戏？",
-                    [] { host::AndroidBridge::CallMethod("UpdateGame", "restart"); }, MessageBoxStyleType::OK_CANCLE,
-                    [this] { runCompletion(); }, {}, 0, {}, {}, CanvasLayerOption::Loading, false);
+                    [] { host::AndroidBridge::CallMethod("UpdateGame", "restart"); },
+                    MessageBoxStyleType::OK_CANCLE, [this] { runCompletion(); }, {}, 0, {}, {},
+                    CanvasLayerOption::Loading, false);
             } else {
                 runCompletion();
             }
@@ -347,8 +352,9 @@ host::Task UpdateGame::startUpdateDownload() {
             continue;
         }
         stopped = true;
-        MessageBox::ShowUpLoading("游戏更新失败", "游戏资源版本更新失败，请检查网络设置后重新启动游戏重试！", {},
-                                  MessageBoxStyleType::OK, {}, {}, 0, {}, {}, CanvasLayerOption::Loading, true);
+        MessageBox::ShowUpLoading("游戏更新失败", "游戏资源版本更新失败，请检查网络设置后重新启动游戏重试！",
+                                  {}, MessageBoxStyleType::OK, {}, {}, 0, {}, {}, CanvasLayerOption::Loading,
+                                  true);
         co_return;
     }
 }
@@ -390,7 +396,9 @@ host::Task UpdateGame::downloadFile(int size, std::string wwwPath, std::string f
                                       outcome->error = error;
                                   });
     while (!outcome->done) {
-        if (isHot) NotifyFacade(NotificationConstant::SHOW_LOADING_ONE_FILE_PROCESS, static_cast<float>(cache.Progress(id)));
+        if (isHot)
+            NotifyFacade(NotificationConstant::SHOW_LOADING_ONE_FILE_PROCESS,
+                         static_cast<float>(cache.Progress(id)));
         co_await host::NextFrame{};
     }
     if (outcome->ok) {
@@ -445,7 +453,8 @@ host::Task UpdateGame::downloadCode(std::string wwwPath, std::string fileName, s
     LogInfo(file.string());
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    for (const auto& [target, bytes] : {std::pair{signatureFile, &signature->second}, std::pair{file, &body->second}}) {
+    for (const auto& [target, bytes] :
+         {std::pair{signatureFile, &signature->second}, std::pair{file, &body->second}}) {
         std::filesystem::path part = target;
         part += ".part";
         {
@@ -461,7 +470,9 @@ host::Task UpdateGame::downloadCode(std::string wwwPath, std::string fileName, s
 
 // Deferred scene bundles.
 
-std::string UpdateGame::SceneBundleName(int mapScence) { return "scene_bundle_" + std::to_string(mapScence) + ".bundle"; }
+std::string UpdateGame::SceneBundleName(int mapScence) {
+    return "scene_bundle_" + std::to_string(mapScence) + ".bundle";
+}
 
 bool UpdateGame::isNeedDownloadByScene(int sceneId) const {
     if (AssetBundleManagerSettings::LoadMode() != AssetBundleLoadMode::Server) return false;
@@ -474,9 +485,10 @@ bool UpdateGame::isNeedDownloadByScene(int sceneId) const {
 
 void UpdateGame::showDownloadMiniMessage(int sceneId) {
     _needSceneId = sceneId;
-    MessageBox::Show("资源下载", "需要等待游戏资源下载完成才能下一个场景，是否现在开始下载资源？",
-                     [this] { checkDownloadMini(false, _needSceneId); }, MessageBoxStyleType::OK_CANCLE, {}, {}, 0, {}, {},
-                     CanvasLayerOption::Overlay, false);
+    MessageBox::Show(
+        "资源下载", "需要等待游戏资源下载完成才能下一个场景，是否现在开始下载资源？",
+        [this] { checkDownloadMini(false, _needSceneId); }, MessageBoxStyleType::OK_CANCLE, {}, {}, 0, {}, {},
+        CanvasLayerOption::Overlay, false);
 }
 
 void UpdateGame::checkDownloadMini(bool isAuto, int sceneId) {
@@ -558,34 +570,37 @@ void UpdateGame::backDownloadMiniFiles(unsigned chain) {
         if (Cache().IsCached(url, info.crc)) continue;
         LogInfo("开始下载文件:" + info.name);
         if (isHot) NotifyFacade(NotificationConstant::SHOW_LOADING_ONE_FILE_NAME, info.name);
-        StartCoroutine(downloadFile(info.size, url, info.name, info.crc, info.directory, [this, chain, url](bool ok) {
-            LogInfo((ok ? "下载文件成功:" : "下载文件失败:") + url);
-            // A file of a replaced download list ends there: the new list has its own chain.
-            if (chain != miniChain_) return;
-            if (_isDownloadAll) {
-                const int done = _needDownloadCount - static_cast<int>(_downloadMiniFileList.size());
-                if (done > 0) {
-                    _tips = "开始下载资源: " + std::to_string(done) + "/" + std::to_string(_needDownloadCount);
-                    _process = RoundHalfEven(done * 100.0 / _needDownloadCount);
-                    showLoadProcess(_tips, _process);
-                }
-            }
-            if (!_isDownloadAll || ok) {
-                backDownloadMiniFiles(chain);
-                return;
-            }
-            MessageBox::ShowUpLoading(
-                "资源下载", "下载失败，请检查网络连接是否正常！是否继续下载",
-                [this] { checkDownloadMini(_autoLoadingScene, _needSceneId); }, MessageBoxStyleType::OK_CANCLE,
-                [this] {
-                    if (_autoLoadingScene) {
-                        if (StartupSeams::userLogout) StartupSeams::userLogout();
-                    } else {
-                        NotifyFacade(NotificationConstant::CLOSE_LOADING_SCENE_VIEW);
+        StartCoroutine(
+            downloadFile(info.size, url, info.name, info.crc, info.directory, [this, chain, url](bool ok) {
+                LogInfo((ok ? "下载文件成功:" : "下载文件失败:") + url);
+                // A file of a replaced download list ends there: the new list has its own chain.
+                if (chain != miniChain_) return;
+                if (_isDownloadAll) {
+                    const int done = _needDownloadCount - static_cast<int>(_downloadMiniFileList.size());
+                    if (done > 0) {
+                        _tips = "开始下载资源: " + std::to_string(done) + "/" +
+                                std::to_string(_needDownloadCount);
+                        _process = RoundHalfEven(done * 100.0 / _needDownloadCount);
+                        showLoadProcess(_tips, _process);
                     }
-                },
-                {}, 0, {}, {}, CanvasLayerOption::Loading, true);
-        }));
+                }
+                if (!_isDownloadAll || ok) {
+                    backDownloadMiniFiles(chain);
+                    return;
+                }
+                MessageBox::ShowUpLoading(
+                    "资源下载", "下载失败，请检查网络连接是否正常！是否继续下载",
+                    [this] { checkDownloadMini(_autoLoadingScene, _needSceneId); },
+                    MessageBoxStyleType::OK_CANCLE,
+                    [this] {
+                        if (_autoLoadingScene) {
+                            if (StartupSeams::userLogout) StartupSeams::userLogout();
+                        } else {
+                            NotifyFacade(NotificationConstant::CLOSE_LOADING_SCENE_VIEW);
+                        }
+                    },
+                    {}, 0, {}, {}, CanvasLayerOption::Loading, true);
+            }));
         return;
     }
 }

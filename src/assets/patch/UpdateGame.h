@@ -14,7 +14,7 @@
 namespace host {
 class DownloadCache;
 class HttpClient;
-}
+}  // namespace host
 
 // The patcher: at every start it compares the package's bundle index with the resource host's,
 // fetches what changed into the download cache (retrying what failed), handles the game-code

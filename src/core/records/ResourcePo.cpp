@@ -19,4 +19,6 @@ const DataFields<ResourcePo>& ResourcePo::Fields() {
     return fields;
 }
 
-std::vector<ResourcePo> ResourcePo::XmlParse(const std::string& text) { return XmlParseRecords<ResourcePo>(text); }
+std::vector<ResourcePo> ResourcePo::XmlParse(const std::string& text) {
+    return XmlParseRecords<ResourcePo>(text);
+}

@@ -43,7 +43,8 @@ std::string Number(double value) {
 }
 
 void Account(const char* what, const std::string& roleName, const std::string& gameServer) {
-    host::Log::Info(std::string("TalkingDataUtil::") + what + "() roleName=" + roleName + ",gameServer=" + gameServer);
+    host::Log::Info(std::string("TalkingDataUtil::") + what + "() roleName=" + roleName +
+                    ",gameServer=" + gameServer);
     host::Analytics::Send("account",
                           {{"type", "registered"}, {"accountName", roleName}, {"gameServer", gameServer}});
 }
@@ -64,11 +65,13 @@ void TalkingDataUtil::OnEnd() {
 
 void TalkingDataUtil::OnGameResume() { OnStart(); }
 
-void TalkingDataUtil::registerRole(const std::string&, const std::string& roleName, const std::string& gameServer) {
+void TalkingDataUtil::registerRole(const std::string&, const std::string& roleName,
+                                   const std::string& gameServer) {
     Account("registerRole", roleName, gameServer);
 }
 
-void TalkingDataUtil::loginRole(const std::string&, const std::string& roleName, const std::string& gameServer) {
+void TalkingDataUtil::loginRole(const std::string&, const std::string& roleName,
+                                const std::string& gameServer) {
     Account("loginRole", roleName, gameServer);
 }
 
@@ -129,8 +132,9 @@ void TalkingDataUtil::AddBuriedEventID(int id) {
 }
 
 void TalkingDataUtil::addBuried(int eventId, const std::string& key, const std::string& value) {
-    DebugUtil::log("TalkingDataUtil::addBuried() eventId=" + std::to_string(eventId) + ",key=" + key + ",value=" + value,
-                   2);
+    DebugUtil::log(
+        "TalkingDataUtil::addBuried() eventId=" + std::to_string(eventId) + ",key=" + key + ",value=" + value,
+        2);
     if ((eventId == 301 || eventId == 302) &&
         !SetTalkingDataGAOnEventStatus("TalkingData_OnEvent_" + std::to_string(eventId)))
         return;
@@ -144,7 +148,8 @@ bool TalkingDataUtil::SetTalkingDataGAOnEventStatus(const std::string& key) {
         host::Prefs::Save();
         answer = true;
     }
-    host::Log::Info(std::string("TalkingDataUtil::SetTalkingDataGAOnEventStatus() bRet=") + (answer ? "True" : "False"));
+    host::Log::Info(std::string("TalkingDataUtil::SetTalkingDataGAOnEventStatus() bRet=") +
+                    (answer ? "True" : "False"));
     return answer;
 }
 

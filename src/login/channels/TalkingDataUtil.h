@@ -16,8 +16,10 @@ public:
     static void OnStart();
     static void OnEnd();
     static void OnGameResume();
-    static void registerRole(const std::string& userId, const std::string& roleName, const std::string& gameServer);
-    static void loginRole(const std::string& userId, const std::string& roleName, const std::string& gameServer);
+    static void registerRole(const std::string& userId, const std::string& roleName,
+                             const std::string& gameServer);
+    static void loginRole(const std::string& userId, const std::string& roleName,
+                          const std::string& gameServer);
     static void syncAccount(int lv);
     static void awardDiamond(int count, const std::string& source);
     static void costDiamond(const std::string& name, int count, int singlePrice);
@@ -26,7 +28,8 @@ public:
     static void dungeonPass(const std::string& name);
     static void dungeonFail(const std::string& name, const std::string& failCause);
     static void iapRequest(const std::string& orderId, const std::string& iapId, double currencyAmount,
-                           const std::string& currencyType, double virtualCurrencyAmount, const std::string& paymentType);
+                           const std::string& currencyType, double virtualCurrencyAmount,
+                           const std::string& paymentType);
     static void iapSuccess();
     static void AddBuriedEventID(int id);
     static void addBuried(int eventId, const std::string& key, const std::string& value);

@@ -25,7 +25,8 @@ TEST(PrefsTest, ValuesSurviveReopeningTheFileAndKeepTheirKind) {
 
     ASSERT_TRUE(host::Prefs::Open(file, error)) << error;
     EXPECT_EQ(host::Prefs::GetInt("TalkingData_OnEvent_301"), 1);
-    EXPECT_EQ(host::Prefs::GetString("name'); DROP TABLE prefs; --"), "值\n2") << "keys and values are bound, not spliced";
+    EXPECT_EQ(host::Prefs::GetString("name'); DROP TABLE prefs; --"), "值\n2")
+        << "keys and values are bound, not spliced";
     EXPECT_DOUBLE_EQ(host::Prefs::GetFloat("volume"), 0.25);
     EXPECT_EQ(host::Prefs::GetInt("volume", -1), -1) << "another kind reads as the default";
     EXPECT_EQ(host::Prefs::GetString("missing", "d"), "d");
