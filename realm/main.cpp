@@ -5,9 +5,11 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "realm/GameServer.h"
+#include "realm/ResourceServer.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -17,9 +19,12 @@ void RequestStop(int) { stopRequested = 1; }
 int main(int argc, char** argv) {
     std::uint16_t port = 0;
     double answerFor = -1;
+    std::string resources;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--answer-for" || arg == "--port") && i + 1 < argc) {
+        if (arg == "--resources" && i + 1 < argc) {
+            resources = argv[++i];
+        } else if ((arg == "--answer-for" || arg == "--port") && i + 1 < argc) {
             const std::string text = argv[++i];
             const char* end = text.data() + text.size();
             if (arg == "--answer-for") {
@@ -38,7 +43,8 @@ int main(int argc, char** argv) {
                 port = static_cast<std::uint16_t>(value);
             }
         } else {
-            std::cerr << "usage: realm [--port N] [--answer-for SECONDS]\n"
+            std::cerr << "usage: realm [--port N] [--answer-for SECONDS] [--resources DIR]\n"
+                         "  --resources DIR       also serve DIR over HTTP, logging each request\n"
                          "  --port N              listen on N (default: a port chosen by the system)\n"
                          "  --answer-for SECONDS  stop answering heartbeats after that long\n";
             return arg == "--help" ? 0 : 2;
@@ -54,6 +60,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     server.AnswerHeartbeats(true);
+    std::unique_ptr<realm::ResourceServer> resourceServer;
+    if (!resources.empty()) {
+        resourceServer = std::make_unique<realm::ResourceServer>(resources);
+        resourceServer->SetPrintRequests(true);
+        if (!resourceServer->Start(error)) {
+            std::cerr << "realm: resources: " << error << "\n";
+            return 1;
+        }
+        std::cout << "realm: resources on " << resourceServer->HostPort() << std::endl;
+    }
     std::cout << "realm: game server listening on 127.0.0.1:" << server.Port() << std::endl;
     int connections = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -70,6 +86,7 @@ int main(int argc, char** argv) {
             std::cout << "realm: client connected (" << connections << ")" << std::endl;
         }
     }
+    if (resourceServer) resourceServer->Stop();
     server.Stop();
     std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
     return 0;

@@ -44,6 +44,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.runSeconds = seconds;
+        } else if (arg == "--package" || arg == "--data") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            (arg == "--package" ? options.package : options.data) = *v;
         } else if (arg == "--dump-ui") {
             options.dumpUi = true;
         } else {
@@ -58,6 +62,8 @@ const char* ClientUsage() {
     return "usage: client [options]\n"
            "  --registrations      print a header, the counts, then every facade registration in order\n"
            "    [--built]          only the registrations of built classes\n"
+           "  --package DIR --data DIR  start from the application package: patch, start up, ask for\n"
+           "                       the server list (the data folder is made when missing)\n"
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"

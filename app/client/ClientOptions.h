@@ -13,6 +13,8 @@ struct ClientOptions {
     bool log = false;                    // --log: opens the log gates, every log line to standard error
     std::optional<double> runSeconds;    // --run-seconds S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
+    std::optional<std::string> package;  // --package DIR: start from the application package
+    std::optional<std::string> data;     // --data DIR: the persistent data folder
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

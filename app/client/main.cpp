@@ -5,6 +5,7 @@
 #include "ClientOptions.h"
 #include "ConnectRun.h"
 #include "DumpUi.h"
+#include "PackageRun.h"
 #include "Registrations.h"
 #include "host/log/UserLines.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr, options->builtOnly);
     // The client's start-up builds the facade before anything talks to the server or opens a screen.
     if (!BuildClientFacade(std::cerr)) return 1;
+    if (options->package) return RunPackage(*options);
     if (options->connect) return RunConnect(*options);
     if (options->dumpUi) return RunDumpUi(*options);
     return 0;

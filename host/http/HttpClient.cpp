@@ -1,6 +1,12 @@
 #include "host/http/HttpClient.h"
 
 #include <curl/curl.h>
+#include <ifaddrs.h>
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <atomic>
 
 #include <deque>
 #include <map>
@@ -27,9 +33,18 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+// What the worker reports of a running transfer and the main thread reads.
+struct Counters {
+    std::atomic<std::uint64_t> received{0};
+    std::atomic<std::uint64_t> total{0};
+};
+
 // One transfer, owned by the worker while libcurl runs it.
 struct Transfer {
     HttpClient::RequestId id = 0;
+    std::shared_ptr<Counters> counters;
+    std::uint64_t maxBytes = 0;
+    bool overCap = false;
     std::string url;
     std::string postBody;
     bool post = false;
@@ -40,8 +55,21 @@ struct Transfer {
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (transfer->maxBytes && transfer->body.size() + bytes > transfer->maxBytes) {
+        transfer->overCap = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    transfer->body.append(data, bytes);
+    transfer->counters->received.store(transfer->body.size(), std::memory_order_relaxed);
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(user);
+    if (total > 0) transfer->counters->total.store(static_cast<std::uint64_t>(total), std::memory_order_relaxed);
+    return 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -67,6 +95,10 @@ struct HttpClient::Shared {
     struct Waiting {
         Completion completion;
         double deadline;
+        std::shared_ptr<Counters> counters;
+        double stallSeconds = 0;
+        std::uint64_t lastReceived = 0;
+        double lastChange = 0;
     };
     std::map<RequestId, Waiting> waiting;  // ordered by id, which is start order
     RequestId nextId = 1;
@@ -109,6 +141,9 @@ void HttpClient::Shared::Run(const Options& options) {
                 curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
                 curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
                 curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+                curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+                curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+                curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
                 if (transfer->post) {
                     curl_easy_setopt(easy, CURLOPT_POST, 1L);
                     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE,
@@ -139,7 +174,9 @@ void HttpClient::Shared::Run(const Options& options) {
             HttpResult result;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
             result.body = std::move(transfer.body);
-            if (message->data.result != CURLE_OK) {
+            if (transfer.overCap) {
+                result.error = "body larger than " + std::to_string(transfer.maxBytes) + " bytes";
+            } else if (message->data.result != CURLE_OK) {
                 result.error =
                     transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(message->data.result);
             } else if (result.status >= 400) {
@@ -179,7 +216,18 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::Get(std::string url, Completion completion) {
-    return Start(std::move(url), {}, false, std::move(completion));
+    return Start(std::move(url), {}, false, {}, std::move(completion));
+}
+
+HttpClient::RequestId HttpClient::Download(std::string url, DownloadOptions download, Completion completion) {
+    return Start(std::move(url), {}, false, download, std::move(completion));
+}
+
+HttpClient::Progress HttpClient::ProgressOf(RequestId id) const {
+    auto it = shared_->waiting.find(id);
+    if (it == shared_->waiting.end()) return {};
+    return {it->second.counters->received.load(std::memory_order_relaxed),
+            it->second.counters->total.load(std::memory_order_relaxed)};
 }
 
 HttpClient::RequestId HttpClient::PostForm(std::string url, Form form, Completion completion) {
@@ -194,16 +242,20 @@ HttpClient::RequestId HttpClient::PostForm(std::string url, Form form, Completio
         curl_free(escapedName);
         curl_free(escapedValue);
     }
-    return Start(std::move(url), std::move(body), true, std::move(completion));
+    return Start(std::move(url), std::move(body), true, {}, std::move(completion));
 }
 
 HttpClient::RequestId HttpClient::Start(std::string url, std::string postBody, bool post,
-                                        Completion completion) {
+                                        DownloadOptions download, Completion completion) {
     const RequestId id = shared_->nextId++;
-    shared_->waiting.emplace(id,
-                             Shared::Waiting{std::move(completion), now_() + options_.totalTimeoutSeconds});
+    const double now = now_();
+    auto counters = std::make_shared<Counters>();
+    shared_->waiting.emplace(id, Shared::Waiting{std::move(completion), now + options_.totalTimeoutSeconds,
+                                                 counters, download.stallSeconds, 0, now});
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
+    transfer->counters = std::move(counters);
+    transfer->maxBytes = download.maxBytes;
     transfer->url = std::move(url);
     transfer->postBody = std::move(postBody);
     transfer->post = post;
@@ -241,17 +293,53 @@ void HttpClient::Poll() {
     for (auto& [id, result] : finished) deliver(id, std::move(result));
 
     const double now = now_();
-    std::vector<RequestId> expired;
-    for (const auto& [id, waiting] : shared_->waiting) {
-        if (waiting.deadline <= now) expired.push_back(id);
+    std::vector<std::pair<RequestId, const char*>> expired;
+    for (auto& [id, waiting] : shared_->waiting) {
+        if (waiting.deadline <= now) {
+            expired.emplace_back(id, "Request timeout");
+            continue;
+        }
+        if (waiting.stallSeconds <= 0) continue;
+        const std::uint64_t received = waiting.counters->received.load(std::memory_order_relaxed);
+        if (received != waiting.lastReceived) {
+            waiting.lastReceived = received;
+            waiting.lastChange = now;
+        } else if (now - waiting.lastChange >= waiting.stallSeconds) {
+            expired.emplace_back(id, "Download stalled");
+        }
     }
     if (expired.empty()) return;
     {
         std::lock_guard lock(shared_->mutex);
-        shared_->toDrop.insert(shared_->toDrop.end(), expired.begin(), expired.end());
+        for (const auto& entry : expired) shared_->toDrop.push_back(entry.first);
     }
     shared_->Wake();
-    for (RequestId id : expired) deliver(id, HttpResult{false, 0, {}, "Request timeout"});
+    for (const auto& [id, why] : expired) deliver(id, HttpResult{false, 0, {}, why});
+}
+
+bool NetworkReachable() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* entry = list; entry && !up; entry = entry->ifa_next) {
+        up = entry->ifa_addr && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
+    }
+    freeifaddrs(list);
+    return up;
+}
+
+std::vector<std::string> LocalIpv4Addresses() {
+    std::vector<std::string> found;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return found;
+    for (ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text)) found.emplace_back(text);
+    }
+    freeifaddrs(list);
+    return found;
 }
 
 std::size_t HttpClient::PendingCount() const { return shared_->waiting.size(); }

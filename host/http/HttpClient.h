@@ -19,6 +19,13 @@ struct HttpResult {
     std::string error;
 };
 
+// Whether the device has a network interface that is up (the loopback one counts: the client may
+// talk to a server on the same machine).
+bool NetworkReachable();
+// The IPv4 addresses of the device's interfaces that support IPv4, in the order the system lists
+// them.
+std::vector<std::string> LocalIpv4Addresses();
+
 // Plain HTTP GET and form POST over libcurl. Transfers run on one worker thread; their results wait
 // there until the main thread calls Poll, which hands each one to its completion callback in the
 // order the transfers finished. Each request ends in exactly one callback, unless it is cancelled
@@ -38,6 +45,20 @@ public:
         double totalTimeoutSeconds = 30;
     };
 
+    // A file download: the body may not grow past maxBytes (0: no cap), and a transfer that
+    // receives nothing for stallSeconds (on the client's clock; 0: never) fails as stalled.
+    struct DownloadOptions {
+        std::uint64_t maxBytes = 0;
+        double stallSeconds = 0;
+    };
+    // Bytes received so far and the size the server announced (0 while unknown).
+    struct Progress {
+        std::uint64_t received = 0;
+        std::uint64_t total = 0;
+        // 0 to 1; 0 while the size is unknown.
+        double Fraction() const { return total ? static_cast<double>(received) / static_cast<double>(total) : 0; }
+    };
+
     // `now` reads seconds on the clock that total time-outs are measured on.
     HttpClient(std::function<double()> now, Options options);
     explicit HttpClient(std::function<double()> now);
@@ -49,6 +70,11 @@ public:
     RequestId Get(std::string url, Completion completion);
     // Posts the fields as application/x-www-form-urlencoded.
     RequestId PostForm(std::string url, Form form, Completion completion);
+
+    // A GET whose progress can be read while it runs, with a body cap and a stall time-out.
+    RequestId Download(std::string url, DownloadOptions download, Completion completion);
+    // The progress of a request still pending; zeros for unknown ids.
+    Progress ProgressOf(RequestId id) const;
 
     // Drops the request: its callback will not run. Unknown or finished ids are ignored.
     void Cancel(RequestId id);
@@ -65,7 +91,8 @@ public:
 
 private:
     struct Shared;
-    RequestId Start(std::string url, std::string postBody, bool post, Completion completion);
+    RequestId Start(std::string url, std::string postBody, bool post, DownloadOptions download,
+                    Completion completion);
 
     std::function<double()> now_;
     Options options_;

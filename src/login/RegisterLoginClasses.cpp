@@ -6,6 +6,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
+#include "login/UserProxy.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"HttpRequestServerListProxy", kModel},
     {"GameServerProxy", kModel},
-    {"UserProxy", kModel},
     {"PhoneInforProxy", kModel},
     {"LoadingProxy", kModel},
     {"NoticeProxy", kModel},
@@ -52,6 +52,7 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<UserProxy>(ClassCatalog::Status::Placeholder);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);

@@ -1,0 +1,90 @@
+#include "PackageRun.h"
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "ClientOptions.h"
+#include "ClientScreens.h"
+#include "assets/QOVStartup.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/NetMgr.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/prefs/Prefs.h"
+#include "host/scene/Application.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "login/MwsdkGameHandler.h"
+#include "login/StartupLogin.h"
+#include "login/channels/TalkingDataUtil.h"
+#include "ui/screen/ScreenDump.h"
+#include "ui/tips/PopTips.h"
+#include "util/log/LogConsole.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void Interrupt(int) { interrupted = 1; }
+
+}  // namespace
+
+int RunPackage(const ClientOptions& options) {
+    namespace fs = std::filesystem;
+    const fs::path package = *options.package;
+    if (!options.data) {
+        std::cerr << "client: --package needs --data DIR\n";
+        return 2;
+    }
+    const fs::path data = *options.data;
+    std::error_code ec;
+    if (!fs::is_directory(package, ec)) {
+        std::cerr << "client: no package folder " << package << "\n";
+        return 2;
+    }
+    fs::create_directories(data, ec);
+    if (ec) {
+        std::cerr << "client: cannot make the data folder " << data << ": " << ec.message() << "\n";
+        return 1;
+    }
+    host::Application::SetDataPath(fs::absolute(package));
+    host::Application::SetPersistentDataPath(fs::absolute(data));
+    std::string error;
+    if (!host::Prefs::Open(data / "prefs.sqlite", error)) {
+        std::cerr << "client: " << error << "\n";
+        return 1;
+    }
+
+    host::WallClock clock;
+    host::Engine engine(clock);
+    engine.SetTargetFrameRate(30);
+    if (options.log) LogConsole::Open();
+    // Static data reads the config bundles at the package's config folder.
+    host::BundleRegistry::SetFolder(fs::absolute(package) / "config");
+    InstallStartupLogin();
+
+    BuildClientScreens(engine);
+    MainLoop::Steps steps;
+    steps.floatingTips = &PopTips::update;
+    steps.analyticsEnd = &TalkingDataUtil::OnEnd;
+    steps.analyticsResume = &TalkingDataUtil::OnGameResume;
+    MainLoop::SetSteps(std::move(steps));
+
+    engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene, [](host::Scene&) {
+        host::GameObject::Create("Main").AddComponent<MainLoop>();
+        host::GameObject::Create("QOVStartup").AddComponent<QOVStartup>();
+    });
+    host::GameObject& callbacks = host::GameObject::Create("SDKCallback");
+    engine.Scenes().DontDestroyOnLoad(callbacks);
+    host::GameObject::Create("MwsdkGameHandler").AddComponent<MwsdkGameHandler>().callbackObject = &callbacks;
+
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
+    const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
+    engine.Run([&] { return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt); });
+    if (options.dumpUi) DumpOpenScreens(std::cout);
+    NetMgr::Instance().abort();
+    host::Prefs::Close();
+    if (options.log) LogConsole::Close();
+    return 0;
+}
