@@ -1,7 +1,9 @@
 #include "host/bundle/BundleRegistry.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace host {
 
@@ -15,6 +17,10 @@ struct Resident {
 struct State {
     std::filesystem::path folder;
     std::map<std::string, Resident, std::less<>> bundles;
+    std::map<std::string, int, std::less<>> opens;
+    std::vector<std::shared_ptr<BundleRegistry::PendingOpen>> pendingOpens;
+    std::vector<std::shared_ptr<BundleRegistry::PendingAsset>> pendingAssets;
+    int asyncFrames = 1;
 };
 
 State& TheState() {
@@ -38,6 +44,7 @@ Bundle* BundleRegistry::Load(const std::string& fileName, std::string& error) {
             error = "not a bundle name: " + fileName;
             return nullptr;
         }
+        ++state.opens[fileName];
         std::unique_ptr<Bundle> bundle = Bundle::Open(state.folder / name, error);
         if (!bundle) return nullptr;
         it = state.bundles.emplace(fileName, Resident{std::move(bundle), 0}).first;
@@ -67,8 +74,124 @@ int BundleRegistry::References(const std::string& fileName) {
 }
 
 void BundleRegistry::Clear() {
-    TheState().bundles.clear();
-    TheState().folder.clear();
+    State& state = TheState();
+    state.bundles.clear();
+    state.folder.clear();
+    state.opens.clear();
+    state.pendingOpens.clear();
+    state.pendingAssets.clear();
+    state.asyncFrames = 1;
 }
+
+bool BundleRegistry::IsBundleName(std::string_view name) {
+    if (name.empty() || name.size() > 255) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment) {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                               c == '_' || c == '-' || c == '.';
+            if (!plain) return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+Bundle* BundleRegistry::Open(const std::string& name, const std::filesystem::path& file, std::string& error) {
+    State& state = TheState();
+    if (auto it = state.bundles.find(name); it != state.bundles.end()) return it->second.bundle.get();
+    if (!IsBundleName(name)) {
+        error = "not a bundle name: " + name;
+        return nullptr;
+    }
+    ++state.opens[name];
+    std::unique_ptr<Bundle> bundle = Bundle::Open(file, error);
+    if (!bundle) return nullptr;
+    return state.bundles.emplace(name, Resident{std::move(bundle), 1}).first->second.bundle.get();
+}
+
+Bundle* BundleRegistry::PendingOpen::Result() const {
+    return done_ && error_.empty() ? Find(name_) : nullptr;
+}
+
+std::shared_ptr<BundleRegistry::PendingOpen> BundleRegistry::OpenAsync(const std::string& name,
+                                                                       const std::filesystem::path& file) {
+    State& state = TheState();
+    auto open = std::make_shared<PendingOpen>();
+    open->name_ = name;
+    open->file_ = file;
+    open->framesLeft_ = state.asyncFrames;
+    state.pendingOpens.push_back(open);
+    return open;
+}
+
+void BundleRegistry::Fail(PendingOpen& open, std::string error) {
+    State& state = TheState();
+    std::erase_if(state.pendingOpens, [&](const auto& p) { return p.get() == &open; });
+    open.done_ = true;
+    open.error_ = error.empty() ? "failed" : std::move(error);
+}
+
+std::shared_ptr<BundleRegistry::PendingAsset> BundleRegistry::LoadAssetAsync(const std::string& bundleName,
+                                                                             const std::string& asset) {
+    State& state = TheState();
+    auto load = std::make_shared<PendingAsset>();
+    load->bundle_ = bundleName;
+    load->asset_ = asset;
+    load->framesLeft_ = state.asyncFrames;
+    state.pendingAssets.push_back(load);
+    return load;
+}
+
+void BundleRegistry::Tick() {
+    State& state = TheState();
+    // Work queued by a completion waits for the next tick.
+    std::vector<std::shared_ptr<PendingOpen>> opens;
+    opens.swap(state.pendingOpens);
+    for (auto& open : opens) {
+        if (open->done_) continue;
+        if (--open->framesLeft_ > 0) {
+            open->progress_ = 0.5;
+            state.pendingOpens.push_back(open);
+            continue;
+        }
+        std::string error;
+        if (!Open(open->name_, open->file_, error))
+            open->error_ = error.empty() ? "cannot open " + open->name_ : error;
+        open->done_ = true;
+    }
+    std::vector<std::shared_ptr<PendingAsset>> assets;
+    assets.swap(state.pendingAssets);
+    for (auto& load : assets) {
+        if (--load->framesLeft_ > 0) {
+            state.pendingAssets.push_back(load);
+            continue;
+        }
+        // The bundle may have been closed meanwhile: the load then ends without an asset.
+        if (Bundle* bundle = Find(load->bundle_)) {
+            if (auto text = bundle->LoadText(load->asset_))
+                load->result_ = TextAsset{load->asset_, std::move(*text)};
+        }
+        load->done_ = true;
+    }
+}
+
+void BundleRegistry::SetAsyncFrames(int frames) { TheState().asyncFrames = std::max(1, frames); }
+
+void BundleRegistry::Close(const std::string& name) {
+    State& state = TheState();
+    if (auto it = state.bundles.find(name); it != state.bundles.end()) state.bundles.erase(it);
+}
+
+int BundleRegistry::Opens(const std::string& name) {
+    State& state = TheState();
+    auto it = state.opens.find(name);
+    return it == state.opens.end() ? 0 : it->second;
+}
+
+std::size_t BundleRegistry::ResidentCount() { return TheState().bundles.size(); }
 
 }  // namespace host

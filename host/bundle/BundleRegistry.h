@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/bundle/Bundle.h"
 
@@ -29,6 +32,67 @@ public:
 
     // Closes every bundle and forgets the folder (tests).
     static void Clear();
+
+    // Names a bundle may have: one or more "/"-separated segments of letters, digits, "_", "-"
+    // and "."; no empty, "." or ".." segment, no "\\", at most 255 bytes. Only such a name
+    // becomes part of a path.
+    static bool IsBundleName(std::string_view name);
+
+    // The resident bundle of that name, or the file opened now and made resident under the name
+    // (one reference). A resident name is never opened again. nullptr with the reason in `error`.
+    static Bundle* Open(const std::string& name, const std::filesystem::path& file, std::string& error);
+
+    // An open that ends on a later frame (Tick). Its result is resident under its name from the
+    // frame it ends; a name already resident ends with that bundle without a second open.
+    class PendingOpen {
+    public:
+        bool IsDone() const { return done_; }
+        double Progress() const { return done_ ? 1.0 : progress_; }
+        Bundle* Result() const;
+        const std::string& Error() const { return error_; }
+        const std::string& Name() const { return name_; }
+
+    private:
+        friend class BundleRegistry;
+        std::string name_;
+        std::filesystem::path file_;
+        int framesLeft_ = 1;
+        double progress_ = 0;
+        bool done_ = false;
+        std::string error_;
+    };
+    static std::shared_ptr<PendingOpen> OpenAsync(const std::string& name, const std::filesystem::path& file);
+    // Fails a pending open (the file it waited for never came).
+    static void Fail(PendingOpen& open, std::string error);
+
+    // An asset load that ends on a later frame; holds its own copy of the text.
+    class PendingAsset {
+    public:
+        bool IsDone() const { return done_; }
+        double Progress() const { return done_ ? 1.0 : 0.0; }
+        const std::optional<TextAsset>& Result() const { return result_; }
+
+    private:
+        friend class BundleRegistry;
+        std::string bundle_;
+        std::string asset_;
+        int framesLeft_ = 1;
+        bool done_ = false;
+        std::optional<TextAsset> result_;
+    };
+    static std::shared_ptr<PendingAsset> LoadAssetAsync(const std::string& bundleName,
+                                                        const std::string& asset);
+
+    // Advances the pending opens and asset loads by one frame; those due end now, in request order.
+    static void Tick();
+    // How many Ticks an open or asset load takes (1 unless a test chooses another).
+    static void SetAsyncFrames(int frames);
+
+    // Closes a resident bundle now, whatever its references; the assets taken out stay valid.
+    static void Close(const std::string& name);
+    // How many times a file was opened under that name since the last Clear.
+    static int Opens(const std::string& name);
+    static std::size_t ResidentCount();
 };
 
 }  // namespace host

@@ -115,6 +115,16 @@ std::optional<std::filesystem::path> DownloadCache::FileOf(std::string_view url)
     return folder_ / it->second.file;
 }
 
+bool DownloadCache::Evict(std::string_view url) {
+    auto it = entries_.find(AddressOf(url));
+    if (it == entries_.end()) return true;
+    std::error_code ignored;
+    std::filesystem::remove(folder_ / it->second.file, ignored);
+    entries_.erase(it);
+    std::string error;
+    return WriteList(error);
+}
+
 void DownloadCache::AddForTests(const std::string& address, std::uint32_t version) {
     entries_[address] = Entry{version, HashName(address)};
 }

@@ -51,6 +51,9 @@ public:
     // The file holding the address, or nullopt when it is not held.
     std::optional<std::filesystem::path> FileOf(std::string_view url) const;
     std::size_t Count() const { return entries_.size(); }
+    // Forgets the address and deletes its file (an entry whose file does not open); false when
+    // the list could not be rewritten.
+    bool Evict(std::string_view url);
     const std::filesystem::path& Folder() const { return folder_; }
 
     static std::string AddressOf(std::string_view url);

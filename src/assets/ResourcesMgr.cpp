@@ -1,13 +1,32 @@
 #include "assets/ResourcesMgr.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "assets/AssetLoader.h"
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
+#include "host/bundle/BundleRegistry.h"
 
 namespace {
 ResourcesMgr*& TheManager() {
     static ResourcesMgr* manager = nullptr;
     return manager;
 }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string LastSegment(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&ResourcesMgr::ResetForTests);
 }  // namespace
 
 ResourcesMgr& ResourcesMgr::getInstance() {
@@ -31,4 +50,145 @@ const ResourcePo* ResourcesMgr::getResourcePo(std::int32_t key) const {
     if (it != resourcePos.end()) return &it->second;
     DebugUtil::log("ResourcesMgr.getResourcePo:资源未找到；资源ID：" + std::to_string(key), 2);
     return nullptr;
+}
+
+const ResourcePo* ResourcesMgr::Row(std::int32_t id) const {
+    auto it = resourcePos.find(id);
+    if (it == resourcePos.end()) {
+        DebugUtil::log("ResourcesMgr.loadResource:加载资源出错：资源列表中没有找到id：" + std::to_string(id),
+                       2);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::int32_t ResourcesMgr::GetActCfgId(std::int32_t resId) const {
+    const ResourcePo* row = Row(resId);
+    return row ? row->animation : -1;
+}
+
+std::string ResourcesMgr::getPath(const ResourcePo& resPo) {
+    switch (resPo.type) {
+        case 1:
+        case 2:
+        case 6:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 16:
+        case 17:
+            return MODEL_BUNDLE_NAME_SUFFIX + resPo.profab;
+        case 3:
+            return EFFECT_BUNDLE_NAME_SUFFIX + LastSegment(resPo.profab);
+        case 5:
+            return MODEL_WIDGET + resPo.profab;
+        case 8:
+            return AUDIO_BUNDLE_NAME_SUFFIX + LastSegment(resPo.profab);
+        case 15:
+            return MODEL_UI + resPo.profab;
+        case 18:
+            return DRESS_TEXTURE_BUNDLE_NAME_SUFFIX + LastSegment(resPo.profab);
+        case 19:
+            return PLAYER_ANIMATOR_BUNDLE_NAME_SUFFIX + resPo.profab;
+        default:
+            return resPo.profab;
+    }
+}
+
+void ResourcesMgr::getTemplateAsync(std::int32_t key, Loaded callback, AssetType type, bool isClear,
+                                    bool isUnload) {
+    ResourcesCacheVO cached;
+    if (templates.TryGetValue(key, cached)) {
+        if (callback) callback(cached.cacheObj);
+        return;
+    }
+    loadResourceAsync(key, std::move(callback), type, isClear, isUnload);
+}
+
+void ResourcesMgr::loadResourceAsync(std::int32_t resId, Loaded callback, AssetType type, bool,
+                                     bool isUnload) {
+    const ResourcePo* row = Row(resId);
+    if (!row) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    const std::string path = getPath(*row);
+    const std::string bundle = Lower(path);
+    const std::string asset = LastSegment(row->profab);
+    // A row's name becomes part of a path only when it is a plain bundle name.
+    if (!host::BundleRegistry::IsBundleName(bundle + ".bundle")) {
+        DebugUtil::log(
+            "ResourcesMgr.loadResource:加载资源出错 id：" + std::to_string(resId) + " 路径" + bundle, 0);
+        if (callback) callback(nullptr);
+        return;
+    }
+    const std::int32_t id = row->id;
+    AssetBundles::Manager::AssetLoader::LoadAsync(
+        bundle, asset,
+        [this, id, bundle, isUnload, callback = std::move(callback)](AssetObject loaded) {
+            if (!loaded) {
+                DebugUtil::log(
+                    "ResourcesMgr.loadResource:加载资源出错 id：" + std::to_string(id) + " 路径" + bundle, 0);
+                if (callback) callback(nullptr);
+                return;
+            }
+            loaded->name = std::to_string(id);
+            if (callback) callback(loaded);
+            if (isUnload) AssetBundleManager::UnloadAssetBundle(bundle, false);
+            addTemplate(id, loaded);
+        },
+        type, path);
+}
+
+void ResourcesMgr::addTemplate(std::int32_t key, AssetObject object, bool) {
+    templates.Set(key, ResourcesCacheVO(key, std::move(object)));
+}
+
+void ResourcesMgr::unloadAssetbundle(std::int32_t resId) {
+    const ResourcePo* row = Row(resId);
+    if (row) AssetBundleManager::UnloadAssetBundle(Lower(getPath(*row)), false);
+}
+
+void ResourcesMgr::loadTemplateAsync(const std::string& folder, AssetType type, const std::string& assetName,
+                                     const std::string& suffix, Loaded callback) {
+    const std::string bundle = suffix + Lower(assetName);
+    AssetBundles::Manager::AssetLoader::LoadAsync(
+        bundle, assetName,
+        [bundle, assetName, suffix, callback = std::move(callback)](AssetObject loaded) {
+            if (!loaded) {
+                if (callback) callback(nullptr);
+                DebugUtil::log("ResourcesMgr.loadResource:加载资源出错：" + suffix + assetName, 0);
+                return;
+            }
+            loaded->name = assetName;
+            if (callback) callback(loaded);
+            AssetBundleManager::UnloadAssetBundle(bundle, false);
+        },
+        type, folder);
+}
+
+void ResourcesMgr::loadEffectAsync(const std::string& folder, const std::string& assetName, Loaded callback) {
+    const std::string bundle = EFFECT_BUNDLE_NAME_SUFFIX + Lower(assetName);
+    AssetBundles::Manager::AssetLoader::LoadAsync(
+        bundle, assetName,
+        [bundle, assetName, callback = std::move(callback)](AssetObject loaded) {
+            if (!loaded) {
+                if (callback) callback(nullptr);
+                DebugUtil::log("ResourcesMgr.loadResource:加载资源出错：" + bundle, 0);
+                return;
+            }
+            loaded->name = assetName;
+            if (callback) callback(loaded);
+            AssetBundleManager::UnloadAssetBundle(bundle, false);
+        },
+        AssetType::Prefab, folder);
+}
+
+void ResourcesMgr::clearMemery() {
+    DebugUtil::log("释放游戏内存", 2);
+    sprites.clear();
+    AssetBundleManager::ClearBundles();
 }

@@ -1,13 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <unordered_map>
 
+#include "assets/AssetObject.h"
+#include "assets/LRUCache.h"
 #include "core/records/ResourcePo.h"
 
-// The resource manager, as far as start-up needs it: the resource table by id.
+// An entry of the template caches; its disposal does nothing, so dropping one drops a reference.
+struct ResourcesCacheVO {
+    ResourcesCacheVO() = default;
+    ResourcesCacheVO(std::int32_t id, AssetObject object) : resId(id), cacheObj(std::move(object)) {}
+    std::int32_t resId = 0;
+    bool isClear = false;
+    AssetObject cacheObj;
+};
+
+// One place to load the art the client shows: templates by resource id through the resource
+// table and its caches, assets by name, and the memory release after a scene change.
 class ResourcesMgr {
 public:
+    using Loaded = std::function<void(AssetObject)>;
+
+    static constexpr const char* MODEL_BUNDLE_NAME_SUFFIX = "mode_bundle_";
+    static constexpr const char* EFFECT_BUNDLE_NAME_SUFFIX = "effect_bundle_";
+    static constexpr const char* AUDIO_BUNDLE_NAME_SUFFIX = "audio_bundle_";
+    static constexpr const char* DRESS_TEXTURE_BUNDLE_NAME_SUFFIX = "dress_texture_bundle_";
+    static constexpr const char* PLAYER_ANIMATOR_BUNDLE_NAME_SUFFIX = "player_animator_bundle_";
+    static constexpr const char* SPRITE_BUNDLE_NAME_SUFFIX = "sprite_bundle_";
+    static constexpr const char* MODEL_WIDGET = "Prefab/Widget/";
+    static constexpr const char* MODEL_UI = "UI/";
+
     static ResourcesMgr& getInstance();
 
     // Fills the table from the static data once; a later row with the same id replaces an earlier.
@@ -15,9 +41,35 @@ public:
     // The row of a resource id, or nullptr (logged).
     const ResourcePo* getResourcePo(std::int32_t key) const;
     std::size_t Count() const { return resourcePos.size(); }
+    std::int32_t GetActCfgId(std::int32_t resId) const;
+    // The bundle name of a resource, before lower-casing.
+    static std::string getPath(const ResourcePo& resPo);
+
+    // A cached template is handed over inside the call; else it loads on a later frame.
+    void getTemplateAsync(std::int32_t key, Loaded callback, AssetType type = AssetType::Prefab,
+                          bool isClear = false, bool isUnload = false);
+    void loadResourceAsync(std::int32_t resId, Loaded callback, AssetType type = AssetType::Prefab,
+                           bool isClear = false, bool isUnload = false);
+    void addTemplate(std::int32_t key, AssetObject object, bool isClear = false);
+    void unloadAssetbundle(std::int32_t resId);
+    void loadTemplateAsync(const std::string& folder, AssetType type, const std::string& assetName,
+                           const std::string& suffix, Loaded callback);
+    void loadEffectAsync(const std::string& folder, const std::string& assetName, Loaded callback);
+
+    void clearTemplates() { templates.Clear(); }
+    // Frees memory after a scene change: the sprite cache and every bundle at 0.
+    void clearMemery();
+    static bool isLowIphone() { return false; }
+
+    LRUCache<std::int32_t, ResourcesCacheVO> templates{100};
+    LRUCache<std::string, ResourcesCacheVO> uiTemplates{15};
+    std::map<std::string, AssetObject> sprites;
 
     static void ResetForTests();
 
 private:
+    // The row, or nullptr with the load-failure line logged.
+    const ResourcePo* Row(std::int32_t id) const;
+
     std::unordered_map<std::int32_t, ResourcePo> resourcePos;
 };

@@ -118,7 +118,7 @@ void UpdateGame::networkError() {
                               MessageBoxStyleType::OK, {}, {}, 0, {}, {}, CanvasLayerOption::Loading, true);
 }
 
-void UpdateGame::checkUpdate(std::function<void()> callback) {
+UpdateGame& UpdateGame::Ensure() {
     UpdateGame* game = Instance();
     if (!game) {
         host::GameObject& object = host::GameObject::Create("UpdateGame");
@@ -127,6 +127,11 @@ void UpdateGame::checkUpdate(std::function<void()> callback) {
         TheInstance() = game;
         game->_persistentDataPath = AssetBundleManager::DataFolder().string();
     }
+    return *game;
+}
+
+void UpdateGame::checkUpdate(std::function<void()> callback) {
+    UpdateGame* game = &Ensure();
     game->_onUpdateInitialized.push_back(std::move(callback));
     game->StartCoroutine(game->CheckRoad());
 }

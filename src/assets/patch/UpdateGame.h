@@ -38,6 +38,8 @@ public:
 
     static void checkUpdate(std::function<void()> callback);
     static UpdateGame* Instance();
+    // The patcher's component, made (kept across scene loads) when absent, without patching.
+    static UpdateGame& Ensure();
 
     void showLoadProcess(const std::string& tips, int process);
     bool isNeedUpdate(const std::string& fileName) const;

@@ -62,10 +62,15 @@ void LocalizationText::ResetForTests() {
 void LocalizationText::CreateContent() {
     _loadTried = true;
     std::string error;
-    host::Bundle* bundle = host::BundleRegistry::Find(kBundle);
-    if (!bundle) bundle = host::BundleRegistry::Load(kBundle, error);
     std::optional<std::string> text;
-    if (bundle) text = bundle->LoadText(kAsset);
+    if (loadSync) {
+        const std::string file(kBundle);
+        text = loadSync(file.substr(0, file.size() - std::string_view(".bundle").size()), kAsset);
+    } else {
+        host::Bundle* bundle = host::BundleRegistry::Find(kBundle);
+        if (!bundle) bundle = host::BundleRegistry::Load(kBundle, error);
+        if (bundle) text = bundle->LoadText(kAsset);
+    }
     if (!text) {
         host::Log::Error("LocalizationText: no " + std::string(kAsset) + " in " + kBundle +
                          (error.empty() ? "" : ": " + error));

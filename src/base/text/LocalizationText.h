@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +35,10 @@ public:
 
     // Back to an empty table in "CN" (tests).
     static void ResetForTests();
+
+    // How the text asset is read (bare bundle name, asset name): the asset layer installs its
+    // synchronous load; unset, the bundle is opened from the registry's folder.
+    static inline std::function<std::optional<std::string>(const std::string&, const std::string&)> loadSync;
 
 private:
     static void CreateContent();

@@ -42,6 +42,16 @@ void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
     // which would then never run.
     if (startupRequested_) return;
     startupRequested_ = true;
+    onStaticDataLoadedCallback = std::move(callback);
+    if (openBundles) {
+        openBundles([self = host::Handle<StaticDataManager>(this)] {
+            if (!self || self->IsDestroyRequested()) return;
+            host::Bundle* bundle = host::BundleRegistry::Find(kNormalBundle);
+            if (!bundle) host::Log::Error(std::string("StaticDataManager: ") + kNormalBundle + " did not open");
+            self->StartCoroutine(self->LoadAllConfigText(bundle));
+        });
+        return;
+    }
     std::string error;
     // Only makes the placement bundle resident: its own loader reads from it later.
     if (!host::BundleRegistry::Find(kSceneDeployBundle) &&
@@ -51,7 +61,6 @@ void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
     host::Bundle* bundle = host::BundleRegistry::Find(kNormalBundle);
     if (!bundle) bundle = host::BundleRegistry::Load(kNormalBundle, error);
     if (!bundle) host::Log::Error("StaticDataManager: " + error);
-    onStaticDataLoadedCallback = std::move(callback);
     StartCoroutine(LoadAllConfigText(bundle));
 }
 

@@ -30,6 +30,10 @@ void ReleaseUiBundle(const std::string& assetName) {
         host::Log::Error("refused screen bundle name for asset '" + assetName + "'");
         return;
     }
+    if (releaseBundle) {
+        releaseBundle(name);
+        return;
+    }
     // One reference goes; the bundle itself stays loaded. A bundle not loaded is left alone.
     if (host::BundleRegistry::Find(name + ".bundle")) host::BundleRegistry::Release(name + ".bundle", false);
 }

@@ -1,0 +1,53 @@
+#include "assets/AssetSeams.h"
+
+#include <memory>
+
+#include "assets/AssetLoader.h"
+#include "base/text/LocalizationText.h"
+#include "core/data/StaticDataManager.h"
+#include "host/bundle/BundleRegistry.h"
+#include "ui/screen/UIAssetSeams.h"
+
+using AssetBundles::Manager::AssetLoader;
+
+void InstallAssetSeams() {
+    StaticDataManager::openBundles = [](std::function<void()> done) {
+        // A build whose index lists no tables keeps them beside the package, in the registry's folder.
+        if (!AssetBundleManager::IsListed(StaticDataManager::kNormalBundle)) {
+            std::string error;
+            for (const char* file :
+                 {StaticDataManager::kSceneDeployBundle, StaticDataManager::kNormalBundle}) {
+                if (!host::BundleRegistry::Find(file)) host::BundleRegistry::Load(file, error);
+            }
+            done();
+            return;
+        }
+        // The placement bundle is only made resident: its own reader takes from it later. The
+        // texts are read once the normal bundle has called back.
+        AssetLoader::LoadAsync("config_bundle_scenedeploy", "Must", nullptr, AssetType::TextAsset);
+        AssetLoader::LoadAsync(
+            "config_bundle_normal", "Ai", [done = std::move(done)](AssetObject) { done(); },
+            AssetType::TextAsset);
+    };
+    LocalizationText::loadSync = [](const std::string& bundle,
+                                    const std::string& asset) -> std::optional<std::string> {
+        if (!AssetBundleManager::IsListed(bundle + ".bundle")) {
+            std::string error;
+            host::Bundle* resident = host::BundleRegistry::Find(bundle + ".bundle");
+            if (!resident) resident = host::BundleRegistry::Load(bundle + ".bundle", error);
+            return resident ? resident->LoadText(asset) : std::nullopt;
+        }
+        AssetObject loaded = AssetLoader::LoadSync(bundle, asset, AssetType::TextAsset);
+        if (!loaded) return std::nullopt;
+        return loaded->text;
+    };
+    UIAssetSeams::releaseBundle = [](const std::string& bundle) {
+        AssetBundleManager::UnloadAssetBundle(bundle, false);
+    };
+}
+
+void ResetAssetSeams() {
+    StaticDataManager::openBundles = {};
+    LocalizationText::loadSync = {};
+    UIAssetSeams::releaseBundle = {};
+}
