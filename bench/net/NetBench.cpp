@@ -124,6 +124,21 @@ void BM_DispatchBurstRawRead(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchBurstRawRead);
 
+// The stricter floor now that the road copies no payload into a buffer of its own: the same
+// messages read where they lie, with no copy and no allocation at all.
+void BM_DispatchBurstInPlaceRead(benchmark::State& state) {
+    std::vector<Bytes> payloads = BurstPayloads();
+    for (auto _ : state) {
+        for (Bytes& payload : payloads) {
+            ByteArray msg = ByteArray::Borrow(payload);
+            benchmark::DoNotOptimize(msg.ReadShort());
+            Decode(msg);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_DispatchBurstInPlaceRead);
+
 // A stream of frames handed over in pieces of the given size.
 Bytes Stream(int frames, std::size_t payloadSize) {
     Bytes stream;
