@@ -14,6 +14,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/FrameReader.h"
 #include "core/net/MessageDispatch.h"
+#include "core/net/ReceiveBatch.h"
 #include "core/net/ReceiveQueue.h"
 #include "core/wire/ByteArray.h"
 #include "host/net/NetAddress.h"
@@ -46,19 +47,65 @@ std::vector<Bytes> BurstPayloads() {
     return payloads;
 }
 
-// Queue 5,000 received messages, then dispatch them all through the decoder table, as one frame does.
+// The 5,000 payloads as the server sends them: each behind its length prefix.
+Bytes FramedBurst(const std::vector<Bytes>& payloads) {
+    Bytes stream;
+    for (const Bytes& payload : payloads) {
+        const auto n = static_cast<std::uint32_t>(payload.size());
+        stream.insert(stream.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                                     static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+        stream.insert(stream.end(), payload.begin(), payload.end());
+    }
+    return stream;
+}
+
+// The framed burst handed over as a socket hands it over, as much as the reader asks for, then
+// from the start again: a read never reaches into the next round.
+struct BurstSource {
+    const Bytes* stream;
+    std::size_t offset = 0;
+    std::ptrdiff_t operator()(std::span<std::uint8_t> into) {
+        if (offset == stream->size()) offset = 0;
+        const std::size_t n = std::min(into.size(), stream->size() - offset);
+        std::memcpy(into.data(), stream->data() + offset, n);
+        offset += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+};
+
+// A burst of 5,000 received messages along the client's own road: the socket thread's reads cut
+// into frames and queued a read at a time, then one frame's dispatch through the decoder table,
+// with the hooks the network manager gives it. Only the socket's copy into the reader is a
+// memcpy here, and both halves run on one thread.
 void BM_DispatchBurst(benchmark::State& state) {
     const std::vector<Bytes> payloads = BurstPayloads();
+    const Bytes stream = FramedBurst(payloads);
     CommandManager table;
     table.Register(Opcode(5000), &Decode);
     for (int id = 1001; id < 1700; ++id)
         if (id != 5000) table.Register(Opcode(id), &Decode);
     ReceiveQueue queue;
-    const MessageDispatch::Hooks hooks;
+    BurstSource source{&stream};
+    FrameReader reader(std::ref(source));
+    ReceiveBatch received;
+    double respondedAt = 0;
+    bool aborted = false;
+    MessageDispatch::Hooks hooks;
+    hooks.decoded = [&respondedAt] { respondedAt += 1; };
+    hooks.keepGoing = [&aborted] { return !aborted; };
     for (auto _ : state) {
-        for (const Bytes& payload : payloads) queue.Push(ByteArray::Create(Bytes(payload)));
+        std::size_t queued = 0;
+        while (queued < payloads.size()) {
+            if (reader.NextFrames(received) != FrameReader::Result::Frame) {
+                state.SkipWithError("the stream broke");
+                return;
+            }
+            queued += received.Count();
+            queue.Append(received);
+        }
         benchmark::DoNotOptimize(MessageDispatch::DispatchAll(queue, table, hooks));
     }
+    benchmark::DoNotOptimize(respondedAt);
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 BENCHMARK(BM_DispatchBurst);
@@ -76,6 +123,21 @@ void BM_DispatchBurstRawRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kBurst);
 }
 BENCHMARK(BM_DispatchBurstRawRead);
+
+// The stricter floor now that the road copies no payload into a buffer of its own: the same
+// messages read where they lie, with no copy and no allocation at all.
+void BM_DispatchBurstInPlaceRead(benchmark::State& state) {
+    std::vector<Bytes> payloads = BurstPayloads();
+    for (auto _ : state) {
+        for (Bytes& payload : payloads) {
+            ByteArray msg = ByteArray::Borrow(payload);
+            benchmark::DoNotOptimize(msg.ReadShort());
+            Decode(msg);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_DispatchBurstInPlaceRead);
 
 // A stream of frames handed over in pieces of the given size.
 Bytes Stream(int frames, std::size_t payloadSize) {
@@ -191,8 +253,8 @@ void BM_FramesOverSocketPairRawRead(benchmark::State& state) {
         std::size_t have = 0;
         std::string error;
         while (have < stream.size()) {
-            const std::ptrdiff_t got =
-                pair.client->Receive(std::span(into).first(std::min(into.size(), stream.size() - have)), error);
+            const std::ptrdiff_t got = pair.client->Receive(
+                std::span(into).first(std::min(into.size(), stream.size() - have)), error);
             if (got <= 0) break;
             have += static_cast<std::size_t>(got);
         }

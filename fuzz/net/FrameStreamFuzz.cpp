@@ -12,6 +12,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/FrameReader.h"
 #include "core/net/MessageDispatch.h"
+#include "core/net/ReceiveBatch.h"
 #include "core/net/ReceiveQueue.h"
 #include "core/wire/ByteArray.h"
 
@@ -54,22 +55,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte sets the size of the pieces the stream arrives in.
     const std::size_t piece = static_cast<std::size_t>(data[0] % 16) + 1;
     const std::span<const std::uint8_t> stream(data + 1, size - 1);
-    std::size_t offset = 0;
     // No frame can be longer than the input, so a tighter limit only spares the fuzzer the
     // allocations of lengths the stream cannot fill; the limit itself is tested with the reader.
-    FrameReader reader(
-        [&](std::span<std::uint8_t> into) -> std::ptrdiff_t {
+    const auto limit = static_cast<std::int32_t>(std::max<std::size_t>(size, 16));
+    const auto source = [stream, piece](std::size_t& offset) {
+        return [stream, piece, &offset](std::span<std::uint8_t> into) -> std::ptrdiff_t {
             const std::size_t n = std::min({piece, into.size(), stream.size() - offset});
             std::memcpy(into.data(), stream.data() + offset, n);
             offset += n;
             return static_cast<std::ptrdiff_t>(n);
-        },
-        static_cast<std::int32_t>(std::max<std::size_t>(size, 16)));
-    ReceiveQueue queue;
+        };
+    };
+    // A frame at a time, as a reference.
+    std::size_t singleOffset = 0;
+    FrameReader single(source(singleOffset), limit);
+    std::vector<std::vector<std::uint8_t>> frames;
     std::vector<std::uint8_t> payload;
-    while (reader.Next(payload) == FrameReader::Result::Frame)
-        queue.Push(ByteArray::Create(std::move(payload)));
-    MessageDispatch::DispatchAll(queue, Table(), {});
+    FrameReader::Result singleEnd;
+    while ((singleEnd = single.Next(payload)) == FrameReader::Result::Frame) frames.push_back(payload);
+
+    // The socket thread's road: the frames of each read queued together.
+    std::size_t batchOffset = 0;
+    FrameReader batched(source(batchOffset), limit);
+    ReceiveQueue queue;
+    ReceiveBatch received;
+    std::size_t queued = 0;
+    FrameReader::Result batchEnd;
+    while ((batchEnd = batched.NextFrames(received)) == FrameReader::Result::Frame) {
+        if (received.Empty()) __builtin_trap();  // a frame result always brings a frame
+        for (std::size_t i = 0; i < received.Count(); ++i) {
+            const auto frame = received.Payload(i);
+            if (queued + i >= frames.size() ||
+                !std::equal(frame.begin(), frame.end(), frames[queued + i].begin(), frames[queued + i].end()))
+                __builtin_trap();  // both roads cut the same frames
+        }
+        queued += received.Count();
+        queue.Append(received);
+        if (!received.Empty()) __builtin_trap();
+    }
+    if (queued != frames.size() || batchEnd != singleEnd) __builtin_trap();
+    if (queue.Size() != frames.size()) __builtin_trap();
+    if (MessageDispatch::DispatchAll(queue, Table(), {}) != frames.size()) __builtin_trap();
     if (queue.Size() != 0) __builtin_trap();  // a dispatch always drains its queue
     return 0;
 }

@@ -29,6 +29,37 @@ void checkText(const std::string& text) {
     check(DecodeUtf8(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) == text);
 }
 
+// Well-formed UTF-8 decided one code point at a time, the plain way: the text checks, however
+// they are sped up, must agree with it.
+bool plainlyWellFormed(std::span<const std::uint8_t> bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::uint8_t lead = bytes[i];
+        std::size_t length = 1;
+        std::uint32_t point = lead;
+        if (lead >= 0xF0) {
+            length = 4;
+            point = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (lead >= 0xF8 || i + length > bytes.size()) return false;
+        for (std::size_t j = 1; j < length; ++j) {
+            if ((bytes[i + j] & 0xC0) != 0x80) return false;
+            point = (point << 6) | (bytes[i + j] & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
 // Reads fields chosen by the payload's own bytes until the data runs out or is malformed.
 void readFields(ByteArray& in) {
     for (int step = 0; step < 256; ++step) {
@@ -128,9 +159,21 @@ void allowingWireErrors(Work work) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
 
+    // The whole input as one text: kept exactly when it is well-formed, changed otherwise.
+    const std::string whole = DecodeUtf8(bytes);
+    check((whole == std::string(reinterpret_cast<const char*>(data), size)) == plainlyWellFormed(bytes));
+    checkText(whole);
+
     allowingWireErrors([&] {
         ByteArray message(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         message.ReadShort();  // the command id
+        readFields(message);
+    });
+    // The same reads over the payload where it lies, as the dispatch reads a received message.
+    allowingWireErrors([&] {
+        std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+        ByteArray message = ByteArray::Borrow(copy);
+        message.ReadShort();
         readFields(message);
     });
     // Every reader on its own from the first byte, as a decoder meeting a message of another shape.

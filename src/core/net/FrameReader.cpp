@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/net/ReceiveBatch.h"
 #include "core/wire/ByteUtility.h"
 
 bool FrameReader::HasBuffered() const {
@@ -26,15 +27,14 @@ FrameReader::Result FrameReader::ReadMore() {
     return Result::Frame;
 }
 
-FrameReader::Result FrameReader::ReadLargePayload(std::vector<std::uint8_t>& payload) {
-    const auto length = static_cast<std::size_t>(lastLength_);
+FrameReader::Result FrameReader::ReadLargePayload(std::span<std::uint8_t> payload) {
+    const std::size_t length = payload.size();
     const std::size_t buffered = end_ - begin_ - 4;
-    payload.resize(length);
     std::memcpy(payload.data(), buffer_.data() + begin_ + 4, buffered);
     begin_ = end_ = 0;
     std::size_t have = buffered;
     while (have < length) {
-        const std::ptrdiff_t got = source_(std::span(payload).subspan(have));
+        const std::ptrdiff_t got = source_(payload.subspan(have));
         if (got == 0) return Result::Closed;
         if (got < 0) return Result::Failed;
         have += static_cast<std::size_t>(got);
@@ -56,7 +56,43 @@ FrameReader::Result FrameReader::Next(std::vector<std::uint8_t>& payload) {
                 if (begin_ == end_) begin_ = end_ = 0;
                 return Result::Frame;
             }
-            if (whole > buffer_.size()) return ReadLargePayload(payload);
+            if (whole > buffer_.size()) {
+                payload.resize(static_cast<std::size_t>(lastLength_));
+                return ReadLargePayload(payload);
+            }
+        }
+        if (const Result result = ReadMore(); result != Result::Frame) return result;
+    }
+}
+
+FrameReader::Result FrameReader::NextFrames(ReceiveBatch& batch) {
+    bool appended = false;
+    for (;;) {
+        const std::size_t have = end_ - begin_;
+        if (have >= 4) {
+            const std::int32_t length = ByteUtility::getInt(std::span(buffer_).subspan(begin_, 4), false);
+            if (length < 0 || length > maxPayload_) {
+                if (appended) return Result::Frame;
+                lastLength_ = length;
+                return Result::BadLength;
+            }
+            lastLength_ = length;
+            const std::size_t whole = 4 + static_cast<std::size_t>(length);
+            if (have >= whole) {
+                batch.Append(std::span(buffer_).subspan(begin_ + 4, static_cast<std::size_t>(length)));
+                appended = true;
+                begin_ += whole;
+                if (begin_ == end_) begin_ = end_ = 0;
+                continue;
+            }
+            if (appended) return Result::Frame;
+            if (whole > buffer_.size()) {
+                const Result result = ReadLargePayload(batch.Extend(static_cast<std::size_t>(length)));
+                if (result != Result::Frame) batch.DropLast();
+                return result;
+            }
+        } else if (appended) {
+            return Result::Frame;
         }
         if (const Result result = ReadMore(); result != Result::Frame) return result;
     }

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+class ReceiveBatch;
+
 // Reads length-prefixed frames from a byte source: four bytes of payload length N, most
 // significant first, then N payload bytes. It asks the source for as much as its buffer holds and
 // cuts the frames out of what arrived, so a burst of small frames costs one read, however the
@@ -36,6 +38,10 @@ public:
     // The next frame: from what is buffered when it holds the whole frame, else after reading on.
     // After a result other than Frame the stream is broken and the reader must not be asked again.
     Result Next(std::vector<std::uint8_t>& payload);
+    // As Next, but appends to the batch every whole frame that one read brought: the first frame,
+    // read as Next reads it, and every further whole frame already buffered, without reading on.
+    // A bad length, an end or a failure met after the first frame is left for the next call.
+    Result NextFrames(ReceiveBatch& batch);
     // The length of the last prefix read (for the log of a bad one).
     std::int32_t LastLength() const { return lastLength_; }
     // Whether Next would answer without reading the source (a whole frame or a header already in).
@@ -43,7 +49,8 @@ public:
 
 private:
     Result ReadMore();
-    Result ReadLargePayload(std::vector<std::uint8_t>& payload);
+    // The buffered start of a frame larger than the buffer, then the rest straight from the source.
+    Result ReadLargePayload(std::span<std::uint8_t> payload);
 
     Source source_;
     std::int32_t maxPayload_;

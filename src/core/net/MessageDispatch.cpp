@@ -35,20 +35,22 @@ void MessageDispatch::Dispatch(ByteArray& message, const CommandManager& table, 
 std::size_t MessageDispatch::DispatchAll(ReceiveQueue& queue, const CommandManager& table,
                                          const Hooks& hooks) {
     std::size_t taken = 0;
-    ReceiveQueue::Batch batch;
-    // Everything queued is taken at once; what arrives meanwhile is the next round's.
+    ReceiveBatch batch = queue.TakeSpare();
+    // Everything queued is taken at once; what arrives meanwhile is the next round's. Each message
+    // is read where it lies in the batch: a decoder holds its buffer only during the call, and the
+    // batch is not touched until the round is over.
     while (queue.TakeAll(batch)) {
-        while (!batch.empty()) {
+        for (std::size_t i = 0; i < batch.Count(); ++i) {
             if (hooks.keepGoing && !hooks.keepGoing()) {
-                queue.PutBack(std::move(batch));
+                queue.PutBack(batch, i);
+                queue.ReturnSpare(std::move(batch));
                 return taken;
             }
-            // Each message is freed as soon as it is handled, not with the whole burst.
-            ByteArray message = std::move(batch.front());
-            batch.pop_front();
             ++taken;
+            ByteArray message = ByteArray::Borrow(batch.Payload(i));
             Dispatch(message, table, hooks);
         }
     }
+    queue.ReturnSpare(std::move(batch));
     return taken;
 }

@@ -1,41 +1,50 @@
 #include "core/net/ReceiveQueue.h"
 
-#include <iterator>
+#include "core/wire/ByteArray.h"
 
-void ReceiveQueue::Push(ByteArray message) {
+void ReceiveQueue::Push(const ByteArray& message) {
     std::lock_guard lock(mutex_);
-    messages_.push_back(std::move(message));
+    queued_.Append(message.Bytes());
 }
 
-std::optional<ByteArray> ReceiveQueue::TryPop() {
-    std::lock_guard lock(mutex_);
-    if (messages_.empty()) return std::nullopt;
-    std::optional<ByteArray> first(std::move(messages_.front()));
-    messages_.pop_front();
-    return first;
+void ReceiveQueue::Append(ReceiveBatch& batch) {
+    if (batch.Empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (queued_.Empty()) {
+            // The usual case: the main thread took everything since the last read. The batch then
+            // gets the emptied storage back.
+            queued_.swap(batch);
+        } else {
+            queued_.AppendFrom(batch);
+        }
+    }
+    batch.Clear();
 }
 
-bool ReceiveQueue::TakeAll(Batch& batch) {
+bool ReceiveQueue::TakeAll(ReceiveBatch& batch) {
     std::lock_guard lock(mutex_);
-    if (messages_.empty()) return false;
-    batch.swap(messages_);
+    if (queued_.Empty()) return false;
+    batch.Clear();
+    batch.swap(queued_);
     return true;
 }
 
-void ReceiveQueue::PutBack(Batch&& rest) {
-    if (rest.empty()) return;
+void ReceiveQueue::PutBack(const ReceiveBatch& batch, std::size_t first) {
+    if (first >= batch.Count()) return;
+    ReceiveBatch rest;
+    rest.AppendFrom(batch, first);
     std::lock_guard lock(mutex_);
-    messages_.insert(messages_.begin(), std::make_move_iterator(rest.begin()),
-                     std::make_move_iterator(rest.end()));
-    rest.clear();
+    rest.AppendFrom(queued_);
+    queued_.swap(rest);
 }
 
 std::size_t ReceiveQueue::Size() const {
     std::lock_guard lock(mutex_);
-    return messages_.size();
+    return queued_.Count();
 }
 
 void ReceiveQueue::Clear() {
     std::lock_guard lock(mutex_);
-    messages_.clear();
+    queued_.Clear();
 }

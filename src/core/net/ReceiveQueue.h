@@ -1,30 +1,47 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <mutex>
-#include <optional>
 
-#include "core/wire/ByteArray.h"
+#include "core/net/ReceiveBatch.h"
+
+class ByteArray;
 
 // The queue of received payloads between the socket thread, which appends, and the main thread,
-// which takes them for dispatch. First in, first out. The main thread takes everything queued in
-// one step under one lock, so a burst costs one lock on its side, not one per message.
+// which takes them for dispatch. First in, first out. Both sides move whole batches under one
+// lock: the socket thread hands over the frames of one read at once, the main thread takes
+// everything queued at once, and the storage of the batches goes round between them, so a burst
+// costs neither a lock nor an allocation per message.
 class ReceiveQueue {
 public:
-    using Batch = std::deque<ByteArray>;
-
-    void Push(ByteArray message);
-    // The oldest message, or none when the queue is empty.
-    std::optional<ByteArray> TryPop();
-    // Moves every queued message, oldest first, into the empty batch; false when there were none.
-    bool TakeAll(Batch& batch);
-    // Puts messages taken but not handled back in front of those queued since, in their order.
-    void PutBack(Batch&& rest);
+    // One payload, from its first byte (a copy).
+    void Push(const ByteArray& message);
+    // Every payload of the batch, after those queued; the batch is left empty (with storage to
+    // reuse).
+    void Append(ReceiveBatch& batch);
+    // Swaps everything queued into the empty batch; false when nothing was queued.
+    bool TakeAll(ReceiveBatch& batch);
+    // Puts the payloads of the batch from the index first on back in front of those queued since,
+    // in their order.
+    void PutBack(const ReceiveBatch& batch, std::size_t first);
     std::size_t Size() const;
     void Clear();
 
+    // The main thread's batch storage, kept between dispatch rounds (an empty batch when another
+    // round holds it).
+    ReceiveBatch TakeSpare() {
+        ReceiveBatch spare;
+        spare.swap(spare_);
+        return spare;
+    }
+    void ReturnSpare(ReceiveBatch&& spare) {
+        spare.Clear();
+        spare_.swap(spare);
+    }
+
 private:
     mutable std::mutex mutex_;
-    Batch messages_;
+    ReceiveBatch queued_;
+    // Only the main thread touches it.
+    ReceiveBatch spare_;
 };

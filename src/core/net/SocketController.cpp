@@ -103,8 +103,10 @@ void SocketController::ReadFrames(const std::shared_ptr<host::TcpSocket>& socket
         std::string error;
         return socket->Receive(into, error);
     });
+    // The frames cut from one read; its storage serves the whole connection.
+    ReceiveBatch received;
     for (;;) {
-        const int flag = Socket() == socket ? recvData(*socket, reader) : -3;
+        const int flag = Socket() == socket ? recvData(*socket, reader, received) : -3;
         receiveFlag_ = flag;
         if (flag == -3) break;
     }
@@ -112,19 +114,18 @@ void SocketController::ReadFrames(const std::shared_ptr<host::TcpSocket>& socket
     if (Socket() == socket) closeSocketConnect();
 }
 
-int SocketController::recvData(host::TcpSocket& socket, FrameReader& reader) {
+int SocketController::recvData(host::TcpSocket& socket, FrameReader& reader, ReceiveBatch& received) {
     if (!socket.IsConnected() && !reader.HasBuffered()) return -3;
-    processMsg(socket, reader);
+    processMsg(socket, reader, received);
     return -1;
 }
 
-void SocketController::processMsg(host::TcpSocket& socket, FrameReader& reader) {
-    std::vector<std::uint8_t> payload;
-    const FrameReader::Result result = reader.Next(payload);
-    if (result == FrameReader::Result::Frame) {
-        receiveCallback(std::move(payload));
-        return;
-    }
+void SocketController::processMsg(host::TcpSocket& socket, FrameReader& reader, ReceiveBatch& received) {
+    // The frames of one read go to the queue together, under one lock; the batch comes back
+    // empty with storage for the next read.
+    const FrameReader::Result result = reader.NextFrames(received);
+    byteArrays_.Append(received);
+    if (result == FrameReader::Result::Frame) return;
     if (result == FrameReader::Result::BadLength)
         Say(hooks_.debugInfo, "frame length " + std::to_string(reader.LastLength()) + " refused");
     currErrorStat_ = ERROR_EXCEPTION;
@@ -141,10 +142,6 @@ void SocketController::processMsg(host::TcpSocket& socket, FrameReader& reader) 
             break;
     }
     addExceptionMsg(kConnectionBroken);
-}
-
-void SocketController::receiveCallback(std::vector<std::uint8_t> bytes) {
-    byteArrays_.Push(ByteArray::Create(std::move(bytes)));
 }
 
 void SocketController::sendRequest(const ByteArray& msg) {

@@ -116,9 +116,8 @@ private:
     };
 
     std::shared_ptr<host::TcpSocket> Socket() const;
-    int recvData(host::TcpSocket& socket, FrameReader& reader);
-    void processMsg(host::TcpSocket& socket, FrameReader& reader);
-    void receiveCallback(std::vector<std::uint8_t> bytes);
+    int recvData(host::TcpSocket& socket, FrameReader& reader, ReceiveBatch& received);
+    void processMsg(host::TcpSocket& socket, FrameReader& reader, ReceiveBatch& received);
     int SendOn(const std::shared_ptr<host::TcpSocket>& socket, std::span<const std::uint8_t> bytes,
                std::size_t alreadySent, int outTime);
     void SendFailed(const std::string& error);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/wire/MemoryStream.h"
@@ -33,6 +34,11 @@ private:
     template <class U>
     U Little() {
         const std::uint8_t* at = stream_->Take(sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) {
+            U value;
+            std::memcpy(&value, at, sizeof(U));
+            return value;
+        }
         U value = 0;
         for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(at[i]) << (8 * i));
         return value;

@@ -2,23 +2,64 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
-#include "core/wire/Utf8Text.h"
 #include "core/wire/WireErrors.h"
 
 ByteArray::ByteArray(int opcode) {
     WriteShort(static_cast<std::int16_t>(static_cast<std::uint16_t>(opcode)));
 }
 
-ByteArray::ByteArray(std::vector<std::uint8_t> bytes) : innerStream(std::move(bytes)) {}
+ByteArray::ByteArray(std::vector<std::uint8_t> bytes)
+    : storage_(std::move(bytes)),
+      data_(storage_.data()),
+      length_(storage_.size()),
+      room_(length_),
+      expandable_(false) {}
+
+ByteArray ByteArray::Borrow(std::span<std::uint8_t> bytes) {
+    ByteArray borrowed;
+    borrowed.data_ = bytes.data();
+    borrowed.length_ = borrowed.room_ = bytes.size();
+    borrowed.expandable_ = false;
+    return borrowed;
+}
+
+void ByteArray::StealFrom(ByteArray& other) noexcept {
+    // A vector's heap block moves with it, so data_ stays valid for owned bytes as for borrowed.
+    storage_ = std::move(other.storage_);
+    data_ = std::exchange(other.data_, nullptr);
+    length_ = std::exchange(other.length_, 0);
+    position_ = std::exchange(other.position_, 0);
+    room_ = std::exchange(other.room_, 0);
+    expandable_ = std::exchange(other.expandable_, true);
+    other.storage_.clear();
+}
+
+void ByteArray::ThrowEndOfData() { throw EndOfDataError(); }
+
+void ByteArray::ThrowNegativePosition() {
+    throw std::invalid_argument("stream position must not be negative");
+}
+
+void ByteArray::ThrowNegativeText(std::int16_t count) {
+    throw std::invalid_argument("negative text length " + std::to_string(count));
+}
+
+void ByteArray::Grow(std::size_t end) {
+    if (!expandable_) throw std::logic_error("a stream over received bytes cannot grow");
+    storage_.resize(std::max({end, storage_.size() * 2, kInitialCapacity}));
+    data_ = storage_.data();
+    room_ = storage_.size();
+}
 
 ByteArray& ByteArray::WriteString(std::string_view text) {
     if (text.size() > kMaxStringBytes) {
         throw std::invalid_argument("text of " + std::to_string(text.size()) +
                                     " UTF-8 bytes exceeds the 32767 a message text can hold");
     }
-    writer().Write(static_cast<std::int16_t>(text.size()));
-    writer().Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    WriteShort(static_cast<std::int16_t>(text.size()));
+    PutBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return *this;
 }
 
@@ -31,40 +72,43 @@ ByteArray& ByteArray::WriteBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw std::invalid_argument("byte block exceeds the 2^31 - 1 bytes a message can hold");
     }
-    writer().Write(static_cast<std::int32_t>(bytes.size()));
-    writer().Write(bytes);
+    WriteInt(static_cast<std::int32_t>(bytes.size()));
+    PutBytes(bytes);
     return *this;
 }
 
 ByteArray& ByteArray::WriteRawVarint32(std::uint32_t value) {
+    std::uint8_t groups[5];
+    std::size_t n = 0;
     while (value > 127) {
-        innerStream.WriteByte(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
+        groups[n++] = static_cast<std::uint8_t>((value & 0x7F) | 0x80);
         value >>= 7;
     }
-    innerStream.WriteByte(static_cast<std::uint8_t>(value));
+    groups[n++] = static_cast<std::uint8_t>(value);
+    PutBytes(std::span<const std::uint8_t>(groups, n));
     return *this;
 }
 
-std::string ByteArray::ReadString() {
-    const std::int16_t count = reader().ReadInt16();
-    if (count < 0) throw std::invalid_argument("negative text length " + std::to_string(count));
-    return DecodeUtf8(innerStream.TakeUpTo(static_cast<std::size_t>(count)));
+std::vector<std::uint8_t> ByteArray::ReadBytes() {
+    const std::int32_t count = ReadInt();
+    if (count < 0) throw std::invalid_argument("byte count must not be negative");
+    const std::size_t n = std::min(static_cast<std::size_t>(count), length_ - position_);
+    const std::uint8_t* at = data_ + position_;
+    position_ += n;
+    return {at, at + n};
 }
 
-std::vector<std::uint8_t> ByteArray::ReadBytes() { return reader().ReadBytes(reader().ReadInt32()); }
-
 std::int32_t ByteArray::ReadLongerVarint32() {
-    BinaryReader in = reader();
     std::uint32_t result = 0;
     for (int shift = 0; shift < 32; shift += 7) {
-        const std::uint8_t b = in.ReadByte();
+        const std::uint8_t b = ReadByte();
         result |= static_cast<std::uint32_t>(b & 0x7F) << shift;
         if ((b & 0x80) == 0) return static_cast<std::int32_t>(result);
     }
     // The sign-extension bytes of a negative number written as 64 bits carry nothing of the
     // 32-bit value.
     for (int extra = 0; extra < 5; ++extra) {
-        if ((in.ReadByte() & 0x80) == 0) return static_cast<std::int32_t>(result);
+        if ((ReadByte() & 0x80) == 0) return static_cast<std::int32_t>(result);
     }
     throw VarintFormatError();
 }

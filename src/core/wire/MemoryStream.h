@@ -26,7 +26,8 @@ public:
     // The next n bytes, advancing past them; fails with EndOfDataError when fewer remain, and then
     // does not move.
     const std::uint8_t* Take(std::size_t n) {
-        if (Remaining() < n) ThrowEndOfData();
+        if (position_ > length_ || length_ - position_ < n) [[unlikely]]
+            ThrowEndOfData();
         const std::uint8_t* at = data_.data() + position_;
         position_ += n;
         return at;

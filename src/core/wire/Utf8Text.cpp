@@ -4,6 +4,11 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define WIRE_UTF8_SSSE3 1
+#endif
+
 namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
@@ -93,12 +98,118 @@ std::size_t wellFormedPrefix(std::span<const std::uint8_t> bytes) {
     }
 }
 
+#if WIRE_UTF8_SSSE3
+
+// Sixteen bytes at a time, by table lookups on the nibbles of each byte and of the one before it:
+// every ill-formed pair of neighbours sets a bit, and the second and third bytes after a three- or
+// four-byte lead must be continuations. This decides a whole text in a few instructions per block;
+// the byte-wise scan then only runs on the rare text that is not well-formed.
+constexpr std::uint8_t kTooShort = 1 << 0;      // a lead followed by no continuation
+constexpr std::uint8_t kTooLong = 1 << 1;       // ASCII followed by a continuation
+constexpr std::uint8_t kOverlong3 = 1 << 2;     // E0 80..9F
+constexpr std::uint8_t kTooLarge = 1 << 3;      // F4 90..BF, F5..FF followed by a continuation
+constexpr std::uint8_t kSurrogate = 1 << 4;     // ED A0..BF
+constexpr std::uint8_t kOverlong2 = 1 << 5;     // C0, C1 followed by a continuation
+constexpr std::uint8_t kTooLarge1000 = 1 << 6;  // F5..FF 80..8F
+constexpr std::uint8_t kOverlong4 = 1 << 6;     // F0 80..8F
+constexpr std::uint8_t kTwoConts = 1 << 7;      // a continuation after a continuation
+constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
+
+__attribute__((target("ssse3"))) inline __m128i lookup(__m128i table, __m128i nibbles) {
+    return _mm_shuffle_epi8(table, nibbles);
+}
+
+__attribute__((target("ssse3"))) inline __m128i blockErrors(__m128i input, __m128i previous) {
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const auto c = [](std::uint8_t v) { return static_cast<char>(v); };
+    const __m128i firstHigh =
+        _mm_setr_epi8(c(kTooLong), c(kTooLong), c(kTooLong), c(kTooLong), c(kTooLong), c(kTooLong),
+                      c(kTooLong), c(kTooLong), c(kTwoConts), c(kTwoConts), c(kTwoConts), c(kTwoConts),
+                      c(kTooShort | kOverlong2), c(kTooShort), c(kTooShort | kOverlong3 | kSurrogate),
+                      c(kTooShort | kTooLarge | kTooLarge1000 | kOverlong4));
+    const __m128i firstLow = _mm_setr_epi8(
+        c(kCarry | kOverlong3 | kOverlong2 | kOverlong4), c(kCarry | kOverlong2), c(kCarry), c(kCarry),
+        c(kCarry | kTooLarge), c(kCarry | kTooLarge | kTooLarge1000), c(kCarry | kTooLarge | kTooLarge1000),
+        c(kCarry | kTooLarge | kTooLarge1000), c(kCarry | kTooLarge | kTooLarge1000),
+        c(kCarry | kTooLarge | kTooLarge1000), c(kCarry | kTooLarge | kTooLarge1000),
+        c(kCarry | kTooLarge | kTooLarge1000), c(kCarry | kTooLarge | kTooLarge1000),
+        c(kCarry | kTooLarge | kTooLarge1000 | kSurrogate), c(kCarry | kTooLarge | kTooLarge1000),
+        c(kCarry | kTooLarge | kTooLarge1000));
+    const __m128i secondHigh = _mm_setr_epi8(
+        c(kTooShort), c(kTooShort), c(kTooShort), c(kTooShort), c(kTooShort), c(kTooShort), c(kTooShort),
+        c(kTooShort), c(kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4),
+        c(kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge),
+        c(kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge),
+        c(kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge), c(kTooShort), c(kTooShort),
+        c(kTooShort), c(kTooShort));
+
+    const __m128i before1 = _mm_alignr_epi8(input, previous, 15);
+    const __m128i pairs =
+        _mm_and_si128(_mm_and_si128(lookup(firstHigh, _mm_and_si128(_mm_srli_epi16(before1, 4), low)),
+                                    lookup(firstLow, _mm_and_si128(before1, low))),
+                      lookup(secondHigh, _mm_and_si128(_mm_srli_epi16(input, 4), low)));
+    // Continuations that a lead two or three bytes back requires.
+    const __m128i before2 = _mm_alignr_epi8(input, previous, 14);
+    const __m128i before3 = _mm_alignr_epi8(input, previous, 13);
+    const __m128i leads = _mm_or_si128(_mm_subs_epu8(before2, _mm_set1_epi8(c(0xE0 - 1))),
+                                       _mm_subs_epu8(before3, _mm_set1_epi8(c(0xF0 - 1))));
+    const __m128i required =
+        _mm_andnot_si128(_mm_cmpeq_epi8(leads, _mm_setzero_si128()), _mm_set1_epi8(c(0x80)));
+    return _mm_xor_si128(required, pairs);
+}
+
+__attribute__((target("ssse3"))) bool wellFormedSsse3(const std::uint8_t* p, std::size_t n) {
+    __m128i previous = _mm_setzero_si128();
+    __m128i errors = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i input = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        errors = _mm_or_si128(errors, blockErrors(input, previous));
+        previous = input;
+    }
+    if (i < n) {
+        // The last bytes with zeros behind them: a zero is ASCII, so a character cut off by the
+        // end shows as a lead without its continuations. They are the text's last sixteen bytes
+        // shuffled down (a copy into a zeroed block would stall the load on the bytes just stored).
+        alignas(16) static constexpr std::uint8_t kDown[32] = {
+            0,    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,
+            0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+        const std::size_t left = n - i;
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+        const __m128i input =
+            _mm_shuffle_epi8(last, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kDown + 16 - left)));
+        errors = _mm_or_si128(errors, blockErrors(input, previous));
+        previous = input;
+    }
+    // A text ending in a full block may still end inside a character.
+    const __m128i lastLeads =
+        _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, static_cast<char>(0xF0 - 1),
+                      static_cast<char>(0xE0 - 1), static_cast<char>(0xC0 - 1));
+    errors = _mm_or_si128(errors, _mm_subs_epu8(previous, lastLeads));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(errors, _mm_setzero_si128())) == 0xFFFF;
+}
+
+const bool kHaveSsse3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+
+#endif
+
+bool wellFormed(std::span<const std::uint8_t> bytes) {
+#if WIRE_UTF8_SSSE3
+    // Below one block the byte-wise scan is as quick and reads nothing outside the text.
+    if (kHaveSsse3 && bytes.size() >= 16) return wellFormedSsse3(bytes.data(), bytes.size());
+#endif
+    return wellFormedPrefix(bytes) == bytes.size();
+}
+
 }  // namespace
 
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
     const char* const chars = reinterpret_cast<const char*>(bytes.data());
+    if (bytes.empty() || wellFormed(bytes)) return std::string(chars, bytes.size());
     std::size_t i = wellFormedPrefix(bytes);
-    if (i == bytes.size()) return std::string(chars, bytes.size());
     std::string text;
     text.reserve(bytes.size() + 2);
     std::size_t runStart = 0;

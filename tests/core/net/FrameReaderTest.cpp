@@ -1,4 +1,5 @@
 #include "core/net/FrameReader.h"
+#include "core/net/ReceiveBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,62 @@ TEST(FrameReader, ABurstOfFramesCostsOneReadAndALargeFrameComesWhole) {
     ASSERT_EQ(big.Next(payload), FrameReader::Result::Frame);
     EXPECT_EQ(payload, Bytes{0x43});
     EXPECT_EQ(big.Next(payload), FrameReader::Result::Closed);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Bytes> Payloads(const ReceiveBatch& batch) {
+    std::vector<Bytes> payloads;
+    for (std::size_t i = 0; i < batch.Count(); ++i)
+        payloads.emplace_back(batch.Payload(i).begin(), batch.Payload(i).end());
+    return payloads;
+}
+
+TEST(FrameReaderBatch, TakesEveryWholeFrameOfOneReadAndLeavesTheRestForTheNext) {
+    // Two whole frames and the start of a third in the first read; the third ends in the second.
+    const Bytes stream = {0, 0, 0, 2, 0x1D, 0x47, 0, 0, 0, 0, 0, 0, 0, 3, 0x07, 0x08, 0x09};
+    std::size_t calls = 0;
+    FrameReader reader(Pieces(stream, {15, 2}, &calls));
+    ReceiveBatch batch;
+    ASSERT_EQ(reader.NextFrames(batch), FrameReader::Result::Frame);
+    EXPECT_EQ(Payloads(batch), (std::vector<Bytes>{{0x1D, 0x47}, {}}));
+    EXPECT_EQ(calls, 1u) << "no read for the unfinished frame";
+    ASSERT_EQ(reader.NextFrames(batch), FrameReader::Result::Frame);
+    EXPECT_EQ(Payloads(batch), (std::vector<Bytes>{{0x1D, 0x47}, {}, {0x07, 0x08, 0x09}}));
+    EXPECT_EQ(reader.NextFrames(batch), FrameReader::Result::Closed);
+    EXPECT_EQ(batch.Count(), 3u);
+}
+
+TEST(FrameReaderBatch, ABadLengthOrEndAfterWholeFramesComesWithTheNextCall) {
+    const Bytes stream = {0, 0, 0, 1, 0x42, 0xFF, 0xFF, 0xFF, 0xFF};
+    FrameReader reader(Pieces(stream, {stream.size()}));
+    ReceiveBatch batch;
+    ASSERT_EQ(reader.NextFrames(batch), FrameReader::Result::Frame);
+    EXPECT_EQ(Payloads(batch), std::vector<Bytes>{{0x42}});
+    EXPECT_EQ(reader.NextFrames(batch), FrameReader::Result::BadLength);
+    EXPECT_EQ(reader.LastLength(), -1);
+    EXPECT_EQ(batch.Count(), 1u);
+}
+
+TEST(FrameReaderBatch, ALargeFrameIsReadStraightInAndACutOneLeavesNothing) {
+    const std::size_t large = FrameReader::kBufferSize * 2 + 3;
+    const auto n = static_cast<std::uint32_t>(large);
+    Bytes stream = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                    static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+    for (std::size_t i = 0; i < large; ++i) stream.push_back(static_cast<std::uint8_t>(i * 5));
+    FrameReader whole(Pieces(stream, {1000, 65536}));
+    ReceiveBatch batch;
+    ASSERT_EQ(whole.NextFrames(batch), FrameReader::Result::Frame);
+    ASSERT_EQ(batch.Count(), 1u);
+    EXPECT_TRUE(
+        std::equal(batch.Payload(0).begin(), batch.Payload(0).end(), stream.begin() + 4, stream.end()));
+
+    FrameReader cut(Pieces(Bytes(stream.begin(), stream.end() - 1), {65536}));
+    ReceiveBatch none;
+    EXPECT_EQ(cut.NextFrames(none), FrameReader::Result::Closed);
+    EXPECT_TRUE(none.Empty());
 }
 
 }  // namespace

@@ -74,4 +74,36 @@ TEST_F(MessageDispatchTest, StopsWhenToldAndLeavesTheRestQueued) {
     EXPECT_EQ(queue.Size(), 1u);
 }
 
+TEST_F(MessageDispatchTest, WhatAStopLeavesComesBeforeWhatArrivedMeanwhileAndInItsOrder) {
+    Queue({0x89, 0x13});  // 5001 queues a 5000 carrying 9
+    Queue({0x88, 0x13, 1, 0, 0, 0});
+    Queue({0x88, 0x13, 2, 0, 0, 0});
+    hooks.keepGoing = [] { return journal.size() < 2; };
+    EXPECT_EQ(MessageDispatch::DispatchAll(queue, table, hooks), 1u);
+    EXPECT_EQ(queue.Size(), 3u);
+    hooks.keepGoing = nullptr;
+    hooks.decoded = nullptr;
+    EXPECT_EQ(MessageDispatch::DispatchAll(queue, table, hooks), 3u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pushes", "decoded", "int 1", "int 2", "int 9"}));
+}
+
+void Overwrites(ByteArray& msg) {
+    journal.push_back("overwrites");
+    msg.WriteInt(0x7F7F7F7F);
+    msg.WriteByte(1);
+}
+
+TEST_F(MessageDispatchTest, EachDecoderSeesOnlyItsOwnMessage) {
+    // A decoder that writes over its message and tries to run past its end touches neither the
+    // message behind it nor the lengths of the batch.
+    table.Register(Opcode(5002), &Overwrites);
+    Queue({0x8A, 0x13, 0, 0, 0, 0});
+    Queue({0x88, 0x13, 3, 0, 0, 0});
+    MessageDispatch::DispatchAll(queue, table, hooks);
+    ASSERT_EQ(journal.size(), 5u);
+    EXPECT_EQ(journal[0], "overwrites");
+    EXPECT_EQ(journal[1], "info: 协议id：5002 解析异常");
+    EXPECT_EQ(journal[3], "int 3");
+}
+
 }  // namespace

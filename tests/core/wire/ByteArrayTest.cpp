@@ -203,6 +203,58 @@ TEST(ByteArrayVarint, WrittenValuesReadBack) {
     }
 }
 
+TEST(ByteArrayVarint, ReadsTheSameWhereverTheMessageEnds) {
+    // Every form, with zero to eight bytes behind it: the in-place reads and the byte-wise reads
+    // near the end agree, and a form cut off by the end fails.
+    struct Case {
+        const char* wire;
+        std::int32_t value;
+    };
+    const Case cases[] = {{"05", 5},
+                          {"96 01", 150},
+                          {"A1 8D 06", 100001},
+                          {"FF FF FF 7F", 0x0FFFFFFF},
+                          {"80 80 80 80 08", std::numeric_limits<std::int32_t>::min()},
+                          {"FF FF FF FF 7F", -1},
+                          {"FE FF FF FF FF FF FF FF FF 01", -2}};
+    for (const Case& c : cases) {
+        const Bytes wire = hex(c.wire);
+        for (std::size_t behind = 0; behind <= 8; ++behind) {
+            Bytes bytes = wire;
+            bytes.insert(bytes.end(), behind, 0x7E);
+            ByteArray in(bytes);
+            EXPECT_EQ(in.ReadVarint32(), c.value) << c.wire << " + " << behind;
+            EXPECT_EQ(in.Position(), static_cast<std::int32_t>(wire.size())) << c.wire << " + " << behind;
+        }
+        ByteArray cut(Bytes(wire.begin(), wire.end() - 1));
+        if (wire.size() > 1) {
+            EXPECT_THROW(cut.ReadVarint32(), EndOfDataError) << c.wire;
+        }
+    }
+}
+
+TEST(ByteArrayBorrow, ReadsAndOverwritesThePayloadWhereItLies) {
+    Bytes payload = hex("88 13 05 00 00 00 03 00 61 62 63");
+    ByteArray in = ByteArray::Borrow(payload);
+    EXPECT_EQ(in.Bytes().data(), payload.data());
+    EXPECT_EQ(in.ReadShort(), 5000);
+    EXPECT_EQ(in.ReadInt(), 5);
+    EXPECT_EQ(in.ReadString(), "abc");
+    EXPECT_THROW(in.ReadByte(), EndOfDataError);
+    in.SetPosition(2);
+    in.WriteInt(6);
+    EXPECT_EQ(payload[2], 6);
+    in.SetPosition(11);
+    EXPECT_THROW(in.WriteByte(1), std::logic_error);
+    EXPECT_EQ(in.Length(), 11);
+
+    ByteArray moved = std::move(in);
+    moved.SetPosition(0);
+    EXPECT_EQ(moved.ReadShort(), 5000);
+    EXPECT_EQ(in.Length(), 0);  // NOLINT(bugprone-use-after-move): a moved-from buffer is empty
+    EXPECT_THROW(in.ReadByte(), EndOfDataError);
+}
+
 TEST(ByteArrayPosition, IsSharedByReadingAndWriting) {
     ByteArray buffer(5000);
     buffer.WriteInt(7);

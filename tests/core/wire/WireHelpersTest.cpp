@@ -151,6 +151,49 @@ TEST(Utf8Text, KeepsWellFormedTextAndReplacesEachIllFormedSequence) {
     for (const Case& c : cases) {
         const Bytes bytes = hex(c.bytes);
         EXPECT_EQ(DecodeUtf8(bytes), c.text) << c.bytes;
+        // Inside longer texts, at every place around the 16-byte steps of the block check, with
+        // ASCII or Chinese text before and behind it: the same replacement, nothing else touched.
+        struct Filler {
+            std::string text;
+            std::size_t step;  // bytes per character
+        };
+        const Filler fillers[] = {{"abcdefghijklmnopqrstuvwxyz0123456789abc", 1},
+                                  {"组队副本帮会战全员集合不见", 3}};
+        for (const Filler& filler : fillers) {
+            for (std::size_t before = 0; before <= 36; before += filler.step) {
+                const std::string head = filler.text.substr(0, before);
+                const std::string tail = filler.text.substr(0, 39 - before);
+                Bytes text(head.begin(), head.end());
+                text.insert(text.end(), bytes.begin(), bytes.end());
+                text.insert(text.end(), tail.begin(), tail.end());
+                EXPECT_EQ(DecodeUtf8(text), head + c.text + tail) << c.bytes << " after " << before;
+                // And at the very end of a long text, where a cut-off character ends it.
+                Bytes ending(tail.begin(), tail.end());
+                ending.insert(ending.end(), bytes.begin(), bytes.end());
+                EXPECT_EQ(DecodeUtf8(ending), tail + c.text) << c.bytes << " ending " << tail.size();
+            }
+        }
+    }
+}
+
+TEST(Utf8Text, WellFormedTextOfEveryLengthIsKeptAsItIs) {
+    // One-, two-, three- and four-byte characters and the edges of their ranges, so that texts of
+    // every length end on each kind of character at each place of a block.
+    const char* const characters[] = {"a",
+                                      "\xC2\x80",
+                                      "\xDF\xBF",
+                                      "\xE0\xA0\x80",
+                                      "组",
+                                      "\xED\x9F\xBF",
+                                      "\xEF\xBF\xBF",
+                                      "\xF0\x90\x80\x80",
+                                      "\xF4\x8F\xBF\xBF",
+                                      "z"};
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+        text += characters[i % std::size(characters)];
+        const Bytes bytes(text.begin(), text.end());
+        EXPECT_EQ(DecodeUtf8(bytes), text) << text.size();
     }
 }
 
