@@ -19,6 +19,7 @@
 #include "util/devtools/ConsoleDebuggerDisplay.h"
 #include "util/devtools/DebugLog.h"
 #include "util/devtools/DllTest.h"
+#include "util/devtools/TestComponents.h"
 #include "util/log/Logger.h"
 
 namespace {
@@ -193,6 +194,24 @@ TEST_F(DevToolsTest, TheDesktopFileDialogChoosesNothing) {
     OpenFileName record;
     EXPECT_FALSE(DllTest::GetOpenFileName(record));
     EXPECT_FALSE(DllTest::GetOpenFileName1(record));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevToolsTest, QualityColoursAreTheFiveKnownOnes) {
+    const std::pair<int32_t, const char*> cases[] = {{1, "6e7b83"}, {2, "009a10"}, {3, "1f64f6"}, {4, "712bca"},
+                                                     {5, "e09b01"}, {0, ""},       {6, ""}};
+    for (const auto& [quality, colour] : cases) EXPECT_EQ(ColorTool::getColor(quality), colour) << quality;
+}
+
+TEST_F(DevToolsTest, TestRotTurnsItsObjectEachFrame) {
+    host::GameObject& object = host::GameObject::Create("Spin");
+    object.AddComponent<TestRot>().angle = 3;
+    Frame();
+    Frame();
+    EXPECT_NEAR(object.GetTransform().LocalEulerAngles().y, 6, 1e-3);
 }
 
 }  // namespace
