@@ -13,6 +13,7 @@ struct ClientOptions {
     bool log = false;                    // --log: opens the log gates, every log line to standard error
     std::optional<double> runSeconds;    // --run-seconds S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
+    bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.
