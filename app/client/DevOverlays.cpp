@@ -23,11 +23,16 @@ namespace {
 
 const char* KindName(host::GuiKind kind) {
     switch (kind) {
-        case host::GuiKind::Area: return "area";
-        case host::GuiKind::Button: return "button";
-        case host::GuiKind::Label: return "label";
-        case host::GuiKind::TextField: return "text field";
-        case host::GuiKind::ScrollView: return "scroll view";
+        case host::GuiKind::Area:
+            return "area";
+        case host::GuiKind::Button:
+            return "button";
+        case host::GuiKind::Label:
+            return "label";
+        case host::GuiKind::TextField:
+            return "text field";
+        case host::GuiKind::ScrollView:
+            return "scroll view";
     }
     return "?";
 }

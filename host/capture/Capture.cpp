@@ -23,7 +23,9 @@ Picture Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8
     return picture;
 }
 
-std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -44,8 +44,8 @@ void Hook() {
 
 void Record(GuiKind kind, GuiRect rect, std::string text, const GuiStyle& style) {
     State& s = S();
-    s.recording.push_back(GuiControl{kind, rect, std::move(text), s.color, style.textColor, style.fontSize,
-                                     style.background});
+    s.recording.push_back(
+        GuiControl{kind, rect, std::move(text), s.color, style.textColor, style.fontSize, style.background});
 }
 
 }  // namespace
@@ -84,7 +84,9 @@ void Gui::Label(GuiRect rect, const std::string& text, const GuiStyle& style) {
     Record(GuiKind::Label, rect, text, style);
 }
 
-void Gui::TextField(GuiRect rect, const std::string& text) { Record(GuiKind::TextField, rect, text, S().textField); }
+void Gui::TextField(GuiRect rect, const std::string& text) {
+    Record(GuiKind::TextField, rect, text, S().textField);
+}
 
 glm::vec2 Gui::BeginScrollView(GuiRect rect, glm::vec2 scrollPosition) {
     Record(GuiKind::ScrollView, rect, {}, GuiStyle{0, S().color, true});
@@ -112,7 +114,8 @@ void Gui::RunEvent() {
     std::vector<int> ids;
     for (const Entry& e : s.drawers) ids.push_back(e.id);
     for (int id : ids) {
-        auto it = std::find_if(s.drawers.begin(), s.drawers.end(), [id](const Entry& e) { return e.id == id; });
+        auto it =
+            std::find_if(s.drawers.begin(), s.drawers.end(), [id](const Entry& e) { return e.id == id; });
         if (it == s.drawers.end()) continue;
         if (!it->owner) {
             s.drawers.erase(it);

@@ -44,7 +44,8 @@ long long CurrentFrame() {
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index));
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index));
     return S().touches[static_cast<std::size_t>(index)];
 }
 
@@ -58,7 +59,9 @@ void Input::SetMouseButton(int button, bool held) {
     if (button >= 0 && button < 3) S().buttons[button] = held;
 }
 
-glm::vec2 Input::mouseScrollDelta() { return S().scrollFrame == CurrentFrame() ? S().scroll : glm::vec2{0, 0}; }
+glm::vec2 Input::mouseScrollDelta() {
+    return S().scrollFrame == CurrentFrame() ? S().scroll : glm::vec2{0, 0};
+}
 void Input::Scroll(glm::vec2 steps) {
     S().scroll = steps;
     S().scrollFrame = SeenIn();

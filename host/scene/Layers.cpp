@@ -38,7 +38,8 @@ std::string Layers::LayerToName(int layer) {
 }
 
 void Layers::Define(int layer, std::string name) {
-    if (layer < 0 || layer >= 32) throw std::out_of_range("Layers::Define: no layer " + std::to_string(layer));
+    if (layer < 0 || layer >= 32)
+        throw std::out_of_range("Layers::Define: no layer " + std::to_string(layer));
     Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 

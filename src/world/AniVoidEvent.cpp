@@ -4,5 +4,7 @@
 #include "ui/previewbuilders/PreviewSources.h"
 
 void AniVoidEvent::InstallForPreviews() {
-    PreviewSources::Instance().AddAniVoidEvent = [](host::GameObject& model) { model.AddComponent<AniVoidEvent>(); };
+    PreviewSources::Instance().AddAniVoidEvent = [](host::GameObject& model) {
+        model.AddComponent<AniVoidEvent>();
+    };
 }

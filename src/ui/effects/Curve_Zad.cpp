@@ -25,7 +25,8 @@ void Curve_Zad::OnPopulateMesh(host::VertexHelper& mesh) {
         // A step below one unit of x would never end.
         const float step = static_cast<float>(Acc > 0 ? Acc : 1);
         std::vector<glm::vec2> points;
-        for (float x = startX; x < endX && width != 0; x += step) points.push_back(at((x - rect.min.x) / width));
+        for (float x = startX; x < endX && width != 0; x += step)
+            points.push_back(at((x - rect.min.x) / width));
         points.push_back(at(keys.back().time));
         const glm::u8vec4 colour{static_cast<uint8_t>(std::lround(color.r * 255)),
                                  static_cast<uint8_t>(std::lround(color.g * 255)),
@@ -37,7 +38,8 @@ void Curve_Zad::OnPopulateMesh(host::VertexHelper& mesh) {
             const glm::vec2 to = points[i + 1];
             const glm::vec2 along = to - from;
             const float length = std::sqrt(along.x * along.x + along.y * along.y);
-            const glm::vec2 normal = length > 0 ? glm::vec2{-along.y, along.x} / length * half : glm::vec2{0, half};
+            const glm::vec2 normal =
+                length > 0 ? glm::vec2{-along.y, along.x} / length * half : glm::vec2{0, half};
             const host::UIVertex quad[4] = {{{from - normal, 0}, {0, 0}, colour},
                                             {{from + normal, 0}, {0, 1}, colour},
                                             {{to + normal, 0}, {1, 1}, colour},

@@ -44,7 +44,8 @@ void UIParticleScale::Awake() {
 void UIParticleScale::Start() {
     const host::CanvasScaler* scaler = canvasScaler();
     if (!scaler || scaler->referenceResolution.y == 0 || host::Screen::height() == 0) return;
-    const float screen = static_cast<float>(host::Screen::width()) / static_cast<float>(host::Screen::height());
+    const float screen =
+        static_cast<float>(host::Screen::width()) / static_cast<float>(host::Screen::height());
     const float reference = scaler->referenceResolution.x / scaler->referenceResolution.y;
     if (reference == 0) return;
     for (const ScaleData& data : scaleDatas) {

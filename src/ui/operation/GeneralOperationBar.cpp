@@ -7,9 +7,12 @@
 
 const char* GeneralOperationBar::KindSprite(int32_t type) {
     switch (type) {
-        case 1: return "OperationTeleport";
-        case 4: return "OperationSwitchGenre";
-        default: return "OperationOpen";
+        case 1:
+            return "OperationTeleport";
+        case 4:
+            return "OperationSwitchGenre";
+        default:
+            return "OperationOpen";
     }
 }
 
@@ -28,7 +31,8 @@ void GeneralOperationBar::Prepare() {
     }
 }
 
-void GeneralOperationBar::showInfo(const std::string& msg, int32_t kind, float time, const std::string& iconSprite) {
+void GeneralOperationBar::showInfo(const std::string& msg, int32_t kind, float time,
+                                   const std::string& iconSprite) {
     Prepare();
     if (!msg.empty() && txtInfo) txtInfo->text = msg;
     type = kind;

@@ -56,7 +56,8 @@ bool UIHelper::CheckRaycastGuiElements(host::GameObject* filterTarget) {
             state.graphicRaycaster = layers->GetComponent<host::GraphicRaycaster>();
             // The root's own raycaster leads the ones below it and closes the list once more.
             if (state.graphicRaycaster) state.list->emplace_back(state.graphicRaycaster.Get());
-            for (host::GraphicRaycaster* raycaster : layers->GetComponentsInChildren<host::GraphicRaycaster>(true))
+            for (host::GraphicRaycaster* raycaster :
+                 layers->GetComponentsInChildren<host::GraphicRaycaster>(true))
                 state.list->emplace_back(raycaster);
             if (state.graphicRaycaster) state.list->emplace_back(state.graphicRaycaster.Get());
         }

@@ -25,7 +25,8 @@ public:
     // Hands an event to every element under its position except the one under the pointer's
     // current hit (the topmost). Nothing in the client calls it.
     template <class Handler>
-    void PassEvent(host::PointerEventData& data, const std::function<void(Handler&, host::PointerEventData&)>& function) {
+    void PassEvent(host::PointerEventData& data,
+                   const std::function<void(Handler&, host::PointerEventData&)>& function) {
         for (host::GameObject* object : ElementsBelow(data)) {
             host::EventSystem::Execute<Handler>(object, [&](Handler& handler) { function(handler, data); });
         }

@@ -12,11 +12,20 @@ void UITransitionAnim::hide(UIMoveType type, float speed, bool, float sec) {
     const float distance = speed * sec;
     glm::vec3 to = GetTransform().LocalPosition();
     switch (type) {
-        case UIMoveType::UP: to.y = startPos.y + distance; break;
-        case UIMoveType::DOWN: to.y = startPos.y - distance; break;
-        case UIMoveType::LEFT: to.x = startPos.x - distance; break;
-        case UIMoveType::RIGHT: to.x = startPos.x + distance; break;
-        default: return;
+        case UIMoveType::UP:
+            to.y = startPos.y + distance;
+            break;
+        case UIMoveType::DOWN:
+            to.y = startPos.y - distance;
+            break;
+        case UIMoveType::LEFT:
+            to.x = startPos.x - distance;
+            break;
+        case UIMoveType::RIGHT:
+            to.x = startPos.x + distance;
+            break;
+        default:
+            return;
     }
     host::TweenManager::Instance().Start(host::Tweens::LocalMove(GetTransform(), to, sec));
 }

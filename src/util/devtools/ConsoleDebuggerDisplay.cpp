@@ -16,7 +16,8 @@ void ConsoleDebuggerDisplay::Awake() {
         if (!Log) return;
         const float width = static_cast<float>(host::Screen::width());
         const float height = static_cast<float>(host::Screen::height());
-        const glm::vec2 scrolled = host::Gui::BeginScrollView({0, 0, width, height}, {m_scroll[0], m_scroll[1]});
+        const glm::vec2 scrolled =
+            host::Gui::BeginScrollView({0, 0, width, height}, {m_scroll[0], m_scroll[1]});
         m_scroll[0] = scrolled.x;
         m_scroll[1] = scrolled.y;
         host::Gui::Label({0, 0, width, height}, m_logs);

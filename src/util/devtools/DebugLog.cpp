@@ -35,9 +35,10 @@ void DebugLog::ResetForTests() {
 }
 
 std::string DebugLog::Figures() {
-    return "系统显存:" + std::to_string(_gms) + " 系统内存:" + std::to_string(_sms) + " 核心数:" +
-           std::to_string(_pc) + "\n总内存:" + std::to_string(_tam) + " 总保留内存:" + std::to_string(_trm) +
-           "\nFPS: " + TwoDecimals(_fps) + "\ndpi:" + Shortest(host::Screen::dpi());
+    return "系统显存:" + std::to_string(_gms) + " 系统内存:" + std::to_string(_sms) +
+           " 核心数:" + std::to_string(_pc) + "\n总内存:" + std::to_string(_tam) +
+           " 总保留内存:" + std::to_string(_trm) + "\nFPS: " + TwoDecimals(_fps) +
+           "\ndpi:" + Shortest(host::Screen::dpi());
 }
 
 void DebugLog::Awake() {

@@ -8,12 +8,18 @@
 
 std::string ColorTool::getColor(int32_t quality) {
     switch (quality) {
-        case 1: return "6e7b83";
-        case 2: return "009a10";
-        case 3: return "1f64f6";
-        case 4: return "712bca";
-        case 5: return "e09b01";
-        default: return {};
+        case 1:
+            return "6e7b83";
+        case 2:
+            return "009a10";
+        case 3:
+            return "1f64f6";
+        case 4:
+            return "712bca";
+        case 5:
+            return "e09b01";
+        default:
+            return {};
     }
 }
 

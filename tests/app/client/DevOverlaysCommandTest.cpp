@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 // Runs the client in a folder of its own (its data folders default to the working folder).
 std::string RunClientIn(const fs::path& folder, const std::string& arguments, int& status) {
-    const std::string command =
-        "cd '" + folder.string() + "' && " + std::string(CLIENT_BINARY_DIR) + "/bin/client " + arguments + " 2>&1";
+    const std::string command = "cd '" + folder.string() + "' && " + std::string(CLIENT_BINARY_DIR) +
+                                "/bin/client " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string text;
     if (!pipe) return text;
@@ -34,7 +34,8 @@ TEST(DevOverlaysCommandTest, TheOverlaysDrawAndTheDumpPrintsTheirControls) {
     EXPECT_NE(out.find("GUI controls ("), std::string::npos) << out;
     EXPECT_NE(out.find("  button [640, 10, 128 x 64]"), std::string::npos) << out;
     EXPECT_NE(out.find("\"Open/Close\""), std::string::npos) << out;
-    EXPECT_NE(out.find("  text field [0, 0, 250 x 70] font 14 \"系统显存:0 系统内存:"), std::string::npos) << out;
+    EXPECT_NE(out.find("  text field [0, 0, 250 x 70] font 14 \"系统显存:0 系统内存:"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("  scroll view [0, 0, 1280 x 720]"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(folder / "OpenCloseLog.txt"));
     fs::remove_all(folder);

@@ -12,6 +12,7 @@ using host::Gui;
 class Panel : public host::Component {
 public:
     int presses = 0;
+
 protected:
     void Awake() override {
         Gui::AddDrawer(*this, [this] {

@@ -26,8 +26,8 @@ protected:
         UiFixture::SetUp();
         GeneralOperationBox::ResetForTests();
         engine.SetTargetFrameRate(30);
-        host::Resources::Instance().AddAtlas("SpriteSheet/main_ui",
-                                             {"OperationTeleport", "OperationOpen", "OperationSwitchGenre", "dig"});
+        host::Resources::Instance().AddAtlas(
+            "SpriteSheet/main_ui", {"OperationTeleport", "OperationOpen", "OperationSwitchGenre", "dig"});
     }
     void TearDown() override {
         StaticDataManager::ResetForTests();
@@ -157,8 +157,8 @@ TEST_F(GeneralOperationBarTest, TheIconIsTheTasksWorkIconExceptForASceneJump) {
         int32_t taskId;
         const char* icon;
     };
-    for (const Case& c : {Case{2, 7001, "dig"}, Case{1, 7001, "OperationTeleport"}, Case{2, 0, "OperationOpen"},
-                          Case{2, 9999, "OperationOpen"}}) {
+    for (const Case& c : {Case{2, 7001, "dig"}, Case{1, 7001, "OperationTeleport"},
+                          Case{2, 0, "OperationOpen"}, Case{2, 9999, "OperationOpen"}}) {
         GeneralOperationBox::Show("", c.type, 0, c.taskId, {}, 1);
         ASSERT_NE(Built(), nullptr);
         EXPECT_EQ(Bar()->icon->sprite.name, c.icon) << c.type << " " << c.taskId;

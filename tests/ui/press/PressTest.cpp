@@ -20,7 +20,8 @@ protected:
         UIHelper::reSet();
     }
     // A 100 x 100 image at the centre of a layer.
-    static GameObject& Element(CanvasLayerOption layer, const std::string& name, GameObject* under = nullptr) {
+    static GameObject& Element(CanvasLayerOption layer, const std::string& name,
+                               GameObject* under = nullptr) {
         GameObject* parent = under ? under : &UIManager::GetCanvasLayer(layer)->GetGameObject();
         GameObject& object = GameObject::Create(name, parent);
         object.AddComponent<host::RectTransform>().sizeDelta = {100, 100};
@@ -57,7 +58,9 @@ TEST_F(PressTest, TheRaycastersAreTheRootTwiceThenTheLayersThenTheRootAgain) {
     EXPECT_EQ(list.front(), root);
     EXPECT_EQ(list[1], root);
     EXPECT_EQ(list.back(), root);
-    EXPECT_EQ(list[2], UIManager::GetCanvasLayer(CanvasLayerOption::CachePool)->GetGameObject().GetComponent<host::GraphicRaycaster>());
+    EXPECT_EQ(list[2], UIManager::GetCanvasLayer(CanvasLayerOption::CachePool)
+                           ->GetGameObject()
+                           .GetComponent<host::GraphicRaycaster>());
 }
 
 TEST_F(PressTest, OnlyTheFirstRaycasterThatHitsCountsAgainstTheFilter) {
@@ -66,7 +69,8 @@ TEST_F(PressTest, OnlyTheFirstRaycasterThatHitsCountsAgainstTheFilter) {
     Element(CanvasLayerOption::System, "Other");  // a later raycaster would hit this
     TouchAt({0, 0});
     EXPECT_TRUE(UIHelper::CheckRaycastGuiElements());
-    EXPECT_FALSE(UIHelper::CheckRaycastGuiElements(&panel)) << "every hit of the Dynamic layer is inside the panel";
+    EXPECT_FALSE(UIHelper::CheckRaycastGuiElements(&panel))
+        << "every hit of the Dynamic layer is inside the panel";
     GameObject& other = *GameObject::Find("UIRoot/CanvasLayers/System/Other");
     Element(CanvasLayerOption::Dynamic, "Beside");
     EXPECT_TRUE(UIHelper::CheckRaycastGuiElements(&panel));

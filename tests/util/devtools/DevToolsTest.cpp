@@ -201,8 +201,8 @@ TEST_F(DevToolsTest, TheDesktopFileDialogChoosesNothing) {
 namespace {
 
 TEST_F(DevToolsTest, QualityColoursAreTheFiveKnownOnes) {
-    const std::pair<int32_t, const char*> cases[] = {{1, "6e7b83"}, {2, "009a10"}, {3, "1f64f6"}, {4, "712bca"},
-                                                     {5, "e09b01"}, {0, ""},       {6, ""}};
+    const std::pair<int32_t, const char*> cases[] = {
+        {1, "6e7b83"}, {2, "009a10"}, {3, "1f64f6"}, {4, "712bca"}, {5, "e09b01"}, {0, ""}, {6, ""}};
     for (const auto& [quality, colour] : cases) EXPECT_EQ(ColorTool::getColor(quality), colour) << quality;
 }
 

@@ -25,7 +25,8 @@ TEST(CaptureCameraTest, TheCaptureIsWrittenInsideTheDataFolderAndLogged) {
     fs::create_directories(folder / "data");
     host::Application::SetDataPath(folder / "data");
     std::vector<std::string> lines;
-    host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    host::Log::Subscribe(
+        [&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
 
     host::Camera& world = host::GameObject::Create("World").AddComponent<host::Camera>();
     world.clearFlags = host::Camera::ClearFlags::SolidColor;
