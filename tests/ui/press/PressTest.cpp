@@ -41,6 +41,26 @@ TEST_F(PressTest, APressedElementShrinksToItsTargetValueAndComesBackToOne) {
     EXPECT_EQ(button.GetTransform().LocalScale(), glm::vec3(0.95f, 0.95f, 0));
 }
 
+class ClickCounter : public host::Component, public host::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(host::PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(PressTest, PassingAnEventOnReachesTheElementsBelowButNotTheOneHit) {
+    GameObject& below = Element(CanvasLayerOption::Game, "Below");
+    GameObject& above = Element(CanvasLayerOption::Game, "Above");
+    auto& belowClicks = below.AddComponent<ClickCounter>();
+    auto& aboveClicks = above.AddComponent<ClickCounter>();
+    UIScale& scale = above.AddComponent<UIScale>();
+    host::PointerEventData data;
+    data.position = {0, 0};
+    scale.PassEvent<host::IPointerClickHandler>(
+        data, [](host::IPointerClickHandler& handler, host::PointerEventData& event) { handler.OnPointerClick(event); });
+    EXPECT_EQ(belowClicks.clicks, 1);
+    EXPECT_EQ(aboveClicks.clicks, 0);
+}
+
 TEST_F(PressTest, ATouchOverNothingIsNotOverTheScreen) {
     Element(CanvasLayerOption::Game, "Far");
     TouchAt({400, 300});
