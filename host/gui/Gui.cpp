@@ -4,6 +4,8 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/SceneManager.h"
 
 namespace host {
 namespace {
@@ -17,7 +19,8 @@ struct Entry {
 struct State {
     std::vector<Entry> drawers;
     int nextId = 1;
-    Engine* hooked = nullptr;
+    // The kept object whose late-frame callback runs the GUI event; it goes with its engine.
+    Handle<GameObject> runner;
     std::vector<GuiControl> recording;
     std::vector<GuiControl> last;
     std::string pressed;
@@ -33,13 +36,15 @@ State& S() {
     return state;
 }
 
-// One GUI event per frame, after the late-frame callbacks of the engine in use.
+// One GUI event per frame, after the late-frame callbacks, on the engine in use.
 void Hook() {
     State& s = S();
     Engine* engine = Engine::Current();
-    if (!engine || engine == s.hooked) return;
-    s.hooked = engine;
-    engine->AddLateFrameCallback([] { Gui::RunEvent(); });
+    if (!engine || s.runner) return;
+    GameObject& runner = GameObject::Create("Debug GUI");
+    engine->Scenes().DontDestroyOnLoad(runner);
+    s.runner = &runner;
+    engine->AddLateFrameCallback([] { Gui::RunEvent(); }, Handle<Object>(&runner));
 }
 
 void Record(GuiKind kind, GuiRect rect, std::string text, const GuiStyle& style) {

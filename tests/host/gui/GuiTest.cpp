@@ -77,4 +77,16 @@ TEST_F(GuiTest, InactiveOrDestroyedOwnersDrawNothing) {
     EXPECT_TRUE(Gui::LastEvent().empty());
 }
 
+TEST(GuiEngineTest, AnEngineMadeAfterAnotherGetsItsOwnGuiEvents) {
+    Gui::ResetForTests();
+    for (int run = 0; run < 2; ++run) {
+        host::ManualClock clock;
+        host::Engine engine{clock};
+        host::GameObject::Create("Panel").AddComponent<Panel>();
+        clock.Advance(0.1);
+        engine.Step();
+        EXPECT_EQ(Gui::LastEvent().size(), 3u) << "engine " << run;
+    }
+}
+
 }  // namespace
