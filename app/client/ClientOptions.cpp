@@ -50,6 +50,13 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             (arg == "--package" ? options.package : options.data) = *v;
         } else if (arg == "--dump-ui") {
             options.dumpUi = true;
+        } else if (arg == "--dev-overlays") {
+#if CLIENT_DEV_TOOLS
+            options.devOverlays = true;
+#else
+            error = "--dev-overlays needs a build configured with CLIENT_DEV_TOOLS=ON";
+            return std::nullopt;
+#endif
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -67,5 +74,7 @@ const char* ClientUsage() {
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"
-           "  --dump-ui            print the open screens and their widget trees at the end of the run\n";
+           "  --dump-ui            print the open screens and their widget trees at the end of the run\n"
+           "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
+           "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n";
 }

@@ -15,6 +15,7 @@ struct ClientOptions {
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     std::optional<std::string> package;  // --package DIR: start from the application package
     std::optional<std::string> data;     // --data DIR: the persistent data folder
+    bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

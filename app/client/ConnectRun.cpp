@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ClientOptions.h"
+#include "DevOverlays.h"
 #include "ClientScreens.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
@@ -70,6 +71,7 @@ int RunConnect(const ClientOptions& options) {
     CommandManager::Instance().init(ClassCatalog::Instance().Decoders());
 
     BuildClientScreens(engine);
+    if (options.devOverlays) AddDevOverlays();
     host::GameObject& main = host::GameObject::Create("Main");
     main.AddComponent<MainLoop>();
     InstallClientReconnect(NetMgr::Instance());
@@ -99,6 +101,7 @@ int RunConnect(const ClientOptions& options) {
         return !interrupted && (endAt < 0 || clock.Now() < endAt);
     });
     if (options.dumpUi) DumpOpenScreens(std::cout);
+    if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     if (!everConnected) {

@@ -1,6 +1,8 @@
 #include "host/widgets/Canvas.h"
 
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/Graphic.h"
 
 namespace host {
 
@@ -51,6 +53,16 @@ GroupState GroupStateOf(const GameObject& object) {
         if (stop) break;
     }
     return state;
+}
+
+std::vector<Graphic*> GraphicRaycaster::Raycast(glm::vec2 point) const {
+    const Canvas* own = GetGameObject().GetComponent<Canvas>();
+    if (!own || !IsActiveAndEnabled()) return {};
+    std::vector<Graphic*> hits;
+    for (Graphic* graphic : EventSystem::RaycastAll(point)) {
+        if (graphic->GetGameObject().GetComponentInParent<Canvas>() == own) hits.push_back(graphic);
+    }
+    return hits;
 }
 
 }  // namespace host

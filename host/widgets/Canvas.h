@@ -41,8 +41,15 @@ public:
     float matchWidthOrHeight = 0;
 };
 
+class Graphic;
+
 // Lets pointer events reach the graphics of its canvas.
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Component {
+public:
+    // The graphics under the point whose nearest canvas is this object's, topmost first; none
+    // when the raycaster is inactive or its object has no canvas.
+    std::vector<Graphic*> Raycast(glm::vec2 point) const;
+};
 
 // Fades and blocks a whole subtree: the alphas multiply, interactable and blocksRaycasts are
 // anded down the hierarchy unless a group ignores its parents.

@@ -52,6 +52,15 @@ class Camera : public Component {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
+    Camera();
+    ~Camera() override;
+    // The first enabled camera on an active object tagged "MainCamera", in creation order; nullptr
+    // when there is none.
+    static Camera* main();
+    // A world point on the screen (Screen's size): x and y in pixels from the bottom left, z the
+    // distance in front of the camera. The camera looks along its local +z, y up.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
     float fieldOfView = 60;
     ClearFlags clearFlags = ClearFlags::Skybox;
     float farClipPlane = 1000;

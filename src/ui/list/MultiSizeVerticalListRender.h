@@ -12,6 +12,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "host/widgets/LoopScrollRect.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/list/MultiSizeCellPool.h"
@@ -91,10 +92,10 @@ private:
 
 // The base of the cells the loop-scroll list view places: it sends each its index and, when it
 // was given records, the index with the record there (none outside the records).
-class LoopItem : public host::Component {
+class LoopItem : public host::Component, public host::ILoopScrollCell {
 public:
-    virtual void ScrollCellIndex(int32_t) {}
-    virtual void ScrollCellContent(int32_t, const std::shared_ptr<void>&) {}
+    void ScrollCellIndex(int32_t) override {}
+    void ScrollCellContent(int32_t, const std::shared_ptr<void>&) override {}
 };
 
 

@@ -18,6 +18,7 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "util/sceneobject/SceneObjectUtil.h"
+#include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -310,6 +311,7 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
             RenderTextureKit* now = RenderTextureKit::GetInstance();
             const bool fresh = now && image && !Find(*now, key);
             if (fresh) {
+                if (PreviewSources::Instance().AddAniVoidEvent) PreviewSources::Instance().AddAniVoidEvent(arrived);
                 // The greeting: the attack once, then back to idle.
                 if (auto* animator = arrived.GetComponentInChildren<host::Animator>(true)) {
                     const float length = animator->GetCurrentAnimatorStateInfo(0).length;
@@ -419,4 +421,50 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
             host::Log::Warning(std::string("team preview not built: ") + error.what());
         }
     });
+}
+
+void PreviewBuilders::CreateModelOnUI(host::Transform& parent, int32_t modelId, glm::vec3 localPosition,
+                                      std::function<void()> callback) {
+    PreviewSources& sources = PreviewSources::Instance();
+    if (!sources.createUITovan) return;
+    const host::Handle<host::GameObject> holder(&parent.GetGameObject());
+    try {
+        sources.createUITovan(modelId, [holder, localPosition, callback](GameObject& model) {
+            GameObject* under = holder.Get();
+            if (!under) {
+                host::Engine::Destroy(model);
+                return;
+            }
+            ScriptExtension::SetLayerIncludeChildren(model, "UI");
+            model.SetParent(under, false);
+            host::Transform& transform = model.GetTransform();
+            transform.SetLocalPosition(localPosition);
+            transform.SetLocalScale({200, 200, 200});
+            transform.SetLocalEulerAngles({0, 180, 0});
+            if (PreviewSources::Instance().AddAniVoidEvent) PreviewSources::Instance().AddAniVoidEvent(model);
+            host::Animator* animator = model.GetComponentInChildren<host::Animator>(true);
+            if (animator) animator->Play("atk01");
+            RenderTextureKit* kit = RenderTextureKit::GetInstance();
+            if (!kit) return;
+            const host::Handle<host::Animator> greeting(animator);
+            const host::Handle<GameObject> shown(&model);
+            // A frame later the attack is the clip playing, and its length is known.
+            kit->StartCoroutine(RenderTextureKit::DoDelayAction(
+                [greeting, shown, callback] {
+                    RenderTextureKit* later = RenderTextureKit::GetInstance();
+                    if (!later || !shown) return;
+                    const float length = greeting ? greeting->GetCurrentAnimatorStateInfo(0).length : 0;
+                    later->StartCoroutine(RenderTextureKit::DoDelayAction(
+                        [greeting, shown, callback] {
+                            if (!shown) return;
+                            if (greeting) greeting->Play("Idle");
+                            if (callback) callback();
+                        },
+                        length));
+                },
+                static_cast<float>(host::Engine::Require().Time().deltaTime)));
+        });
+    } catch (const std::exception& error) {
+        host::Log::Warning(std::string("companion model not asked for: ") + error.what());
+    }
 }

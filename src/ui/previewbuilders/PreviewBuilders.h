@@ -10,7 +10,8 @@
 
 namespace host {
 class RawImage;
-}
+class Transform;
+}  // namespace host
 
 // The preview kit's builders: a screen asks for a model in one of its images and gets it when the
 // model has loaded, in its own holder with its own camera and target; a second request with the
@@ -39,6 +40,12 @@ public:
                                             int32_t wingId, int32_t clan, int32_t gender, glm::vec2 size,
                                             const CameraSettingParams* camera,
                                             const ModelObjectSettingParams* model, host::RawImage& image);
+
+    // A companion model straight into a screen object (no preview record): on the "UI" layer under
+    // the parent at the local position, scale 200 and turned half round; it attacks once, then
+    // idles and calls back. A model that arrives after its parent is gone is destroyed.
+    static void CreateModelOnUI(host::Transform& parent, int32_t modelId, glm::vec3 localPosition,
+                                std::function<void()> callback);
 
     // Where a rider sits on a mount: the record's "x|y|z", or (-0.18, -0.42, 0) when it has none.
     // Throws std::invalid_argument or std::out_of_range for a position that is not three numbers.

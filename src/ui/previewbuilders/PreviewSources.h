@@ -32,6 +32,8 @@ struct PreviewSources : public Singleton<PreviewSources> {
     std::function<void(int modelId, ModelArrived)> createUINpc;
     std::function<void(int modelId, int clan, int gender, ModelArrived)> createUIRole;
     std::function<void(int modelId, ModelArrived)> createUITovan;
+    // Adds the world's do-nothing receiver of animation events to a preview model.
+    ModelArrived AddAniVoidEvent;
     std::function<void(int resourceId, int slot, std::function<void(host::GameObject& weapon, int slot)>)>
         createWeapon;
     // Puts the dress and face textures on the model, then calls the action (if any) with it.

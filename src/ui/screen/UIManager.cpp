@@ -318,7 +318,15 @@ void UIManager::Open(BaseUIView& view, CanvasLayerOption layer, bool addToNaviga
         uiViewStatck.push_back(handle);
     }
     if (!handle) return;
-    if (uiViewCache.count(view.uiAssetName()) == 0) uiViewCache.emplace(view.uiAssetName(), handle);
+    // An entry whose view was destroyed behind the manager's back (with a parent it was attached
+    // to) gives way to the view built again: kept, it would hide the new view from every lookup,
+    // and HideUI could never close it.
+    auto cached = uiViewCache.find(view.uiAssetName());
+    if (cached == uiViewCache.end()) {
+        uiViewCache.emplace(view.uiAssetName(), handle);
+    } else if (!IsLive(cached->second)) {
+        cached->second = handle;
+    }
     view.Show(playAni);
     if (handle) Announce(NotificationConstant::UI_OPEN_FROM_UI_MANAGER, handle.Get());
 }

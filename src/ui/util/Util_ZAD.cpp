@@ -20,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "util/sceneobject/SceneObjectUtil.h"
+#include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/Regex.h"
 #include "util/string/StringUtil.h"
 
@@ -348,4 +349,8 @@ glm::vec3 Util_ZAD::Interp(const std::vector<glm::vec3>& points, float t) {
     const glm::vec3& d = points[section + 3];
     return 0.5f * ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) +
                    (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-a + c) * u + 2.0f * b);
+}
+
+void Util_ZAD::SetGOLayer(host::GameObject& object, const std::string& layerName) {
+    ScriptExtension::SetLayerIncludeChildren(object, layerName);
 }

@@ -75,6 +75,8 @@ public:
     // back; a model without an animator is left alone.
     static void bindAnimationController(host::GameObject& model, const std::string& path,
                                         std::function<void()> callBack);
+    // The named rendering layer on the object and all its descendants.
+    static void SetGOLayer(host::GameObject& object, const std::string& layerName);
 
     // A Catmull-Rom path: the path with a control point added at each end (closing the loop when
     // the path ends where it starts), and the point at t in [0, 1] along it. Paths need two points,

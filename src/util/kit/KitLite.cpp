@@ -1,5 +1,10 @@
 #include "util/kit/KitLite.h"
 
+#include <filesystem>
+
+#include "host/log/Log.h"
+#include "host/scene/Application.h"
+
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -257,4 +262,22 @@ void KitLite::Remove(ILinkNode& node) {
     ILinkNode* next = node.GetNext();
     if (prev) prev->SetNext(next);
     if (next) next->SetPrev(prev);
+}
+
+host::Picture KitLite::CaptureCamera(const host::Camera& first, const host::Camera& second, glm::vec4 rect) {
+    const int width = static_cast<int>(rect.z);
+    const int height = static_cast<int>(rect.w);
+    // The second camera draws last: when it clears, its clear is what the target holds.
+    const bool secondClears = second.clearFlags == host::Camera::ClearFlags::SolidColor ||
+                              second.clearFlags == host::Camera::ClearFlags::Skybox;
+    host::Picture picture = host::Capture::CameraTarget(secondClears ? second : first, width, height);
+    // Inside the data folder, never the working folder.
+    const std::filesystem::path path = host::Application::DataPath() / "Screenshot.png";
+    std::string error;
+    if (!host::Capture::WritePng(picture, path, error)) {
+        host::Log::Error("Screenshot " + path.string() + ": " + error);
+        return picture;
+    }
+    host::Log::Info("截屏了一张照片: " + path.string());
+    return picture;
 }

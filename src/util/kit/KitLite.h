@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/capture/Capture.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RenderTexture.h"
 #include "util/kit/ILinkNode.h"
 
 struct BuffPo;
@@ -99,4 +101,9 @@ public:
         }
         return out;
     }
+
+    // A developer capture: both cameras render in turn into one target of the rectangle's size
+    // (x, y, width, height), which is read back; the picture is written as "Screenshot.png" inside
+    // the data folder, logged, and returned. Nothing in the client calls it.
+    static host::Picture CaptureCamera(const host::Camera& first, const host::Camera& second, glm::vec4 rect);
 };

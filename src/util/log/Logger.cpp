@@ -6,6 +6,10 @@
 #include "base/singleton/TestReset.h"
 #include "host/log/LogFile.h"
 #include "host/scene/Application.h"
+#if CLIENT_DEV_TOOLS
+#include "host/gui/Gui.h"
+#include "host/scene/Screen.h"
+#endif
 
 Logger::~Logger() {
     // Never leave a handler behind that points at a freed component.
@@ -64,6 +68,31 @@ void Logger::Awake() {
     subscription_ =
         host::Log::Subscribe([this](const std::string& message, const std::string& stackTrace,
                                     host::LogType type) { HandleLog(message, stackTrace, type); });
+#if CLIENT_DEV_TOOLS
+    host::Gui::AddDrawer(*this, [this] { OnGUI(); });
+#endif
+}
+
+void Logger::OnGUI() {
+#if CLIENT_DEV_TOOLS
+    const float width = static_cast<float>(host::Screen::width());
+    const float height = static_cast<float>(host::Screen::height());
+    host::Gui::BeginArea({width / 2, 10, width / 10, height / 2});
+    if (host::Gui::Button({width / 2, 10, width / 10, width / 20}, "Open/Close")) openLog = !openLog;
+    host::Gui::EndArea();
+    if (!openLog) return;
+    host::Gui::SetColor({1, 0, 0, 1});
+    const glm::vec2 scrolled = host::Gui::BeginScrollView({0, 0, width, height}, {scrollPosition[0], scrollPosition[1]});
+    scrollPosition[0] = scrolled.x;
+    scrollPosition[1] = scrolled.y;
+    const host::GuiStyle style{26, {1, 0, 0, 1}, false};
+    float y = 0;
+    for (const std::string& line : ShownLines()) {
+        host::Gui::Label({0, y, width, 30}, line, style);
+        y += 30;
+    }
+    host::Gui::EndScrollView();
+#endif
 }
 
 void Logger::Start() { host::Log::Info(outpath_.string()); }

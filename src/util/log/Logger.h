@@ -54,6 +54,8 @@ protected:
 
 private:
     void HandleLog(const std::string& message, const std::string& stackTrace, host::LogType type);
+    // The Open/Close area and, while open, the list (developer builds only).
+    void OnGUI();
     static void AddLine(std::string line);
     static std::deque<std::string>& Lines();
     static std::vector<std::string>& WaitingTexts();

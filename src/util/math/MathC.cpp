@@ -1,5 +1,8 @@
 #include "util/math/MathC.h"
 
+#include "host/scene/Screen.h"
+#include "host/widgets/RenderTexture.h"
+
 #include <cmath>
 
 double MathC::getVector3Size(const glm::vec3& vector) {
@@ -28,4 +31,11 @@ std::vector<std::int32_t> MathC::divNumbers(std::int32_t start, std::int32_t end
     values.reserve(26);
     for (std::int64_t k = 0; k <= 25; ++k) values.push_back(static_cast<std::int32_t>(start + k * step));
     return values;
+}
+
+glm::vec3 MathC::worldToSceen(const glm::vec3& world) {
+    const host::Camera* camera = host::Camera::main();
+    if (!camera) return {0, 0, 0};
+    const glm::vec3 point = camera->WorldToScreenPoint(world);
+    return {point.x, static_cast<float>(host::Screen::height()) - point.y, point.z};
 }

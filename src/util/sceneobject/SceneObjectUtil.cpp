@@ -1,5 +1,8 @@
 #include "util/sceneobject/SceneObjectUtil.h"
 
+#include "host/scene/Screen.h"
+#include "host/widgets/Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -116,4 +119,12 @@ void SceneObjectUtil::showItemTips(std::int32_t) {}
 host::GameObject* SceneObjectUtil::ChangeCharactorWeaponAvatarInTheUI(std::int32_t, host::Transform& parent,
                                                                       const std::string&) {
     return &parent.GetGameObject();
+}
+
+float SceneObjectUtil::GetSceneOffsct(const host::CanvasScaler& scaler) {
+    const float match = scaler.matchWidthOrHeight;
+    const glm::vec2 reference = scaler.referenceResolution;
+    const float byWidth = reference.x != 0 ? static_cast<float>(host::Screen::width()) / reference.x : 0;
+    const float byHeight = reference.y != 0 ? static_cast<float>(host::Screen::height()) / reference.y : 0;
+    return byWidth * (1 - match) + byHeight * match;
 }

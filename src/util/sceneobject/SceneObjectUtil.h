@@ -10,6 +10,7 @@
 #include "host/tween/Tween.h"
 
 namespace host {
+class CanvasScaler;
 class GameObject;
 class Transform;
 }  // namespace host
@@ -39,6 +40,9 @@ public:
     // Scales to scale and back for ever; kept after completion and started paused.
     static host::TweenHandle createBreathAnim(host::Transform& transform, float scale, float time);
     static bool isHaveListIntByIdx(const std::vector<std::int32_t>& list, std::int32_t value);
+    // The UI scale of a canvas scaler (callers pass the one on the main canvas of UICanvas): the
+    // screen over the reference resolution, width and height weighed by the scaler's match.
+    static float GetSceneOffsct(const host::CanvasScaler& scaler);
 
     // Kept for their callers; they show nothing.
     static void addItemWithNum(host::GameObject* parent, std::int32_t itemId, std::int32_t count,

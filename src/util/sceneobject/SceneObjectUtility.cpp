@@ -1,7 +1,9 @@
 #include "util/sceneobject/SceneObjectUtility.h"
 
 #include "base/log/DebugUtil.h"
+#include "host/log/Log.h"
 #include "host/scene/Engine.h"
+#include "host/scene/Layers.h"
 
 host::GameObject* SceneObjectUtility::GetChild(host::GameObject& root, const std::string& path) {
     host::GameObject* child = root.FindChild(path);
@@ -26,4 +28,22 @@ void SceneObjectUtility::hiddenSecondChild(host::Transform* transform) {
 
 void ScriptExtension::SetActiveOptimized(host::GameObject& object, bool value) {
     if (object.ActiveInHierarchy() != value) object.SetActive(value);
+}
+
+namespace {
+
+void SetLayerBelow(host::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) SetLayerBelow(object.GetChild(i), layer);
+}
+
+}  // namespace
+
+void ScriptExtension::SetLayerIncludeChildren(host::GameObject& object, const std::string& layerName) {
+    const int layer = host::Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        host::Log::Warning("no layer named " + layerName);
+        return;
+    }
+    SetLayerBelow(object, layer);
 }

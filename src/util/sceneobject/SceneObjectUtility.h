@@ -24,4 +24,7 @@ public:
 namespace ScriptExtension {
 // Activates or deactivates only when that changes the object's activity in its hierarchy.
 void SetActiveOptimized(host::GameObject& object, bool value);
+// The named layer on the object and every descendant, inactive ones included. A name no layer has
+// changes nothing (and is logged).
+void SetLayerIncludeChildren(host::GameObject& object, const std::string& layerName);
 }  // namespace ScriptExtension

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/sprite/SpriteLoader.h"
+#include "host/fx/ParticleSystem.h"
 #include "host/log/Log.h"
+#include "host/scene/Screen.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -15,14 +18,17 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/TextMetrics.h"
 #include "ui/effects/CheckWord.h"
+#include "ui/effects/Curve_Zad.h"
 #include "ui/effects/DragEvents.h"
 #include "ui/effects/NumberAtlasUtility.h"
 #include "ui/effects/Point.h"
 #include "ui/effects/Slider_Zad.h"
 #include "ui/effects/TextSpace.h"
 #include "ui/effects/TxtAni.h"
+#include "ui/effects/UIParticleScale.h"
 #include "ui/effects/UnderLineText.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UiFixture.h"
 
 namespace {
 
@@ -224,6 +230,83 @@ TEST(PointTest, AMalformedAnswerGivesNoPointAndALogLine) {
     }
     host::Log::Pump();
     EXPECT_EQ(lines.size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+class ParticleScaleTest : public UiFixture {};
+
+TEST_F(ParticleScaleTest, EffectsInsideAScreenKeepTheirSizeOnAWiderScreen) {
+    UIParticleScale::ResetForTests();
+    host::Screen::ResetForTests();
+    host::Screen::SetResolution(2560, 1080);  // 2.37 against the reference 16:9
+    UIManager::canvasScaler()->referenceResolution = {1280, 720};
+    host::GameObject& panel = host::GameObject::Create("Panel");
+    host::GameObject& fx = host::GameObject::Create("Fx", &panel);
+    fx.GetTransform().SetLocalScale({2, 2, 2});
+    fx.SetActive(false);
+    fx.AddComponent<host::ParticleSystem>();
+    panel.AddComponent<UIParticleScale>();
+    Frame();
+    const float rate = (2560.0f / 1080.0f) / (1280.0f / 720.0f);
+    EXPECT_NEAR(fx.GetTransform().LocalScale().x, 2 * rate, 1e-4) << "inactive systems are found too";
+    host::Screen::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurveZadTest, AStraightCurveBecomesJoinedQuadsSampledEveryAccUnits) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    host::Log::ResetForTests();
+    std::vector<std::string> lines;
+    host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    host::GameObject& object = host::GameObject::Create("Curve");
+    object.AddComponent<host::RectTransform>().sizeDelta = {10, 10};
+    Curve_Zad& curve = object.AddComponent<Curve_Zad>();
+    curve.m_Curve = host::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+    curve.m_LineWidth = 2;
+    curve.color = {1, 0, 0, 1};
+    const host::VertexHelper& mesh = curve.GetMesh();
+    // x from -5 to 5 every 2 units: five segments, the last ending at the last key.
+    ASSERT_EQ(mesh.currentVertCount(), 20);
+    EXPECT_EQ(mesh.currentIndexCount(), (5 * 2 + 4 * 2) * 3);
+    const float offset = std::sqrt(2.0f) / 2;
+    EXPECT_NEAR(mesh.Vertex(0).position.x, -5 + offset, 1e-4);
+    EXPECT_NEAR(mesh.Vertex(0).position.y, -5 - offset, 1e-4);
+    EXPECT_NEAR(mesh.Vertex(18).position.x, 5 - offset, 1e-4);
+    EXPECT_NEAR(mesh.Vertex(18).position.y, 5 + offset, 1e-4);
+    EXPECT_EQ(mesh.Vertex(7).color, glm::u8vec4(255, 0, 0, 255));
+    const std::vector<int>& indices = mesh.Indices();
+    EXPECT_EQ(std::vector<int>(indices.end() - 6, indices.end()), (std::vector<int>{13, 14, 16, 13, 14, 19}));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "PopulateMesh...20");
+    host::Log::ResetForTests();
+}
+
+TEST(CurveZadTest, FewerThanTwoKeysDrawNothing) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    host::GameObject& object = host::GameObject::Create("Curve");
+    object.AddComponent<host::RectTransform>().sizeDelta = {10, 10};
+    Curve_Zad& curve = object.AddComponent<Curve_Zad>();
+    curve.m_Curve = host::AnimationCurve({{0, 0, 0, 0}});
+    EXPECT_EQ(curve.GetMesh().currentVertCount(), 0);
+}
+
+TEST(AnimationCurveTest, HermiteBetweenKeysAndFlatOutside) {
+    const host::AnimationCurve line({{0, 0, 1, 1}, {1, 1, 1, 1}});
+    EXPECT_NEAR(line.Evaluate(0.25f), 0.25f, 1e-5);
+    EXPECT_EQ(line.Evaluate(-1), 0);
+    EXPECT_EQ(line.Evaluate(2), 1);
+    const host::AnimationCurve ease({{0, 0, 0, 0}, {1, 1, 0, 0}});
+    EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-5);
+    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-5);
+    EXPECT_EQ(host::AnimationCurve().Evaluate(3), 0);
 }
 
 }  // namespace

@@ -109,4 +109,22 @@ TEST_F(SmallKeyboardTest, ANewRequestMovesThePadAndReplacesTheTag) {
     EXPECT_EQ(sink->keys.back().second, "RED_ENVELOPE_VALUE");
 }
 
+TEST_F(SmallKeyboardTest, APadWhoseRequesterDiedOpensAfresh) {
+    GameObject& first = Requester("First");
+    Request(first, "StallBuyView");
+    ASSERT_NE(Open(), nullptr);
+    host::Engine::Destroy(first);  // the pad goes with its requester
+    Frames(2);
+    ASSERT_EQ(Open(), nullptr);
+    GameObject& second = Requester("Second");
+    Request(second, "CurrencyExchange");
+    SmallKeyboardView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetGameObject().Parent(), &second);
+    Press(*view, SmallKeyValue::Sure);
+    Frames(2);
+    EXPECT_EQ(sink->keys, (std::vector<std::pair<int, std::string>>{{11, "CurrencyExchange"}}));
+    EXPECT_EQ(Open(), nullptr) << "the new pad closes on Sure";
+}
+
 }  // namespace

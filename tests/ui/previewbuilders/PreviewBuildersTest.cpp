@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/anim/Animator.h"
+#include "host/scene/Layers.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -248,6 +249,49 @@ TEST_F(PreviewBuildersTest, TeamWeaponsHangOnTheirOwnBonesInAnyOrder) {
     SceneObjectRenderTexture* record = kit->Records().at("ROLE_T(400.0, 400.0)|101|900|0").get();
     EXPECT_NE(record->m_GO->FindChild("RightHand/Weapon901"), nullptr);
     EXPECT_NE(record->m_GO->FindChild("LeftHand/Weapon902"), nullptr);
+}
+
+TEST_F(PreviewBuildersTest, ACompanionModelGoesStraightIntoTheScreenObjectAttacksThenIdles) {
+    host::Layers::ResetForTests();
+    int voidEvents = 0;
+    PreviewSources::Instance().AddAniVoidEvent = [&](GameObject&) { ++voidEvents; };
+    GameObject& slot = GameObject::Create("Slot");
+    int greeted = 0;
+    PreviewBuilders::CreateModelOnUI(slot.GetTransform(), 301, {1, 2, 3}, [&] { ++greeted; });
+    ASSERT_EQ(pending.size(), 1u);
+    Deliver(0);
+    ASSERT_EQ(slot.ChildCount(), 1u);
+    GameObject& model = slot.GetChild(0);
+    EXPECT_EQ(model.Layer(), 5);
+    EXPECT_EQ(model.GetChild(0).Layer(), 5) << "descendants too";
+    EXPECT_EQ(model.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(model.GetTransform().LocalScale(), glm::vec3(200, 200, 200));
+    EXPECT_NEAR(model.GetTransform().LocalEulerAngles().y, 180, 1e-3);
+    EXPECT_EQ(voidEvents, 1);
+    EXPECT_TRUE(model.GetComponent<host::Animator>()->IsInState("atk01"));
+    // One frame's delay, then the attack's 0.8 s.
+    int frames = 0;
+    while (greeted == 0 && frames < 50) {
+        Frame(0.1);
+        ++frames;
+    }
+    EXPECT_EQ(greeted, 1);
+    EXPECT_GE(frames, 9);
+    EXPECT_LE(frames, 11);
+    EXPECT_TRUE(model.GetComponent<host::Animator>()->IsInState("Idle"));
+}
+
+TEST_F(PreviewBuildersTest, ACompanionModelArrivingAfterItsScreenObjectWentIsDestroyed) {
+    GameObject& slot = GameObject::Create("Slot");
+    bool called = false;
+    PreviewBuilders::CreateModelOnUI(slot.GetTransform(), 301, {0, 0, 0}, [&] { called = true; });
+    host::Engine::Destroy(slot);
+    Frame();
+    Deliver(0);
+    Frame();
+    EXPECT_EQ(GameObject::Find("Tovan"), nullptr);
+    Frame(2);
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

@@ -77,6 +77,25 @@ TEST_F(UIManagerTest, HidingWithDestroyDropsTheCacheEntry) {
     EXPECT_EQ(UIManager::CachedViews().size(), 1u);
 }
 
+TEST_F(UIManagerTest, AScreenDestroyedBehindTheManagersBackIsCachedAgainWhenRebuilt) {
+    PanelView* first = Open("PanelA", false);
+    ASSERT_NE(first, nullptr);
+    host::Engine::Destroy(first->GetGameObject());
+    Frame();
+    EXPECT_EQ(UIManager::GetUI("PanelA"), nullptr);
+    EXPECT_TRUE(UIManager::HasView("PanelA")) << "the dead entry keeps its key";
+    PanelView* again = nullptr;
+    UIManager::ShowUIAsync("UI/Test/PanelA", CanvasLayerOption::Game, false, false, false,
+                           [&](BaseUIView& view) { again = dynamic_cast<PanelView*>(&view); });
+    Frames(3);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(UIManager::GetUI("PanelA"), again) << "the rebuilt screen takes the dead entry's place";
+    UIManager::HideUI("PanelA", true, false);
+    Frame();
+    EXPECT_EQ(UIManager::GetUI("PanelA"), nullptr);
+    EXPECT_TRUE(UIManager::CachedViews().empty());
+}
+
 TEST_F(UIManagerTest, ClearStackKeepsTheBottomAndAlwaysAnnounces) {
     Open("PanelA", true, false, true);
     EXPECT_EQ(facade.Count("CLEARSTATCK"), 1) << "an empty stack pops nothing and still announces";

@@ -3,6 +3,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -126,6 +127,26 @@ TEST(Areas, QuadrilateralTest) {
     EXPECT_FALSE(SceneObjectUtil::isInArea({1.5f, 0.5f}, a, b, c, d));
     EXPECT_TRUE(SceneObjectUtil::isHaveListIntByIdx({3, 5}, 5));
     EXPECT_FALSE(SceneObjectUtil::isHaveListIntByIdx({}, 5));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneObjectLayerTest, ANamedLayerReachesEveryDescendantInactiveOnesIncluded) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    host::Layers::ResetForTests();
+    host::GameObject& root = host::GameObject::Create("Model");
+    host::GameObject& hidden = host::GameObject::Create("Hidden", &root);
+    hidden.SetActive(false);
+    host::GameObject& deep = host::GameObject::Create("Deep", &hidden);
+    ScriptExtension::SetLayerIncludeChildren(root, "UI");
+    EXPECT_EQ(root.Layer(), 5);
+    EXPECT_EQ(hidden.Layer(), 5);
+    EXPECT_EQ(deep.Layer(), 5);
+    ScriptExtension::SetLayerIncludeChildren(root, "NoSuchLayer");
+    EXPECT_EQ(deep.Layer(), 5) << "an unknown name changes nothing";
 }
 
 }  // namespace

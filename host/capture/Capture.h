@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Camera;
+
+// A picture as 24-bit RGB rows, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+// Screen and camera captures. Nothing is rendered, so a capture is the picture a renderer would
+// start from: the screen's size in black, or a camera's rectangle in its background colour.
+class Capture {
+public:
+    static Picture Frame();
+    static Picture CameraTarget(const Camera& camera, int width, int height);
+
+    // Writes the picture as PNG, creating missing folders; false with the reason in error.
+    static bool WritePng(const Picture& picture, const std::filesystem::path& path, std::string& error);
+    // Reads a PNG back (tests); nullopt when the file is not a readable PNG.
+    static std::optional<Picture> ReadPng(const std::filesystem::path& path);
+};
+
+}  // namespace host

@@ -1,0 +1,104 @@
+#include "host/input/Input.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "host/scene/Engine.h"
+
+namespace host {
+namespace {
+
+struct State {
+    std::vector<Touch> touches;
+    glm::vec2 mouse{0, 0};
+    bool buttons[3] = {false, false, false};
+    glm::vec2 scroll{0, 0};
+    long long scrollFrame = -1;
+    std::map<KeyCode, bool> held;
+    // The frame step during which a key counts as pressed this frame.
+    std::map<KeyCode, long long> downFrame;
+    std::map<KeyCode, long long> releaseAfter;
+    bool gesturesOverUI = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// The frame step a press made now is seen in: the one running, else the next.
+long long SeenIn() {
+    Engine* engine = Engine::Current();
+    if (!engine) return 0;
+    const long long count = engine->Time().frameCount;
+    return engine->InFrame() ? count : count + 1;
+}
+
+long long CurrentFrame() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->Time().frameCount : 0;
+}
+
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index));
+    return S().touches[static_cast<std::size_t>(index)];
+}
+
+void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(touches); }
+
+glm::vec2 Input::mousePosition() { return S().mouse; }
+void Input::SetMousePosition(glm::vec2 position) { S().mouse = position; }
+
+bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && S().buttons[button]; }
+void Input::SetMouseButton(int button, bool held) {
+    if (button >= 0 && button < 3) S().buttons[button] = held;
+}
+
+glm::vec2 Input::mouseScrollDelta() {
+    return S().scrollFrame == CurrentFrame() ? S().scroll : glm::vec2{0, 0};
+}
+void Input::Scroll(glm::vec2 steps) {
+    S().scroll = steps;
+    S().scrollFrame = SeenIn();
+}
+
+bool Input::GetKey(KeyCode key) {
+    State& s = S();
+    if (auto it = s.releaseAfter.find(key); it != s.releaseAfter.end() && CurrentFrame() > it->second) {
+        s.held[key] = false;
+        s.releaseAfter.erase(it);
+    }
+    auto it = s.held.find(key);
+    return it != s.held.end() && it->second;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    auto it = S().downFrame.find(key);
+    return it != S().downFrame.end() && it->second == CurrentFrame();
+}
+
+void Input::PressKey(KeyCode key) {
+    State& s = S();
+    s.held[key] = true;
+    s.downFrame[key] = SeenIn();
+    s.releaseAfter[key] = SeenIn();
+}
+
+void Input::SetKey(KeyCode key, bool held) {
+    State& s = S();
+    if (held && !GetKey(key)) s.downFrame[key] = SeenIn();
+    s.held[key] = held;
+    s.releaseAfter.erase(key);
+}
+
+bool Input::GesturesOverUI() { return S().gesturesOverUI; }
+void Input::SetGesturesOverUI(bool value) { S().gesturesOverUI = value; }
+
+void Input::ResetForTests() { S() = State{}; }
+
+}  // namespace host

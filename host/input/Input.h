@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace host {
+
+enum class KeyCode { None, C, E, F, G, Q, X, Z, F1, Return, KeypadEnter, Escape };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// What the player's fingers, mouse and keyboard do, as the host reports it; tests and input scripts
+// set it. A key or button pressed now counts as pressed "this frame" during the next frame step and
+// no longer after it; held keys and buttons stay held until released. Main thread only.
+class Input {
+public:
+    static int touchCount();
+    // Throws std::out_of_range for an index not below touchCount.
+    static Touch GetTouch(int index);
+    static void SetTouches(std::vector<Touch> touches);
+
+    static glm::vec2 mousePosition();
+    static void SetMousePosition(glm::vec2 position);
+    // 0 left, 1 right, 2 middle.
+    static bool GetMouseButton(int button);
+    static void SetMouseButton(int button, bool held);
+    // Wheel steps of the next frame step (y up); zero afterwards.
+    static glm::vec2 mouseScrollDelta();
+    static void Scroll(glm::vec2 steps);
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    // Down now, released after the next frame step.
+    static void PressKey(KeyCode key);
+    static void SetKey(KeyCode key, bool held);
+
+    // Whether gestures that start over screen elements still count (the gesture package's switch).
+    static bool GesturesOverUI();
+    static void SetGesturesOverUI(bool value);
+
+    static void ResetForTests();
+};
+
+}  // namespace host

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/capture/Capture.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/RenderTexture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CaptureTest : public ::testing::Test {
+protected:
+    fs::path folder;
+    void SetUp() override {
+        host::Screen::ResetForTests();
+        std::string pattern = (fs::temp_directory_path() / "capture_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+};
+
+TEST_F(CaptureTest, AFrameIsTheScreensSizeAndRoundTripsThroughPng) {
+    host::Screen::SetResolution(64, 32);
+    const host::Picture frame = host::Capture::Frame();
+    EXPECT_EQ(frame.rgb.size(), 64u * 32u * 3u);
+    std::string error;
+    ASSERT_TRUE(host::Capture::WritePng(frame, folder / "a" / "frame.png", error)) << error;
+    const auto back = host::Capture::ReadPng(folder / "a" / "frame.png");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, 64);
+    EXPECT_EQ(back->height, 32);
+    EXPECT_EQ(back->rgb, frame.rgb);
+}
+
+TEST_F(CaptureTest, ACameraTargetCarriesTheBackgroundColour) {
+    host::Camera camera;
+    camera.backgroundColor = {1, 0.5f, 0, 1};
+    const host::Picture picture = host::Capture::CameraTarget(camera, 3, 2);
+    ASSERT_EQ(picture.rgb.size(), 18u);
+    EXPECT_EQ(picture.rgb[0], 255);
+    EXPECT_EQ(picture.rgb[1], 128);
+    EXPECT_EQ(picture.rgb[2], 0);
+}
+
+TEST_F(CaptureTest, BadPicturesAndBadFilesAreRefused) {
+    std::string error;
+    EXPECT_FALSE(host::Capture::WritePng(host::Picture{2, 2, {1, 2, 3}}, folder / "bad.png", error));
+    EXPECT_FALSE(error.empty());
+    std::ofstream(folder / "not.png") << "not a png";
+    EXPECT_FALSE(host::Capture::ReadPng(folder / "not.png").has_value());
+    EXPECT_FALSE(host::Capture::ReadPng(folder / "missing.png").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "host/fx/ParticleSystem.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    void Frame(double seconds) {
+        clock.Advance(seconds);
+        engine.Step();
+    }
+};
+
+TEST_F(ParticleSystemTest, AOneShotEffectStopsAfterItsDurationAndSaysSo) {
+    auto& fx = host::GameObject::Create("Fx").AddComponent<host::ParticleSystem>();
+    fx.loop = false;
+    fx.duration = 1;
+    int stopped = 0;
+    fx.onStopped = [&] { ++stopped; };
+    EXPECT_TRUE(fx.isPlaying()) << "plays on awake";
+    Frame(0.6);
+    EXPECT_TRUE(fx.isPlaying());
+    Frame(0.6);
+    EXPECT_FALSE(fx.isPlaying());
+    Frame(0.6);
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(ParticleSystemTest, ALoopingEffectPlaysUntilStopped) {
+    auto& fx = host::GameObject::Create("Fx").AddComponent<host::ParticleSystem>();
+    fx.duration = 0.5f;
+    Frame(2);
+    EXPECT_TRUE(fx.isPlaying());
+    fx.Stop();
+    EXPECT_FALSE(fx.isPlaying());
+    fx.Play();
+    EXPECT_EQ(fx.time(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "host/input/Input.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+
+namespace {
+
+using host::Input;
+using host::KeyCode;
+
+class InputTest : public ::testing::Test {
+protected:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    void SetUp() override { Input::ResetForTests(); }
+    // Runs a frame step and reports what a component would have seen during it.
+    template <class Read>
+    auto During(Read read) {
+        decltype(read()) seen{};
+        const int id = engine.AddFrameCallback([&] { seen = read(); });
+        clock.Advance(1.0 / 30);
+        engine.Step();
+        engine.RemoveCallback(id);
+        return seen;
+    }
+};
+
+TEST_F(InputTest, APressedKeyIsDownDuringTheNextFrameOnly) {
+    Input::PressKey(KeyCode::C);
+    EXPECT_TRUE(During([] { return Input::GetKeyDown(KeyCode::C); }));
+    EXPECT_FALSE(During([] { return Input::GetKeyDown(KeyCode::C); }));
+    EXPECT_FALSE(During([] { return Input::GetKey(KeyCode::C); })) << "released after its frame";
+}
+
+TEST_F(InputTest, AHeldKeyIsDownOnceAndHeldUntilReleased) {
+    Input::SetKey(KeyCode::F1, true);
+    EXPECT_TRUE(During([] { return Input::GetKeyDown(KeyCode::F1); }));
+    EXPECT_TRUE(During([] { return Input::GetKey(KeyCode::F1) && !Input::GetKeyDown(KeyCode::F1); }));
+    Input::SetKey(KeyCode::F1, false);
+    EXPECT_FALSE(During([] { return Input::GetKey(KeyCode::F1); }));
+}
+
+TEST_F(InputTest, TheWheelMovesForOneFrame) {
+    Input::Scroll({0, 2});
+    EXPECT_EQ(During([] { return Input::mouseScrollDelta().y; }), 2.0f);
+    EXPECT_EQ(During([] { return Input::mouseScrollDelta().y; }), 0.0f);
+}
+
+TEST_F(InputTest, TouchesAreReadByIndex) {
+    Input::SetTouches({{3, {10, 20}, host::TouchPhase::Moved}});
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(10, 20));
+    EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
+}
+
+}  // namespace
