@@ -83,6 +83,9 @@ void LoadingSceneView::ShowOrHideOneFile(bool isShow) {
 
 void LoadingSceneView::Update() {
     DeclareWidgets();
+    for (host::Image* bar : {progressBar, hot_progressBar}) {
+        if (bar) bar->type = host::Image::Type::Filled;
+    }
     UpdateBgSize();
     if (transition_) {
         const float progress = transition_->Progress();

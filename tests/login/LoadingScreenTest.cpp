@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "assets/AssetBundleManager.h"
@@ -32,6 +34,7 @@
 #include "realm/GameServer.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "world/SceneController.h"
@@ -205,6 +208,9 @@ TEST_F(LoadingScreen, EachTextStartsTheBarFromThePreviousTargetAndCreepsOnePerce
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(Bar(), 40);
     EXPECT_EQ(facade->heard.size(), 1u) << "the open screen is reused";
+    std::ostringstream dump;
+    DumpOpenScreens(dump);
+    EXPECT_NE(dump.str().find("fill=40%"), std::string::npos) << dump.str();
 }
 
 TEST_F(LoadingScreen, TheBackgroundFollowsTheScreensAspect) {
