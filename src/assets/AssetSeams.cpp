@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/AssetLoader.h"
+#include "assets/ObjectPoolCacheable.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
@@ -11,6 +12,8 @@
 using AssetBundles::Manager::AssetLoader;
 
 void InstallAssetSeams() {
+    // Lists of cells of varying heights take their cells from the screens' pools.
+    ObjectPoolCacheable::InstallAsCellPool();
     StaticDataManager::openBundles = [](std::function<void()> done) {
         // A build whose index lists no tables keeps them beside the package, in the registry's folder.
         if (!AssetBundleManager::IsListed(StaticDataManager::kNormalBundle)) {
