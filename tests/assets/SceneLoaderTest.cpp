@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "BundleWorld.h"
+#include "assets/AssetSeams.h"
 #include "assets/SceneLoader.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Template.h"
+#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/screen/UIAssetSeams.h"
 
 namespace {
 
@@ -123,6 +127,34 @@ TEST_F(SceneLoading, ProgressWeighsTheBundleAndTheSceneLoadAlike) {
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]) << "at frame " << i;
     EXPECT_LE(seen.front(), 0.5f) << "the scene load has not started: (bundle + 0) / 2";
     EXPECT_EQ(seen.back(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The screens and previews reach the asset layer through seams the manager installs.
+TEST_F(SceneLoading, TheScreenAndPreviewSeamsAnswerFromTheAssetLayer) {
+    InstallAssetSeams();
+    EXPECT_FALSE(UIAssetSeams::SceneIsLoading());
+    SceneLoader::instance().isLoadingSene = true;
+    EXPECT_TRUE(UIAssetSeams::SceneIsLoading()) << "screen loads wait for the scene";
+    SceneLoader::instance().isLoadingSene = false;
+
+    ResourcesMgr::getInstance().addTemplate(
+        7, std::make_shared<host::TextAsset>(host::TextAsset{"Npc", R"({"name": "Npc"})"}));
+    ResourcesMgr::getInstance().addTemplate(
+        8, std::make_shared<host::TextAsset>(host::TextAsset{"Bad", "no layout"}));
+    std::vector<std::string> arrived;
+    for (int id : {7, 8}) {
+        PreviewSources::Instance().getTemplateAsync(id, [&](std::shared_ptr<const host::Template> layout) {
+            arrived.push_back(layout ? layout->Name() : "none");
+        });
+    }
+    EXPECT_EQ(arrived, (std::vector<std::string>{"Npc", "none"}));
+    EXPECT_FALSE(PreviewSources::Instance().getResourcePo(424242).has_value());
+    ResetAssetSeams();
+    EXPECT_FALSE(PreviewSources::Instance().getTemplateAsync);
 }
 
 }  // namespace
