@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "assets/ObjectPool.h"
 #include "assets/ObjectPoolCacheable.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -97,6 +98,55 @@ TEST_F(CellPools, ErrorsNameWhatIsMissing) {
               "ObjectPoolCacheable.Put: the object is null.");
     EXPECT_EQ(Raised([&] { ObjectPoolCacheable::Put(CacheVar::MultiNewTaskMarryItem, &list); }),
               "MultiNewTaskMarryItem is null.");
+}
+
+}  // namespace
+
+namespace {
+
+class TemplatePool : public testing::Test {
+protected:
+    void SetUp() override {
+        engine = std::make_unique<host::Engine>(clock);
+        for (const char* name : {"Spark", "Smoke", "Ring"})
+            pool.objectTemplates.push_back(
+                host::Template::Parse(std::string(R"({"name": ")") + name + "\"}"));
+    }
+    host::ManualClock clock;
+    std::unique_ptr<host::Engine> engine;
+    ObjectPool pool;
+};
+
+TEST_F(TemplatePool, StartBuffersTheGivenAmountsAndTheDefaultForTheRest) {
+    pool.amountToBuffer = {2};
+    pool.Start();
+    EXPECT_EQ(pool.PooledCount(0), 2u);
+    EXPECT_EQ(pool.PooledCount(1), 5u);
+    EXPECT_EQ(pool.PooledCount(2), 5u);
+    ASSERT_NE(pool.containerObject(), nullptr);
+    EXPECT_EQ(pool.containerObject()->Name(), "ObjectPool");
+}
+
+TEST_F(TemplatePool, TakesPooledCopiesFirstAndMakesNewOnesOnlyWhenAsked) {
+    pool.amountToBuffer = {1, 0, 0};
+    pool.Start();
+    host::GameObject* spark = pool.GetObjectForType("Spark", true);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->Name(), "Spark");
+    EXPECT_TRUE(spark->ActiveSelf());
+    EXPECT_EQ(spark->Parent(), nullptr);
+    EXPECT_EQ(pool.GetObjectForType("Spark", true), nullptr) << "only pooled, and none left";
+    host::GameObject* fresh = pool.GetObjectForType("Spark", false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, spark);
+    EXPECT_EQ(pool.GetObjectForType("Missing", false), nullptr);
+    pool.PoolObject(spark);
+    EXPECT_FALSE(spark->ActiveSelf());
+    EXPECT_EQ(spark->Parent(), pool.containerObject());
+    host::GameObject& stranger = host::GameObject::Create("Stranger");
+    pool.PoolObject(&stranger);
+    EXPECT_EQ(stranger.Parent(), nullptr) << "no template of its name: left alone";
+    pool.PoolObject(nullptr);
 }
 
 }  // namespace
