@@ -76,8 +76,12 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 std::string Image::Describe() const {
-    if (sprite.IsNone()) return {};
-    return "sprite=" + sprite.atlas + ":" + sprite.name;
+    std::string text = sprite.IsNone() ? std::string() : "sprite=" + sprite.atlas + ":" + sprite.name;
+    if (type == Type::Filled) {
+        if (!text.empty()) text += ' ';
+        text += "fill=" + std::to_string(static_cast<int>(fillAmount * 100 + 0.5f)) + "%";
+    }
+    return text;
 }
 
 std::string RawImage::Describe() const {

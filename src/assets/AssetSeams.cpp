@@ -3,14 +3,21 @@
 #include <memory>
 
 #include "assets/AssetLoader.h"
+#include "assets/ObjectPoolCacheable.h"
+#include "assets/ResourcesMgr.h"
+#include "assets/SceneLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
+#include "host/widgets/Template.h"
+#include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
 
 using AssetBundles::Manager::AssetLoader;
 
 void InstallAssetSeams() {
+    // Lists of cells of varying heights take their cells from the screens' pools.
+    ObjectPoolCacheable::InstallAsCellPool();
     StaticDataManager::openBundles = [](std::function<void()> done) {
         // A build whose index lists no tables keeps them beside the package, in the registry's folder.
         if (!AssetBundleManager::IsListed(StaticDataManager::kNormalBundle)) {
@@ -44,10 +51,39 @@ void InstallAssetSeams() {
     UIAssetSeams::releaseBundle = [](const std::string& bundle) {
         AssetBundleManager::UnloadAssetBundle(bundle, false);
     };
+    UIAssetSeams::sceneIsLoading = [] {
+        SceneLoader* loader = SceneLoader::Existing();
+        return loader && loader->isLoadingSene;
+    };
+    PreviewSources& previews = PreviewSources::Instance();
+    previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSources::Resource> {
+        const ResourcePo* row = ResourcesMgr::getInstance().getResourcePo(resourceId);
+        if (!row) return std::nullopt;
+        return PreviewSources::Resource{row->id, row->profab, row->bonePath, row->horsePos};
+    };
+    previews.getTemplateAsync = [](int resourceId,
+                                   std::function<void(std::shared_ptr<const host::Template>)> arrived) {
+        ResourcesMgr::getInstance().getTemplateAsync(resourceId,
+                                                     [arrived = std::move(arrived)](AssetObject asset) {
+                                                         std::shared_ptr<const host::Template> layout;
+                                                         // A template asset that is no layout is shown as
+                                                         // nothing, like a missing one.
+                                                         if (asset) {
+                                                             try {
+                                                                 layout = host::Template::Parse(asset->text);
+                                                             } catch (const host::TemplateError&) {
+                                                             }
+                                                         }
+                                                         arrived(layout);
+                                                     });
+    };
 }
 
 void ResetAssetSeams() {
     StaticDataManager::openBundles = {};
     LocalizationText::loadSync = {};
     UIAssetSeams::releaseBundle = {};
+    UIAssetSeams::sceneIsLoading = {};
+    PreviewSources::Instance().getResourcePo = {};
+    PreviewSources::Instance().getTemplateAsync = {};
 }

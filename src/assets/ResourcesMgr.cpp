@@ -187,6 +187,10 @@ void ResourcesMgr::loadEffectAsync(const std::string& folder, const std::string&
         AssetType::Prefab, folder);
 }
 
+void ResourcesMgr::loadStoryModelToCache() {
+    if (sceneLoadFinished) sceneLoadFinished();
+}
+
 void ResourcesMgr::clearMemery() {
     DebugUtil::log("释放游戏内存", 2);
     sprites.clear();

@@ -60,6 +60,10 @@ public:
     // Frees memory after a scene change: the sprite cache and every bundle at 0.
     void clearMemery();
     static bool isLowIphone() { return false; }
+    // Tells the scene controller that the map is in place.
+    void loadStoryModelToCache();
+    // The world's side of that call, installed by the scene controller; none before a map.
+    static inline std::function<void()> sceneLoadFinished;
 
     LRUCache<std::int32_t, ResourcesCacheVO> templates{100};
     LRUCache<std::string, ResourcesCacheVO> uiTemplates{15};

@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/LoadingProxy.h"
+#include "login/LoadingSceneMediator.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
 #include "login/UserProxy.h"
@@ -22,7 +24,6 @@ const PlaceholderRow kProxies[] = {
     {"HttpRequestServerListProxy", kModel},
     {"GameServerProxy", kModel},
     {"PhoneInforProxy", kModel},
-    {"LoadingProxy", kModel},
     {"NoticeProxy", kModel},
 };
 
@@ -35,7 +36,6 @@ const PlaceholderRow kMediators[] = {
     {"YSDKLoginMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-    {"LoadingSceneMediator", kNone},
     {"NoticeMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
     {"LoginQueueMediator", kNone},
@@ -53,7 +53,9 @@ constexpr std::string_view kCommands[] = {
 void RegisterLoginClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<UserProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<LoadingProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<LoadingSceneMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BundleWorld.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetLoader.h"
@@ -14,84 +15,6 @@
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
-
-using AssetBundles::Manager::AssetLoader;
-namespace fs = std::filesystem;
-
-// A package of small bundles in folder "b", listed in both indexes with equal CRCs (so they open
-// from the package), on an engine whose frames the test steps.
-class BundleWorld : public ::testing::Test {
-protected:
-    fs::path root, package;
-    host::ManualClock clock;
-    std::unique_ptr<host::Engine> engine;
-
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(testing::TempDir()) / (std::string("bundles_") + info->name());
-        fs::remove_all(root);
-        package = root / "package";
-        fs::create_directories(package / "b");
-        host::Application::SetDataPath(package);
-        host::Application::SetPersistentDataPath(root / "data");
-        AssetBundleManagerSettings::ResetForTests();
-        AssetBundleManagerSettings::GetSettings()->m_LoadMode = AssetBundleLoadMode::StreamingAssets;
-        engine = std::make_unique<host::Engine>(clock);
-        UpdateGame::Ensure();
-    }
-    void TearDown() override {
-        AssetLoader::ResetForTests();
-        AssetBundleManager::ResetForTests();
-        ResourcesMgr::ResetForTests();
-        engine.reset();
-        UpdateGame::ResetForTests();
-        host::BundleRegistry::Clear();
-        AssetBundleManagerSettings::ResetForTests();
-        fs::remove_all(root);
-    }
-    // A bundle with one text asset named after it ("a.bundle" holds "A"), listed with its deps.
-    void Bundle(const std::string& file, std::vector<std::string> deps = {}, bool archive = true) {
-        const fs::path path = package / "b" / file;
-        if (archive) {
-            host::BundleWriter writer;
-            writer.Add("Assets/" + Asset(file) + ".txt", "text of " + file);
-            std::string error;
-            ASSERT_TRUE(writer.Write(path, error)) << error;
-        } else {
-            std::ofstream(path) << "no archive";
-        }
-        AssetBundleInfo info;
-        info.name = file;
-        info.directory = "b";
-        info.crc = 7;
-        if (!deps.empty()) info.dependencies = deps;
-        UpdateGame& game = *UpdateGame::Instance();
-        game._netVersionDict.Add(info);
-        game._localVersionDict.Add(info);
-    }
-    static std::string Asset(const std::string& file) {
-        std::string name = file.substr(0, file.find('.'));
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        return name;
-    }
-    void Frame() {
-        clock.Advance(1.0 / 30);
-        engine->Step();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    static int Count(const std::string& file) {
-        const auto& loaded = AssetBundleManager::LoadedBundles();
-        auto it = loaded.find(file);
-        return it == loaded.end() ? -1 : it->second.referencedCount;
-    }
-    // Loads one asset through the loader; the result lands in `out` (set to "none" for none).
-    static void Load(const std::string& bare, std::string& out) {
-        AssetLoader::LoadAsync(bare, Asset(bare + ".bundle"),
-                               [&out](AssetObject asset) { out = asset ? asset->text : "none"; });
-    }
-};
 
 TEST_F(BundleWorld, ReferenceCountsAndOpensFollowTheTable) {
     Bundle("d.bundle");

@@ -10,6 +10,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
+#include "core/records/SystemParamPo.h"
 #include "host/analytics/Analytics.h"
 #include "host/android/AndroidBridge.h"
 #include "host/bundle/BundleRegistry.h"
@@ -90,6 +91,41 @@ TEST_F(StartupRoad, FromThePackageToTheServerListRequest) {
     EXPECT_EQ(MwsdkGameHandler::Sdk, nullptr) << "QOV names no store channel";
     EXPECT_EQ(server->CountOf("a.bundle"), 1);
     EXPECT_TRUE(std::filesystem::is_directory(data / "Video"));
+}
+
+// The demo's package and the realm's resource tree, as the build lays them out: the realm changed
+// a row of the tables and added scene bundles.
+class DemoRoad : public StartupRoad {
+protected:
+    void SetUp() override {
+        StartupRoad::SetUp();
+        const std::filesystem::path built(CLIENT_BINARY_DIR);
+        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy(built / "package", package, options);
+        std::filesystem::copy(built / "resources", resources, options);
+        WritePackageVersion();
+    }
+};
+
+TEST_F(DemoRoad, StartUpReadsTheTableRowTheRealmChangedFromTheCacheWithoutAnotherRequest) {
+    BuildClient();
+    ASSERT_TRUE(RunUntil([&] { return !events.empty() && events.back() == "REQUEST_SERVERLIST"; }));
+
+    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->param, "1200") << "the package's copy says 1000";
+    // Patching fetched the changed bundle once; opening it took it from the cache.
+    EXPECT_EQ(server->CountOf("config_bundle_normal.bundle"), 1);
+    EXPECT_EQ(server->CountOf("config_bundle_scenedeploy.bundle"), 0);
+    const LoadedAssetBundle* normal = AssetBundleManager::GetLoadedAssetBundle("config_bundle_normal.bundle");
+    ASSERT_NE(normal, nullptr);
+    EXPECT_NE(normal->assetBundle->Path().string().find(data.string()), std::string::npos)
+        << normal->assetBundle->Path();
+    const LoadedAssetBundle* placement =
+        AssetBundleManager::GetLoadedAssetBundle("config_bundle_scenedeploy.bundle");
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(std::filesystem::weakly_canonical(placement->assetBundle->Path()),
+              std::filesystem::weakly_canonical(package / "config" / "config_bundle_scenedeploy.bundle"));
 }
 
 std::string SignWith(EVP_PKEY* key, const std::string& bytes) {

@@ -11,7 +11,7 @@ namespace UIAssetSeams {
 
 std::shared_ptr<const host::Template> CachedUiTemplate(const std::string&) { return nullptr; }
 
-bool SceneIsLoading() { return false; }
+bool SceneIsLoading() { return sceneIsLoading && sceneIsLoading(); }
 
 std::string UiBundleName(const std::string& assetName) {
     if (assetName.empty() || assetName.find('/') != std::string::npos ||

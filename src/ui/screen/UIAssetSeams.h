@@ -23,6 +23,8 @@ bool SceneIsLoading();
 void ReleaseUiBundle(const std::string& assetName);
 // The bundle name of a screen's asset name, or "" for a name that is refused.
 std::string UiBundleName(const std::string& assetName);
+// The asset layer's scene-loader flag, once it is installed.
+inline std::function<bool()> sceneIsLoading;
 // The asset layer's release of a bare bundle name, once it is installed.
 inline std::function<void(const std::string&)> releaseBundle;
 
