@@ -1,5 +1,6 @@
 #include "assets/AssetSeams.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "assets/AssetLoader.h"
@@ -51,6 +52,24 @@ void InstallAssetSeams() {
     UIAssetSeams::releaseBundle = [](const std::string& bundle) {
         AssetBundleManager::UnloadAssetBundle(bundle, false);
     };
+    // Screen bundles open through the manager, so their dependencies and counts are its own; a
+    // build whose index lists no screens keeps them in the registry's folder.
+    UIAssetSeams::loadUiText = [](const std::string& bundle,
+                                  const std::string& asset) -> std::optional<std::string> {
+        const std::string file = bundle + ".bundle";
+        if (!AssetBundleManager::IsListed(file)) {
+            host::Bundle* resident = host::BundleRegistry::Find(file);
+            if (!resident) {
+                if (!std::filesystem::exists(host::BundleRegistry::Folder() / file)) return std::nullopt;
+                std::string error;
+                resident = host::BundleRegistry::Load(file, error);
+            }
+            return resident ? resident->LoadText(asset) : std::nullopt;
+        }
+        AssetObject loaded = AssetLoader::LoadSync(bundle, asset, AssetType::Prefab);
+        if (!loaded) return std::nullopt;
+        return loaded->text;
+    };
     UIAssetSeams::sceneIsLoading = [] {
         SceneLoader* loader = SceneLoader::Existing();
         return loader && loader->isLoadingSene;
@@ -84,6 +103,7 @@ void ResetAssetSeams() {
     LocalizationText::loadSync = {};
     UIAssetSeams::releaseBundle = {};
     UIAssetSeams::sceneIsLoading = {};
+    UIAssetSeams::loadUiText = {};
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
 }

@@ -4,10 +4,14 @@
 #include <cctype>
 
 #include "assets/AssetLoader.h"
+#include "assets/SceneLoader.h"
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
+#include "host/log/Log.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Template.h"
 
 namespace {
 ResourcesMgr*& TheManager() {
@@ -185,6 +189,32 @@ void ResourcesMgr::loadEffectAsync(const std::string& folder, const std::string&
             AssetBundleManager::UnloadAssetBundle(bundle, false);
         },
         AssetType::Prefab, folder);
+}
+
+std::optional<host::Sprite> ResourcesMgr::loadSpriteSync(const std::string& folder,
+                                                         const std::string& assetName) {
+    const std::string key = SPRITE_BUNDLE_NAME_SUFFIX + Lower(assetName);
+    if (auto it = sprites.find(key); it != sprites.end()) return it->second;
+    AssetObject texture =
+        host::BundleRegistry::IsBundleName(key + ".bundle")
+            ? AssetBundles::Manager::AssetLoader::LoadSync(key, assetName, AssetType::Texture, folder)
+            : nullptr;
+    if (!texture) {
+        DebugUtil::log("ResourcesMgr.loadResource:加载资源出错：" + key, 0);
+        return std::nullopt;
+    }
+    texture->name = assetName;
+    host::Sprite sprite{key, assetName};
+    sprites[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const host::Template> ResourcesMgr::Load(const std::string& resPath) {
+    if (SceneLoader* loader = SceneLoader::Existing(); loader && loader->isLoadingSene) {
+        host::Log::Error("the scene is loading, will crash. " + resPath);
+        return nullptr;
+    }
+    return host::Resources::Instance().LoadTemplate(resPath);
 }
 
 void ResourcesMgr::loadStoryModelToCache() {

@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "assets/AssetObject.h"
 #include "assets/LRUCache.h"
 #include "core/records/ResourcePo.h"
+#include "host/widgets/Graphic.h"
+
+namespace host {
+class Template;
+}
 
 // An entry of the template caches; its disposal does nothing, so dropping one drops a reference.
 struct ResourcesCacheVO {
@@ -17,6 +24,11 @@ struct ResourcesCacheVO {
     std::int32_t resId = 0;
     bool isClear = false;
     AssetObject cacheObj;
+};
+
+// An entry of the sound cache of combat actions: one clip; its disposal does nothing.
+struct AudioClipNode {
+    AssetObject Clip;
 };
 
 // One place to load the art the client shows: templates by resource id through the resource
@@ -56,6 +68,15 @@ public:
                            const std::string& suffix, Loaded callback);
     void loadEffectAsync(const std::string& folder, const std::string& assetName, Loaded callback);
 
+    // The sprite of a texture of "sprite_bundle_" + the lower-case name, kept by bundle name until
+    // the next memory release; nullopt (logged) when the bundle or its texture is missing. The
+    // bundle stays loaded.
+    std::optional<host::Sprite> loadSpriteSync(const std::string& folder, const std::string& assetName);
+
+    // A template of the packaged resources, or nullptr. Refused while a scene loads, when a
+    // synchronous read would stall the scene's own.
+    static std::shared_ptr<const host::Template> Load(const std::string& resPath);
+
     void clearTemplates() { templates.Clear(); }
     // Frees memory after a scene change: the sprite cache and every bundle at 0.
     void clearMemery();
@@ -67,7 +88,8 @@ public:
 
     LRUCache<std::int32_t, ResourcesCacheVO> templates{100};
     LRUCache<std::string, ResourcesCacheVO> uiTemplates{15};
-    std::map<std::string, AssetObject> sprites;
+    LRUCache<std::string, AudioClipNode> audioCache{40};
+    std::map<std::string, host::Sprite> sprites;
 
     static void ResetForTests();
 

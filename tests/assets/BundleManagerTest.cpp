@@ -7,6 +7,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetLoader.h"
+#include "assets/AssetSeams.h"
 #include "assets/LRUCache.h"
 #include "assets/ResourcesMgr.h"
 #include "assets/patch/UpdateGame.h"
@@ -15,6 +16,7 @@
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "ui/screen/UIAssetSeams.h"
 
 TEST_F(BundleWorld, ReferenceCountsAndOpensFollowTheTable) {
     Bundle("d.bundle");
@@ -247,4 +249,59 @@ TEST_F(BundleWorld, TheHundredAndFirstTemplateEvictsAndAHitAnswersInsideTheCall)
     manager.getTemplateAsync(2, [&](AssetObject asset) { answered = asset != nullptr; });
     EXPECT_TRUE(answered);
     EXPECT_EQ(manager.templates.Order().front(), 2);
+}
+
+TEST_F(BundleWorld, ASpriteIsBuiltOnceWhateverTheCaseOfItsName) {
+    host::BundleWriter writer;
+    writer.Add("Sprites/Icon.png", "pixels");
+    std::string error;
+    ASSERT_TRUE(writer.Write(package / "b" / "sprite_bundle_icon.bundle", error)) << error;
+    Bundle("d.bundle");
+    AssetBundleInfo info;
+    info.name = "sprite_bundle_icon.bundle";
+    info.directory = "b";
+    info.crc = 7;
+    UpdateGame::Instance()->_netVersionDict.Add(info);
+    UpdateGame::Instance()->_localVersionDict.Add(info);
+
+    ResourcesMgr& manager = ResourcesMgr::getInstance();
+    const auto first = manager.loadSpriteSync("", "Icon");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->name, "Icon");
+    const auto second = manager.loadSpriteSync("", "ICON");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, *first) << "the sprite kept under the lower-case bundle name";
+    EXPECT_EQ(host::BundleRegistry::Opens("sprite_bundle_icon.bundle"), 1);
+    EXPECT_EQ(Count("sprite_bundle_icon.bundle"), 1) << "the bundle is not released";
+    EXPECT_FALSE(manager.loadSpriteSync("", "Missing").has_value());
+    EXPECT_FALSE(manager.loadSpriteSync("", "../d").has_value()) << "no name leaves the index";
+    manager.clearMemery();
+    EXPECT_TRUE(manager.sprites.empty());
+}
+
+TEST_F(BundleWorld, ScreenBundlesOpenThroughTheManagerWithTheirDependencies) {
+    host::BundleWriter writer;
+    writer.Add("UI/Shop/ShopPanel.json", R"({"name": "ShopPanel"})");
+    std::string error;
+    ASSERT_TRUE(writer.Write(package / "b" / "ui_bundle_shoppanel.bundle", error)) << error;
+    Bundle("d.bundle");
+    AssetBundleInfo info;
+    info.name = "ui_bundle_shoppanel.bundle";
+    info.directory = "b";
+    info.crc = 7;
+    info.dependencies = std::vector<std::string>{"d.bundle"};
+    UpdateGame::Instance()->_netVersionDict.Add(info);
+    UpdateGame::Instance()->_localVersionDict.Add(info);
+
+    InstallAssetSeams();
+    const auto text = UIAssetSeams::loadUiText("ui_bundle_shoppanel", "ShopPanel");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, R"({"name": "ShopPanel"})");
+    EXPECT_EQ(Count("ui_bundle_shoppanel.bundle"), 1);
+    EXPECT_EQ(Count("d.bundle"), 1) << "its dependency opened and counted by the manager";
+    UIAssetSeams::ReleaseUiBundle("ShopPanel");
+    EXPECT_EQ(Count("ui_bundle_shoppanel.bundle"), 0);
+    EXPECT_EQ(Count("d.bundle"), 0);
+    EXPECT_FALSE(UIAssetSeams::loadUiText("ui_bundle_none", "None").has_value());
+    ResetAssetSeams();
 }

@@ -3,7 +3,9 @@
 #include "BundleWorld.h"
 #include "assets/AssetSeams.h"
 #include "assets/SceneLoader.h"
+#include "host/log/Log.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
@@ -155,6 +157,25 @@ TEST_F(SceneLoading, TheScreenAndPreviewSeamsAnswerFromTheAssetLayer) {
     EXPECT_FALSE(PreviewSources::Instance().getResourcePo(424242).has_value());
     ResetAssetSeams();
     EXPECT_FALSE(PreviewSources::Instance().getTemplateAsync);
+}
+
+TEST_F(SceneLoading, ThePackagedLoadIsRefusedWhileASceneLoads) {
+    host::Resources::Instance().Add("Prefab/Sprite/SkillIcon/default", R"({"name": "default"})");
+    std::vector<std::string> errors;
+    const int subscription =
+        host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType type) {
+            if (type == host::LogType::Error) errors.push_back(message);
+        });
+    ASSERT_NE(ResourcesMgr::Load("Prefab/Sprite/SkillIcon/default"), nullptr);
+    SceneLoader::instance().isLoadingSene = true;
+    EXPECT_EQ(ResourcesMgr::Load("Prefab/Sprite/SkillIcon/default"), nullptr) << "even an existing one";
+    SceneLoader::instance().isLoadingSene = false;
+    host::Log::Pump();
+    host::Log::Unsubscribe(subscription);
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{"the scene is loading, will crash. Prefab/Sprite/SkillIcon/default"}));
+    host::Resources::ResetForTests();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -27,5 +28,9 @@ std::string UiBundleName(const std::string& assetName);
 inline std::function<bool()> sceneIsLoading;
 // The asset layer's release of a bare bundle name, once it is installed.
 inline std::function<void(const std::string&)> releaseBundle;
+// The asset layer's synchronous read of one asset of a bare bundle name, counted like any load of
+// the bundle; nullopt when it is absent. Until it is installed screens read the registry's folder.
+inline std::function<std::optional<std::string>(const std::string& bundle, const std::string& asset)>
+    loadUiText;
 
 }  // namespace UIAssetSeams
