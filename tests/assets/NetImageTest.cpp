@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -92,12 +93,19 @@ protected:
         return object.AddComponent<NetImage>();
     }
     std::string Url(const std::string& file) { return "http://" + server->HostPort() + "/" + file; }
-    // Frames until the condition holds, at most 20 real seconds.
+    // Frames until the condition holds, at most 60 real seconds. The game clock moves no faster
+    // than real time: the download's time-outs run on it, and a loaded machine can take longer
+    // than a burst of 30-per-second frames would allow to answer over the loopback.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto start = std::chrono::steady_clock::now();
+        const auto giveUp = start + std::chrono::seconds(60);
+        auto last = start;
         while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp) return false;
-            clock.Advance(1.0 / 30);
+            const auto now = std::chrono::steady_clock::now();
+            if (now > giveUp) return false;
+            const double real = std::chrono::duration<double>(now - last).count();
+            last = now;
+            clock.Advance(std::min(real, 1.0 / 30));
             engine->Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
