@@ -1,4 +1,5 @@
 #include "assets/patch/PatchFiles.h"
+#include "core/http/QueryValue.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,9 @@ TEST(PatchFilesTest, TheExcludeListTakesTheTextBeforeTheFirstSemicolon) {
 }
 
 TEST(PatchFilesTest, QueryValuesArePercentEncoded) {
-    EXPECT_EQ(PatchFiles::EncodeQueryValue("qov"), "qov");
-    EXPECT_EQ(PatchFiles::EncodeQueryValue("1.0\n"), "1.0%0A");
-    EXPECT_EQ(PatchFiles::EncodeQueryValue("a&b=c"), "a%26b%3Dc");
+    EXPECT_EQ(EncodeQueryValue("qov"), "qov");
+    EXPECT_EQ(EncodeQueryValue("1.0\n"), "1.0%0A");
+    EXPECT_EQ(EncodeQueryValue("a&b=c"), "a%26b%3Dc");
 }
 
 }  // namespace

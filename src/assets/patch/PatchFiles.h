@@ -34,7 +34,4 @@ bool IsUpdateChannel(std::string_view channel);
 // None when the version has no ".".
 std::optional<std::string> VersionFolder(std::string_view version);
 
-// Percent-encodes everything but unreserved characters, for a value in a query.
-std::string EncodeQueryValue(std::string_view value);
-
 }  // namespace PatchFiles

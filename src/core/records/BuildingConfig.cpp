@@ -8,6 +8,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/random/RandomUtil.h"
 #include "base/singleton/TestReset.h"
+#include "core/http/QueryValue.h"
 #include "host/net/NetAddress.h"
 
 namespace {
@@ -107,37 +108,16 @@ std::string BuildingConfig::getPort() {
     return ":" + std::to_string(serverListPorts[static_cast<std::size_t>(pick)]);
 }
 
-namespace {
-
-// The channel and version come from the package's version file: a stray line break or "&" in
-// them must not change the query.
-std::string EncodeQueryValue(const std::string& value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string BuildingConfig::getServerListURL() {
     const std::string path = "/CommonServerQOV/serverList?clientChannel={0}&&clientVersion={1}";
     return serverListScheme + "://" + serverListURL() +
-           Replace(Replace(path, "{0}", EncodeQueryValue(clientChannel)), "{1}", EncodeQueryValue(clientVersion));
+           Replace(Replace(path, "{0}", EncodeQueryValue(clientChannel)), "{1}",
+                   EncodeQueryValue(clientVersion));
 }
 
 std::string BuildingConfig::getNoticeURL() {
-    return serverListScheme + "://" + serverListURL() + "/CommonServerQOV/notice?channel=" +
-           EncodeQueryValue(clientChannel);
+    return serverListScheme + "://" + serverListURL() +
+           "/CommonServerQOV/notice?channel=" + EncodeQueryValue(clientChannel);
 }
 
 std::string BuildingConfig::getIPAndPort() {
