@@ -70,7 +70,9 @@ TEST(NetImageSize, OnlyPngAndJpegHeadersGiveASize) {
 class NetImages : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) / "net_images";
+        // One folder a test: CTest runs the tests of this file side by side.
+        folder = fs::path(testing::TempDir()) /
+                 (std::string("net_images_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         std::ofstream(folder / "face.png", std::ios::binary) << Png(128, 64);

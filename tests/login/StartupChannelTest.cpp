@@ -59,7 +59,10 @@ class FirstScene : public ::testing::Test {
 protected:
     host::ManualClock clock;
     host::Engine engine{clock};
-    std::filesystem::path package = std::filesystem::path(testing::TempDir()) / "first_scene_package";
+    // One package a test: CTest runs the tests of this file side by side.
+    std::filesystem::path package =
+        std::filesystem::path(testing::TempDir()) /
+        (std::string("first_scene_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     bool mainLoaded = false;
 
     void Run(const std::string& versionText) {
