@@ -237,6 +237,19 @@ void AssetBundleManager::Pin(const std::vector<std::string>& names, int by) {
     }
 }
 
+bool AssetBundleManager::OpenForOperation(const std::string& file, AssetBundleLoadOperation& operation,
+                                          std::string& error) {
+    if (!ServerRecord(file)) {
+        // Nothing would ever open it: the asker hears none on a later frame instead of never.
+        error = file + " is not in the bundle index";
+        return false;
+    }
+    LoadAssetBundle(file);
+    operation.pinned = Watched(file);
+    Pin(operation.pinned, 1);
+    return true;
+}
+
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(
     const std::string& bundle, const std::string& assetName, AssetType type, const std::string&) {
     const std::string file = bundle + ".bundle";
@@ -244,14 +257,7 @@ std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsyn
     Ensure();
     Log(LogType::Info, "Loading " + assetName + " from " + file + " bundle");
     auto operation = std::make_shared<AssetBundleLoadAssetOperationFull>(file, assetName, type);
-    if (!ServerRecord(file)) {
-        // Nothing would ever open it: the asker hears none on a later frame instead of never.
-        operation->m_DownloadingError = file + " is not in the bundle index";
-    } else {
-        LoadAssetBundle(file);
-        operation->pinned = Watched(file);
-        Pin(operation->pinned, 1);
-    }
+    OpenForOperation(file, *operation, operation->m_DownloadingError);
     S().m_InProgressOperations.push_back(operation);
     return operation;
 }
@@ -265,12 +271,7 @@ std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsyn
     Ensure();
     Log(LogType::Info, "Loading " + sceneName + " scene from " + file + " bundle");
     auto operation = std::make_shared<AssetBundleLoadLevelOperation>(file, sceneName, isAdditive);
-    if (!ServerRecord(file)) {
-        operation->m_DownloadingError = file + " is not in the bundle index";
-    } else {
-        LoadAssetBundle(file);
-        operation->pinned = Watched(file);
-        Pin(operation->pinned, 1);
+    if (OpenForOperation(file, *operation, operation->m_DownloadingError)) {
         for (const std::string& name : Watched(file)) {
             if (auto it = S().m_DownloadingLoads.find(name); it != S().m_DownloadingLoads.end())
                 loads.push_back(it->second);

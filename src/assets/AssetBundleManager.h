@@ -191,6 +191,10 @@ private:
     static std::shared_ptr<WrappedLoad> StartLoad(const AssetBundleInfo& info);
     static host::Bundle* LoadAssetFromFile(const std::string& file);
     static void Pin(const std::vector<std::string>& names, int by);
+    // Opens the file for an operation and pins it and its dependencies until the load starts; an
+    // unlisted file sets the operation's error instead. False when it was not opened.
+    static bool OpenForOperation(const std::string& file, AssetBundleLoadOperation& operation,
+                                 std::string& error);
     static const AssetBundleInfo* ServerRecord(const std::string& file);
 
     static inline LogMode m_LogMode = LogMode::All;
