@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/RoleInfoProxy.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"VipProxy", kModel},
-    {"RoleInfoProxy", kModel},
     {"ResourcePointProxy", kModel},
     {"PowerProxy", kModel},
     {"TitleViewProxy", kModel},
@@ -42,5 +42,6 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Placeholder);
     AddPlaceholderMediators(catalog, kMediators);
 }
