@@ -3,12 +3,106 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include "host/bundle/ZipError.h"
 
 namespace host {
+
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// A PNG's size from its header chunk, which the format puts first.
+bool ReadPngSize(std::string_view bytes, int& width, int& height) {
+    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return false;
+    const std::uint32_t w = BigEndian32(bytes, 16);
+    const std::uint32_t h = BigEndian32(bytes, 20);
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool ReadPositive(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [rest, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && rest == end && value > 0;
+}
+
+}  // namespace
+
+const char* AssetKindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Text: return "text";
+        case AssetKind::Texture: return "texture";
+        case AssetKind::Material: return "material";
+        case AssetKind::AudioClip: return "audio clip";
+        case AssetKind::AnimatorController: return "animator controller";
+        case AssetKind::AnimatorOverrideController: return "animator override controller";
+    }
+    return "asset";
+}
+
+std::string Asset::Property(const std::string& key) const {
+    auto it = properties.find(key);
+    return it == properties.end() ? std::string() : it->second;
+}
+
+AssetKind Asset::KindOfEntry(std::string_view entryPath) {
+    if (EndsWith(entryPath, ".png") || EndsWith(entryPath, ".texture")) return AssetKind::Texture;
+    if (EndsWith(entryPath, ".mat")) return AssetKind::Material;
+    if (EndsWith(entryPath, ".clip")) return AssetKind::AudioClip;
+    if (EndsWith(entryPath, ".overrideController")) return AssetKind::AnimatorOverrideController;
+    if (EndsWith(entryPath, ".controller")) return AssetKind::AnimatorController;
+    return AssetKind::Text;
+}
+
+std::optional<Asset> Asset::FromBytes(std::string name, AssetKind kind, std::string bytes, std::string& error) {
+    Asset asset;
+    asset.name = std::move(name);
+    asset.kind = kind;
+    if (kind == AssetKind::Text) {
+        asset.text = std::move(bytes);
+        return asset;
+    }
+    if (kind == AssetKind::Texture && ReadPngSize(bytes, asset.width, asset.height)) {
+        asset.text = std::move(bytes);
+        return asset;
+    }
+    std::istringstream lines(bytes);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto equals = line.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            error = asset.name + ": a " + AssetKindName(kind) + " line is no key=value: " + line.substr(0, 64);
+            return std::nullopt;
+        }
+        asset.properties[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    if (kind == AssetKind::Texture &&
+        !(ReadPositive(asset.Property("width"), asset.width) && ReadPositive(asset.Property("height"), asset.height))) {
+        error = asset.name + ": a texture needs a positive width and height";
+        return std::nullopt;
+    }
+    asset.text = std::move(bytes);
+    return asset;
+}
 
 struct Bundle::Archive {
     zip_t* handle = nullptr;
@@ -40,6 +134,10 @@ std::unique_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::str
         std::string_view path(entry);
         if (path.empty() || path.back() == '/') continue;  // folder entries carry no asset
         std::string name = AssetNameOf(path);
+        const AssetKind kind = Asset::KindOfEntry(path);
+        const bool known = std::any_of(bundle->kinded_.begin(), bundle->kinded_.end(),
+                                       [&](const Entry& e) { return e.kind == kind && e.name == name; });
+        if (!known) bundle->kinded_.push_back(Entry{name, kind, static_cast<std::uint64_t>(i)});
         if (!bundle->archive_->byName.emplace(name, static_cast<std::uint64_t>(i)).second) continue;
         bundle->names_.push_back(std::move(name));
         bundle->entries_.push_back(static_cast<std::uint64_t>(i));
@@ -88,6 +186,30 @@ std::optional<std::string> Bundle::LoadText(std::string_view asset) const {
     const auto index = IndexOf(asset);
     if (!index) return std::nullopt;
     return ReadEntry(*index);
+}
+
+std::optional<Asset> Bundle::LoadAsset(std::string_view asset, std::optional<AssetKind> kind) const {
+    for (const Entry& entry : kinded_) {
+        if (entry.name != asset || (kind && entry.kind != *kind)) continue;
+        auto bytes = ReadEntry(entry.index);
+        if (!bytes) return std::nullopt;
+        std::string error;
+        return Asset::FromBytes(entry.name, entry.kind, std::move(*bytes), error);
+    }
+    return std::nullopt;
+}
+
+std::vector<Asset> Bundle::LoadAllAssets(AssetKind kind) const {
+    std::vector<Asset> assets;
+    for (const Entry& entry : kinded_) {
+        if (entry.kind != kind) continue;
+        auto bytes = ReadEntry(entry.index);
+        if (!bytes) continue;
+        std::string error;
+        if (auto asset = Asset::FromBytes(entry.name, entry.kind, std::move(*bytes), error))
+            assets.push_back(std::move(*asset));
+    }
+    return assets;
 }
 
 std::vector<TextAsset> Bundle::LoadAllTextAssets() const {

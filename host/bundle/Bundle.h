@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,12 +11,43 @@
 
 namespace host {
 
-// One text asset of a bundle: its name (the entry's file name without folders and extension) and
-// its bytes as UTF-8 text.
-struct TextAsset {
+// What an entry of a bundle holds, told by its extension:
+//   .png                                  a texture; its size is read from the image header
+//   .texture                              a texture described as "width=" and "height=" lines
+//   .mat                                  a material ("shader=", "mainTexture=", other key=value lines)
+//   .clip                                 an audio clip ("length=" seconds)
+//   .controller                           an animator controller (key=value lines)
+//   .overrideController                   an animator override controller ("controller=" its base)
+//   anything else                         text: tables, screen and object templates, scenes
+enum class AssetKind { Text, Texture, Material, AudioClip, AnimatorController, AnimatorOverrideController };
+
+const char* AssetKindName(AssetKind kind);
+
+// One asset of a bundle: its name (the entry's file name without folders and extension), its
+// kind, and its bytes. Textures carry their size; the described kinds carry their key=value lines.
+struct Asset {
+    Asset() = default;
+    Asset(std::string assetName, std::string bytes) : name(std::move(assetName)), text(std::move(bytes)) {}
+
     std::string name;
     std::string text;
+    AssetKind kind = AssetKind::Text;
+    int width = 0;
+    int height = 0;
+    std::map<std::string, std::string> properties;
+
+    // The value of a described property; empty when absent.
+    std::string Property(const std::string& key) const;
+
+    // The kind of an entry by the extension of its path.
+    static AssetKind KindOfEntry(std::string_view entryPath);
+    // Reads the bytes of an entry of that kind; nullopt with the reason in `error` when they are
+    // no such asset (a texture without a readable size, a description line without "=").
+    static std::optional<Asset> FromBytes(std::string name, AssetKind kind, std::string bytes,
+                                          std::string& error);
 };
+// Text assets are the plain kind of Asset.
+using TextAsset = Asset;
 
 // A bundle file: a zip archive of named assets. Assets are addressed by name, the entry's file
 // name without its folders and extension ("Config/Normal/Ai.xml" is "Ai"); when two entries share
@@ -42,6 +74,12 @@ public:
     // read.
     std::optional<std::string> LoadText(std::string_view asset) const;
 
+    // The first asset of that name (and kind, when one is given) in archive order; nullopt when
+    // there is none or its bytes are no asset of its kind.
+    std::optional<Asset> LoadAsset(std::string_view asset, std::optional<AssetKind> kind = std::nullopt) const;
+    // Every asset of a kind, in archive order; entries that cannot be read are left out.
+    std::vector<Asset> LoadAllAssets(AssetKind kind) const;
+
     // Every asset as text, in archive order. An entry that cannot be read is left out.
     std::vector<TextAsset> LoadAllTextAssets() const;
 
@@ -60,6 +98,12 @@ private:
     std::unique_ptr<Archive> archive_;
     std::vector<std::string> names_;
     std::vector<std::uint64_t> entries_;  // archive index of names_[i]
+    struct Entry {
+        std::string name;
+        AssetKind kind;
+        std::uint64_t index;
+    };
+    std::vector<Entry> kinded_;  // the first entry of each name and kind, in archive order
 };
 
 // CRC-32 (the zip and zlib polynomial) of a byte string, and of a whole file (nullopt when the

@@ -136,11 +136,13 @@ void BundleRegistry::Fail(PendingOpen& open, std::string error) {
 }
 
 std::shared_ptr<BundleRegistry::PendingAsset> BundleRegistry::LoadAssetAsync(const std::string& bundleName,
-                                                                             const std::string& asset) {
+                                                                             const std::string& asset,
+                                                                             std::optional<AssetKind> kind) {
     State& state = TheState();
     auto load = std::make_shared<PendingAsset>();
     load->bundle_ = bundleName;
     load->asset_ = asset;
+    load->kind_ = kind;
     load->framesLeft_ = state.asyncFrames;
     state.pendingAssets.push_back(load);
     return load;
@@ -171,10 +173,7 @@ void BundleRegistry::Tick() {
             continue;
         }
         // The bundle may have been closed meanwhile: the load then ends without an asset.
-        if (Bundle* bundle = Find(load->bundle_)) {
-            if (auto text = bundle->LoadText(load->asset_))
-                load->result_ = TextAsset{load->asset_, std::move(*text)};
-        }
+        if (Bundle* bundle = Find(load->bundle_)) load->result_ = bundle->LoadAsset(load->asset_, load->kind_);
         load->done_ = true;
     }
 }

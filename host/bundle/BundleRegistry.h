@@ -65,23 +65,25 @@ public:
     // Fails a pending open (the file it waited for never came).
     static void Fail(PendingOpen& open, std::string error);
 
-    // An asset load that ends on a later frame; holds its own copy of the text.
+    // An asset load that ends on a later frame; holds its own copy of the asset.
     class PendingAsset {
     public:
         bool IsDone() const { return done_; }
         double Progress() const { return done_ ? 1.0 : 0.0; }
-        const std::optional<TextAsset>& Result() const { return result_; }
+        const std::optional<Asset>& Result() const { return result_; }
 
     private:
         friend class BundleRegistry;
         std::string bundle_;
         std::string asset_;
+        std::optional<AssetKind> kind_;
         int framesLeft_ = 1;
         bool done_ = false;
-        std::optional<TextAsset> result_;
+        std::optional<Asset> result_;
     };
-    static std::shared_ptr<PendingAsset> LoadAssetAsync(const std::string& bundleName,
-                                                        const std::string& asset);
+    // The asset of that name, and of that kind when one is given (Bundle::LoadAsset).
+    static std::shared_ptr<PendingAsset> LoadAssetAsync(const std::string& bundleName, const std::string& asset,
+                                                        std::optional<AssetKind> kind = std::nullopt);
 
     // Advances the pending opens and asset loads by one frame; those due end now, in request order.
     static void Tick();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "host/bundle/Bundle.h"
 #include "host/bundle/ZipError.h"
 
 namespace host {
@@ -39,7 +40,13 @@ bool BundleWriter::AddFolder(const std::filesystem::path& folder, std::string& e
             error = "cannot read " + file.string();
             return false;
         }
-        Add(file.lexically_relative(folder).generic_string(), std::move(bytes));
+        const std::string entry = file.lexically_relative(folder).generic_string();
+        const AssetKind kind = Asset::KindOfEntry(entry);
+        if (kind != AssetKind::Text && !Asset::FromBytes(Bundle::AssetNameOf(entry), kind, bytes, error)) {
+            error = file.string() + ": " + error;
+            return false;
+        }
+        Add(entry, std::move(bytes));
     }
     return true;
 }

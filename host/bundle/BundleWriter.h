@@ -16,7 +16,9 @@ public:
     void Add(std::string entryPath, std::string bytes);
 
     // Adds every regular file below `folder`, in path order, under its path relative to the
-    // folder. False with the reason in `error` when the folder cannot be read.
+    // folder. False with the reason in `error` when the folder cannot be read or a file is no
+    // asset of the kind its extension tells (Asset::KindOfEntry), so a bad description fails the
+    // pack instead of the load.
     bool AddFolder(const std::filesystem::path& folder, std::string& error);
 
     // Writes the archive, replacing `file`. False with the reason in `error` on failure, in which

@@ -38,6 +38,11 @@ public:
     // The template at the path, parsed once and then shared; nullptr when absent. A template
     // file that does not parse is logged and reads as absent.
     std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+    // The text of any other resource, "<root>/<path><extension>" on disk ("Materials/Skin", ".mat");
+    // nullopt when absent.
+    std::optional<std::string> LoadText(std::string_view path, std::string_view extension) const {
+        return ReadText(path, extension);
+    }
     // The sprite names of the atlas; empty when the atlas is absent.
     std::vector<std::string> LoadAtlas(std::string_view path);
     // How many times an atlas was read (files and memory alike); tests watch caching with it.

@@ -398,12 +398,13 @@ AssetObject AssetBundleManager::LoadAssetSync(const std::string& bundle, const s
         for (const std::string& dependency : dependencies) LoadAssetFromFile(dependency);
     }
     host::Bundle* opened = LoadAssetFromFile(file);
-    std::optional<std::string> text = opened ? opened->LoadText(assetName) : std::nullopt;
-    if (!text) {
+    // Looked up by name only, as the synchronous road always did.
+    std::optional<host::Asset> asset = opened ? opened->LoadAsset(assetName) : std::nullopt;
+    if (!asset) {
         DebugUtil::log("没有找到AssetBundle资源:" + assetName, 2);
         return nullptr;
     }
-    return std::make_shared<host::TextAsset>(host::TextAsset{assetName, std::move(*text)});
+    return std::make_shared<host::Asset>(std::move(*asset));
 }
 
 void AssetBundleManager::Update() {
@@ -463,7 +464,7 @@ bool AssetBundleLoadAssetOperationFull::Update() {
         Unpin();
         return false;
     }
-    m_Request = host::BundleRegistry::LoadAssetAsync(m_AssetBundleName, m_AssetName);
+    m_Request = host::BundleRegistry::LoadAssetAsync(m_AssetBundleName, m_AssetName, BundleKindOf(m_Type));
     Unpin();
     return false;
 }
@@ -480,7 +481,7 @@ bool AssetBundleLoadAssetOperationFull::IsDone() {
 
 AssetObject AssetBundleLoadAssetOperationFull::GetAsset() {
     if (!m_Request || !m_Request->IsDone() || !m_Request->Result()) return nullptr;
-    return std::make_shared<host::TextAsset>(*m_Request->Result());
+    return std::make_shared<host::Asset>(*m_Request->Result());
 }
 
 // Scene operation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/bundle/Bundle.h"
@@ -28,4 +29,18 @@ enum class AssetType {
 };
 
 // An asset taken out of a bundle. It stays valid after its bundle is freed.
-using AssetObject = std::shared_ptr<host::TextAsset>;
+using AssetObject = std::shared_ptr<host::Asset>;
+
+// The bundle kind an asynchronous load asks for: the kinds a bundle keeps apart from its texts
+// (a texture and a template of one name may share a bundle); any other type takes the first asset
+// of the name.
+inline std::optional<host::AssetKind> BundleKindOf(AssetType type) {
+    switch (type) {
+        case AssetType::Texture: return host::AssetKind::Texture;
+        case AssetType::Material: return host::AssetKind::Material;
+        case AssetType::AudioClip: return host::AssetKind::AudioClip;
+        case AssetType::AnimatorController: return host::AssetKind::AnimatorController;
+        case AssetType::AnimatorOverrideController: return host::AssetKind::AnimatorOverrideController;
+        default: return std::nullopt;
+    }
+}

@@ -4,12 +4,15 @@
 #include <cctype>
 
 #include "assets/AssetLoader.h"
+#include "assets/CombatSeams.h"
 #include "assets/SceneLoader.h"
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Task.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 
@@ -28,6 +31,38 @@ std::string Lower(std::string text) {
 std::string LastSegment(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The sprite a sprite-drawing template shows: its root's "sprite", written "atlas:name".
+host::Sprite SpriteOf(const std::shared_ptr<const host::Template>& layout) {
+    if (!layout) return {};
+    const auto it = layout->Root().find("sprite");
+    if (it == layout->Root().end() || !it->is_string()) return {};
+    const std::string text = it->get<std::string>();
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return host::Sprite{"", text};
+    return host::Sprite{text.substr(0, colon), text.substr(colon + 1)};
+}
+
+AssetObject ReadPackagedMaterial(const std::string& path, const std::string& name) {
+    std::optional<std::string> text = host::Resources::Instance().LoadText(path, ".mat");
+    if (!text) return nullptr;
+    std::string error;
+    auto material = host::Asset::FromBytes(name, host::AssetKind::Material, std::move(*text), error);
+    if (!material) {
+        DebugUtil::log(error, 0);
+        return nullptr;
+    }
+    return std::make_shared<host::Asset>(std::move(*material));
+}
+
+// The packaged-resources road of a dress material: the load is asked now and answered a frame on.
+host::Task LoadDressMaterial(std::string path, ResourcesMgr::Renderer renderer,
+                             ResourcesMgr::MaterialLoaded callback, std::int64_t uid) {
+    co_await host::NextFrame{};
+    const auto slash = path.find_last_of('/');
+    AssetObject material = ReadPackagedMaterial(path, slash == std::string::npos ? path : path.substr(slash + 1));
+    if (callback) callback(renderer, material, uid);
 }
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&ResourcesMgr::ResetForTests);
@@ -203,18 +238,112 @@ std::optional<host::Sprite> ResourcesMgr::loadSpriteSync(const std::string& fold
         DebugUtil::log("ResourcesMgr.loadResource:加载资源出错：" + key, 0);
         return std::nullopt;
     }
+    if (texture->kind != host::AssetKind::Texture) {
+        DebugUtil::log("ResourcesMgr.loadResource:加载资源出错：" + key, 0);
+        return std::nullopt;
+    }
     texture->name = assetName;
     host::Sprite sprite{key, assetName};
     sprites[key] = sprite;
     return sprite;
 }
 
-std::shared_ptr<const host::Template> ResourcesMgr::Load(const std::string& resPath) {
+bool ResourcesMgr::RefusedWhileSceneLoads(const std::string& resPath) {
     if (SceneLoader* loader = SceneLoader::Existing(); loader && loader->isLoadingSene) {
         host::Log::Error("the scene is loading, will crash. " + resPath);
-        return nullptr;
+        return true;
     }
+    return false;
+}
+
+std::shared_ptr<const host::Template> ResourcesMgr::Load(const std::string& resPath) {
+    if (RefusedWhileSceneLoads(resPath)) return nullptr;
     return host::Resources::Instance().LoadTemplate(resPath);
+}
+
+std::optional<std::string> ResourcesMgr::LoadText(const std::string& resPath) {
+    if (RefusedWhileSceneLoads(resPath)) return std::nullopt;
+    host::Resources& resources = host::Resources::Instance();
+    if (auto text = resources.LoadText(resPath, ".txt")) return text;
+    return resources.LoadText(resPath, ".json");
+}
+
+void ResourcesMgr::loadAnimatorAsync(const std::string& assetName, Loaded callback) {
+    const std::string bundle = CREATEROLE_ANIMATOR_BUNDLE_NAME_SUFFIX + Lower(assetName);
+    AssetBundles::Manager::AssetLoader::LoadAsync(
+        bundle, assetName,
+        [bundle, assetName, callback = std::move(callback)](AssetObject loaded) {
+            AssetBundleManager::UnloadAssetBundle(bundle, false);
+            if (!loaded || loaded->kind != host::AssetKind::AnimatorOverrideController) {
+                DebugUtil::log("动画控制器加载失败！路径：" + assetName, 0);
+                if (callback) callback(nullptr);
+                return;
+            }
+            // Each caller gets a controller of its own to override.
+            if (callback) callback(std::make_shared<host::Asset>(*loaded));
+        },
+        AssetType::AnimatorOverrideController, MODEL_ANIMATOR_CREATEROLE);
+}
+
+host::Sprite ResourcesMgr::LoadSprite(const std::string& pathRelRes) {
+    host::Sprite sprite = SpriteOf(Load(pathRelRes));
+    if (sprite.IsNone()) {
+        DebugUtil::log("sprite未找到 ==>" + pathRelRes, 2);
+        sprite = SpriteOf(Load(std::string(SPRITE_SKILL_ICON) + "default"));
+    }
+    return sprite;
+}
+
+AssetObject ResourcesMgr::getMaterial(const std::string& materailName) {
+    if (auto it = materials.find(materailName); it != materials.end()) return it->second;
+    AssetObject material = ReadPackagedMaterial("Materials/" + materailName, materailName);
+    if (material) materials[materailName] = material;
+    return material;
+}
+
+void ResourcesMgr::getMaterialAsync(std::int32_t resId, const std::string& path, Renderer renderer,
+                                    UIViewLoader::LoadMode mode, MaterialLoaded callback, std::int64_t uid) {
+    if (resId == 0) return;
+    if (mode == UIViewLoader::LoadMode::AssetBundle) {
+        getTemplateAsync(
+            resId,
+            [renderer, uid, callback = std::move(callback)](AssetObject loaded) {
+                if (loaded && loaded->kind != host::AssetKind::Material) loaded = nullptr;
+                if (callback) callback(renderer, loaded, uid);
+            },
+            AssetType::Material, true, true);
+        return;
+    }
+    AssetBundleManager::Ensure().StartCoroutine(
+        LoadDressMaterial(std::string(MODEL_MATERIAL) + path, renderer, std::move(callback), uid));
+}
+
+void ResourcesMgr::preLoadBattleEffect() {
+    if (loadResList) return;
+    loadResList.emplace();
+    for (const std::int32_t resId : {140001, 140002, 140003, 140007}) {
+        const std::int32_t configId = GetActCfgId(resId);
+        if (configId == -1) continue;
+        const std::string configPath = "Action/Configs/" + std::to_string(configId);
+        std::optional<std::string> config = LoadText(configPath);
+        if (!config) {
+#if CLIENT_DEV_TOOLS
+            host::Log::Info("preLoadBattleEffect Get Cfg Failed : " + std::to_string(configId));
+#endif
+            continue;
+        }
+        if (!CombatSeams::battleEffectNames) continue;
+        std::optional<std::vector<std::string>> names = CombatSeams::battleEffectNames(*config);
+        if (!names) {
+            DebugUtil::log("preLoadBattleEffect: " + configPath + " is no action configuration", 0);
+            continue;
+        }
+        loadResList->insert(loadResList->end(), names->begin(), names->end());
+    }
+    loadResList->push_back("zhixiang_101");
+    loadResList->push_back("zhixiang_103");
+    if (!CombatSeams::keepBattleEffect) return;
+    for (const std::string& name : *loadResList) CombatSeams::keepBattleEffect(name);
 }
 
 void ResourcesMgr::loadStoryModelToCache() {
@@ -225,4 +354,5 @@ void ResourcesMgr::clearMemery() {
     DebugUtil::log("释放游戏内存", 2);
     sprites.clear();
     AssetBundleManager::ClearBundles();
+    if (CombatSeams::clearEffects) CombatSeams::clearEffects();
 }

@@ -11,9 +11,12 @@
 #include "assets/AssetObject.h"
 #include "assets/LRUCache.h"
 #include "core/records/ResourcePo.h"
+#include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace host {
+class GameObject;
 class Template;
 }
 
@@ -45,6 +48,15 @@ public:
     static constexpr const char* SPRITE_BUNDLE_NAME_SUFFIX = "sprite_bundle_";
     static constexpr const char* MODEL_WIDGET = "Prefab/Widget/";
     static constexpr const char* MODEL_UI = "UI/";
+    static constexpr const char* SPRITE_SKILL_ICON = "Prefab/Sprite/SkillIcon/";
+    static constexpr const char* MODEL_MATERIAL = "Assets/Kelvast/Dress";
+    static constexpr const char* CREATEROLE_ANIMATOR_BUNDLE_NAME_SUFFIX = "createrole_animator_bundle_";
+    static constexpr const char* MODEL_ANIMATOR_CREATEROLE = "Assets/Kelvast/Animator/CreateRole";
+
+    // What a material load hands back: the renderer it was asked for, the material or none, and
+    // the caller's id.
+    using Renderer = host::Handle<host::GameObject>;
+    using MaterialLoaded = std::function<void(Renderer, AssetObject, std::int64_t)>;
 
     static ResourcesMgr& getInstance();
 
@@ -73,9 +85,35 @@ public:
     // bundle stays loaded.
     std::optional<host::Sprite> loadSpriteSync(const std::string& folder, const std::string& assetName);
 
+    // A fresh copy of the animator override controller of "createrole_animator_bundle_" + the
+    // lower-case name, or none (logged) when the bundle has none of that kind. The bundle is
+    // released before the callback runs.
+    void loadAnimatorAsync(const std::string& assetName, Loaded callback);
+
+    // The sprite the sprite-drawing template at that path of the packaged resources shows; a path
+    // without one (logged) gives the default skill icon's.
+    host::Sprite LoadSprite(const std::string& pathRelRes);
+
+    // The material "Materials/" + name of the packaged resources, kept by name for the process;
+    // none when it is missing or no material.
+    AssetObject getMaterial(const std::string& materailName);
+    // A dress material: with resource id 0 nothing happens and the callback never runs. Through
+    // bundles it is the resource's template (material or none), its bundle released on delivery;
+    // from the packaged resources, "Assets/Kelvast/Dress" + path one frame later.
+    void getMaterialAsync(std::int32_t resId, const std::string& path, Renderer renderer,
+                          UIViewLoader::LoadMode mode, MaterialLoaded callback, std::int64_t uid);
+
+    // Preloads the effects of the common battle actions once per process and keeps them through
+    // every memory release.
+    void preLoadBattleEffect();
+    // The preloaded effect names; none before the preload.
+    const std::optional<std::vector<std::string>>& LoadResList() const { return loadResList; }
+
     // A template of the packaged resources, or nullptr. Refused while a scene loads, when a
     // synchronous read would stall the scene's own.
     static std::shared_ptr<const host::Template> Load(const std::string& resPath);
+    // A text of the packaged resources (".txt", else ".json"), refused like Load.
+    static std::optional<std::string> LoadText(const std::string& resPath);
 
     void clearTemplates() { templates.Clear(); }
     // Frees memory after a scene change: the sprite cache and every bundle at 0.
@@ -90,6 +128,7 @@ public:
     LRUCache<std::string, ResourcesCacheVO> uiTemplates{15};
     LRUCache<std::string, AudioClipNode> audioCache{40};
     std::map<std::string, host::Sprite> sprites;
+    std::map<std::string, AssetObject> materials;
 
     static void ResetForTests();
 
@@ -97,5 +136,8 @@ private:
     // The row, or nullptr with the load-failure line logged.
     const ResourcePo* Row(std::int32_t id) const;
 
+    static bool RefusedWhileSceneLoads(const std::string& resPath);
+
     std::unordered_map<std::int32_t, ResourcePo> resourcePos;
+    std::optional<std::vector<std::string>> loadResList;
 };
