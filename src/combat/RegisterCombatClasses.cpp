@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "assets/CombatSeams.h"
+#include "combat/ActionConfig.h"
+#include "combat/EffectHelper.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 
@@ -26,7 +29,20 @@ constexpr std::string_view kCommands[] = {
 
 }  // namespace
 
+void InstallCombatSeams() {
+    CombatSeams::battleEffectNames = [](const std::string& text) -> std::optional<std::vector<std::string>> {
+        const auto config = ActionConfig::Parse(text);
+        if (!config) return std::nullopt;
+        return config->BattleEffectNames();
+    };
+    CombatSeams::keepBattleEffect = [](const std::string& name) {
+        EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)->nodelete = true;
+    };
+    CombatSeams::clearEffects = [] { EffectHelper::ClearEffects(); };
+}
+
 void RegisterCombatClasses(ClassCatalog& catalog) {
+    InstallCombatSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderCommands(catalog, kCommands);
 }
