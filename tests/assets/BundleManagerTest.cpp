@@ -253,7 +253,7 @@ TEST_F(BundleWorld, TheHundredAndFirstTemplateEvictsAndAHitAnswersInsideTheCall)
 
 TEST_F(BundleWorld, ASpriteIsBuiltOnceWhateverTheCaseOfItsName) {
     host::BundleWriter writer;
-    writer.Add("Sprites/Icon.png", "pixels");
+    writer.Add("Sprites/Icon.png", PngHeader(64, 64));
     std::string error;
     ASSERT_TRUE(writer.Write(package / "b" / "sprite_bundle_icon.bundle", error)) << error;
     Bundle("d.bundle");

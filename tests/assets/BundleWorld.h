@@ -12,6 +12,7 @@
 #include "assets/ResourcesMgr.h"
 #include "assets/patch/UpdateGame.h"
 #include "base/singleton/TestReset.h"
+#include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Application.h"
@@ -43,6 +44,7 @@ protected:
         UpdateGame::Ensure();
     }
     void TearDown() override {
+        StaticDataManager::ResetForTests();
         AssetLoader::ResetForTests();
         AssetBundleManager::ResetForTests();
         ResourcesMgr::ResetForTests();
@@ -71,6 +73,41 @@ protected:
         UpdateGame& game = *UpdateGame::Instance();
         game._netVersionDict.Add(info);
         game._localVersionDict.Add(info);
+    }
+    // A bundle of the given entries (path inside the bundle, bytes), listed with its deps.
+    void BundleOf(const std::string& file, const std::vector<std::pair<std::string, std::string>>& entries,
+                  std::vector<std::string> deps = {}) {
+        host::BundleWriter writer;
+        for (const auto& [path, bytes] : entries) writer.Add(path, bytes);
+        std::string error;
+        ASSERT_TRUE(writer.Write(package / "b" / file, error)) << error;
+        AssetBundleInfo info;
+        info.name = file;
+        info.directory = "b";
+        info.crc = 7;
+        if (!deps.empty()) info.dependencies = deps;
+        UpdateGame::Instance()->_netVersionDict.Add(info);
+        UpdateGame::Instance()->_localVersionDict.Add(info);
+    }
+    // Rows of the resource table as the static data holds them: a resident table bundle with its
+    // text, read into the resource manager's table.
+    void ResourceRows(const std::string& records) {
+        host::BundleWriter writer;
+        writer.Add("Config/Resource.xml", "<RECORDS>" + records + "</RECORDS>");
+        std::string error;
+        const fs::path file = package / "tables" / StaticDataManager::kNormalBundle;
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(writer.Write(file, error)) << error;
+        ASSERT_TRUE(host::BundleRegistry::Open(StaticDataManager::kNormalBundle, file, error)) << error;
+        ResourcesMgr::getInstance().initResourcePoMap();
+    }
+    // The first bytes of a PNG of that size: the signature and the header chunk.
+    static std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (std::uint32_t value : {width, height}) {
+            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift & 0xff));
+        }
+        return bytes + std::string("\x08\x06\0\0\0", 5);
     }
     static std::string Asset(const std::string& file) {
         std::string name = file.substr(0, file.find('.'));

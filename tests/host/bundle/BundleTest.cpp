@@ -36,6 +36,16 @@ protected:
     fs::path dir_;
 };
 
+// The first bytes of a PNG of that size: the signature and the header chunk are all a size needs.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift & 0xff));
+    }
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
 TEST_F(BundleTest, AssetsAreNamedByFileStemInArchiveOrder) {
     host::BundleWriter writer;
     writer.Add("Config/Normal/Ai.xml", "<RECORDS/>");
@@ -58,6 +68,67 @@ TEST_F(BundleTest, AssetsAreNamedByFileStemInArchiveOrder) {
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].name, "NewMonster");
     EXPECT_EQ(all[1].text, "<RECORDS><r id=\"1\"/></RECORDS>");
+}
+
+TEST_F(BundleTest, EntriesHoldTheKindTheirExtensionTells) {
+    host::BundleWriter writer;
+    writer.Add("Tex/Pad.png", PngHeader(1024, 768));
+    writer.Add("Tex/Lu.texture", "width=64\nheight=32\n");
+    writer.Add("Prefab/Lu.json", R"({"name": "Lu"})");
+    writer.Add("Mat/Skin.mat", "# a comment\r\nshader=Toon/Skin\r\nmainTexture=Lu\r\n");
+    writer.Add("Audio/Hit.clip", "length=0.5");
+    writer.Add("Anim/Run.controller", "states=Idle|Run");
+    writer.Add("Anim/Nan.overrideController", "controller=Run");
+    writer.Add("Tex/Bad.texture", "width=0\nheight=5");
+    writer.Add("Tex/Junk.png", "no image");
+    writer.Add("Mat/Broken.mat", "shader");
+    std::string error;
+    auto bundle = host::Bundle::Open(Write("kinds.bundle", writer), error);
+    ASSERT_TRUE(bundle) << error;
+
+    struct Case {
+        std::string name;
+        std::optional<host::AssetKind> asked;
+        std::optional<host::AssetKind> kind;  // nullopt: no asset answers
+        int width, height;
+        std::string key, value;
+    };
+    using K = host::AssetKind;
+    const std::vector<Case> cases{
+        {"Pad", std::nullopt, K::Texture, 1024, 768, "", ""},
+        {"Lu", std::nullopt, K::Texture, 64, 32, "width", "64"},  // the first of the name in archive order
+        {"Lu", K::Texture, K::Texture, 64, 32, "", ""},
+        {"Lu", K::Text, K::Text, 0, 0, "", ""},                   // the template beside the texture
+        {"Lu", K::Material, std::nullopt, 0, 0, "", ""},
+        {"Skin", K::Material, K::Material, 0, 0, "shader", "Toon/Skin"},
+        {"Skin", std::nullopt, K::Material, 0, 0, "mainTexture", "Lu"},
+        {"Hit", K::AudioClip, K::AudioClip, 0, 0, "length", "0.5"},
+        {"Run", K::AnimatorController, K::AnimatorController, 0, 0, "states", "Idle|Run"},
+        {"Nan", K::AnimatorOverrideController, K::AnimatorOverrideController, 0, 0, "controller", "Run"},
+        {"Nan", K::AnimatorController, std::nullopt, 0, 0, "", ""},
+        {"Bad", std::nullopt, std::nullopt, 0, 0, "", ""},     // a texture needs its size
+        {"Junk", std::nullopt, std::nullopt, 0, 0, "", ""},    // no PNG and no description
+        {"Broken", std::nullopt, std::nullopt, 0, 0, "", ""},  // a line without "="
+        {"Missing", std::nullopt, std::nullopt, 0, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + (c.asked ? std::string(" as ") + host::AssetKindName(*c.asked) : ""));
+        const auto asset = bundle->LoadAsset(c.name, c.asked);
+        ASSERT_EQ(asset.has_value(), c.kind.has_value());
+        if (!asset) continue;
+        EXPECT_EQ(asset->name, c.name);
+        EXPECT_EQ(asset->kind, *c.kind);
+        EXPECT_EQ(asset->width, c.width);
+        EXPECT_EQ(asset->height, c.height);
+        if (!c.key.empty()) {
+            EXPECT_EQ(asset->Property(c.key), c.value);
+        }
+    }
+    EXPECT_EQ(bundle->LoadText("Lu"), "width=64\nheight=32\n") << "a text read takes the first entry's bytes";
+
+    std::vector<std::string> textures;
+    for (const host::Asset& asset : bundle->LoadAllAssets(host::AssetKind::Texture)) textures.push_back(asset.name);
+    EXPECT_EQ(textures, (std::vector<std::string>{"Pad", "Lu"})) << "unreadable textures are left out";
 }
 
 TEST_F(BundleTest, AssetNameOf) {
@@ -129,6 +200,31 @@ TEST_F(BundleTest, PackToolPacksAFolderTree) {
     const std::string bad = std::string(BUNDLE_PACK_TOOL) + " '" + out.string() + "' '" +
                             (dir_ / "nowhere").string() + "' 2>/dev/null";
     EXPECT_NE(std::system(bad.c_str()), 0);
+}
+
+TEST_F(BundleTest, PackToolWritesKindsAndRefusesABadDescription) {
+    WriteFile(dir_ / "art/Pad.texture", "width=1024\nheight=768\n");
+    WriteFile(dir_ / "art/Skin.mat", "shader=Toon\n");
+    const fs::path out = dir_ / "art.bundle";
+    const auto pack = [&](const fs::path& folder) {
+        const std::string command = std::string(BUNDLE_PACK_TOOL) + " '" + out.string() + "' '" + folder.string() +
+                                    "' 2>/dev/null";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(pack(dir_ / "art"), 0);
+    std::string error;
+    auto bundle = host::Bundle::Open(out, error);
+    ASSERT_TRUE(bundle) << error;
+    const auto pad = bundle->LoadAsset("Pad", host::AssetKind::Texture);
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->width, 1024);
+    EXPECT_EQ(pad->height, 768);
+    EXPECT_TRUE(bundle->LoadAsset("Skin", host::AssetKind::Material));
+    bundle.reset();
+
+    WriteFile(dir_ / "art/Broken.texture", "width=12\n");
+    EXPECT_NE(pack(dir_ / "art"), 0) << "a texture without its height fails the pack";
+    ASSERT_TRUE(host::Bundle::Open(out, error)) << "the earlier bundle is left as it was";
 }
 
 }  // namespace
