@@ -1,4 +1,5 @@
-// Bundle files, whole or damaged: each opens and its assets read, or it is refused, never a crash.
+// Bundle files, whole or damaged: each opens and its assets read, as every kind, or it is refused,
+// never a crash.
 //
 // An input is text: lines "path=content" become the entries of an archive written the way the
 // build packs bundles; a line "flip <offset> <byte>" then overwrites one byte of the written file
@@ -63,8 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (auto bundle = host::Bundle::Open(file, error)) {
-        for (const std::string& name : bundle->AssetNames()) (void)bundle->LoadText(name);
+        using K = host::AssetKind;
+        constexpr K kinds[] = {K::Text, K::Texture, K::Material, K::AudioClip, K::AnimatorController,
+                               K::AnimatorOverrideController};
+        for (const std::string& name : bundle->AssetNames()) {
+            (void)bundle->LoadText(name);
+            if (auto asset = bundle->LoadAsset(name)) {
+                // A texture that reads always has its size.
+                if (asset->kind == K::Texture && (asset->width <= 0 || asset->height <= 0)) __builtin_trap();
+            }
+            for (K kind : kinds) {
+                if (auto asset = bundle->LoadAsset(name, kind); asset && asset->kind != kind) __builtin_trap();
+            }
+        }
         (void)bundle->LoadAllTextAssets();
+        for (K kind : kinds) (void)bundle->LoadAllAssets(kind);
     } else if (error.empty()) {
         __builtin_trap();  // a refusal always says why
     }

@@ -3,7 +3,9 @@
 //
 //   make_package OUT [--file NAME SOURCE]... [--bundle NAME DIR SOURCE DEPS]...
 //
-// DEPS is "-" for none, else names joined by "|".
+// A bundle SOURCE that is a folder is packed into the bundle, each file an asset of the kind its
+// extension tells (a description that is no such asset stops the layout). DEPS is "-" for none,
+// else names joined by "|".
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "host/bundle/Bundle.h"
+#include "host/bundle/BundleWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -35,14 +38,24 @@ int main(int argc, char** argv) {
             const std::string dir = argv[i + 2];
             const fs::path source = argv[i + 3];
             const std::string deps = argv[i + 4] == std::string("-") ? std::string() : argv[i + 4];
-            const auto crc = host::FileCrc32(source);
+            const fs::path target = out / dir / name;
+            fs::create_directories(out / dir);
+            if (fs::is_directory(source)) {
+                host::BundleWriter writer;
+                std::string error;
+                if (!writer.AddFolder(source, error) || !writer.Write(target, error)) {
+                    std::cerr << "make_package: " << error << "\n";
+                    return 1;
+                }
+            } else {
+                fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+            }
+            const auto crc = host::FileCrc32(target);
             if (!crc) {
                 std::cerr << "make_package: cannot read " << source << "\n";
                 return 1;
             }
-            fs::create_directories(out / dir);
-            fs::copy_file(source, out / dir / name, fs::copy_options::overwrite_existing);
-            index << name << ';' << dir << ';' << *crc << ';' << deps << ';' << fs::file_size(source) << '\n';
+            index << name << ';' << dir << ';' << *crc << ';' << deps << ';' << fs::file_size(target) << '\n';
             i += 4;
         } else {
             std::cerr << "make_package: unexpected '" << arg << "'\n";
