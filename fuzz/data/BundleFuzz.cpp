@@ -65,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (auto bundle = host::Bundle::Open(file, error)) {
         using K = host::AssetKind;
-        constexpr K kinds[] = {K::Text, K::Texture, K::Material, K::AudioClip, K::AnimatorController,
+        constexpr K kinds[] = {K::Text,
+                               K::Texture,
+                               K::Material,
+                               K::AudioClip,
+                               K::AnimatorController,
                                K::AnimatorOverrideController};
         for (const std::string& name : bundle->AssetNames()) {
             (void)bundle->LoadText(name);
@@ -74,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (asset->kind == K::Texture && (asset->width <= 0 || asset->height <= 0)) __builtin_trap();
             }
             for (K kind : kinds) {
-                if (auto asset = bundle->LoadAsset(name, kind); asset && asset->kind != kind) __builtin_trap();
+                if (auto asset = bundle->LoadAsset(name, kind); asset && asset->kind != kind)
+                    __builtin_trap();
             }
         }
         (void)bundle->LoadAllTextAssets();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -47,12 +48,18 @@ bool ReadPositive(const std::string& text, int& value) {
 
 const char* AssetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Text: return "text";
-        case AssetKind::Texture: return "texture";
-        case AssetKind::Material: return "material";
-        case AssetKind::AudioClip: return "audio clip";
-        case AssetKind::AnimatorController: return "animator controller";
-        case AssetKind::AnimatorOverrideController: return "animator override controller";
+        case AssetKind::Text:
+            return "text";
+        case AssetKind::Texture:
+            return "texture";
+        case AssetKind::Material:
+            return "material";
+        case AssetKind::AudioClip:
+            return "audio clip";
+        case AssetKind::AnimatorController:
+            return "animator controller";
+        case AssetKind::AnimatorOverrideController:
+            return "animator override controller";
     }
     return "asset";
 }
@@ -71,7 +78,8 @@ AssetKind Asset::KindOfEntry(std::string_view entryPath) {
     return AssetKind::Text;
 }
 
-std::optional<Asset> Asset::FromBytes(std::string name, AssetKind kind, std::string bytes, std::string& error) {
+std::optional<Asset> Asset::FromBytes(std::string name, AssetKind kind, std::string bytes,
+                                      std::string& error) {
     Asset asset;
     asset.name = std::move(name);
     asset.kind = kind;
@@ -90,13 +98,14 @@ std::optional<Asset> Asset::FromBytes(std::string name, AssetKind kind, std::str
         if (line.empty() || line[0] == '#') continue;
         const auto equals = line.find('=');
         if (equals == std::string::npos || equals == 0) {
-            error = asset.name + ": a " + AssetKindName(kind) + " line is no key=value: " + line.substr(0, 64);
+            error =
+                asset.name + ": a " + AssetKindName(kind) + " line is no key=value: " + line.substr(0, 64);
             return std::nullopt;
         }
         asset.properties[line.substr(0, equals)] = line.substr(equals + 1);
     }
-    if (kind == AssetKind::Texture &&
-        !(ReadPositive(asset.Property("width"), asset.width) && ReadPositive(asset.Property("height"), asset.height))) {
+    if (kind == AssetKind::Texture && !(ReadPositive(asset.Property("width"), asset.width) &&
+                                        ReadPositive(asset.Property("height"), asset.height))) {
         error = asset.name + ": a texture needs a positive width and height";
         return std::nullopt;
     }
@@ -128,6 +137,7 @@ std::unique_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::str
     archive->handle = handle;
     std::unique_ptr<Bundle> bundle(new Bundle(file, std::move(archive)));
     const zip_int64_t count = zip_get_num_entries(handle, 0);
+    std::set<std::pair<std::string, AssetKind>> seen;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* entry = zip_get_name(handle, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!entry) continue;
@@ -135,9 +145,8 @@ std::unique_ptr<Bundle> Bundle::Open(const std::filesystem::path& file, std::str
         if (path.empty() || path.back() == '/') continue;  // folder entries carry no asset
         std::string name = AssetNameOf(path);
         const AssetKind kind = Asset::KindOfEntry(path);
-        const bool known = std::any_of(bundle->kinded_.begin(), bundle->kinded_.end(),
-                                       [&](const Entry& e) { return e.kind == kind && e.name == name; });
-        if (!known) bundle->kinded_.push_back(Entry{name, kind, static_cast<std::uint64_t>(i)});
+        if (seen.emplace(name, kind).second)
+            bundle->kinded_.push_back(Entry{name, kind, static_cast<std::uint64_t>(i)});
         if (!bundle->archive_->byName.emplace(name, static_cast<std::uint64_t>(i)).second) continue;
         bundle->names_.push_back(std::move(name));
         bundle->entries_.push_back(static_cast<std::uint64_t>(i));

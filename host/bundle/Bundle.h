@@ -76,7 +76,8 @@ public:
 
     // The first asset of that name (and kind, when one is given) in archive order; nullopt when
     // there is none or its bytes are no asset of its kind.
-    std::optional<Asset> LoadAsset(std::string_view asset, std::optional<AssetKind> kind = std::nullopt) const;
+    std::optional<Asset> LoadAsset(std::string_view asset,
+                                   std::optional<AssetKind> kind = std::nullopt) const;
     // Every asset of a kind, in archive order; entries that cannot be read are left out.
     std::vector<Asset> LoadAllAssets(AssetKind kind) const;
 

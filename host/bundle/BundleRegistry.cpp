@@ -173,7 +173,8 @@ void BundleRegistry::Tick() {
             continue;
         }
         // The bundle may have been closed meanwhile: the load then ends without an asset.
-        if (Bundle* bundle = Find(load->bundle_)) load->result_ = bundle->LoadAsset(load->asset_, load->kind_);
+        if (Bundle* bundle = Find(load->bundle_))
+            load->result_ = bundle->LoadAsset(load->asset_, load->kind_);
         load->done_ = true;
     }
 }

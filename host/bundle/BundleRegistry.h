@@ -82,7 +82,8 @@ public:
         std::optional<Asset> result_;
     };
     // The asset of that name, and of that kind when one is given (Bundle::LoadAsset).
-    static std::shared_ptr<PendingAsset> LoadAssetAsync(const std::string& bundleName, const std::string& asset,
+    static std::shared_ptr<PendingAsset> LoadAssetAsync(const std::string& bundleName,
+                                                        const std::string& asset,
                                                         std::optional<AssetKind> kind = std::nullopt);
 
     // Advances the pending opens and asset loads by one frame; those due end now, in request order.

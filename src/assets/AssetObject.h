@@ -36,11 +36,17 @@ using AssetObject = std::shared_ptr<host::Asset>;
 // of the name.
 inline std::optional<host::AssetKind> BundleKindOf(AssetType type) {
     switch (type) {
-        case AssetType::Texture: return host::AssetKind::Texture;
-        case AssetType::Material: return host::AssetKind::Material;
-        case AssetType::AudioClip: return host::AssetKind::AudioClip;
-        case AssetType::AnimatorController: return host::AssetKind::AnimatorController;
-        case AssetType::AnimatorOverrideController: return host::AssetKind::AnimatorOverrideController;
-        default: return std::nullopt;
+        case AssetType::Texture:
+            return host::AssetKind::Texture;
+        case AssetType::Material:
+            return host::AssetKind::Material;
+        case AssetType::AudioClip:
+            return host::AssetKind::AudioClip;
+        case AssetType::AnimatorController:
+            return host::AssetKind::AnimatorController;
+        case AssetType::AnimatorOverrideController:
+            return host::AssetKind::AnimatorOverrideController;
+        default:
+            return std::nullopt;
     }
 }

@@ -61,7 +61,8 @@ host::Task LoadDressMaterial(std::string path, ResourcesMgr::Renderer renderer,
                              ResourcesMgr::MaterialLoaded callback, std::int64_t uid) {
     co_await host::NextFrame{};
     const auto slash = path.find_last_of('/');
-    AssetObject material = ReadPackagedMaterial(path, slash == std::string::npos ? path : path.substr(slash + 1));
+    AssetObject material =
+        ReadPackagedMaterial(path, slash == std::string::npos ? path : path.substr(slash + 1));
     if (callback) callback(renderer, material, uid);
 }
 

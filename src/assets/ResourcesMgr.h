@@ -18,7 +18,7 @@
 namespace host {
 class GameObject;
 class Template;
-}
+}  // namespace host
 
 // An entry of the template caches; its disposal does nothing, so dropping one drops a reference.
 struct ResourcesCacheVO {

@@ -36,7 +36,8 @@ std::optional<ActionConfig> ActionConfig::Parse(const std::string& text) {
         Action action;
         if (const json* events = ListOf(data, "events")) {
             for (const json& event : *events) {
-                if (event.is_object()) action.events.push_back(Event{IntOf(event, "eventType"), TextOf(event, "strParam")});
+                if (event.is_object())
+                    action.events.push_back(Event{IntOf(event, "eventType"), TextOf(event, "strParam")});
             }
         }
         if (const json* binds = ListOf(data, "bindAttacks")) {
@@ -56,7 +57,8 @@ std::vector<std::string> ActionConfig::BattleEffectNames() const {
     std::vector<std::string> names;
     for (const Action& action : datas) {
         for (const Event& event : action.events) {
-            if (event.eventType == ADD_SCENE_OBJECT && !event.strParam.empty()) names.push_back(event.strParam);
+            if (event.eventType == ADD_SCENE_OBJECT && !event.strParam.empty())
+                names.push_back(event.strParam);
         }
         for (const auto& bind : action.bindAttacks) {
             if (!bind) continue;

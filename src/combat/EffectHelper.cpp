@@ -18,8 +18,8 @@ std::vector<std::string>& Loading() {
 }
 }  // namespace
 
-std::shared_ptr<EffectCache> EffectHelper::GetEffectItem(const std::string& path, host::GameObject*, float, bool,
-                                                         std::int32_t cachedCount, bool alwaysShow,
+std::shared_ptr<EffectCache> EffectHelper::GetEffectItem(const std::string& path, host::GameObject*, float,
+                                                         bool, std::int32_t cachedCount, bool alwaysShow,
                                                          const std::string&, std::int32_t skillId,
                                                          std::int32_t uid, std::int64_t roleId) {
     auto effect = std::make_shared<EffectCache>();
@@ -35,8 +35,8 @@ std::shared_ptr<EffectCache> EffectHelper::GetEffectItem(const std::string& path
         effect->effectTemplate = cached->target;
     } else if (std::find(Loading().begin(), Loading().end(), path) == Loading().end()) {
         Loading().push_back(path);
-        ResourcesMgr::getInstance().loadEffectAsync("Assets/Kelvast/Effect", path,
-                                                    [path](AssetObject loaded) { Arrived(path, std::move(loaded)); });
+        ResourcesMgr::getInstance().loadEffectAsync(
+            "Assets/Kelvast/Effect", path, [path](AssetObject loaded) { Arrived(path, std::move(loaded)); });
     }
     return effect;
 }

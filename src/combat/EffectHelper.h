@@ -37,9 +37,10 @@ public:
     // A new pooled effect of the path, pushed onto its pool (of at least `cachedCount` places).
     // Only the ownerless road is built: an owner, its time and the end effect are not yet used.
     static std::shared_ptr<EffectCache> GetEffectItem(const std::string& path, host::GameObject* owner,
-                                                      float ownedTime, bool ownerKeep, std::int32_t cachedCount,
-                                                      bool alwaysShow, const std::string& endPath,
-                                                      std::int32_t skillId, std::int32_t uid, std::int64_t roleId);
+                                                      float ownedTime, bool ownerKeep,
+                                                      std::int32_t cachedCount, bool alwaysShow,
+                                                      const std::string& endPath, std::int32_t skillId,
+                                                      std::int32_t uid, std::int64_t roleId);
     // Destroys every pooled effect not marked nodelete and forgets the paths left empty.
     static void ClearEffects();
 

@@ -105,7 +105,8 @@ protected:
     static std::string PngHeader(std::uint32_t width, std::uint32_t height) {
         std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         for (std::uint32_t value : {width, height}) {
-            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift & 0xff));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<char>(value >> shift & 0xff));
         }
         return bytes + std::string("\x08\x06\0\0\0", 5);
     }

@@ -23,8 +23,8 @@ protected:
         BundleWorld::SetUp();
         host::Resources::ResetForTests();
         DebugUtil::isDebug = true;
-        subscription = host::Log::Subscribe(
-            [this](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+        subscription = host::Log::Subscribe([this](const std::string& message, const std::string&,
+                                                   host::LogType) { lines.push_back(message); });
     }
     void TearDown() override {
         host::Log::Unsubscribe(subscription);
@@ -57,7 +57,8 @@ TEST_F(ResourcesWorld, AnUncachedTemplateArrivesOnALaterFrameAndThenAnswersInsid
     EXPECT_TRUE(manager.templates.ContainsKey(30001));
     EXPECT_EQ(Count("effect_bundle_fx_01.bundle"), 0) << "released once delivered";
 
-    manager.getTemplateAsync(30001, [&](AssetObject asset) { arrived.push_back(asset ? asset->text : "none"); });
+    manager.getTemplateAsync(30001,
+                             [&](AssetObject asset) { arrived.push_back(asset ? asset->text : "none"); });
     EXPECT_EQ(arrived.back(), R"({"name": "Fx_01"})") << "the hit answers inside the call";
     EXPECT_EQ(host::BundleRegistry::Opens("effect_bundle_fx_01.bundle"), 1);
 
@@ -81,10 +82,11 @@ TEST_F(ResourcesWorld, AnimatorsComeAsFreshCopiesOfOverrideControllersOnly) {
     };
     ResourcesMgr& manager = ResourcesMgr::getInstance();
     std::vector<AssetObject> copies;
-    for (const Case& c : std::vector<Case>{{"Nan", "createrole_animator_bundle_nan.bundle", true},
-                                           {"Nan", "createrole_animator_bundle_nan.bundle", true},  // loaded again
-                                           {"Plain", "createrole_animator_bundle_plain.bundle", false},
-                                           {"Missing", "", false}}) {
+    for (const Case& c :
+         std::vector<Case>{{"Nan", "createrole_animator_bundle_nan.bundle", true},
+                           {"Nan", "createrole_animator_bundle_nan.bundle", true},  // loaded again
+                           {"Plain", "createrole_animator_bundle_plain.bundle", false},
+                           {"Missing", "", false}}) {
         SCOPED_TRACE(c.name);
         bool called = false;
         int countInCallback = -2;
@@ -158,7 +160,8 @@ TEST_F(ResourcesWorld, DressMaterialsByBundleOrFromThePackagedResources) {
     manager.getMaterialAsync(18001, "", &body, UIViewLoader::LoadMode::AssetBundle, listen(bundled), 2);
     manager.getMaterialAsync(18002, "", &body, UIViewLoader::LoadMode::AssetBundle, listen(notMaterial), 3);
     manager.getMaterialAsync(5, "/Body/Silk", &body, UIViewLoader::LoadMode::Resources, listen(packaged), 4);
-    EXPECT_FALSE(bundled.called || notMaterial.called || packaged.called) << "nothing answers inside its call";
+    EXPECT_FALSE(bundled.called || notMaterial.called || packaged.called)
+        << "nothing answers inside its call";
     Frame();
     EXPECT_TRUE(packaged.called) << "the packaged road answers one frame on";
     EXPECT_EQ(packaged.shader, "Silk");

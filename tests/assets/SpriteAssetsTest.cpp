@@ -21,7 +21,8 @@ TEST(SpriteAtlasAssetConfigCreaterTest, WalksThePngFilesOfItsFolderAndSaysOk) {
     const fs::path data = fs::path(testing::TempDir()) / "sprite_walk_data";
     fs::remove_all(data);
     fs::create_directories(data / "Art" / "Sub");
-    for (const char* name : {"Art/a.png", "Art/b.png", "Art/c.jpg", "Art/Sub/d.png"}) std::ofstream(data / name) << "x";
+    for (const char* name : {"Art/a.png", "Art/b.png", "Art/c.jpg", "Art/Sub/d.png"})
+        std::ofstream(data / name) << "x";
     host::Application::SetDataPath(data);
     host::ManualClock clock;
     host::Engine engine(clock);
@@ -58,7 +59,8 @@ TEST(DemoArtTest, TheLayoutPacksArtFoldersIntoBundlesOfKinds) {
         const auto material = art->LoadAsset("Pad", host::AssetKind::Material);
         ASSERT_TRUE(material);
         EXPECT_EQ(material->Property("mainTexture"), "Pad");
-        auto animator = host::Bundle::Open(folder / "animator" / "createrole_animator_bundle_nan.bundle", error);
+        auto animator =
+            host::Bundle::Open(folder / "animator" / "createrole_animator_bundle_nan.bundle", error);
         ASSERT_TRUE(animator) << error;
         EXPECT_TRUE(animator->LoadAsset("Nan", host::AssetKind::AnimatorOverrideController));
 

@@ -7,8 +7,8 @@
 namespace {
 
 TEST(ActionConfigTest, TextThatIsNoConfigurationReadsAsNone) {
-    for (const char* text : {"", "not json", "[]", "{}", R"({"datas": 3})", R"({"datas": {}})", "{\"datas\": [",
-                             "null", "\"datas\""}) {
+    for (const char* text : {"", "not json", "[]", "{}", R"({"datas": 3})", R"({"datas": {}})",
+                             "{\"datas\": [", "null", "\"datas\""}) {
         EXPECT_FALSE(ActionConfig::Parse(text).has_value()) << text;
     }
 }
@@ -39,7 +39,8 @@ TEST(ActionConfigTest, EntriesOfAnotherShapeAreSkippedAndValuesOfAnotherTypeRead
     SkillHelper::currentAttacks[4].ballistic = {{"bolt"}, {""}, {"bolt"}};
     EXPECT_EQ(config->BattleEffectNames(), (std::vector<std::string>{"fx", "bolt", "bolt"}));
     SkillHelper::ResetForTests();
-    EXPECT_EQ(SkillHelper::GetAttackData(4), nullptr) << "no attack data until combat loads its configuration";
+    EXPECT_EQ(SkillHelper::GetAttackData(4), nullptr)
+        << "no attack data until combat loads its configuration";
 }
 
 }  // namespace

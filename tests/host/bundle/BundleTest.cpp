@@ -40,7 +40,8 @@ protected:
 std::string PngHeader(std::uint32_t width, std::uint32_t height) {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (std::uint32_t value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(value >> shift & 0xff));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>(value >> shift & 0xff));
     }
     bytes += std::string("\x08\x06\0\0\0", 5);
     return bytes;
@@ -98,7 +99,7 @@ TEST_F(BundleTest, EntriesHoldTheKindTheirExtensionTells) {
         {"Pad", std::nullopt, K::Texture, 1024, 768, "", ""},
         {"Lu", std::nullopt, K::Texture, 64, 32, "width", "64"},  // the first of the name in archive order
         {"Lu", K::Texture, K::Texture, 64, 32, "", ""},
-        {"Lu", K::Text, K::Text, 0, 0, "", ""},                   // the template beside the texture
+        {"Lu", K::Text, K::Text, 0, 0, "", ""},  // the template beside the texture
         {"Lu", K::Material, std::nullopt, 0, 0, "", ""},
         {"Skin", K::Material, K::Material, 0, 0, "shader", "Toon/Skin"},
         {"Skin", std::nullopt, K::Material, 0, 0, "mainTexture", "Lu"},
@@ -127,7 +128,8 @@ TEST_F(BundleTest, EntriesHoldTheKindTheirExtensionTells) {
     EXPECT_EQ(bundle->LoadText("Lu"), "width=64\nheight=32\n") << "a text read takes the first entry's bytes";
 
     std::vector<std::string> textures;
-    for (const host::Asset& asset : bundle->LoadAllAssets(host::AssetKind::Texture)) textures.push_back(asset.name);
+    for (const host::Asset& asset : bundle->LoadAllAssets(host::AssetKind::Texture))
+        textures.push_back(asset.name);
     EXPECT_EQ(textures, (std::vector<std::string>{"Pad", "Lu"})) << "unreadable textures are left out";
 }
 
@@ -207,8 +209,8 @@ TEST_F(BundleTest, PackToolWritesKindsAndRefusesABadDescription) {
     WriteFile(dir_ / "art/Skin.mat", "shader=Toon\n");
     const fs::path out = dir_ / "art.bundle";
     const auto pack = [&](const fs::path& folder) {
-        const std::string command = std::string(BUNDLE_PACK_TOOL) + " '" + out.string() + "' '" + folder.string() +
-                                    "' 2>/dev/null";
+        const std::string command =
+            std::string(BUNDLE_PACK_TOOL) + " '" + out.string() + "' '" + folder.string() + "' 2>/dev/null";
         return std::system(command.c_str());
     };
     ASSERT_EQ(pack(dir_ / "art"), 0);
