@@ -56,7 +56,8 @@ AssetObject ReadPackagedMaterial(const std::string& path, const std::string& nam
     return std::make_shared<host::Asset>(std::move(*material));
 }
 
-// The packaged-resources road of a dress material: the load is asked now and answered a frame on.
+// The packaged-resources road of a dress material: answered a frame on, as a load of the packaged
+// resources in the background would be.
 host::Task LoadDressMaterial(std::string path, ResourcesMgr::Renderer renderer,
                              ResourcesMgr::MaterialLoaded callback, std::int64_t uid) {
     co_await host::NextFrame{};
