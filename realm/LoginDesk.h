@@ -127,6 +127,7 @@ public:
     // A login request read from a payload (command id included); none when it is not one or is
     // cut short.
     static std::optional<LoginRequest> Parse(const Bytes& payload);
+    static std::optional<RoleLoginRequest> ParseRoleLogin(const Bytes& payload);
 
     // Payloads (command id included) of the server's messages.
     static Bytes AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,
