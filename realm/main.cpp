@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "  --resources DIR          also serve DIR over HTTP as the resource host, logging each request\n"
     "  --list-port N            the server-list and notice service's primary port (default: chosen)\n"
     "  --list-fallback-port N   its fallback port (default: chosen)\n"
+    "  --list-https             the server-list and notice service speaks HTTPS (the auth's certificate)\n"
     "  --list-fault WHERE:PAGE:FAULT\n"
     "                           WHERE primary|fallback, PAGE list|notice, FAULT fail=N|stall|notjson|empty\n"
     "  --notice TITLE=CONTENT   a notice of the notice page (repeatable)\n"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
     double answerFor = -1;
     std::string resources, caFile, signInFile;
-    bool allowSuper = false, noticeEject = false;
+    bool allowSuper = false, noticeEject = false, listHttps = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
     std::vector<std::vector<std::string>> channels;
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
             signInFile = argv[++i];
         } else if (arg == "--allow-super-login") {
             allowSuper = true;
+        } else if (arg == "--list-https") {
+            listHttps = true;
         } else if (arg == "--notice-eject") {
             noticeEject = true;
         } else if (arg == "--notice" && hasValue) {
@@ -217,7 +220,7 @@ int main(int argc, char** argv) {
     list.SetNotices(notices, noticeEject ? 1 : 0);
     for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
     list.SetPrintRequests(true);
-    if (!list.Start(error, listPort, fallbackPort)) {
+    if (!list.Start(error, listPort, fallbackPort, listHttps ? identity : nullptr)) {
         std::cerr << "realm: server list: " << error << "\n";
         return 1;
     }
@@ -232,7 +235,8 @@ int main(int argc, char** argv) {
         }
         std::cout << "realm: resources on " << resourceServer->HostPort() << std::endl;
     }
-    std::cout << "realm: server list on 127.0.0.1:" << list.Port(ListService::Side::Primary)
+    std::cout << "realm: server list" << (listHttps ? " (https)" : "")
+              << " on 127.0.0.1:" << list.Port(ListService::Side::Primary)
               << " fallback 127.0.0.1:" << list.Port(ListService::Side::Fallback) << std::endl;
     std::cout << "realm: auth on " << auth.AuthUrl() << " test accounts on https://127.0.0.1:" << auth.Port()
               << realm::AuthService::kAccountPath << std::endl;
