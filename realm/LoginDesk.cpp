@@ -131,16 +131,21 @@ void LoginDesk::OpenAccount(const std::string& iuid) {
     accounts_[iuid] = Account{iuid, 20001 + static_cast<std::int32_t>(accounts_.size()), {}};
 }
 
-std::string LoginDesk::IssueSignInCredential(const std::string& iuid) {
+std::string LoginDesk::RandomToken() {
     std::uint8_t random[16];
     if (RAND_bytes(random, sizeof random) != 1) return {};
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string credential;
+    std::string token;
     for (std::uint8_t byte : random) {
-        credential += kHex[byte >> 4];
-        credential += kHex[byte & 15];
+        token += kHex[byte >> 4];
+        token += kHex[byte & 15];
     }
-    IssueToken(iuid, credential);
+    return token;
+}
+
+std::string LoginDesk::IssueSignInCredential(const std::string& iuid) {
+    std::string credential = RandomToken();
+    if (!credential.empty()) IssueToken(iuid, credential);
     return credential;
 }
 

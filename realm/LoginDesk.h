@@ -95,6 +95,8 @@ public:
     void IssueToken(const std::string& iuid, const std::string& token);
     // A token the game server accepts in 1040 for that account (the auth service issues these).
     void IssueAuthToken(const std::string& iuid, const std::string& token);
+    // 32 random hexadecimal digits (none when the system gives no randomness).
+    static std::string RandomToken();
     // A fresh random credential for the account's sign-in, accepted in 1006 as its token.
     std::string IssueSignInCredential(const std::string& iuid);
     // Writes {"playerId": iuid, "credential": ...} to the file with mode 0600 (replacing it).
