@@ -118,13 +118,16 @@ TEST(RealmListService, AStalledPortAnswersNothingAndTheClientTimesOut) {
     ASSERT_TRUE(service.Start(error)) << error;
     service.SetScript(Side::Primary, Page::List, {.stall = true});
     // The wait is the client's own time-out: the stalled server never answers, however long.
-    const test::Fetched fetched = test::Fetch(Url(service, Side::Primary, kListQuery), std::nullopt, {}, 1);
+    const test::Fetched fetched = test::Fetch(Url(service, Side::Primary, kListQuery), std::nullopt, {}, 3);
     EXPECT_EQ(fetched.code, CURLE_OPERATION_TIMEDOUT) << fetched.error;
+    ASSERT_TRUE(service.WaitForRequests(1, 60s));
     EXPECT_EQ(test::Fetch(Url(service, Side::Fallback, kListQuery)).status, 200);
     const auto requests = service.Requests();
     ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].side, Side::Primary);
     EXPECT_EQ(requests[0].status, 0);
     EXPECT_EQ(requests[0].query, "clientChannel=qov&&clientVersion=1.0.6");
+    EXPECT_EQ(requests[1].side, Side::Fallback);
     service.Stop();  // wakes the stalled answer
 }
 
