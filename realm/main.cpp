@@ -12,12 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "realm/AuthService.h"
-#include "realm/GameServer.h"
-#include "realm/ListService.h"
-#include "realm/LoginDesk.h"
+#include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
-#include "realm/TlsServer.h"
 
 using realm::ListService;
 
@@ -179,51 +175,31 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    realm::GameServer server;
-    std::string error;
-    if (!server.Start(error, "127.0.0.1", port)) {
-        std::cerr << "realm: " << error << "\n";
-        return 1;
-    }
-    server.AnswerHeartbeats(true);
-    realm::LoginDesk desk;
-    desk.AllowSuperLogin(allowSuper);
-    desk.AttachTo(server);
-
-    std::shared_ptr<const realm::TlsIdentity> identity = realm::TlsIdentity::Make(error);
-    if (!identity) {
-        std::cerr << "realm: " << error << "\n";
-        return 1;
-    }
-    if (!caFile.empty() && !identity->WritePem(caFile, error)) {
-        std::cerr << "realm: " << error << "\n";
-        return 1;
-    }
-    realm::AuthService auth(desk);
+    realm::LoginRealm login;
+    realm::LoginRealm::Options options;
+    options.gamePort = port;
+    options.listPort = listPort;
+    options.listFallbackPort = fallbackPort;
+    options.authPort = authPort;
+    options.listHttps = listHttps;
+    options.caFile = caFile;
+    options.signInFile = signInFile;
+    options.allowSuperLogin = allowSuper;
+    realm::AuthService& auth = login.auth();
+    ListService& list = login.list();
     auth.SetPrintRequests(true);
+    list.SetPrintRequests(true);
     for (const auto& [name, password] : testAccounts) auth.AddTestAccount(name, password);
     for (const auto& channel : channels) auth.AcceptChannelLogin(channel[0], channel[1], channel[2]);
-    if (!auth.Start(error, identity, authPort)) {
-        std::cerr << "realm: auth: " << error << "\n";
-        return 1;
-    }
-    if (!signInFile.empty() && !desk.WriteSignInFile(signInFile, "demo", error)) {
+    list.SetNotices(notices, noticeEject ? 1 : 0);
+    for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
+    std::string error;
+    if (!login.Start(error, options)) {
         std::cerr << "realm: " << error << "\n";
         return 1;
     }
-
-    ListService list;
-    ListService::Server entry;
-    entry.serverPort = server.Port();
-    entry.authAddServerIp = auth.AuthUrl();
-    list.SetServers({entry});
-    list.SetNotices(notices, noticeEject ? 1 : 0);
-    for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
-    list.SetPrintRequests(true);
-    if (!list.Start(error, listPort, fallbackPort, listHttps ? identity : nullptr)) {
-        std::cerr << "realm: server list: " << error << "\n";
-        return 1;
-    }
+    realm::GameServer& server = login.server();
+    realm::LoginDesk& desk = login.desk();
 
     std::unique_ptr<realm::ResourceServer> resourceServer;
     if (!resources.empty()) {
@@ -266,10 +242,8 @@ int main(int argc, char** argv) {
             std::cout << "realm: client connected (" << connections << ")" << std::endl;
         }
     }
-    list.Stop();
-    auth.Stop();
     if (resourceServer) resourceServer->Stop();
-    server.Stop();
+    login.Stop();
     std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
     return 0;
 }
