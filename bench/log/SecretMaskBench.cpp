@@ -20,7 +20,8 @@ BENCHMARK(BM_MaskNothingLive);
 
 void BM_MaskWithLiveSecrets(benchmark::State& state) {
     std::vector<host::Secret> live;
-    for (int i = 0; i < state.range(0); ++i) live.emplace_back("f3a9c2e1b7d64a5890c1d2e3f4a5b6c" + std::to_string(i));
+    for (int i = 0; i < state.range(0); ++i)
+        live.emplace_back("f3a9c2e1b7d64a5890c1d2e3f4a5b6c" + std::to_string(i));
     const std::string line = state.range(1) ? kPlainLine + " token=" + live.front().Reveal() : kPlainLine;
     for (auto _ : state) benchmark::DoNotOptimize(host::Secret::MaskLive(line));
 }

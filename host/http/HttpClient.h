@@ -98,7 +98,9 @@ public:
         std::uint64_t received = 0;
         std::uint64_t total = 0;
         // 0 to 1; 0 while the size is unknown.
-        double Fraction() const { return total ? static_cast<double>(received) / static_cast<double>(total) : 0; }
+        double Fraction() const {
+            return total ? static_cast<double>(received) / static_cast<double>(total) : 0;
+        }
     };
 
     // `now` reads seconds on the clock that total time-outs are measured on.

@@ -130,7 +130,8 @@ TEST_F(HttpsTest, ARedirectNeverTakesAnEncryptedRequestOntoPlainHttp) {
                                         "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     host::HttpClient client(Clock(), host::HttpClient::Options{10, 30, (folder / "ca.pem").string()});
     const auto result = RunOne(client, [&](auto done) {
-        client.PostSecretForm(secure.Url("/auth"), {{"info", host::Secret("token-in-the-body")}}, std::move(done));
+        client.PostSecretForm(secure.Url("/auth"), {{"info", host::Secret("token-in-the-body")}},
+                              std::move(done));
     });
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->ok);
