@@ -1,13 +1,25 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace host {
 
-// The bridge to the Android side of the application. Headless there is no Android side: each call
-// is recorded (object, method, arguments) so that a run or a test can see what would have been
-// asked. Main thread only.
+// The bridge to the Android side of the application.
+//
+// Calls out: a method of an Android object ("" for the current activity) by name, with text
+// arguments. Headless there is no Android side: every call is recorded (object, method, arguments)
+// so that a run or a test can see what would have been asked, and answered by the scripted Android
+// side when a test or the demo gave an answer for that method. A call never throws: a failure (no
+// such method, an answer that fails or cannot be read as the asked type) is written to the host's
+// error log and the query returns the caller's fallback.
+//
+// Calls back: the Android side sends a message (object, method, text) from any thread; messages
+// wait in a queue until the main thread calls DeliverMessages (every frame step of the engine
+// does, after the main-thread queue; not while the application is paused), which hands each to the
+// receiver registered under its object name, in the order sent.
 class AndroidBridge {
 public:
     struct Call {
@@ -16,12 +28,42 @@ public:
         std::vector<std::string> arguments;
         bool operator==(const Call&) const = default;
     };
+    // The scripted Android side's answer to one method: the result text; a throw is a failed call.
+    using Answer = std::function<std::string(const std::vector<std::string>& arguments)>;
+    // A receiver of messages sent to one object: (method, text).
+    using Receiver = std::function<void(const std::string& method, const std::string& text)>;
 
     AndroidBridge() = delete;
 
-    // Calls a method by name on an Android object ("" for the current activity).
+    // Calls a method by name on an Android object ("" for the current activity). Main thread only.
     static void CallMethod(std::string object, std::string method, std::vector<std::string> arguments = {});
+    // Queries of the current activity: the scripted answer read as the type, else the fallback
+    // (logged as an error). Main thread only.
+    static std::string QueryString(const std::string& method, std::string fallback,
+                                   std::vector<std::string> arguments = {});
+    static int QueryInt(const std::string& method, int fallback, std::vector<std::string> arguments = {});
+    // "true"/"false" or "1"/"0".
+    static bool QueryBool(const std::string& method, bool fallback, std::vector<std::string> arguments = {});
     static const std::vector<Call>& Calls();
+
+    // The scripted Android side: the answer of a method of any object (replacing an earlier one);
+    // a method without an answer fails when queried and is only recorded when called.
+    static void SetAnswer(const std::string& method, Answer answer);
+    static void ClearAnswer(const std::string& method);
+
+    // Registers (or replaces) the receiver of an object's messages. Main thread only.
+    static void SetReceiver(const std::string& object, Receiver receiver);
+    static void RemoveReceiver(const std::string& object);
+    // The Android side sends a message. Any thread.
+    static void SendMessage(std::string object, std::string method, std::string text);
+    // Main thread: hands the queued messages to their receivers, in the order sent; one sent while
+    // delivering waits for the next call. A message for an object without a receiver is logged and
+    // dropped; a receiver that throws is logged and the rest are still delivered. Returns how many
+    // were delivered.
+    static std::size_t DeliverMessages();
+    static std::size_t PendingMessages();
+
+    // Forgets the recorded calls, answers, receivers and queued messages (tests).
     static void ResetForTests();
 };
 

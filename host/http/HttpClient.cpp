@@ -7,7 +7,9 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <cctype>
 
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -25,6 +27,23 @@ void InitCurlOnce() {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw std::runtime_error("libcurl cannot start");
     });
+}
+
+std::mutex& DefaultCaMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& DefaultCa() {
+    static auto* path = new std::string;  // never destroyed: clients may outlive static destructors
+    return *path;
+}
+
+bool IsHttps(const std::string& url) {
+    if (url.size() < 8) return false;
+    std::string scheme = url.substr(0, 8);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "https://";
 }
 
 std::string Trimmed(std::string text) {
@@ -48,10 +67,17 @@ struct Transfer {
     std::string url;
     std::string postBody;
     bool post = false;
+    std::string caFile;
+    // Secrets revealed into postBody: live (so masked in any log line) until the transfer ends.
+    std::vector<Secret> keepLive;
     std::string body;
     std::string statusLine;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* easy = nullptr;
+
+    ~Transfer() {
+        if (!keepLive.empty()) explicit_bzero(postBody.data(), postBody.size());
+    }
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -131,7 +157,10 @@ void HttpClient::Shared::Run(const Options& options) {
                 curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
                 // Plain web requests only: no file:, ftp: or other schemes, also not by redirect.
                 curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-                curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+                // A request that started encrypted stays encrypted: a redirect may not carry its
+                // body or its answer over plain HTTP.
+                curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                 IsHttps(transfer->url) ? "https" : "http,https");
                 curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
                 curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
                 curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -141,6 +170,10 @@ void HttpClient::Shared::Run(const Options& options) {
                 curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
                 curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
                 curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+                // Stated, not left to libcurl's defaults: a server must prove who it is.
+                curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+                curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+                if (!transfer->caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->caFile.c_str());
                 curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
                 curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
                 curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
@@ -219,6 +252,36 @@ HttpClient::RequestId HttpClient::Get(std::string url, Completion completion) {
     return Start(std::move(url), {}, false, {}, std::move(completion));
 }
 
+HttpClient::RequestId HttpClient::Get(std::string url, const Form& query, Completion completion) {
+    return Start(WithQuery(url, query), {}, false, {}, std::move(completion));
+}
+
+void HttpClient::SetDefaultCaFile(std::string path) {
+    std::lock_guard lock(DefaultCaMutex());
+    DefaultCa() = std::move(path);
+}
+
+std::string HttpClient::DefaultCaFile() {
+    std::lock_guard lock(DefaultCaMutex());
+    return DefaultCa();
+}
+
+std::string HttpClient::EncodeForm(const Form& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += Secret::FormEncode(name);
+        body += '=';
+        body += Secret::FormEncode(value);
+    }
+    return body;
+}
+
+std::string HttpClient::WithQuery(const std::string& url, const Form& query) {
+    if (query.empty()) return url;
+    return url + (url.find('?') == std::string::npos ? '?' : '&') + EncodeForm(query);
+}
+
 HttpClient::RequestId HttpClient::Download(std::string url, DownloadOptions download, Completion completion) {
     return Start(std::move(url), {}, false, download, std::move(completion));
 }
@@ -231,22 +294,25 @@ HttpClient::Progress HttpClient::ProgressOf(RequestId id) const {
 }
 
 HttpClient::RequestId HttpClient::PostForm(std::string url, Form form, Completion completion) {
+    return Start(std::move(url), EncodeForm(form), true, {}, std::move(completion));
+}
+
+HttpClient::RequestId HttpClient::PostSecretForm(std::string url, SecretForm form, Completion completion) {
     std::string body;
-    for (const auto& [name, value] : form) {
-        char* escapedName = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
-        char* escapedValue = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+    std::vector<Secret> keepLive;
+    for (auto& [name, value] : form) {
         if (!body.empty()) body += '&';
-        body += escapedName ? escapedName : "";
+        body += Secret::FormEncode(name);
         body += '=';
-        body += escapedValue ? escapedValue : "";
-        curl_free(escapedName);
-        curl_free(escapedValue);
+        body += Secret::FormEncode(value.Value());
+        if (value.IsSecret()) keepLive.push_back(value.AsSecret());
     }
-    return Start(std::move(url), std::move(body), true, {}, std::move(completion));
+    return Start(std::move(url), std::move(body), true, {}, std::move(completion), std::move(keepLive));
 }
 
 HttpClient::RequestId HttpClient::Start(std::string url, std::string postBody, bool post,
-                                        DownloadOptions download, Completion completion) {
+                                        DownloadOptions download, Completion completion,
+                                        std::vector<Secret> keepLive) {
     const RequestId id = shared_->nextId++;
     const double now = now_();
     auto counters = std::make_shared<Counters>();
@@ -259,6 +325,8 @@ HttpClient::RequestId HttpClient::Start(std::string url, std::string postBody, b
     transfer->url = std::move(url);
     transfer->postBody = std::move(postBody);
     transfer->post = post;
+    transfer->caFile = options_.caFile.empty() ? DefaultCaFile() : options_.caFile;
+    transfer->keepLive = std::move(keepLive);
     {
         std::lock_guard lock(shared_->mutex);
         shared_->toAdd.push_back(std::move(transfer));

@@ -1,5 +1,7 @@
 #include "host/log/Log.h"
 
+#include "host/log/Secret.h"
+
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -53,7 +55,8 @@ void Log::Unsubscribe(int id) {
 }
 
 void Log::Write(LogType type, const std::string& message, const std::string& stackTrace) {
-    Entry entry{type, message, stackTrace};
+    // Masked before anyone sees or queues the line.
+    Entry entry{type, Secret::MaskLive(message), Secret::MaskLive(stackTrace)};
     {
         std::lock_guard lock(state().mutex);
         if (state().mainThread && *state().mainThread != std::this_thread::get_id()) {

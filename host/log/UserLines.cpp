@@ -1,5 +1,7 @@
 #include "host/log/UserLines.h"
 
+#include "host/log/Secret.h"
+
 #include <mutex>
 #include <utility>
 
@@ -20,9 +22,10 @@ State& state() {
 }  // namespace
 
 void UserLines::Say(const std::string& line) {
+    const std::string masked = Secret::MaskLive(line);
     // Held while the sink runs, so that lines from two threads never interleave.
     std::lock_guard lock(state().mutex);
-    if (state().sink) state().sink(line);
+    if (state().sink) state().sink(masked);
 }
 
 UserLines::Sink UserLines::SetSink(Sink sink) {

@@ -3,9 +3,46 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <random>
 #include <thread>
 
+#include "host/prefs/Prefs.h"
+
 namespace host {
+
+namespace {
+
+struct Version {
+    std::mutex mutex;
+    std::string text = SystemInfo::kDefaultVersion;
+};
+
+Version& TheVersion() {
+    static auto* version = new Version;  // never destroyed
+    return *version;
+}
+
+bool IsDeviceId(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+std::string NewDeviceId() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device entropy;
+    std::string id;
+    for (int word = 0; word < 4; ++word) {
+        std::uint32_t bits = entropy();
+        for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) id += kHex[bits & 0xF];
+    }
+    return id;
+}
+
+}  // namespace
 
 int SystemInfo::processorCount() {
     const unsigned count = std::thread::hardware_concurrency();
@@ -28,5 +65,26 @@ std::uint64_t SystemInfo::TotalReservedMemory() {
     const struct mallinfo2 info = mallinfo2();
     return info.arena + info.hblkhd;
 }
+
+std::string SystemInfo::deviceUniqueIdentifier() {
+    std::string id = Prefs::GetString(kDeviceIdKey);
+    if (IsDeviceId(id)) return id;
+    // None yet, or a value no build of ours wrote: a fresh one, kept from now on.
+    id = NewDeviceId();
+    Prefs::SetString(kDeviceIdKey, id);
+    return id;
+}
+
+std::string SystemInfo::applicationVersion() {
+    std::lock_guard lock(TheVersion().mutex);
+    return TheVersion().text;
+}
+
+void SystemInfo::SetApplicationVersion(std::string version) {
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().text = std::move(version);
+}
+
+void SystemInfo::ResetForTests() { SetApplicationVersion(kDefaultVersion); }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -15,6 +16,23 @@ public:
     // Bytes the allocator has handed out (in use) and holds from the system (in use and free).
     static std::uint64_t TotalAllocatedMemory();
     static std::uint64_t TotalReservedMemory();
+
+    // The device's unique identifier: 32 lower-case hexadecimal digits drawn at random the first
+    // time it is asked for, then kept in the settings store (Prefs, key kDeviceIdKey) so that it is
+    // the same in every run on this device. It identifies the installation, not the player, and is
+    // no secret. Ask after the settings store is opened (before, it lives in memory and the id would
+    // not outlast the run). Main thread only (it uses the settings store).
+    static std::string deviceUniqueIdentifier();
+    static constexpr const char* kDeviceIdKey = "host.deviceUniqueIdentifier";
+
+    // The application's version text ("1.0.6"), as the executable sets it from the package;
+    // kDefaultVersion until then.
+    static std::string applicationVersion();
+    static void SetApplicationVersion(std::string version);
+    static constexpr const char* kDefaultVersion = "0.0.0";
+
+    // Forgets the version set (tests). The device id lives in the settings store.
+    static void ResetForTests();
 };
 
 }  // namespace host
