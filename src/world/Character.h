@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "host/nav/NavMesh.h"
+#include "host/scene/Component.h"
+#include "host/scene/Object.h"
+#include "world/CharacterFms.h"
+#include "world/CharacterVo.h"
+
+namespace host {
+class Animator;
+class CapsuleCollider;
+class GameObject;
+class LodGroup;
+class NavMeshAgent;
+class SkinnedMeshRenderer;
+class Transform;
+}  // namespace host
+class MovableComp;
+
+// The component every world character carries: it joins the entity record to the loaded model and
+// the parts that move and show it, and owns the status machines through which moves, death and
+// battle run. The factory fills the record, collider, agent and mover before the first frame.
+class Character : public host::Component {
+public:
+    ~Character() override;
+
+    std::shared_ptr<CharacterVo> characterVo;
+    bool isInit = false;
+    bool visibel = true;
+    bool posInvalid = false;
+    bool isViolent = false;
+    bool Translucent = false;
+    host::Handle<host::GameObject> modelObj;
+    host::Handle<host::Animator> animator;
+    host::Handle<host::Component> audioSource;
+    host::Handle<host::NavMeshAgent> navMeshAgent;
+    host::Handle<host::SkinnedMeshRenderer> meshRendere;
+    host::Handle<host::CapsuleCollider> collider;
+    host::Handle<MovableComp> movableComp;
+    host::Handle<host::LodGroup> lodSwitcher;
+    std::unique_ptr<host::NavMeshPath> navMeshPath;
+    bool hasDestroyed = false;
+    std::unique_ptr<CharacterFms> fms;
+    std::unique_ptr<CharacterFms> aiFms;
+    float aiTime = 0;
+    float hurtTime = 0;
+    bool isMove = false;
+    float moveSpeed = 5;
+    glm::vec3 moveDirect{0, 0, 0};
+    glm::vec3 targetPoint{0, 0, 0};
+    int moveType = 0;
+    int moveSubType = 2;
+    bool isNavOut = false;
+    std::optional<std::vector<glm::vec3>> path;
+    glm::vec3 nextPos{0, 0, 0};
+    host::Handle<host::GameObject> characterInfoBar;
+    host::Handle<host::GameObject> dustEffect;
+    host::Handle<host::GameObject> shadow;
+
+    host::Transform& Trans() const { return GetTransform(); }
+    bool isHero() const;
+
+    virtual void addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation, bool isCamera);
+    virtual void findRoad(const glm::vec3& targetPos, int type) { runToPoint(targetPos, false, type); }
+    virtual void die();
+    virtual void dispose();
+    virtual void violent(bool) {}
+
+    void setVisibel(bool visible);
+    void checkHide();
+    void playAnimation(const std::string& animationName, float transitionDuration);
+
+    // Ground placement: the ground is layer 8, probed straight down over 300 m.
+    glm::vec3 getTargetPosByRay(const glm::vec3& pos) const;
+    void setTargetPosByRay(float targetX, float targetY, float targetZ);
+    void resetRealPoint();
+    bool checkTargetPoint(const glm::vec3& targetPoint, float range) const;
+
+    // Moves.
+    void runToPoint(const glm::vec3& targetPos, bool isSyn, int type);
+    void runToDirect();
+    void runStop(bool isSyn);
+    bool isFindRoadOver(bool isCheck);
+    void move(const glm::vec3& targetPos);
+    void checkPath();
+    void checkPathList();
+    const std::vector<glm::vec3>* getFindPath() const { return path ? &*path : nullptr; }
+    void changeMoveStatus();
+    void setSpeed(float speed);
+
+    // The frame's time as the world moves by it (the engine's scaled delta).
+    static float FrameTime();
+
+    // Every character's body machine in creation order is not kept: callers hold handles.
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Players and their kinds install an animator override after a model arrives (their classes).
+    virtual bool isPlayerClass() const { return false; }
+    virtual bool isHorseClass() const { return false; }
+    // Where a path move is allowed to start from: players and robot NPCs walk navigation paths.
+    bool walksNavigationPaths() const;
+};
