@@ -295,7 +295,8 @@ bool NavMesh::FindClosestEdge(const glm::vec3& source, NavMeshHit& hit, float ma
         return false;
     if (distance >= maxRadius) return false;
     hit.position = Vec(point);
-    hit.distance = HorizontalDistance(hit.position, source);
+    // Measured from the mesh point nearest the source: a point past a border lies on it.
+    hit.distance = distance;
     // Detour's normal points from the wall to the query point and has no direction when the point
     // lies on the wall; the border's own normal is defined everywhere.
     hit.normal = impl_->BorderNormalAt(hit.position);

@@ -70,7 +70,9 @@ public:
     // reachable mesh gives a partial path to the nearest reachable point. False, with an invalid
     // and empty path, when either end is off the mesh.
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
-    // The nearest border of the mesh around the source, searched up to maxRadius.
+    // The nearest border of the mesh around the mesh point nearest the source, searched up to
+    // maxRadius; the distance is the horizontal one from that mesh point (0 for a source off the
+    // mesh just past a border).
     bool FindClosestEdge(const glm::vec3& source, NavMeshHit& hit, float maxRadius = 50.0f) const;
     // Walks the mesh surface from `from` towards `to`: true when a border stops it, with the hit
     // point, the border's normal and the distance walked; false with the end point when it is

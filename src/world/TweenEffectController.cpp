@@ -1,5 +1,7 @@
 #include "world/TweenEffectController.h"
 
+#include <charconv>
+
 #include <glm/geometric.hpp>
 
 #include "host/scene/Engine.h"
@@ -16,6 +18,16 @@ TweenEffectController* gInstance = nullptr;
 // Where the icons head before the main screen has placed its bag button.
 const glm::vec3 kDefaultBagPosition(457.7f, 135.2f, 0);
 const glm::vec3 kIconStart(100, 0, 0);
+
+// The decimal a float delay was written as (0.2f is 0.2000000030 as a double, which would miss the
+// frame that reaches 0.2 s).
+double DecimalSeconds(float seconds) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, seconds);
+    double value = seconds;
+    std::from_chars(text, written.ptr, value);
+    return value;
+}
 
 }  // namespace
 
@@ -36,7 +48,7 @@ void TweenEffectController::OnDestroy() {
 }
 
 host::Task TweenEffectController::DelayToInvokeDo(std::function<void()> action, float delaySeconds) {
-    co_await host::WaitForSeconds{delaySeconds};
+    co_await host::WaitForSeconds{DecimalSeconds(delaySeconds)};
     if (action) action();
 }
 

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "host/scene/Heading.h"
+#include "host/scene/Renderer.h"
+#include "tests/world/WorldFixture.h"
+#include "world/CharacterStatuses.h"
+#include "world/MovableComp.h"
+#include "world/NPC.h"
+#include "world/Player.h"
+#include "world/RoleType.h"
+
+namespace {
+
+TEST_F(WorldTest, ChangeStatusReentersOnlyWithReset) {
+    Character& npc = Make(RoleType::NPC, {-6, 0, -6});
+    CharacterFms& fms = *npc.fms;
+    EXPECT_EQ(fms.currentStatus(), CharacterStatusType::IDLE);
+    fms.changeStatus(CharacterStatusType::MOVE, false, {2});
+    EXPECT_EQ(npc.moveType, 2);
+    // The same key without reset: no exit, no enter.
+    fms.changeStatus(CharacterStatusType::MOVE, false, {1});
+    EXPECT_EQ(npc.moveType, 2);
+    // With reset: exit (clears the move type) then enter with the new parameter.
+    fms.changeStatus(CharacterStatusType::MOVE, true, {1});
+    EXPECT_EQ(npc.moveType, 1);
+    EXPECT_TRUE(npc.isMove);
+    // Keys without a status stay where the machine is.
+    fms.changeStatus(CharacterStatusType::JUMP_UP, true);
+    EXPECT_EQ(fms.currentStatus(), CharacterStatusType::MOVE);
+    fms.registStatus(999);
+    EXPECT_EQ(fms.getStatus(999), nullptr);
+    fms.changeStatus(CharacterStatusType::IDLE, false);
+    EXPECT_FALSE(npc.isMove);
+    EXPECT_EQ(npc.moveType, 0);
+}
+
+TEST_F(WorldTest, SpawnedWithoutHitPointsStartsDead) {
+    struct Case {
+        int type;
+        bool dead;
+    };
+    for (const Case c : {Case{RoleType::PLAYER, true}, Case{RoleType::MONSTER, true}, Case{RoleType::KNIGHT, true},
+                         Case{RoleType::ROBOT, true}, Case{RoleType::NPC, false}}) {
+        Character& character = Make(c.type, {-6, 0, -6});
+        character.characterVo->batHp = 0;
+        Frame();
+        EXPECT_EQ(character.fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
+        EXPECT_EQ(character.characterVo->state == RoleType::STATE_DIE, c.dead) << c.type;
+    }
+}
+
+TEST_F(WorldTest, GroundProbeTakesTheLowestOfAtMostElevenFloors) {
+    Character& npc = Make(RoleType::NPC, {0, 5, 0});
+    struct Case {
+        float x, z, height;
+    };
+    // Twelve floors 0..11: the eleventh hit is the floor at 1. Two floors: the lower. Over the
+    // hole the current height stays.
+    for (const Case c : {Case{20, 0, 1}, Case{-20, 0, 0}, Case{6, 6, 0.3f}, Case{0, 0, 5}}) {
+        npc.setTargetPosByRay(c.x * 100, 150, c.z * 100);
+        EXPECT_NEAR(npc.characterVo->pos.y, c.height, 1e-4) << c.x;
+        EXPECT_NEAR(npc.characterVo->pos.x, c.x, 1e-4);
+    }
+    EXPECT_EQ(npc.getTargetPosByRay({0, 150, 0}), glm::vec3(0, 0, 0));
+
+    // A player over no ground cannot be dropped: its next path move puts it at the target.
+    Character& player = Make(RoleType::PLAYER, {0, 3, 0});
+    player.resetRealPoint();
+    EXPECT_TRUE(player.posInvalid);
+    player.runToPoint({6, 0, -6}, false, 0);
+    EXPECT_EQ(player.Trans().Position(), glm::vec3(6, 0, -6));
+    EXPECT_FALSE(player.posInvalid);
+}
+
+TEST_F(WorldTest, PathWalkConsumesItsCorners) {
+    Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, 0});
+    Frame();
+    player.moveSpeed = 4;
+    player.runToPoint({6, 0, 0}, false, 0);
+    ASSERT_TRUE(player.getFindPath());
+    EXPECT_EQ(player.fms->currentStatus(), CharacterStatusType::MOVE);
+    EXPECT_EQ(player.moveType, 2);
+    std::size_t corners = player.getFindPath()->size();
+    ASSERT_GE(corners, 2u);
+    EXPECT_EQ(player.nextPos, player.getFindPath()->front());
+    bool shrank = false;
+    for (int i = 0; i < 200 && player.getFindPath(); ++i) {
+        Frame(0.05);
+        if (player.getFindPath() && player.getFindPath()->size() < corners) {
+            shrank = true;
+            corners = player.getFindPath()->size();
+        }
+        const glm::vec3 at = player.Trans().Position();
+        EXPECT_FALSE(std::abs(at.x) < 1.9f && std::abs(at.z) < 1.9f) << "walked into the hole";
+    }
+    EXPECT_TRUE(shrank);
+    EXPECT_EQ(player.getFindPath(), nullptr);
+    const glm::vec3 end = player.Trans().Position();
+    EXPECT_NEAR(glm::length(glm::vec2(end.x - 6, end.z)), 0, 1e-3);
+    EXPECT_NEAR(end.y, 0, 0.1);  // the mesh's height, within its voxels
+    Frame();
+    EXPECT_EQ(player.fms->currentStatus(), CharacterStatusType::IDLE);
+    EXPECT_FALSE(player.isMove);
+}
+
+TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
+    WorldSources::Instance().heroUid = [] { return 7; };
+    // Under the roof at (-6, 5, 6) the island of floors is out of reach.
+    Character& hero = Make<Hero>(RoleType::PLAYER, {-6, 0, 6}, 7);
+    Frame();
+    hero.runToPoint({20, 11, 0}, false, 0);
+    EXPECT_EQ(hero.getFindPath(), nullptr);
+    EXPECT_FALSE(hero.isMove);
+    // Away from the roof the partial path is walked.
+    hero.Trans().SetPosition({6, 0, -6});
+    hero.runToPoint({20, 11, 0}, false, 0);
+    EXPECT_NE(hero.getFindPath(), nullptr);
+}
+
+TEST_F(WorldTest, DirectMoveSlidesAlongAnEdgeAndStopsInACorner) {
+    Character& player = Make<Player>(RoleType::PLAYER, {-3.5f, 0, -1});
+    Frame();
+    player.moveSpeed = 2;
+    // Towards the hole's west border at a slant: x stops at the border, z goes on.
+    player.moveDirect = glm::normalize(glm::vec3(1, 0, 0.5f));
+    player.changeMoveStatus();
+    EXPECT_EQ(player.moveType, 0);
+    for (int i = 0; i < 15; ++i) Frame(0.1);
+    glm::vec3 at = player.Trans().Position();
+    EXPECT_LT(at.x, -2.0f);
+    EXPECT_GT(at.x, -2.6f);
+    EXPECT_GT(at.z, 0.0f);
+
+    // Into the north-east corner of the map: held by both borders.
+    player.Trans().SetPosition({8, 0, 8});
+    player.moveDirect = glm::normalize(glm::vec3(1, 0, 1));
+    for (int i = 0; i < 30; ++i) Frame(0.1);
+    at = player.Trans().Position();
+    EXPECT_LT(at.x, 10.0f);
+    EXPECT_LT(at.z, 10.0f);
+    EXPECT_GT(at.x, 9.2f);
+    EXPECT_GT(at.z, 9.2f);
+}
+
+TEST_F(WorldTest, StraightLineMoverArrivesAndTakesItsEndHeading) {
+    Character& npc = Make<NPC>(RoleType::NPC, {-6, 0, -6});
+    auto& mover = npc.GetGameObject().AddComponent<MovableComp>();
+    npc.movableComp = &mover;
+    npc.characterVo->moveSpeed = 2;
+    npc.characterVo->direct(90);
+    Frame();
+    EXPECT_FALSE(mover.IsEnabled());
+    npc.runToPoint({-2, 0, -6}, false, 0);
+    EXPECT_EQ(npc.fms->currentStatus(), CharacterStatusType::MOVE);
+    EXPECT_EQ(npc.moveType, 1);
+    for (int i = 0; i < 25; ++i) Frame(0.1);
+    EXPECT_EQ(npc.Trans().Position(), glm::vec3(-2, 0, -6));
+    EXPECT_NEAR(host::RotationToHeading(npc.Trans().Rotation()), 90, 0.01);
+    EXPECT_FALSE(mover.isMove);
+    EXPECT_FALSE(mover.IsEnabled());
+    Frame();
+    EXPECT_EQ(npc.fms->currentStatus(), CharacterStatusType::IDLE);
+
+    int called = 0;
+    npc.Trans().SetRotation(host::HeadingToRotation(30));
+    mover.moveTo(npc.Trans().Position(), 2, -1, [&] { ++called; });
+    Frame();
+    Frame();
+    EXPECT_EQ(called, 1);
+    EXPECT_NEAR(host::RotationToHeading(npc.Trans().Rotation()), 30, 0.01);  // -1 keeps it
+}
+
+TEST_F(WorldTest, VisibilityFollowsTheRendererAndIsIdempotent) {
+    Character& npc = Make<NPC>(RoleType::NPC, {-6, 0, -6});
+    auto& model = host::GameObject::Create("model");
+    auto& body = host::GameObject::Create("body", &model);
+    auto& renderer = body.AddComponent<host::SkinnedMeshRenderer>();
+    npc.addModelObj(model, {}, {}, false);
+    EXPECT_EQ(model.Parent(), &npc.GetGameObject());
+    EXPECT_EQ(npc.meshRendere.Get(), &renderer);
+    npc.setVisibel(true);
+    EXPECT_TRUE(renderer.IsEnabled());
+    npc.setVisibel(false);
+    EXPECT_FALSE(renderer.IsEnabled());
+    EXPECT_FALSE(npc.visibel);
+
+    // A model arriving during a cutscene comes hidden.
+    WorldSources::Instance().isStoryPlaying = [] { return true; };
+    Character& other = Make<NPC>(RoleType::NPC, {-6, 0, -6}, 8);
+    auto& second = host::GameObject::Create("model2");
+    auto& secondRenderer = second.AddComponent<host::SkinnedMeshRenderer>();
+    other.addModelObj(second, {}, {}, false);
+    EXPECT_FALSE(other.visibel);
+    EXPECT_FALSE(secondRenderer.IsEnabled());
+}
+
+}  // namespace
