@@ -152,8 +152,11 @@ std::shared_ptr<NavMesh> NavMesh::Build(const std::vector<glm::vec3>& triangleCo
     config.detailSampleMaxError = 1.0f * config.ch;
     rcCalcBounds(vertices.data(), triangleCount * 3, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    // A grid this large means a scene far bigger than a map, or garbage coordinates.
-    if (config.width <= 0 || config.height <= 0 || config.width > 8192 || config.height > 8192) return nullptr;
+    // A grid this large (over 2^25 columns) means a scene far bigger than a map at this cell size, or
+    // garbage coordinates: refused rather than allocated.
+    if (config.width <= 0 || config.height <= 0 ||
+        static_cast<long long>(config.width) * config.height > (1LL << 25))
+        return nullptr;
 
     std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,

@@ -55,7 +55,8 @@ public:
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
-    // Three corners per triangle. None when nothing walkable comes out (or no triangles go in).
+    // Three corners per triangle. None when nothing walkable comes out, no triangles go in, a corner
+    // is not finite, or the ground spans more than 2^25 cells.
     static std::shared_ptr<NavMesh> Build(const std::vector<glm::vec3>& triangleCorners,
                                           const NavMeshBuildSettings& settings = {});
 

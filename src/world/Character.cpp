@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/LodGroup.h"
 #include "host/nav/NavMeshAgent.h"
@@ -17,6 +18,7 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "util/cd/GameCDMgr.h"
 #include "world/CharacterStatuses.h"
 #include "world/MovableComp.h"
 #include "world/RoleType.h"
@@ -29,6 +31,9 @@ constexpr float kProbeLength = 300;
 constexpr float kProbeHeight = 150;
 // How close to a mesh border a corner or a step may come before it is pushed back.
 constexpr float kEdgeMargin = 0.1f;
+// The escort activity's carts (the monster table's subType) and the shared cool-down of their climb.
+constexpr std::int32_t kEscortCart = 15;
+constexpr std::int32_t kEscortCartCoolDown = 7;
 
 std::optional<host::RaycastHit> Down(const glm::vec3& from, float length, int layer) {
     return host::Physics::Raycast(from, glm::vec3(0, -1, 0), length, host::Physics::LayerMask(layer));
@@ -233,8 +238,34 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             fms->changeStatus(CharacterStatusType::MOVE, true, {2});
     } else if (movableComp) {
         const float speed = characterVo->moveSpeed;
-        const float turn = characterVo->type == RoleType::KNIGHT ? 0.3f : 0.5f;
-        movableComp->moveTo(targetPos, speed, characterVo->direct(), nullptr, true, turn);
+        const NewMonsterPo* row = characterVo->type == RoleType::MONSTER
+                                      ? sources.MonsterRow(characterVo->monsterTemplateId)
+                                      : nullptr;
+        if (row && row->subType == kEscortCart) {
+            movableComp->moveTo(targetPos, speed, -1, nullptr, false);
+            // A cart's own agent would pin it to the mesh on a kerb it climbs: off until the climb
+            // is over.
+            const float climb = std::abs(targetPos.y - Trans().Position().y);
+            if (climb > 0.8f && climb < 1.5f) {
+                if (auto* agent = GetGameObject().GetComponent<host::NavMeshAgent>()) {
+                    agent->SetEnabled(false);
+                    host::Handle<host::NavMeshAgent> cartAgent(agent);
+                    auto cd = GameCDMgr::getInstance().startCDTimer(kEscortCartCoolDown, 8, 0.05f);
+                    cd->addTimeEndListener(this, [cartAgent](GameCD&) {
+                        if (cartAgent) cartAgent->SetEnabled(true);
+                    });
+                }
+            }
+            const glm::vec3 flat = Flat(targetPos - Trans().Position());
+            if (glm::length(flat) > 0) {
+                const glm::vec3 euler = Trans().EulerAngles();
+                host::TweenManager::Instance().Start(
+                    host::Tweens::Rotate(Trans(), glm::vec3(euler.x, host::DirectionToHeading(flat), euler.z), 0.3f));
+            }
+        } else {
+            const float turn = characterVo->type == RoleType::KNIGHT ? 0.3f : 0.5f;
+            movableComp->moveTo(targetPos, speed, characterVo->direct(), nullptr, true, turn);
+        }
         if (fms->currentStatus() != CharacterStatusType::MOVE) fms->changeStatus(CharacterStatusType::MOVE, true, {1});
     }
     if (isSyn && hero) {
@@ -350,18 +381,53 @@ void Character::die() {
         const auto* state = controller ? controller->FindState("Die") : nullptr;
         animator->Play("Die", 0, state && state->length > 0 ? offset / state->length : 0.0f);
     }
+    // Players (and robots whose row keeps the body) stay where they fell.
     if (isPlayerClass() || !characterVo) return;
     if (characterVo->type == RoleType::CHEST) {
         dispose();
         return;
     }
+    float disposeAfter = 2;
+    if (characterVo->type == RoleType::MONSTER) {
+        const NewMonsterPo* row = WorldSources::Instance().MonsterRow(characterVo->monsterTemplateId);
+        switch (row ? row->deathExpression : 0) {
+            case 3:
+                // The body sinks 2 units over 3 s from 2 s on.
+                After(2, [](Character& me) {
+                    const glm::vec3 at = me.Trans().Position();
+                    host::TweenManager::Instance().Start(host::Tweens::MoveY(me.Trans(), at.y - 2, 3));
+                });
+                disposeAfter = 5;
+                break;
+            case 2:
+                After(1.5f, [](Character& me) { me.setRoleShader("Unlit/DissolveVF"); });
+                disposeAfter = 3.5f;
+                break;
+            case 1:
+                break;
+            default:
+                dispose();
+                return;
+        }
+    }
+    After(disposeAfter, [](Character& me) { me.dispose(); });
+}
+
+void Character::After(float seconds, std::function<void(Character&)> action) {
     host::Handle<Character> self(this);
     host::Engine::Require().StartCoroutine(
-        [](host::Handle<Character> me) -> host::Task {
-            co_await host::WaitForSeconds{2};
-            if (me) me->dispose();
-        }(self),
+        [](host::Handle<Character> me, float wait, std::function<void(Character&)> run) -> host::Task {
+            co_await host::WaitForSeconds{wait};
+            if (me && !me->hasDestroyed) run(*me);
+        }(self, seconds, std::move(action)),
         host::Handle<host::Object>(&GetGameObject()));
+}
+
+void Character::setRoleShader(const std::string& shaderName) {
+    if (!modelObj) return;
+    for (host::Renderer* renderer : modelObj->GetComponentsInChildren<host::Renderer>(true)) {
+        for (host::Material& material : renderer->materials) material.shader = shaderName;
+    }
 }
 
 void Character::dispose() {

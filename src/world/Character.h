@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ public:
     virtual void violent(bool) {}
 
     void setVisibel(bool visible);
+    // Puts the named shader on every material of the model.
+    void setRoleShader(const std::string& shaderName);
     void checkHide();
     void playAnimation(const std::string& animationName, float transitionDuration);
 
@@ -111,4 +114,6 @@ protected:
     virtual bool isHorseClass() const { return false; }
     // Where a path move is allowed to start from: players and robot NPCs walk navigation paths.
     bool walksNavigationPaths() const;
+    // Runs the action on this character after the seconds, unless it is gone or disposed by then.
+    void After(float seconds, std::function<void(Character&)> action);
 };

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/records/MainUIAddtionType.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -60,8 +61,7 @@ bool TweenEffectController::Delay(std::function<void()> action, float delaySecon
 }
 
 void TweenEffectController::addFlyIconList(std::int32_t itemId) {
-    const WorldSources& sources = WorldSources::Instance();
-    if (sources.mainUiShown && !sources.mainUiShown()) return;
+    if (!MainUIAddtionType::isShow) return;
     flyIconList_.push_back(itemId);
     if (!isPlayFlyIcon) queueFlyIcon();
 }
@@ -97,7 +97,7 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
         fade(*made, 0.1f, 0);
         fade(*made, 1, 0.3f);
     }
-    glm::vec3 target = sources.btnBackPackPos ? sources.btnBackPackPos() : glm::vec3(0, 0, 0);
+    glm::vec3 target = MainUIAddtionType::btnBackPackPos;
     if (target == glm::vec3(0, 0, 0)) target = kDefaultBagPosition;
     const glm::vec3 control = (kIconStart + target) * 0.5f - glm::vec3(0, 30, 0);
 

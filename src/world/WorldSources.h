@@ -8,13 +8,15 @@
 
 #include "base/singleton/Singleton.h"
 
+struct NewMonsterPo;
+
 namespace host {
 class GameObject;
 }
 class Character;
 
 // What the world's characters and its tween controller use of subsystems built elsewhere (scene
-// statics, cutscenes, combat, the HUD, the item cells, the notifications). Start-up fills the
+// statics, cutscenes, combat, the static data, the item cells, the notifications). Start-up fills the
 // entries; an empty entry means the neighbour is absent, and each caller then does what the world
 // does without it (named at each entry).
 struct WorldSources : public Singleton<WorldSources> {
@@ -33,9 +35,9 @@ struct WorldSources : public Singleton<WorldSources> {
     // A facade notification without body; absent: dropped.
     std::function<void(const std::string& name)> notify;
 
-    // The HUD's main screen: shown, and where its bag button sits; absent: shown, at the origin.
-    std::function<bool()> mainUiShown;
-    std::function<glm::vec3()> btnBackPackPos;
+    // The monster table's row of an id (start-up reads the static data); absent: no row.
+    std::function<const NewMonsterPo*(std::int32_t monsterTemplateId)> monsterRow;
+
     // An item cell with the item's frame and icon under the canvas of the "Game" layer (none when
     // it cannot be made), and its frame-and-icon fade; absent: no icon flies.
     std::function<host::GameObject*(std::int32_t itemId)> createItemCell;
@@ -44,6 +46,7 @@ struct WorldSources : public Singleton<WorldSources> {
     int HeroUid() const { return heroUid ? heroUid() : 0; }
     bool StoryPlaying() const { return isStoryPlaying && isStoryPlaying(); }
     bool OtherRolesShown() const { return !isShowOtherRoles || isShowOtherRoles(); }
+    const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow ? monsterRow(id) : nullptr; }
     void Notify(const std::string& name) const {
         if (notify) notify(name);
     }

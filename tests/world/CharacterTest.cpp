@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include <glm/geometric.hpp>
 
+#include "host/anim/Animator.h"
+#include "host/anim/ModelTemplate.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/WorldFixture.h"
+#include "core/records/NewMonsterPo.h"
 #include "world/CharacterStatuses.h"
 #include "world/MovableComp.h"
 #include "world/NPC.h"
@@ -194,6 +201,99 @@ TEST_F(WorldTest, VisibilityFollowsTheRendererAndIsIdempotent) {
     other.addModelObj(second, {}, {}, false);
     EXPECT_FALSE(other.visibel);
     EXPECT_FALSE(secondRenderer.IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
+    std::map<int, NewMonsterPo> rows;
+    for (int show : {1, 2, 3}) rows[show].deathExpression = show;
+    WorldSources::Instance().monsterRow = [&rows](std::int32_t id) -> const NewMonsterPo* {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+    };
+    struct Case {
+        int type;
+        int monsterRow;
+        double gone;  // seconds after death; -1 stays
+    };
+    const Case cases[] = {{RoleType::CHEST, 0, 0},   {RoleType::NPC, 0, 2},     {RoleType::MONSTER, 0, 0},
+                          {RoleType::MONSTER, 1, 2}, {RoleType::MONSTER, 2, 3.5}, {RoleType::MONSTER, 3, 5},
+                          {RoleType::KNIGHT, 0, 2}};
+    for (const Case& c : cases) {
+        Character& character = Make(c.type, {-6, 0, -6});
+        character.characterVo->monsterTemplateId = c.monsterRow;
+        auto& model = host::GameObject::Create("model");
+        auto& renderer = model.AddComponent<host::SkinnedMeshRenderer>();
+        renderer.materials.push_back({"body", "Standard", {}, {}});
+        character.addModelObj(model, {}, {}, false);
+        Frame();
+        host::Handle<Character> handle(character);
+        character.die();
+        if (c.gone == 0) {
+            EXPECT_TRUE(character.hasDestroyed) << c.type << " " << c.monsterRow;
+            Frame();
+            EXPECT_FALSE(handle);
+            continue;
+        }
+        double waited = 0;
+        while (waited + 0.25 < c.gone) {
+            Frame(0.25);
+            waited += 0.25;
+        }
+        ASSERT_TRUE(handle) << c.type << " " << c.monsterRow << " gone before " << c.gone;
+        if (c.monsterRow == 2) {
+            EXPECT_EQ(renderer.materials[0].shader, "Unlit/DissolveVF");
+        }
+        if (c.monsterRow == 3) {
+            EXPECT_LT(character.Trans().Position().y, -1.0f);  // sunk on the way
+        }
+        Frame(0.5);
+        Frame();
+        EXPECT_FALSE(handle) << c.type << " " << c.monsterRow << " still there after " << c.gone;
+    }
+
+    Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6}, 9);
+    Frame();
+    player.die();
+    Frame(10);
+    EXPECT_FALSE(player.hasDestroyed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, AModelTemplateGivesTheAnimatorThatPlaysTheDeath) {
+    std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/world/TestModel.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    auto model = host::ModelTemplate::Parse(text.str(), error);
+    ASSERT_TRUE(model) << error;
+
+    Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6});
+    host::GameObject& body = model->Instantiate();
+    player.addModelObj(body, {}, {}, false);
+    ASSERT_TRUE(player.animator);
+    ASSERT_TRUE(player.meshRendere);
+    EXPECT_EQ(player.meshRendere->rootBone, "Bip001");
+    player.playAnimation("Run", 0.2f);
+    EXPECT_TRUE(player.animator->IsInState("Run"));
+
+    // A second model replaces the first.
+    host::Handle<host::GameObject> old(body);
+    player.addModelObj(model->Instantiate(), {}, {}, false);
+    Frame();
+    EXPECT_FALSE(old);
+
+    // Dying again (the record already says dead) plays from 1.5 s into the clip.
+    player.characterVo->state = RoleType::STATE_DIE;
+    player.die();
+    EXPECT_TRUE(player.animator->IsInState("Die"));
+    EXPECT_NEAR(player.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/records/MainUIAddtionType.h"
 #include "host/scene/Engine.h"
 #include "host/tween/TweenManager.h"
 #include "tests/host/scene/SceneFixture.h"
@@ -14,6 +15,8 @@ class TweenEffectControllerTest : public SceneTest {
 protected:
     TweenEffectControllerTest() : controller(TweenEffectController::CreateKept()) {}
     ~TweenEffectControllerTest() override {
+        MainUIAddtionType::isShow = true;
+        MainUIAddtionType::btnBackPackPos = glm::vec3(0, 0, 0);
         WorldSources::ResetForTests();
         host::TweenManager::ResetForTests();
     }
@@ -74,8 +77,7 @@ TEST_F(TweenEffectControllerTest, TheControllerOutlivesSceneLoadsAndTakesItsActi
 
 TEST_F(TweenEffectControllerTest, IconsFlyAtZeroPointTwoAndPointFourSeconds) {
     RecordCells();
-    glm::vec3 bag(0, 0, 0);
-    WorldSources::Instance().btnBackPackPos = [&] { return bag; };
+    MainUIAddtionType::btnBackPackPos = glm::vec3(300, 200, 0);
     Frame();
     const double start = engine.Time().time;
     controller.addFlyIconList(11);
@@ -119,10 +121,9 @@ TEST_F(TweenEffectControllerTest, OneFlightLandsOnTheDefaultBagAndIsGoneAfterIts
 
 TEST_F(TweenEffectControllerTest, NothingFliesWhileTheMainScreenIsHidden) {
     RecordCells();
-    bool shown = false;
-    WorldSources::Instance().mainUiShown = [&] { return shown; };
+    MainUIAddtionType::isShow = false;
     controller.addFlyIconList(1);
-    shown = true;
+    MainUIAddtionType::isShow = true;
     for (int i = 0; i < 10; ++i) Frame(0.1);
     EXPECT_TRUE(cells.empty());
     EXPECT_TRUE(controller.flyIconList().empty());
