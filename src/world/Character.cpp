@@ -74,9 +74,10 @@ void Character::Start() {
     isInit = true;
     if (movableComp) movableComp->SetEnabled(false);
     if (!characterVo) return;
-    // A riding player keeps its mount's turn (the rider's class knows it rides).
-    const glm::vec3 euler = Trans().EulerAngles();
-    Trans().SetEulerAngles(glm::vec3(euler.x, characterVo->direct(), euler.z));
+    if (!(characterVo->type == RoleType::PLAYER && isRidingHorse())) {
+        const glm::vec3 euler = Trans().EulerAngles();
+        Trans().SetEulerAngles(glm::vec3(euler.x, characterVo->direct(), euler.z));
+    }
     const int type = characterVo->type;
     if ((type == RoleType::PLAYER || type == RoleType::MONSTER || type == RoleType::KNIGHT || type == RoleType::ROBOT) &&
         characterVo->batHp == 0) {
@@ -133,7 +134,12 @@ void Character::setVisibel(bool visible) {
     if (collider) collider->SetEnabled(visible);
     if (shadow) shadow->SetActive(visible);
     if (lodSwitcher) lodSwitcher->SetEnabled(visible);
-    if (!isPlayerClass() && modelObj) modelObj->SetActive(visible);
+    if (isPlayerClass()) {
+        showOrHideWeapon(visible);
+    } else if (modelObj) {
+        modelObj->SetActive(visible);
+    }
+    if (isHorseClass()) GetGameObject().SetActive(visible);
 }
 
 void Character::checkHide() {

@@ -75,6 +75,7 @@ public:
     virtual void violent(bool) {}
 
     void setVisibel(bool visible);
+    void setTranslucent(int) {}
     // Puts the named shader on every material of the model.
     void setRoleShader(const std::string& shaderName);
     void checkHide();
@@ -109,9 +110,12 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    // Players and their kinds install an animator override after a model arrives (their classes).
+    // What the subclasses change of the base: players (weapons shown with the body, no disposal
+    // on death), a rider's mount keeping the turn, mounts showing their own object.
     virtual bool isPlayerClass() const { return false; }
     virtual bool isHorseClass() const { return false; }
+    virtual bool isRidingHorse() const { return false; }
+    virtual void showOrHideWeapon(bool) {}
     // Where a path move is allowed to start from: players and robot NPCs walk navigation paths.
     bool walksNavigationPaths() const;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.

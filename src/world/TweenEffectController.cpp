@@ -1,6 +1,7 @@
 #include "world/TweenEffectController.h"
 
 #include <charconv>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -28,6 +29,29 @@ double DecimalSeconds(float seconds) {
     double value = seconds;
     std::from_chars(text, written.ptr, value);
     return value;
+}
+
+// A Catmull-Rom curve through the points, sampled `resolution` times per section (the ends
+// extended by mirroring their neighbour), as the points a path move walks.
+std::vector<glm::vec3> CatmullRom(const std::vector<glm::vec3>& through, int resolution) {
+    std::vector<glm::vec3> samples;
+    if (through.size() < 2) return through;
+    const auto at = [&](long i) -> glm::vec3 {
+        const long last = static_cast<long>(through.size()) - 1;
+        if (i < 0) return through[0] * 2.0f - through[1];
+        if (i > last) return through[static_cast<std::size_t>(last)] * 2.0f - through[static_cast<std::size_t>(last - 1)];
+        return through[static_cast<std::size_t>(i)];
+    };
+    for (long section = 0; section + 1 < static_cast<long>(through.size()); ++section) {
+        const glm::vec3 p0 = at(section - 1), p1 = at(section), p2 = at(section + 1), p3 = at(section + 2);
+        for (int step = 1; step <= resolution; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(resolution);
+            const float t2 = t * t, t3 = t2 * t;
+            samples.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                                      (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
+        }
+    }
+    return samples;
 }
 
 }  // namespace
@@ -104,7 +128,8 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
     StartCoroutine(DelayToInvokeDo(
         [cell, control, target] {
             if (!cell) return;
-            host::TweenManager::Instance().Start(host::Tweens::PathMove(cell->GetTransform(), {control, target}, 0.5f));
+            host::TweenManager::Instance().Start(
+                host::Tweens::PathMove(cell->GetTransform(), CatmullRom({kIconStart, control, target}, 10), 0.5f));
         },
         0.3f));
     StartCoroutine(DelayToInvokeDo(

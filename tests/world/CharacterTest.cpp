@@ -14,6 +14,8 @@
 #include "core/records/NewMonsterPo.h"
 #include "world/CharacterStatuses.h"
 #include "world/MovableComp.h"
+#include "host/nav/NavMeshAgent.h"
+#include "world/Monster.h"
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
@@ -83,9 +85,18 @@ TEST_F(WorldTest, GroundProbeTakesTheLowestOfAtMostElevenFloors) {
 
 TEST_F(WorldTest, PathWalkConsumesItsCorners) {
     Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, 0});
+    // The agent a player gets from the factory: it computes, the character walks.
+    auto& agent = player.GetGameObject().AddComponent<host::NavMeshAgent>();
+    agent.radius = 0.5f;
+    agent.angularSpeed = 1200;
+    agent.acceleration = 80;
+    agent.SetEnabled(false);
+    player.navMeshAgent = &agent;
     Frame();
     player.moveSpeed = 4;
     player.runToPoint({6, 0, 0}, false, 0);
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_EQ(agent.speed, 4);
     ASSERT_TRUE(player.getFindPath());
     EXPECT_EQ(player.fms->currentStatus(), CharacterStatusType::MOVE);
     EXPECT_EQ(player.moveType, 2);
@@ -110,6 +121,34 @@ TEST_F(WorldTest, PathWalkConsumesItsCorners) {
     Frame();
     EXPECT_EQ(player.fms->currentStatus(), CharacterStatusType::IDLE);
     EXPECT_FALSE(player.isMove);
+    EXPECT_FALSE(agent.IsEnabled());  // the stop switches it off
+}
+
+TEST_F(WorldTest, ACharacterWhoseRecordIsGoneDisposesItself) {
+    Character& npc = Make<NPC>(RoleType::NPC, {-6, 0, -6});
+    host::Handle<Character> handle(npc);
+    Frame();
+    npc.characterVo.reset();
+    Frame();
+    Frame();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(WorldTest, HiddenRecordsAndHiddenMountsStayOutOfSight) {
+    Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6});
+    auto& model = host::GameObject::Create("model");
+    auto& renderer = model.AddComponent<host::SkinnedMeshRenderer>();
+    player.addModelObj(model, {}, {}, false);
+    player.checkHide();
+    EXPECT_TRUE(renderer.IsEnabled());
+    player.characterVo->isHide = true;
+    player.checkHide();
+    EXPECT_FALSE(renderer.IsEnabled());
+    EXPECT_TRUE(model.ActiveSelf());  // a player keeps its model object, only the body is off
+
+    Character& horse = Make<Horse>(RoleType::PLAYER, {-6, 0, -6}, 8);
+    horse.setVisibel(false);
+    EXPECT_FALSE(horse.GetGameObject().ActiveSelf());
 }
 
 TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
