@@ -26,7 +26,8 @@ struct Malformed : std::runtime_error {
 float Number(const Json& value, const char* what) {
     if (!value.is_number()) throw Malformed(std::string(what) + " is not a number");
     const double number = value.get<double>();
-    if (!std::isfinite(number) || std::abs(number) > 1e7) throw Malformed(std::string(what) + " is out of range");
+    if (!std::isfinite(number) || std::abs(number) > 1e7)
+        throw Malformed(std::string(what) + " is out of range");
     return static_cast<float>(number);
 }
 
@@ -127,8 +128,10 @@ struct ModelTemplate::Node {
         node->position = VectorOr(object, "position", {0, 0, 0});
         node->euler = VectorOr(object, "euler", {0, 0, 0});
         node->scale = VectorOr(object, "scale", {1, 1, 1});
-        for (const Json& component : ArrayOf(object, "components")) node->components.push_back(ReadComponent(component));
-        for (const Json& child : ArrayOf(object, "children")) node->children.push_back(Read(child, depth + 1));
+        for (const Json& component : ArrayOf(object, "components"))
+            node->components.push_back(ReadComponent(component));
+        for (const Json& child : ArrayOf(object, "children"))
+            node->children.push_back(Read(child, depth + 1));
         return node;
     }
 
@@ -146,7 +149,8 @@ struct ModelTemplate::Node {
             data.direction = IntegerOr(object, "direction", 1);
             if (data.direction < 0 || data.direction > 2) throw Malformed("direction is not 0, 1 or 2");
         } else if (data.type == "MeshCollider") {
-            for (const Json& vertex : ArrayOf(object, "vertices")) data.vertices.push_back(Vector(vertex, "vertex"));
+            for (const Json& vertex : ArrayOf(object, "vertices"))
+                data.vertices.push_back(Vector(vertex, "vertex"));
             for (const Json& index : ArrayOf(object, "triangles")) {
                 if (!index.is_number_unsigned()) throw Malformed("a triangle index is not a whole number");
                 const auto value = index.get<unsigned long long>();
@@ -160,7 +164,8 @@ struct ModelTemplate::Node {
             data.bounds = ReadBounds(object);
             for (const Json& material : ArrayOf(object, "materials")) {
                 if (!material.is_object()) throw Malformed("a material is not a JSON object");
-                data.materials.push_back(Material{TextOr(material, "name"), TextOr(material, "shader"), {}, {}});
+                data.materials.push_back(
+                    Material{TextOr(material, "name"), TextOr(material, "shader"), {}, {}});
             }
             for (const Json& bone : ArrayOf(object, "bones")) {
                 if (!bone.is_string()) throw Malformed("a bone is not a name");

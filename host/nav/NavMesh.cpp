@@ -26,9 +26,7 @@ std::shared_ptr<NavMesh>& ActiveSlot() {
 
 glm::vec3 Vec(const float* v) { return {v[0], v[1], v[2]}; }
 
-float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
+float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // A border of the walkable area: the edge and its normal pointing into the area.
 struct BorderEdge {
@@ -159,12 +157,12 @@ std::shared_ptr<NavMesh> NavMesh::Build(const std::vector<glm::vec3>& triangleCo
         return nullptr;
 
     std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch))
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch))
         return nullptr;
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), triangleCount * 3, indices.data(),
-                            triangleCount, areas.data());
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), triangleCount * 3,
+                            indices.data(), triangleCount, areas.data());
     if (!rcRasterizeTriangles(&context, vertices.data(), triangleCount * 3, indices.data(), areas.data(),
                               triangleCount, *solid, config.walkableClimb))
         return nullptr;
@@ -174,7 +172,8 @@ std::shared_ptr<NavMesh> NavMesh::Build(const std::vector<glm::vec3>& triangleCo
 
     std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>> compact(
         rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
         return nullptr;
     solid.reset();
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return nullptr;
@@ -187,9 +186,10 @@ std::shared_ptr<NavMesh> NavMesh::Build(const std::vector<glm::vec3>& triangleCo
         return nullptr;
     std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys)) return nullptr;
-    std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>> detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist, config.detailSampleMaxError, *detail))
+    std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>> detail(
+        rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
+                                          config.detailSampleMaxError, *detail))
         return nullptr;
     if (polys->npolys == 0) return nullptr;
     for (int i = 0; i < polys->npolys; ++i) {
@@ -270,18 +270,19 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
     if (!complete) {
         // The nearest point of the last polygon reached stands in for the target.
         float closest[3];
-        if (dtStatusFailed(impl_->query->closestPointOnPoly(polys[count - 1], &end.x, closest, nullptr))) return false;
+        if (dtStatusFailed(impl_->query->closestPointOnPoly(polys[count - 1], &end.x, closest, nullptr)))
+            return false;
         end = Vec(closest);
     }
     float corners[kMaxPolys * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(impl_->query->findStraightPath(&start.x, &end.x, polys, count, corners, nullptr, nullptr,
-                                                      &cornerCount, kMaxPolys)))
+    if (dtStatusFailed(impl_->query->findStraightPath(&start.x, &end.x, polys, count, corners, nullptr,
+                                                      nullptr, &cornerCount, kMaxPolys)))
         return false;
     path.corners_.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) path.corners_.push_back(Vec(&corners[i * 3]));
     path.status_ = complete && !dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavMeshPathStatus::PathComplete
-                                                                         : NavMeshPathStatus::PathPartial;
+                                                                          : NavMeshPathStatus::PathPartial;
     return cornerCount > 0;
 }
 
@@ -293,8 +294,8 @@ bool NavMesh::FindClosestEdge(const glm::vec3& source, NavMeshHit& hit, float ma
     float distance = 0;
     float point[3];
     float normal[3];
-    if (dtStatusFailed(
-            impl_->query->findDistanceToWall(ref, &start.x, maxRadius, &impl_->filter, &distance, point, normal)))
+    if (dtStatusFailed(impl_->query->findDistanceToWall(ref, &start.x, maxRadius, &impl_->filter, &distance,
+                                                        point, normal)))
         return false;
     if (distance >= maxRadius) return false;
     hit.position = Vec(point);

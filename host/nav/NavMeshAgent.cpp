@@ -81,7 +81,8 @@ void NavMeshAgent::Advance(float seconds) {
     const float remaining = RemainingDistance();
     float targetSpeed = speed;
     // Braking: slow down so that the speed reaches 0 at the end of the path.
-    if (autoBraking && acceleration > 0) targetSpeed = std::min(speed, std::sqrt(2 * acceleration * remaining));
+    if (autoBraking && acceleration > 0)
+        targetSpeed = std::min(speed, std::sqrt(2 * acceleration * remaining));
     float current = glm::length(velocity_);
     current = current < targetSpeed ? std::min(targetSpeed, current + acceleration * seconds)
                                     : std::max(targetSpeed, current - acceleration * seconds);

@@ -61,7 +61,8 @@ std::optional<float> HitTriangle(const glm::vec3& a, const glm::vec3& b, const g
     return t;
 }
 
-std::array<glm::vec3, 8> BoxCorners(const Transform& transform, const glm::vec3& center, const glm::vec3& size) {
+std::array<glm::vec3, 8> BoxCorners(const Transform& transform, const glm::vec3& center,
+                                    const glm::vec3& size) {
     const glm::vec3 half = glm::abs(size) * 0.5f;
     std::array<glm::vec3, 8> corners;
     for (int i = 0; i < 8; ++i) {
@@ -102,7 +103,8 @@ Bounds BoxCollider::GetBounds() const {
     return bounds;
 }
 
-std::optional<float> BoxCollider::Hit(const glm::vec3& origin, const glm::vec3& direction, glm::vec3& normal) const {
+std::optional<float> BoxCollider::Hit(const glm::vec3& origin, const glm::vec3& direction,
+                                      glm::vec3& normal) const {
     // In the box's own frame the box is axis-aligned; an affine map keeps the ray's parameter, so
     // the local entry parameter is the world distance along the unit world ray.
     const glm::mat4 toLocal = GetTransform().WorldToLocalMatrix();
@@ -170,7 +172,8 @@ Bounds CapsuleCollider::GetBounds() const {
     return Bounds::FromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
 }
 
-std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::vec3& ray, glm::vec3& normal) const {
+std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::vec3& ray,
+                                          glm::vec3& normal) const {
     glm::vec3 a, b;
     float r = 0;
     Core(a, b, r);
@@ -213,15 +216,19 @@ Bounds MeshCollider::GetBounds() const {
     return bounds;
 }
 
-std::optional<float> MeshCollider::Hit(const glm::vec3& origin, const glm::vec3& direction, glm::vec3& normal) const {
+std::optional<float> MeshCollider::Hit(const glm::vec3& origin, const glm::vec3& direction,
+                                       glm::vec3& normal) const {
     const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-    const auto world = [&](std::uint32_t index) { return glm::vec3(toWorld * glm::vec4(vertices[index], 1)); };
+    const auto world = [&](std::uint32_t index) {
+        return glm::vec3(toWorld * glm::vec4(vertices[index], 1));
+    };
     std::optional<float> best;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const std::uint32_t i0 = triangles[i], i1 = triangles[i + 1], i2 = triangles[i + 2];
         if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
         glm::vec3 n;
-        if (auto t = HitTriangle(world(i0), world(i1), world(i2), origin, direction, n); t && (!best || *t < *best)) {
+        if (auto t = HitTriangle(world(i0), world(i1), world(i2), origin, direction, n);
+            t && (!best || *t < *best)) {
             best = t;
             normal = n;
         }

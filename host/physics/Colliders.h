@@ -47,7 +47,8 @@ public:
     glm::vec3 size{1, 1, 1};
 
     Bounds GetBounds() const override;
-    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction, glm::vec3& normal) const override;
+    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                             glm::vec3& normal) const override;
     void AppendTriangles(std::vector<glm::vec3>& corners) const override;
 };
 
@@ -60,7 +61,8 @@ public:
     int direction = 1;
 
     Bounds GetBounds() const override;
-    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction, glm::vec3& normal) const override;
+    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                             glm::vec3& normal) const override;
     // A capsule gives nothing to walk on.
     void AppendTriangles(std::vector<glm::vec3>&) const override {}
 
@@ -77,7 +79,8 @@ public:
     std::vector<std::uint32_t> triangles;
 
     Bounds GetBounds() const override;
-    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction, glm::vec3& normal) const override;
+    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                             glm::vec3& normal) const override;
     void AppendTriangles(std::vector<glm::vec3>& corners) const override;
 };
 

@@ -104,9 +104,9 @@ std::vector<glm::vec3> Physics::CollectTriangles(std::uint32_t layerMask) {
         }
         std::array<glm::vec3, 8> box;
         for (int i = 0; i < 8; ++i) {
-            box[static_cast<std::size_t>(i)] = glm::vec3((i & 1) ? collider.b.x : collider.a.x,
-                                                         (i & 2) ? collider.b.y : collider.a.y,
-                                                         (i & 4) ? collider.b.z : collider.a.z);
+            box[static_cast<std::size_t>(i)] =
+                glm::vec3((i & 1) ? collider.b.x : collider.a.x, (i & 2) ? collider.b.y : collider.a.y,
+                          (i & 4) ? collider.b.z : collider.a.z);
         }
         AppendBoxTriangles(box, corners);
     }
@@ -160,7 +160,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
         glm::vec3 normal(0, 0, 0);
         const auto t = component->Hit(origin, unit, normal);
         if (t && *t <= maxDistance)
-            hits.push_back(RaycastHit{origin + unit * *t, *t, 0, normal, Handle<Collider>(component), Handle<GameObject>(object)});
+            hits.push_back(RaycastHit{origin + unit * *t, *t, 0, normal, Handle<Collider>(component),
+                                      Handle<GameObject>(object)});
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });

@@ -18,7 +18,9 @@ struct Bounds {
         return Bounds{(min + max) * 0.5f, max - min};
     }
     // Grows to hold the point.
-    void Encapsulate(const glm::vec3& point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
+    void Encapsulate(const glm::vec3& point) {
+        *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point));
+    }
     void Encapsulate(const Bounds& other) {
         Encapsulate(other.Min());
         Encapsulate(other.Max());

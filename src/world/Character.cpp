@@ -55,7 +55,9 @@ float Character::FrameTime() {
     return engine ? static_cast<float>(engine->Time().deltaTime) : 0.0f;
 }
 
-bool Character::isHero() const { return characterVo && characterVo->id == WorldSources::Instance().HeroUid() && characterVo->id != 0; }
+bool Character::isHero() const {
+    return characterVo && characterVo->id == WorldSources::Instance().HeroUid() && characterVo->id != 0;
+}
 
 bool Character::walksNavigationPaths() const {
     return characterVo && (characterVo->type == RoleType::PLAYER ||
@@ -79,7 +81,8 @@ void Character::Start() {
         Trans().SetEulerAngles(glm::vec3(euler.x, characterVo->direct(), euler.z));
     }
     const int type = characterVo->type;
-    if ((type == RoleType::PLAYER || type == RoleType::MONSTER || type == RoleType::KNIGHT || type == RoleType::ROBOT) &&
+    if ((type == RoleType::PLAYER || type == RoleType::MONSTER || type == RoleType::KNIGHT ||
+         type == RoleType::ROBOT) &&
         characterVo->batHp == 0) {
         characterVo->state = RoleType::STATE_DIE;
         fms->changeStatus(CharacterStatusType::DIE, true);
@@ -112,7 +115,8 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
     meshRendere = model.GetComponentInChildren<host::SkinnedMeshRenderer>(true);
     lodSwitcher = meshRendere ? meshRendere->GetGameObject().GetComponent<host::LodGroup>() : nullptr;
     animator = model.GetComponent<host::Animator>();
-    if (characterVo && characterVo->state == RoleType::STATE_DIE) fms->changeStatus(CharacterStatusType::DIE, true);
+    if (characterVo && characterVo->state == RoleType::STATE_DIE)
+        fms->changeStatus(CharacterStatusType::DIE, true);
     const WorldSources& sources = WorldSources::Instance();
     if ((sources.StoryPlaying() || (!sources.OtherRolesShown() && !visibel)) && characterVo &&
         characterVo->type != RoleType::STORY_ROLE) {
@@ -169,9 +173,8 @@ void Character::setTargetPosByRay(float targetX, float targetY, float targetZ) {
     (void)targetY;
     if (!characterVo) return;
     const glm::vec3 ground = getTargetPosByRay(glm::vec3(targetX / 100, kProbeHeight, targetZ / 100));
-    characterVo->pos = ground != glm::vec3(0, 0, 0)
-                           ? ground
-                           : glm::vec3(targetX / 100, Trans().Position().y, targetZ / 100);
+    characterVo->pos =
+        ground != glm::vec3(0, 0, 0) ? ground : glm::vec3(targetX / 100, Trans().Position().y, targetZ / 100);
 }
 
 void Character::resetRealPoint() {
@@ -265,14 +268,15 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             const glm::vec3 flat = Flat(targetPos - Trans().Position());
             if (glm::length(flat) > 0) {
                 const glm::vec3 euler = Trans().EulerAngles();
-                host::TweenManager::Instance().Start(
-                    host::Tweens::Rotate(Trans(), glm::vec3(euler.x, host::DirectionToHeading(flat), euler.z), 0.3f));
+                host::TweenManager::Instance().Start(host::Tweens::Rotate(
+                    Trans(), glm::vec3(euler.x, host::DirectionToHeading(flat), euler.z), 0.3f));
             }
         } else {
             const float turn = characterVo->type == RoleType::KNIGHT ? 0.3f : 0.5f;
             movableComp->moveTo(targetPos, speed, characterVo->direct(), nullptr, true, turn);
         }
-        if (fms->currentStatus() != CharacterStatusType::MOVE) fms->changeStatus(CharacterStatusType::MOVE, true, {1});
+        if (fms->currentStatus() != CharacterStatusType::MOVE)
+            fms->changeStatus(CharacterStatusType::MOVE, true, {1});
     }
     if (isSyn && hero) {
         if (sources.synMove) sources.synMove(*this);
@@ -303,8 +307,8 @@ void Character::checkPath() {
     const glm::vec3 bearing = Flat(nextPos - Trans().Position());
     if (glm::length(bearing) > 0) {
         const glm::vec3 euler = Trans().EulerAngles();
-        host::TweenManager::Instance().Start(
-            host::Tweens::Rotate(Trans(), glm::vec3(euler.x, host::DirectionToHeading(bearing), euler.z), 0.2f));
+        host::TweenManager::Instance().Start(host::Tweens::Rotate(
+            Trans(), glm::vec3(euler.x, host::DirectionToHeading(bearing), euler.z), 0.2f));
     }
 }
 
@@ -369,7 +373,8 @@ void Character::runStop(bool isSyn) {
 
 void Character::changeMoveStatus() {
     if (path) runStop(false);
-    if (fms->currentStatus() != CharacterStatusType::MOVE) fms->changeStatus(CharacterStatusType::MOVE, false, {0});
+    if (fms->currentStatus() != CharacterStatusType::MOVE)
+        fms->changeStatus(CharacterStatusType::MOVE, false, {0});
 }
 
 void Character::setSpeed(float speed) {

@@ -68,7 +68,8 @@ public:
     host::Transform& Trans() const { return GetTransform(); }
     bool isHero() const;
 
-    virtual void addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation, bool isCamera);
+    virtual void addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation,
+                             bool isCamera);
     virtual void findRoad(const glm::vec3& targetPos, int type) { runToPoint(targetPos, false, type); }
     virtual void die();
     virtual void dispose();

@@ -32,7 +32,8 @@ void CharacterFms::registStatus(int type) {
     if (_fms.count(type)) return;
     auto status = MakeStatus(type, *_me);
     if (!status) {
-        DebugUtil::log("CharacterFms.registStatus:注册的状态不存在：" + std::to_string(type), DebugUtil::ERROR);
+        DebugUtil::log("CharacterFms.registStatus:注册的状态不存在：" + std::to_string(type),
+                       DebugUtil::ERROR);
         return;
     }
     _fms.emplace(type, std::move(status));

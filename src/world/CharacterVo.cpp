@@ -7,7 +7,8 @@ std::string CharacterVo::name() const {
     return _name;
 }
 
-void CharacterVo::setCurrentDress(std::int32_t body, std::int32_t horse, std::int32_t wing, std::int32_t weapon) {
+void CharacterVo::setCurrentDress(std::int32_t body, std::int32_t horse, std::int32_t wing,
+                                  std::int32_t weapon) {
     setLast();
     bodyDressId = body;
     horseDressId = horse;

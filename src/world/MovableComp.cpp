@@ -43,7 +43,8 @@ void MovableComp::stop() {
 }
 
 void MovableComp::Update() {
-    if (const host::Engine* engine = host::Engine::Current()) Advance(static_cast<float>(engine->Time().deltaTime));
+    if (const host::Engine* engine = host::Engine::Current())
+        Advance(static_cast<float>(engine->Time().deltaTime));
 }
 
 void MovableComp::Advance(float seconds) {

@@ -21,8 +21,8 @@ public:
 
     // A new move from where the object stands (replacing a running one and its unfired callback).
     // With isForward the object turns to face the target at its own height over `duration`.
-    void moveTo(const glm::vec3& target, float pmoveSpeed, float endDirection, std::function<void()> onMoveEndCallback,
-                bool isForward = false, float duration = 0.3f);
+    void moveTo(const glm::vec3& target, float pmoveSpeed, float endDirection,
+                std::function<void()> onMoveEndCallback, bool isForward = false, float duration = 0.3f);
     void stop();
     // One frame of the move (Update calls it with the frame's time).
     void Advance(float seconds);

@@ -39,7 +39,9 @@ std::vector<glm::vec3> CatmullRom(const std::vector<glm::vec3>& through, int res
     const auto at = [&](long i) -> glm::vec3 {
         const long last = static_cast<long>(through.size()) - 1;
         if (i < 0) return through[0] * 2.0f - through[1];
-        if (i > last) return through[static_cast<std::size_t>(last)] * 2.0f - through[static_cast<std::size_t>(last - 1)];
+        if (i > last)
+            return through[static_cast<std::size_t>(last)] * 2.0f -
+                   through[static_cast<std::size_t>(last - 1)];
         return through[static_cast<std::size_t>(i)];
     };
     for (long section = 0; section + 1 < static_cast<long>(through.size()); ++section) {
@@ -47,8 +49,9 @@ std::vector<glm::vec3> CatmullRom(const std::vector<glm::vec3>& through, int res
         for (int step = 1; step <= resolution; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(resolution);
             const float t2 = t * t, t3 = t2 * t;
-            samples.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                                      (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
+            samples.push_back(0.5f *
+                              (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                               (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
         }
     }
     return samples;
@@ -128,14 +131,15 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
     StartCoroutine(DelayToInvokeDo(
         [cell, control, target] {
             if (!cell) return;
-            host::TweenManager::Instance().Start(
-                host::Tweens::PathMove(cell->GetTransform(), CatmullRom({kIconStart, control, target}, 10), 0.5f));
+            host::TweenManager::Instance().Start(host::Tweens::PathMove(
+                cell->GetTransform(), CatmullRom({kIconStart, control, target}, 10), 0.5f));
         },
         0.3f));
     StartCoroutine(DelayToInvokeDo(
         [cell, fade] {
             if (!cell) return;
-            host::TweenManager::Instance().Start(host::Tweens::Scale(cell->GetTransform(), glm::vec3(0.5f), 0.3f));
+            host::TweenManager::Instance().Start(
+                host::Tweens::Scale(cell->GetTransform(), glm::vec3(0.5f), 0.3f));
             if (fade) fade(*cell, 0, 0.3f);
         },
         0.8f));

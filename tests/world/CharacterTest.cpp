@@ -6,16 +6,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/nav/NavMeshAgent.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/WorldFixture.h"
-#include "core/records/NewMonsterPo.h"
 #include "world/CharacterStatuses.h"
-#include "world/MovableComp.h"
-#include "host/nav/NavMeshAgent.h"
 #include "world/Monster.h"
+#include "world/MovableComp.h"
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
@@ -50,8 +50,9 @@ TEST_F(WorldTest, SpawnedWithoutHitPointsStartsDead) {
         int type;
         bool dead;
     };
-    for (const Case c : {Case{RoleType::PLAYER, true}, Case{RoleType::MONSTER, true}, Case{RoleType::KNIGHT, true},
-                         Case{RoleType::ROBOT, true}, Case{RoleType::NPC, false}}) {
+    for (const Case c :
+         {Case{RoleType::PLAYER, true}, Case{RoleType::MONSTER, true}, Case{RoleType::KNIGHT, true},
+          Case{RoleType::ROBOT, true}, Case{RoleType::NPC, false}}) {
         Character& character = Make(c.type, {-6, 0, -6});
         character.characterVo->batHp = 0;
         Frame();
@@ -258,7 +259,7 @@ TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
         int monsterRow;
         double gone;  // seconds after death; -1 stays
     };
-    const Case cases[] = {{RoleType::CHEST, 0, 0},   {RoleType::NPC, 0, 2},     {RoleType::MONSTER, 0, 0},
+    const Case cases[] = {{RoleType::CHEST, 0, 0},   {RoleType::NPC, 0, 2},       {RoleType::MONSTER, 0, 0},
                           {RoleType::MONSTER, 1, 2}, {RoleType::MONSTER, 2, 3.5}, {RoleType::MONSTER, 3, 5},
                           {RoleType::KNIGHT, 0, 2}};
     for (const Case& c : cases) {

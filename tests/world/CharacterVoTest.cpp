@@ -12,8 +12,11 @@ TEST(CharacterVoTest, NamesWithAnUnderscoreReadAsTheDefaultName) {
         const char* stored;
         std::string reads;
     };
-    const Case cases[] = {{"剑客_1024", placeholder}, {"_", placeholder}, {"abc_", placeholder},
-                          {"李逍遥", "李逍遥"},        {"", ""}};
+    const Case cases[] = {{"剑客_1024", placeholder},
+                          {"_", placeholder},
+                          {"abc_", placeholder},
+                          {"李逍遥", "李逍遥"},
+                          {"", ""}};
     for (const Case& c : cases) {
         CharacterVo record;
         record.name(c.stored);

@@ -16,7 +16,8 @@ class WorldTest : public SceneTest {
 protected:
     WorldTest() {
         LoadTestMap(CLIENT_FIXTURE_DIR);
-        host::NavMesh::SetActive(host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
+        host::NavMesh::SetActive(
+            host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
     }
     ~WorldTest() override {
         host::NavMesh::SetActive(nullptr);

@@ -66,7 +66,8 @@ TEST_F(ModelTemplateTest, MalformedTemplatesAreRefusedWithAReason) {
         {R"({"components": [{"type": "Teapot"}]})", "unknown component type \"Teapot\""},
         {R"({"components": [{"type": "MeshCollider", "vertices": [[0,0,0]], "triangles": [0, 0, 1]}]})",
          "past the vertices"},
-        {R"({"components": [{"type": "MeshCollider", "vertices": [[0,0,0]], "triangles": [0, 0]}]})", "threes"},
+        {R"({"components": [{"type": "MeshCollider", "vertices": [[0,0,0]], "triangles": [0, 0]}]})",
+         "threes"},
         {R"({"components": [{"type": "BoxCollider", "size": [1, 1e30, 1]}]})", "out of range"},
         {R"({"name": 5})", "not a text"},
         {R"({"components": [{"type": "Animator", "controller": {"states": [{"length": -1}]}}]})", "negative"},
@@ -116,7 +117,8 @@ TEST_F(ModelTemplateTest, CrossFadeStartsAtAnOffsetAndOverridesSwapClips) {
     EXPECT_TRUE(animator.IsInState("Die"));
 
     const host::AnimatorController& base = *animator.RuntimeController();
-    auto clan = host::MakeOverrideController(base, "Clan", {{"Run", host::AnimationClip{"run_sword", 0.6f, {}}}});
+    auto clan =
+        host::MakeOverrideController(base, "Clan", {{"Run", host::AnimationClip{"run_sword", 0.6f, {}}}});
     EXPECT_EQ(clan->FindState("Run")->length, 0.6f);
     EXPECT_EQ(clan->FindState("Idle")->length, 1.0f);
     EXPECT_EQ(base.FindState("Run")->length, 0.8f);

@@ -86,7 +86,8 @@ TEST_F(NavMeshTest, NearestEdgeNamesItsNormalAndDistance) {
         host::NavMeshHit hit;
         ASSERT_TRUE(mesh->FindClosestEdge(c.at, hit)) << c.at.x << " " << c.at.z;
         EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.0f, 1e-3) << c.at.x << " " << c.at.z;
-        EXPECT_NEAR(hit.distance, glm::length(glm::vec2(hit.position.x - c.at.x, hit.position.z - c.at.z)), 1e-3);
+        EXPECT_NEAR(hit.distance, glm::length(glm::vec2(hit.position.x - c.at.x, hit.position.z - c.at.z)),
+                    1e-3);
         EXPECT_LT(hit.distance, 1.0f);
     }
 }

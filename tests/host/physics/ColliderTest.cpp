@@ -124,7 +124,7 @@ TEST_F(ColliderTest, TestMapLayersFloorsAndHole) {
     const auto two = StackedHits({-20, 0, 0});
     ASSERT_EQ(two.size(), 2u);
     EXPECT_NEAR(two.back(), 0, 1e-4);
-    EXPECT_TRUE(StackedHits({0, 0, 0}).empty());  // the hole
+    EXPECT_TRUE(StackedHits({0, 0, 0}).empty());             // the hole
     EXPECT_NEAR(StackedHits({6, 0, 6}).front(), 0.3, 1e-4);  // the step
     auto roof = host::Physics::Raycast({-6, 150, 6}, kDown, 300, host::Physics::LayerMask(9));
     ASSERT_TRUE(roof);
