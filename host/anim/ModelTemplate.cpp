@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "host/anim/Animator.h"
+#include "host/log/Log.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/Template.h"
 
 namespace host {
 
@@ -279,5 +281,38 @@ std::optional<ModelTemplate> ModelTemplate::Parse(std::string_view json, std::st
 GameObject& ModelTemplate::Instantiate(GameObject* parent) const { return root_->Build(parent); }
 
 const std::string& ModelTemplate::Name() const { return root_->name; }
+
+}  // namespace host
+
+namespace host {
+
+void ModelTemplate::RegisterTemplateComponents() {
+    for (const char* type :
+         {"BoxCollider", "CapsuleCollider", "MeshCollider", "Animator", "MeshRenderer", "SkinnedMeshRenderer"}) {
+        Template::RegisterComponent(type, [](GameObject& object, const Json& properties) {
+            try {
+                Node::Add(object, Node::ReadComponent(properties));
+            } catch (const std::exception& malformed) {
+                Log::Warning("template node " + object.Name() + ": " + malformed.what());
+            }
+        });
+    }
+    Template::RegisterComponent("Transform", [](GameObject& object, const Json& properties) {
+        try {
+            Transform& transform = object.GetTransform();
+            const glm::vec3 position = VectorOr(properties, "position", transform.LocalPosition());
+            const glm::vec3 euler = VectorOr(properties, "euler", transform.LocalEulerAngles());
+            const glm::vec3 scale = VectorOr(properties, "scale", transform.LocalScale());
+            const int layer = IntegerOr(properties, "layer", object.Layer());
+            if (layer < 0 || layer > 31) throw Malformed("layer is not 0 to 31");
+            transform.SetLocalPosition(position);
+            transform.SetLocalEulerAngles(euler);
+            transform.SetLocalScale(scale);
+            object.SetLayer(layer);
+        } catch (const std::exception& malformed) {
+            Log::Warning("template node " + object.Name() + ": " + malformed.what());
+        }
+    });
+}
 
 }  // namespace host

@@ -40,6 +40,12 @@ public:
 
     const std::string& Name() const;
 
+    // Teaches the screen and asset templates (host::Template, what bundles hold) the component
+    // types above, and "Transform" {position, euler, scale, layer} for a node's place in 3D, so
+    // that a model loaded as an asset builds the same tree. A malformed component is logged and
+    // skipped. Start-up calls it once; calling it again changes nothing.
+    static void RegisterTemplateComponents();
+
     struct Node;
 
 private:

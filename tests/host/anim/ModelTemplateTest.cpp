@@ -8,6 +8,7 @@
 #include "host/physics/Colliders.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/SceneQueries.h"
+#include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
 
 namespace {
@@ -138,6 +139,35 @@ TEST_F(ModelTemplateTest, GlobalShaderKeywordsAndDetailCeiling) {
     host::Shader::SetGlobalMaximumLOD(200);
     EXPECT_EQ(host::Shader::GlobalMaximumLOD(), 200);
     host::Shader::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelTemplateTest, AssetTemplatesBuildTheSameModelComponents) {
+    host::Template::ResetComponentsForTests();
+    host::ModelTemplate::RegisterTemplateComponents();
+    auto asset = host::Template::Parse(R"({"name": "Horse", "components": [
+        {"type": "Transform", "layer": 10},
+        {"type": "CapsuleCollider", "center": [0, 1, 0], "radius": 1},
+        {"type": "Animator", "controller": {"states": [{"name": "Idle"}, {"name": "Run"}]}},
+        {"type": "BoxCollider", "size": [1, "tall", 1]}],
+      "children": [{"name": "Bip001", "components": [{"type": "Transform", "position": [0, 1.2, 0.3]}]},
+                   {"name": "Body", "components": [{"type": "SkinnedMeshRenderer", "rootBone": "Bip001"}]}]})");
+    host::GameObject& horse = asset->Instantiate(nullptr);
+    EXPECT_EQ(horse.Layer(), 10);
+    ASSERT_NE(horse.GetComponent<host::CapsuleCollider>(), nullptr);
+    EXPECT_EQ(horse.GetComponent<host::CapsuleCollider>()->radius, 1);
+    EXPECT_EQ(horse.GetComponent<host::BoxCollider>(), nullptr);  // malformed: logged and skipped
+    ASSERT_NE(horse.GetComponent<host::Animator>(), nullptr);
+    EXPECT_TRUE(horse.GetComponent<host::Animator>()->IsInState("Idle"));
+    EXPECT_NEAR(horse.FindChild("Bip001")->GetTransform().LocalPosition().y, 1.2f, 1e-6);
+    EXPECT_EQ(horse.FindChild("Body")->GetComponent<host::SkinnedMeshRenderer>()->rootBone, "Bip001");
+    bool warned = false;
+    for (const auto& line : logged) warned = warned || line.find("size is not a number") != std::string::npos;
+    EXPECT_TRUE(warned);
+    host::Template::ResetComponentsForTests();
 }
 
 }  // namespace
