@@ -287,8 +287,8 @@ const std::string& ModelTemplate::Name() const { return root_->name; }
 namespace host {
 
 void ModelTemplate::RegisterTemplateComponents() {
-    for (const char* type :
-         {"BoxCollider", "CapsuleCollider", "MeshCollider", "Animator", "MeshRenderer", "SkinnedMeshRenderer"}) {
+    for (const char* type : {"BoxCollider", "CapsuleCollider", "MeshCollider", "Animator", "MeshRenderer",
+                             "SkinnedMeshRenderer"}) {
         Template::RegisterComponent(type, [](GameObject& object, const Json& properties) {
             try {
                 Node::Add(object, Node::ReadComponent(properties));
