@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static host::Engine engine(clock);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
+    host::ModelTemplate::ParseOverride(text, error);
     if (auto parsed = host::ModelTemplate::Parse(text, error)) {
         host::GameObject& made = parsed->Instantiate(nullptr);
         const auto triangles = host::Physics::CollectTriangles(host::Physics::kAllLayers);

@@ -278,6 +278,43 @@ std::optional<ModelTemplate> ModelTemplate::Parse(std::string_view json, std::st
     return std::nullopt;
 }
 
+std::optional<ModelTemplate::Override> ModelTemplate::ParseOverride(std::string_view json,
+                                                                    std::string& error) {
+    error.clear();
+    const Json document = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (document.is_discarded()) {
+        error = "not JSON";
+        return std::nullopt;
+    }
+    try {
+        if (!document.is_object()) throw Malformed("an override is not a JSON object");
+        Override result;
+        result.name = TextOr(document, "name");
+        for (const Json& clip : ArrayOf(document, "clips")) {
+            if (!clip.is_object()) throw Malformed("a clip is not an object");
+            AnimationClip read;
+            const std::string state = TextOr(clip, "state");
+            if (state.empty()) throw Malformed("a clip names no state");
+            read.name = TextOr(clip, "name");
+            read.length = NumberOr(clip, "length", 1);
+            if (read.length < 0) throw Malformed("a clip's length is negative");
+            for (const Json& event : ArrayOf(clip, "events")) {
+                if (!event.is_object()) throw Malformed("an event is not an object");
+                read.events.push_back(AnimationEvent{NumberOr(event, "time", 0), TextOr(event, "function"),
+                                                     TextOr(event, "string"), NumberOr(event, "float", 0),
+                                                     IntegerOr(event, "int", 0)});
+            }
+            result.clips[state] = std::move(read);
+        }
+        return result;
+    } catch (const Malformed& malformed) {
+        error = malformed.what();
+    } catch (const nlohmann::json::exception& exception) {
+        error = exception.what();
+    }
+    return std::nullopt;
+}
+
 GameObject& ModelTemplate::Instantiate(GameObject* parent) const { return root_->Build(parent); }
 
 const std::string& ModelTemplate::Name() const { return root_->name; }

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include <map>
+
 #include <glm/vec3.hpp>
+
+#include "host/anim/AnimatorController.h"
 
 namespace host {
 
@@ -45,6 +49,16 @@ public:
     // that a model loaded as an asset builds the same tree. A malformed component is logged and
     // skipped. Start-up calls it once; calling it again changes nothing.
     static void RegisterTemplateComponents();
+
+    // An animator override as data: the clips that replace states' clips by state name.
+    //   {"name": "160001", "clips": [{"state": "Run", "name": "run_sword", "length": 0.6,
+    //    "events": [{"time": 0.3, "function": "FootStep"}]}]}
+    // None with the reason for text that is not such an override.
+    struct Override {
+        std::string name;
+        std::map<std::string, AnimationClip> clips;
+    };
+    static std::optional<Override> ParseOverride(std::string_view json, std::string& error);
 
     struct Node;
 

@@ -5,9 +5,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "assets/ResourcesMgr.h"
+#include "base/log/DebugUtil.h"
+#include "core/records/NewClanType.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/LodGroup.h"
+#include "host/anim/ModelTemplate.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/physics/Colliders.h"
 #include "host/physics/Physics.h"
@@ -115,6 +119,27 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
     meshRendere = model.GetComponentInChildren<host::SkinnedMeshRenderer>(true);
     lodSwitcher = meshRendere ? meshRendere->GetGameObject().GetComponent<host::LodGroup>() : nullptr;
     animator = model.GetComponent<host::Animator>();
+    if (isPlayerClass()) {
+        // Players show their model once their clan's animator override is in.
+        model.SetActive(false);
+        const int clan = characterVo ? characterVo->clanId : 0;
+        host::Handle<Character> self(this);
+        host::Handle<host::GameObject> loaded(model);
+        ResourcesMgr::getInstance().getTemplateAsync(
+            NewClanType::GetClanAnimatorId(clan),
+            [self, loaded, clan](AssetObject asset) {
+                if (!self || self->hasDestroyed || !loaded || self->modelObj.Get() != loaded.Get()) return;
+                std::string error;
+                auto clips = asset ? host::ModelTemplate::ParseOverride(asset->text, error) : std::nullopt;
+                if (!clips) {
+                    DebugUtil::log("玩家职业的动画控制器加载失败 clanId:" + std::to_string(clan),
+                                   DebugUtil::ERROR);
+                    return;
+                }
+                self->installAnimatorOverride(*clips);
+            },
+            AssetType::AnimatorOverrideController);
+    }
     if (characterVo && characterVo->state == RoleType::STATE_DIE)
         fms->changeStatus(CharacterStatusType::DIE, true);
     const WorldSources& sources = WorldSources::Instance();
@@ -123,6 +148,18 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
         visibel = true;
         setVisibel(false);
     }
+}
+
+void Character::installAnimatorOverride(const host::ModelTemplate::Override& clips) {
+    if (animator && animator->RuntimeController())
+        animator->SetRuntimeController(
+            host::MakeOverrideController(*animator->RuntimeController(), clips.name, clips.clips));
+    if (modelObj) modelObj->SetActive(true);
+    if (isHero() && !WorldSources::Instance().StoryPlaying() && characterVo && characterVo->batHp == 0) {
+        characterVo->state = RoleType::STATE_DIE;
+        fms->changeStatus(CharacterStatusType::DIE, true);
+    }
+    checkHide();
 }
 
 void Character::setVisibel(bool visible) {

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "host/anim/ModelTemplate.h"
 #include "host/nav/NavMesh.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
@@ -119,6 +120,9 @@ protected:
     virtual void showOrHideWeapon(bool) {}
     // Where a path move is allowed to start from: players and robot NPCs walk navigation paths.
     bool walksNavigationPaths() const;
+    // A player's clan override arrived: its clips go in, the model shows, a dead hero lies down,
+    // a hidden record hides.
+    void installAnimatorOverride(const host::ModelTemplate::Override& clips);
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);
 };

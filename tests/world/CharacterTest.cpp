@@ -6,9 +6,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/log/DebugUtil.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/log/Log.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Renderer.h"
@@ -136,6 +138,7 @@ TEST_F(WorldTest, ACharacterWhoseRecordIsGoneDisposesItself) {
 }
 
 TEST_F(WorldTest, HiddenRecordsAndHiddenMountsStayOutOfSight) {
+    CacheClanOverride();
     Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6});
     auto& model = host::GameObject::Create("model");
     auto& renderer = model.AddComponent<host::SkinnedMeshRenderer>();
@@ -314,11 +317,14 @@ TEST_F(WorldTest, AModelTemplateGivesTheAnimatorThatPlaysTheDeath) {
     auto model = host::ModelTemplate::Parse(text.str(), error);
     ASSERT_TRUE(model) << error;
 
+    CacheClanOverride(R"({"name": "160001", "clips": [{"state": "Run", "length": 0.5}]})");
     Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6});
     host::GameObject& body = model->Instantiate();
     player.addModelObj(body, {}, {}, false);
     ASSERT_TRUE(player.animator);
     ASSERT_TRUE(player.meshRendere);
+    EXPECT_TRUE(body.ActiveSelf());
+    EXPECT_EQ(player.animator->RuntimeController()->FindState("Run")->length, 0.5f);  // the clan's clip
     EXPECT_EQ(player.meshRendere->rootBone, "Bip001");
     player.playAnimation("Run", 0.2f);
     EXPECT_TRUE(player.animator->IsInState("Run"));
@@ -334,6 +340,38 @@ TEST_F(WorldTest, AModelTemplateGivesTheAnimatorThatPlaysTheDeath) {
     player.die();
     EXPECT_TRUE(player.animator->IsInState("Die"));
     EXPECT_NEAR(player.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, PlayersWaitForTheirClansAnimatorAndADeadHeroLiesDown) {
+    WorldSources::Instance().heroUid = [] { return 7; };
+    // No override for the clan: the model stays hidden and the failure is logged.
+    DebugUtil::isDebug = true;
+    Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6}, 8);
+    player.characterVo->clanId = 3;
+    auto& first = host::GameObject::Create("model");
+    player.addModelObj(first, {}, {}, false);
+    EXPECT_FALSE(first.ActiveSelf());
+    host::Log::Pump();
+    bool logged_failure = false;
+    for (const auto& line : logged)
+        logged_failure =
+            logged_failure || line.find("玩家职业的动画控制器加载失败 clanId:3") != std::string::npos;
+    EXPECT_TRUE(logged_failure);
+    DebugUtil::isDebug = false;
+
+    CacheClanOverride();
+    Character& hero = Make<Hero>(RoleType::PLAYER, {-6, 0, -6}, 7);
+    Frame();
+    hero.characterVo->batHp = 0;
+    auto& body = host::GameObject::Create("body");
+    hero.addModelObj(body, {}, {}, false);
+    EXPECT_TRUE(body.ActiveSelf());
+    EXPECT_EQ(hero.characterVo->state, RoleType::STATE_DIE);
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::DIE);
 }
 
 }  // namespace

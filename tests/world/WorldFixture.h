@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/ResourcesMgr.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
 #include "host/tween/TweenManager.h"
@@ -23,6 +24,13 @@ protected:
         host::NavMesh::SetActive(nullptr);
         WorldSources::ResetForTests();
         host::TweenManager::ResetForTests();
+        ResourcesMgr::ResetForTests();
+    }
+
+    // The animator override of clan 1 (and of unknown clans), ready in the template cache.
+    static void CacheClanOverride(const std::string& text = R"({"name": "160001", "clips": []})") {
+        ResourcesMgr::getInstance().addTemplate(
+            160001, std::make_shared<host::TextAsset>(host::TextAsset{"160001", text}));
     }
 
     template <class T = Character>
