@@ -14,9 +14,10 @@
 namespace host {
 namespace {
 
+// Never destroyed: a collider of a static engine outlives the statics destroyed before it at exit.
 std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> colliders;
-    return colliders;
+    static auto* colliders = new std::vector<Collider*>;
+    return *colliders;
 }
 
 std::optional<float> HitSphere(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center,

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +69,9 @@ public:
     std::int32_t petId = 0;
     bool isCanSelect = false;
     bool isDebutShow = false;
-    // Null until a reader makes them (the spawn reader always makes buffs, gatherDic for players).
-    std::unique_ptr<std::vector<ServerBuffVo>> buffs;
-    std::unique_ptr<std::map<std::int32_t, std::int32_t>> gatherDic;
+    // Absent until a reader makes them (the spawn reader always makes buffs, gatherDic for players).
+    std::optional<std::vector<ServerBuffVo>> buffs;
+    std::optional<std::map<std::int32_t, std::int32_t>> gatherDic;
     std::string otherValue;
     float damageHeight = 0;
     std::int32_t treasureIndex = 0;

@@ -51,8 +51,8 @@ TEST(CharacterVoTest, AFreshRecordStandsAtTheOrigin) {
     EXPECT_EQ(record.targetPos, glm::vec3(0, 0, 0));
     EXPECT_EQ(record.state, RoleType::STATE_STAND);
     EXPECT_EQ(record.type, RoleType::STORY_ROLE);
-    EXPECT_EQ(record.buffs, nullptr);
-    EXPECT_EQ(record.gatherDic, nullptr);
+    EXPECT_FALSE(record.buffs);
+    EXPECT_FALSE(record.gatherDic);
     record.direct(-725.5f);
     EXPECT_EQ(record.direct(), -725.5f);  // kept as given
 }
