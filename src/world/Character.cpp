@@ -68,7 +68,9 @@ bool Character::walksNavigationPaths() const {
                            (characterVo->type == RoleType::NPC && characterVo->robotId != 0));
 }
 
-void Character::Awake() {
+// Set-up runs when the component is made, active object or not: the factory fills a character on
+// an inactive object and may hand it a model before it ever wakes.
+Character::Character() {
     fms = std::make_unique<CharacterFms>(*this);
     for (int key : {CharacterStatusType::IDLE, CharacterStatusType::MOVE, CharacterStatusType::DIE,
                     CharacterStatusType::Battle})
@@ -242,9 +244,6 @@ bool Character::checkTargetPoint(const glm::vec3& point, float range) const {
 }
 
 void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
-    // `type` 1 re-routes an unreachable walk from under a roof through the automatic path-finder,
-    // which is not in the world yet.
-    (void)type;
     if (!characterVo) return;
     targetPoint = targetPos;
     WorldSources& sources = WorldSources::Instance();
@@ -272,9 +271,24 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
         const auto& corners = navMeshPath->Corners();
         if (!corners.empty() && glm::length(corners.back() - Trans().Position()) > 0.2f) {
             if (hero && glm::length(corners.back() - targetPos) > 2.0f) {
-                // The target cannot be reached: from under or on a roof the hero stays put.
+                // The target cannot be reached. An automatic path heads for the scene's transmit
+                // point instead (once: the detour itself does not detour again).
+                if (sources.transmitPointOfAutoPath && !detouring_) {
+                    if (const auto transmit = sources.transmitPointOfAutoPath()) {
+                        detouring_ = true;
+                        findRoad(*transmit, 0);
+                        detouring_ = false;
+                        return;
+                    }
+                }
+                // From under or on a roof the hero stays put.
                 const glm::vec3 at = Trans().Position();
                 if (Down(glm::vec3(at.x, at.y + kProbeHeight, at.z), kProbeLength, WorldLayers::ROOF)) return;
+                if (type == 1 && Down(at, kProbeHeight, WorldLayers::ROOF)) {
+                    if (sources.showTip) sources.showTip("在房顶无法到达路径");
+                    if (sources.autoFindOverRoof) sources.autoFindOverRoof(targetPos);
+                    return;
+                }
             }
             path = std::vector<glm::vec3>(corners.begin() + 1, corners.end());
             isMove = true;

@@ -31,6 +31,7 @@ class MovableComp;
 // battle run. The factory fills the record, collider, agent and mover before the first frame.
 class Character : public host::Component {
 public:
+    Character();
     ~Character() override;
 
     std::shared_ptr<CharacterVo> characterVo;
@@ -107,7 +108,6 @@ public:
     // Every character's body machine in creation order is not kept: callers hold handles.
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -123,6 +123,7 @@ protected:
     // A player's clan override arrived: its clips go in, the model shows, a dead hero lies down,
     // a hidden record hides.
     void installAnimatorOverride(const host::ModelTemplate::Override& clips);
+    bool detouring_ = false;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);
 };

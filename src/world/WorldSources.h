@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -32,6 +33,14 @@ struct WorldSources : public Singleton<WorldSources> {
     // The hero's move report (its movement reporter); absent: nothing is reported.
     std::function<void(Character&)> synMove;
     std::function<void(Character&)> synMoveEnd;
+    // While an automatic path runs, the position (metres) of the current scene's transmit point,
+    // which the scene then heads for; none without one. Absent: no detour.
+    std::function<std::optional<glm::vec3>()> transmitPointOfAutoPath;
+    // A floating tip; absent: not shown.
+    std::function<void(const std::string& text)> showTip;
+    // Replaces the automatic path by a walk to the target that leaves a roof first (the
+    // path-finder); absent: nothing.
+    std::function<void(const glm::vec3& target)> autoFindOverRoof;
     // A facade notification without body; absent: dropped.
     std::function<void(const std::string& name)> notify;
 

@@ -127,6 +127,18 @@ TEST_F(WorldTest, PathWalkConsumesItsCorners) {
     EXPECT_FALSE(agent.IsEnabled());  // the stop switches it off
 }
 
+TEST_F(WorldTest, ACharacterOnAnInactiveObjectIsSetUpAtOnce) {
+    auto& object = host::GameObject::Create("inactive");
+    object.SetActive(false);
+    Character& npc = object.AddComponent<NPC>();
+    ASSERT_NE(npc.fms, nullptr);
+    EXPECT_EQ(npc.fms->currentStatus(), CharacterStatusType::IDLE);
+    npc.characterVo = std::make_shared<CharacterVo>();
+    npc.characterVo->state = RoleType::STATE_DIE;
+    npc.addModelObj(host::GameObject::Create("model"), {}, {}, false);
+    EXPECT_EQ(npc.fms->currentStatus(), CharacterStatusType::DIE);
+}
+
 TEST_F(WorldTest, ACharacterWhoseRecordIsGoneDisposesItself) {
     Character& npc = Make<NPC>(RoleType::NPC, {-6, 0, -6});
     host::Handle<Character> handle(npc);
@@ -167,6 +179,16 @@ TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
     hero.Trans().SetPosition({6, 0, -6});
     hero.runToPoint({20, 11, 0}, false, 0);
     EXPECT_NE(hero.getFindPath(), nullptr);
+
+    // An automatic path heads for the scene's transmit point instead.
+    WorldSources::Instance().transmitPointOfAutoPath = [] {
+        return std::optional<glm::vec3>(glm::vec3(-6, 0, -6));
+    };
+    hero.runToPoint({20, 11, 0}, false, 0);
+    ASSERT_NE(hero.getFindPath(), nullptr);
+    const glm::vec3 last = hero.getFindPath()->back();
+    EXPECT_NEAR(glm::length(glm::vec2(last.x + 6, last.z + 6)), 0, 0.2);
+    EXPECT_NEAR(glm::length(glm::vec2(hero.targetPoint.x + 6, hero.targetPoint.z + 6)), 0, 1e-4);
 }
 
 TEST_F(WorldTest, DirectMoveSlidesAlongAnEdgeAndStopsInACorner) {
