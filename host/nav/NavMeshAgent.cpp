@@ -78,16 +78,15 @@ void NavMeshAgent::Advance(float seconds) {
     if (corners_.empty() || !(seconds > 0)) return;
     Transform& transform = GetTransform();
     glm::vec3 position = transform.Position();
-    const float remaining = RemainingDistance();
+    // The walk ends stoppingDistance short of the last corner.
+    const float left = std::max(0.0f, RemainingDistance() - std::max(0.0f, stoppingDistance));
     float targetSpeed = speed;
-    // Braking: slow down so that the speed reaches 0 at the end of the path.
-    if (autoBraking && acceleration > 0)
-        targetSpeed = std::min(speed, std::sqrt(2 * acceleration * remaining));
+    // Braking: slow down so that the speed reaches 0 where the walk ends.
+    if (autoBraking && acceleration > 0) targetSpeed = std::min(speed, std::sqrt(2 * acceleration * left));
     float current = glm::length(velocity_);
     current = current < targetSpeed ? std::min(targetSpeed, current + acceleration * seconds)
                                     : std::max(targetSpeed, current - acceleration * seconds);
-    float step = current * seconds;
-    if (remaining <= stoppingDistance) step = 0;
+    float step = std::min(current * seconds, left);
     glm::vec3 moved(0, 0, 0);
     while (step > 0 && !corners_.empty()) {
         const glm::vec3 toCorner = corners_.front() - position;
@@ -104,7 +103,7 @@ void NavMeshAgent::Advance(float seconds) {
         step = 0;
     }
     transform.SetPosition(position);
-    velocity_ = corners_.empty() ? glm::vec3(0, 0, 0) : moved / seconds;
+    velocity_ = moved / seconds;
     if (std::hypot(moved.x, moved.z) > 1e-6f) {
         const float heading = RotationToHeading(transform.Rotation());
         const float wanted = DirectionToHeading(moved);
@@ -113,7 +112,8 @@ void NavMeshAgent::Advance(float seconds) {
         turn = std::clamp(turn, -most, most);
         transform.SetRotation(HeadingToRotation(heading + turn));
     }
-    if (remaining - glm::length(moved) <= stoppingDistance && stoppingDistance > 0) corners_.clear();
+    if (left - glm::length(moved) <= 1e-5f) corners_.clear();
+    if (corners_.empty()) velocity_ = glm::vec3(0, 0, 0);
 }
 
 }  // namespace host

@@ -101,6 +101,35 @@ TEST_F(NavMeshTest, RaycastStopsAtTheHole) {
     EXPECT_NEAR(hit.position.x, 6, 1e-3);
 }
 
+TEST_F(NavMeshTest, MovingAlongTheSurfaceSlidesOnBordersAndClimbsTheStep) {
+    // Into the hole: stopped at its eroded border, still on the ground.
+    const glm::vec3 stopped = mesh->MoveAlongSurface({-6, 0, 0}, {0, 0, 0});
+    EXPECT_LT(stopped.x, -1.9f);
+    EXPECT_GT(stopped.x, -2.6f);
+    EXPECT_NEAR(stopped.y, 0, 0.1);
+    // Onto the step: the height follows the surface.
+    const glm::vec3 up = mesh->MoveAlongSurface({6, 0, 2.5f}, {6, 0, 6});
+    EXPECT_NEAR(up.z, 6, 1e-3);
+    EXPECT_NEAR(up.y, 0.3, 0.15);
+    // Off the mesh nothing moves.
+    EXPECT_EQ(mesh->MoveAlongSurface({60, 0, 60}, {61, 0, 60}), glm::vec3(60, 0, 60));
+}
+
+TEST_F(NavMeshTest, AgentBrakesToAStopAtItsStoppingDistance) {
+    auto& walker = host::GameObject::Create("walker");
+    walker.GetTransform().SetPosition({-6, 0, -6});
+    auto& agent = walker.AddComponent<host::NavMeshAgent>();
+    agent.speed = 2;
+    agent.acceleration = 4;
+    agent.stoppingDistance = 1;
+    ASSERT_TRUE(agent.SetDestination({6, 0, -6}));
+    agent.Advance(0.25f);
+    EXPECT_NEAR(glm::length(agent.Velocity()), 1, 1e-3);  // a quarter second at 4 m/s²
+    for (int i = 0; i < 100 && agent.HasPath(); ++i) agent.Advance(0.25f);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_NEAR(walker.GetTransform().Position().x, 5, 0.1);
+}
+
 TEST_F(NavMeshTest, AgentFollowsTheCornersAndTurnsToThem) {
     auto& walker = host::GameObject::Create("walker");
     walker.GetTransform().SetPosition({-6, 2, 0});
