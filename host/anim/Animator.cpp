@@ -30,6 +30,19 @@ bool Animator::Play(const std::string& stateName, int layer) {
     return true;
 }
 
+bool Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    if (!Play(stateName, layer)) return false;
+    if (std::isfinite(normalizedTime) && normalizedTime > 0) elapsed_ = normalizedTime * current_->length;
+    return true;
+}
+
+bool Animator::CrossFade(const std::string& stateName, float duration, int layer, float normalizedOffset) {
+    const std::string from = current_ ? current_->name : std::string();
+    if (!Play(stateName, layer, normalizedOffset)) return false;
+    lastCrossFade_ = CrossFadeInfo{from, stateName, std::max(0.0f, duration)};
+    return true;
+}
+
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     StateInfo info;
     if (layer != 0 || !current_) return info;

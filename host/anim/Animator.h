@@ -41,6 +41,19 @@ public:
     // Starts the named state from its beginning. Returns false (and changes nothing) when the
     // controller has no such state. Only layer 0 exists.
     bool Play(const std::string& stateName, int layer = 0);
+    // The same, starting `normalizedTime` (a fraction of the clip) into the state; the events before
+    // that point do not fire.
+    bool Play(const std::string& stateName, int layer, float normalizedTime);
+    // Blends to the named state over `duration` seconds, starting `normalizedOffset` into it. No
+    // pixels: the new state plays at once and the blend is kept for whoever renders.
+    bool CrossFade(const std::string& stateName, float duration, int layer = 0, float normalizedOffset = 0);
+    struct CrossFadeInfo {
+        std::string from;
+        std::string to;
+        float duration = 0;
+    };
+    // The last blend started; empty names before any.
+    const CrossFadeInfo& LastCrossFade() const { return lastCrossFade_; }
     // The state playing on the layer; a default info (no name, length 0) without a controller.
     StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
     bool IsInState(const std::string& stateName) const { return current_ && current_->name == stateName; }
@@ -69,6 +82,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     const AnimatorController::State* current_ = nullptr;
+    CrossFadeInfo lastCrossFade_;
     float elapsed_ = 0;
     std::map<std::string, bool> triggers_;
     std::map<std::string, bool> bools_;

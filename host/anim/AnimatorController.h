@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,5 +47,27 @@ struct AnimatorController {
         return nullptr;
     }
 };
+
+// One clip that replaces a state's clip in an override controller.
+struct AnimationClip {
+    std::string name;
+    float length = 1;
+    std::vector<AnimationEvent> events;
+};
+
+// A controller with the base's states and transitions whose clips are replaced by name: the key
+// of `clips` is a state name; states without an entry keep the base's clip.
+inline std::shared_ptr<const AnimatorController> MakeOverrideController(
+    const AnimatorController& base, std::string name, const std::map<std::string, AnimationClip>& clips) {
+    auto derived = std::make_shared<AnimatorController>(base);
+    derived->name = std::move(name);
+    for (AnimatorController::State& state : derived->states) {
+        if (auto it = clips.find(state.name); it != clips.end()) {
+            state.length = it->second.length;
+            state.events = it->second.events;
+        }
+    }
+    return derived;
+}
 
 }  // namespace host

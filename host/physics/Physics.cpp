@@ -1,6 +1,7 @@
 #include "host/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,7 +11,7 @@ namespace host {
 
 namespace {
 
-struct Collider {
+struct StaticShape {
     int id;
     int layer;
     bool box;
@@ -18,7 +19,7 @@ struct Collider {
 };
 
 struct World {
-    std::vector<Collider> colliders;
+    std::vector<StaticShape> colliders;
     int nextId = 1;
 };
 
@@ -28,7 +29,7 @@ World& TheWorld() {
 }
 
 // Slab test; the distance of entry (0 when the origin is inside).
-std::optional<float> HitBox(const Collider& box, const glm::vec3& origin, const glm::vec3& direction) {
+std::optional<float> HitBox(const StaticShape& box, const glm::vec3& origin, const glm::vec3& direction) {
     float near = 0;
     float far = std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 3; ++axis) {
@@ -47,7 +48,7 @@ std::optional<float> HitBox(const Collider& box, const glm::vec3& origin, const 
 }
 
 // Möller-Trumbore, both faces.
-std::optional<float> HitTriangle(const Collider& triangle, const glm::vec3& origin,
+std::optional<float> HitTriangle(const StaticShape& triangle, const glm::vec3& origin,
                                  const glm::vec3& direction) {
     const glm::vec3 edge1 = triangle.b - triangle.a;
     const glm::vec3 edge2 = triangle.c - triangle.a;
@@ -66,24 +67,73 @@ std::optional<float> HitTriangle(const Collider& triangle, const glm::vec3& orig
     return t;
 }
 
+glm::vec3 TriangleNormal(const StaticShape& triangle, const glm::vec3& direction) {
+    const glm::vec3 n = glm::cross(triangle.b - triangle.a, triangle.c - triangle.a);
+    if (!(glm::length(n) > 0)) return -direction;
+    const glm::vec3 unit = glm::normalize(n);
+    return glm::dot(unit, direction) > 0 ? -unit : unit;
+}
+
+// The face the point lies on; the ray's reverse for a ray that starts inside.
+glm::vec3 BoxNormal(const StaticShape& box, const glm::vec3& point, const glm::vec3& direction) {
+    float best = std::numeric_limits<float>::infinity();
+    glm::vec3 normal = -direction;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {-1.0f, 1.0f}) {
+            const float face = sign < 0 ? box.a[axis] : box.b[axis];
+            const float gap = std::abs(point[axis] - face);
+            if (gap < best && gap < 1e-4f) {
+                best = gap;
+                normal = glm::vec3(0, 0, 0);
+                normal[axis] = sign;
+            }
+        }
+    }
+    return normal;
+}
+
 }  // namespace
+
+std::vector<glm::vec3> Physics::CollectTriangles(std::uint32_t layerMask) {
+    std::vector<glm::vec3> corners;
+    for (const StaticShape& collider : TheWorld().colliders) {
+        if ((LayerMask(collider.layer) & layerMask) == 0) continue;
+        if (!collider.box) {
+            corners.insert(corners.end(), {collider.a, collider.b, collider.c});
+            continue;
+        }
+        std::array<glm::vec3, 8> box;
+        for (int i = 0; i < 8; ++i) {
+            box[static_cast<std::size_t>(i)] =
+                glm::vec3((i & 1) ? collider.b.x : collider.a.x, (i & 2) ? collider.b.y : collider.a.y,
+                          (i & 4) ? collider.b.z : collider.a.z);
+        }
+        AppendBoxTriangles(box, corners);
+    }
+    for (host::Collider* component : host::Collider::All()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if ((LayerMask(component->GetGameObject().Layer()) & layerMask) == 0) continue;
+        component->AppendTriangles(corners);
+    }
+    return corners;
+}
 
 int Physics::AddBox(const glm::vec3& center, const glm::vec3& size, int layer) {
     World& world = TheWorld();
     const glm::vec3 half = glm::abs(size) * 0.5f;
-    world.colliders.push_back(Collider{world.nextId, layer, true, center - half, center + half, {}});
+    world.colliders.push_back(StaticShape{world.nextId, layer, true, center - half, center + half, {}});
     return world.nextId++;
 }
 
 int Physics::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, int layer) {
     World& world = TheWorld();
-    world.colliders.push_back(Collider{world.nextId, layer, false, a, b, c});
+    world.colliders.push_back(StaticShape{world.nextId, layer, false, a, b, c});
     return world.nextId++;
 }
 
 void Physics::Remove(int collider) {
     auto& colliders = TheWorld().colliders;
-    std::erase_if(colliders, [collider](const Collider& c) { return c.id == collider; });
+    std::erase_if(colliders, [collider](const StaticShape& c) { return c.id == collider; });
 }
 
 void Physics::Clear() { TheWorld().colliders.clear(); }
@@ -94,10 +144,24 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return hits;
     const glm::vec3 unit = direction / length;
-    for (const Collider& collider : TheWorld().colliders) {
+    for (const StaticShape& collider : TheWorld().colliders) {
         if ((LayerMask(collider.layer) & layerMask) == 0) continue;
         const auto t = collider.box ? HitBox(collider, origin, unit) : HitTriangle(collider, origin, unit);
-        if (t && *t <= maxDistance) hits.push_back(RaycastHit{origin + unit * *t, *t, collider.id});
+        if (t && *t <= maxDistance) {
+            RaycastHit hit{origin + unit * *t, *t, collider.id, {0, 0, 0}, {}, {}};
+            hit.normal = collider.box ? BoxNormal(collider, hit.point, unit) : TriangleNormal(collider, unit);
+            hits.push_back(std::move(hit));
+        }
+    }
+    for (host::Collider* component : host::Collider::All()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        GameObject& object = component->GetGameObject();
+        if ((LayerMask(object.Layer()) & layerMask) == 0) continue;
+        glm::vec3 normal(0, 0, 0);
+        const auto t = component->Hit(origin, unit, normal);
+        if (t && *t <= maxDistance)
+            hits.push_back(RaycastHit{origin + unit * *t, *t, 0, normal, Handle<Collider>(component),
+                                      Handle<GameObject>(object)});
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });

@@ -6,18 +6,27 @@
 
 #include <glm/vec3.hpp>
 
+#include "host/physics/Colliders.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Object.h"
+
 namespace host {
 
-// One hit of a ray: where, how far along the ray, and which collider.
+// One hit of a ray: where, how far along the ray, the surface normal there, and what was hit: a
+// static collider by id, or a collider component (id 0) and its object by checked handle.
 struct RaycastHit {
     glm::vec3 point{0, 0, 0};
     float distance = 0;
     int collider = 0;
+    glm::vec3 normal{0, 0, 0};
+    Handle<Collider> component;
+    Handle<GameObject> gameObject;
 };
 
-// Static colliders and ray casts against layers. Colliders are axis-aligned boxes or triangles
-// (ground meshes), each on one layer 0 to 31; a cast takes a mask of the layers it sees. World
-// frame: metres, y up. Main thread only.
+// Ray casts against layers. Two kinds of collider take part: static ones added here (axis-aligned
+// boxes or triangles, each on one layer 0 to 31), and the collider components of active objects
+// (Colliders.h), on their object's layer. A cast takes a mask of the layers it sees. World frame:
+// metres, y up. Main thread only.
 class Physics {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
@@ -42,6 +51,10 @@ public:
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                               float maxDistance,
                                               std::uint32_t layerMask = kDefaultRaycastLayers);
+
+    // The world triangles (three corners each) of every collider on the layers: static ones, then
+    // the components of active objects. A navigation mesh is built from these.
+    static std::vector<glm::vec3> CollectTriangles(std::uint32_t layerMask);
 };
 
 }  // namespace host

@@ -1,0 +1,250 @@
+#include "host/physics/Colliders.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+
+namespace host {
+namespace {
+
+// Never destroyed: a collider of a static engine outlives the statics destroyed before it at exit.
+std::vector<Collider*>& Registry() {
+    static auto* colliders = new std::vector<Collider*>;
+    return *colliders;
+}
+
+std::optional<float> HitSphere(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center,
+                               float radius) {
+    const glm::vec3 oc = origin - center;
+    const float b = glm::dot(direction, oc);
+    const float c = glm::dot(oc, oc) - radius * radius;
+    const float h = b * b - c;
+    if (h < 0) return std::nullopt;
+    const float t = -b - std::sqrt(h);
+    if (t < 0) return std::nullopt;
+    return t;
+}
+
+glm::vec3 ClosestOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    if (length2 <= 0) return a;
+    const float t = std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f);
+    return a + ab * t;
+}
+
+// Both faces; the normal faces the ray.
+std::optional<float> HitTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                                 const glm::vec3& origin, const glm::vec3& direction, glm::vec3& normal) {
+    const glm::vec3 edge1 = b - a;
+    const glm::vec3 edge2 = c - a;
+    const glm::vec3 p = glm::cross(direction, edge2);
+    const float determinant = glm::dot(edge1, p);
+    if (std::abs(determinant) < 1e-12f) return std::nullopt;
+    const float inverse = 1.0f / determinant;
+    const glm::vec3 s = origin - a;
+    const float u = glm::dot(s, p) * inverse;
+    if (u < 0 || u > 1) return std::nullopt;
+    const glm::vec3 q = glm::cross(s, edge1);
+    const float v = glm::dot(direction, q) * inverse;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float t = glm::dot(edge2, q) * inverse;
+    if (t < 0) return std::nullopt;
+    normal = glm::normalize(glm::cross(edge1, edge2));
+    if (glm::dot(normal, direction) > 0) normal = -normal;
+    return t;
+}
+
+std::array<glm::vec3, 8> BoxCorners(const Transform& transform, const glm::vec3& center,
+                                    const glm::vec3& size) {
+    const glm::vec3 half = glm::abs(size) * 0.5f;
+    std::array<glm::vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+        corners[static_cast<std::size_t>(i)] = transform.TransformPoint(center + sign * half);
+    }
+    return corners;
+}
+
+}  // namespace
+
+void AppendBoxTriangles(const std::array<glm::vec3, 8>& c, std::vector<glm::vec3>& out) {
+    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    glm::vec3 middle(0, 0, 0);
+    for (const auto& corner : c) middle += corner * 0.125f;
+    for (const auto& face : kFaces) {
+        const glm::vec3 &q0 = c[face[0]], &q1 = c[face[1]], &q2 = c[face[2]], &q3 = c[face[3]];
+        const glm::vec3 faceMiddle = (q0 + q1 + q2 + q3) * 0.25f;
+        if (glm::dot(glm::cross(q1 - q0, q2 - q0), faceMiddle - middle) >= 0) {
+            out.insert(out.end(), {q0, q1, q2, q0, q2, q3});
+        } else {
+            out.insert(out.end(), {q0, q2, q1, q0, q3, q2});
+        }
+    }
+}
+
+Collider::Collider() { Registry().push_back(this); }
+
+Collider::~Collider() { std::erase(Registry(), this); }
+
+const std::vector<Collider*>& Collider::All() { return Registry(); }
+
+Bounds BoxCollider::GetBounds() const {
+    const auto corners = BoxCorners(GetTransform(), center, size);
+    Bounds bounds{corners[0], {0, 0, 0}};
+    for (const auto& corner : corners) bounds.Encapsulate(corner);
+    return bounds;
+}
+
+std::optional<float> BoxCollider::Hit(const glm::vec3& origin, const glm::vec3& direction,
+                                      glm::vec3& normal) const {
+    // In the box's own frame the box is axis-aligned; an affine map keeps the ray's parameter, so
+    // the local entry parameter is the world distance along the unit world ray.
+    const glm::mat4 toLocal = GetTransform().WorldToLocalMatrix();
+    const glm::vec3 localOrigin = glm::vec3(toLocal * glm::vec4(origin, 1));
+    const glm::vec3 localDirection = glm::vec3(toLocal * glm::vec4(direction, 0));
+    const glm::vec3 half = glm::abs(size) * 0.5f;
+    const glm::vec3 min = center - half;
+    const glm::vec3 max = center + half;
+    float near = 0;
+    float far = std::numeric_limits<float>::infinity();
+    int entryAxis = -1;
+    float entrySign = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(localDirection[axis]) < 1e-12f) {
+            if (localOrigin[axis] < min[axis] || localOrigin[axis] > max[axis]) return std::nullopt;
+            continue;
+        }
+        float t1 = (min[axis] - localOrigin[axis]) / localDirection[axis];
+        float t2 = (max[axis] - localOrigin[axis]) / localDirection[axis];
+        float sign = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            sign = 1;
+        }
+        if (t1 > near) {
+            near = t1;
+            entryAxis = axis;
+            entrySign = sign;
+        }
+        far = std::min(far, t2);
+        if (near > far) return std::nullopt;
+    }
+    if (entryAxis < 0) {
+        normal = -direction;
+        return 0.0f;
+    }
+    glm::vec3 localNormal(0, 0, 0);
+    localNormal[entryAxis] = entrySign;
+    normal = glm::normalize(glm::transpose(glm::mat3(toLocal)) * localNormal);
+    return near;
+}
+
+void BoxCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
+    AppendBoxTriangles(BoxCorners(GetTransform(), center, size), out);
+}
+
+void CapsuleCollider::Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const {
+    const int axis = std::clamp(direction, 0, 2);
+    glm::vec3 unit(0, 0, 0);
+    unit[axis] = 1;
+    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
+    const float radialScale = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    worldRadius = std::abs(radius) * radialScale;
+    const float half = std::max(0.0f, std::abs(height) * 0.5f * scale[axis] - worldRadius);
+    const glm::vec3 worldCenter = GetTransform().TransformPoint(center);
+    const glm::vec3 worldAxis = glm::normalize(GetTransform().TransformDirection(unit));
+    a = worldCenter - worldAxis * half;
+    b = worldCenter + worldAxis * half;
+}
+
+Bounds CapsuleCollider::GetBounds() const {
+    glm::vec3 a, b;
+    float r = 0;
+    Core(a, b, r);
+    return Bounds::FromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
+}
+
+std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::vec3& ray,
+                                          glm::vec3& normal) const {
+    glm::vec3 a, b;
+    float r = 0;
+    Core(a, b, r);
+    if (glm::length(origin - ClosestOnSegment(origin, a, b)) <= r) {
+        normal = -ray;
+        return 0.0f;
+    }
+    std::optional<float> best;
+    const glm::vec3 ba = b - a;
+    const glm::vec3 oa = origin - a;
+    const float baba = glm::dot(ba, ba);
+    const float bard = glm::dot(ba, ray);
+    const float baoa = glm::dot(ba, oa);
+    const float qa = baba - bard * bard;
+    if (baba > 0 && qa > 1e-9f) {
+        const float qb = baba * glm::dot(ray, oa) - baoa * bard;
+        const float qc = baba * glm::dot(oa, oa) - baoa * baoa - r * r * baba;
+        const float h = qb * qb - qa * qc;
+        if (h >= 0) {
+            const float t = (-qb - std::sqrt(h)) / qa;
+            const float y = baoa + t * bard;
+            if (t >= 0 && y > 0 && y < baba) best = t;
+        }
+    }
+    for (const glm::vec3& cap : {a, b}) {
+        if (auto t = HitSphere(origin, ray, cap, r); t && (!best || *t < *best)) best = t;
+    }
+    if (!best) return std::nullopt;
+    const glm::vec3 point = origin + ray * *best;
+    const glm::vec3 out = point - ClosestOnSegment(point, a, b);
+    normal = glm::length(out) > 0 ? glm::normalize(out) : -ray;
+    return best;
+}
+
+Bounds MeshCollider::GetBounds() const {
+    const Transform& transform = GetTransform();
+    if (vertices.empty()) return Bounds{transform.Position(), {0, 0, 0}};
+    Bounds bounds{transform.TransformPoint(vertices.front()), {0, 0, 0}};
+    for (const auto& vertex : vertices) bounds.Encapsulate(transform.TransformPoint(vertex));
+    return bounds;
+}
+
+std::optional<float> MeshCollider::Hit(const glm::vec3& origin, const glm::vec3& direction,
+                                       glm::vec3& normal) const {
+    const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
+    const auto world = [&](std::uint32_t index) {
+        return glm::vec3(toWorld * glm::vec4(vertices[index], 1));
+    };
+    std::optional<float> best;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t i0 = triangles[i], i1 = triangles[i + 1], i2 = triangles[i + 2];
+        if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
+        glm::vec3 n;
+        if (auto t = HitTriangle(world(i0), world(i1), world(i2), origin, direction, n);
+            t && (!best || *t < *best)) {
+            best = t;
+            normal = n;
+        }
+    }
+    return best;
+}
+
+void MeshCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
+    const Transform& transform = GetTransform();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t i0 = triangles[i], i1 = triangles[i + 1], i2 = triangles[i + 2];
+        if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
+        out.insert(out.end(), {transform.TransformPoint(vertices[i0]), transform.TransformPoint(vertices[i1]),
+                               transform.TransformPoint(vertices[i2])});
+    }
+}
+
+}  // namespace host

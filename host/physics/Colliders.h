@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "host/scene/Bounds.h"
+#include "host/scene/Component.h"
+
+namespace host {
+
+// A collider owned by a game object. Its shape is given in the object's local frame and follows
+// the object's transform; it takes part in ray casts while it is enabled and its object is active,
+// on its object's layer.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    // The world box around the shape.
+    virtual Bounds GetBounds() const = 0;
+    // The distance along a unit world ray to the shape's surface (0 when the ray starts inside a
+    // solid shape), with the surface normal there; none for a miss.
+    virtual std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                                     glm::vec3& normal) const = 0;
+    // The shape's surface as world triangles, three corners each: what a navigation mesh is
+    // built from.
+    virtual void AppendTriangles(std::vector<glm::vec3>& corners) const = 0;
+
+    // Every collider alive, in creation order (Physics reads it).
+    static const std::vector<Collider*>& All();
+
+protected:
+    Collider();
+};
+
+// The six faces of a box as twelve triangles, each facing out of the box. Corner i takes the
+// maximum in x for bit 0, in y for bit 1 and in z for bit 2. A face is the side that
+// cross(b - a, c - a) points to (corners clockwise seen from that side in the world's frame).
+void AppendBoxTriangles(const std::array<glm::vec3, 8>& corners, std::vector<glm::vec3>& out);
+
+class BoxCollider : public Collider {
+public:
+    glm::vec3 center{0, 0, 0};
+    glm::vec3 size{1, 1, 1};
+
+    Bounds GetBounds() const override;
+    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                             glm::vec3& normal) const override;
+    void AppendTriangles(std::vector<glm::vec3>& corners) const override;
+};
+
+// Round-ended cylinder along a local axis (0 x, 1 y, 2 z); height counts the caps.
+class CapsuleCollider : public Collider {
+public:
+    glm::vec3 center{0, 0, 0};
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;
+
+    Bounds GetBounds() const override;
+    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                             glm::vec3& normal) const override;
+    // A capsule gives nothing to walk on.
+    void AppendTriangles(std::vector<glm::vec3>&) const override {}
+
+private:
+    // The world end points of the core segment and the world radius.
+    void Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const;
+};
+
+// Triangles in the local frame: `triangles` indexes `vertices`, three per triangle; both faces
+// hit. Indexes outside the vertices are skipped.
+class MeshCollider : public Collider {
+public:
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+
+    Bounds GetBounds() const override;
+    std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
+                             glm::vec3& normal) const override;
+    void AppendTriangles(std::vector<glm::vec3>& corners) const override;
+};
+
+}  // namespace host

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/scene/Bounds.h"
+#include "host/scene/Component.h"
+
+namespace host {
+
+// What a renderer would draw an object's surface with: a shader by name, textures and numbers by
+// property name.
+struct Material {
+    std::string name;
+    std::string shader;
+    std::map<std::string, std::string> textures;
+    std::map<std::string, float> floats;
+};
+
+// The drawing state of a mesh on its object: on or off (the component's enabled flag), its
+// materials, and its bounds in the object's frame. No pixels.
+class Renderer : public Component {
+public:
+    std::vector<Material> materials;
+    Bounds localBounds;
+
+    // The world box around localBounds.
+    Bounds GetBounds() const;
+};
+
+class MeshRenderer : public Renderer {};
+
+// A mesh bent by bones: the bones by name, found under the model.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::vector<std::string> bones;
+    std::string rootBone;
+};
+
+// Global shader switches and the detail ceiling, as the display-quality setting leaves them.
+class Shader {
+public:
+    static void EnableKeyword(const std::string& keyword);
+    static void DisableKeyword(const std::string& keyword);
+    static bool IsKeywordEnabled(const std::string& keyword);
+    static int GlobalMaximumLOD();
+    static void SetGlobalMaximumLOD(int lod);
+    static void ResetForTests();
+};
+
+}  // namespace host

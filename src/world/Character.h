@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "host/anim/ModelTemplate.h"
+#include "host/nav/NavMesh.h"
+#include "host/scene/Component.h"
+#include "host/scene/Object.h"
+#include "world/CharacterFms.h"
+#include "world/CharacterVo.h"
+
+namespace host {
+class Animator;
+class CapsuleCollider;
+class GameObject;
+class LodGroup;
+class NavMeshAgent;
+class SkinnedMeshRenderer;
+class Transform;
+}  // namespace host
+class MovableComp;
+
+// The component every world character carries: it joins the entity record to the loaded model and
+// the parts that move and show it, and owns the status machines through which moves, death and
+// battle run. The factory fills the record, collider, agent and mover before the first frame.
+class Character : public host::Component {
+public:
+    Character();
+    ~Character() override;
+
+    std::shared_ptr<CharacterVo> characterVo;
+    bool isInit = false;
+    bool visibel = true;
+    bool posInvalid = false;
+    bool isViolent = false;
+    bool Translucent = false;
+    host::Handle<host::GameObject> modelObj;
+    host::Handle<host::Animator> animator;
+    host::Handle<host::Component> audioSource;
+    host::Handle<host::NavMeshAgent> navMeshAgent;
+    host::Handle<host::SkinnedMeshRenderer> meshRendere;
+    host::Handle<host::CapsuleCollider> collider;
+    host::Handle<MovableComp> movableComp;
+    host::Handle<host::LodGroup> lodSwitcher;
+    std::unique_ptr<host::NavMeshPath> navMeshPath;
+    bool hasDestroyed = false;
+    std::unique_ptr<CharacterFms> fms;
+    std::unique_ptr<CharacterFms> aiFms;
+    float aiTime = 0;
+    float hurtTime = 0;
+    bool isMove = false;
+    float moveSpeed = 5;
+    glm::vec3 moveDirect{0, 0, 0};
+    glm::vec3 targetPoint{0, 0, 0};
+    int moveType = 0;
+    int moveSubType = 2;
+    bool isNavOut = false;
+    std::optional<std::vector<glm::vec3>> path;
+    glm::vec3 nextPos{0, 0, 0};
+    host::Handle<host::GameObject> characterInfoBar;
+    host::Handle<host::GameObject> dustEffect;
+    host::Handle<host::GameObject> shadow;
+
+    host::Transform& Trans() const { return GetTransform(); }
+    bool isHero() const;
+
+    virtual void addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation,
+                             bool isCamera);
+    virtual void findRoad(const glm::vec3& targetPos, int type) { runToPoint(targetPos, false, type); }
+    virtual void die();
+    virtual void dispose();
+    virtual void violent(bool) {}
+
+    void setVisibel(bool visible);
+    void setTranslucent(int) {}
+    // Puts the named shader on every material of the model.
+    void setRoleShader(const std::string& shaderName);
+    void checkHide();
+    void playAnimation(const std::string& animationName, float transitionDuration);
+
+    // Ground placement: the ground is layer 8, probed straight down over 300 m.
+    glm::vec3 getTargetPosByRay(const glm::vec3& pos) const;
+    void setTargetPosByRay(float targetX, float targetY, float targetZ);
+    void resetRealPoint();
+    bool checkTargetPoint(const glm::vec3& targetPoint, float range) const;
+
+    // Moves.
+    void runToPoint(const glm::vec3& targetPos, bool isSyn, int type);
+    void runToDirect();
+    void runStop(bool isSyn);
+    bool isFindRoadOver(bool isCheck);
+    void move(const glm::vec3& targetPos);
+    void checkPath();
+    void checkPathList();
+    const std::vector<glm::vec3>* getFindPath() const { return path ? &*path : nullptr; }
+    void changeMoveStatus();
+    void setSpeed(float speed);
+
+    // The frame's time as the world moves by it (the engine's scaled delta).
+    static float FrameTime();
+
+    // Every character's body machine in creation order is not kept: callers hold handles.
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // What the subclasses change of the base: players (weapons shown with the body, no disposal
+    // on death), a rider's mount keeping the turn, mounts showing their own object.
+    virtual bool isPlayerClass() const { return false; }
+    virtual bool isHorseClass() const { return false; }
+    virtual bool isRidingHorse() const { return false; }
+    virtual void showOrHideWeapon(bool) {}
+    // Where a path move is allowed to start from: players and robot NPCs walk navigation paths.
+    bool walksNavigationPaths() const;
+    // A player's clan override arrived: its clips go in, the model shows, a dead hero lies down,
+    // a hidden record hides.
+    void installAnimatorOverride(const host::ModelTemplate::Override& clips);
+    bool detouring_ = false;
+    // Runs the action on this character after the seconds, unless it is gone or disposed by then.
+    void After(float seconds, std::function<void(Character&)> action);
+};

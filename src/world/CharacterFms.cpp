@@ -1,0 +1,59 @@
+#include "world/CharacterFms.h"
+
+#include <string>
+
+#include "base/log/DebugUtil.h"
+#include "world/CharacterStatuses.h"
+
+namespace {
+
+// The statuses built so far; jumps, animation playback and the player and NPC AI states come with
+// their owners.
+std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
+    switch (type) {
+        case CharacterStatusType::IDLE:
+            return std::make_unique<CharacterIdle>(owner);
+        case CharacterStatusType::MOVE:
+            return std::make_unique<CharacterMove>(owner);
+        case CharacterStatusType::DIE:
+            return std::make_unique<CharacterDie>(owner);
+        case CharacterStatusType::Battle:
+            return std::make_unique<CharacterBattle>(owner);
+        case AIStatusType::AI_NOTHING:
+            return std::make_unique<AINothing>();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void CharacterFms::registStatus(int type) {
+    if (_fms.count(type)) return;
+    auto status = MakeStatus(type, *_me);
+    if (!status) {
+        DebugUtil::log("CharacterFms.registStatus:注册的状态不存在：" + std::to_string(type),
+                       DebugUtil::ERROR);
+        return;
+    }
+    _fms.emplace(type, std::move(status));
+}
+
+ICharacterStatus* CharacterFms::getStatus(int key) const {
+    auto it = _fms.find(key);
+    return it == _fms.end() ? nullptr : it->second.get();
+}
+
+void CharacterFms::changeStatus(int type, bool isReset, const StatusParameters& parameters) {
+    if (type == _currentStatus && !isReset) return;
+    ICharacterStatus* next = getStatus(type);
+    if (!next) return;
+    if (!next->isEnter(parameters)) return;
+    if (ICharacterStatus* current = getStatus(_currentStatus)) current->exit();
+    _currentStatus = type;
+    next->enter();
+}
+
+void CharacterFms::update() {
+    if (ICharacterStatus* current = getStatus(_currentStatus)) current->update();
+}

@@ -1,0 +1,64 @@
+#include "world/MovableComp.h"
+
+#include <glm/geometric.hpp>
+
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Heading.h"
+#include "host/scene/Transform.h"
+#include "host/tween/TargetTweens.h"
+#include "host/tween/TweenManager.h"
+
+void MovableComp::moveTo(const glm::vec3& target, float pmoveSpeed, float endDirection,
+                         std::function<void()> onMoveEndCallback, bool isForward, float duration) {
+    SetEnabled(true);
+    isMove = true;
+    targetPoint = target;
+    moveSpeed = pmoveSpeed;
+    endDirect = endDirection;
+    onMoveEnd = std::move(onMoveEndCallback);
+    const glm::vec3 from = GetTransform().Position();
+    const float distance = glm::length(target - from);
+    direct = distance > 0 ? (target - from) / distance : glm::vec3(0, 0, 0);
+    // A speed of 0 or less never arrives by walking: arrive on the next frame instead of never.
+    totalTime = moveSpeed > 0 ? distance / moveSpeed : 0;
+    time = 0;
+    if (isForward) {
+        const glm::vec3 flat(target.x - from.x, 0, target.z - from.z);
+        if (glm::length(flat) > 0) {
+            const glm::vec3 euler = GetTransform().EulerAngles();
+            host::TweenManager::Instance().Start(host::Tweens::Rotate(
+                GetTransform(), glm::vec3(euler.x, host::DirectionToHeading(flat), euler.z), duration));
+        }
+    }
+}
+
+void MovableComp::stop() {
+    isMove = false;
+    targetPoint = glm::vec3(0, 0, 0);
+    moveSpeed = 1;
+    endDirect = -1;
+    onMoveEnd = nullptr;
+    SetEnabled(false);
+}
+
+void MovableComp::Update() {
+    if (const host::Engine* engine = host::Engine::Current())
+        Advance(static_cast<float>(engine->Time().deltaTime));
+}
+
+void MovableComp::Advance(float seconds) {
+    if (!isMove) return;
+    host::Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() + direct * moveSpeed * seconds);
+    time += seconds;
+    if (time < totalTime) return;
+    transform.SetPosition(targetPoint);
+    if (endDirect != -1) {
+        const glm::vec3 euler = transform.EulerAngles();
+        transform.SetEulerAngles(glm::vec3(euler.x, endDirect, euler.z));
+    }
+    auto callback = std::move(onMoveEnd);
+    stop();
+    if (callback) callback();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "world/Character.h"
+
+// Players, and the kinds that look like players: robots, the hero and the test hero. Their own
+// behaviour (weapons, mounts, jumps, the hero's reports and paths) comes with their classes.
+class Player : public Character {
+protected:
+    bool isPlayerClass() const override { return true; }
+};
+
+class Robot : public Player {};
+
+class Hero : public Player {};
+
+class HeroTest : public Player {
+public:
+    bool isLeader = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include "host/scene/Component.h"
+#include "host/scene/Task.h"
+
+namespace host {
+class GameObject;
+}
+
+// The client-wide runner of delayed actions and of the flying item icons. It lives on an object
+// kept across scene loads, made at start-up, so that its actions outlive every scene.
+class TweenEffectController : public host::Component {
+public:
+    // The live controller, or nullptr.
+    static TweenEffectController* instance();
+    // Makes the kept object with the controller (start-up); the existing one when there is one.
+    static TweenEffectController& CreateKept();
+
+    // A task that waits `delaySeconds` of scaled game time, then runs the action once. Start it on
+    // the controller (StartCoroutine); 0 runs it in the next frame, never in the calling one.
+    static host::Task DelayToInvokeDo(std::function<void()> action, float delaySeconds);
+    // The same, started on the live controller; false (and dropped) without one.
+    static bool Delay(std::function<void()> action, float delaySeconds);
+
+    // Queues the icon flight of a gained item; dropped while the main screen is hidden.
+    void addFlyIconList(std::int32_t itemId);
+    void queueFlyIcon();
+    void playIconFlyEffect(std::int32_t itemId);
+
+    const std::deque<std::int32_t>& flyIconList() const { return flyIconList_; }
+    bool isPlayFlyIcon = false;
+
+    static constexpr float kIconInterval = 0.2f;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::deque<std::int32_t> flyIconList_;
+};
