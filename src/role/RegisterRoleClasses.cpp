@@ -42,6 +42,7 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Placeholder);
+    // The own buffs and the experience accounting are not built yet.
+    catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderMediators(catalog, kMediators);
 }
