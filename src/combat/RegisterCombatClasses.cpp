@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "combat/BattleMessage.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 
@@ -29,4 +30,5 @@ constexpr std::string_view kCommands[] = {
 void RegisterCombatClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddDecoders(&Message::BattleMessage::RegisterDecoders);
 }

@@ -4,7 +4,11 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
+#include "role/TitleMessage.h"
+#include "role/TitleViewProxy.h"
+#include "role/VipProxy.h"
 
 namespace {
 
@@ -17,10 +21,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"VipProxy", kModel},
     {"ResourcePointProxy", kModel},
     {"PowerProxy", kModel},
-    {"TitleViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -42,7 +44,11 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // The own buffs and the experience accounting are not built yet.
+    // What the world gives (the hero's id, its buff inquiry and jump trail) waits for the world.
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<VipProxy>();
+    catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddDecoders(&Message::ExpAddMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
 }

@@ -55,4 +55,5 @@ std::string RoleInfoProxy::StringOutBoxProcess(const std::string& str, std::int3
 void RoleInfoProxy::Reset() {
     _RoleBaseInfoVO.reset();
     _RoleAttributesVO.reset();
+    ResetBuffs();
 }

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
+#include "role/BufferVO.h"
 #include "role/RoleAttributesVO.h"
 #include "role/RoleBaseInfoVO.h"
 
@@ -47,9 +51,49 @@ public:
     // Raises nothing: the title messages announce the change themselves.
     void setTitle(std::int32_t titleId) { roleBaseInfo().title = titleId; }
 
+    // Own buffs (RoleInfoProxyBuffs.cpp). The list holds one entry per buff id, in order of
+    // arrival, and is absent until the first change; the map holds the last state of each buff
+    // instance (the server's uid), listed or not. BUFF_LIST_UPDATE carries a copy of the list.
+    std::optional<std::vector<BufferVO>> listBuffs;
+    std::unordered_map<std::int32_t, BufferVO> dicMyBuff;
+    std::int32_t MyUID = 0;
+    static constexpr std::int32_t kJumpTrailBuff = 4000023;
+    static constexpr std::int32_t kServerLvBuffParam = 234;
+
+    void updateBuffFromServer(std::int32_t targetId, std::int32_t uid, std::int32_t buffID,
+                              std::int32_t overlayCount, std::int32_t param, std::int32_t leftTime,
+                              std::int32_t skillLv);
+    void addBuff(const BufferVO& buffer);
+    void delBuff(const BufferVO& buffer);
+    void startBuffCD(const BufferVO& buffer);
+    const std::optional<std::vector<BufferVO>>& getBuffs() const { return listBuffs; }
+    std::vector<BufferVO> getBuffInCD(const std::vector<BufferVO>* list) const;
+    std::vector<BufferVO> removeNoneIconBuff(const std::vector<BufferVO>* list) const;
+    void removeExpireBuff();
+    static bool isLockSkillBuff(std::int32_t buffID);
+    // A buff row's `effect` text ("type|value" items joined by ","): whether an item is of type 2 or 5.
+    static bool EffectLocksSkill(const std::string& effect);
+    bool isRoleInLockSKill() const;
+    bool waslockSkill() const { return _waslockSkill; }
+    void waslockSkill(bool value) { _waslockSkill = value; }
+    std::int32_t getMyUID();
+    void buffInquire(std::int32_t targetID);
+    void inquireMyBuff();
+    void addWorldBuff(const ExpValueTable& table);
+    void delWorldBuff();
+    void requestWorldBuffState();
+
+    // Experience across levels (RoleInfoProxyExp.cpp). A level without a row of the level table
+    // counts 0 (logged).
+    static std::int64_t getExpByLevel(std::int32_t lv);
+    static std::int64_t calExpChangeByLvl(std::int32_t lastLv, std::int32_t newLv, std::int64_t lastExp,
+                                          std::int64_t curExp);
+
     void Reset() override;
 
 private:
     std::unique_ptr<RoleBaseInfoVO> _RoleBaseInfoVO;
     std::unique_ptr<RoleAttributesVO> _RoleAttributesVO;
+    bool _waslockSkill = false;
+    void ResetBuffs();
 };

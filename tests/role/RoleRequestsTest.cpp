@@ -1,0 +1,90 @@
+// The requests of the buffs, the server level, the VIP gifts and the titles as they leave over the
+// loopback.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/net/NetRoad.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
+#include "role/RoleInfoProxy.h"
+#include "role/TitleViewProxy.h"
+#include "role/VipProxy.h"
+#include "ui/tips/PopTips.h"
+
+namespace {
+
+class RoleRequestsTest : public NetRoad {
+protected:
+    void SetUp() override {
+        NetRoad::SetUp();
+        PopTips::ResetForTests();
+        std::string pattern = (std::filesystem::temp_directory_path() / "role_requests_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        host::BundleRegistry::SetFolder(folder_);
+        host::BundleWriter writer;
+        writer.Add("Config/Normal/Vip.xml",
+                   R"(<RECORDS><R id="1" level="0" exp="10"/><R id="2" level="1" exp="10"/>)"
+                   R"(<R id="3" level="2" exp="10"/><R id="4" level="3" exp="10"/>)"
+                   R"(<R id="5" level="4" exp="0"/></RECORDS>)");
+        std::string error;
+        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        StartServer();
+        Connect();
+    }
+    void TearDown() override {
+        StaticDataManager::ResetForTests();
+        host::BundleRegistry::Clear();
+        PopTips::ResetForTests();
+        NetRoad::TearDown();
+        std::filesystem::remove_all(folder_);
+    }
+    realm::Bytes ReceivedAfter(std::size_t count) {
+        EXPECT_TRUE(
+            server.WaitUntil([count](const auto& received) { return received.size() >= count; }, kPatience));
+        return server.ReceivedStream();
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(RoleRequestsTest, BuffInquiryAndServerLevelRequests) {
+    RoleInfoProxy role;
+    role.buffInquire(9);
+    role.requestWorldBuffState();
+    EXPECT_EQ(ReceivedAfter(2), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0xE4, 0x47, 0x09, 0x00, 0x00, 0x00,  //
+                                              0x00, 0x00, 0x00, 0x02, 0x45, 0x4C}));
+}
+
+TEST_F(RoleRequestsTest, AVipBuyAtOrBelowTheLevelIsSentAndOneAboveOnlyTips) {
+    VipProxy vip;
+    vip.OnResponseVipInfo(35);  // level 3
+    vip.RequestBuy(4);
+    EXPECT_EQ(PopTips::waiting().size(), 1u);
+    vip.RequestBuy(3);
+    vip.RequestInfo();
+    EXPECT_EQ(ReceivedAfter(2), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0x63, 0x44, 0x03, 0x00, 0x00, 0x00,  //
+                                              0x00, 0x00, 0x00, 0x02, 0x62, 0x44}));
+    EXPECT_EQ(vip.VipConfigs().size(), 5u) << "the information request builds the level list";
+}
+
+TEST_F(RoleRequestsTest, TitleRequestsChangeNothingLocally) {
+    TitleViewProxy titles;
+    titles.nowTitleID = 4;
+    titles.RequestLoadTitle(0x0102);
+    titles.RequestUnloadTitle(4);
+    titles.RequestCheckInTitles();
+    EXPECT_EQ(ReceivedAfter(3), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0x3A, 0x18, 0x02, 0x01, 0x00, 0x00,  //
+                                              0x00, 0x00, 0x00, 0x06, 0x3B, 0x18, 0x04, 0x00, 0x00, 0x00,  //
+                                              0x00, 0x00, 0x00, 0x02, 0x3C, 0x18}));
+    EXPECT_EQ(titles.nowTitleID, 4);
+}
+
+}  // namespace
