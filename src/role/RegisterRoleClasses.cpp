@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleMessage.h"
 
 namespace {
 
@@ -45,4 +46,5 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     // The own buffs and the experience accounting are not built yet.
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
 }

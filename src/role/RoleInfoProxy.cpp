@@ -6,6 +6,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
+#include "host/mvc/Facade.h"
+#include "role/RoleNeighbours.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -23,6 +25,11 @@ std::string percentText(std::int32_t hundredths) {
 }  // namespace
 
 RoleInfoProxy::RoleInfoProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+RoleInfoProxy* RoleInfoProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+}
 
 RoleBaseInfoVO& RoleInfoProxy::roleBaseInfo() {
     if (!_RoleBaseInfoVO) _RoleBaseInfoVO = std::make_unique<RoleBaseInfoVO>();
@@ -55,4 +62,5 @@ std::string RoleInfoProxy::StringOutBoxProcess(const std::string& str, std::int3
 void RoleInfoProxy::Reset() {
     _RoleBaseInfoVO.reset();
     _RoleAttributesVO.reset();
+    RoleNeighbours::LeaveBattle();
 }

@@ -28,6 +28,9 @@ public:
 
     RoleInfoProxy();
 
+    // The proxy of the current facade; nullptr without one (decoders then change nothing).
+    static RoleInfoProxy* Current();
+
     // The item id of the HP bottle the HUD's quick-use button offers; 0 until the HUD sets it.
     std::int32_t CurrentUseHpItemID = 0;
 
