@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "combat/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/RoleNeighbours.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterCombatClasses(ClassCatalog& catalog) {
+    RoleNeighbours::Get().leaveBattle = [] { BattleProxy::inBattle = false; };
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -4,6 +4,9 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/PowerProxy.h"
+#include "role/ResourcePointMessage.h"
+#include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
 
@@ -19,8 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"VipProxy", kModel},
-    {"ResourcePointProxy", kModel},
-    {"PowerProxy", kModel},
     {"TitleViewProxy", kModel},
 };
 
@@ -43,8 +44,11 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // The own buffs and the experience accounting are not built yet.
+    // The own buffs are not built yet.
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<ResourcePointProxy>();
+    catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ResourcePointMessage::RegisterDecoders);
 }
