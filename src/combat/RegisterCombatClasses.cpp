@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "combat/BattleMessage.h"
+#include "combat/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/RoleNeighbours.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterCombatClasses(ClassCatalog& catalog) {
+    RoleNeighbours::Get().leaveBattle = [] { BattleProxy::inBattle = false; };
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::BattleMessage::RegisterDecoders);

@@ -9,6 +9,7 @@
 #include "core/wire/ByteArray.h"
 #include "role/BufferVO.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 
 namespace Message {
 
@@ -69,6 +70,8 @@ void ExpAddMessage::OnAddReduceTip(const ExpAddTipRecord& record) {
                               {"serverLvAddValue", record.serverLvAddValue},
                               {"doubleAddValue", record.doubleAddValue}};
     NotifyFacade(NotificationConstant::EXP_ADDREDUCE_TIP, table);
+    RoleNeighbours::ReceiveExtraExp(std::to_string(record.total), std::to_string(record.serverLvAddValue),
+                                    std::to_string(record.doubleAddValue));
 }
 
 }  // namespace Message

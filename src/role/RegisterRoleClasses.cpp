@@ -5,7 +5,11 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "role/ExpAddMessage.h"
+#include "role/PowerProxy.h"
+#include "role/ResourcePointMessage.h"
+#include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleMessage.h"
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
@@ -20,11 +24,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"ResourcePointProxy", kModel},
-    {"PowerProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
     {"UseDoubleExpMediator", kNone},
@@ -43,12 +42,15 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     // What the world gives (the hero's id, its buff inquiry and jump trail) waits for the world.
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<ResourcePointProxy>();
+    catalog.AddProxy<PowerProxy>();
+    catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ResourcePointMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::ExpAddMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
 }

@@ -19,6 +19,8 @@
 //
 // Notification bodies are copies taken when the notification is raised: ROLE_ATTRIBUTE_UPDATE
 // carries a RoleAttributesVO, ROLE_BASE_INFO_UPDATE a RoleBaseInfoVO.
+struct GemVO;
+
 class RoleInfoProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "RoleInfoProxy";
@@ -31,6 +33,9 @@ public:
     };
 
     RoleInfoProxy();
+
+    // The proxy of the current facade; nullptr without one (decoders then change nothing).
+    static RoleInfoProxy* Current();
 
     // The item id of the HP bottle the HUD's quick-use button offers; 0 until the HUD sets it.
     std::int32_t CurrentUseHpItemID = 0;
@@ -47,6 +52,14 @@ public:
     std::string GetAttriValueString(std::int32_t attriType) const;
     static bool IsFloatAttribute(std::int32_t attriType);
     static std::string StringOutBoxProcess(const std::string& str, std::int32_t num);
+
+    // The level table's experience to pass a level; 0 (logged) for a level without a row.
+    static std::int64_t getExpByLevel(std::int32_t lv);
+    // The experience gained from (lastLv, lastExp) to (newLv, curExp): curExp plus the experience
+    // of the levels lastLv to newLv - 1, less lastExp. Levels without a row count 0; a wild range
+    // costs one pass over the level table at most.
+    static std::int64_t calExpChangeByLvl(std::int32_t lastLv, std::int32_t newLv, std::int64_t lastExp,
+                                          std::int64_t curExp);
 
     // Raises nothing: the title messages announce the change themselves.
     void setTitle(std::int32_t titleId) { roleBaseInfo().title = titleId; }
@@ -83,12 +96,17 @@ public:
     void delWorldBuff();
     void requestWorldBuffState();
 
-    // Experience across levels (RoleInfoProxyExp.cpp). A level without a row of the level table
-    // counts 0 (logged).
-    static std::int64_t getExpByLevel(std::int32_t lv);
-    static std::int64_t calExpChangeByLvl(std::int32_t lastLv, std::int32_t newLv, std::int64_t lastExp,
-                                          std::int64_t curExp);
+    // Whether the bag holds a wearable equipment item of that slot type with more power than the
+    // worn one (0 when nothing is worn there).
+    bool hasBetterEquip(std::int32_t equipType);
+    // Whether any equipment slot's gems show a red point, tried in slot order.
+    bool CheckGemRedPoint();
+    // A hole the role's level has opened but that is not opened yet, or a set (or empty) hole that a
+    // gem of the slot's kind in the bag would better. A slot type without a gem-slot row, and a gem
+    // kind list without the slot's entry, show none.
+    bool GemRedPoint(const GemVO& gem);
 
+    // Also clears the combat model's in-battle flag. The HP bottle choice stays.
     void Reset() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
 
@@ -40,13 +41,6 @@ void RaiseListUpdate(const std::vector<BufferVO>& list) {
     NotifyFacade(NotificationConstant::BUFF_LIST_UPDATE, list);
 }
 
-// The novice dungeon holds every own buff at skill level 1; the dungeon feature tells once it
-// exists.
-bool InNoviceDungeon() { return false; }
-
-// The hero's jump trail follows buff 4000023 once the world has a hero.
-void ShowJumpTrail(bool) {}
-
 }  // namespace
 
 void RoleInfoProxy::ResetBuffs() {
@@ -59,7 +53,8 @@ void RoleInfoProxy::ResetBuffs() {
 void RoleInfoProxy::updateBuffFromServer(std::int32_t targetId, std::int32_t uid, std::int32_t buffID,
                                          std::int32_t overlayCount, std::int32_t param, std::int32_t leftTime,
                                          std::int32_t skillLv) {
-    const bool novice = InNoviceDungeon();
+    // The novice dungeon holds every own buff at skill level 1.
+    const bool novice = RoleNeighbours::IsInNewBieDungeon();
     if (targetId != getMyUID()) return;
     if (buffID == 0 || leftTime <= 0) {
         const auto held = dicMyBuff.find(uid);
@@ -100,7 +95,7 @@ void RoleInfoProxy::addBuff(const BufferVO& buffer) {
         NotifyFacade(NotificationConstant::ROLE_BUFF_ADD, buffer.id);
         RaiseListUpdate(list);
     }
-    if (buffer.id == kJumpTrailBuff) ShowJumpTrail(true);
+    if (buffer.id == kJumpTrailBuff) RoleNeighbours::ShowJumpTrail(true);
 }
 
 void RoleInfoProxy::delBuff(const BufferVO& buffer) {
@@ -113,7 +108,7 @@ void RoleInfoProxy::delBuff(const BufferVO& buffer) {
         if (same != list.end()) list.erase(same);
     }
     RaiseListUpdate(list);
-    if (buffer.id == kJumpTrailBuff && !another) ShowJumpTrail(false);
+    if (buffer.id == kJumpTrailBuff && !another) RoleNeighbours::ShowJumpTrail(false);
 }
 
 void RoleInfoProxy::startBuffCD(const BufferVO& buffer) {
@@ -173,7 +168,7 @@ bool RoleInfoProxy::isRoleInLockSKill() const {
 }
 
 std::int32_t RoleInfoProxy::getMyUID() {
-    // Refreshed from the hero's world id once the world has a hero.
+    if (const std::optional<std::int32_t> hero = RoleNeighbours::HeroUid()) MyUID = *hero;
     return MyUID;
 }
 
@@ -182,7 +177,7 @@ void RoleInfoProxy::buffInquire(std::int32_t targetID) {
 }
 
 void RoleInfoProxy::inquireMyBuff() {
-    // Asks for the hero's world record's buffs once the world has a hero; without one, nothing.
+    if (const std::optional<std::int32_t> hero = RoleNeighbours::HeroUid()) buffInquire(*hero);
 }
 
 void RoleInfoProxy::addWorldBuff(const ExpValueTable& table) {

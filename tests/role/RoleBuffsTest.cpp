@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,11 +17,12 @@
 #include "core/net/NotificationCapture.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
 
-constexpr int kHero = 0;  // no world yet: the hero's id reads 0
+constexpr int kHero = 4100;  // the hero's world id
 
 class RoleBuffsTest : public RoleTestBase {
 protected:
@@ -33,6 +35,7 @@ protected:
                              R"(<R id="104" name="stun" icon="b104" effectTime="5" effect="3|10,5|0"/>)"
                              R"(<R id="105" name="slow" icon="b105" effectTime="5" effect="3|10,4|0"/>)"
                              R"(<R id="106" name="silence" icon="b106" effectTime="5" effect="2|1"/>)"
+                             R"(<R id="4000023" name="jump" icon="j" effectTime="10"/>)"
                              R"(<R id="9001" name="奋起直追" icon="b9001" effectTime="3600"/>)")},
             {"SystemParam", Records(R"(<R id="234" name="server level buff" param="9001"/>)")},
         });
@@ -42,6 +45,9 @@ protected:
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         role = capture->RetrieveProxy<RoleInfoProxy>();
         Message::ExpAddMessage::RegisterDecoders(table);
+        RoleNeighbours::Get().world.heroUid = [this]() -> std::optional<std::int32_t> { return hero; };
+        RoleNeighbours::Get().world.showJumpTrail = [this](bool show) { trail.push_back(show); };
+        RoleNeighbours::Get().isInNewBieDungeon = [this] { return novice; };
     }
     void TearDown() override {
         capture.reset();
@@ -58,6 +64,9 @@ protected:
     std::unique_ptr<NotificationCapture> capture;
     RoleInfoProxy* role = nullptr;
     CommandManager table;
+    std::optional<std::int32_t> hero = kHero;
+    bool novice = false;
+    std::vector<bool> trail;
 };
 
 TEST_F(RoleBuffsTest, AFirstChangeListsTheBuffAndARefreshOnlyUpdatesItInPlace) {
@@ -126,6 +135,29 @@ TEST_F(RoleBuffsTest, ADurationOfMinusOneStartsAPermanentCountdown) {
     role->updateBuffFromServer(kHero, 1, 103, 1, 0, 99, 1);
     ASSERT_NE(GameCDMgr::getInstance().getGameCD(103), nullptr);
     EXPECT_TRUE(GameCDMgr::getInstance().getGameCD(103)->isPermanent);
+}
+
+TEST_F(RoleBuffsTest, TheHerosIdIsKeptFromItsLastSighting) {
+    EXPECT_EQ(role->getMyUID(), kHero);
+    hero.reset();
+    EXPECT_EQ(role->getMyUID(), kHero) << "no hero: the last id stays";
+    role->updateBuffFromServer(kHero, 7, 101, 1, 0, 30, 1);
+    EXPECT_EQ(Listed().size(), 1u);
+}
+
+TEST_F(RoleBuffsTest, InTheNoviceDungeonEveryOwnBuffHoldsSkillLevelOne) {
+    novice = true;
+    role->updateBuffFromServer(kHero, 7, 101, 1, 0, 30, 9);
+    EXPECT_EQ(Listed()[0].skillLv, 1);
+    EXPECT_EQ(role->dicMyBuff.at(7).skillLv, 1);
+}
+
+TEST_F(RoleBuffsTest, TheJumpTrailFollowsItsBuffOnceAndARefreshLeavesIt) {
+    role->updateBuffFromServer(kHero, 7, 4000023, 1, 0, 10, 1);
+    role->updateBuffFromServer(kHero, 7, 4000023, 1, 0, 8, 1);
+    EXPECT_EQ(trail, (std::vector<bool>{true}));
+    role->updateBuffFromServer(kHero, 7, 0, 0, 0, 0, 0);
+    EXPECT_EQ(trail, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RoleBuffsTest, SkillLockFollowsEffectTypesTwoAndFive) {

@@ -9,11 +9,13 @@
 
 #include "RoleDecoderFeed.h"
 #include "RoleTestSupport.h"
+#include "base/log/DebugUtil.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
 #include "host/log/Log.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 
 namespace {
 
@@ -24,11 +26,13 @@ protected:
         // Level 8 has no row; the rows need not be in level order.
         WriteTables({{"NewLvConfig", Records(R"(<R id="6" exp="200"/><R id="5" exp="100"/>)"
                                              R"(<R id="7" exp="400"/><R id="9" exp="1600"/>)")}});
+        DebugUtil::isDebug = true;  // the missing-row lines go through the debug log
         logSubscription = host::Log::Subscribe([this](const std::string& message, const std::string&,
                                                       host::LogType) { logs.push_back(message); });
     }
     void TearDown() override {
         host::Log::Unsubscribe(logSubscription);
+        DebugUtil::isDebug = false;
         RoleTestBase::TearDown();
     }
 
@@ -57,12 +61,12 @@ TEST_F(RoleExpTest, ALevelWithoutARowCountsZeroAndIsLogged) {
     EXPECT_EQ(RoleInfoProxy::getExpByLevel(6), 200);
     EXPECT_EQ(RoleInfoProxy::getExpByLevel(8), 0);
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_NE(logs[0].find("no level row 8"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("no row for level 8"), std::string::npos) << logs[0];
 
     logs.clear();
     EXPECT_EQ(RoleInfoProxy::calExpChangeByLvl(7, 10, 0, 0), 400 + 1600);
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_NE(logs[0].find("1 of the levels 7 to 9"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("1 levels from 7 to 9 have no row"), std::string::npos) << logs[0];
 }
 
 TEST_F(RoleExpTest, AWildLevelSumsOnlyTheRowsInRange) {
@@ -77,6 +81,11 @@ TEST_F(RoleExpTest, TheOpenDayAndTheExperienceTipHandOnTheirValues) {
         {NotificationConstant::SERVER_DAY_UPDATE, NotificationConstant::EXP_ADDREDUCE_TIP});
     CommandManager table;
     Message::ExpAddMessage::RegisterDecoders(table);
+    std::vector<std::string> chatLine;
+    RoleNeighbours::Get().chat.receiveExtraExp =
+        [&chatLine](const std::string& total, const std::string& serverLv, const std::string& doubleExp) {
+            chatLine = {total, serverLv, doubleExp};
+        };
 
     ASSERT_TRUE(FeedMessage(table, {0x64, 0x44, 0xAC, 0x02}));  // 17508, day 300
     EXPECT_EQ(Message::ExpAddMessage::ServerDays, 300);
@@ -88,6 +97,7 @@ TEST_F(RoleExpTest, TheOpenDayAndTheExperienceTipHandOnTheirValues) {
     const auto* values = capture.Heard()[1].BodyAs<ExpValueTable>();
     ASSERT_NE(values, nullptr);
     EXPECT_EQ(*values, (ExpValueTable{{"total", 1000}, {"serverLvAddValue", 100}, {"doubleAddValue", 200}}));
+    EXPECT_EQ(chatLine, (std::vector<std::string>{"1000", "100", "200"})) << "then the chat line";
 
     EXPECT_THROW(FeedMessage(table, {0x46, 0x4C, 0xE8, 0x07, 0x64}), std::runtime_error);
     EXPECT_EQ(capture.Heard().size(), 2u) << "a short tip raises nothing";

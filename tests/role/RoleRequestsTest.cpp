@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/data/StaticDataManager.h"
@@ -13,6 +14,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
 #include "ui/tips/PopTips.h"
@@ -61,6 +63,15 @@ TEST_F(RoleRequestsTest, BuffInquiryAndServerLevelRequests) {
     role.requestWorldBuffState();
     EXPECT_EQ(ReceivedAfter(2), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0xE4, 0x47, 0x09, 0x00, 0x00, 0x00,  //
                                               0x00, 0x00, 0x00, 0x02, 0x45, 0x4C}));
+}
+
+TEST_F(RoleRequestsTest, TheOwnBuffInquiryAsksForTheHeroOnly) {
+    RoleInfoProxy role;
+    role.inquireMyBuff();  // no hero: nothing
+    RoleNeighbours::Get().world.heroUid = []() -> std::optional<std::int32_t> { return 0x0A0B; };
+    role.inquireMyBuff();
+    RoleNeighbours::ResetForTests();
+    EXPECT_EQ(ReceivedAfter(1), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0xE4, 0x47, 0x0B, 0x0A, 0x00, 0x00}));
 }
 
 TEST_F(RoleRequestsTest, AVipBuyAtOrBelowTheLevelIsSentAndOneAboveOnlyTips) {
