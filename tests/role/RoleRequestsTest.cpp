@@ -3,16 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/data/StaticDataManager.h"
-#include "core/net/NetRoad.h"
-#include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
+#include "RoleRoad.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "role/TitleViewProxy.h"
@@ -21,40 +16,21 @@
 
 namespace {
 
-class RoleRequestsTest : public NetRoad {
+class RoleRequestsTest : public RoleRoad {
 protected:
     void SetUp() override {
-        NetRoad::SetUp();
-        PopTips::ResetForTests();
-        std::string pattern = (std::filesystem::temp_directory_path() / "role_requests_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        host::BundleRegistry::SetFolder(folder_);
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/Vip.xml",
-                   R"(<RECORDS><R id="1" level="0" exp="10"/><R id="2" level="1" exp="10"/>)"
-                   R"(<R id="3" level="2" exp="10"/><R id="4" level="3" exp="10"/>)"
-                   R"(<R id="5" level="4" exp="0"/></RECORDS>)");
-        std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        RoleRoad::SetUp();
+        WriteTables({{"Vip", R"(<RECORDS><R id="1" level="0" exp="10"/><R id="2" level="1" exp="10"/>)"
+                             R"(<R id="3" level="2" exp="10"/><R id="4" level="3" exp="10"/>)"
+                             R"(<R id="5" level="4" exp="0"/></RECORDS>)"}});
         StartServer();
         Connect();
-    }
-    void TearDown() override {
-        StaticDataManager::ResetForTests();
-        host::BundleRegistry::Clear();
-        PopTips::ResetForTests();
-        NetRoad::TearDown();
-        std::filesystem::remove_all(folder_);
     }
     realm::Bytes ReceivedAfter(std::size_t count) {
         EXPECT_TRUE(
             server.WaitUntil([count](const auto& received) { return received.size() >= count; }, kPatience));
         return server.ReceivedStream();
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(RoleRequestsTest, BuffInquiryAndServerLevelRequests) {
