@@ -6,10 +6,12 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "realm/GameServer.h"
 #include "realm/ResourceServer.h"
+#include "realm/RoleFixture.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     server.AnswerHeartbeats(true);
+    if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) roles->AttachTo(server);
+    else std::cerr << "realm: no demo roles: " << error << "\n";
     std::unique_ptr<realm::ResourceServer> resourceServer;
     if (!resources.empty()) {
         resourceServer = std::make_unique<realm::ResourceServer>(resources);
