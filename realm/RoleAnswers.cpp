@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "realm/GameServer.h"
+#include "realm/RoleFixture.h"
 
 namespace realm {
 
@@ -54,6 +55,27 @@ Bytes RoleAnswers::BoughtLevels(const std::vector<std::int32_t>& levels) {
     std::string text;
     for (std::int32_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
     return Payload(kVipBuy, Text(text));
+}
+
+RoleAnswers::State RoleAnswers::FromFixture(const RoleFixture& fixture) {
+    State state;
+    state.serverDays = static_cast<std::int16_t>(fixture.serverLevel.days);
+    state.serverLevel = static_cast<std::int16_t>(fixture.serverLevel.level);
+    state.expRate = static_cast<std::uint8_t>(fixture.serverLevel.rate);
+    state.vipExp = fixture.vipExp;
+    for (const RoleFixture::Title& owned : fixture.titles) {
+        Title title;
+        title.id = owned.id;
+        title.roleId = fixture.role.id;
+        title.titleId = owned.titleId;
+        title.quality = owned.quality;
+        title.checkNew = owned.checkNew;
+        title.createTime = owned.created;
+        title.titleName = owned.name;
+        title.power = owned.power;
+        state.titles.push_back(title);
+    }
+    return state;
 }
 
 RoleAnswers::State RoleAnswers::Snapshot() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "realm/Frames.h"
@@ -10,6 +11,7 @@
 namespace realm {
 
 class GameServer;
+class RoleFixture;
 
 // The server's answers to the role's own requests: the server level (19525), the VIP experience
 // (17506) and gift buys (17507), wearing and taking off a title (6202, 6203, each answered by a
@@ -50,6 +52,8 @@ public:
     };
 
     explicit RoleAnswers(State state) : state_(std::move(state)) {}
+    // The demo role's server level, VIP experience and titles.
+    static State FromFixture(const RoleFixture& fixture);
 
     // Answers the requests the server receives from now on; the answers keep this object, which
     // must outlive the server's connection.

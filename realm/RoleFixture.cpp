@@ -76,10 +76,14 @@ std::optional<RoleFixture> RoleFixture::Parse(const std::string& text, std::stri
             Balance b;
             ok = Number(w[1], b.id) && Number(w[2], b.value) && Number(w[3], b.total);
             fixture.balances.push_back(b);
-        } else if (kind == "title" && w.size() == 6) {
+        } else if (kind == "title" && (w.size() == 6 || w.size() == 8)) {
             Title t;
             ok = Number(w[1], t.id) && Number(w[2], t.titleId) && Number(w[3], t.quality) &&
                  Number(w[4], t.checkNew) && Number(w[5], t.created);
+            if (w.size() == 8) {
+                t.name = TextField(w[6]);
+                ok = ok && Number(w[7], t.power);
+            }
             fixture.titles.push_back(t);
         } else if (kind == "openday" && w.size() == 2) {
             ok = Number(w[1], fixture.openDay);
@@ -149,7 +153,8 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
     Bytes owned = Int16LE(static_cast<std::int32_t>(titles.size()));
     for (const Title& t : titles) {
         const Bytes entry =
-            Concat({V(t.id), Int64LE(r.id), V(t.titleId), V(t.quality), V(t.checkNew), Int64LE(t.created)});
+            Concat({V(t.id), Int64LE(r.id), V(t.titleId), V(t.quality), V(t.checkNew), Int64LE(t.created),
+                    Int64LE(0), Text(t.name), Int64LE(t.power)});
         owned.insert(owned.end(), entry.begin(), entry.end());
     }
     messages.push_back(Payload(6110, owned));

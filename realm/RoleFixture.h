@@ -39,6 +39,8 @@ public:
     struct Title {
         std::int32_t id = 0, titleId = 0, quality = 0, checkNew = 0;
         std::int64_t created = 0;
+        std::string name;  // optional in the fixture: then empty, with power 0
+        std::int64_t power = 0;
     };
     struct ServerLevel {
         std::int32_t days = 0, level = 0, rate = 0;

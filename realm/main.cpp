@@ -11,6 +11,7 @@
 
 #include "realm/GameServer.h"
 #include "realm/ResourceServer.h"
+#include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
 
 namespace {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
+    // Declared first: the server's responders use it until the server stops.
+    std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::GameServer server;
     std::string error;
     if (!server.Start(error, "127.0.0.1", port)) {
@@ -62,8 +65,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     server.AnswerHeartbeats(true);
-    if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) roles->AttachTo(server);
-    else std::cerr << "realm: no demo roles: " << error << "\n";
+    if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
+        roles->AttachTo(server);
+        roleAnswers = std::make_unique<realm::RoleAnswers>(realm::RoleAnswers::FromFixture(*roles));
+        roleAnswers->AttachTo(server);
+    } else {
+        std::cerr << "realm: no demo roles: " << error << "\n";
+    }
     std::unique_ptr<realm::ResourceServer> resourceServer;
     if (!resources.empty()) {
         resourceServer = std::make_unique<realm::ResourceServer>(resources);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
+#include "core/wire/ByteArray.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "realm/RoleAnswers.h"
+#include "realm/RoleFixture.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "role/TitleMessage.h"
@@ -60,6 +63,32 @@ TEST(RoleAnswersBytes, TheAnswersHaveTheirWireForm) {
                             0x00, 0x00, 0x04,                                // neither flag, worn 4
                             0x00, 0x00,                                      // no server name
                             0x0A, 0,    0,    0,    0,    0,    0,    0}));  // power 10
+}
+
+TEST(RoleAnswersBytes, TheDemoRoleAnswersFromItsFixture) {
+    std::string error;
+    const std::optional<realm::RoleFixture> demo = realm::RoleFixture::LoadDemo(error);
+    ASSERT_TRUE(demo) << error;
+    const realm::RoleAnswers::State state = realm::RoleAnswers::FromFixture(*demo);
+    EXPECT_EQ(state.vipExp, demo->vipExp);
+    EXPECT_EQ(state.serverDays, demo->serverLevel.days);
+    EXPECT_EQ(state.serverLevel, demo->serverLevel.level);
+    ASSERT_EQ(state.titles.size(), demo->titles.size());
+    for (const realm::RoleAnswers::Title& title : state.titles) EXPECT_EQ(title.roleId, demo->role.id);
+
+    // The fixture's full title list reads whole with the client's decoder.
+    NotificationCapture capture({});
+    capture.RegisterProxy(std::make_unique<TitleViewProxy>());
+    for (const realm::Bytes& message : demo->EntryMessages()) {
+        if (realm::CommandIdOf(message) != 6110) continue;
+        ByteArray body = ByteArray::Create(realm::Bytes(message.begin() + 2, message.end()));
+        Message::TitleMessage::getRoleTitles(body);
+        EXPECT_EQ(body.BytesLeft(), 0u);
+    }
+    const TitleViewProxy* titles = capture.RetrieveProxy<TitleViewProxy>();
+    ASSERT_EQ(titles->titles.size(), demo->titles.size());
+    EXPECT_EQ(titles->titles[0].titleName, demo->titles[0].name);
+    EXPECT_EQ(titles->titles[0].power, demo->titles[0].power);
 }
 
 class RoleAnswersRoadTest : public RoleRoad {
