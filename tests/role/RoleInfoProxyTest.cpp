@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "RoleTestSupport.h"
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
+#include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
+#include "role/RoleDump.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
@@ -134,6 +137,42 @@ TEST_F(RoleInfoProxyTest, AttributeTableLookups) {
     EXPECT_EQ(RoleAttributeType::MainAttriChangeColor("5"), "<color=#9E541D>5</color>");
     EXPECT_EQ(RoleAttributeType::OtherAttriValueChangeColor("5"), "<color=#1c2832>5</color>");
     EXPECT_EQ(RoleAttributeType::OtherAttriTitleChangeColor("5"), "<color=#1851a6>5</color>");
+}
+
+TEST_F(RoleInfoProxyTest, DumpPrintsTheRecordAttributesAndBalances) {
+    WriteTables({{"Attribute", Records(R"(<R id="6" name="最大气血" isPercent="0" descrip=""/>)"
+                                       R"(<R id="38" name="移动速度" isPercent="1" descrip=""/>)")}});
+    NotificationCapture facade({});
+    {
+        std::ostringstream none;
+        RoleDump::Write(none, facade);
+        EXPECT_EQ(none.str(), "role: no role model\nbalances: no currency model\n");
+    }
+    facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+    facade.RegisterProxy(std::make_unique<ResourcePointProxy>());
+    RoleInfoProxy& role = *facade.RetrieveProxy<RoleInfoProxy>();
+    role.roleBaseInfo().roleid = 9;
+    role.roleBaseInfo().setName("Hero");
+    role.roleBaseInfo().level = 3;
+    std::ostringstream before;
+    RoleDump::Write(before, facade);
+    EXPECT_NE(before.str().find("attributes none\n"), std::string::npos);
+    role.roleAttributes(Attributes({{6, 5200}, {38, 250}, {60, 7}}));
+    facade.RetrieveProxy<ResourcePointProxy>()->SetNumById(100002, 150, 1000);
+    RoleDump::Extend([](std::ostream& out, const host::Facade&) { out << "more\n"; });
+    std::ostringstream dump;
+    RoleDump::Write(dump, facade);
+    const std::string text = dump.str();
+    EXPECT_EQ(text.rfind("role roleid=9 userId=0 name=Hero gender=0 clan=0 camp=0 grade=0 level=3 ", 0), 0u)
+        << text;
+    EXPECT_NE(
+        text.find(
+            "\nattributes 3\nattribute 6 最大气血 5200\nattribute 38 移动速度 2.5%\nattribute 60 - 7\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nbalance 100001 0 total 0\nbalance 100002 150 total 1000\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.substr(text.size() - 5), "more\n");
 }
 
 }  // namespace
