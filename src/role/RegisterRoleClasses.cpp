@@ -8,8 +8,10 @@
 #include "role/PowerProxy.h"
 #include "role/ResourcePointMessage.h"
 #include "role/ResourcePointProxy.h"
+#include "role/RoleDump.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
+#include "role/RoleMoreDump.h"
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
@@ -42,6 +44,7 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
+    RoleDump::Extend(&RoleMoreDump::Write);
     // What the world gives (the hero's id, its buff inquiry and jump trail) waits for the world.
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<VipProxy>();

@@ -1,5 +1,6 @@
 #include "role/RoleDump.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ void RoleDump::Write(std::ostream& out, const host::Facade& facade) {
     for (Section section : sections()) section(out, facade);
 }
 
-void RoleDump::Extend(Section section) { sections().push_back(section); }
+void RoleDump::Extend(Section section) {
+    if (std::find(sections().begin(), sections().end(), section) == sections().end())
+        sections().push_back(section);
+}
 
 void RoleDump::ResetForTests() { sections().clear(); }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@
 #include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
 #include "role/ExpAddMessage.h"
+#include "role/RoleDump.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleMessage.h"
+#include "role/RoleMoreDump.h"
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
@@ -176,6 +180,58 @@ TEST_F(RoleAnswersRoadTest, WearingTakingOffAndSeeingTitlesChangeWhatTheServerAn
     ASSERT_TRUE(Heard(NotificationConstant::ROLE_TITLE_CHECK));
     EXPECT_EQ(titles->titles[0].checkNew, 0);
     EXPECT_EQ(answers.Snapshot().titles[0].checkNew, 0);
+}
+
+class RoleDemoRoadTest : public RoleRoad {};
+
+TEST_F(RoleDemoRoadTest, TheDemoRoleDumpsItsServerLevelVipLevelAndTitles) {
+    std::string error;
+    const std::optional<realm::RoleFixture> demo = realm::RoleFixture::LoadDemo(error);
+    ASSERT_TRUE(demo) << error;
+    WriteTables({{"Vip", R"(<RECORDS><R id="1" level="0" exp="100"/><R id="2" level="1" exp="200"/>)"
+                         R"(<R id="3" level="2" exp="300"/></RECORDS>)"}});
+    StartServer();
+    demo->AttachTo(server);
+    realm::RoleAnswers answers(realm::RoleAnswers::FromFixture(*demo));
+    answers.AttachTo(server);
+    NotificationCapture facade({});
+    facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+    facade.RegisterProxy(std::make_unique<VipProxy>());
+    facade.RegisterProxy(std::make_unique<TitleViewProxy>());
+    const CommandManager::Registration decoders[] = {
+        &Message::RoleMessage::RegisterDecoders, &Message::ExpAddMessage::RegisterDecoders,
+        &Message::NewAreaMessage::RegisterDecoders, &Message::TitleMessage::RegisterDecoders};
+    CommandManager::Instance().init(decoders);
+    Connect();
+
+    ByteArray login = ByteArray::Create(1002);
+    login.WriteLong(demo->role.id).WriteString("token");
+    NetMgr::Instance().SendRequest(login);
+    TitleViewProxy& titles = *facade.RetrieveProxy<TitleViewProxy>();
+    ASSERT_TRUE(FramesUntil([&] { return Message::ExpAddMessage::ServerDays == demo->openDay; }));
+    ASSERT_EQ(titles.titles.size(), demo->titles.size());
+    EXPECT_EQ(titles.nowTitleID, demo->role.title);
+
+    facade.RetrieveProxy<RoleInfoProxy>()->requestWorldBuffState();
+    facade.RetrieveProxy<VipProxy>()->RequestInfo();
+    ASSERT_TRUE(FramesUntil([&] { return facade.RetrieveProxy<VipProxy>()->CurrentVip().has_value(); }));
+
+    RoleDump::ResetForTests();
+    RoleDump::Extend(&RoleMoreDump::Write);
+    std::ostringstream dump;
+    RoleDump::Write(dump, facade);
+    const std::string text = dump.str();
+    const realm::RoleFixture::Title& first = demo->titles[0];
+    for (const std::string& line :
+         {std::string("buffs 0\n"),  // the server level at rate 0 made the list, empty
+          "server level=" + std::to_string(demo->serverLevel.level) +
+              " days=" + std::to_string(demo->serverLevel.days) + "\n",
+          std::string("vip level=1 LvExp=150\n"), "titles " + std::to_string(demo->titles.size()) + "\n",
+          "title " + std::to_string(first.id) + " titleId=" + std::to_string(first.titleId) +
+              " quality=" + std::to_string(first.quality) + " checkNew=" + std::to_string(first.checkNew) +
+              " name=" + first.name + " power=" + std::to_string(first.power) + "\n",
+          "worn title=" + std::to_string(demo->role.title) + "\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
 }  // namespace
