@@ -58,13 +58,17 @@ PowerProxy::PowerProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataMod
 
 float PowerProxy::getClanPlus(std::int32_t AttributeId, std::int32_t clanId) {
     const AttributePo* row = tables().GetStaticData<AttributePo>(AttributeId);
-    if (!row || clanId < 1 || static_cast<std::size_t>(clanId) > row->battlePowerParamArr.size()) return 0.0f;
-    const std::string& text = row->battlePowerParamArr[static_cast<std::size_t>(clanId - 1)];
+    return row ? ClanWeight(*row, clanId) : 0.0f;
+}
+
+float PowerProxy::ClanWeight(const AttributePo& row, std::int32_t clanId) {
+    if (clanId < 1 || static_cast<std::size_t>(clanId) > row.battlePowerParamArr.size()) return 0.0f;
+    const std::string& text = row.battlePowerParamArr[static_cast<std::size_t>(clanId - 1)];
     float weight = 0.0f;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), weight);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("AttributePo " + std::to_string(AttributeId) + ": battlePowerParam '" +
-                                    text + "' is not a number");
+        throw std::invalid_argument("AttributePo " + std::to_string(row.id) + ": battlePowerParam '" + text +
+                                    "' is not a number");
     return weight;
 }
 

@@ -5,6 +5,7 @@
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
 
+struct AttributePo;
 struct ItemVO;
 
 // The battle power of equipment, worked out by the client only to compare items: which of two is
@@ -29,6 +30,8 @@ public:
     // weights; 0 without a row or an entry. A weight that is not a number throws
     // std::invalid_argument naming the attribute.
     static float getClanPlus(std::int32_t AttributeId, std::int32_t clanId);
+    // The same over one attribute row.
+    static float ClanWeight(const AttributePo& row, std::int32_t clanId);
     float AdvancePower() const;
     // Whether the player may wear the item and it beats the item worn in its slot.
     bool isEquipBetter(const ItemVO& item) const;
