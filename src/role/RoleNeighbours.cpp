@@ -81,6 +81,12 @@ void RoleNeighbours::ReceiveExtraExp(const std::string& total, const std::string
     ask<void>(Get().chat.receiveExtraExp, total, serverLevelPart, doubleExpPart);
 }
 void RoleNeighbours::ShowJumpTrail(bool show) { ask<void>(Get().world.showJumpTrail, show); }
+bool RoleNeighbours::SetHeroTitle(const std::string& headText, const std::optional<TitleFields>& record) {
+    return ask<bool>(Get().world.setHeroTitle, headText, record);
+}
+bool RoleNeighbours::SetCharacterTitle(std::int64_t roleId, const TitleFields& fields) {
+    return ask<bool>(Get().world.setCharacterTitle, roleId, fields);
+}
 bool RoleNeighbours::IsInNewBieDungeon() { return ask<bool>(Get().isInNewBieDungeon); }
 void RoleNeighbours::GrowUpCheck() { ask<void>(Get().growUpCheck); }
 void RoleNeighbours::CheckOpenGetTeacher() { ask<void>(Get().checkOpenGetTeacher); }

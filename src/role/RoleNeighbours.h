@@ -16,6 +16,13 @@ struct ItemVO;
 // installed answers as if there were nothing there: no hero and no character, nothing worn or in
 // the bag, no gems, no store channel, no chat line.
 struct RoleNeighbours {
+    // A world record's title: the worn record id, the name shown and the title id.
+    struct TitleFields {
+        std::int32_t title = 0;
+        std::string titleName;
+        std::int32_t titleNo = 0;
+    };
+
     struct World {
         // The hero's world id (the scene controller's curUid) while a scene controller has a hero.
         std::function<std::optional<std::int32_t>()> heroUid;
@@ -27,6 +34,13 @@ struct RoleNeighbours {
         std::function<void()> playLevelUpEffect;
         // Shows or hides the hero's jump trail; nothing without a hero.
         std::function<void(bool show)> showJumpTrail;
+        // The hero's head-bar title text, and, when given, the title fields of its world record;
+        // false without a hero.
+        std::function<bool(const std::string& headText, const std::optional<TitleFields>& record)>
+            setHeroTitle;
+        // The title fields and head-bar text of the character of that role id in the scene; false
+        // when there is none.
+        std::function<bool(std::int64_t roleId, const TitleFields& fields)> setCharacterTitle;
     } world;
 
     struct Login {
@@ -94,6 +108,8 @@ struct RoleNeighbours {
     static void ReceiveExtraExp(const std::string& total, const std::string& serverLevelPart,
                                 const std::string& doubleExpPart);
     static void ShowJumpTrail(bool show);
+    static bool SetHeroTitle(const std::string& headText, const std::optional<TitleFields>& record);
+    static bool SetCharacterTitle(std::int64_t roleId, const TitleFields& fields);
     static bool IsInNewBieDungeon();
     static void GrowUpCheck();
     static void CheckOpenGetTeacher();

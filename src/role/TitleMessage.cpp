@@ -1,11 +1,15 @@
 #include "role/TitleMessage.h"
 
+#include <optional>
+#include <string>
+
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 #include "role/TitleViewProxy.h"
 #include "ui/tips/PopTips.h"
 
@@ -90,7 +94,16 @@ void TitleMessage::OnRoleNewTitle(const TitleChangeRecord& record) {
         }
         titles->nowTitleID = record.worn;
         role->setTitle(record.worn);
-        // The hero's and the other characters' head bars follow once the world has characters.
+        // A gain leaves the hero's record as it was; the head bar always follows the worn record.
+        std::optional<RoleNeighbours::TitleFields> fields;
+        if (!record.gained)
+            fields = RoleNeighbours::TitleFields{record.worn, record.vo.titleName, record.vo.titleId};
+        const TitleVo* worn = titles->getTitleVoByID(record.worn);
+        RoleNeighbours::SetHeroTitle(worn ? worn->titleName : std::string(), fields);
+    } else {
+        // Titles of other roles never enter the model: only their characters show them.
+        RoleNeighbours::SetCharacterTitle(record.vo.roleId,
+                                          {record.worn, record.vo.titleName, record.vo.titleId});
     }
     NotifyFacade(NotificationConstant::ROLE_TITLE_UPDATE);
 }

@@ -21,7 +21,7 @@ struct TitleChangeRecord {
 };
 
 // Decoders of the title messages. Titles of other roles only reach the world's characters; with no
-// scene, a change of another role raises ROLE_TITLE_UPDATE alone.
+// scene (no hero, no characters), a change changes only the model and raises ROLE_TITLE_UPDATE.
 class TitleMessage {
 public:
     static void RegisterDecoders(CommandManager& table);

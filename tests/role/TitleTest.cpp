@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "RoleDecoderFeed.h"
@@ -14,6 +16,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
 #include "role/TitelPo.h"
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
@@ -177,6 +180,71 @@ TEST_F(TitleTest, AChangeOfAnotherRoleOnlyRaisesTheUpdate) {
     EXPECT_EQ(role->roleBaseInfo().title, 4);
     EXPECT_TRUE(Tips().empty());
     ASSERT_EQ(capture->Heard().size(), 1u);
+}
+
+// What the world is told: the hero's head-bar text with its record's fields, or another
+// character's fields.
+struct WorldSpy {
+    struct Hero {
+        std::string headText;
+        std::optional<RoleNeighbours::TitleFields> record;
+    };
+    std::vector<Hero> hero;
+    std::vector<std::pair<std::int64_t, RoleNeighbours::TitleFields>> characters;
+
+    void Install() {
+        RoleNeighbours::Get().world.setHeroTitle = [this](const std::string& text, const auto& record) {
+            hero.push_back({text, record});
+            return true;
+        };
+        RoleNeighbours::Get().world.setCharacterTitle = [this](std::int64_t roleId, const auto& fields) {
+            characters.emplace_back(roleId, fields);
+            return true;
+        };
+    }
+};
+
+TEST_F(TitleTest, TheHeroShowsTheWornTitleAndItsRecordChangesOnlyWithoutAGain) {
+    WorldSpy world;
+    world.Install();
+    ASSERT_TRUE(FeedMessage(table, FullList()));
+    struct Case {
+        const char* what;
+        Bytes message;
+        std::string headText;
+        bool recordSet;
+    } cases[] = {
+        {"wear record 4", Change(kRole, false, false, 0x04), "e", true},
+        {"gain record 9, worn 9", Change(kRole, true, false, 0x09), "剑圣", false},
+        {"take off", Change(kRole, false, false, 0x00), "", true},
+        {"worn id not owned", Change(kRole, false, false, 0x33), "", true},
+    };
+    for (const Case& c : cases) {
+        world.hero.clear();
+        ASSERT_TRUE(FeedMessage(table, c.message)) << c.what;
+        ASSERT_EQ(world.hero.size(), 1u) << c.what;
+        EXPECT_EQ(world.hero[0].headText, c.headText) << c.what;
+        ASSERT_EQ(world.hero[0].record.has_value(), c.recordSet) << c.what;
+        if (c.recordSet) {
+            EXPECT_EQ(world.hero[0].record->title, titles->nowTitleID) << c.what;
+            EXPECT_EQ(world.hero[0].record->titleName, "剑圣") << c.what;
+            EXPECT_EQ(world.hero[0].record->titleNo, 3) << c.what;
+        }
+    }
+    EXPECT_TRUE(world.characters.empty());
+}
+
+TEST_F(TitleTest, AnotherRolesTitleReachesOnlyItsCharacter) {
+    WorldSpy world;
+    world.Install();
+    ASSERT_TRUE(FeedMessage(table, Change(kRole + 1, true, false, 0x09)));
+    EXPECT_TRUE(world.hero.empty());
+    ASSERT_EQ(world.characters.size(), 1u);
+    EXPECT_EQ(world.characters[0].first, kRole + 1);
+    EXPECT_EQ(world.characters[0].second.title, 9);
+    EXPECT_EQ(world.characters[0].second.titleName, "剑圣");
+    EXPECT_EQ(world.characters[0].second.titleNo, 3);
+    EXPECT_TRUE(titles->titles.empty());
 }
 
 TEST_F(TitleTest, AShortChangeChangesNothing) {
