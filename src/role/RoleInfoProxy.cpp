@@ -170,7 +170,7 @@ bool RoleInfoProxy::GemRedPoint(const GemVO& gem) {
     StaticDataManager& tables = StaticDataManager::Instance();
     const std::int32_t level = roleBaseInfo().level;
     const OpenSystemPo* open = tables.GetStaticData<OpenSystemPo>(kGemSystem);
-    if (open && level < open->openLv) return false;
+    if (!open || level < open->openLv) return false;
     const GemsSlotPo* slot = tables.GetStaticData<GemsSlotPo>(gem.EquipType);
     if (!slot) return false;
     if (gem.Gem1Id == GemVO::kClosed && level >= slot->firstGem) return true;

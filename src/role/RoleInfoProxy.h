@@ -102,8 +102,8 @@ public:
     // Whether any equipment slot's gems show a red point, tried in slot order.
     bool CheckGemRedPoint();
     // A hole the role's level has opened but that is not opened yet, or a set (or empty) hole that a
-    // gem of the slot's kind in the bag would better. A slot type without a gem-slot row, and a gem
-    // kind list without the slot's entry, show none.
+    // gem of the slot's kind in the bag would better. Without the gem system's unlock row, a slot
+    // type without a gem-slot row, or a gem kind list without the slot's entry, none shows.
     bool GemRedPoint(const GemVO& gem);
 
     // Also clears the combat model's in-battle flag. The HP bottle choice stays.
