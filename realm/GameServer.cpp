@@ -98,6 +98,11 @@ void GameServer::AddResponder(Responder responder) {
     responders_.push_back(std::move(responder));
 }
 
+void GameServer::SetRoleEntry(Responder entry) {
+    std::lock_guard lock(mutex_);
+    roleEntry_ = std::move(entry);
+}
+
 void GameServer::AcceptLoop() {
     for (;;) {
         std::string error;
@@ -171,10 +176,13 @@ void GameServer::Handle(const Bytes& payload) {
         }
     }
     std::vector<Responder> responders;
+    Responder roleEntry;
     {
         std::lock_guard lock(mutex_);
         responders = responders_;
+        if (id && (*id == 1002 || *id == 1007)) roleEntry = roleEntry_;
     }
+    if (roleEntry) roleEntry(*this, payload);
     for (const Responder& responder : responders) responder(*this, payload);
 }
 

@@ -48,6 +48,9 @@ public:
     // The server time the heartbeat answer carries; the wall clock by default.
     void SetServerTime(std::function<std::int64_t()> nowMilliseconds);
     void AddResponder(Responder responder);
+    // Runs before the responders for every role login (1002) and role creation (1007): what the
+    // server tells of the role before it answers.
+    void SetRoleEntry(Responder entry);
 
     // To the current client; false when there is none or the send failed.
     bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
@@ -98,6 +101,7 @@ private:
     std::vector<Bytes> received_;
     Bytes stream_;
     std::vector<Responder> responders_;
+    Responder roleEntry_;
     std::function<std::int64_t()> serverTime_;
     int heartbeatsAnswered_ = 0;
     bool reading_ = true;

@@ -14,6 +14,8 @@
 
 #include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
+#include "realm/RoleAnswers.h"
+#include "realm/RoleFixture.h"
 
 using realm::ListService;
 
@@ -175,6 +177,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
+    // Declared first: the server's responders use it until the server stops.
+    std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
     options.gamePort = port;
@@ -200,6 +204,14 @@ int main(int argc, char** argv) {
     }
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
+
+    if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
+        roles->AttachTo(server);
+        roleAnswers = std::make_unique<realm::RoleAnswers>(realm::RoleAnswers::FromFixture(*roles));
+        roleAnswers->AttachTo(server);
+    } else {
+        std::cerr << "realm: no demo roles: " << error << "\n";
+    }
 
     std::unique_ptr<realm::ResourceServer> resourceServer;
     if (!resources.empty()) {

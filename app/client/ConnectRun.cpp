@@ -10,12 +10,14 @@
 #include "ClientScreens.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
+#include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "role/RoleDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
@@ -102,6 +104,7 @@ int RunConnect(const ClientOptions& options) {
     });
     if (options.dumpUi) DumpOpenScreens(std::cout);
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
+    if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     if (!everConnected) {

@@ -7,6 +7,7 @@
 #include "ClientOptions.h"
 #include "ClientScreens.h"
 #include "assets/QOVStartup.h"
+#include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
 #include "host/bundle/BundleRegistry.h"
@@ -18,6 +19,7 @@
 #include "login/MwsdkGameHandler.h"
 #include "login/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
+#include "role/RoleDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
@@ -83,6 +85,7 @@ int RunPackage(const ClientOptions& options) {
     const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
     engine.Run([&] { return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt); });
     if (options.dumpUi) DumpOpenScreens(std::cout);
+    if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();

@@ -24,7 +24,15 @@ struct Section {
 };
 
 const char* statusOf(const ClassCatalog& catalog, ClassCatalog::Kind kind, std::string_view className) {
-    return catalog.IsPlaceholder(kind, className) ? "placeholder" : "built";
+    switch (catalog.StatusOf(kind, className)) {
+        case ClassCatalog::Status::Placeholder:
+            return "placeholder";
+        case ClassCatalog::Status::Partial:
+            return "partial";
+        case ClassCatalog::Status::Built:
+            break;
+    }
+    return "built";
 }
 
 }  // namespace

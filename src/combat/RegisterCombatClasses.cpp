@@ -5,8 +5,11 @@
 #include "assets/CombatSeams.h"
 #include "combat/ActionConfig.h"
 #include "combat/EffectHelper.h"
+#include "combat/BattleMessage.h"
+#include "combat/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/RoleNeighbours.h"
 
 namespace {
 
@@ -43,6 +46,8 @@ void InstallCombatSeams() {
 
 void RegisterCombatClasses(ClassCatalog& catalog) {
     InstallCombatSeams();
+    RoleNeighbours::Get().leaveBattle = [] { BattleProxy::inBattle = false; };
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddDecoders(&Message::BattleMessage::RegisterDecoders);
 }

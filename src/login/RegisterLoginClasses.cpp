@@ -1,14 +1,17 @@
 #include "login/RegisterLoginClasses.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
-#include "login/RoleMessage.h"
 #include "login/UserMessage.h"
 #include "login/UserProxy.h"
+#include "login/channels/TalkingDataUtil.h"
+#include "role/RoleNeighbours.h"
 
 namespace {
 
@@ -58,5 +61,11 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LoadingSceneMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
-    catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
+    // What the role model tells the login road; the adapters' level-up call and the account's role
+    // list come with the login model.
+    RoleNeighbours::Login& login = RoleNeighbours::Get().login;
+    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
+    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
+        TalkingDataUtil::awardDiamond(amount, source);
+    };
 }

@@ -4,7 +4,17 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "role/ExpAddMessage.h"
+#include "role/PowerProxy.h"
+#include "role/ResourcePointMessage.h"
+#include "role/ResourcePointProxy.h"
+#include "role/RoleDump.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleMessage.h"
+#include "role/RoleMoreDump.h"
+#include "role/TitleMessage.h"
+#include "role/TitleViewProxy.h"
+#include "role/VipProxy.h"
 
 namespace {
 
@@ -16,13 +26,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"VipProxy", kModel},
-    {"ResourcePointProxy", kModel},
-    {"PowerProxy", kModel},
-    {"TitleViewProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
     {"UseDoubleExpMediator", kNone},
@@ -41,7 +44,16 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Placeholder);
+    RoleDump::Extend(&RoleMoreDump::Write);
+    // What the world gives (the hero's id, its buff inquiry and jump trail) waits for the world.
+    catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<VipProxy>();
+    catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<ResourcePointProxy>();
+    catalog.AddProxy<PowerProxy>();
+    catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ResourcePointMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ExpAddMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
 }

@@ -93,4 +93,26 @@ TEST(ClientExecutable, AClosedConnectionAndTheDialogShownAreTold) {
     EXPECT_TRUE(Has(client.out, "client: connection closed")) << client.out;
 }
 
+TEST(ClientExecutable, DumpRolePrintsTheRoleModelAtTheEnd) {
+    test::Process realm(kBin + "realm", {});
+    ASSERT_TRUE(realm.Started());
+    std::smatch found;
+    const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
+    ASSERT_TRUE(realm.ReadUntil(
+        [&](const std::string& out, const std::string&) { return std::regex_search(out, found, listening); },
+        kPatience))
+        << realm.out << realm.err;
+    EXPECT_FALSE(Has(realm.err, "no demo roles")) << realm.err;
+    // --connect skips the role login, so the model is the empty one of a fresh facade.
+    test::Process client(kBin + "client", {"--connect", "127.0.0.1:" + std::string(found[1]), "--run-seconds",
+                                           "1", "--dump-role"});
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
+    EXPECT_TRUE(Has(client.out, "\nrole roleid=0 userId=0 ")) << client.out;
+    EXPECT_TRUE(Has(client.out, "\nattributes none\n")) << client.out;
+    EXPECT_TRUE(Has(client.out, "\nbalance 100002 0 total 0\n")) << client.out;
+    realm.Signal(SIGTERM);
+    EXPECT_EQ(realm.Wait(kPatience), 0);
+}
+
 }  // namespace

@@ -94,15 +94,19 @@ const ClassCatalog::Entry<ClassCatalog::CommandFactory>& ClassCatalog::Command(
 }
 
 bool ClassCatalog::IsPlaceholder(Kind kind, std::string_view className) const {
+    return StatusOf(kind, className) == Status::Placeholder;
+}
+
+ClassCatalog::Status ClassCatalog::StatusOf(Kind kind, std::string_view className) const {
     switch (kind) {
         case Kind::Proxy:
-            return Proxy(className).status == Status::Placeholder;
+            return Proxy(className).status;
         case Kind::Mediator:
-            return Mediator(className).status == Status::Placeholder;
+            return Mediator(className).status;
         case Kind::Command:
-            return Command(className).status == Status::Placeholder;
+            return Command(className).status;
     }
-    return false;
+    return Status::Built;
 }
 
 void ClassCatalog::AddDecoders(CommandManager::Registration registration) {

@@ -30,7 +30,8 @@ public:
     using CommandFactory = std::function<std::unique_ptr<host::Command>()>;
 
     enum class Kind { Proxy, Mediator, Command };
-    enum class Status { Built, Placeholder };
+    // Partial: the real class, with only the part of it that the features built so far use.
+    enum class Status { Built, Placeholder, Partial };
 
     template <class Factory>
     struct Entry {
@@ -93,6 +94,7 @@ public:
     const Entry<CommandFactory>& Command(std::string_view className) const;
 
     bool IsPlaceholder(Kind kind, std::string_view className) const;
+    Status StatusOf(Kind kind, std::string_view className) const;
     std::size_t Size() const { return proxies_.size() + mediators_.size() + commands_.size(); }
 
     // The class names filed for a kind, in name order.

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/ChatProxy.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"BulletWordsProxy", kModel},
-    {"ChatProxy", kModel},
     {"ChatMsgProxy", kModel},
     {"RedEnvelopeProxy", kModel},
     {"MarqueeProxy", kModel},
@@ -47,5 +47,8 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterChatClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // Only what the role model asks of it.
+    catalog.AddProxy<ChatProxy>(ClassCatalog::Status::Partial);
+    ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
 }

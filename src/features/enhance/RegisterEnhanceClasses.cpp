@@ -1,9 +1,17 @@
 #include "features/enhance/RegisterEnhanceClasses.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/records/GemVO.h"
+#include "features/enhance/AdvancedViewProxy.h"
+#include "features/enhance/GemProxy.h"
+#include "features/enhance/StrengthenViewProxy.h"
+#include "role/RoleNeighbours.h"
 
 namespace {
 
@@ -17,11 +25,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
-    {"AdvancedViewProxy", kModel},
     {"MakeViewProxy", kModel},
     {"WashEquipViewProxy", kModel},
-    {"StrengthenViewProxy", kModel},
-    {"GemProxy", kModel},
     {"RefineProxy", kNone},
 };
 
@@ -55,6 +60,32 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterEnhanceClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // Only the slot state the role model and battle power read.
+    catalog.AddProxy<AdvancedViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<StrengthenViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<GemProxy>(ClassCatalog::Status::Partial);
+    RoleNeighbours::Enhance& enhance = RoleNeighbours::Get().enhance;
+    enhance.getGemBaseInfo = [] {
+        const GemProxy* gems = GemProxy::Current();
+        return gems ? gems->getGemBaseInfo() : std::vector<const GemVO*>{};
+    };
+    enhance.getGemVOByType = [](std::int32_t slot) {
+        const GemProxy* gems = GemProxy::Current();
+        return gems ? gems->getGemVOByType(slot) : nullptr;
+    };
+    enhance.slotStrengthenLevel = [](std::int32_t slot) -> std::optional<std::int32_t> {
+        const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
+        if (!strengthen) return std::nullopt;
+        const auto it = strengthen->Dic_Slot_LV.find(slot);
+        if (it == strengthen->Dic_Slot_LV.end()) return std::nullopt;
+        return it->second;
+    };
+    enhance.advancedStages = [] {
+        std::vector<const AdvanvedData*> stages;
+        if (const AdvancedViewProxy* advanced = AdvancedViewProxy::Current())
+            for (const AdvanvedData& stage : advanced->List_Data) stages.push_back(&stage);
+        return stages;
+    };
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/ItemProxy.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"SeeEquipmentProxy", kModel},
-    {"ItemProxy", kModel},
     {"MedicamentProxy", kModel},
     {"StoveProxy", kModel},
     {"BagItemFuctionViewProxy", kModel},
@@ -55,6 +55,9 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterItemsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // Only the worn and bag lists the role model reads.
+    catalog.AddProxy<ItemProxy>(ClassCatalog::Status::Partial);
+    ItemProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/temperament/GrowUpProxy.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GrowStrongerProxy", kNone},
-    {"GrowUpProxy", kModel},
     {"ChengZhangProxy", kModel},
     {"DivinationProxy", kModel},
     {"XingGeProxy", kNone},
@@ -42,5 +42,8 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterTemperamentClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // Only what the role model asks of it.
+    catalog.AddProxy<GrowUpProxy>(ClassCatalog::Status::Partial);
+    GrowUpProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
 }

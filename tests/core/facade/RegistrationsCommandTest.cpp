@@ -82,7 +82,10 @@ TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {
         for (const Registration& row : rows) {
             if (catalog.IsPlaceholder(catalogKind, row.className)) continue;
             expected.push_back(std::string(kind) + ' ' + std::to_string(row.position) + ' ' +
-                               std::string(row.name) + ' ' + std::string(row.className) + " built");
+                               std::string(row.name) + ' ' + std::string(row.className) +
+                               (catalog.StatusOf(catalogKind, row.className) == ClassCatalog::Status::Partial
+                                    ? " partial"
+                                    : " built"));
         }
     };
     collect("proxy", RegistrationTable::Proxies(), ClassCatalog::Kind::Proxy);

@@ -15,8 +15,8 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
-#include "login/RoleMessage.h"
 #include "login/UserMessage.h"
+#include "role/RoleMessage.h"
 #include "session/errors/ErrorCodeMessage.h"
 #include "world/SceneMessage.h"
 

@@ -18,6 +18,7 @@ public:
     ~NotificationCapture() override { ClearCurrent(this); }
 
     const std::vector<host::Notification>& Heard() const { return heard_; }
+    void ClearHeard() { heard_.clear(); }
 
 protected:
     void InitializeView() override { RegisterMediator(std::make_unique<Listener>(*this)); }

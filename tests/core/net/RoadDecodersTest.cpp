@@ -5,8 +5,8 @@
 #include "core/clock/GameApp.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/ProtocolIn.h"
-#include "login/RoleMessage.h"
 #include "login/UserMessage.h"
+#include "role/RoleMessage.h"
 #include "world/SceneMessage.h"
 
 namespace {

@@ -1,0 +1,124 @@
+#include "realm/RoleAnswers.h"
+
+#include <algorithm>
+
+#include "realm/GameServer.h"
+#include "realm/RoleFixture.h"
+
+namespace realm {
+
+namespace {
+
+Bytes Int16LE(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
+}
+
+Bytes Text(const std::string& text) {
+    Bytes bytes = Int16LE(static_cast<std::int16_t>(text.size()));
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+// The int32 that follows the command id; false when the body is shorter.
+bool BodyInt32(const Bytes& payload, std::int32_t& value) {
+    if (payload.size() < 6) return false;
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(payload[2 + i]) << (8 * i);
+    value = static_cast<std::int32_t>(bits);
+    return true;
+}
+
+}  // namespace
+
+void RoleAnswers::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+}
+
+Bytes RoleAnswers::ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate) {
+    return Payload(kServerLevel, Concat({Int16LE(days), Int16LE(level), Bytes{rate}}));
+}
+
+Bytes RoleAnswers::TitleChange(const Title& title, bool gained, bool lost, std::int32_t worn) {
+    return Payload(
+        kTitleChange,
+        Concat({Varint(static_cast<std::uint32_t>(title.id)), Int64LE(title.roleId),
+                Varint(static_cast<std::uint32_t>(title.titleId)),
+                Varint(static_cast<std::uint32_t>(title.quality)),
+                Varint(static_cast<std::uint32_t>(title.checkNew)), Int64LE(title.createTime),
+                Int64LE(title.limitTime), Text(title.titleName),
+                Bytes{static_cast<std::uint8_t>(gained), static_cast<std::uint8_t>(lost)},
+                Varint(static_cast<std::uint32_t>(worn)), Text(title.dyncTitleName), Int64LE(title.power)}));
+}
+
+Bytes RoleAnswers::BoughtLevels(const std::vector<std::int32_t>& levels) {
+    std::string text;
+    for (std::int32_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
+    return Payload(kVipBuy, Text(text));
+}
+
+RoleAnswers::State RoleAnswers::FromFixture(const RoleFixture& fixture) {
+    State state;
+    state.serverDays = static_cast<std::int16_t>(fixture.serverLevel.days);
+    state.serverLevel = static_cast<std::int16_t>(fixture.serverLevel.level);
+    state.expRate = static_cast<std::uint8_t>(fixture.serverLevel.rate);
+    state.vipExp = fixture.vipExp;
+    for (const RoleFixture::Title& owned : fixture.titles) {
+        Title title;
+        title.id = owned.id;
+        title.roleId = fixture.role.id;
+        title.titleId = owned.titleId;
+        title.quality = owned.quality;
+        title.checkNew = owned.checkNew;
+        title.createTime = owned.created;
+        title.titleName = owned.name;
+        title.power = owned.power;
+        state.titles.push_back(title);
+    }
+    return state;
+}
+
+RoleAnswers::State RoleAnswers::Snapshot() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id) return;
+    std::lock_guard lock(mutex_);
+    std::int32_t value = 0;
+    switch (*id) {
+        case kServerLevel:
+            server.Send(ServerLevel(state_.serverDays, state_.serverLevel, state_.expRate));
+            break;
+        case kVipInfo:
+            server.Send(Payload(kVipInfo, Varint(static_cast<std::uint32_t>(state_.vipExp))));
+            break;
+        case kVipBuy:
+            if (!BodyInt32(payload, value)) break;
+            if (std::find(state_.boughtVipLevels.begin(), state_.boughtVipLevels.end(), value) ==
+                state_.boughtVipLevels.end())
+                state_.boughtVipLevels.push_back(value);
+            server.Send(BoughtLevels(state_.boughtVipLevels));
+            break;
+        case kTitleLoad:
+        case kTitleUnload: {
+            if (!BodyInt32(payload, value)) break;
+            const auto title = std::find_if(state_.titles.begin(), state_.titles.end(),
+                                            [value](const Title& t) { return t.id == value; });
+            // A title the role does not own is refused by silence.
+            if (title == state_.titles.end()) break;
+            server.Send(TitleChange(*title, false, false, *id == kTitleLoad ? value : 0));
+            break;
+        }
+        case kTitleCheckIn:
+            for (Title& title : state_.titles) title.checkNew = 0;
+            server.Send(Payload(kTitleSeen));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace realm

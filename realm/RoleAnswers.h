@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "realm/Frames.h"
+
+namespace realm {
+
+class GameServer;
+class RoleFixture;
+
+// The server's answers to the role's own requests: the server level (19525), the VIP experience
+// (17506) and gift buys (17507), wearing and taking off a title (6202, 6203, each answered by a
+// 6111 with neither the gained nor the lost flag and the title now worn) and marking every title
+// seen (6204, answered by 6112).
+class RoleAnswers {
+public:
+    static constexpr std::int32_t kServerLevel = 19525;
+    static constexpr std::int32_t kVipInfo = 17506;
+    static constexpr std::int32_t kVipBuy = 17507;
+    static constexpr std::int32_t kTitleLoad = 6202;
+    static constexpr std::int32_t kTitleUnload = 6203;
+    static constexpr std::int32_t kTitleCheckIn = 6204;
+    static constexpr std::int32_t kTitleChange = 6111;
+    static constexpr std::int32_t kTitleSeen = 6112;
+
+    // One owned title as 6111 carries it.
+    struct Title {
+        std::int32_t id = 0;  // the record id
+        std::int64_t roleId = 0;
+        std::int32_t titleId = 0;
+        std::int32_t quality = 0;
+        std::int32_t checkNew = 0;
+        std::int64_t createTime = 0;
+        std::int64_t limitTime = 0;
+        std::string titleName;
+        std::string dyncTitleName;
+        std::int64_t power = 0;
+    };
+
+    struct State {
+        std::int16_t serverDays = 0;
+        std::int16_t serverLevel = 0;
+        std::uint8_t expRate = 0;
+        std::int32_t vipExp = 0;
+        std::vector<std::int32_t> boughtVipLevels;
+        std::vector<Title> titles;
+    };
+
+    explicit RoleAnswers(State state) : state_(std::move(state)) {}
+    // The demo role's server level, VIP experience and titles.
+    static State FromFixture(const RoleFixture& fixture);
+
+    // Answers the requests the server receives from now on; the answers keep this object, which
+    // must outlive the server's connection.
+    void AttachTo(GameServer& server);
+
+    // The payloads, command id first.
+    static Bytes ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate);
+    static Bytes TitleChange(const Title& title, bool gained, bool lost, std::int32_t worn);
+    // The bought levels joined by ",".
+    static Bytes BoughtLevels(const std::vector<std::int32_t>& levels);
+
+    State Snapshot() const;
+
+private:
+    void OnPayload(GameServer& server, const Bytes& payload);
+
+    mutable std::mutex mutex_;
+    State state_;
+};
+
+}  // namespace realm

@@ -1,0 +1,172 @@
+#include "realm/RoleFixture.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "realm/GameServer.h"
+
+#ifndef REALM_FIXTURES_DIR
+#define REALM_FIXTURES_DIR "fixtures"
+#endif
+
+namespace realm {
+
+namespace {
+
+Bytes Text(const std::string& text) {
+    Bytes bytes{static_cast<std::uint8_t>(text.size() & 0xFF),
+                static_cast<std::uint8_t>((text.size() >> 8) & 0xFF)};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+Bytes Int16LE(std::int32_t value) {
+    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF)};
+}
+
+Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+template <class T>
+bool Number(const std::string& word, T& value) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
+std::string TextField(const std::string& word) { return word == "-" ? std::string() : word; }
+
+}  // namespace
+
+std::optional<RoleFixture> RoleFixture::Parse(const std::string& text, std::string& error) {
+    RoleFixture fixture;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::vector<std::string> w;
+        for (std::string word; fields >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        bool ok = false;
+        const std::string& kind = w[0];
+        if (kind == "role" && w.size() == 19) {
+            Role& r = fixture.role;
+            int gender = 0, clan = 0, camp = 0;
+            r.name = TextField(w[3]);
+            r.guild = TextField(w[17]);
+            ok = Number(w[1], r.id) && Number(w[2], r.user) && Number(w[4], gender) && Number(w[5], clan) &&
+                 Number(w[6], camp) && Number(w[7], r.grade) && Number(w[8], r.level) &&
+                 Number(w[9], r.title) && Number(w[10], r.hp) && Number(w[11], r.exp) &&
+                 Number(w[12], r.scene) && Number(w[13], r.x) && Number(w[14], r.y) && Number(w[15], r.z) &&
+                 Number(w[16], r.guildId) && Number(w[18], r.created) && gender >= 0 && gender < 256 &&
+                 clan >= 0 && clan < 256 && camp >= 0 && camp < 256;
+            r.gender = static_cast<std::uint8_t>(gender);
+            r.clan = static_cast<std::uint8_t>(clan);
+            r.camp = static_cast<std::uint8_t>(camp);
+        } else if (kind == "power" && w.size() == 3) {
+            ok = Number(w[1], fixture.power) && Number(w[2], fixture.totalPower);
+        } else if (kind == "attribute" && w.size() == 3) {
+            int id = 0;
+            std::int32_t value = 0;
+            ok = Number(w[1], id) && Number(w[2], value) && id >= 0 && id < 256;
+            fixture.attributes.emplace_back(static_cast<std::uint8_t>(id), value);
+        } else if (kind == "balance" && w.size() == 4) {
+            Balance b;
+            ok = Number(w[1], b.id) && Number(w[2], b.value) && Number(w[3], b.total);
+            fixture.balances.push_back(b);
+        } else if (kind == "title" && (w.size() == 6 || w.size() == 8)) {
+            Title t;
+            ok = Number(w[1], t.id) && Number(w[2], t.titleId) && Number(w[3], t.quality) &&
+                 Number(w[4], t.checkNew) && Number(w[5], t.created);
+            if (w.size() == 8) {
+                t.name = TextField(w[6]);
+                ok = ok && Number(w[7], t.power);
+            }
+            fixture.titles.push_back(t);
+        } else if (kind == "openday" && w.size() == 2) {
+            ok = Number(w[1], fixture.openDay);
+        } else if (kind == "vipexp" && w.size() == 2) {
+            ok = Number(w[1], fixture.vipExp);
+        } else if (kind == "serverlevel" && w.size() == 4) {
+            ok = Number(w[1], fixture.serverLevel.days) && Number(w[2], fixture.serverLevel.level) &&
+                 Number(w[3], fixture.serverLevel.rate);
+        }
+        if (!ok) {
+            error = "line " + std::to_string(number) + ": " + line;
+            return std::nullopt;
+        }
+    }
+    return fixture;
+}
+
+std::string RoleFixture::DemoPath() { return std::string(REALM_FIXTURES_DIR) + "/realm/DemoRoles.txt"; }
+
+std::optional<RoleFixture> RoleFixture::LoadDemo(std::string& error) {
+    std::ifstream file(DemoPath(), std::ios::binary);
+    if (!file) {
+        error = "cannot read " + DemoPath();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), error);
+}
+
+std::vector<Bytes> RoleFixture::EntryMessages() const {
+    const Role& r = role;
+    std::vector<Bytes> messages;
+    messages.push_back(Payload(19001, Concat({Int64LE(r.id),
+                                              V(r.user),
+                                              Text(r.name),
+                                              {r.gender, r.clan, r.camp},
+                                              V(r.grade),
+                                              V(r.level),
+                                              V(r.title),
+                                              V(r.hp),
+                                              Int64LE(r.exp),
+                                              V(r.scene),
+                                              V(r.x),
+                                              V(r.y),
+                                              V(r.z),
+                                              V(0),
+                                              V(0),
+                                              V(r.guildId),
+                                              Text(r.guild),
+                                              Int64LE(r.created)})));
+    Bytes list = Int16LE(static_cast<std::int32_t>(attributes.size()));
+    for (const auto& [id, value] : attributes) {
+        list.push_back(id);
+        const Bytes v = V(value);
+        list.insert(list.end(), v.begin(), v.end());
+    }
+    messages.push_back(Payload(19000, list));
+    messages.push_back(Payload(1022, Int64LE(power)));
+    messages.push_back(Payload(1023, Int64LE(totalPower)));
+    Bytes points = Int16LE(static_cast<std::int32_t>(balances.size()));
+    for (const Balance& b : balances) {
+        const Bytes entry = Concat({V(b.id), V(b.value), Int64LE(b.total)});
+        points.insert(points.end(), entry.begin(), entry.end());
+    }
+    messages.push_back(Payload(20001, points));
+    Bytes owned = Int16LE(static_cast<std::int32_t>(titles.size()));
+    for (const Title& t : titles) {
+        const Bytes entry =
+            Concat({V(t.id), Int64LE(r.id), V(t.titleId), V(t.quality), V(t.checkNew), Int64LE(t.created),
+                    Int64LE(0), Text(t.name), Int64LE(t.power)});
+        owned.insert(owned.end(), entry.begin(), entry.end());
+    }
+    messages.push_back(Payload(6110, owned));
+    messages.push_back(Payload(17508, V(openDay)));
+    return messages;
+}
+
+void RoleFixture::AttachTo(GameServer& server) const {
+    const std::vector<Bytes> messages = EntryMessages();
+    server.SetRoleEntry([messages](GameServer& to, const Bytes& /*request*/) {
+        for (const Bytes& message : messages) to.Send(message);
+    });
+}
+
+}  // namespace realm

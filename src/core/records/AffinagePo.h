@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/data/TableRecord.h"
+
+// A refine level and what it raises the base attributes by, in ten-thousandths.
+struct AffinagePo : TableRecord<AffinagePo> {
+    static constexpr StaticDataMapping Mapping{"Affinage"};
+#define AFFINAGE_PO_COLUMNS(COLUMN)     \
+    COLUMN(std::int32_t, affinageLevel) \
+    COLUMN(std::int32_t, propertyRaise)
+    TABLE_COLUMNS(AFFINAGE_PO_COLUMNS)
+#undef AFFINAGE_PO_COLUMNS
+};

@@ -1,0 +1,71 @@
+#include "features/items/ItemProxy.h"
+
+#include "core/model/DataModelManager.h"
+#include "core/records/NewItemPo.h"
+#include "host/mvc/Facade.h"
+#include "role/RoleNeighbours.h"
+
+ItemProxy::ItemProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+ItemProxy* ItemProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<ItemProxy>() : nullptr;
+}
+
+std::vector<const ItemVO*> ItemProxy::getRoleEquip() const {
+    std::vector<const ItemVO*> list;
+    for (const ItemVO& item : roleEquip) list.push_back(&item);
+    return list;
+}
+
+const ItemVO* ItemProxy::getRoleEquipByType(std::int32_t slotType) const {
+    for (const ItemVO& item : roleEquip)
+        if (item.subType == slotType) return &item;
+    return nullptr;
+}
+
+std::vector<const ItemVO*> ItemProxy::getParcelEquip() const {
+    std::vector<const ItemVO*> list;
+    for (const ItemVO& item : parcel)
+        if (item.type == NewItemPo::kEquipmentType) list.push_back(&item);
+    return list;
+}
+
+std::vector<const ItemVO*> ItemProxy::getParcelItemBySubType(std::int32_t subType) const {
+    std::vector<const ItemVO*> list;
+    for (const ItemVO& item : parcel)
+        if (item.subType == subType) list.push_back(&item);
+    return list;
+}
+
+std::int32_t ItemProxy::GetParcelItemNumByID(std::int32_t itemId) const {
+    std::int32_t count = 0;
+    for (const ItemVO& item : parcel)
+        if (item.itemId == itemId) count += item.num;
+    return count;
+}
+
+void ItemProxy::Reset() {
+    roleEquip.clear();
+    parcel.clear();
+}
+
+void ItemProxy::InstallForRole() {
+    RoleNeighbours::Items& items = RoleNeighbours::Get().items;
+    items.getRoleEquip = [] {
+        const ItemProxy* proxy = Current();
+        return proxy ? proxy->getRoleEquip() : std::vector<const ItemVO*>{};
+    };
+    items.getRoleEquipByType = [](std::int32_t slot) {
+        const ItemProxy* proxy = Current();
+        return proxy ? proxy->getRoleEquipByType(slot) : nullptr;
+    };
+    items.getParcelEquip = [] {
+        const ItemProxy* proxy = Current();
+        return proxy ? proxy->getParcelEquip() : std::vector<const ItemVO*>{};
+    };
+    items.getParcelItemBySubType = [](std::int32_t subType) {
+        const ItemProxy* proxy = Current();
+        return proxy ? proxy->getParcelItemBySubType(subType) : std::vector<const ItemVO*>{};
+    };
+}

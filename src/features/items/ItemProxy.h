@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model/IDataModel.h"
+#include "core/records/ItemVO.h"
+#include "host/mvc/Proxy.h"
+
+// The item model, so far only the two lists the role model reads: the worn equipment and the bag.
+class ItemProxy : public host::Proxy, public IDataModel {
+public:
+    static constexpr const char* NAME = "ItemProxy";
+    static constexpr std::int32_t kGemSubType = 17;
+
+    ItemProxy();
+
+    // The proxy of the current facade; nullptr without one.
+    static ItemProxy* Current();
+
+    // Worn equipment (cells 3001 to 4000) and the bag (cells 1 to 1000), as the item model keeps them.
+    std::vector<ItemVO> roleEquip;
+    std::vector<ItemVO> parcel;
+
+    std::vector<const ItemVO*> getRoleEquip() const;
+    // The worn item of a slot type, or nullptr.
+    const ItemVO* getRoleEquipByType(std::int32_t slotType) const;
+    // The bag's equipment.
+    std::vector<const ItemVO*> getParcelEquip() const;
+    std::vector<const ItemVO*> getParcelItemBySubType(std::int32_t subType) const;
+    // The count of an item over all bag cells.
+    std::int32_t GetParcelItemNumByID(std::int32_t itemId) const;
+
+    void Reset() override;
+
+    // Lets the role model read the lists.
+    static void InstallForRole();
+};

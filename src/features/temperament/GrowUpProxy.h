@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "core/model/IDataModel.h"
+#include "host/mvc/Proxy.h"
+
+// The grow-stronger guide, so far only what its check after a level-up does to the role record:
+// while the skill system is open, the experience counts as accounted at the new level.
+class GrowUpProxy : public host::Proxy, public IDataModel {
+public:
+    static constexpr const char* NAME = "GrowUpProxy";
+    static constexpr int kSkillSystem = 5216;
+
+    GrowUpProxy();
+
+    static GrowUpProxy* Current();
+
+    // Whether a feature is unlocked; the feature-unlock model installs it. Unset, nothing is.
+    static inline std::function<bool(int systemId)> isSystemOpen;
+
+    void CheckNumPoint();
+
+    void Reset() override {}
+
+    // Lets the role model run the check.
+    static void InstallForRole();
+};

@@ -1,0 +1,77 @@
+#include "role/ExpAddMessage.h"
+
+#include "base/singleton/TestReset.h"
+#include "core/bus/Notify.h"
+#include "core/clock/GameApp.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/net/CommandManager.h"
+#include "core/net/ProtocolOut.h"
+#include "core/wire/ByteArray.h"
+#include "role/BufferVO.h"
+#include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
+
+namespace Message {
+
+namespace {
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&ExpAddMessage::ResetForTests);
+}  // namespace
+
+ServerLevelRecord ServerLevelRecord::Read(ByteArray& msg) {
+    ServerLevelRecord record;
+    record.days = msg.ReadShort();
+    record.lv = msg.ReadShort();
+    record.addRate = msg.ReadByte();
+    return record;
+}
+
+ExpAddTipRecord ExpAddTipRecord::Read(ByteArray& msg) {
+    ExpAddTipRecord record;
+    record.total = msg.ReadVarint32();
+    record.serverLvAddValue = msg.ReadVarint32();
+    record.doubleAddValue = msg.ReadVarint32();
+    return record;
+}
+
+void ExpAddMessage::RegisterDecoders(CommandManager& table) {
+    table.Register(Opcode(ProtocolOut::CMD_OPEN_DAY), &ExpAddMessage::ResponseOpenDay);
+    table.Register(Opcode(ProtocolOut::CMD_EXP_ADDREDUCE_SERVERLV), &ExpAddMessage::ReceiveAddReduceServerLv);
+    table.Register(Opcode(ProtocolOut::CMD_EXP_ADDREDUCE_TIP), &ExpAddMessage::ReceiveAddReduceTip);
+}
+
+void ExpAddMessage::ResponseOpenDay(ByteArray& msg) {
+    ServerDays = msg.ReadVarint32();
+    NotifyFacade(NotificationConstant::SERVER_DAY_UPDATE);
+}
+
+void ExpAddMessage::ReceiveAddReduceServerLv(ByteArray& msg) {
+    OnAddReduceServerLv(ServerLevelRecord::Read(msg));
+}
+
+void ExpAddMessage::OnAddReduceServerLv(const ServerLevelRecord& record) {
+    const ExpValueTable table{{"days", record.days}, {"lv", record.lv}, {"addRate", record.addRate}};
+    ServerDays = record.days;
+    GameApp::serverLv(record.lv);
+    NotifyFacade(NotificationConstant::EXP_ADDREDUCE_SERVERLV, table);
+    NotifyFacade(NotificationConstant::SERVER_DAY_UPDATE);
+    host::Facade* facade = host::Facade::Current();
+    RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+    if (role == nullptr) return;
+    if (record.addRate < 1)
+        role->delWorldBuff();
+    else
+        role->addWorldBuff(table);
+}
+
+void ExpAddMessage::ReceiveAddReduceTip(ByteArray& msg) { OnAddReduceTip(ExpAddTipRecord::Read(msg)); }
+
+void ExpAddMessage::OnAddReduceTip(const ExpAddTipRecord& record) {
+    const ExpValueTable table{{"total", record.total},
+                              {"serverLvAddValue", record.serverLvAddValue},
+                              {"doubleAddValue", record.doubleAddValue}};
+    NotifyFacade(NotificationConstant::EXP_ADDREDUCE_TIP, table);
+    RoleNeighbours::ReceiveExtraExp(std::to_string(record.total), std::to_string(record.serverLvAddValue),
+                                    std::to_string(record.doubleAddValue));
+}
+
+}  // namespace Message
