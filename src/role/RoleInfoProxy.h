@@ -14,13 +14,13 @@
 #include "role/RoleAttributesVO.h"
 #include "role/RoleBaseInfoVO.h"
 
+struct GemVO;
+
 // The local player's role: its record and its attribute list, kept from the role messages until
 // the player leaves the world (back to role selection or logout).
 //
 // Notification bodies are copies taken when the notification is raised: ROLE_ATTRIBUTE_UPDATE
 // carries a RoleAttributesVO, ROLE_BASE_INFO_UPDATE a RoleBaseInfoVO.
-struct GemVO;
-
 class RoleInfoProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "RoleInfoProxy";

@@ -1,0 +1,114 @@
+// The role model inside the game facade: the neighbours the item, enhancement, chat, growth and
+// combat subsystems install when their classes are registered reach the role model's checks.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "RoleTestSupport.h"
+#include "combat/BattleProxy.h"
+#include "core/facade/ClassCatalog.h"
+#include "core/facade/GameFacade.h"
+#include "core/records/ItemVO.h"
+#include "features/chat/ChatProxy.h"
+#include "features/enhance/GemProxy.h"
+#include "features/enhance/StrengthenViewProxy.h"
+#include "features/items/ItemProxy.h"
+#include "features/temperament/GrowUpProxy.h"
+#include "registry/RegisterAllClasses.h"
+#include "role/PowerProxy.h"
+#include "role/ResourcePointProxy.h"
+#include "role/RoleInfoProxy.h"
+#include "role/RoleNeighbours.h"
+
+namespace {
+
+class RoleFacadeTest : public RoleTestBase {
+protected:
+    void SetUp() override {
+        RoleTestBase::SetUp();
+        WriteTables(
+            {{"Attribute", Records(R"(<R id="1" name="臂力" battlePowerParam="2|3"/>)"
+                                   R"(<R id="7" name="b" battlePowerParam="0.5|1"/>)")},
+             {"NewItem",
+              Records(R"(<R id="501" name="盔" type="2" subType="1" career="0" lv="1")"
+                      R"( useLimitLevel="1" gemType="0" gemLv="0" gemPositon1="0" gemAtb1List=""/>)"
+                      R"(<R id="600" name="石" type="5" subType="17" career="0" lv="1")"
+                      R"( useLimitLevel="1" gemType="3" gemLv="2" gemPositon1="1" gemAtb1List="7|30"/>)"
+                      R"(<R id="100002" name="银两" type="9" subType="0" career="0" lv="0")"
+                      R"( useLimitLevel="0" gemType="0" gemLv="0" gemPositon1="0" gemAtb1List=""/>)")},
+             {"EquipPower", Records(R"(<R id="4" percentAtb="50"/>)")}});
+        RegisterAllClasses(ClassCatalog::Instance());
+        facade_ = &GameFacade::Instance();
+        role_ = facade_->RetrieveProxy<RoleInfoProxy>();
+        ASSERT_NE(role_, nullptr);
+        role_->roleBaseInfo().clan = 1;
+        role_->roleBaseInfo().level = 10;
+    }
+    void TearDown() override {
+        GameFacade::ResetForTests();
+        RoleTestBase::TearDown();
+    }
+
+    static ItemVO Helmet(std::int32_t value) {
+        ItemVO item;
+        item.itemId = 501;
+        item.type = 2;
+        item.subType = 1;
+        item.equipmentAttrList = {{1, value}};
+        return item;
+    }
+
+    GameFacade* facade_ = nullptr;
+    RoleInfoProxy* role_ = nullptr;
+};
+
+TEST_F(RoleFacadeTest, PowerReadsTheSlotStateOfTheEnhancementModels) {
+    PowerProxy& power = *facade_->RetrieveProxy<PowerProxy>();
+    EXPECT_EQ(power.getEquipmentPower(Helmet(10)), 20);
+    facade_->RetrieveProxy<StrengthenViewProxy>()->Dic_Slot_LV[1] = 4;  // x 1.5
+    facade_->RetrieveProxy<GemProxy>()->gems[0].Gem1Id = 600;           // 30 x 0.5
+    EXPECT_EQ(power.getEquipmentPower(Helmet(10)), 30 + 15);
+}
+
+TEST_F(RoleFacadeTest, BetterEquipmentComparesTheItemModelsLists) {
+    ItemProxy& items = *facade_->RetrieveProxy<ItemProxy>();
+    EXPECT_FALSE(role_->hasBetterEquip(1));
+    items.parcel = {Helmet(5)};
+    EXPECT_TRUE(role_->hasBetterEquip(1));
+    items.roleEquip = {Helmet(5)};
+    EXPECT_FALSE(role_->hasBetterEquip(1));
+    EXPECT_FALSE(facade_->RetrieveProxy<PowerProxy>()->isEquipBetter(Helmet(5)));
+    EXPECT_TRUE(facade_->RetrieveProxy<PowerProxy>()->isEquipBetter(Helmet(6)));
+}
+
+TEST_F(RoleFacadeTest, CurrencyGainWritesTheChatLine) {
+    ResourcePointProxy& points = *facade_->RetrieveProxy<ResourcePointProxy>();
+    points.SetNumById(100002, 100, 100);
+    points.UpdatePoint(100002, 150, 150);
+    const ChatProxy& chat = *facade_->RetrieveProxy<ChatProxy>();
+    ASSERT_EQ(chat.Lines().size(), 1u);
+    EXPECT_EQ(chat.Lines()[0].channel, 10000);
+    EXPECT_EQ(chat.Lines()[0].text, "你获得了<color=#00FF00>50[银两]</color>");
+}
+
+TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
+    RoleBaseInfoVO& record = role_->roleBaseInfo();
+    record.lastLevel = 9;
+    RoleNeighbours::GrowUpCheck();
+    EXPECT_EQ(record.lastLevel, 9) << "nothing is unlocked without the unlock model";
+    GrowUpProxy::isSystemOpen = [](int system) { return system == GrowUpProxy::kSkillSystem; };
+    RoleNeighbours::GrowUpCheck();
+    EXPECT_EQ(record.lastLevel, 10);
+}
+
+TEST_F(RoleFacadeTest, LeavingTheWorldClearsTheInBattleFlag) {
+    BattleProxy::inBattle = true;
+    role_->roleBaseInfo().level = 30;
+    role_->Reset();
+    EXPECT_FALSE(BattleProxy::inBattle);
+    EXPECT_EQ(role_->roleBaseInfo().level, 0);
+}
+
+}  // namespace
