@@ -10,6 +10,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/BuildingConfig.h"
 #include "host/http/HttpClient.h"
+#include "login/LoginHttp.h"
 #include "login/ServerListParser.h"
 #include "login/UserPersistentData.h"
 #include "ui/dialog/MessageBox.h"
@@ -51,7 +52,7 @@ void HttpRequestServerListProxy::httpRequestServerList() {
 }
 
 void HttpRequestServerListProxy::Request(const std::string& url, bool fallback) {
-    HttpUtility* http = HttpUtility::Instance();
+    HttpUtility* http = LoginHttp();
     if (http == nullptr) {
         DebugUtil::log("HttpRequestServerListProxy: no HTTP component to send the request", DebugUtil::ERROR);
         fallback ? httpRequestServerListFailed2("no HTTP component") : httpRequestServerListFailed("no HTTP component");

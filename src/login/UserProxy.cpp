@@ -17,6 +17,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "login/GameServerProxy.h"
+#include "login/LoginHttp.h"
 #include "login/LoginCredentials.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
@@ -237,11 +238,7 @@ void UserProxy::LogoutSteps() {
 void UserProxy::RoleLogout() {
     UIManager::CleanAllUI();
     LoadEmptyScene();
-    if (HttpUtility* http = HttpUtility::Instance()) {
-        http->StartCoroutine(AddScene());
-    } else if (host::Engine* engine = host::Engine::Current()) {
-        engine->StartCoroutine(AddScene());
-    }
+    if (HttpUtility* http = LoginHttp()) http->StartCoroutine(AddScene());
     SendNotification(NotificationConstant::SHOW_LOADING_GAME_DATA, std::string("退出当前角色|100"));
     ClearSceneStatics();
     ClearDownloadsAndModels();

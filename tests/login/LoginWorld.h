@@ -110,8 +110,13 @@ protected:
         host::CredentialStore::ResetForTests();
         DebugUtil::isDebug = true;
         engine = std::make_unique<host::Engine>(clock);
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
-        host::GameObject::Create("HttpUtility").AddComponent<HttpUtility>();
+        // Kept across scene loads, as the client's own are: the logouts load the empty scene.
+        host::GameObject& main = host::GameObject::Create("Main");
+        main.AddComponent<MainLoop>();
+        engine->Scenes().DontDestroyOnLoad(main);
+        host::GameObject& http = host::GameObject::Create("HttpUtility");
+        http.AddComponent<HttpUtility>();
+        engine->Scenes().DontDestroyOnLoad(http);
         UIRoot::Build();
         facade = std::make_unique<LoginFacade>();
         logSubscription = host::Log::Subscribe(
