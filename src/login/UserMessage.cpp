@@ -13,6 +13,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "login/WholeText.h"
 #include "features/circle/CircleProxy.h"
 #include "host/analytics/Analytics.h"
 #include "host/mvc/Facade.h"
@@ -77,10 +78,10 @@ AccountLoginRecord AccountLoginRecord::Read(ByteArray& msg) {
     record.userId = msg.ReadInt();
     msg.ReadLong();
     record.roles = ReadBriefs(msg);
-    record.token = host::Secret(msg.ReadString());
-    msg.ReadString();
-    msg.ReadString();
-    record.circleUrl = msg.ReadString();
+    record.token = host::Secret(ReadWholeText(msg));
+    ReadWholeText(msg);
+    ReadWholeText(msg);
+    record.circleUrl = ReadWholeText(msg);
     return record;
 }
 
@@ -112,7 +113,7 @@ RoleLegalRecord RoleLegalRecord::Read(ByteArray& msg) {
 RenameRecord RenameRecord::Read(ByteArray& msg) {
     RenameRecord record;
     record.result = msg.ReadByte();
-    if (record.result == 1) record.name = msg.ReadString();
+    if (record.result == 1) record.name = ReadWholeText(msg);
     return record;
 }
 

@@ -17,6 +17,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "host/analytics/Analytics.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/CredentialStore.h"
@@ -135,6 +136,7 @@ protected:
         TestReset::All();
         host::Prefs::ResetForTests();
         host::CredentialStore::ResetForTests();
+        host::Analytics::ResetForTests();
         host::Log::ResetForTests();
         DebugUtil::isDebug = false;
     }
