@@ -18,11 +18,12 @@ std::string LargeList() {
     for (int i = 0; i < kServers; ++i) {
         if (i > 0) text += ',';
         const std::string id = std::to_string(i + 1);
-        text += R"({"groupId":)" + std::to_string(i / 100 + 1) + R"(,"id":)" + id +
-                R"(,"serverIp":"game)" + id + R"(.example.net","serverName":"逍遥谷)" + id +
-                R"(区","serverPort":)" + std::to_string(7000 + i % 1000) + R"(,"serverState":)" +
-                std::to_string(i % 6) + R"(,"whetheTest":false,"groupName":"第)" + std::to_string(i / 100 + 1) +
-                R"(大区","serverId":)" + id + R"(,"authAddServerIp":"https://auth.example.net/auth/)" + id + R"("})";
+        text += R"({"groupId":)" + std::to_string(i / 100 + 1) + R"(,"id":)" + id + R"(,"serverIp":"game)" +
+                id + R"(.example.net","serverName":"逍遥谷)" + id + R"(区","serverPort":)" +
+                std::to_string(7000 + i % 1000) + R"(,"serverState":)" + std::to_string(i % 6) +
+                R"(,"whetheTest":false,"groupName":"第)" + std::to_string(i / 100 + 1) +
+                R"(大区","serverId":)" + id + R"(,"authAddServerIp":"https://auth.example.net/auth/)" + id +
+                R"("})";
     }
     text += "]}";
     return text;
@@ -39,7 +40,8 @@ void BM_ServerListParse(benchmark::State& state) {
         auto list = ServerListParser::Parse(text);
         benchmark::DoNotOptimize(list);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kServers);
 }
 BENCHMARK(BM_ServerListParse)->Unit(benchmark::kMillisecond);
@@ -50,7 +52,8 @@ void BM_RawJsonParse(benchmark::State& state) {
         nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
         benchmark::DoNotOptimize(tree);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kServers);
 }
 BENCHMARK(BM_RawJsonParse)->Unit(benchmark::kMillisecond);

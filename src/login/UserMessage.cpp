@@ -13,7 +13,6 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "login/WholeText.h"
 #include "features/circle/CircleProxy.h"
 #include "host/analytics/Analytics.h"
 #include "host/mvc/Facade.h"
@@ -21,6 +20,7 @@
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
 #include "login/UserProxy.h"
+#include "login/WholeText.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/SettingProxy.h"
@@ -354,7 +354,8 @@ void UserMessage::OnRename(const RenameRecord& record, bool itemRename) {
         role->roleBaseInfo().setName(name);
         if (!itemRename) NotifyFacade(NotificationConstant::ROLE_BASE_INFO_UPDATE, role->roleBaseInfo());
     }
-    NotifyFacade(itemRename ? NotificationConstant::CLOSE_CHANGENAME_VIEW : NotificationConstant::CHANGENAME_HIDE);
+    NotifyFacade(itemRename ? NotificationConstant::CLOSE_CHANGENAME_VIEW
+                            : NotificationConstant::CHANGENAME_HIDE);
     // The hero's head bar follows once the world keeps a hero; until then there is none to rename.
     DebugUtil::log("角色改名:未找到角色：" + name);
 }

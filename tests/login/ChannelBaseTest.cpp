@@ -78,7 +78,8 @@ TEST_F(ChannelBase, AnAdapterThatKeepsEveryDefault) {
     EXPECT_TRUE(Logged("eventId=9"));
     adapter.scanFile("/data/pic.png");
     ASSERT_FALSE(host::AndroidBridge::Calls().empty());
-    EXPECT_EQ(host::AndroidBridge::Calls().back(), (host::AndroidBridge::Call{"", "scanFile", {"/data/pic.png"}}));
+    EXPECT_EQ(host::AndroidBridge::Calls().back(),
+              (host::AndroidBridge::Call{"", "scanFile", {"/data/pic.png"}}));
 }
 
 TEST_F(ChannelBase, BridgeQueriesAnswerTheirFallbacksWhenAndroidDoesNot) {
@@ -86,9 +87,11 @@ TEST_F(ChannelBase, BridgeQueriesAnswerTheirFallbacksWhenAndroidDoesNot) {
     EXPECT_EQ(JARUtility::ObtainWifiInfo(), -200);
     EXPECT_EQ(JARUtility::getAndroidIMEI(), "");
     EXPECT_TRUE(Logged("----------rssi:-200"));
-    host::AndroidBridge::SetAnswer("monitorBatteryLevel", [](const std::vector<std::string>&) { return "87"; });
+    host::AndroidBridge::SetAnswer("monitorBatteryLevel",
+                                   [](const std::vector<std::string>&) { return "87"; });
     host::AndroidBridge::SetAnswer("ObtainWifiInfo", [](const std::vector<std::string>&) { return "-61"; });
-    host::AndroidBridge::SetAnswer("getAndroidIMEI", [](const std::vector<std::string>&) { return "35-2090"; });
+    host::AndroidBridge::SetAnswer("getAndroidIMEI",
+                                   [](const std::vector<std::string>&) { return "35-2090"; });
     EXPECT_EQ(JARUtility::monitorBatteryLevel(), 87);
     EXPECT_EQ(JARUtility::ObtainWifiInfo(), -61);
     EXPECT_EQ(JARUtility::getAndroidIMEI(), "35-2090");
@@ -121,7 +124,8 @@ TEST_F(ChannelBase, TheAccountLogoutAsksTheChannelOnlyWhenItCanLogOut) {
     MwsdkGameHandler::Sdk = std::move(owned);
     Proxy<UserProxy>().UserLogout();
     EXPECT_EQ(adapter.calls, std::vector<std::string>{"logout"});
-    EXPECT_FALSE(Heard(NotificationConstant::SHOW_LOADING_GAME_DATA)) << "the channel's callback logs out later";
+    EXPECT_FALSE(Heard(NotificationConstant::SHOW_LOADING_GAME_DATA))
+        << "the channel's callback logs out later";
 
     adapter.canLogout = false;
     Proxy<UserProxy>().isSuperLogin = true;

@@ -40,7 +40,8 @@ protected:
         entry.serverId = 3;
         entry.serverName = "逍遥谷";
         entry.serverPort = server.Port();
-        Proxy<HttpRequestServerListProxy>().httpRequestServerListSuccess(realm::ListService::ListJson({entry}));
+        Proxy<HttpRequestServerListProxy>().httpRequestServerListSuccess(
+            realm::ListService::ListJson({entry}));
         ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::SHOW_LOGIN_VIEW); }));
         facade->heard.clear();
     }
@@ -64,11 +65,12 @@ TEST_F(GameServerLogin, TheAccountLoginSendsItsFieldsAndOpensRoleSelection) {
     desk.IssueToken("demo", "tok");
     Login("demo", "tok");
     ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
-    EXPECT_EQ(Stream(), (Bytes{0x00, 0x00, 0x00, 0x1A, 0xEE, 0x03, 0x04, 0x00, 0x64, 0x65, 0x6D, 0x6F,
-                               0x03, 0x00, 0x74, 0x6F, 0x6B, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x64,
-                               0x65, 0x76, 0x01, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(Stream(), (Bytes{0x00, 0x00, 0x00, 0x1A, 0xEE, 0x03, 0x04, 0x00, 0x64, 0x65,
+                               0x6D, 0x6F, 0x03, 0x00, 0x74, 0x6F, 0x6B, 0x00, 0x00, 0x00,
+                               0x00, 0x03, 0x00, 0x64, 0x65, 0x76, 0x01, 0x00, 0x00, 0x00}));
     const auto names = facade->Names();
-    EXPECT_EQ(names, (std::vector<std::string>{"USER_CREATE_OR_VERIFY_SUCCESS", "ENTER_SELECT_OR_CREATE_ROLE_UI"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"USER_CREATE_OR_VERIFY_SUCCESS", "ENTER_SELECT_OR_CREATE_ROLE_UI"}));
     const UserPo* po = Proxy<UserProxy>().userPo();
     ASSERT_NE(po, nullptr);
     EXPECT_EQ(po->id, 10001);
@@ -114,8 +116,9 @@ TEST_F(GameServerLogin, WithAChannelAdapterTheTokenLoginIsSentAndTheAnswerTokenK
     ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
     const auto sent = server.ReceivedWithId(ProtocolIn::CMD_LOGIN_TOKEN);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (Bytes{0x10, 0x04, 0x02, 0x00, 'u', '1', 0x02, 0x00, 'a', 't', 0x02, 0x00, 'p', 'w', 0x02,
-                              0x00, 'd', 'v', 0x02, 0x00, 'c', 'h', 0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(sent[0], (Bytes{0x10, 0x04, 0x02, 0x00, 'u',  '1',  0x02, 0x00, 'a',  't',
+                              0x02, 0x00, 'p',  'w',  0x02, 0x00, 'd',  'v',  0x02, 0x00,
+                              'c',  'h',  0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
     EXPECT_FALSE(ReceivedCommand(ProtocolIn::CMD_CREATE_USER));
     EXPECT_TRUE(Logged("----------连接游戏服务器回调，开始Token回调: "));
 }
@@ -197,6 +200,25 @@ TEST_F(GameServerLogin, NoSecretOfTheLoginReachesTheLogOrTheSettingsStore) {
     EXPECT_EQ(stored.find("pw-5521"), std::string::npos);
     EXPECT_EQ(stored.find("tok-7f3a9"), std::string::npos);
     EXPECT_EQ(LoginCredentials::RememberedPassword("demo").Reveal(), "pw-5521");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServerLogin, TheLoginCarriesTheStoredGraphicsQuality) {
+    host::Prefs::SetInt(SettingModel::KEY_QUALITY, 3);
+    Proxy<SettingProxy>().initData();
+    desk.IssueToken("demo", "tok");
+    Login("demo", "tok");
+    ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
+    const auto requests = desk.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].quality, 3);
+    EXPECT_EQ(requests[0].deviceId, "dev");
+    host::Prefs::DeleteKey(SettingModel::KEY_QUALITY);
+    Proxy<SettingProxy>().initData();
+    EXPECT_EQ(Proxy<SettingProxy>().settingModel.iQuality, 1) << "the default without a stored value";
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ protected:
         engine->Scenes().DontDestroyOnLoad(http);
         UIRoot::Build();
         facade = std::make_unique<LoginFacade>();
-        logSubscription = host::Log::Subscribe(
-            [this](const std::string& message, const std::string&, host::LogType) { logs.push_back(message); });
+        logSubscription = host::Log::Subscribe([this](const std::string& message, const std::string&,
+                                                      host::LogType) { logs.push_back(message); });
         const CommandManager::Registration decoders[] = {&Message::UserMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         clock.Advance(1.0);
@@ -167,8 +167,9 @@ protected:
     }
     std::string DialogText() const {
         MessageBoxView* view = MessageBox::messageBoxView();
-        return view && view->txtDetailMsg && view->GetGameObject().ActiveInHierarchy() ? view->txtDetailMsg->text
-                                                                                       : std::string();
+        return view && view->txtDetailMsg && view->GetGameObject().ActiveInHierarchy()
+                   ? view->txtDetailMsg->text
+                   : std::string();
     }
     void ClickDialogOk() {
         MessageBoxView* view = MessageBox::messageBoxView();

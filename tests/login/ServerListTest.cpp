@@ -18,7 +18,8 @@ TEST(ServerStateTypeTest, MapsTheListStatesToTheClientStates) {
                                          {2, ServerStateType::MAINTAIN}, {3, ServerStateType::BUSY},
                                          {4, ServerStateType::HIDDEN},   {5, ServerStateType::NORMAL},
                                          {-1, ServerStateType::NORMAL},  {99, ServerStateType::NORMAL}};
-    for (const auto& [server, client] : cases) EXPECT_EQ(ServerStateType::getClientType(server), client) << server;
+    for (const auto& [server, client] : cases)
+        EXPECT_EQ(ServerStateType::getClientType(server), client) << server;
     EXPECT_EQ(ServerStateType::GetServerStateDesc(0), "正常");
     EXPECT_EQ(ServerStateType::GetServerStateDesc(1), "维护");
     EXPECT_EQ(ServerStateType::GetServerStateDesc(2), "忙碌");
@@ -106,7 +107,8 @@ protected:
 
 TEST_F(ServerListFetch, AFirstLaunchOffersAndStoresTheFirstServer) {
     Fetch();
-    ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::HTTP_RESPONSE_OF_REQUEST_SERVER_LIST); }));
+    ASSERT_TRUE(
+        FramesUntil([this] { return Heard(NotificationConstant::HTTP_RESPONSE_OF_REQUEST_SERVER_LIST); }));
     ASSERT_NE(Offered(), nullptr);
     EXPECT_EQ(Offered()->nServerID, 5);
     const auto names = facade->Names();

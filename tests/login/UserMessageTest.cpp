@@ -16,10 +16,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 void Append(Bytes& bytes, std::initializer_list<std::uint8_t> more) { bytes.insert(bytes.end(), more); }
 void Int32(Bytes& bytes, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 void Int64(Bytes& bytes, std::int64_t v) {
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> (8 * i)));
 }
 void Text(Bytes& bytes, const std::string& text) {
     bytes.push_back(static_cast<std::uint8_t>(text.size()));
@@ -60,8 +62,9 @@ TEST(UserMessageRecords, ReadTheirFieldsInWireOrder) {
     EXPECT_EQ(brief.clan, 3);
     EXPECT_EQ(brief.roleLv, 45);
     EXPECT_EQ(brief.roleGendar, 2);
-    EXPECT_EQ((std::vector<std::int32_t>{brief.BodyID, brief.HorseID, brief.WingID, brief.WeaponID, brief.DressBodyID,
-                                         brief.DressHorseID, brief.DressWingID, brief.DressWeaponID, brief.DressFaceID}),
+    EXPECT_EQ((std::vector<std::int32_t>{brief.BodyID, brief.HorseID, brief.WingID, brief.WeaponID,
+                                         brief.DressBodyID, brief.DressHorseID, brief.DressWingID,
+                                         brief.DressWeaponID, brief.DressFaceID}),
               (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(record.token.Reveal(), "tk");
     EXPECT_EQ(record.circleUrl, "http://circle.example/");
@@ -109,8 +112,8 @@ TEST(UserPoTest, LevelAndLookChangesReachEveryBriefOfTheRole) {
     for (int i : {0, 2}) {
         const RoleBriefVO& b = po.listRoleBriefVo[static_cast<std::size_t>(i)];
         EXPECT_EQ(b.roleLv, 50);
-        EXPECT_EQ((std::vector<std::int32_t>{b.BodyID, b.DressFaceID, b.HorseID, b.WingID, b.WeaponID, b.DressBodyID,
-                                             b.DressHorseID, b.DressWingID, b.DressWeaponID}),
+        EXPECT_EQ((std::vector<std::int32_t>{b.BodyID, b.DressFaceID, b.HorseID, b.WingID, b.WeaponID,
+                                             b.DressBodyID, b.DressHorseID, b.DressWingID, b.DressWeaponID}),
                   (std::vector<std::int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19}));
     }
     EXPECT_EQ(po.listRoleBriefVo[1], before.listRoleBriefVo[1]);
@@ -173,10 +176,14 @@ TEST_F(UserMessageDecoders, AccountAnswersShowTheirDialogs) {
         bool logsOut;
     };
     const Case cases[] = {
-        {2, "Account or password is not correct!", false}, {3, "服务器维护，请稍候", true},
-        {4, "你已被管理员封号", false},                     {5, "SDK验证失败，请重新登录！", true},
-        {6, "账号登录超时，请重新登录！", true},            {101, "抱歉，您未取得先行服测试资格", false},
-        {102, "账号在其他地方登陆，您被迫下线", true},      {0, "", false},
+        {2, "Account or password is not correct!", false},
+        {3, "服务器维护，请稍候", true},
+        {4, "你已被管理员封号", false},
+        {5, "SDK验证失败，请重新登录！", true},
+        {6, "账号登录超时，请重新登录！", true},
+        {101, "抱歉，您未取得先行服测试资格", false},
+        {102, "账号在其他地方登陆，您被迫下线", true},
+        {0, "", false},
         {7, "", false},
     };
     for (const Case& c : cases) {
@@ -184,7 +191,8 @@ TEST_F(UserMessageDecoders, AccountAnswersShowTheirDialogs) {
         MessageBox::Hide();
         ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
         Feed(&Message::UserMessage::CreateAndCheckUserAccount, AccountAnswer(c.result, 1));
-        EXPECT_EQ(DialogText(), c.text) << int(c.result) << ": the dialog outlives the logout's screen cleaning";
+        EXPECT_EQ(DialogText(), c.text)
+            << int(c.result) << ": the dialog outlives the logout's screen cleaning";
         if (*c.text) {
             EXPECT_EQ(DialogTitle(), "系统提示");
         }
@@ -203,7 +211,8 @@ TEST_F(UserMessageDecoders, AccountAnswersShowTheirDialogs) {
 TEST_F(UserMessageDecoders, AnAcceptedAccountWithoutRolesOpensAnEmptyRoleSelection) {
     NetMgr::Instance().isHeartBeatRoleLogin = true;
     Feed(&Message::UserMessage::CreateAndCheckUserAccount, AccountAnswer(1, 0));
-    EXPECT_EQ(facade->Names(), (std::vector<std::string>{"USER_CREATE_OR_VERIFY_SUCCESS", "ENTER_SELECT_OR_CREATE_ROLE_UI"}));
+    EXPECT_EQ(facade->Names(),
+              (std::vector<std::string>{"USER_CREATE_OR_VERIFY_SUCCESS", "ENTER_SELECT_OR_CREATE_ROLE_UI"}));
     const UserPo* body = facade->Last(NotificationConstant::USER_CREATE_OR_VERIFY_SUCCESS)->BodyAs<UserPo>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->id, 77);
@@ -227,14 +236,19 @@ TEST_F(UserMessageDecoders, RoleLoginResultsShowTheirTips) {
         std::uint8_t result;
         const char* tip;  // "" : none
     };
-    const Case cases[] = {{2, "该角色已经在线，请稍候再试试"}, {3, "维护状态， 不是白名单不能进入游戏！"},
-                          {5, "角色被封停"},                  {7, "角色被封停"},
-                          {8, "角色数据异常,无法登陆！"},     {9, "玩家正在登陆，请稍候再试试"},
-                          {6, ""},                            {12, ""}};
+    const Case cases[] = {{2, "该角色已经在线，请稍候再试试"},
+                          {3, "维护状态， 不是白名单不能进入游戏！"},
+                          {5, "角色被封停"},
+                          {7, "角色被封停"},
+                          {8, "角色数据异常,无法登陆！"},
+                          {9, "玩家正在登陆，请稍候再试试"},
+                          {6, ""},
+                          {12, ""}};
     for (const Case& c : cases) {
         PopTips::ResetForTests();
         Feed(&Message::UserMessage::RoleLogin, {c.result});
-        EXPECT_EQ(Tips(), *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{}) << int(c.result);
+        EXPECT_EQ(Tips(), *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{})
+            << int(c.result);
         EXPECT_TRUE(Logged("--------登录错误 result:" + std::to_string(c.result))) << int(c.result);
         EXPECT_FALSE(NetMgr::Instance().isHeartBeatRoleLogin);
     }
@@ -332,7 +346,8 @@ TEST_F(UserMessageDecoders, BanNoticesOfTypesOneAndFiveLeadBackToLogin) {
         facade->heard.clear();
         // 1700000000 s: 2023-11-14 22:13:20 UTC
         Feed(&Message::UserMessage::RoleLegal, {type, 0x80, 0xE2, 0xCF, 0xAA, 0x06});
-        EXPECT_EQ(DialogText(), "您的User_Legal" + std::to_string(type) + "请联系客服，封禁时间：截止到2023/11/14 22:13:20");
+        EXPECT_EQ(DialogText(), "您的User_Legal" + std::to_string(type) +
+                                    "请联系客服，封禁时间：截止到2023/11/14 22:13:20");
         EXPECT_EQ(DialogTitle(), "");
         const bool closes = type != 3;
         EXPECT_EQ(Logged("---------被封号 关闭socket"), closes) << int(type);
