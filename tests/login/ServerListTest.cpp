@@ -220,6 +220,22 @@ TEST_F(ServerListFetch, WithoutANetworkTheDialogComesWithoutARetry) {
     EXPECT_EQ(service.Requests().size(), 2u);
 }
 
+TEST_F(ServerListFetch, AnAnswerThatArrivesWhileAParseRunsIsDropped) {
+    ListService::Server first;
+    first.serverId = 21;
+    ListService::Server second;
+    second.serverId = 22;
+    proxy().httpRequestServerListSuccess(ListService::ListJson({first}));
+    // Until the poll has taken the first result the parse counts as running, done or not.
+    EXPECT_TRUE(proxy().ParseRunning());
+    proxy().httpRequestServerListSuccess(ListService::ListJson({second}));
+    ASSERT_TRUE(FramesUntil([this] { return Offered() != nullptr; }));
+    EXPECT_EQ(Offered()->nServerID, 21);
+    ASSERT_EQ(proxy().serverInfoVOs()->size(), 1u);
+    EXPECT_EQ(proxy().GetServerInfoById(22), nullptr);
+    EXPECT_FALSE(proxy().ParseRunning());
+}
+
 TEST_F(ServerListFetch, TheListOutlivesALogoutReset) {
     Fetch();
     ASSERT_TRUE(FramesUntil([this] { return Offered() != nullptr; }));
