@@ -6,6 +6,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/GameServerProxy.h"
+#include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
 #include "login/UserMessage.h"
@@ -24,8 +26,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"HttpRequestServerListProxy", kModel},
-    {"GameServerProxy", kModel},
     {"PhoneInforProxy", kModel},
     {"NoticeProxy", kModel},
 };
@@ -54,8 +54,10 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<HttpRequestServerListProxy>();
     AddPlaceholderProxies(catalog, kProxies);
-    catalog.AddProxy<UserProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<GameServerProxy>();
+    catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<LoadingSceneMediator>();
