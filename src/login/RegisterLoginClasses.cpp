@@ -10,10 +10,12 @@
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
+#include "login/MwsdkGameHandler.h"
 #include "login/UserMessage.h"
 #include "login/UserProxy.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
+#include "host/mvc/Facade.h"
 
 namespace {
 
@@ -63,9 +65,17 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LoadingSceneMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
-    // What the role model tells the login road; the adapters' level-up call and the account's role
-    // list come with the login model.
+    // What the role model tells the login road: the store channel hears of a level-up, and the
+    // account's role list keeps the new level for role selection.
     RoleNeighbours::Login& login = RoleNeighbours::Get().login;
+    login.roleUpgrade = [] {
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
+    };
+    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
+        host::Facade* facade = host::Facade::Current();
+        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
+    };
     login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
     login.awardDiamond = [](std::int32_t amount, const std::string& source) {
         TalkingDataUtil::awardDiamond(amount, source);
