@@ -1,52 +1,175 @@
-// The realm executable: the loopback game server that the client's --connect option talks to.
-// It prints the port it listens on and answers heartbeats until interrupted.
+// The realm executable: the loopback game server that the client talks to, with the server-list
+// and notice service, the HTTPS auth and test-account services and, when told, the resource host.
+// It prints where each listens and runs until interrupted.
 
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "realm/AuthService.h"
 #include "realm/GameServer.h"
+#include "realm/ListService.h"
+#include "realm/LoginDesk.h"
 #include "realm/ResourceServer.h"
+#include "realm/TlsServer.h"
+
+using realm::ListService;
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
+
+constexpr const char* kUsage =
+    "usage: realm [options]\n"
+    "  --port N                 the game server listens on N (default: a port chosen by the system)\n"
+    "  --answer-for SECONDS     stop answering heartbeats after that long\n"
+    "  --resources DIR          also serve DIR over HTTP as the resource host, logging each request\n"
+    "  --list-port N            the server-list and notice service's primary port (default: chosen)\n"
+    "  --list-fallback-port N   its fallback port (default: chosen)\n"
+    "  --list-fault WHERE:PAGE:FAULT\n"
+    "                           WHERE primary|fallback, PAGE list|notice, FAULT fail=N|stall|notjson|empty\n"
+    "  --notice TITLE=CONTENT   a notice of the notice page (repeatable)\n"
+    "  --notice-eject           the notice page asks for the board to open by itself\n"
+    "  --auth-port N            the HTTPS auth and test-account port (default: chosen)\n"
+    "  --ca-file FILE           write the realm's certificate (PEM) there, for the client's http.caFile\n"
+    "  --sign-in-file FILE      write the demo account's sign-in credential there (mode 0600)\n"
+    "  --test-account NAME:PASSWORD  an account of the test-account service (repeatable)\n"
+    "  --accept-channel CHANNEL:TOKEN:UID  a channel login the auth service accepts (repeatable)\n"
+    "  --allow-super-login      answer the super login 1028\n"
+    "  --login-queue P[,P...]   queue the next account login: these places, one a second, then the answer\n";
+
+bool Number(const std::string& text, long long low, long long high, long long& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, rc] = std::from_chars(text.data(), end, value);
+    return !text.empty() && rc == std::errc() && stop == end && value >= low && value <= high;
+}
+
+std::vector<std::string> Split(const std::string& text, char mark, std::size_t parts) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (out.size() + 1 < parts) {
+        const std::size_t next = text.find(mark, at);
+        if (next == std::string::npos) break;
+        out.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    out.push_back(text.substr(at));
+    return out;
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "realm: " << problem << "\n" << kUsage;
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint16_t port = 0;
+    std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
     double answerFor = -1;
-    std::string resources;
+    std::string resources, caFile, signInFile;
+    bool allowSuper = false, noticeEject = false;
+    std::vector<ListService::Notice> notices;
+    std::vector<std::pair<std::string, std::string>> testAccounts;
+    std::vector<std::vector<std::string>> channels;
+    std::vector<std::uint32_t> queue;
+    struct Fault {
+        ListService::Side side;
+        ListService::Page page;
+        ListService::Script script;
+    };
+    std::vector<Fault> faults;
+
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--resources" && i + 1 < argc) {
+        const bool hasValue = i + 1 < argc;
+        auto portOption = [&](std::uint16_t& into) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, 0, 65535, value)) {
+                std::cerr << "realm: " << arg << " needs a port number from 0 to 65535, not '" << text
+                          << "'\n";
+                return false;
+            }
+            into = static_cast<std::uint16_t>(value);
+            return true;
+        };
+        if (arg == "--resources" && hasValue) {
             resources = argv[++i];
-        } else if ((arg == "--answer-for" || arg == "--port") && i + 1 < argc) {
+        } else if (arg == "--answer-for" && hasValue) {
             const std::string text = argv[++i];
             const char* end = text.data() + text.size();
-            if (arg == "--answer-for") {
-                auto [stop, rc] = std::from_chars(text.data(), end, answerFor);
-                if (text.empty() || rc != std::errc() || stop != end || answerFor < 0) {
-                    std::cerr << "realm: --answer-for needs a number of seconds, not '" << text << "'\n";
-                    return 2;
-                }
-            } else {
-                int value = -1;
-                auto [stop, rc] = std::from_chars(text.data(), end, value);
-                if (text.empty() || rc != std::errc() || stop != end || value < 0 || value > 65535) {
-                    std::cerr << "realm: --port needs a port number from 0 to 65535, not '" << text << "'\n";
-                    return 2;
-                }
-                port = static_cast<std::uint16_t>(value);
+            auto [stop, rc] = std::from_chars(text.data(), end, answerFor);
+            if (text.empty() || rc != std::errc() || stop != end || answerFor < 0) {
+                std::cerr << "realm: --answer-for needs a number of seconds, not '" << text << "'\n";
+                return 2;
             }
+        } else if (arg == "--port" && hasValue) {
+            if (!portOption(port)) return 2;
+        } else if (arg == "--list-port" && hasValue) {
+            if (!portOption(listPort)) return 2;
+        } else if (arg == "--list-fallback-port" && hasValue) {
+            if (!portOption(fallbackPort)) return 2;
+        } else if (arg == "--auth-port" && hasValue) {
+            if (!portOption(authPort)) return 2;
+        } else if (arg == "--ca-file" && hasValue) {
+            caFile = argv[++i];
+        } else if (arg == "--sign-in-file" && hasValue) {
+            signInFile = argv[++i];
+        } else if (arg == "--allow-super-login") {
+            allowSuper = true;
+        } else if (arg == "--notice-eject") {
+            noticeEject = true;
+        } else if (arg == "--notice" && hasValue) {
+            const auto parts = Split(argv[++i], '=', 2);
+            if (parts.size() != 2) return Usage("--notice needs TITLE=CONTENT");
+            notices.push_back({parts[0], parts[1], static_cast<std::int32_t>(notices.size() + 1), 0, 0});
+        } else if (arg == "--test-account" && hasValue) {
+            const auto parts = Split(argv[++i], ':', 2);
+            if (parts.size() != 2 || parts[0].empty()) return Usage("--test-account needs NAME:PASSWORD");
+            testAccounts.emplace_back(parts[0], parts[1]);
+        } else if (arg == "--accept-channel" && hasValue) {
+            const auto parts = Split(argv[++i], ':', 3);
+            if (parts.size() != 3 || parts[0].empty() || parts[1].empty() || parts[2].empty())
+                return Usage("--accept-channel needs CHANNEL:TOKEN:UID");
+            channels.push_back(parts);
+        } else if (arg == "--login-queue" && hasValue) {
+            for (const std::string& place : Split(argv[++i], ',', 1000)) {
+                long long value = 0;
+                if (!Number(place, 0, 0x7FFFFFFF, value))
+                    return Usage("--login-queue needs places like 3,2,1");
+                queue.push_back(static_cast<std::uint32_t>(value));
+            }
+        } else if (arg == "--list-fault" && hasValue) {
+            const auto parts = Split(argv[++i], ':', 3);
+            Fault fault{ListService::Side::Primary, ListService::Page::List, {}};
+            bool ok = parts.size() == 3 && (parts[0] == "primary" || parts[0] == "fallback") &&
+                      (parts[1] == "list" || parts[1] == "notice");
+            if (ok) {
+                fault.side = parts[0] == "primary" ? ListService::Side::Primary : ListService::Side::Fallback;
+                fault.page = parts[1] == "list" ? ListService::Page::List : ListService::Page::Notice;
+                long long times = 0;
+                if (parts[2] == "stall")
+                    fault.script.stall = true;
+                else if (parts[2] == "notjson")
+                    fault.script.notJson = true;
+                else if (parts[2] == "empty")
+                    fault.script.emptyList = true;
+                else if (parts[2].rfind("fail=", 0) == 0 && Number(parts[2].substr(5), 1, 1000000, times))
+                    fault.script.failTimes = static_cast<int>(times);
+                else
+                    ok = false;
+            }
+            if (!ok) return Usage("--list-fault needs WHERE:PAGE:FAULT");
+            faults.push_back(fault);
         } else {
-            std::cerr << "usage: realm [--port N] [--answer-for SECONDS] [--resources DIR]\n"
-                         "  --resources DIR       also serve DIR over HTTP, logging each request\n"
-                         "  --port N              listen on N (default: a port chosen by the system)\n"
-                         "  --answer-for SECONDS  stop answering heartbeats after that long\n";
+            std::cerr << kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -60,6 +183,45 @@ int main(int argc, char** argv) {
         return 1;
     }
     server.AnswerHeartbeats(true);
+    realm::LoginDesk desk;
+    desk.AllowSuperLogin(allowSuper);
+    desk.AttachTo(server);
+
+    std::shared_ptr<const realm::TlsIdentity> identity = realm::TlsIdentity::Make(error);
+    if (!identity) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
+    if (!caFile.empty() && !identity->WritePem(caFile, error)) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
+    realm::AuthService auth(desk);
+    auth.SetPrintRequests(true);
+    for (const auto& [name, password] : testAccounts) auth.AddTestAccount(name, password);
+    for (const auto& channel : channels) auth.AcceptChannelLogin(channel[0], channel[1], channel[2]);
+    if (!auth.Start(error, identity, authPort)) {
+        std::cerr << "realm: auth: " << error << "\n";
+        return 1;
+    }
+    if (!signInFile.empty() && !desk.WriteSignInFile(signInFile, "demo", error)) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
+
+    ListService list;
+    ListService::Server entry;
+    entry.serverPort = server.Port();
+    entry.authAddServerIp = auth.AuthUrl();
+    list.SetServers({entry});
+    list.SetNotices(notices, noticeEject ? 1 : 0);
+    for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
+    list.SetPrintRequests(true);
+    if (!list.Start(error, listPort, fallbackPort)) {
+        std::cerr << "realm: server list: " << error << "\n";
+        return 1;
+    }
+
     std::unique_ptr<realm::ResourceServer> resourceServer;
     if (!resources.empty()) {
         resourceServer = std::make_unique<realm::ResourceServer>(resources);
@@ -70,15 +232,29 @@ int main(int argc, char** argv) {
         }
         std::cout << "realm: resources on " << resourceServer->HostPort() << std::endl;
     }
+    std::cout << "realm: server list on 127.0.0.1:" << list.Port(ListService::Side::Primary)
+              << " fallback 127.0.0.1:" << list.Port(ListService::Side::Fallback) << std::endl;
+    std::cout << "realm: auth on " << auth.AuthUrl() << " test accounts on https://127.0.0.1:" << auth.Port()
+              << realm::AuthService::kAccountPath << std::endl;
+    if (!caFile.empty()) std::cout << "realm: certificate in " << caFile << std::endl;
+    if (!signInFile.empty()) std::cout << "realm: sign-in credential of demo in " << signInFile << std::endl;
     std::cout << "realm: game server listening on 127.0.0.1:" << server.Port() << std::endl;
+
+    if (!queue.empty()) desk.SetQueue(queue);
     int connections = 0;
     const auto started = std::chrono::steady_clock::now();
+    auto lastStep = started;
     while (!stopRequested) {
-        const std::chrono::duration<double> running = std::chrono::steady_clock::now() - started;
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> running = now - started;
         if (answerFor >= 0 && running.count() >= answerFor) {
             server.AnswerHeartbeats(false);
             std::cout << "realm: no longer answering heartbeats" << std::endl;
             answerFor = -1;
+        }
+        if (now - lastStep >= std::chrono::seconds(1)) {
+            lastStep = now;
+            desk.StepQueue();
         }
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(200));
         if (server.Connections() > connections) {
@@ -86,6 +262,8 @@ int main(int argc, char** argv) {
             std::cout << "realm: client connected (" << connections << ")" << std::endl;
         }
     }
+    list.Stop();
+    auth.Stop();
     if (resourceServer) resourceServer->Stop();
     server.Stop();
     std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "realm/Frames.h"
+
+namespace realm {
+
+class GameServer;
+
+// One role of an account as the account answer (1006) and the role list (1011) carry it.
+struct RoleBrief {
+    std::int64_t roleId = 0;
+    std::string roleName{};
+    std::int32_t clan = 0;
+    std::int32_t roleLv = 0;
+    std::int32_t roleGendar = 0;
+    std::int32_t bodyId = 0;
+    std::int32_t horseId = 0;
+    std::int32_t wingId = 0;
+    std::int32_t weaponId = 0;
+    std::int32_t dressBodyId = 0;
+    std::int32_t dressHorseId = 0;
+    std::int32_t dressWingId = 0;
+    std::int32_t dressWeaponId = 0;
+    std::int32_t dressFaceId = 0;
+};
+
+struct Account {
+    std::string iuid{};
+    std::int32_t userId = 0;
+    std::vector<RoleBrief> roles{};
+};
+
+// The game server's login desk: answers the account logins 1006 (account or sign-in token), 1040
+// (token of the auth service) and 1028 (super login, only when allowed) with the account answer
+// 1006, queues the account first when told (1008), and answers the role logoff 1011 with the
+// account's role list. A token is accepted only when the realm issued it for that account;
+// otherwise the answer is result 5. Tests script results, the queue and raw replies.
+class LoginDesk {
+public:
+    static constexpr std::int32_t kAccountLogin = 1006;
+    static constexpr std::int32_t kQueue = 1008;
+    static constexpr std::int32_t kRoleLogoff = 1011;
+    static constexpr std::int32_t kSuperLogin = 1028;
+    static constexpr std::int32_t kBanNotice = 1030;
+    static constexpr std::int32_t kTokenLogin = 1040;
+    static constexpr std::uint8_t kAccepted = 1;
+    static constexpr std::uint8_t kTokenRefused = 5;
+
+    // What the desk read of one login request, and what it answered.
+    struct LoginRequest {
+        std::int32_t commandId = 0;
+        std::string iuid{};
+        std::string token{};
+        std::string password{};                // 1040
+        std::string deviceId{};                // 1006, 1040
+        std::string channelId{};               // 1040
+        std::int32_t channel = 0;              // 1006
+        std::int32_t channleKey = 0;           // 1040
+        std::int32_t quality = 0;              // 1006, 1040
+        std::optional<std::uint8_t> result{};  // none when answered raw, or not at all
+    };
+
+    LoginDesk();
+
+    // The demo account "demo" with two roles.
+    static Account DemoAccount();
+
+    void AddAccount(Account account);
+    // A token the game server accepts in 1006 for that account (the test-account service and the
+    // sign-in credential issue these).
+    void IssueToken(const std::string& iuid, const std::string& token);
+    // A token the game server accepts in 1040 for that account (the auth service issues these).
+    void IssueAuthToken(const std::string& iuid, const std::string& token);
+    // A fresh random credential for the account's sign-in, accepted in 1006 as its token.
+    std::string IssueSignInCredential(const std::string& iuid);
+    // Writes {"playerId": iuid, "credential": ...} to the file with mode 0600 (replacing it).
+    bool WriteSignInFile(const std::filesystem::path& file, const std::string& iuid, std::string& error);
+
+    void AllowSuperLogin(bool allow);
+    // The results of the next account answers, one per login request, instead of the checks.
+    void ScriptResults(std::vector<std::uint8_t> results);
+    // The next request with this command id is answered with these bytes (sent as they are: a
+    // frame, several, or a broken one) instead of the answer.
+    void ScriptRawReply(std::int32_t commandId, Bytes raw);
+    // The next login is queued: 1008 with the first place is sent at once, the answer held; each
+    // StepQueue sends the next place, and after the last the held answer.
+    void SetQueue(std::vector<std::uint32_t> places);
+    // False when nothing was waiting.
+    bool StepQueue();
+    void SetCircleUrl(std::string url);
+
+    void AttachTo(GameServer& server);
+
+    std::vector<LoginRequest> Requests() const;
+
+    // A login request read from a payload (command id included); none when it is not one or is
+    // cut short.
+    static std::optional<LoginRequest> Parse(const Bytes& payload);
+
+    // Payloads (command id included) of the server's messages.
+    static Bytes AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,
+                               const std::string& token, const std::string& circleUrl);
+    static Bytes QueueNotice(std::uint32_t place);
+    static Bytes RoleList(const std::vector<RoleBrief>& roles);
+    static Bytes BanNotice(std::uint8_t type, std::uint32_t endSeconds);
+
+private:
+    void OnPayload(GameServer& server, const Bytes& payload);
+    std::uint8_t Check(const LoginRequest& request) const;
+    void OpenAccount(const std::string& iuid);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Account> accounts_;
+    std::multimap<std::string, std::string> tokens_;
+    std::multimap<std::string, std::string> authTokens_;
+    bool allowSuperLogin_ = false;
+    std::deque<std::uint8_t> scriptedResults_;
+    std::map<std::int32_t, std::deque<Bytes>> rawReplies_;
+    std::vector<std::uint32_t> queuePlaces_;
+    std::deque<std::uint32_t> queueLeft_;
+    std::optional<Bytes> heldAnswer_;
+    GameServer* heldFor_ = nullptr;
+    std::string circleUrl_;
+    std::optional<std::string> loggedIn_;
+    std::vector<LoginRequest> requests_;
+};
+
+}  // namespace realm

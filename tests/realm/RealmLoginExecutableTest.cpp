@@ -1,0 +1,118 @@
+// The realm executable's login services as the demo and the client's end-to-end tests start them.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "realm/Fetch.h"
+#include "realm/Process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
+constexpr auto kPatience = 60s;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedFor) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_login_exe";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ca = (dir / "ca.pem").string();
+    const std::string signIn = (dir / "sign-in.json").string();
+    test::Process realm(kBin + "realm",
+                        {"--ca-file", ca, "--sign-in-file", signIn, "--list-fault", "primary:list:fail=1",
+                         "--test-account", "alice:pw", "--notice", "开服=欢迎", "--notice-eject"});
+    ASSERT_TRUE(realm.Started());
+    std::smatch list, auth, game;
+    ASSERT_TRUE(realm.ReadUntil(
+        [&](const std::string& out, const std::string&) {
+            return std::regex_search(out, game,
+                                     std::regex("game server listening on 127\\.0\\.0\\.1:([0-9]+)"));
+        },
+        kPatience))
+        << realm.out << realm.err;
+    const std::string out = realm.out;
+    ASSERT_TRUE(std::regex_search(
+        out, list, std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)")));
+    ASSERT_TRUE(std::regex_search(
+        out, auth, std::regex("auth on (https://127\\.0\\.0\\.1:([0-9]+)/ServerAuth/verify)")));
+    const std::string primary = list[1], fallback = list[2], authUrl = auth[1], authPort = auth[2],
+                      gamePort = game[1];
+
+    const std::string query = "/CommonServerQOV/serverList?clientChannel=qov&&clientVersion=1.0.6";
+    EXPECT_EQ(test::Fetch("http://127.0.0.1:" + primary + query).status, 500);
+    const test::Fetched listed = test::Fetch("http://127.0.0.1:" + fallback + query);
+    ASSERT_EQ(listed.status, 200) << listed.error;
+    const nlohmann::json server = nlohmann::json::parse(listed.body).at("ServerList").at(0);
+    EXPECT_EQ(server.at("serverIp"), "127.0.0.1");
+    EXPECT_EQ(std::to_string(server.at("serverPort").get<int>()), gamePort);
+    EXPECT_EQ(server.at("authAddServerIp"), authUrl);
+    const nlohmann::json notices = nlohmann::json::parse(
+        test::Fetch("http://127.0.0.1:" + primary + "/CommonServerQOV/notice?channel=qov").body);
+    EXPECT_EQ(notices.at("isEject"), 1);
+    EXPECT_EQ(notices.at("list").at(0).at("title"), "开服");
+
+    const test::Fetched login = test::Fetch("https://127.0.0.1:" + authPort + "/GameLogin/login.jsp",
+                                            std::string("accName=alice&password=pw"), ca);
+    ASSERT_EQ(login.status, 200) << login.error;
+    EXPECT_EQ(nlohmann::json::parse(login.body).at("result"), "ok");
+
+    ASSERT_TRUE(
+        realm.ReadUntil([&](const std::string&,
+                            const std::string& err) { return Has(err, "POST /GameLogin/login.jsp -> 200"); },
+                        kPatience))
+        << realm.err;
+    EXPECT_TRUE(Has(realm.err, "realm: GET " + query + " -> 500 (server list 127.0.0.1:" + primary + ")"))
+        << realm.err;
+    EXPECT_TRUE(
+        Has(realm.err, "realm: GET " + query + " -> 200 (server list fallback 127.0.0.1:" + fallback + ")"))
+        << realm.err;
+
+    struct stat info {};
+    ASSERT_EQ(stat(signIn.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::ifstream in(signIn);
+    const std::string credential = nlohmann::json::parse(in).at("credential");
+    std::ifstream pem(ca);
+    const std::string caText((std::istreambuf_iterator<char>(pem)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(caText.rfind("-----BEGIN CERTIFICATE-----", 0), 0u);
+
+    realm.Signal(SIGTERM);
+    EXPECT_EQ(realm.Wait(kPatience), 0);
+    EXPECT_FALSE(Has(realm.out + realm.err, credential)) << "the credential is never printed";
+    EXPECT_FALSE(Has(realm.out + realm.err, "password=pw")) << "nor a posted form";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string told;
+    };
+    const Case cases[] = {
+        {{"--list-port", "x"}, "--list-port needs"},
+        {{"--auth-port", "70000"}, "--auth-port needs"},
+        {{"--list-fault", "primary:list:boom"}, "--list-fault needs"},
+        {{"--list-fault", "middle:list:stall"}, "--list-fault needs"},
+        {{"--login-queue", "3,x"}, "--login-queue needs"},
+        {{"--test-account", "nopassword"}, "--test-account needs"},
+        {{"--accept-channel", "a:b"}, "--accept-channel needs"},
+        {{"--notice", "no-content"}, "--notice needs"},
+    };
+    for (const Case& c : cases) {
+        test::Process realm(kBin + "realm", c.args);
+        ASSERT_TRUE(realm.Started());
+        EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[0];
+        EXPECT_TRUE(Has(realm.err, "realm: " + c.told)) << realm.err;
+    }
+}
+
+}  // namespace
