@@ -54,7 +54,7 @@ public:
         double connectTimeoutSeconds = 10;
         double totalTimeoutSeconds = 30;
         // PEM file of the authorities HTTPS servers are checked against; empty: the process default.
-        std::string caFile;
+        std::string caFile = {};
     };
 
     // One value of a form that may hold secrets: plain text or a Secret.

@@ -14,6 +14,9 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 // Subscribers run on the main thread. A message written on another thread waits in a queue until
 // the main thread calls Pump (the engine does so at the top of every frame); before a main thread
 // is bound, messages are delivered on the writer's thread.
+//
+// Every live Secret's value is masked in the message and the stack trace before any subscriber
+// sees them (Secret.h), so no subscriber (the log file, the console) can write one out.
 class Log {
 public:
     using Handler =

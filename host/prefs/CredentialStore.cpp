@@ -185,6 +185,14 @@ std::optional<Secret> CredentialStore::Get(const std::string& key) {
 
 bool CredentialStore::Set(const std::string& key, const Secret& value) {
     Store& store = TheStore();
+    try {
+        // The file is JSON, which holds UTF-8 text only; anything else is refused up front, so
+        // that one bad value cannot stop every later write.
+        (void)nlohmann::json::object({{key, value.Reveal()}}).dump();
+    } catch (const nlohmann::json::exception&) {
+        Log::Error("credentials: cannot store " + key + ": not UTF-8 text");
+        return false;
+    }
     store.values.insert_or_assign(key, value);
     std::string error;
     if (Persist(store, error)) return true;

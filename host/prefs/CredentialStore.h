@@ -33,7 +33,8 @@ public:
     // The value stored under the key; none when there is none.
     static std::optional<Secret> Get(const std::string& key);
     // False (and an error logged, without the value) when the file cannot be written; the value is
-    // then kept in memory only.
+    // then kept in memory only. Key and value are UTF-8 texts; another is refused (false, logged,
+    // nothing changed).
     static bool Set(const std::string& key, const Secret& value);
     // False when the key was not there or the file cannot be written.
     static bool Delete(const std::string& key);

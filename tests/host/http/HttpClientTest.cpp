@@ -222,3 +222,54 @@ TEST(HttpClientTest, DestroyingTheClientDropsWhatIsInFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpClientFormTest, FieldsAreFormEncodedAndJoined) {
+    struct Case {
+        host::HttpClient::Form fields;
+        std::string encoded;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"a", "1"}}, "a=1"},
+        {{{"channel", "qov"}, {"info", "{\"iuid\":\"\"}"}}, "channel=qov&info=%7B%22iuid%22%3A%22%22%7D"},
+        {{{"text", "你 a&b=c+~._-"}}, "text=%E4%BD%A0%20a%26b%3Dc%2B~._-"},
+        {{{"empty", ""}, {"", "x"}}, "empty=&=x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::HttpClient::EncodeForm(c.fields), c.encoded);
+
+    EXPECT_EQ(host::HttpClient::WithQuery("http://h/p", {{"a", "b c"}}), "http://h/p?a=b%20c");
+    EXPECT_EQ(host::HttpClient::WithQuery("http://h/p?x=1", {{"a", "b"}}), "http://h/p?x=1&a=b");
+    EXPECT_EQ(host::HttpClient::WithQuery("http://h/p", {}), "http://h/p");
+}
+
+TEST(HttpClientFormTest, GetWithAQuerySendsItOnTheRequestLine) {
+    LocalHttpServer server(LocalHttpServer::Response(200, "OK", "{}"));
+    TestClock clock;
+    host::HttpClient client(clock.Reader());
+    Outcome outcome;
+    client.Get(server.Url("/notice"), {{"channel", "qov"}, {"v", "1.0.6"}}, outcome.Callback());
+    ASSERT_TRUE(PollUntil(client, [&] { return outcome.calls > 0; }));
+    EXPECT_TRUE(outcome.result->ok);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("GET /notice?channel=qov&v=1.0.6 HTTP/1.1\r\n", 0), 0u) << requests[0];
+}
+
+TEST(HttpClientFormTest, ASecretFormPostsTheSameBodyAsAPlainOne) {
+    LocalHttpServer server(LocalHttpServer::Response(200, "OK", "ok"));
+    TestClock clock;
+    host::HttpClient client(clock.Reader());
+    Outcome outcome;
+    client.PostSecretForm(server.Url("/auth"), {{"channel", "qov"}, {"info", host::Secret("{\"token\":\"t&1\"}")}},
+                          outcome.Callback());
+    ASSERT_TRUE(PollUntil(client, [&] { return outcome.calls > 0; }));
+    EXPECT_TRUE(outcome.result->ok);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].substr(requests[0].find("\r\n\r\n") + 4),
+              "channel=qov&info=%7B%22token%22%3A%22t%261%22%7D");
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "host/system/SystemInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "host/prefs/Prefs.h"
+
+namespace {
+
+bool IsHex32(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("system_" + name);
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+TEST(SystemInfoTest, TheDeviceIdIsMadeOnceAndKeptInTheSettingsStore) {
+    const auto folder = FreshFolder("device");
+    std::string error;
+    ASSERT_TRUE(host::Prefs::Open(folder / "prefs.sqlite", error)) << error;
+    EXPECT_FALSE(host::Prefs::HasKey(host::SystemInfo::kDeviceIdKey));
+    const std::string id = host::SystemInfo::deviceUniqueIdentifier();
+    EXPECT_TRUE(IsHex32(id)) << id;
+    EXPECT_EQ(host::Prefs::GetString(host::SystemInfo::kDeviceIdKey), id);
+    EXPECT_EQ(host::SystemInfo::deviceUniqueIdentifier(), id);
+    host::Prefs::Close();
+
+    ASSERT_TRUE(host::Prefs::Open(folder / "prefs.sqlite", error)) << error;
+    EXPECT_EQ(host::SystemInfo::deviceUniqueIdentifier(), id) << "the same in the next run";
+    host::Prefs::Close();
+
+    ASSERT_TRUE(host::Prefs::Open(FreshFolder("other") / "prefs.sqlite", error)) << error;
+    const std::string another = host::SystemInfo::deviceUniqueIdentifier();
+    EXPECT_TRUE(IsHex32(another));
+    EXPECT_NE(another, id) << "drawn at random, not derived from the machine";
+    host::Prefs::Close();
+}
+
+TEST(SystemInfoTest, AStoredValueOfAnotherShapeIsReplaced) {
+    for (const char* stored : {"", "not-an-id", "0123456789ABCDEF0123456789ABCDEF"}) {
+        SCOPED_TRACE(stored);
+        host::Prefs::ResetForTests();
+        host::Prefs::SetString(host::SystemInfo::kDeviceIdKey, stored);
+        const std::string id = host::SystemInfo::deviceUniqueIdentifier();
+        EXPECT_TRUE(IsHex32(id)) << id;
+        EXPECT_EQ(host::Prefs::GetString(host::SystemInfo::kDeviceIdKey), id);
+    }
+    host::Prefs::ResetForTests();
+    host::Prefs::SetInt(host::SystemInfo::kDeviceIdKey, 5);
+    EXPECT_TRUE(IsHex32(host::SystemInfo::deviceUniqueIdentifier())) << "another kind reads as none";
+    host::Prefs::ResetForTests();
+}
+
+TEST(SystemInfoTest, TheApplicationVersionIsWhatTheExecutableSet) {
+    EXPECT_EQ(host::SystemInfo::applicationVersion(), host::SystemInfo::kDefaultVersion);
+    host::SystemInfo::SetApplicationVersion("1.0.6");
+    EXPECT_EQ(host::SystemInfo::applicationVersion(), "1.0.6");
+    host::SystemInfo::ResetForTests();
+    EXPECT_EQ(host::SystemInfo::applicationVersion(), host::SystemInfo::kDefaultVersion);
+}
+
+}  // namespace
