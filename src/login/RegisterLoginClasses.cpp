@@ -6,9 +6,13 @@
 #include "core/facade/PlaceholderRow.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
+#include "login/LoginQueueMediator.h"
+#include "login/NoticeMediator.h"
+#include "login/NoticeProxy.h"
 #include "login/RoleMessage.h"
 #include "login/UserMessage.h"
 #include "login/UserProxy.h"
+#include "login/YSDKLoginMediator.h"
 
 namespace {
 
@@ -24,7 +28,6 @@ const PlaceholderRow kProxies[] = {
     {"HttpRequestServerListProxy", kModel},
     {"GameServerProxy", kModel},
     {"PhoneInforProxy", kModel},
-    {"NoticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -33,12 +36,9 @@ const PlaceholderRow kMediators[] = {
     {"EnterGameMediator", kNone},
     {"ServerListMediator", kNone},
     {"UserLoginMediator", kNone},
-    {"YSDKLoginMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-    {"NoticeMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
-    {"LoginQueueMediator", kNone},
     {"PinchthefaceMediator", kModel},
 };
 
@@ -54,8 +54,12 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<UserProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddProxy<LoadingProxy>();
+    catalog.AddProxy<NoticeProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<LoadingSceneMediator>();
+    catalog.AddMediator<YSDKLoginMediator>();
+    catalog.AddMediator<NoticeMediator>();
+    catalog.AddMediator<LoginQueueMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
