@@ -214,6 +214,79 @@ bool LoginDesk::StepQueue() {
     return true;
 }
 
+void LoginDesk::ScriptRoleLoginResults(std::vector<std::uint8_t> results) {
+    std::lock_guard lock(mutex_);
+    scriptedRoleResults_.assign(results.begin(), results.end());
+}
+
+void LoginDesk::SetRoleServerId(std::uint32_t serverId) {
+    std::lock_guard lock(mutex_);
+    roleServerId_ = serverId;
+}
+
+void LoginDesk::OnRoleLoggedIn(RoleLoggedIn callback) {
+    std::lock_guard lock(mutex_);
+    roleLoggedIn_ = std::move(callback);
+}
+
+std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
+    std::lock_guard lock(mutex_);
+    return roleLogins_;
+}
+
+// The role login: int64 role id, then the login token. Accepted for a role of the account logged
+// in on this desk, with the token of that login.
+void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
+    RoleLoginRequest request;
+    bool complete = payload.size() >= 2 + 8;
+    if (complete) {
+        std::uint64_t role = 0;
+        for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
+        request.roleId = static_cast<std::int64_t>(role);
+        Bytes rest = {payload[0], payload[1]};
+        rest.insert(rest.end(), payload.begin() + 10, payload.end());
+        FieldReader in(rest);
+        request.token = in.String();
+        complete = in.ok();
+    }
+    std::optional<Bytes> raw;
+    Bytes answer;
+    RoleLoggedIn then;
+    Account account;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = rawReplies_.find(kRoleLogin); it != rawReplies_.end() && !it->second.empty()) {
+            raw = std::move(it->second.front());
+            it->second.pop_front();
+        } else {
+            const auto found = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+            bool owned = false;
+            if (found != accounts_.end())
+                for (const RoleBrief& brief : found->second.roles)
+                    owned = owned || brief.roleId == request.roleId;
+            std::uint8_t result =
+                complete && owned && request.token == sessionToken_ ? kAccepted : kRoleRefused;
+            if (!scriptedRoleResults_.empty()) {
+                result = scriptedRoleResults_.front();
+                scriptedRoleResults_.pop_front();
+            }
+            request.result = result;
+            answer = RoleLoginAnswer(result, roleServerId_);
+            if (result == kAccepted && found != accounts_.end() && roleLoggedIn_) {
+                then = roleLoggedIn_;
+                account = found->second;
+            }
+        }
+        roleLogins_.push_back(request);
+    }
+    if (raw) {
+        server.SendRaw(*raw);
+        return;
+    }
+    server.Send(answer);
+    if (then) then(server, account, request.roleId);
+}
+
 void LoginDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
@@ -264,6 +337,7 @@ std::uint8_t LoginDesk::Check(const LoginRequest& request) const {
 
 void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (id == kRoleLogin) return OnRoleLogin(server, payload);
     if (id != kAccountLogin && id != kTokenLogin && id != kSuperLogin && id != kRoleLogoff) return;
     std::vector<Bytes> sends;
     bool raw = false;
@@ -293,7 +367,10 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 request.result = result;
                 const auto account = accounts_.find(request.iuid);
                 const bool known = account != accounts_.end();
-                if (result == kAccepted && known) loggedIn_ = request.iuid;
+                if (result == kAccepted && known) {
+                    loggedIn_ = request.iuid;
+                    sessionToken_ = request.token;
+                }
                 Bytes answer = AccountAnswer(
                     result, known ? account->second.userId : 0,
                     result == kAccepted && known ? account->second.roles : std::vector<RoleBrief>{},
@@ -323,6 +400,11 @@ Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const s
 }
 
 Bytes LoginDesk::QueueNotice(std::uint32_t place) { return Payload(kQueue, Varint(place)); }
+
+Bytes LoginDesk::RoleLoginAnswer(std::uint8_t result, std::uint32_t serverId) {
+    return result == kAccepted ? Payload(kRoleLogin, Concat({{result}, Varint(serverId)}))
+                               : Payload(kRoleLogin, {result});
+}
 
 Bytes LoginDesk::RoleList(const std::vector<RoleBrief>& roles) {
     Bytes body;

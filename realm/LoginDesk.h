@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,11 +42,13 @@ struct Account {
 
 // The game server's login desk: answers the account logins 1006 (account or sign-in token), 1040
 // (token of the auth service) and 1028 (super login, only when allowed) with the account answer
-// 1006, queues the account first when told (1008), and answers the role logoff 1011 with the
-// account's role list. A token is accepted only when the realm issued it for that account;
+// 1006, queues the account first when told (1008), answers the role login 1002 of one of the
+// logged-in account's roles with the login's token, and the role logoff 1011 with the account's
+// role list. A token is accepted only when the realm issued it for that account;
 // otherwise the answer is result 5. Tests script results, the queue and raw replies.
 class LoginDesk {
 public:
+    static constexpr std::int32_t kRoleLogin = 1002;
     static constexpr std::int32_t kAccountLogin = 1006;
     static constexpr std::int32_t kQueue = 1008;
     static constexpr std::int32_t kRoleLogoff = 1011;
@@ -54,6 +57,8 @@ public:
     static constexpr std::int32_t kTokenLogin = 1040;
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kTokenRefused = 5;
+    // The role login's refusal of a role or token that does not match ("already online").
+    static constexpr std::uint8_t kRoleRefused = 2;
 
     // What the desk read of one login request, and what it answered.
     struct LoginRequest {
@@ -68,6 +73,16 @@ public:
         std::int32_t quality = 0;              // 1006, 1040
         std::optional<std::uint8_t> result{};  // none when answered raw, or not at all
     };
+
+    // What the desk read of one role login, and what it answered.
+    struct RoleLoginRequest {
+        std::int64_t roleId = 0;
+        std::string token{};
+        std::optional<std::uint8_t> result{};
+    };
+    // Runs on the server's reader thread after an accepted role login was answered, so that the
+    // role's own messages can follow the answer.
+    using RoleLoggedIn = std::function<void(GameServer& server, const Account& account, std::int64_t roleId)>;
 
     LoginDesk();
 
@@ -97,10 +112,17 @@ public:
     // False when nothing was waiting.
     bool StepQueue();
     void SetCircleUrl(std::string url);
+    // The results of the next role logins instead of the check (2 to 9 refuse; 1 answers the
+    // server id as well).
+    void ScriptRoleLoginResults(std::vector<std::uint8_t> results);
+    // The server id an accepted role login answers (1 by default).
+    void SetRoleServerId(std::uint32_t serverId);
+    void OnRoleLoggedIn(RoleLoggedIn callback);
 
     void AttachTo(GameServer& server);
 
     std::vector<LoginRequest> Requests() const;
+    std::vector<RoleLoginRequest> RoleLogins() const;
 
     // A login request read from a payload (command id included); none when it is not one or is
     // cut short.
@@ -110,11 +132,14 @@ public:
     static Bytes AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,
                                const std::string& token, const std::string& circleUrl);
     static Bytes QueueNotice(std::uint32_t place);
+    // 1002: the result, and the server id after result 1.
+    static Bytes RoleLoginAnswer(std::uint8_t result, std::uint32_t serverId);
     static Bytes RoleList(const std::vector<RoleBrief>& roles);
     static Bytes BanNotice(std::uint8_t type, std::uint32_t endSeconds);
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
+    void OnRoleLogin(GameServer& server, const Bytes& payload);
     std::uint8_t Check(const LoginRequest& request) const;
     void OpenAccount(const std::string& iuid);
 
@@ -131,6 +156,11 @@ private:
     GameServer* heldFor_ = nullptr;
     std::string circleUrl_;
     std::optional<std::string> loggedIn_;
+    std::string sessionToken_;
+    std::deque<std::uint8_t> scriptedRoleResults_;
+    std::uint32_t roleServerId_ = 1;
+    RoleLoggedIn roleLoggedIn_;
+    std::vector<RoleLoginRequest> roleLogins_;
     std::vector<LoginRequest> requests_;
 };
 

@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/GameServerProxy.h"
+#include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
 #include "login/LoginQueueMediator.h"
@@ -25,8 +27,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"HttpRequestServerListProxy", kModel},
-    {"GameServerProxy", kModel},
     {"PhoneInforProxy", kModel},
 };
 
@@ -51,8 +51,10 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<HttpRequestServerListProxy>();
     AddPlaceholderProxies(catalog, kProxies);
-    catalog.AddProxy<UserProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<GameServerProxy>();
+    catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
     catalog.AddProxy<NoticeProxy>();
     AddPlaceholderMediators(catalog, kMediators);

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "settings/SettingProxy.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"NoviceProxy", kModel},
     {"FocusMonsterProxy", kModel},
-    {"SettingProxy", kModel},
     {"SystemOpenProxy", kModel},
     {"ElfProxy", kNone},
 };
@@ -48,6 +48,7 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterSettingsClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<SettingProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);

@@ -204,6 +204,59 @@ TEST(RealmLoginDesk, AnswersTheRoleLogoffWithTheAccountsRoles) {
             " 00 00 00 00 00 00 00 00"));
 }
 
+TEST(RealmLoginDesk, AnswersTheRoleLoginOfTheLoggedInAccountsRoleWithItsToken) {
+    // 1002 of role 5 with "tok".
+    const Bytes roleFive = Hex("00 00 00 0F EA 03 05 00 00 00 00 00 00 00 03 00 74 6F 6B");
+    // 1002 of role 5 with "bad", of role 9 with "tok".
+    const Bytes badToken = Hex("00 00 00 0F EA 03 05 00 00 00 00 00 00 00 03 00 62 61 64");
+    const Bytes otherRole = Hex("00 00 00 0F EA 03 09 00 00 00 00 00 00 00 03 00 74 6F 6B");
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        Bytes request;
+        std::vector<std::uint8_t> scripted;
+        Bytes answer;
+    };
+    const Case cases[] = {
+        {"accepted", true, roleFive, {}, Hex("00 00 00 04 EA 03 01 07")},
+        {"another token", true, badToken, {}, Hex("00 00 00 03 EA 03 02")},
+        {"another account's role", true, otherRole, {}, Hex("00 00 00 03 EA 03 02")},
+        {"before the account login", false, roleFive, {}, Hex("00 00 00 03 EA 03 02")},
+        {"cut short", true, Hex("00 00 00 05 EA 03 05 00 00"), {}, Hex("00 00 00 03 EA 03 02")},
+        {"scripted", true, roleFive, {8}, Hex("00 00 00 03 EA 03 08")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk d;
+        d.desk.AddAccount(SmallDemo());
+        d.desk.IssueToken("demo", "tok");
+        d.desk.SetRoleServerId(7);
+        d.desk.ScriptRoleLoginResults(c.scripted);
+        std::vector<std::int64_t> hooked;
+        d.desk.OnRoleLoggedIn(
+            [&](realm::GameServer& server, const realm::Account& account, std::int64_t roleId) {
+                EXPECT_EQ(account.iuid, "demo");
+                hooked.push_back(roleId);
+                server.Send(realm::Payload(17000));  // the role's own messages follow the answer
+            });
+        test::RawGameClient client(d.server.Port());
+        if (c.loggedIn) {
+            client.Send(kDemoLogin);
+            client.ReadFrame();
+        }
+        client.Send(c.request);
+        EXPECT_EQ(client.ReadFrame(), c.answer);
+        if (c.answer[6] == 1) {
+            EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 02 68 42"));
+            EXPECT_EQ(hooked, std::vector<std::int64_t>{5});
+        } else {
+            EXPECT_TRUE(hooked.empty());
+        }
+        ASSERT_EQ(d.desk.RoleLogins().size(), 1u);
+        EXPECT_EQ(d.desk.RoleLogins()[0].result, c.answer[6]);
+    }
+}
+
 TEST(RealmLoginDesk, SpellsTheServersOtherMessages) {
     EXPECT_EQ(LoginDesk::QueueNotice(300), Hex("F0 03 AC 02"));
     EXPECT_EQ(LoginDesk::BanNotice(5, 1700000000), Hex("06 04 05 80 E2 CF AA 06"));

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 
 namespace {
@@ -21,7 +22,6 @@ const PlaceholderRow kProxies[] = {
     {"TakeUIScenePhotoProxy", kModel},
     {"TakePhotoProxy", kModel},
     {"RankProxy", kModel},
-    {"CircleProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -42,6 +42,7 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterCircleClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<CircleProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "host/scene/Component.h"
-#include "login/channels/ISDKInterface.h"
+#include "login/channels/SDKInterface.h"
 
 // PLACEHOLDER of every store-channel adapter: it carries the adapter's class name and records the
-// calls made on it (name and argument), answering each with the channel-less fallback. The
+// calls made on the operations start-up and the login road reach (name and argument), answering
+// each with the channel-less fallback; the rest keep the base's defaults. The
 // adapters themselves are not built yet.
-class PlaceholderSdkAdapter : public ISDKInterface {
+class PlaceholderSdkAdapter : public SDKInterface {
 public:
     explicit PlaceholderSdkAdapter(std::string className) : className_(std::move(className)) {}
 

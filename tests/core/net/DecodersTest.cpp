@@ -120,9 +120,12 @@ TEST_F(LoginDecoders, SwitchTheHeartbeatWithoutASocket) {
     };
     const Case cases[] = {
         {&Message::UserMessage::RoleLogin, {0x01, 0x07}, true},
-        {&Message::UserMessage::CreateAndCheckUserAccount, {}, false},
-        {&Message::UserMessage::CreateRole, {}, true},
-        {&Message::UserMessage::RoleLogout, {}, false},
+        // accepted: user 1, no roles, empty token and texts
+        {&Message::UserMessage::CreateAndCheckUserAccount,
+         {0x01, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false},
+        {&Message::UserMessage::CreateRole, {0x01}, true},
+        {&Message::UserMessage::RoleLogout, {0x00, 0x00}, false},
         {&Message::UserMessage::RoleLogin, {0x04}, false},  // the account is gone: no change
     };
     for (const Case& c : cases) {

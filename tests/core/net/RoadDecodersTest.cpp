@@ -86,10 +86,12 @@ TEST_F(RoadDecoders, LoginRepliesSwitchTheHeartbeat) {
     };
     const Case cases[] = {
         {realm::Payload(1002, {0x01, 0x07}), true},  // role login accepted, server id 7
-        {realm::Payload(1006), false},               // account login
-        {realm::Payload(1007), true},                // role created
-        {realm::Payload(1011), false},               // role logged off
-        {realm::Payload(1007), true},
+        // account login accepted: user 1, no roles, empty token and texts
+        {realm::Payload(1006, {0x01, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         false},
+        {realm::Payload(1007, {0x01}), true},        // role created
+        {realm::Payload(1011, {0x00, 0x00}), false},  // role logged off, no roles listed
+        {realm::Payload(1007, {0x01}), true},
         {realm::Payload(1008, {0x03}), false},  // third in the login queue
     };
     for (const Case& c : cases) {

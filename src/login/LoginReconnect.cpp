@@ -1,0 +1,16 @@
+#include "login/LoginReconnect.h"
+
+#include "host/mvc/Facade.h"
+#include "login/UserPersistentDataVO.h"
+#include "role/RoleInfoProxy.h"
+
+ReconnectSources LoginReconnectSources() {
+    ReconnectSources sources;
+    sources.roleId = []() -> std::int64_t {
+        host::Facade* facade = host::Facade::Current();
+        RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+        return role ? role->roleBaseInfo().roleid : 0;
+    };
+    sources.loginToken = [] { return UserPersistentDataVO::token().Reveal(); };
+    return sources;
+}
