@@ -7,6 +7,7 @@
 
 #include "ClientOptions.h"
 #include "DevOverlays.h"
+#include "DumpAccount.h"
 #include "ClientScreens.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
@@ -100,7 +101,10 @@ int RunConnect(const ClientOptions& options) {
         wasConnected = connected;
         return !interrupted && (endAt < 0 || clock.Now() < endAt);
     });
-    if (options.dumpUi) DumpOpenScreens(std::cout);
+    if (options.dumpUi) {
+        DumpOpenScreens(std::cout);
+        DumpAccount(std::cout);
+    }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
@@ -12,7 +13,11 @@
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
 #include "login/RoleMessage.h"
+#include "login/RootLoginMediator.h"
+#include "login/ServerListMediator.h"
+#include "login/ULVTempUserSystem.h"
 #include "login/UserMessage.h"
+#include "login/UserLoginMediator.h"
 #include "login/UserProxy.h"
 #include "login/YSDKLoginMediator.h"
 
@@ -32,10 +37,6 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
-    {"RootLoginMediator", kNone},
-    {"EnterGameMediator", kNone},
-    {"ServerListMediator", kNone},
-    {"UserLoginMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
@@ -51,6 +52,8 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
+    // The account system of a build without a store channel: the test accounts.
+    ULVTempUserSystem::Install();
     catalog.AddProxy<HttpRequestServerListProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<GameServerProxy>();
@@ -59,6 +62,10 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NoticeProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<LoadingSceneMediator>();
+    catalog.AddMediator<RootLoginMediator>();
+    catalog.AddMediator<EnterGameMediator>();
+    catalog.AddMediator<ServerListMediator>();
+    catalog.AddMediator<UserLoginMediator>();
     catalog.AddMediator<YSDKLoginMediator>();
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();

@@ -33,7 +33,7 @@ TEST_F(LoginQueue, ThePanelShowsThePlayersAheadAndFollowsEachNewCount) {
     }
     BaseUIView* open = UIManager::GetUI(LoginQueueView::kAssetName);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->layer, CanvasLayerOption::Game);
+    EXPECT_EQ(open->GetGameObject().Parent(), &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject());
     // A panel already up takes the new count in the same frame.
     Say(NotificationConstant::SHOW_LOGIN_QUEUE, std::int32_t{7});
     EXPECT_EQ(Panel()->numText->text, "前面有 7 玩家在等待登录，请稍候！");

@@ -39,8 +39,9 @@ protected:
     // or (for a request that shows nothing) both requests' answers are in and some frames passed.
     void Open(std::int32_t type, std::size_t requests = 1) {
         Say(NotificationConstant::GameNotice_OPEN, type);
-        ASSERT_TRUE(service.WaitForRequests(requests, kPatience));
-        ASSERT_TRUE(FramesUntil([&] { return Board() != nullptr || !Tips().empty() || handled_(); }));
+        ASSERT_TRUE(FramesUntil([&] {
+            return service.Requests().size() >= requests && (Board() != nullptr || !Tips().empty() || handled_());
+        }));
         Frames(5);
     }
     NoticeGameView* Board() { return Mediator().View(); }
@@ -80,7 +81,8 @@ TEST_F(NoticeBoard, WhenTheBoardOpensFollowsTheKindOfRequestAndIsEject) {
         EXPECT_EQ(Tips(), c.tips);
         if (Board()) {
             EXPECT_EQ(Board()->Items().size(), static_cast<std::size_t>(c.notices));
-            EXPECT_EQ(UIManager::GetUI(NoticeGameView::kAssetName)->layer, CanvasLayerOption::Loading);
+            EXPECT_EQ(Board()->GetGameObject().Parent(),
+                      &UIManager::GetCanvasLayer(CanvasLayerOption::Loading)->GetGameObject());
             // The confirm button closes the board.
             Board()->btn_Ensure->onClick.Invoke();
             Frames(2);
@@ -145,11 +147,13 @@ TEST_F(NoticeBoard, AnOpenWithoutAKindAsksForNothing) {
 }
 
 TEST_F(NoticeBoard, ItemsStackDownwardsByTheirTextsPreferredHeights) {
-    // The item template's fonts give a body line 50 high and a title line 20 high.
-    service.SetNotices({{"第一", "一\n二", 1, 0, 0}, {"第二", "三", 2, 0, 0}}, 1);
-    Open(1);
-    ASSERT_NE(Board(), nullptr);
-    const std::vector<NoticeItem*> items = Board()->Items();
+    // The board at rest (no show animation), laid out as an answer would be. The item template's
+    // fonts give a body line 50 high and a title line 20 high.
+    auto* board = dynamic_cast<NoticeGameView*>(
+        UIManager::ShowUI("UI/Notice/notice", CanvasLayerOption::Loading, false, false, false));
+    ASSERT_NE(board, nullptr);
+    board->showNotice({{"第一", "一\n二", 1, 0, 0}, {"第二", "三", 2, 0, 0}});
+    const std::vector<NoticeItem*> items = board->Items();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_NEAR(items[0]->content->PreferredHeight(), 100, 0.01);
     EXPECT_NEAR(items[1]->content->PreferredHeight(), 50, 0.01);
@@ -157,9 +161,11 @@ TEST_F(NoticeBoard, ItemsStackDownwardsByTheirTextsPreferredHeights) {
     EXPECT_NEAR(items[0]->GetTransform().Position().y, 89, 0.01);
     EXPECT_NEAR(items[1]->GetTransform().Position().y, -61, 0.01);
     EXPECT_NEAR(items[0]->GetTransform().Position().x, -300, 0.01);
-    const glm::vec2 size = Board()->content->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta;
+    EXPECT_EQ(items[0]->GetTransform().LocalScale(), glm::vec3(1, 1, 1));
+    const glm::vec2 size = board->content->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta;
     EXPECT_NEAR(size.x, 700, 0.01);
     EXPECT_NEAR(size.y, 281, 0.01);
+    EXPECT_NEAR(board->PosY, 251, 0.01);
 }
 
 TEST_F(NoticeBoard, ABackslashNInTheTitleBreaksTheLineAndStaysInTheBody) {
