@@ -44,13 +44,18 @@ T* Proxy() {
 
 }  // namespace
 
-void EnterGameView::Start() {
-    DeclaredView::Start();
-    if (btnEnterGame) btnEnterGame->onClick.AddListener([this] { BtnEnterGameOnClick(); });
-    if (btnChangeServer)
+void EnterGameView::BindButtons() {
+    // Bound when the screen is handed over, so a press in its first frame is not lost.
+    if (btnEnterGame) {
+        btnEnterGame->onClick.RemoveAllListeners();
+        btnEnterGame->onClick.AddListener([this] { BtnEnterGameOnClick(); });
+    }
+    if (btnChangeServer) {
+        btnChangeServer->onClick.RemoveAllListeners();
         btnChangeServer->onClick.AddListener([this] {
             if (changeServerOnClick) changeServerOnClick();
         });
+    }
 }
 
 void EnterGameView::BtnEnterGameOnClick() {
@@ -116,6 +121,7 @@ void EnterGameMediator::showView() {
 
 void EnterGameMediator::showViewCall(EnterGameView& view) {
     view_ = &view;
+    view.BindButtons();
     view.changeServerOnClick = [this] { changeServerOnClick(); };
     if (MwsdkGameHandler::Sdk) {
         view.enterGameOnClick = [this] { sdkLoginOnClick(); };

@@ -49,9 +49,7 @@ public:
     }
 
     void BtnEnterGameOnClick();
-
-protected:
-    void Start() override;
+    void BindButtons();
 };
 
 // Shows the offered server and starts the login: with a store channel, the channel's proof goes to

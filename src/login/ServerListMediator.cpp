@@ -13,9 +13,9 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
-void ServerGroupView::Start() {
-    DeclaredView::Start();
+void ServerGroupView::Bind() {
     if (!toggle) return;
+    toggle->onValueChanged.RemoveAllListeners();
     toggle->onValueChanged.AddListener([this](bool on) {
         if (on && selected) selected(groupId);
     });
@@ -30,9 +30,9 @@ void ServerGroupView::OnEnable() {
     parent->GetOrAddComponent<host::ToggleGroup>().Register(*toggle);
 }
 
-void ServerItemView::Start() {
-    DeclaredView::Start();
+void ServerItemView::Bind() {
     if (!btnSelected) return;
+    btnSelected->onClick.RemoveAllListeners();
     btnSelected->onClick.AddListener([this] {
         if (selected) selected(serverId);
     });
@@ -46,9 +46,9 @@ void ServerItemView::updateServerName(std::int32_t id, const std::string& name, 
     imgState->sprite = SpriteLoader::LoadSprite(kStateAtlas, sprite).value_or(host::Sprite{kStateAtlas, sprite});
 }
 
-void ServerListView::Start() {
-    DeclaredView::Start();
+void ServerListView::Bind() {
     if (!btnClose) return;
+    btnClose->onClick.RemoveAllListeners();
     btnClose->onClick.AddListener([this] {
         if (closeOnClick) closeOnClick();
     });
@@ -91,6 +91,7 @@ void ServerListMediator::OnSelectNewServer() {
                                if (!view) return;
                                view_ = view;
                                view->closeOnClick = [this] { closeOnClick(); };
+                               view->Bind();
                                showServerGroupList();
                            });
 }
@@ -127,6 +128,7 @@ ServerGroupView* ServerListMediator::createServerGroup(std::int32_t groupId) {
     }
     group->DeclareWidgets();
     group->selected = [this](std::int32_t id) { createServerList(id); };
+    group->Bind();
     view->serverGroupViewDic[groupId] = group;
     group->txtServerGroupName->text = servers->front().strGroupName;
     group->groupId = groupId;
@@ -150,6 +152,7 @@ void ServerListMediator::createServerList(std::int32_t groupId) {
         }
         item->GetGameObject().SetActive(true);
         item->selected = [this](std::int32_t id) { selectServer(id); };
+        item->Bind();
         item->updateServerName(server.nServerID, server.strServerName, server.nStatus);
     }
 }

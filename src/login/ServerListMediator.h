@@ -35,8 +35,10 @@ public:
         };
     }
 
+    // The cell's handlers, bound when the cell is made.
+    void Bind();
+
 protected:
-    void Start() override;
     void OnEnable() override;
 };
 
@@ -61,9 +63,7 @@ public:
     }
 
     void updateServerName(std::int32_t id, const std::string& name, std::int32_t state);
-
-protected:
-    void Start() override;
+    void Bind();
 };
 
 // The server list screen: groups on one side, the servers of the chosen group on the other.
@@ -86,9 +86,7 @@ public:
     }
 
     std::vector<std::string> PreLoadAtlas() override { return {"SpriteSheet/login_ui"}; }
-
-protected:
-    void Start() override;
+    void Bind();
 };
 
 // Keeps the last list by group and lets the player pick a server of it.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -104,6 +105,9 @@ protected:
         Frame();
     }
     void TearDown() override {
+        // What the client logged helps to read a failure.
+        if (HasFailure())
+            for (const std::string& line : log) std::cerr << "  log: " << line << "\n";
         facade.reset();
         engine.reset();
         host::Log::Unsubscribe(logSubscription);
