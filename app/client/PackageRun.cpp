@@ -10,6 +10,7 @@
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "assets/QOVStartup.h"
+#include "core/http/HttpUtility.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
 #include "host/bundle/BundleRegistry.h"
@@ -88,7 +89,10 @@ int RunPackage(const ClientOptions& options) {
     MainLoop::SetSteps(std::move(steps));
 
     engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene, [](host::Scene&) {
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
+        host::GameObject& main = host::GameObject::Create("Main");
+        main.AddComponent<MainLoop>();
+        // The login road's web requests: the server list, the notices, the authentication.
+        main.AddComponent<HttpUtility>();
         host::GameObject::Create("QOVStartup").AddComponent<QOVStartup>();
     });
     host::GameObject& callbacks = host::GameObject::Create("SDKCallback");
