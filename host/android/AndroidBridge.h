@@ -17,9 +17,9 @@ namespace host {
 // error log and the query returns the caller's fallback.
 //
 // Calls back: the Android side sends a message (object, method, text) from any thread; messages
-// wait in a queue until the main thread calls DeliverMessages (the frame does, through the game's
-// callback receiver), which hands each to the receiver registered under its object name, in the
-// order sent.
+// wait in a queue until the main thread calls DeliverMessages (every frame step of the engine
+// does, after the main-thread queue; not while the application is paused), which hands each to the
+// receiver registered under its object name, in the order sent.
 class AndroidBridge {
 public:
     struct Call {

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <cctype>
 
 #include <cstring>
 #include <deque>
@@ -36,6 +37,13 @@ std::mutex& DefaultCaMutex() {
 std::string& DefaultCa() {
     static auto* path = new std::string;  // never destroyed: clients may outlive static destructors
     return *path;
+}
+
+bool IsHttps(const std::string& url) {
+    if (url.size() < 8) return false;
+    std::string scheme = url.substr(0, 8);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "https://";
 }
 
 std::string Trimmed(std::string text) {
@@ -149,7 +157,10 @@ void HttpClient::Shared::Run(const Options& options) {
                 curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
                 // Plain web requests only: no file:, ftp: or other schemes, also not by redirect.
                 curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-                curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+                // A request that started encrypted stays encrypted: a redirect may not carry its
+                // body or its answer over plain HTTP.
+                curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                 IsHttps(transfer->url) ? "https" : "http,https");
                 curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
                 curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
                 curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,

@@ -40,7 +40,8 @@ std::vector<std::string> LocalIpv4Addresses();
 // HTTPS: the server's certificate chain and host name are always verified; there is no switch to
 // turn that off. The trusted authorities are those of the CA file in the options, else the
 // process's CA file (SetDefaultCaFile, the executable's "http.caFile" setting), else the system's.
-// A certificate that does not verify fails the request with libcurl's reason.
+// A certificate that does not verify fails the request with libcurl's reason. A request that starts on
+// HTTPS follows redirects only to HTTPS addresses.
 //
 // Nothing here writes to the log. Form values that are Secrets are revealed only into the request
 // body; they stay live while the request runs, so a failure text that echoed one is masked too.
@@ -97,7 +98,9 @@ public:
         std::uint64_t received = 0;
         std::uint64_t total = 0;
         // 0 to 1; 0 while the size is unknown.
-        double Fraction() const { return total ? static_cast<double>(received) / static_cast<double>(total) : 0; }
+        double Fraction() const {
+            return total ? static_cast<double>(received) / static_cast<double>(total) : 0;
+        }
     };
 
     // `now` reads seconds on the clock that total time-outs are measured on.

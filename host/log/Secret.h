@@ -4,11 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <version>
+#if defined(__cpp_lib_format)
+#include <format>
+#endif
 
 namespace host {
 
 // A text that must not be seen: a password, a token, a credential. It never prints its value:
-// operator<< and Masked() give the mask, and there is no conversion to std::string. The one place
+// operator<<, std::format (where the library has it), a log line built with + and Masked() all give
+// the mask, and there is no conversion to std::string. The one place
 // that must send the value (a request body, a login message) asks for it with Reveal().
 //
 // While at least one Secret holds a value, that value is "live": every line written to the host's
@@ -33,6 +38,9 @@ public:
 
     friend bool operator==(const Secret& a, const Secret& b) { return a.Reveal() == b.Reveal(); }
     friend std::ostream& operator<<(std::ostream& out, const Secret& secret);
+    // So that "token=" + secret, written into a log line, shows the mask.
+    friend std::string operator+(const std::string& text, const Secret&) { return text + std::string(kMask); }
+    friend std::string operator+(const Secret&, const std::string& text) { return std::string(kMask) + text; }
 
     // The text with every live value (and its form-encoded spelling) replaced by the mask, the
     // longest values first. What Log and UserLines do to each line.
@@ -55,3 +63,12 @@ private:
 };
 
 }  // namespace host
+
+#if defined(__cpp_lib_format)
+template <>
+struct std::formatter<host::Secret> : std::formatter<std::string_view> {
+    auto format(const host::Secret&, std::format_context& context) const {
+        return std::formatter<std::string_view>::format(host::Secret::kMask, context);
+    }
+};
+#endif

@@ -152,8 +152,13 @@ std::optional<std::map<std::string, Secret>> ParseStore(const std::string& text)
 bool CredentialStore::Open(const std::filesystem::path& file, std::string& error) {
     Store& store = TheStore();
     store = Store{};
-    if (!MakePrivateFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), error))
+    // Narrowing the working folder behind the caller's back would surprise; the store wants a folder
+    // named for it.
+    if (!file.has_parent_path()) {
+        error = "the credential file " + file.string() + " needs a folder of its own";
         return false;
+    }
+    if (!MakePrivateFolder(file.parent_path(), error)) return false;
     std::optional<std::string> text = ReadPrivateFile(file, error);
     if (!text) return false;
     std::optional<std::map<std::string, Secret>> values = ParseStore(*text);

@@ -25,7 +25,8 @@ public:
     // Opens (or makes) the file. Its folder is made with mode 0700, or narrowed to 0700 when it
     // exists with a wider mode; the file is narrowed to 0600 likewise. A file that cannot be read as
     // a store is moved aside to "<file>.unreadable" (and logged, without its contents) and the store
-    // starts empty. False, with the reason, when the folder or the file cannot be made private.
+    // starts empty. False, with the reason, when the folder or the file cannot be made private, when
+    // the path has no folder part, or when the file is a link (links are not followed).
     static bool Open(const std::filesystem::path& file, std::string& error);
     static void Close();
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "host/android/AndroidBridge.h"
 #include "host/log/Log.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
@@ -108,6 +109,7 @@ void Engine::FrameStep() {
     Log::Pump();
     if (paused_) return;
     DrainPosted();
+    AndroidBridge::DeliverMessages();
     StartPending();
     FixedSteps();
     UpdatePhase();

@@ -23,7 +23,8 @@ class GameObject;
 //
 // One frame step, in order:
 //  1. the clocks (real time from the clock, scaled by the time scale; the frame counter);
-//  2. the log messages and the main-thread queue (results handed over by other threads);
+//  2. the log messages, the main-thread queue (results handed over by other threads) and the
+//     Android side's messages (AndroidBridge);
 //  3. Start for components that have not started;
 //  4. the fixed steps due (FixedUpdate, then the tasks waiting for a fixed step);
 //  5. Start for components added since, then Update, then the frame callbacks;

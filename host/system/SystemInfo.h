@@ -20,7 +20,8 @@ public:
     // The device's unique identifier: 32 lower-case hexadecimal digits drawn at random the first
     // time it is asked for, then kept in the settings store (Prefs, key kDeviceIdKey) so that it is
     // the same in every run on this device. It identifies the installation, not the player, and is
-    // no secret. Main thread only (it uses the settings store).
+    // no secret. Ask after the settings store is opened (before, it lives in memory and the id would
+    // not outlast the run). Main thread only (it uses the settings store).
     static std::string deviceUniqueIdentifier();
     static constexpr const char* kDeviceIdKey = "host.deviceUniqueIdentifier";
 

@@ -68,6 +68,7 @@ TEST_F(HttpsTest, TheServerIsTrustedOnlyThroughItsCaFileAndItsName) {
         {"the system's authorities do not know it", served, "", "", false},
         {"another certificate's CA file", served, (folder / "other.pem").string(), "", false},
         {"trusted, but made out for another name", elsewhere, (folder / "elsewhere.pem").string(), "", false},
+        {"a CA file that does not exist", served, (folder / "missing.pem").string(), "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +119,25 @@ TEST_F(HttpsTest, ASecretFormGoesOnlyIntoTheEncryptedBodyAndIsLiveUntilTheAnswer
     EXPECT_EQ(requests[0].rfind("POST /GameLogin/login.jsp HTTP/1.1\r\n", 0), 0u) << requests[0];
     EXPECT_THAT(requests[0], HasSubstr("Content-Type: application/x-www-form-urlencoded"));
     EXPECT_THAT(requests[0], ::testing::EndsWith("\r\n\r\naccName=demo&password=p%40ss%20word%261"));
+}
+
+TEST_F(HttpsTest, ARedirectNeverTakesAnEncryptedRequestOntoPlainHttp) {
+    const auto folder = Folder("redirect");
+    TestCertificate served("realm", "IP:127.0.0.1");
+    served.WritePem(folder / "ca.pem");
+    LocalHttpServer plain(LocalHttpServer::Response(200, "OK", "plain"));
+    LocalHttpsServer secure(served, "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + plain.Url("/stolen") +
+                                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    host::HttpClient client(Clock(), host::HttpClient::Options{10, 30, (folder / "ca.pem").string()});
+    const auto result = RunOne(client, [&](auto done) {
+        client.PostSecretForm(secure.Url("/auth"), {{"info", host::Secret("token-in-the-body")}},
+                              std::move(done));
+    });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->ok);
+    EXPECT_FALSE(result->error.empty());
+    EXPECT_EQ(secure.Requests().size(), 1u);
+    EXPECT_TRUE(plain.Requests().empty()) << "the body never went out in the clear";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ TEST(SecretTest, NeverPrintsItsValueButRevealsItOnRequest) {
     std::ostringstream out;
     out << "token=" << secret << ";";
     EXPECT_EQ(out.str(), "token=******;");
+    EXPECT_EQ("token=" + secret + ";", "token=******;") << "a log line built with +";
+    EXPECT_EQ(secret + std::string(" sent"), "****** sent");
     EXPECT_EQ(host::Secret::Masked(), "******");
     EXPECT_EQ(secret.Reveal(), "hunter2-token");
     EXPECT_FALSE(secret.empty());

@@ -168,6 +168,13 @@ TEST_F(CredentialStoreTest, AValueThatCannotBeWrittenIsKeptInMemoryAndReported) 
     EXPECT_EQ(logged.find("held-in-memory"), std::string::npos) << logged;
 }
 
+TEST_F(CredentialStoreTest, APathWithoutAFolderIsRefusedRatherThanNarrowingTheWorkingFolder) {
+    std::string error;
+    EXPECT_FALSE(host::CredentialStore::Open("credentials.json", error));
+    EXPECT_EQ(error, "the credential file credentials.json needs a folder of its own");
+    EXPECT_TRUE(host::CredentialStore::Path().empty());
+}
+
 TEST_F(CredentialStoreTest, BeforeOpenTheStoreLivesInMemory) {
     EXPECT_TRUE(host::CredentialStore::Path().empty());
     EXPECT_TRUE(host::CredentialStore::Set("demo", host::Secret("x")));
