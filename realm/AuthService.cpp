@@ -1,7 +1,5 @@
 #include "realm/AuthService.h"
 
-#include <openssl/rand.h>
-
 #include <nlohmann/json.hpp>
 
 #include "realm/LoginDesk.h"
@@ -10,18 +8,6 @@
 namespace realm {
 
 namespace {
-
-std::string FreshToken() {
-    std::uint8_t random[16];
-    if (RAND_bytes(random, sizeof random) != 1) return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string token;
-    for (std::uint8_t byte : random) {
-        token += kHex[byte >> 4];
-        token += kHex[byte & 15];
-    }
-    return token;
-}
 
 std::string Refusal(const char* reason) {
     return nlohmann::ordered_json{{"success", "false"}, {"reason", reason}}.dump();
@@ -124,7 +110,7 @@ std::string AuthService::Authenticate(const std::map<std::string, std::string>& 
         if (uid.empty()) return Refusal("1");
         if (banned_.contains(uid)) return Refusal("2");
     }
-    const std::string token = FreshToken();
+    const std::string token = LoginDesk::RandomToken();
     desk_.IssueAuthToken(uid, token);
     return nlohmann::ordered_json{{"success", "true"}, {"uid", uid}, {"token", token}}.dump();
 }
@@ -145,7 +131,7 @@ std::string AuthService::LogIn(const std::map<std::string, std::string>& form) {
         if (!known)
             return nlohmann::ordered_json{{"uid", ""}, {"result", "账号或密码错误"}, {"token", ""}}.dump();
     }
-    const std::string token = FreshToken();
+    const std::string token = LoginDesk::RandomToken();
     desk_.IssueToken(name->second, token);
     return nlohmann::ordered_json{{"uid", name->second}, {"result", "ok"}, {"token", token}}.dump();
 }

@@ -18,8 +18,9 @@ ListService::ListService() {
 
 ListService::~ListService() { Stop(); }
 
-bool ListService::Start(std::string& error, std::uint16_t primaryPort, std::uint16_t fallbackPort) {
-    return services_[0]->Start(error, primaryPort) && services_[1]->Start(error, fallbackPort);
+bool ListService::Start(std::string& error, std::uint16_t primaryPort, std::uint16_t fallbackPort,
+                        std::shared_ptr<const TlsIdentity> tls) {
+    return services_[0]->Start(error, primaryPort, tls) && services_[1]->Start(error, fallbackPort, tls);
 }
 
 void ListService::Stop() {

@@ -14,6 +14,8 @@
 
 namespace realm {
 
+class TlsIdentity;
+
 // The server-list and notice service, on a primary and a fallback port of 127.0.0.1 (the client's
 // serverList ports): "/CommonServerQOV/serverList" answers the list of game servers, with each
 // server's socket address and its auth address; "/CommonServerQOV/notice" the notice page. Tests
@@ -63,8 +65,9 @@ public:
     ListService(const ListService&) = delete;
     ListService& operator=(const ListService&) = delete;
 
-    // Port 0: the system picks one.
-    bool Start(std::string& error, std::uint16_t primaryPort = 0, std::uint16_t fallbackPort = 0);
+    // Port 0: the system picks one. With an identity both ports speak HTTPS.
+    bool Start(std::string& error, std::uint16_t primaryPort = 0, std::uint16_t fallbackPort = 0,
+               std::shared_ptr<const TlsIdentity> tls = nullptr);
     void Stop();
     std::uint16_t Port(Side side) const;
 

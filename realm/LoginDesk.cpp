@@ -131,16 +131,21 @@ void LoginDesk::OpenAccount(const std::string& iuid) {
     accounts_[iuid] = Account{iuid, 20001 + static_cast<std::int32_t>(accounts_.size()), {}};
 }
 
-std::string LoginDesk::IssueSignInCredential(const std::string& iuid) {
+std::string LoginDesk::RandomToken() {
     std::uint8_t random[16];
     if (RAND_bytes(random, sizeof random) != 1) return {};
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string credential;
+    std::string token;
     for (std::uint8_t byte : random) {
-        credential += kHex[byte >> 4];
-        credential += kHex[byte & 15];
+        token += kHex[byte >> 4];
+        token += kHex[byte & 15];
     }
-    IssueToken(iuid, credential);
+    return token;
+}
+
+std::string LoginDesk::IssueSignInCredential(const std::string& iuid) {
+    std::string credential = RandomToken();
+    if (!credential.empty()) IssueToken(iuid, credential);
     return credential;
 }
 
@@ -236,19 +241,25 @@ std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
 
 // The role login: int64 role id, then the login token. Accepted for a role of the account logged
 // in on this desk, with the token of that login.
-void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
+std::optional<LoginDesk::RoleLoginRequest> LoginDesk::ParseRoleLogin(const Bytes& payload) {
+    if (CommandIdOf(payload) != kRoleLogin || payload.size() < 2 + 8) return std::nullopt;
     RoleLoginRequest request;
-    bool complete = payload.size() >= 2 + 8;
-    if (complete) {
-        std::uint64_t role = 0;
-        for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
-        request.roleId = static_cast<std::int64_t>(role);
-        Bytes rest = {payload[0], payload[1]};
-        rest.insert(rest.end(), payload.begin() + 10, payload.end());
-        FieldReader in(rest);
-        request.token = in.String();
-        complete = in.ok();
-    }
+    std::uint64_t role = 0;
+    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
+    request.roleId = static_cast<std::int64_t>(role);
+    Bytes rest = {payload[0], payload[1]};
+    rest.insert(rest.end(), payload.begin() + 10, payload.end());
+    FieldReader in(rest);
+    request.token = in.String();
+    if (!in.ok()) return std::nullopt;
+    return request;
+}
+
+void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
+    const std::optional<RoleLoginRequest> parsed = ParseRoleLogin(payload);
+    // A request cut short is recorded with what could be read: nothing.
+    RoleLoginRequest request = parsed.value_or(RoleLoginRequest{});
+    const bool complete = parsed.has_value();
     std::optional<Bytes> raw;
     Bytes answer;
     RoleLoggedIn then;

@@ -95,6 +95,8 @@ public:
     void IssueToken(const std::string& iuid, const std::string& token);
     // A token the game server accepts in 1040 for that account (the auth service issues these).
     void IssueAuthToken(const std::string& iuid, const std::string& token);
+    // 32 random hexadecimal digits (none when the system gives no randomness).
+    static std::string RandomToken();
     // A fresh random credential for the account's sign-in, accepted in 1006 as its token.
     std::string IssueSignInCredential(const std::string& iuid);
     // Writes {"playerId": iuid, "credential": ...} to the file with mode 0600 (replacing it).
@@ -127,6 +129,7 @@ public:
     // A login request read from a payload (command id included); none when it is not one or is
     // cut short.
     static std::optional<LoginRequest> Parse(const Bytes& payload);
+    static std::optional<RoleLoginRequest> ParseRoleLogin(const Bytes& payload);
 
     // Payloads (command id included) of the server's messages.
     static Bytes AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,

@@ -12,12 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "realm/AuthService.h"
-#include "realm/GameServer.h"
-#include "realm/ListService.h"
-#include "realm/LoginDesk.h"
+#include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
-#include "realm/TlsServer.h"
 
 using realm::ListService;
 
@@ -32,6 +28,7 @@ constexpr const char* kUsage =
     "  --resources DIR          also serve DIR over HTTP as the resource host, logging each request\n"
     "  --list-port N            the server-list and notice service's primary port (default: chosen)\n"
     "  --list-fallback-port N   its fallback port (default: chosen)\n"
+    "  --list-https             the server-list and notice service speaks HTTPS (the auth's certificate)\n"
     "  --list-fault WHERE:PAGE:FAULT\n"
     "                           WHERE primary|fallback, PAGE list|notice, FAULT fail=N|stall|notjson|empty\n"
     "  --notice TITLE=CONTENT   a notice of the notice page (repeatable)\n"
@@ -74,7 +71,7 @@ int main(int argc, char** argv) {
     std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
     double answerFor = -1;
     std::string resources, caFile, signInFile;
-    bool allowSuper = false, noticeEject = false;
+    bool allowSuper = false, noticeEject = false, listHttps = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
     std::vector<std::vector<std::string>> channels;
@@ -124,6 +121,8 @@ int main(int argc, char** argv) {
             signInFile = argv[++i];
         } else if (arg == "--allow-super-login") {
             allowSuper = true;
+        } else if (arg == "--list-https") {
+            listHttps = true;
         } else if (arg == "--notice-eject") {
             noticeEject = true;
         } else if (arg == "--notice" && hasValue) {
@@ -176,51 +175,31 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    realm::GameServer server;
-    std::string error;
-    if (!server.Start(error, "127.0.0.1", port)) {
-        std::cerr << "realm: " << error << "\n";
-        return 1;
-    }
-    server.AnswerHeartbeats(true);
-    realm::LoginDesk desk;
-    desk.AllowSuperLogin(allowSuper);
-    desk.AttachTo(server);
-
-    std::shared_ptr<const realm::TlsIdentity> identity = realm::TlsIdentity::Make(error);
-    if (!identity) {
-        std::cerr << "realm: " << error << "\n";
-        return 1;
-    }
-    if (!caFile.empty() && !identity->WritePem(caFile, error)) {
-        std::cerr << "realm: " << error << "\n";
-        return 1;
-    }
-    realm::AuthService auth(desk);
+    realm::LoginRealm login;
+    realm::LoginRealm::Options options;
+    options.gamePort = port;
+    options.listPort = listPort;
+    options.listFallbackPort = fallbackPort;
+    options.authPort = authPort;
+    options.listHttps = listHttps;
+    options.caFile = caFile;
+    options.signInFile = signInFile;
+    options.allowSuperLogin = allowSuper;
+    realm::AuthService& auth = login.auth();
+    ListService& list = login.list();
     auth.SetPrintRequests(true);
+    list.SetPrintRequests(true);
     for (const auto& [name, password] : testAccounts) auth.AddTestAccount(name, password);
     for (const auto& channel : channels) auth.AcceptChannelLogin(channel[0], channel[1], channel[2]);
-    if (!auth.Start(error, identity, authPort)) {
-        std::cerr << "realm: auth: " << error << "\n";
-        return 1;
-    }
-    if (!signInFile.empty() && !desk.WriteSignInFile(signInFile, "demo", error)) {
+    list.SetNotices(notices, noticeEject ? 1 : 0);
+    for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
+    std::string error;
+    if (!login.Start(error, options)) {
         std::cerr << "realm: " << error << "\n";
         return 1;
     }
-
-    ListService list;
-    ListService::Server entry;
-    entry.serverPort = server.Port();
-    entry.authAddServerIp = auth.AuthUrl();
-    list.SetServers({entry});
-    list.SetNotices(notices, noticeEject ? 1 : 0);
-    for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
-    list.SetPrintRequests(true);
-    if (!list.Start(error, listPort, fallbackPort)) {
-        std::cerr << "realm: server list: " << error << "\n";
-        return 1;
-    }
+    realm::GameServer& server = login.server();
+    realm::LoginDesk& desk = login.desk();
 
     std::unique_ptr<realm::ResourceServer> resourceServer;
     if (!resources.empty()) {
@@ -232,7 +211,8 @@ int main(int argc, char** argv) {
         }
         std::cout << "realm: resources on " << resourceServer->HostPort() << std::endl;
     }
-    std::cout << "realm: server list on 127.0.0.1:" << list.Port(ListService::Side::Primary)
+    std::cout << "realm: server list" << (listHttps ? " (https)" : "")
+              << " on 127.0.0.1:" << list.Port(ListService::Side::Primary)
               << " fallback 127.0.0.1:" << list.Port(ListService::Side::Fallback) << std::endl;
     std::cout << "realm: auth on " << auth.AuthUrl() << " test accounts on https://127.0.0.1:" << auth.Port()
               << realm::AuthService::kAccountPath << std::endl;
@@ -262,10 +242,8 @@ int main(int argc, char** argv) {
             std::cout << "realm: client connected (" << connections << ")" << std::endl;
         }
     }
-    list.Stop();
-    auth.Stop();
     if (resourceServer) resourceServer->Stop();
-    server.Stop();
+    login.Stop();
     std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
     return 0;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "realm/Fetch.h"
+#include "realm/TlsServer.h"
 
 namespace {
 
@@ -115,14 +118,39 @@ TEST(RealmListService, AStalledPortAnswersNothingAndTheClientTimesOut) {
     ASSERT_TRUE(service.Start(error)) << error;
     service.SetScript(Side::Primary, Page::List, {.stall = true});
     // The wait is the client's own time-out: the stalled server never answers, however long.
-    const test::Fetched fetched = test::Fetch(Url(service, Side::Primary, kListQuery), std::nullopt, {}, 1);
+    const test::Fetched fetched = test::Fetch(Url(service, Side::Primary, kListQuery), std::nullopt, {}, 3);
     EXPECT_EQ(fetched.code, CURLE_OPERATION_TIMEDOUT) << fetched.error;
+    ASSERT_TRUE(service.WaitForRequests(1, 60s));
     EXPECT_EQ(test::Fetch(Url(service, Side::Fallback, kListQuery)).status, 200);
     const auto requests = service.Requests();
     ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].side, Side::Primary);
     EXPECT_EQ(requests[0].status, 0);
     EXPECT_EQ(requests[0].query, "clientChannel=qov&&clientVersion=1.0.6");
+    EXPECT_EQ(requests[1].side, Side::Fallback);
     service.Stop();  // wakes the stalled answer
+}
+
+TEST(RealmListService, SpeaksHttpsWhenGivenTheRealmsIdentity) {
+    std::string error;
+    std::shared_ptr<const realm::TlsIdentity> identity = realm::TlsIdentity::Make(error);
+    ASSERT_TRUE(identity) << error;
+    const std::filesystem::path ca = std::filesystem::path(testing::TempDir()) / "realm_list_ca.pem";
+    ASSERT_TRUE(identity->WritePem(ca, error)) << error;
+    ListService service;
+    ASSERT_TRUE(service.Start(error, 0, 0, identity)) << error;
+    for (Side side : {Side::Primary, Side::Fallback}) {
+        // By name, as the client keeps the host under https.
+        const test::Fetched fetched =
+            test::Fetch("https://localhost:" + std::to_string(service.Port(side)) + kListQuery, std::nullopt,
+                        ca.string());
+        EXPECT_EQ(fetched.status, 200) << fetched.error;
+        EXPECT_EQ(fetched.body, R"({"code":0,"ServerList":[]})");
+    }
+    EXPECT_EQ(
+        test::Fetch("https://localhost:" + std::to_string(service.Port(Side::Primary)) + kListQuery).code,
+        CURLE_PEER_FAILED_VERIFICATION);
+    std::filesystem::remove(ca);
 }
 
 TEST(RealmListService, RefusesOtherPathsAndMethods) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
@@ -13,15 +16,36 @@
 
 namespace test {
 
-// A client of the game server written against the bytes, without the client's network code.
+// A client of the game server written against the bytes, without the client's network code. A
+// read that waits for an answer that never comes ends after a generous deadline (the socket is shut
+// down), so a missing answer fails the test instead of hanging it.
 struct RawGameClient {
     std::shared_ptr<host::TcpSocket> socket = std::make_shared<host::TcpSocket>();
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread watchdog;
 
     explicit RawGameClient(std::uint16_t port) {
         std::string error;
         auto addresses = host::ResolveHost("127.0.0.1", port, error);
         EXPECT_TRUE(socket->Connect(addresses.at(0), std::chrono::seconds(10), error)) << error;
+        watchdog = std::thread([this] {
+            std::unique_lock lock(mutex);
+            if (!done.wait_for(lock, std::chrono::seconds(60), [this] { return finished; }))
+                socket->Shutdown();
+        });
     }
+    ~RawGameClient() {
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        done.notify_all();
+        watchdog.join();
+    }
+    RawGameClient(const RawGameClient&) = delete;
+    RawGameClient& operator=(const RawGameClient&) = delete;
     void Send(const realm::Bytes& bytes) { socket->SendAll(bytes, std::chrono::seconds(10)); }
     // Exactly `count` bytes, or fewer when the stream ends first.
     realm::Bytes Read(std::size_t count) {

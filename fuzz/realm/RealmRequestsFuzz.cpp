@@ -1,0 +1,27 @@
+// What the realm reads of its clients: login payloads (command id first) and form bodies. The
+// first byte picks the reader; no crash, no sanitizer report, and a login read back is complete.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "realm/HttpService.h"
+#include "realm/LoginDesk.h"
+
+namespace {
+std::size_t sink = 0;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const realm::Bytes rest(data + 1, data + size);
+    if (data[0] % 2 == 0) {
+        if (const auto login = realm::LoginDesk::Parse(rest))
+            sink += login->iuid.size() + login->token.size();
+        if (const auto role = realm::LoginDesk::ParseRoleLogin(rest)) sink += role->token.size();
+    } else {
+        const std::string_view body(reinterpret_cast<const char*>(rest.data()), rest.size());
+        for (const auto& [name, value] : realm::FormFields(body)) sink += name.size() + value.size();
+    }
+    return 0;
+}
