@@ -32,9 +32,9 @@ void GameServerProxy::ResetForTests() {
 #endif
 }
 
-void GameServerProxy::OnLogin(const std::string& iuid, const host::Secret& token, const host::Secret& password,
-                              const std::string& deviceId, const std::string& channelId,
-                              std::int32_t channleKey) {
+void GameServerProxy::OnLogin(const std::string& iuid, const host::Secret& token,
+                              const host::Secret& password, const std::string& deviceId,
+                              const std::string& channelId, std::int32_t channleKey) {
     _iuid = iuid;
     _token = token;
     _password = password;

@@ -10,6 +10,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/BuildingConfig.h"
 #include "host/http/HttpClient.h"
+#include "login/LoginHttp.h"
 #include "login/ServerListParser.h"
 #include "login/UserPersistentData.h"
 #include "ui/dialog/MessageBox.h"
@@ -51,10 +52,11 @@ void HttpRequestServerListProxy::httpRequestServerList() {
 }
 
 void HttpRequestServerListProxy::Request(const std::string& url, bool fallback) {
-    HttpUtility* http = HttpUtility::Instance();
+    HttpUtility* http = LoginHttp();
     if (http == nullptr) {
         DebugUtil::log("HttpRequestServerListProxy: no HTTP component to send the request", DebugUtil::ERROR);
-        fallback ? httpRequestServerListFailed2("no HTTP component") : httpRequestServerListFailed("no HTTP component");
+        fallback ? httpRequestServerListFailed2("no HTTP component")
+                 : httpRequestServerListFailed("no HTTP component");
         return;
     }
     http->sendHttpGetRequest(
@@ -163,8 +165,9 @@ void HttpRequestServerListProxy::httpRequestServerListFailed2(const std::string&
 void HttpRequestServerListProxy::ShowFailureDialog() {
     const std::string text =
         Reachable() ? "下载服务器列表失败，请重试" : "没有网络连接，下载服务器列表失败，请检查网络后重试";
-    MessageBox::ShowUpLoading("未取得服务器列表", text, [this] { httpRequestServerList(); },
-                              MessageBoxStyleType::OK, {}, {}, 0, {}, {}, CanvasLayerOption::Loading, true);
+    MessageBox::ShowUpLoading(
+        "未取得服务器列表", text, [this] { httpRequestServerList(); }, MessageBoxStyleType::OK, {}, {}, 0, {},
+        {}, CanvasLayerOption::Loading, true);
 }
 
 const ServerInfoVO* HttpRequestServerListProxy::GetServerInfoById(std::int32_t id) const {

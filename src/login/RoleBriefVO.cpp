@@ -2,6 +2,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/wire/ByteArray.h"
+#include "login/WholeText.h"
 
 std::string RoleBriefVO::roleName() const {
     if (_roleName.find('_') != std::string::npos) return LocalizationText::GetText("Default_Name");
@@ -11,7 +12,7 @@ std::string RoleBriefVO::roleName() const {
 RoleBriefVO RoleBriefVO::Read(ByteArray& msg) {
     RoleBriefVO brief;
     brief.roleId = msg.ReadLong();
-    brief._roleName = msg.ReadString();
+    brief._roleName = ReadWholeText(msg);
     brief.clan = msg.ReadInt();
     brief.roleLv = msg.ReadInt();
     brief.roleGendar = msg.ReadInt();
@@ -30,12 +31,12 @@ RoleBriefVO RoleBriefVO::Read(ByteArray& msg) {
 void RoleBriefVO::ReadFromByteArray(ByteArray& msg) {
     RoleBriefVO read = *this;
     read.roleId = msg.ReadInt();
-    read._roleName = msg.ReadString();
+    read._roleName = ReadWholeText(msg);
     read.roleLv = msg.ReadInt();
     read.clan = msg.ReadInt();
-    read.roleWeaponAvatar = msg.ReadString();
-    read.roleClothAvatar = msg.ReadString();
-    read.roleWingAvatar = msg.ReadString();
+    read.roleWeaponAvatar = ReadWholeText(msg);
+    read.roleClothAvatar = ReadWholeText(msg);
+    read.roleWingAvatar = ReadWholeText(msg);
     read.roleGendar = msg.ReadByte();
     *this = std::move(read);
 }

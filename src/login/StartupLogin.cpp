@@ -21,5 +21,6 @@ void InstallStartupLogin() {
         if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
     };
     // The re-login after a reconnect carries the logged-in role and the login token.
-    if (host::Engine::Current() != nullptr) InstallClientReconnect(NetMgr::Instance(), LoginReconnectSources());
+    if (host::Engine::Current() != nullptr)
+        InstallClientReconnect(NetMgr::Instance(), LoginReconnectSources());
 }

@@ -20,6 +20,7 @@
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
 #include "login/UserProxy.h"
+#include "login/WholeText.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/SettingProxy.h"
@@ -77,10 +78,10 @@ AccountLoginRecord AccountLoginRecord::Read(ByteArray& msg) {
     record.userId = msg.ReadInt();
     msg.ReadLong();
     record.roles = ReadBriefs(msg);
-    record.token = host::Secret(msg.ReadString());
-    msg.ReadString();
-    msg.ReadString();
-    record.circleUrl = msg.ReadString();
+    record.token = host::Secret(ReadWholeText(msg));
+    ReadWholeText(msg);
+    ReadWholeText(msg);
+    record.circleUrl = ReadWholeText(msg);
     return record;
 }
 
@@ -112,7 +113,7 @@ RoleLegalRecord RoleLegalRecord::Read(ByteArray& msg) {
 RenameRecord RenameRecord::Read(ByteArray& msg) {
     RenameRecord record;
     record.result = msg.ReadByte();
-    if (record.result == 1) record.name = msg.ReadString();
+    if (record.result == 1) record.name = ReadWholeText(msg);
     return record;
 }
 
@@ -353,7 +354,8 @@ void UserMessage::OnRename(const RenameRecord& record, bool itemRename) {
         role->roleBaseInfo().setName(name);
         if (!itemRename) NotifyFacade(NotificationConstant::ROLE_BASE_INFO_UPDATE, role->roleBaseInfo());
     }
-    NotifyFacade(itemRename ? NotificationConstant::CLOSE_CHANGENAME_VIEW : NotificationConstant::CHANGENAME_HIDE);
+    NotifyFacade(itemRename ? NotificationConstant::CLOSE_CHANGENAME_VIEW
+                            : NotificationConstant::CHANGENAME_HIDE);
     // The hero's head bar follows once the world keeps a hero; until then there is none to rename.
     DebugUtil::log("角色改名:未找到角色：" + name);
 }

@@ -9,10 +9,10 @@
 
 namespace {
 
-using nlohmann::json;
 using JsonFields::Array;
 using JsonFields::Bool;
 using JsonFields::Text;
+using nlohmann::json;
 
 template <class Int>
 Int Integer(const json& object, const char* key) {
@@ -85,13 +85,16 @@ std::optional<UserPersistentDataVO> UserPersistentData::Get() {
         return std::nullopt;
     }
     if (!vo->strAccountPassword.empty()) {
-        LoginCredentials::RememberPassword(vo->strAccountName, host::Secret(std::move(vo->strAccountPassword)));
+        LoginCredentials::RememberPassword(vo->strAccountName,
+                                           host::Secret(std::move(vo->strAccountPassword)));
         vo->strAccountPassword.clear();
     }
     return vo;
 }
 
-void UserPersistentData::Save(const UserPersistentDataVO& dataVo) { host::Prefs::SetString(KEY, ToJson(dataVo)); }
+void UserPersistentData::Save(const UserPersistentDataVO& dataVo) {
+    host::Prefs::SetString(KEY, ToJson(dataVo));
+}
 
 void UserPersistentData::Save(const std::optional<UserPersistentDataVO>& dataVo) {
     if (dataVo) Save(*dataVo);

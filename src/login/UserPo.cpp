@@ -1,8 +1,9 @@
 #include "login/UserPo.h"
 
-void UserPo::changeDress(std::int64_t roleId, std::int32_t bodyId, std::int32_t dressFaceId, std::int32_t horseId,
-                         std::int32_t wingId, std::int32_t weaponId, std::int32_t bodyDressId,
-                         std::int32_t horseDressId, std::int32_t wingDressId, std::int32_t weaponDressId) {
+void UserPo::changeDress(std::int64_t roleId, std::int32_t bodyId, std::int32_t dressFaceId,
+                         std::int32_t horseId, std::int32_t wingId, std::int32_t weaponId,
+                         std::int32_t bodyDressId, std::int32_t horseDressId, std::int32_t wingDressId,
+                         std::int32_t weaponDressId) {
     for (RoleBriefVO& brief : listRoleBriefVo) {
         if (brief.roleId != roleId) continue;
         brief.BodyID = bodyId;

@@ -23,8 +23,8 @@ public:
 
     // Every brief of the role takes the look; note the face appearance is the second argument.
     void changeDress(std::int64_t roleId, std::int32_t bodyId, std::int32_t dressFaceId, std::int32_t horseId,
-                     std::int32_t wingId, std::int32_t weaponId, std::int32_t bodyDressId, std::int32_t horseDressId,
-                     std::int32_t wingDressId, std::int32_t weaponDressId);
+                     std::int32_t wingId, std::int32_t weaponId, std::int32_t bodyDressId,
+                     std::int32_t horseDressId, std::int32_t wingDressId, std::int32_t weaponDressId);
     // Every brief of the role takes the level.
     void ChanageLv(std::int64_t roleid, std::int32_t lv);
 

@@ -18,6 +18,7 @@
 #include "host/scene/SceneManager.h"
 #include "login/GameServerProxy.h"
 #include "login/LoginCredentials.h"
+#include "login/LoginHttp.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
 #include "login/UserSystem.h"
@@ -33,9 +34,7 @@ namespace {
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&UserProxy::ResetForTests);
 
-void Send(const ByteArray& msg) {
-    NetMgr::Instance().SendRequest(msg);
-}
+void Send(const ByteArray& msg) { NetMgr::Instance().SendRequest(msg); }
 
 // Clears what the scene controller keeps of the map between logins.
 void ClearSceneStatics() {
@@ -100,7 +99,8 @@ void UserProxy::RememberAccount(const std::string& accountName, const host::Secr
 
 void UserProxy::OnLogin(const std::string& iuid, const host::Secret& token) {
     RememberAccount(accountVO.name, accountVO.password);
-    if (auto* server = GetFacade().RetrieveProxy<GameServerProxy>()) server->OnLogin(iuid, token, {}, "", "", 0);
+    if (auto* server = GetFacade().RetrieveProxy<GameServerProxy>())
+        server->OnLogin(iuid, token, {}, "", "", 0);
 }
 
 void UserProxy::OnLoginError(const std::string& errorMsg) {
@@ -133,7 +133,8 @@ void UserProxy::UserLogin(const std::string& iuid, const host::Secret& token, co
 }
 
 void UserProxy::UserSDKLogin(const std::string& iuid, const host::Secret& token, const host::Secret& password,
-                             const std::string& deviceId, const std::string& channelId, std::int32_t channleKey) {
+                             const std::string& deviceId, const std::string& channelId,
+                             std::int32_t channleKey) {
     UserPersistentDataVO::SetToken(token);
     UserPersistentData::Save(UserPersistentData::Get());
     ByteArray msg(ProtocolIn::CMD_LOGIN_TOKEN);
@@ -148,8 +149,9 @@ void UserProxy::UserSDKLogin(const std::string& iuid, const host::Secret& token,
 }
 
 void UserProxy::UserSDKLogin(const std::string& channelId, const host::Secret& validateInfo,
-                             const std::string& debug, const std::string& deviceId, const std::string& version,
-                             const std::string& sdkVersionCode, const std::string& publisherChannelId) {
+                             const std::string& debug, const std::string& deviceId,
+                             const std::string& version, const std::string& sdkVersionCode,
+                             const std::string& publisherChannelId) {
     ByteArray msg(ProtocolIn::CMD_LOGIN_MERROW);
     msg.WriteString(channelId)
         .WriteString(validateInfo.Reveal())
@@ -237,11 +239,7 @@ void UserProxy::LogoutSteps() {
 void UserProxy::RoleLogout() {
     UIManager::CleanAllUI();
     LoadEmptyScene();
-    if (HttpUtility* http = HttpUtility::Instance()) {
-        http->StartCoroutine(AddScene());
-    } else if (host::Engine* engine = host::Engine::Current()) {
-        engine->StartCoroutine(AddScene());
-    }
+    if (HttpUtility* http = LoginHttp()) http->StartCoroutine(AddScene());
     SendNotification(NotificationConstant::SHOW_LOADING_GAME_DATA, std::string("退出当前角色|100"));
     ClearSceneStatics();
     ClearDownloadsAndModels();

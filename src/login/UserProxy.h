@@ -40,9 +40,9 @@ public:
     void UserSDKLogin(const std::string& iuid, const host::Secret& token, const host::Secret& password,
                       const std::string& deviceId, const std::string& channelId, std::int32_t channleKey);
     // 1027, with seven texts; no road of this client sends it.
-    void UserSDKLogin(const std::string& channelId, const host::Secret& validateInfo, const std::string& debug,
-                      const std::string& deviceId, const std::string& version, const std::string& sdkVersionCode,
-                      const std::string& publisherChannelId);
+    void UserSDKLogin(const std::string& channelId, const host::Secret& validateInfo,
+                      const std::string& debug, const std::string& deviceId, const std::string& version,
+                      const std::string& sdkVersionCode, const std::string& publisherChannelId);
     // 1028, the developer super login; sends nothing in builds without the developer tools.
     void UserSuperLogin(const std::string& iuid);
 

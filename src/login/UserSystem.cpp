@@ -22,8 +22,8 @@ void UserSystem::Init() {
     if (IUserSystem* system = userSystemInstance()) system->Init();
 }
 
-void UserSystem::Login(const std::string& name, const host::Secret& password, IUserSystem::LoginCallback onLogin,
-                       IUserSystem::LoginErrorCallback onLoginError) {
+void UserSystem::Login(const std::string& name, const host::Secret& password,
+                       IUserSystem::LoginCallback onLogin, IUserSystem::LoginErrorCallback onLoginError) {
     if (IUserSystem* system = userSystemInstance())
         system->Login(name, password, std::move(onLogin), std::move(onLoginError));
 }

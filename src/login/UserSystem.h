@@ -39,8 +39,8 @@ public:
 
     static IUserSystem* userSystemInstance();
     static void Init();
-    static void Login(const std::string& name, const host::Secret& password, IUserSystem::LoginCallback onLogin,
-                      IUserSystem::LoginErrorCallback onLoginError);
+    static void Login(const std::string& name, const host::Secret& password,
+                      IUserSystem::LoginCallback onLogin, IUserSystem::LoginErrorCallback onLoginError);
     static void Logout();
     static void AccountSwitch();
 

@@ -34,10 +34,11 @@ UserPersistentDataVO Sample() {
 
 TEST_F(UserPersistentDataTest, TheStoredTextHasTheKeysInTheirOrderWithoutSpaces) {
     UserPersistentData::Save(Sample());
-    EXPECT_EQ(host::Prefs::GetString(UserPersistentData::KEY),
-              R"({"nSelectedServerId":7,"strServerName":"青龙","strAccountName":"acc","strAccountPassword":"",)"
-              R"("userOwnRoleList":[{"roleId":9007199254740993,"skillSettings":[{"skillId":101,"selected":true},)"
-              R"({"skillId":102,"selected":false}]}],"newServerId":3})");
+    EXPECT_EQ(
+        host::Prefs::GetString(UserPersistentData::KEY),
+        R"({"nSelectedServerId":7,"strServerName":"青龙","strAccountName":"acc","strAccountPassword":"",)"
+        R"("userOwnRoleList":[{"roleId":9007199254740993,"skillSettings":[{"skillId":101,"selected":true},)"
+        R"({"skillId":102,"selected":false}]}],"newServerId":3})");
     EXPECT_EQ(UserPersistentData::ToJson(UserPersistentDataVO{}),
               R"({"nSelectedServerId":0,"strServerName":"","strAccountName":"","strAccountPassword":"",)"
               R"("userOwnRoleList":[],"newServerId":0})");

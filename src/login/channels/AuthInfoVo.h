@@ -22,6 +22,7 @@ struct AuthInfoVo {
     // One compact JSON object: the thirteen keys in field order, every value a string.
     std::string ToJson() const;
     // The record of an auth-info text (the callback handlers read "type" and "isDebug" back): a key
-    // that is missing or not a string keeps its start value; false (and out unchanged) for a text that is no object.
+    // that is missing or not a string keeps its start value; false (and out unchanged) for a text that is no
+    // object.
     static bool FromJson(const std::string& text, AuthInfoVo& out);
 };

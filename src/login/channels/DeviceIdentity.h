@@ -11,4 +11,7 @@ public:
     static std::string DeviceUniqueIdentifier();
     // The application's version text.
     static std::string ApplicationVersion();
+
+    // Tests pin the identifier the login requests carry; an empty text goes back to the host's.
+    static void SetDeviceIdForTests(std::string deviceId);
 };

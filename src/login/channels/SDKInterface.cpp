@@ -20,6 +20,8 @@ void SDKInterface::exit() { NotifyFacade(NotificationConstant::onKeyDown); }
 
 void SDKInterface::onTokenVerify(const std::any& /*param*/) { TalkingDataUtil::AddBuriedEventID(9); }
 
-void SDKInterface::scanFile(const std::string& filePath) { JARUtility::callAndroidFunc("scanFile", {filePath}); }
+void SDKInterface::scanFile(const std::string& filePath) {
+    JARUtility::callAndroidFunc("scanFile", {filePath});
+}
 
 void SDKInterface::restartApplication() { JARUtility::restartApplication(); }

@@ -51,17 +51,39 @@ struct SDKType {
     static constexpr const char* PACKAGE_Coolpad = "com.qov.wuxia.coolpad";
     static constexpr const char* PACKAGE_JinLi = "com.qov.wuxia.am";
 
-    static constexpr std::array<std::string_view, kCount> androidPlatformName{
-        "Quarnel_官网", "Quarnel_好游快爆", "Quarnel_taptap", "Quarnel_官方合作", "Quick1", "Quick2", "4399",
-        "OPPO",         "YSDK",            "ALIGAMES",       "小米",             "Vivo",   "百度多酷", "360",
-        "联想",         "魅族",            "华为",           "酷派",             "金立"};
+    static constexpr std::array<std::string_view, kCount> androidPlatformName{"Quarnel_官网",
+                                                                              "Quarnel_好游快爆",
+                                                                              "Quarnel_taptap",
+                                                                              "Quarnel_官方合作",
+                                                                              "Quick1",
+                                                                              "Quick2",
+                                                                              "4399",
+                                                                              "OPPO",
+                                                                              "YSDK",
+                                                                              "ALIGAMES",
+                                                                              "小米",
+                                                                              "Vivo",
+                                                                              "百度多酷",
+                                                                              "360",
+                                                                              "联想",
+                                                                              "魅族",
+                                                                              "华为",
+                                                                              "酷派",
+                                                                              "金立"};
     static constexpr std::array<std::string_view, kCount> androidPlatform{
-        SDK_QUARNEL, SDK_QUARNEL_HAOYOU, SDK_QUARNEL_TAPTAP, SDK_QUARNEL_HEZUO, SDK_QUICK_1ST, SDK_QUICK_2ND,
-        SDK_4399,    SDK_OPPO,           SDK_YSDK,           SDK_ALIGAMES,      SDK_XiaoMi,    SDK_Vivo,
-        SDK_DuoKu,   SDK_360,            SDK_Lenovo,         SDK_MZ,            SDK_Huawei,    SDK_Coolpad,
-        SDK_JinLi};
+        SDK_QUARNEL,   SDK_QUARNEL_HAOYOU, SDK_QUARNEL_TAPTAP, SDK_QUARNEL_HEZUO, SDK_QUICK_1ST,
+        SDK_QUICK_2ND, SDK_4399,           SDK_OPPO,           SDK_YSDK,          SDK_ALIGAMES,
+        SDK_XiaoMi,    SDK_Vivo,           SDK_DuoKu,          SDK_360,           SDK_Lenovo,
+        SDK_MZ,        SDK_Huawei,         SDK_Coolpad,        SDK_JinLi};
     static constexpr std::array<std::string_view, kCount> androidPackageName{
-        PACKAGE_QUARNEL, PACKAGE_QUARNEL_HAOYOU, PACKAGE_QUARNEL_TAPTAP, PACKAGE_QUARNEL_HEZUO, PACKAGE_QUICK_1ST,
-        PACKAGE_QUICK_2ND, PACKAGE_4399, PACKAGE_OPPO, PACKAGE_YSDK, PACKAGE_ALIGAMES, PACKAGE_XiaoMi, PACKAGE_Vivo,
-        PACKAGE_DuoKu, PACKAGE_360, PACKAGE_Lenovo, PACKAGE_MZ, PACKAGE_Huawei, PACKAGE_Coolpad, PACKAGE_JinLi};
+        PACKAGE_QUARNEL,        PACKAGE_QUARNEL_HAOYOU,
+        PACKAGE_QUARNEL_TAPTAP, PACKAGE_QUARNEL_HEZUO,
+        PACKAGE_QUICK_1ST,      PACKAGE_QUICK_2ND,
+        PACKAGE_4399,           PACKAGE_OPPO,
+        PACKAGE_YSDK,           PACKAGE_ALIGAMES,
+        PACKAGE_XiaoMi,         PACKAGE_Vivo,
+        PACKAGE_DuoKu,          PACKAGE_360,
+        PACKAGE_Lenovo,         PACKAGE_MZ,
+        PACKAGE_Huawei,         PACKAGE_Coolpad,
+        PACKAGE_JinLi};
 };
