@@ -53,35 +53,38 @@ struct Row {
 };
 
 const std::map<std::string, Row>& Table() {
-    static const std::map<std::string, Row> table{
+    static const std::map<std::string, Row> table {
         {"serverList.scheme",
          {"http or https", [](const std::string& v) { return v == "http" || v == "https"; },
           [](const std::string& v) { BuildingConfig::serverListScheme = v; }}},
-        {"serverList.ports",
-         {"ports from 1 to 65535, comma-separated", [](const std::string& v) { return Ports(v).has_value(); },
-          [](const std::string& v) { BuildingConfig::serverListPorts = *Ports(v); }}},
-        {"serverList.defaultHost",
-         {"a host name or address", Host, [](const std::string& v) { BuildingConfig::fallbackServerListHost = v; }}},
-        {"serverList.fallbackHost",
-         {"a host name or address", Host, [](const std::string& v) { BuildingConfig::fallbackWebHost = v; }}},
-        {"serverList.fallbackPort",
-         {"a port from 1 to 65535", [](const std::string& v) { return Port(v).has_value(); },
-          [](const std::string& v) { BuildingConfig::fallbackWebPort = *Port(v); }}},
-        {"testAccount.host",
-         {"a host name or address", Host, [](const std::string& v) { ULVTempUserSystem::host = v; }}},
-        {"testAccount.port",
-         {"a port from 1 to 65535", [](const std::string& v) { return Port(v).has_value(); },
-          [](const std::string& v) { ULVTempUserSystem::port = *Port(v); }}},
-        {"http.caFile",
-         {"a file name", [](const std::string& v) { return !v.empty(); },
-          [](const std::string& v) { host::HttpClient::SetDefaultCaFile(v); }}},
-        {"auth.allowHttp",
-         {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
-          [](const std::string& v) { EnterGameMediator::allowHttpAuth = *Flag(v); }}},
+            {"serverList.ports",
+             {"ports from 1 to 65535, comma-separated",
+              [](const std::string& v) { return Ports(v).has_value(); },
+              [](const std::string& v) { BuildingConfig::serverListPorts = *Ports(v); }}},
+            {"serverList.defaultHost",
+             {"a host name or address", Host,
+              [](const std::string& v) { BuildingConfig::fallbackServerListHost = v; }}},
+            {"serverList.fallbackHost",
+             {"a host name or address", Host,
+              [](const std::string& v) { BuildingConfig::fallbackWebHost = v; }}},
+            {"serverList.fallbackPort",
+             {"a port from 1 to 65535", [](const std::string& v) { return Port(v).has_value(); },
+              [](const std::string& v) { BuildingConfig::fallbackWebPort = *Port(v); }}},
+            {"testAccount.host",
+             {"a host name or address", Host, [](const std::string& v) { ULVTempUserSystem::host = v; }}},
+            {"testAccount.port",
+             {"a port from 1 to 65535", [](const std::string& v) { return Port(v).has_value(); },
+              [](const std::string& v) { ULVTempUserSystem::port = *Port(v); }}},
+            {"http.caFile",
+             {"a file name", [](const std::string& v) { return !v.empty(); },
+              [](const std::string& v) { host::HttpClient::SetDefaultCaFile(v); }}},
+            {"auth.allowHttp",
+             {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
+              [](const std::string& v) { EnterGameMediator::allowHttpAuth = *Flag(v); }}},
 #if CLIENT_DEV_TOOLS
-        {"superLoginEnabled",
-         {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
-          [](const std::string& v) { GameServerProxy::superLoginEnabled = *Flag(v); }}},
+            {"superLoginEnabled",
+             {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
+              [](const std::string& v) { GameServerProxy::superLoginEnabled = *Flag(v); }}},
 #endif
     };
     return table;
@@ -102,7 +105,8 @@ bool CheckClientSetting(const ClientSetting& setting, std::string& error) {
         return false;
     }
     if (!row->second.check(setting.second)) {
-        error = "the setting " + setting.first + " needs " + row->second.what + ", not '" + setting.second + "'";
+        error =
+            "the setting " + setting.first + " needs " + row->second.what + ", not '" + setting.second + "'";
         return false;
     }
     return true;

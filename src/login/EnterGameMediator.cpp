@@ -84,7 +84,9 @@ host::InterestTable<EnterGameMediator> EnterGameMediator::Interests() {
     };
 }
 
-bool EnterGameMediator::Reachable() { return networkReachable ? networkReachable() : host::NetworkReachable(); }
+bool EnterGameMediator::Reachable() {
+    return networkReachable ? networkReachable() : host::NetworkReachable();
+}
 
 bool EnterGameMediator::AcceptableAuthAddress(const std::string& url) {
     if (url.empty()) return false;
@@ -128,7 +130,8 @@ void EnterGameMediator::showViewCall(EnterGameView& view) {
     } else {
         view.enterGameOnClick = [this] { enterGameOnClick(); };
     }
-    if (view.txtServerName) view.txtServerName->text = serverinfoVo ? serverinfoVo->strServerName : std::string();
+    if (view.txtServerName)
+        view.txtServerName->text = serverinfoVo ? serverinfoVo->strServerName : std::string();
     updateServerState();
     host::Log::Info("---------进入游戏页面 关闭socket");
     if (NetMgr* net = NetMgr::Existing()) {
@@ -232,8 +235,8 @@ void EnterGameMediator::authLoginSuccessCallback(const std::string& body) {
         ISDKInterface* sdk = MwsdkGameHandler::Sdk.get();
         if (!sdk) return;
         sdk->setExt(secret.Reveal());
-        gameServerConnect(uid->get<std::string>(), secret, host::Secret(), sdk->deviceInfo(), sdk->channelId(),
-                          sdk->channleKey());
+        gameServerConnect(uid->get<std::string>(), secret, host::Secret(), sdk->deviceInfo(),
+                          sdk->channelId(), sdk->channleKey());
         return;
     }
     const std::string reason = TextOf(answer, "reason").value_or("");
@@ -257,7 +260,8 @@ void EnterGameMediator::gameServerConnect(const std::string& uid, const host::Se
                                           const host::Secret& password, const std::string& deviceId,
                                           const std::string& channelId, std::int32_t channleKey) {
     host::Log::Info("gameServerConnect iuid: " + uid);
-    if (auto* game = Proxy<GameServerProxy>()) game->OnLogin(uid, token, password, deviceId, channelId, channleKey);
+    if (auto* game = Proxy<GameServerProxy>())
+        game->OnLogin(uid, token, password, deviceId, channelId, channleKey);
 }
 
 void EnterGameMediator::enterGameOnClick() {

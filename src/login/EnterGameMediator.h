@@ -95,7 +95,8 @@ private:
     void authLoginSuccessCallback(const std::string& body);
     void authLoginFailedCallback(const std::string& error);
     void gameServerConnect(const std::string& uid, const host::Secret& token, const host::Secret& password,
-                           const std::string& deviceId, const std::string& channelId, std::int32_t channleKey);
+                           const std::string& deviceId, const std::string& channelId,
+                           std::int32_t channleKey);
 
     host::Handle<EnterGameView> view_;
 };

@@ -113,7 +113,8 @@ void NoticeMediator::httpSuccess(const std::string& data) {
                                auto* view = dynamic_cast<NoticeGameView*>(&loaded);
                                if (!view) return;
                                view_ = view;
-                               if (view->btn_Ensure) view->btn_Ensure->onClick.AddListener([this] { ClosePage(); });
+                               if (view->btn_Ensure)
+                                   view->btn_Ensure->onClick.AddListener([this] { ClosePage(); });
                                view->showNotice(list);
                            });
 }

@@ -18,8 +18,9 @@ T ValueOr(const nlohmann::json& object, const char* key, T fallback) {
         if (found->is_number_integer()) {
             if (found->is_number_unsigned()) {
                 const auto value = found->get<std::uint64_t>();
-                return value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()) ? static_cast<T>(value)
-                                                                                         : fallback;
+                return value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                           ? static_cast<T>(value)
+                           : fallback;
             }
             const auto value = found->get<std::int64_t>();
             return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max()

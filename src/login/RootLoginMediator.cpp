@@ -15,7 +15,8 @@
 
 void RootLoginView::Start() {
     DeclaredView::Start();
-    if (MwsdkGameHandler::Sdk && versionText) versionText->text = "版本:" + MwsdkGameHandler::Sdk->appVersionName();
+    if (MwsdkGameHandler::Sdk && versionText)
+        versionText->text = "版本:" + MwsdkGameHandler::Sdk->appVersionName();
 }
 
 RootLoginMediator::RootLoginMediator() : TableMediator(NAME) {

@@ -21,15 +21,6 @@ void ServerGroupView::Bind() {
     });
 }
 
-void ServerGroupView::OnEnable() {
-    DeclaredView::OnEnable();
-    // The cells of one column share their container's group, so that one is on at a time.
-    if (!toggle || toggle->group) return;
-    host::GameObject* parent = GetGameObject().Parent();
-    if (!parent) return;
-    parent->GetOrAddComponent<host::ToggleGroup>().Register(*toggle);
-}
-
 void ServerItemView::Bind() {
     if (!btnSelected) return;
     btnSelected->onClick.RemoveAllListeners();
@@ -43,7 +34,8 @@ void ServerItemView::updateServerName(std::int32_t id, const std::string& name, 
     serverId = id;
     txtServerName->text = name;
     const std::string sprite = kStateSprite + std::to_string(state);
-    imgState->sprite = SpriteLoader::LoadSprite(kStateAtlas, sprite).value_or(host::Sprite{kStateAtlas, sprite});
+    imgState->sprite =
+        SpriteLoader::LoadSprite(kStateAtlas, sprite).value_or(host::Sprite{kStateAtlas, sprite});
 }
 
 void ServerListView::Bind() {
@@ -73,7 +65,8 @@ void ServerListMediator::OnList(const std::vector<ServerInfoVO>& list) {
     for (const ServerInfoVO& server : serverInfoVOs_) {
         auto group = std::find_if(serverGroups_.begin(), serverGroups_.end(),
                                   [&](const auto& entry) { return entry.first == server.nGroupId; });
-        if (group == serverGroups_.end()) group = serverGroups_.insert(serverGroups_.end(), {server.nGroupId, {}});
+        if (group == serverGroups_.end())
+            group = serverGroups_.insert(serverGroups_.end(), {server.nGroupId, {}});
         group->second.push_back(server);
     }
 }
@@ -129,6 +122,8 @@ ServerGroupView* ServerListMediator::createServerGroup(std::int32_t groupId) {
     group->DeclareWidgets();
     group->selected = [this](std::int32_t id) { createServerList(id); };
     group->Bind();
+    // The cells of the column share the container's group, so that one is on at a time.
+    if (group->toggle) view->serverGroupContentTrans->Register(*group->toggle);
     view->serverGroupViewDic[groupId] = group;
     group->txtServerGroupName->text = servers->front().strGroupName;
     group->groupId = groupId;
@@ -140,12 +135,14 @@ void ServerListMediator::createServerList(std::int32_t groupId) {
     if (!view || !view->serverListContentTrans) return;
     host::GameObject& container = view->serverListContentTrans->GetGameObject();
     // Cells go at once, not at the end of the frame, so the column never shows two groups.
-    while (container.ChildCount() > 0) host::Engine::DestroyImmediate(container.GetChild(container.ChildCount() - 1));
+    while (container.ChildCount() > 0)
+        host::Engine::DestroyImmediate(container.GetChild(container.ChildCount() - 1));
     const std::vector<ServerInfoVO>* servers = GroupOf(groupId);
     std::shared_ptr<const host::Template> cell = UIViewLoader::FindTemplate(UIType::PATH_SERVER_ITEM);
     if (!servers || !cell) return;
     for (const ServerInfoVO& server : *servers) {
-        auto* item = UIViewLoader::LoadUITemplate<ServerItemView>(*cell, view->serverListContentTrans->GetTransform());
+        auto* item =
+            UIViewLoader::LoadUITemplate<ServerItemView>(*cell, view->serverListContentTrans->GetTransform());
         if (!item) {
             host::Log::Error("server list: the server cell carries no ServerItemView");
             return;

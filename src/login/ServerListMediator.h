@@ -37,9 +37,6 @@ public:
 
     // The cell's handlers, bound when the cell is made.
     void Bind();
-
-protected:
-    void OnEnable() override;
 };
 
 // One server cell: its name and its state picture; a click anywhere on it selects the server.

@@ -31,38 +31,38 @@ host::InterestTable<UserLoginMediator> UserLoginMediator::Interests() {
 }
 
 void UserLoginMediator::showView() {
-    UIManager::ShowUIAsync(UIType::PATH_USER_LOGIN, CanvasLayerOption::Game, false, true, false,
-                           [this](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<UserLoginView*>(&loaded);
-                               if (!view) return;
-                               view_ = view;
-                               // A password field shows stars, in the dump too.
-                               view->inputFieldPassword->contentType = host::InputField::ContentType::Password;
-                               view->inputFieldName->onEndEdit.RemoveAllListeners();
-                               view->inputFieldName->onEndEdit.AddListener(
-                                   [this](const std::string& text) { accountVO.name = text; });
-                               view->inputFieldPassword->onEndEdit.RemoveAllListeners();
-                               view->inputFieldPassword->onEndEdit.AddListener(
-                                   [this](const std::string& text) { accountVO.password = host::Secret(text); });
-                               const auto bind = [](host::Button* button, auto action) {
-                                   button->onClick.RemoveAllListeners();
-                                   button->onClick.AddListener(action);
-                               };
-                               bind(view->btnLogin, [this] { loginOnClick(); });
-                               bind(view->btnCancle, [this] { loginCancleOnClick(); });
-                               bind(view->btnSuper, [this] { loginSuperOnClick(); });
-                               accountVO = AccountVO{};
-                               if (const std::optional<UserPersistentDataVO> record = UserPersistentData::Get()) {
-                                   accountVO.name = record->strAccountName;
-                                   accountVO.password = LoginCredentials::RememberedPassword(accountVO.name);
-                               }
-                               view->UpdateAccountNameAndPassword(accountVO.name, accountVO.password);
-                               view->inputFieldName->GetGameObject().SetActive(false);
-                               view->btnLogin->GetGameObject().SetActive(false);
-                               view->btnCancle->GetGameObject().SetActive(false);
-                               view->inputFieldPassword->GetGameObject().SetActive(false);
-                               loginOnClick();
-                           });
+    UIManager::ShowUIAsync(
+        UIType::PATH_USER_LOGIN, CanvasLayerOption::Game, false, true, false, [this](BaseUIView& loaded) {
+            auto* view = dynamic_cast<UserLoginView*>(&loaded);
+            if (!view) return;
+            view_ = view;
+            // A password field shows stars, in the dump too.
+            view->inputFieldPassword->contentType = host::InputField::ContentType::Password;
+            view->inputFieldName->onEndEdit.RemoveAllListeners();
+            view->inputFieldName->onEndEdit.AddListener(
+                [this](const std::string& text) { accountVO.name = text; });
+            view->inputFieldPassword->onEndEdit.RemoveAllListeners();
+            view->inputFieldPassword->onEndEdit.AddListener(
+                [this](const std::string& text) { accountVO.password = host::Secret(text); });
+            const auto bind = [](host::Button* button, auto action) {
+                button->onClick.RemoveAllListeners();
+                button->onClick.AddListener(action);
+            };
+            bind(view->btnLogin, [this] { loginOnClick(); });
+            bind(view->btnCancle, [this] { loginCancleOnClick(); });
+            bind(view->btnSuper, [this] { loginSuperOnClick(); });
+            accountVO = AccountVO{};
+            if (const std::optional<UserPersistentDataVO> record = UserPersistentData::Get()) {
+                accountVO.name = record->strAccountName;
+                accountVO.password = LoginCredentials::RememberedPassword(accountVO.name);
+            }
+            view->UpdateAccountNameAndPassword(accountVO.name, accountVO.password);
+            view->inputFieldName->GetGameObject().SetActive(false);
+            view->btnLogin->GetGameObject().SetActive(false);
+            view->btnCancle->GetGameObject().SetActive(false);
+            view->inputFieldPassword->GetGameObject().SetActive(false);
+            loginOnClick();
+        });
 }
 
 void UserLoginMediator::hideView() {

@@ -14,7 +14,8 @@ class LoginQueue : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        MakeFacade({}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<LoginQueueMediator>()); }, {});
+        MakeFacade({}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<LoginQueueMediator>()); },
+                   {});
     }
     LoginQueueView* Panel() {
         return dynamic_cast<LoginQueueMediator*>(facade->RetrieveMediator(LoginQueueMediator::NAME))->View();
@@ -29,11 +30,13 @@ TEST_F(LoginQueue, ThePanelShowsThePlayersAheadAndFollowsEachNewCount) {
     };
     for (const auto& [count, text] : cases) {
         Say(NotificationConstant::SHOW_LOGIN_QUEUE, count);
-        ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr && Panel()->numText->text == text; })) << count;
+        ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr && Panel()->numText->text == text; }))
+            << count;
     }
     BaseUIView* open = UIManager::GetUI(LoginQueueView::kAssetName);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->GetGameObject().Parent(), &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject());
+    EXPECT_EQ(open->GetGameObject().Parent(),
+              &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject());
     // A panel already up takes the new count in the same frame.
     Say(NotificationConstant::SHOW_LOGIN_QUEUE, std::int32_t{7});
     EXPECT_EQ(Panel()->numText->text, "前面有 7 玩家在等待登录，请稍候！");
@@ -54,7 +57,8 @@ class ChannelChoice : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        MakeFacade({}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<YSDKLoginMediator>()); }, {});
+        MakeFacade({}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<YSDKLoginMediator>()); },
+                   {});
     }
     YSDKLoginView* View() {
         return dynamic_cast<YSDKLoginMediator*>(facade->RetrieveMediator(YSDKLoginMediator::NAME))->View();
@@ -80,8 +84,10 @@ TEST_F(ChannelChoice, TheStoredChoiceIsRepeatedAndTheBusyIndicatorShowsForThreeS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(none)"));
         calls.clear();
-        if (c.stored) host::Prefs::SetString(YSDKLoginMediator::YSDK_LOGIN_TYPE, *c.stored);
-        else host::Prefs::DeleteKey(YSDKLoginMediator::YSDK_LOGIN_TYPE);
+        if (c.stored)
+            host::Prefs::SetString(YSDKLoginMediator::YSDK_LOGIN_TYPE, *c.stored);
+        else
+            host::Prefs::DeleteKey(YSDKLoginMediator::YSDK_LOGIN_TYPE);
         Say(NotificationConstant::SHOW_YSDK_LOGIN_VIEW, Actions());
         ASSERT_TRUE(FramesUntil([&] { return View() != nullptr; }));
         EXPECT_EQ(calls, c.calls);

@@ -119,7 +119,9 @@ private:
         Ear(LoginRoad& owner, std::vector<std::string> names)
             : host::Mediator("RoadEar"), owner_(owner), names_(std::move(names)) {}
         std::vector<std::string> ListNotificationInterests() const override { return names_; }
-        void HandleNotification(const host::Notification& n) override { owner_.heard.emplace_back(n.Name(), n.Body()); }
+        void HandleNotification(const host::Notification& n) override {
+            owner_.heard.emplace_back(n.Name(), n.Body());
+        }
 
     private:
         LoginRoad& owner_;

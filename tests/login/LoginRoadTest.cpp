@@ -42,9 +42,10 @@ class NoChannelRoad : public LoginRoad {
 protected:
     void SetUp() override {
         LoginRoad::SetUp();
-        BuildClient({NotificationConstant::SHOW_LOADING_GAME_DATA, NotificationConstant::CLOSE_LOADING_SCENE_VIEW,
-                     NotificationConstant::USER_CHANGE_SERVER, NotificationConstant::GameNotice_OPEN,
-                     NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI, NotificationConstant::REQUEST_SERVERLIST});
+        BuildClient(
+            {NotificationConstant::SHOW_LOADING_GAME_DATA, NotificationConstant::CLOSE_LOADING_SCENE_VIEW,
+             NotificationConstant::USER_CHANGE_SERVER, NotificationConstant::GameNotice_OPEN,
+             NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI, NotificationConstant::REQUEST_SERVERLIST});
     }
     bool EnterGameUp() { return Live(std::string(kGame) + "EnterGameView/BtnEnterGame"); }
 };
@@ -54,7 +55,8 @@ TEST_F(NoChannelRoad, FromTheListThroughTheSignInToTheRoleList) {
     ASSERT_TRUE(FramesUntil([&] { return EnterGameUp(); }));
     EXPECT_TRUE(Live(std::string(kGame) + "RootLoginView"));
     EXPECT_EQ(GameFacade::Instance().RetrieveMediator(EnterGameMediator::NAME) != nullptr, true);
-    auto* enter = dynamic_cast<EnterGameMediator*>(GameFacade::Instance().RetrieveMediator(EnterGameMediator::NAME));
+    auto* enter =
+        dynamic_cast<EnterGameMediator*>(GameFacade::Instance().RetrieveMediator(EnterGameMediator::NAME));
     ASSERT_TRUE(enter->serverinfoVo);
     EXPECT_EQ(enter->serverinfoVo->strServerName, "逍遥谷");
     EXPECT_EQ(enter->View()->txtServerName->text, "逍遥谷");
@@ -66,7 +68,8 @@ TEST_F(NoChannelRoad, FromTheListThroughTheSignInToTheRoleList) {
     EXPECT_NE(std::find(names.begin(), names.end(), NotificationConstant::GameNotice_OPEN), names.end());
     Frame(1.6);
     const auto later = HeardNames();
-    EXPECT_NE(std::find(later.begin(), later.end(), NotificationConstant::CLOSE_LOADING_SCENE_VIEW), later.end());
+    EXPECT_NE(std::find(later.begin(), later.end(), NotificationConstant::CLOSE_LOADING_SCENE_VIEW),
+              later.end());
 
     ASSERT_TRUE(Click(std::string(kGame) + "EnterGameView/BtnEnterGame"));
     ASSERT_TRUE(FramesUntil([&] { return User()->userPo() != nullptr; }));
@@ -97,8 +100,10 @@ TEST_F(NoChannelRoad, AFailingOrSilentPrimaryIsTriedAtTheFallbackPort) {
         SCOPED_TRACE(stall ? "silent" : "failing");
         const std::size_t before = list.Requests().size();
         ListService::Script script;
-        if (stall) script.stall = true;
-        else script.failTimes = 1;
+        if (stall)
+            script.stall = true;
+        else
+            script.failTimes = 1;
         list.SetScript(ListService::Side::Primary, ListService::Page::List, script);
         StartRoad();
         // A silent primary fails by the request's time-out on the game clock.
@@ -122,8 +127,10 @@ TEST_F(NoChannelRoad, TheQueueTextShowsOnThePanelOfItsOwn) {
     StartRoad();
     ASSERT_TRUE(FramesUntil([&] { return EnterGameUp(); }));
     ASSERT_TRUE(Click(std::string(kGame) + "EnterGameView/BtnEnterGame"));
-    auto* queue = dynamic_cast<LoginQueueMediator*>(GameFacade::Instance().RetrieveMediator(LoginQueueMediator::NAME));
-    ASSERT_TRUE(FramesUntil([&] { return queue->View() != nullptr && !queue->View()->numText->text.empty(); }));
+    auto* queue =
+        dynamic_cast<LoginQueueMediator*>(GameFacade::Instance().RetrieveMediator(LoginQueueMediator::NAME));
+    ASSERT_TRUE(
+        FramesUntil([&] { return queue->View() != nullptr && !queue->View()->numText->text.empty(); }));
     EXPECT_EQ(queue->View()->numText->text, "前面有 3 玩家在等待登录，请稍候！");
     desk.StepQueue();
     ASSERT_TRUE(FramesUntil([&] { return User()->userPo() != nullptr; }));
@@ -185,7 +192,7 @@ TEST_F(ChannelRoad, TheProofGoesToTheAuthServiceAndItsTokenLogsTheAccountIn) {
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].path, realm::AuthService::kAuthPath);
     EXPECT_EQ(posts[0].form, (std::map<std::string, std::string>{{"channel", "qov_test"},
-                                                                   {"info", R"({"token":"chan-proof-77"})"}}));
+                                                                 {"info", R"({"token":"chan-proof-77"})"}}));
     const auto requests = desk.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].commandId, 1040);
@@ -225,7 +232,8 @@ TEST_F(ChannelRoad, EachRefusalReasonHasItsDialog) {
         auth.ScriptAuthAnswers({c.answer});
         const std::size_t before = auth.Posts().size();
         ASSERT_TRUE(Enter());
-        ASSERT_TRUE(FramesUntil([&] { return auth.Posts().size() > before && !ActivityIndicator::IsShown(); }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return auth.Posts().size() > before && !ActivityIndicator::IsShown(); }));
         Frames(5);
         if (c.text.empty()) {
             EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
@@ -242,13 +250,15 @@ TEST_F(ChannelRoad, EachRefusalReasonHasItsDialog) {
 }
 
 TEST_F(ChannelRoad, AMalformedAnswerConnectsNothing) {
-    for (const char* answer : {"[1,2]", "not json", R"({"success":"true","token":"t"})",
-                               R"({"success":"true","uid":5,"token":"t"})", R"({"success":"true","uid":"demo"})"}) {
+    for (const char* answer :
+         {"[1,2]", "not json", R"({"success":"true","token":"t"})",
+          R"({"success":"true","uid":5,"token":"t"})", R"({"success":"true","uid":"demo"})"}) {
         SCOPED_TRACE(answer);
         auth.ScriptAuthAnswers({answer});
         const std::size_t before = auth.Posts().size();
         ASSERT_TRUE(Enter());
-        ASSERT_TRUE(FramesUntil([&] { return auth.Posts().size() > before && !ActivityIndicator::IsShown(); }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return auth.Posts().size() > before && !ActivityIndicator::IsShown(); }));
         Frames(5);
         EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
         EXPECT_FALSE(NetMgr::Existing() && NetMgr::Existing()->HasConnection());
@@ -293,11 +303,13 @@ TEST_F(ChannelRoad, AnAuthAddressThatIsNotHttpsCountsAsMissingUnlessAllowed) {
 TEST_F(ChannelRoad, TheQueueCountShowsOnTheEnterGameScreen) {
     desk.SetQueue({3});
     ASSERT_TRUE(Enter());
-    auto* enter = dynamic_cast<EnterGameMediator*>(GameFacade::Instance().RetrieveMediator(EnterGameMediator::NAME));
+    auto* enter =
+        dynamic_cast<EnterGameMediator*>(GameFacade::Instance().RetrieveMediator(EnterGameMediator::NAME));
     ASSERT_TRUE(FramesUntil([&] { return enter->View() && !enter->View()->numText->text.empty(); }));
     EXPECT_EQ(enter->View()->numText->text, "前面有 3 玩家在等待登录，请稍候！");
     EXPECT_TRUE(enter->View()->loginQueuePanel->GetGameObject().ActiveSelf());
-    auto* queue = dynamic_cast<LoginQueueMediator*>(GameFacade::Instance().RetrieveMediator(LoginQueueMediator::NAME));
+    auto* queue =
+        dynamic_cast<LoginQueueMediator*>(GameFacade::Instance().RetrieveMediator(LoginQueueMediator::NAME));
     EXPECT_EQ(queue->View(), nullptr) << "with a channel the queue panel stays shut";
 }
 

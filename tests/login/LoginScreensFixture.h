@@ -69,7 +69,9 @@ private:
     public:
         explicit Ear(ScreensFacade& owner) : host::Mediator("Ear"), owner_(owner) {}
         std::vector<std::string> ListNotificationInterests() const override { return owner_.ears_; }
-        void HandleNotification(const host::Notification& n) override { owner_.heard.push_back({n.Name(), n.Body()}); }
+        void HandleNotification(const host::Notification& n) override {
+            owner_.heard.push_back({n.Name(), n.Body()});
+        }
 
     private:
         ScreensFacade& owner_;
@@ -84,7 +86,8 @@ class ScreensTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(testing::TempDir()) / (std::string("screens_") + info->test_suite_name() + "_" + info->name());
+        root = fs::path(testing::TempDir()) /
+               (std::string("screens_") + info->test_suite_name() + "_" + info->name());
         fs::remove_all(root);
         fs::create_directories(root);
         TestReset::All();
@@ -94,8 +97,8 @@ protected:
         std::string error;
         ASSERT_TRUE(host::Prefs::Open(root / "prefs.sqlite", error)) << error;
         host::Log::BindMainThread();
-        logSubscription = host::Log::Subscribe(
-            [this](const std::string& message, const std::string&, host::LogType) { log.push_back(message); });
+        logSubscription = host::Log::Subscribe([this](const std::string& message, const std::string&,
+                                                      host::LogType) { log.push_back(message); });
         engine = std::make_unique<host::Engine>(clock);
         host::GameObject& main = host::GameObject::Create("Main");
         main.AddComponent<MainLoop>();
@@ -117,7 +120,8 @@ protected:
         fs::remove_all(root);
     }
 
-    void MakeFacade(ScreensFacade::Maker proxies, ScreensFacade::Maker mediators, std::vector<std::string> ears) {
+    void MakeFacade(ScreensFacade::Maker proxies, ScreensFacade::Maker mediators,
+                    std::vector<std::string> ears) {
         facade = std::make_unique<ScreensFacade>(std::move(proxies), std::move(mediators), std::move(ears));
     }
     void Frame(double seconds = 1.0 / 30) {

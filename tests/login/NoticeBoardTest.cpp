@@ -40,7 +40,8 @@ protected:
     void Open(std::int32_t type, std::size_t requests = 1) {
         Say(NotificationConstant::GameNotice_OPEN, type);
         ASSERT_TRUE(FramesUntil([&] {
-            return service.Requests().size() >= requests && (Board() != nullptr || !Tips().empty() || handled_());
+            return service.Requests().size() >= requests &&
+                   (Board() != nullptr || !Tips().empty() || handled_());
         }));
         Frames(5);
     }
@@ -48,7 +49,8 @@ protected:
 
     ListService service;
     std::function<bool()> handled_ = [this] {
-        return std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("公告信息2:", 0) == 0; });
+        return std::any_of(log.begin(), log.end(),
+                           [](const std::string& l) { return l.rfind("公告信息2:", 0) == 0; });
     };
 };
 
@@ -61,16 +63,16 @@ TEST_F(NoticeBoard, WhenTheBoardOpensFollowsTheKindOfRequestAndIsEject) {
         std::vector<std::string> tips;
     };
     const Case cases[] = {
-        {1, 2, 0, true, {}},           // the player asked and there are notices
+        {1, 2, 0, true, {}},             // the player asked and there are notices
         {1, 0, 1, false, {"暂无公告"}},  // the player asked and there are none
-        {2, 0, 1, true, {}},           // automatic with isEject 1: an empty board
-        {2, 2, 0, false, {}},          // automatic without isEject: nothing, no tip
+        {2, 0, 1, true, {}},             // automatic with isEject 1: an empty board
+        {2, 2, 0, false, {}},            // automatic without isEject: nothing, no tip
         {2, 2, 1, true, {}},
         {1, 1, 1, true, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + " notices " + std::to_string(c.notices) + " isEject " +
-                     std::to_string(c.isEject));
+        SCOPED_TRACE("type " + std::to_string(c.type) + " notices " + std::to_string(c.notices) +
+                     " isEject " + std::to_string(c.isEject));
         std::vector<ListService::Notice> notices;
         for (int i = 0; i < c.notices; ++i) notices.push_back({"标题" + std::to_string(i), "正文", i, 0, 0});
         service.SetNotices(notices, c.isEject);
@@ -189,7 +191,8 @@ TEST(NoticeListParse, KeysAndWrongTypes) {
     EXPECT_EQ(answer->list[0].startTime, 1700000000000);
     EXPECT_EQ(answer->list[1].title, "") << "a title that is no text keeps the default";
     EXPECT_EQ(answer->list[1].content, "c");
-    for (const char* bad : {"", "[]", "\"x\"", "{", "null", "12"}) EXPECT_FALSE(NoticeList::Parse(bad)) << bad;
+    for (const char* bad : {"", "[]", "\"x\"", "{", "null", "12"})
+        EXPECT_FALSE(NoticeList::Parse(bad)) << bad;
     const auto empty = NoticeList::Parse("{}");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->list.empty());
