@@ -314,3 +314,35 @@ TEST_F(ChannelRoad, TheQueueCountShowsOnTheEnterGameScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoChannelRoad, AFailedSignInLeavesTheAccountScreenWithOnlyTheSuperButton) {
+    host::SignIn::Install(std::make_unique<host::FileSignIn>(root / "no-such-sign-in.json"));
+    StartRoad();
+    ASSERT_TRUE(FramesUntil([&] { return EnterGameUp(); }));
+    ASSERT_TRUE(Click(std::string(kGame) + "EnterGameView/BtnEnterGame"));
+    auto* account =
+        dynamic_cast<UserLoginMediator*>(GameFacade::Instance().RetrieveMediator(UserLoginMediator::NAME));
+    ASSERT_TRUE(FramesUntil([&] { return account->View() != nullptr; }));
+    Frames(10);
+    EXPECT_FALSE(account->isSignIn);
+    EXPECT_EQ(account->accountVO.name, "");
+    const std::string panel = std::string(kGame) + "UserLoginView/Panel/";
+    EXPECT_TRUE(Live(panel + "Button/BtnSuper"));
+    for (const char* hidden :
+         {"Button/BtnGameLogin", "Button/BtnCancle", "UserName/InputAccount", "Password/InputPassword"})
+        EXPECT_FALSE(Live(panel + hidden)) << hidden;
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+    EXPECT_TRUE(desk.Requests().empty());
+    // The next showing signs in again, here with the credential the realm wrote.
+    host::SignIn::Install(std::make_unique<host::FileSignIn>(signInFile));
+    host::SignIn::Init(true);
+    host::SignIn::Activate();
+    Send(NotificationConstant::USER_ENTER_GAME);
+    ASSERT_TRUE(FramesUntil([&] { return User()->userPo() != nullptr; }));
+    EXPECT_TRUE(account->isSignIn);
+    EXPECT_EQ(account->accountVO.name, "demo");
+}
+
+}  // namespace
