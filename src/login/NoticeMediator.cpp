@@ -113,8 +113,10 @@ void NoticeMediator::httpSuccess(const std::string& data) {
                                auto* view = dynamic_cast<NoticeGameView*>(&loaded);
                                if (!view) return;
                                view_ = view;
-                               if (view->btn_Ensure)
+                               if (view->btn_Ensure) {
+                                   view->btn_Ensure->onClick.RemoveAllListeners();
                                    view->btn_Ensure->onClick.AddListener([this] { ClosePage(); });
+                               }
                                view->showNotice(list);
                            });
 }
