@@ -148,6 +148,12 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
         {{"--setting", "testAccount.port=0"}, "the setting testAccount.port needs"},
         {{"--setting", "noequals"}, "--setting needs NAME=VALUE"},
         {{"--script", "/no/such/script"}, "cannot read the script /no/such/script"},
+#if CLIENT_DEV_TOOLS
+        {{"--setting", "superLoginEnabled=maybe"}, "the setting superLoginEnabled needs true or false"},
+#else
+        {{"--setting", "superLoginEnabled=true"},
+         "superLoginEnabled needs a build configured with CLIENT_DEV_TOOLS=ON"},
+#endif
     };
     for (const auto& [extra, message] : cases) {
         std::string out, err;
