@@ -6,16 +6,25 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
 #include "login/MwsdkGameHandler.h"
+#include "login/LoginQueueMediator.h"
+#include "login/NoticeMediator.h"
+#include "login/NoticeProxy.h"
+#include "login/RootLoginMediator.h"
+#include "login/ServerListMediator.h"
+#include "login/ULVTempUserSystem.h"
 #include "login/UserMessage.h"
+#include "login/UserLoginMediator.h"
 #include "login/UserProxy.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
 #include "host/mvc/Facade.h"
+#include "login/YSDKLoginMediator.h"
 
 namespace {
 
@@ -29,21 +38,13 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"PhoneInforProxy", kModel},
-    {"NoticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
-    {"RootLoginMediator", kNone},
-    {"EnterGameMediator", kNone},
-    {"ServerListMediator", kNone},
-    {"UserLoginMediator", kNone},
-    {"YSDKLoginMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-    {"NoticeMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
-    {"LoginQueueMediator", kNone},
     {"PinchthefaceMediator", kModel},
 };
 
@@ -56,13 +57,23 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
+    // The account system of a build without a store channel: the test accounts.
+    ULVTempUserSystem::Install();
     catalog.AddProxy<HttpRequestServerListProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<GameServerProxy>();
     catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
+    catalog.AddProxy<NoticeProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<LoadingSceneMediator>();
+    catalog.AddMediator<RootLoginMediator>();
+    catalog.AddMediator<EnterGameMediator>();
+    catalog.AddMediator<ServerListMediator>();
+    catalog.AddMediator<UserLoginMediator>();
+    catalog.AddMediator<YSDKLoginMediator>();
+    catalog.AddMediator<NoticeMediator>();
+    catalog.AddMediator<LoginQueueMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
