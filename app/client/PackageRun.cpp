@@ -9,6 +9,7 @@
 #include "ClientScript.h"
 #include "ClientSettings.h"
 #include "DumpAccount.h"
+#include "MainScene.h"
 #include "assets/QOVStartup.h"
 #include "core/facade/GameFacade.h"
 #include "core/http/HttpUtility.h"
@@ -90,13 +91,7 @@ int RunPackage(const ClientOptions& options) {
     steps.analyticsResume = &TalkingDataUtil::OnGameResume;
     MainLoop::SetSteps(std::move(steps));
 
-    engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene, [](host::Scene&) {
-        host::GameObject& main = host::GameObject::Create("Main");
-        main.AddComponent<MainLoop>();
-        // The login road's web requests: the server list, the notices, the authentication.
-        main.AddComponent<HttpUtility>();
-        host::GameObject::Create("QOVStartup").AddComponent<QOVStartup>();
-    });
+    RegisterMainScene(engine);
     host::GameObject& callbacks = host::GameObject::Create("SDKCallback");
     engine.Scenes().DontDestroyOnLoad(callbacks);
     host::GameObject::Create("MwsdkGameHandler").AddComponent<MwsdkGameHandler>().callbackObject = &callbacks;
