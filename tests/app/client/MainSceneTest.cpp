@@ -24,7 +24,9 @@ TEST(MainSceneTest, TheFrameLoopAndStartUpOutliveTheNextSceneLoad) {
         ASSERT_NE(loop, nullptr);
 
         ASSERT_TRUE(engine.Scenes().LoadScene("Nothing"));
-        engine.Step();
+        // The load is carried out at the end of a frame step; a few steps leave it done.
+        for (int i = 0; i < 5 && engine.Scenes().GetActiveScene()->Name() != "Nothing"; ++i) engine.Step();
+        ASSERT_EQ(engine.Scenes().GetActiveScene()->Name(), "Nothing");
 
         EXPECT_EQ(MainLoop::instance(), loop);
         host::GameObject* startup = host::GameObject::Find("QOVStartup");
