@@ -15,6 +15,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/circle/CircleProxy.h"
 #include "host/analytics/Analytics.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/CredentialStore.h"
 #include "login/MwsdkGameHandler.h"
@@ -170,6 +171,8 @@ void UserMessage::OnAccountLogin(AccountLoginRecord record) {
         UserPo po;
         po.id = record.userId;
         po.listRoleBriefVo = std::move(record.roles);
+        host::UserLines::Say("login: account " + std::to_string(po.id) + " logged in, " +
+                             std::to_string(po.listRoleBriefVo.size()) + " roles");
         if (UserProxy* user = Proxy<UserProxy>()) user->setUserPo(po);
         NotifyFacade(NotificationConstant::USER_CREATE_OR_VERIFY_SUCCESS, po);
         NotifyFacade(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI);

@@ -112,6 +112,7 @@ TEST_F(LoginCommand, TheDemoPlayerSignsInAndTheDumpShowsTheAccountsTwoRoles) {
         EXPECT_EQ(out.find(screen), std::string::npos) << screen << " is still open\n" << out;
     EXPECT_NE(err.find("script line 4: done"), std::string::npos) << err;
     EXPECT_NE(err.find("script line 7: done"), std::string::npos) << err;
+    EXPECT_NE(err.find("client: login: account 10001 logged in, 2 roles"), std::string::npos) << err;
 
     // The sign-in credential went to the game server, and nowhere it could be read back.
     const std::string signIn = ReadFile(dir / "sign-in.json");
