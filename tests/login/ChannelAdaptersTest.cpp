@@ -21,6 +21,7 @@
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
 #include "login/UserProxy.h"
+#include "login/channels/AuthInfoVo.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/QuickSDKCallbackHandler.h"
