@@ -26,6 +26,7 @@
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/QuickSDKCallbackHandler.h"
 #include "login/channels/QuickSDKHandler.h"
+#include "login/channels/SDKInitHandler.h"
 #include "login/channels/SDKInterface.h"
 #include "role/RoleInfoProxy.h"
 
@@ -312,6 +313,26 @@ TEST_F(ChannelAdapters, QuickExitUsesTheChannelsDialogWhenItHasOne) {
     EXPECT_EQ(Aggregator::Calls()[0].name, "exit");
     quick.onExit("");
     EXPECT_EQ(Aggregator::Calls().back().name, "exitGame");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChannelAdapters, TheStartScenesHandlerLoadsTheMainSceneASecondLater) {
+    bool loaded = false;
+    engine_.Scenes().RegisterScene(SDKInitHandler::kMainScene, [&](host::Scene&) { loaded = true; });
+    host::GameObject::Create("Start").AddComponent<SDKInitHandler>();
+    for (int i = 0; i < 25; ++i) {  // 0.83 s
+        clock_.Advance(1.0 / 30);
+        engine_.Step();
+    }
+    EXPECT_FALSE(loaded);
+    for (int i = 0; i < 15 && !loaded; ++i) {
+        clock_.Advance(1.0 / 30);
+        engine_.Step();
+    }
+    EXPECT_TRUE(loaded);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ protected:
     void SetUp() override {
         LoginWorld::SetUp();
         host::AndroidBridge::ResetForTests();
-        dir = std::filesystem::path(testing::TempDir()) / "quarnel_road";
+        // One folder a test: CTest runs the tests of this file side by side.
+        dir = std::filesystem::path(testing::TempDir()) /
+              (std::string("quarnel_road_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "config");
         host::BundleWriter writer;
