@@ -2,18 +2,23 @@
 # Installs what is missing, builds build/ and runs the client's main job against the loopback
 # realm: the realm serves build/resources/ over HTTP (and its game server) on ports the system
 # picks, a copy of the demo package has its resource host pointed at it, and the client starts
-# from that package with a fresh data folder, patches, starts up and asks for the server list,
-# for RUN_SECONDS seconds (default 30). Extra arguments go to the client (--log opens its log).
+# from that package with a fresh data folder, patches, starts up, fetches the server list, closes
+# the notice board, presses enter and signs in, and ends with the account's role list, for
+# RUN_SECONDS seconds (default 30). Extra arguments go to the client (--log opens its log,
+# --dump-ui prints the screens and the account at the end).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF
 
 # The realm's lines go to standard error as they happen, each marked as the realm's, and into a
-# file where its port is looked up.
+# file where its ports are looked up. It writes its certificate (which the client trusts) and the
+# demo account's sign-in credential, and marks its notice for automatic display.
 work=$(mktemp -d)
 log="$work/realm.log"
-"$root/build/bin/realm" --resources "$root/build/resources" \
+: >"$log"
+"$root/build/bin/realm" --resources "$root/build/resources" --ca-file "$work/realm-ca.pem" \
+    --sign-in-file "$work/sign-in.json" --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" \
     > >(sed -u '/^realm: /!s/^/realm: /' | tee "$log" >&2) 2>&1 &
 realm_pid=$!
 trap 'kill "$realm_pid" 2>/dev/null; wait "$realm_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -21,11 +26,13 @@ trap 'kill "$realm_pid" 2>/dev/null; wait "$realm_pid" 2>/dev/null; rm -rf "$wor
 port=
 for _ in $(seq 100); do
     port=$(sed -n 's/.*resources on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
-    [ -n "$port" ] && break
+    grep -q "game server listening" "$log" && [ -n "$port" ] && break
     kill -0 "$realm_pid" 2>/dev/null || break
     sleep 0.1
 done
-if [ -z "$port" ]; then
+list_port=$(sed -n 's/.*server list on 127\.0\.0\.1:\([0-9]*\) fallback.*/\1/p' "$log")
+fallback_port=$(sed -n 's/.*server list on .* fallback 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
+if [ -z "$port" ] || [ -z "$list_port" ] || [ -z "$fallback_port" ]; then
     echo "run: the realm did not start" >&2
     exit 1
 fi
@@ -33,4 +40,11 @@ cp -r "$root/build/package" "$work/package"
 # Field 4 of version.txt is the resource host.
 awk -F, -v OFS=, -v host="127.0.0.1:$port" 'NR == 1 { $5 = host } { print }' \
     "$root/build/package/version.txt" >"$work/package/version.txt"
-"$root/build/bin/client" --package "$work/package" --data "$work/data" --run-seconds "${RUN_SECONDS:-30}" "$@"
+# The client asks the realm's list service for the servers (the package names it 127.0.0.1), trusts
+# the realm's certificate, signs in with the demo credential and follows the script: it closes the
+# notice board and presses enter; the account login lists the demo account's two roles.
+cd "$root"
+"$root/build/bin/client" --package "$work/package" --data "$work/data" --run-seconds "${RUN_SECONDS:-30}" \
+    --setting serverList.ports="$list_port" --setting serverList.fallbackHost=127.0.0.1 \
+    --setting serverList.fallbackPort="$fallback_port" --setting http.caFile="$work/realm-ca.pem" \
+    --sign-in "$work/sign-in.json" --script "$root/fixtures/demo/login/enter.script" "$@"

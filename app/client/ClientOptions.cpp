@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ClientSettings.h"
+
 namespace {
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -56,6 +58,21 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpUi = true;
         } else if (arg == "--dump-role") {
             options.dumpRole = true;
+        } else if (arg == "--setting") {
+            const std::string* v = value("NAME=VALUE");
+            if (!v) return std::nullopt;
+            const std::size_t equals = v->find('=');
+            if (equals == std::string::npos) {
+                error = "--setting needs NAME=VALUE, not '" + *v + "'";
+                return std::nullopt;
+            }
+            ClientSetting setting{v->substr(0, equals), v->substr(equals + 1)};
+            if (!CheckClientSetting(setting, error)) return std::nullopt;
+            options.settings.push_back(std::move(setting));
+        } else if (arg == "--sign-in" || arg == "--script") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            (arg == "--sign-in" ? options.signIn : options.script) = *v;
         } else if (arg == "--dev-overlays") {
 #if CLIENT_DEV_TOOLS
             options.devOverlays = true;
@@ -81,7 +98,15 @@ const char* ClientUsage() {
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"
-           "  --dump-ui            print the open screens and their widget trees at the end of the run\n"
+           "  --dump-ui            print the open screens and their widget trees at the end of the run,\n"
+           "                       and the account (user id, each role's id, name, level, clan)\n"
+           "  --setting NAME=VALUE change a setting (repeatable): serverList.scheme, serverList.ports,\n"
+           "                       serverList.defaultHost, serverList.fallbackHost,\n"
+           "                       serverList.fallbackPort, testAccount.host, testAccount.port,\n"
+           "                       http.caFile, auth.allowHttp, superLoginEnabled (developer builds)\n"
+           "  --sign-in FILE       the game-services sign-in reads its account from FILE\n"
+           "  --script FILE        drive the screens: wait PATH [S], click PATH, type PATH TEXT,\n"
+           "                       drag PATH DX DY, sleep S; a failing step ends the run with status 1\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n";

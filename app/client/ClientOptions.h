@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the headless client was asked to do on its command line.
@@ -18,6 +19,10 @@ struct ClientOptions {
     std::optional<std::string> data;     // --data DIR: the persistent data folder
     std::optional<std::string> bridge;   // --bridge FILE: the scripted Android side's answers
     bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
+    // --setting NAME=VALUE, in command-line order (ClientSettings.h names them).
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::optional<std::string> signIn;  // --sign-in FILE: the game-services sign-in's credential file
+    std::optional<std::string> script;  // --script FILE: the input script (ClientScript.h)
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

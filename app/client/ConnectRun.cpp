@@ -7,6 +7,7 @@
 
 #include "ClientOptions.h"
 #include "DevOverlays.h"
+#include "DumpAccount.h"
 #include "ClientScreens.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
@@ -102,7 +103,10 @@ int RunConnect(const ClientOptions& options) {
         wasConnected = connected;
         return !interrupted && (endAt < 0 || clock.Now() < endAt);
     });
-    if (options.dumpUi) DumpOpenScreens(std::cout);
+    if (options.dumpUi) {
+        DumpOpenScreens(std::cout);
+        DumpAccount(std::cout);
+    }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     NetMgr::Instance().abort();

@@ -6,12 +6,18 @@
 
 #include "ClientOptions.h"
 #include "ClientScreens.h"
+#include "ClientScript.h"
+#include "ClientSettings.h"
+#include "DumpAccount.h"
+#include "MainScene.h"
 #include "assets/QOVStartup.h"
 #include "core/facade/GameFacade.h"
+#include "core/http/HttpUtility.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
+#include "host/signin/SignIn.h"
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -40,6 +46,16 @@ int RunPackage(const ClientOptions& options) {
         return 2;
     }
     const fs::path data = *options.data;
+    std::optional<ScriptRunner> script;
+    if (options.script) {
+        std::string error;
+        std::optional<ClientScript> parsed = ClientScript::Load(*options.script, error);
+        if (!parsed) {
+            std::cerr << "client: " << error << "\n";
+            return 2;
+        }
+        script.emplace(std::move(*parsed));
+    }
     std::error_code ec;
     if (!fs::is_directory(package, ec)) {
         std::cerr << "client: no package folder " << package << "\n";
@@ -65,6 +81,9 @@ int RunPackage(const ClientOptions& options) {
         return 1;
     }
 
+    ApplyClientSettings(options.settings);
+    if (options.signIn) host::SignIn::Install(std::make_unique<host::FileSignIn>(fs::absolute(*options.signIn)));
+
     host::WallClock clock;
     host::Engine engine(clock);
     engine.SetTargetFrameRate(30);
@@ -80,22 +99,32 @@ int RunPackage(const ClientOptions& options) {
     steps.analyticsResume = &TalkingDataUtil::OnGameResume;
     MainLoop::SetSteps(std::move(steps));
 
-    engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene, [](host::Scene&) {
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
-        host::GameObject::Create("QOVStartup").AddComponent<QOVStartup>();
-    });
+    RegisterMainScene(engine);
     host::GameObject& callbacks = host::GameObject::Create("SDKCallback");
     engine.Scenes().DontDestroyOnLoad(callbacks);
     host::GameObject::Create("MwsdkGameHandler").AddComponent<MwsdkGameHandler>().callbackObject = &callbacks;
 
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
+    if (script) script->Start();
     const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
-    engine.Run([&] { return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt); });
-    if (options.dumpUi) DumpOpenScreens(std::cout);
+    // A failed step ends the run at once; a finished script leaves the run to its time.
+    engine.Run([&] {
+        return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt) &&
+               !(script && script->Failed());
+    });
+    if (options.dumpUi) {
+        DumpOpenScreens(std::cout);
+        DumpAccount(std::cout);
+    }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();
+    if (script && script->Failed()) return 1;
+    if (script && !script->Finished()) {
+        std::cerr << "client: the run ended before the script did\n";
+        return 1;
+    }
     return 0;
 }

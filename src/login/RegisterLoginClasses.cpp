@@ -7,14 +7,25 @@
 #include "core/facade/ClassCatalog.h"
 #include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
+#include "login/MwsdkGameHandler.h"
+#include "login/LoginQueueMediator.h"
+#include "login/NoticeMediator.h"
+#include "login/NoticeProxy.h"
+#include "login/RootLoginMediator.h"
+#include "login/ServerListMediator.h"
+#include "login/ULVTempUserSystem.h"
 #include "login/UserMessage.h"
+#include "login/UserLoginMediator.h"
 #include "login/UserProxy.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
+#include "host/mvc/Facade.h"
+#include "login/YSDKLoginMediator.h"
 
 namespace {
 
@@ -28,21 +39,13 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"PhoneInforProxy", kModel},
-    {"NoticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
-    {"RootLoginMediator", kNone},
-    {"EnterGameMediator", kNone},
-    {"ServerListMediator", kNone},
-    {"UserLoginMediator", kNone},
-    {"YSDKLoginMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-    {"NoticeMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
-    {"LoginQueueMediator", kNone},
     {"PinchthefaceMediator", kModel},
 };
 
@@ -56,18 +59,36 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
     SDKInterface::BindRechargeChannel();
+    // The account system of a build without a store channel: the test accounts.
+    ULVTempUserSystem::Install();
     catalog.AddProxy<HttpRequestServerListProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<GameServerProxy>();
     catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
+    catalog.AddProxy<NoticeProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<LoadingSceneMediator>();
+    catalog.AddMediator<RootLoginMediator>();
+    catalog.AddMediator<EnterGameMediator>();
+    catalog.AddMediator<ServerListMediator>();
+    catalog.AddMediator<UserLoginMediator>();
+    catalog.AddMediator<YSDKLoginMediator>();
+    catalog.AddMediator<NoticeMediator>();
+    catalog.AddMediator<LoginQueueMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
-    // What the role model tells the login road; the adapters' level-up call and the account's role
-    // list come with the login model.
+    // What the role model tells the login road: the store channel hears of a level-up, and the
+    // account's role list keeps the new level for role selection.
     RoleNeighbours::Login& login = RoleNeighbours::Get().login;
+    login.roleUpgrade = [] {
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
+    };
+    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
+        host::Facade* facade = host::Facade::Current();
+        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
+    };
     login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
     login.awardDiamond = [](std::int32_t amount, const std::string& source) {
         TalkingDataUtil::awardDiamond(amount, source);

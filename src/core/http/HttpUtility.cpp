@@ -46,8 +46,15 @@ void HttpUtility::sendHttpPostRequest(const std::string& url, Form form, Success
                         std::move(failedCallback)));
 }
 
+void HttpUtility::sendHttpSecretPostRequest(const std::string& url, host::HttpClient::SecretForm form,
+                                            SuccessCallback successCallback, FailedCallback failedCallback) {
+    StartCoroutine(Send(url, nullptr, std::move(successCallback), std::move(failedCallback),
+                        std::make_unique<host::HttpClient::SecretForm>(std::move(form))));
+}
+
 host::Task HttpUtility::Send(std::string url, std::unique_ptr<Form> form, SuccessCallback successCallback,
-                             FailedCallback failedCallback) {
+                             FailedCallback failedCallback,
+                             std::unique_ptr<host::HttpClient::SecretForm> secretForm) {
     DebugUtil::log("Now, Send the request to the HTTP server url=" + url, DebugUtil::INFO);
     auto result = std::make_shared<std::optional<host::HttpResult>>();
     auto done = [result](host::HttpResult r) { *result = std::move(r); };
@@ -56,7 +63,9 @@ host::Task HttpUtility::Send(std::string url, std::unique_ptr<Form> form, Succes
         host::HttpClient& client;
         host::HttpClient::RequestId id;
         ~InFlight() { client.Cancel(id); }
-    } inFlight{*client_, form ? client_->PostForm(url, std::move(*form), done) : client_->Get(url, done)};
+    } inFlight{*client_, secretForm ? client_->PostSecretForm(url, std::move(*secretForm), done)
+                         : form     ? client_->PostForm(url, std::move(*form), done)
+                                    : client_->Get(url, done)};
 
     // Named before the co_await: g++ 12 would destroy an inline capturing lambda twice.
     auto answered = [result] { return result->has_value(); };

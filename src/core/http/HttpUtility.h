@@ -9,9 +9,7 @@
 #include "host/scene/Component.h"
 #include "host/scene/Task.h"
 
-namespace host {
-class HttpClient;
-}
+#include "host/http/HttpClient.h"
 
 // The client's plain HTTP requests (everything outside the game-server connection): a GET or a
 // form POST, each reported once, on the main thread, to its success callback (the response body's
@@ -40,6 +38,9 @@ public:
                             FailedCallback failedCallback);
     void sendHttpPostRequest(const std::string& url, Form form, SuccessCallback successCallback,
                              FailedCallback failedCallback);
+    // A form POST whose secret values (a password, a login proof) are revealed only into the body.
+    void sendHttpSecretPostRequest(const std::string& url, host::HttpClient::SecretForm form,
+                                   SuccessCallback successCallback, FailedCallback failedCallback);
 
 protected:
     void Start() override;
@@ -47,7 +48,8 @@ protected:
 
 private:
     host::Task Send(std::string url, std::unique_ptr<Form> form, SuccessCallback successCallback,
-                    FailedCallback failedCallback);
+                    FailedCallback failedCallback,
+                    std::unique_ptr<host::HttpClient::SecretForm> secretForm = nullptr);
 
     std::unique_ptr<host::HttpClient> client_;
 };

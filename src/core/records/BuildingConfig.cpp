@@ -122,8 +122,10 @@ std::string BuildingConfig::getNoticeURL() {
 
 std::string BuildingConfig::getIPAndPort() {
     const std::string port =
-        serverListPorts.empty() ? std::string() : ":" + std::to_string(serverListPorts.front());
-    return fallbackServerListHost + port;
+        fallbackWebPort ? ":" + std::to_string(*fallbackWebPort)
+        : serverListPorts.empty() ? std::string()
+                                  : ":" + std::to_string(serverListPorts.front());
+    return fallbackWebHost.value_or(fallbackServerListHost) + port;
 }
 
 // One reset for tests reaches these settings too.
@@ -134,6 +136,8 @@ void BuildingConfig::ResetForTests() {
     serverListScheme = "http";
     serverListPorts = {80, 81};
     fallbackServerListHost = "localhost";
+    fallbackWebHost.reset();
+    fallbackWebPort.reset();
     clientChannel = "qov";
     clientVersion = "1.0";
     serverVersion = "1.0";

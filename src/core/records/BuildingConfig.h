@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct BuildingConfig {
     static inline std::vector<std::uint16_t> serverListPorts{80, 81};
     // The built-in host, used until "version.txt" names one and whenever resolution fails.
     static inline std::string fallbackServerListHost = "localhost";
+    // The fallback web host and port of the second attempt (getIPAndPort); unset: the built-in
+    // host and the first of the ports.
+    static inline std::optional<std::string> fallbackWebHost;
+    static inline std::optional<std::uint16_t> fallbackWebPort;
 
     static inline std::string clientChannel = "qov";
     static inline std::string clientVersion = "1.0";

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The input script of a run: one step a line, run in order, each after the last has finished.
+//   wait PATH [S]      until an active object is at PATH (at most S seconds, 30 by default)
+//   click PATH         a click at the centre of the widget, through the hit test
+//   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
+//   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
+//   sleep S            S seconds of game time
+// Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
+struct ScriptStep {
+    enum class Kind { Wait, Click, Type, Drag, Sleep };
+    int line = 0;
+    Kind kind = Kind::Sleep;
+    std::string path;
+    std::string text;
+    double seconds = 0;
+    float dx = 0;
+    float dy = 0;
+};
+
+struct ClientScript {
+    static constexpr double kDefaultWait = 30;
+    std::vector<ScriptStep> steps;
+
+    // The script, or none with error naming the line that does not parse.
+    static std::optional<ClientScript> Parse(const std::string& text, std::string& error);
+    static std::optional<ClientScript> Load(const std::string& file, std::string& error);
+};
+
+// Runs the script as an engine task. A step that fails is said with its line and stops the script;
+// Failed() then tells the run to end with a non-zero status.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ClientScript script);
+    void Start();
+    bool Finished() const { return state_->finished; }
+    bool Failed() const { return state_->failed; }
+
+    struct State {
+        bool finished = false;
+        bool failed = false;
+    };
+
+private:
+    ClientScript script_;
+    std::shared_ptr<State> state_;
+};

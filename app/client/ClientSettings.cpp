@@ -1,0 +1,123 @@
+#include "ClientSettings.h"
+
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "core/records/BuildingConfig.h"
+#include "host/http/HttpClient.h"
+#include "login/EnterGameMediator.h"
+#include "login/GameServerProxy.h"
+#include "login/ULVTempUserSystem.h"
+
+namespace {
+
+std::optional<std::uint16_t> Port(const std::string& text) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || value == 0 || value > 65535) return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+std::optional<std::vector<std::uint16_t>> Ports(const std::string& text) {
+    std::vector<std::uint16_t> ports;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', at);
+        const std::optional<std::uint16_t> port = Port(text.substr(at, comma - at));
+        if (!port) return std::nullopt;
+        ports.push_back(*port);
+        if (comma == std::string::npos) return ports;
+        at = comma + 1;
+    }
+}
+
+std::optional<bool> Flag(const std::string& text) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    return std::nullopt;
+}
+
+// A host name or address: no scheme, path, port or space.
+bool Host(const std::string& text) {
+    return !text.empty() && text.find_first_of("/ :\t@?#") == std::string::npos;
+}
+
+struct Row {
+    const char* what;  // what a value must be
+    std::function<bool(const std::string&)> check;
+    std::function<void(const std::string&)> apply;
+};
+
+const std::map<std::string, Row>& Table() {
+    static const std::map<std::string, Row> table {
+        {"serverList.scheme",
+         {"http or https", [](const std::string& v) { return v == "http" || v == "https"; },
+          [](const std::string& v) { BuildingConfig::serverListScheme = v; }}},
+            {"serverList.ports",
+             {"ports from 1 to 65535, comma-separated",
+              [](const std::string& v) { return Ports(v).has_value(); },
+              [](const std::string& v) { BuildingConfig::serverListPorts = *Ports(v); }}},
+            {"serverList.defaultHost",
+             {"a host name or address", Host,
+              [](const std::string& v) { BuildingConfig::fallbackServerListHost = v; }}},
+            {"serverList.fallbackHost",
+             {"a host name or address", Host,
+              [](const std::string& v) { BuildingConfig::fallbackWebHost = v; }}},
+            {"serverList.fallbackPort",
+             {"a port from 1 to 65535", [](const std::string& v) { return Port(v).has_value(); },
+              [](const std::string& v) { BuildingConfig::fallbackWebPort = *Port(v); }}},
+            {"testAccount.host",
+             {"a host name or address", Host, [](const std::string& v) { ULVTempUserSystem::host = v; }}},
+            {"testAccount.port",
+             {"a port from 1 to 65535", [](const std::string& v) { return Port(v).has_value(); },
+              [](const std::string& v) { ULVTempUserSystem::port = *Port(v); }}},
+            {"http.caFile",
+             {"a file name", [](const std::string& v) { return !v.empty(); },
+              [](const std::string& v) { host::HttpClient::SetDefaultCaFile(v); }}},
+            {"auth.allowHttp",
+             {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
+              [](const std::string& v) { EnterGameMediator::allowHttpAuth = *Flag(v); }}},
+#if CLIENT_DEV_TOOLS
+            {"superLoginEnabled",
+             {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
+              [](const std::string& v) { GameServerProxy::superLoginEnabled = *Flag(v); }}},
+#endif
+    };
+    return table;
+}
+
+}  // namespace
+
+bool CheckClientSetting(const ClientSetting& setting, std::string& error) {
+    const auto row = Table().find(setting.first);
+    if (row == Table().end()) {
+#if !CLIENT_DEV_TOOLS
+        if (setting.first == "superLoginEnabled") {
+            error = "the setting superLoginEnabled needs a build configured with CLIENT_DEV_TOOLS=ON";
+            return false;
+        }
+#endif
+        error = "unknown setting '" + setting.first + "'";
+        return false;
+    }
+    if (!row->second.check(setting.second)) {
+        error =
+            "the setting " + setting.first + " needs " + row->second.what + ", not '" + setting.second + "'";
+        return false;
+    }
+    return true;
+}
+
+void ApplyClientSettings(const std::vector<ClientSetting>& settings) {
+    for (const ClientSetting& setting : settings) Table().at(setting.first).apply(setting.second);
+}
+
+std::vector<std::string> ClientSettingNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, row] : Table()) names.push_back(name);
+    return names;
+}

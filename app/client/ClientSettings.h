@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The settings a run may change with "--setting NAME=VALUE":
+//   serverList.scheme        http or https: the server-list and notice service's scheme
+//   serverList.ports         ports of the list host, comma-separated (one is picked per request)
+//   serverList.defaultHost   the built-in list host, used until "version.txt" names one
+//   serverList.fallbackHost  the fallback web host of the second attempt
+//   serverList.fallbackPort  its port
+//   testAccount.host         the test-account login service (HTTPS)
+//   testAccount.port
+//   http.caFile              PEM file of the authorities HTTPS servers are checked against
+//   auth.allowHttp           true or false: may the channel authentication use plain http
+//   superLoginEnabled        true or false: the super button sends the super login (developer builds)
+using ClientSetting = std::pair<std::string, std::string>;
+
+// Checks one setting: false with the reason for an unknown name or a bad value.
+bool CheckClientSetting(const ClientSetting& setting, std::string& error);
+// Applies settings that CheckClientSetting accepted.
+void ApplyClientSettings(const std::vector<ClientSetting>& settings);
+// The names, for the usage text.
+std::vector<std::string> ClientSettingNames();

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "realm/Process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr auto kPatience = std::chrono::seconds(120);
+const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The executable's road: the realm process with the demo resources, a copy of the demo package
+// pointed at it, and the client run from the source folder (where its screen templates lie).
+class LoginCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::path(testing::TempDir()) / (std::string("login_command_") + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        realm = std::make_unique<test::Process>(
+            kBin + "realm", std::vector<std::string>{
+                                "--resources", std::string(CLIENT_BINARY_DIR) + "/resources", "--ca-file",
+                                (dir / "ca.pem").string(), "--sign-in-file", (dir / "sign-in.json").string(),
+                                "--notice-eject", "--notice", "开服=欢迎"});
+        ASSERT_TRUE(realm->Started());
+        std::smatch game;
+        ASSERT_TRUE(realm->ReadUntil(
+            [&](const std::string& out, const std::string&) {
+                return std::regex_search(out, game,
+                                         std::regex("game server listening on 127\\.0\\.0\\.1:[0-9]+"));
+            },
+            kPatience))
+            << realm->out << realm->err;
+        std::smatch resources, list;
+        const std::string out = realm->out;
+        ASSERT_TRUE(std::regex_search(out, resources, std::regex("resources on 127\\.0\\.0\\.1:([0-9]+)")));
+        ASSERT_TRUE(std::regex_search(
+            out, list,
+            std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)")));
+        listPort = list[1];
+        fallbackPort = list[2];
+        fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
+        // Field 5 of the version file is the resource host.
+        std::string version = ReadFile(dir / "package" / "version.txt");
+        std::vector<std::string> fields;
+        std::stringstream line(version.substr(0, version.find('\n')));
+        for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
+        ASSERT_GE(fields.size(), 8u);
+        fields[4] = "127.0.0.1:" + std::string(resources[1]);
+        std::string joined;
+        for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
+        std::ofstream(dir / "package" / "version.txt", std::ios::trunc) << joined << "\n";
+    }
+    void TearDown() override {
+        realm.reset();
+        fs::remove_all(dir);
+    }
+    void Script(const std::string& text) { std::ofstream(dir / "player.script") << text; }
+    // Runs the client to its end; its exit code, standard output and error.
+    int RunClient(const std::vector<std::string>& extra, std::string& out, std::string& err) {
+        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::vector<std::string> args{"--package", (dir / "package").string(),
+                                      "--data",    (dir / "data").string(),
+                                      "--setting", "serverList.ports=" + listPort,
+                                      "--setting", "serverList.fallbackHost=127.0.0.1",
+                                      "--setting", "serverList.fallbackPort=" + fallbackPort,
+                                      "--setting", "http.caFile=" + (dir / "ca.pem").string(),
+                                      "--sign-in", (dir / "sign-in.json").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        test::Process client("/bin/sh", {"-c", command});
+        const int code = client.Wait(kPatience);
+        out = client.out;
+        err = client.err;
+        return code;
+    }
+
+    fs::path dir;
+    std::unique_ptr<test::Process> realm;
+    std::string listPort, fallbackPort;
+};
+
+TEST_F(LoginCommand, TheDemoPlayerSignsInAndTheDumpShowsTheAccountsTwoRoles) {
+    Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script"));
+    std::string out, err;
+    const int code =
+        RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "25", "--dump-ui", "--log"},
+                  out, err);
+    ASSERT_EQ(code, 0) << out << err;
+    EXPECT_NE(out.find("account: user 10001, 2 roles"), std::string::npos) << out;
+    EXPECT_NE(out.find("role 2000001 \"逍遥子\" level 32 clan 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("role 2000002 \"紫霞\" level 18 clan 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("txtTips Text[\"游戏载入中...\"]"), std::string::npos) << out;
+    EXPECT_NE(out.find("progressBar Image[fill=100%]"), std::string::npos) << out;
+    for (const char* screen :
+         {"RootLoginView", "EnterGameView", "UserLoginView", "ServerListView", "notice @"})
+        EXPECT_EQ(out.find(screen), std::string::npos) << screen << " is still open\n" << out;
+    EXPECT_NE(err.find("script line 4: done"), std::string::npos) << err;
+    EXPECT_NE(err.find("script line 7: done"), std::string::npos) << err;
+
+    // The sign-in credential went to the game server, and nowhere it could be read back.
+    const std::string signIn = ReadFile(dir / "sign-in.json");
+    std::smatch credential;
+    ASSERT_TRUE(std::regex_search(signIn, credential, std::regex("\"credential\"\\s*:\\s*\"([^\"]+)\"")));
+    const std::string secret = credential[1];
+    ASSERT_GE(secret.size(), 8u);
+    EXPECT_EQ(err.find(secret), std::string::npos) << "the credential reached standard error";
+    EXPECT_EQ(out.find(secret), std::string::npos);
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(LoginCommand, AFailingStepIsNamedByItsLineAndEndsTheRunWithAnError) {
+    Script(
+        "# waits for a screen that never comes\nsleep 0.1\nwait UIRoot/CanvasLayers/Game/NoSuchView 2\n"
+        "click UIRoot/CanvasLayers/Game/EnterGameView/BtnEnterGame\n");
+    std::string out, err;
+    const int code =
+        RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "60"}, out, err);
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_NE(err.find("script line 3: waited"), std::string::npos) << err;
+    EXPECT_EQ(err.find("script line 4"), std::string::npos) << "the script stops at the failed step";
+}
+
+TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--setting", "serverList.colour=red"}, "unknown setting 'serverList.colour'"},
+        {{"--setting", "serverList.ports=80,x"}, "the setting serverList.ports needs"},
+        {{"--setting", "serverList.scheme=ftp"}, "the setting serverList.scheme needs http or https"},
+        {{"--setting", "auth.allowHttp=maybe"}, "the setting auth.allowHttp needs true or false"},
+        {{"--setting", "testAccount.port=0"}, "the setting testAccount.port needs"},
+        {{"--setting", "noequals"}, "--setting needs NAME=VALUE"},
+        {{"--script", "/no/such/script"}, "cannot read the script /no/such/script"},
+#if CLIENT_DEV_TOOLS
+        {{"--setting", "superLoginEnabled=maybe"}, "the setting superLoginEnabled needs true or false"},
+#else
+        {{"--setting", "superLoginEnabled=true"},
+         "superLoginEnabled needs a build configured with CLIENT_DEV_TOOLS=ON"},
+#endif
+    };
+    for (const auto& [extra, message] : cases) {
+        std::string out, err;
+        EXPECT_EQ(RunClient(extra, out, err), 2) << message;
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    Script("click\n");
+    std::string out, err;
+    EXPECT_EQ(RunClient({"--script", (dir / "player.script").string()}, out, err), 2);
+    EXPECT_NE(err.find("script line 1: click PATH"), std::string::npos) << err;
+    Script("wait A 3\nhop B\n");
+    EXPECT_EQ(RunClient({"--script", (dir / "player.script").string()}, out, err), 2);
+    EXPECT_NE(err.find("script line 2: unknown step 'hop'"), std::string::npos) << err;
+}
+
+}  // namespace
