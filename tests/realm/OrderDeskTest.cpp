@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "realm/AuthService.h"
 #include "realm/BridgeScript.h"
@@ -49,7 +50,10 @@ TEST(RealmOrderDesk, AnswersEachOrderAndFailsTheScriptedOnes) {
     client.Send(realm::Frame(kRequest));
     EXPECT_EQ(client.ReadFrame(), realm::Frame(OrderDesk::Reply(OrderDesk::OrderId(1), 3, OrderDesk::kExt)));
     client.Send(realm::Frame(report));
-    ASSERT_TRUE(server.WaitForReceived(3, std::chrono::seconds(20)));
+    // The desk hears a payload after the server recorded it: wait for the desk itself.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (orders.PaymentReports().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(orders.Requests().size(), 2u);
     ASSERT_EQ(orders.PaymentReports().size(), 1u);
     EXPECT_EQ(orders.PaymentReports()[0], report);
