@@ -17,6 +17,7 @@ struct ClientOptions {
     bool dumpRole = false;               // --dump-role: the role model at the end
     std::optional<std::string> package;  // --package DIR: start from the application package
     std::optional<std::string> data;     // --data DIR: the persistent data folder
+    std::optional<std::string> bridge;   // --bridge FILE: the scripted Android side's answers
     bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
     // --setting NAME=VALUE, in command-line order (ClientSettings.h names them).
     std::vector<std::pair<std::string, std::string>> settings;

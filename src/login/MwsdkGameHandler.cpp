@@ -14,26 +14,45 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/channels/PlaceholderSdkAdapter.h"
+#include "login/channels/QuarnelSDK.h"
+#include "login/channels/QuarnelSDKCallbackHandler.h"
+#include "login/channels/QuickSDKCallbackHandler.h"
+#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/TalkingDataUtil.h"
 
 namespace {
+
+using MakeAdapter = std::unique_ptr<ISDKInterface> (*)();
+using AddHandler = void (*)(host::GameObject&);
+
+template <class Adapter>
+std::unique_ptr<ISDKInterface> Make() {
+    return std::make_unique<Adapter>();
+}
+template <class Handler>
+void Add(host::GameObject& object) {
+    object.AddComponent<Handler>();
+}
 
 struct AdapterRow {
     std::string_view platform;
     std::string_view adapter;
     bool setChannel;
     std::string_view callbackHandler;
+    // None while the channel's classes are not built: placeholders stand in.
+    MakeAdapter make = nullptr;
+    AddHandler addHandler = nullptr;
 };
 
 // Platform id to adapter, compared whole and case-sensitively, top to bottom.
 // clang-format off
 constexpr std::array<AdapterRow, 19> kAdapters{{
-    {"quarnel", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"haoyou_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"taptap_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"union_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"Quick_1st", "QuickSDKHandler", true, "QuickSDKCallbackHandler"},
-    {"Quick_2nd", "QuickSDKHandler", true, "QuickSDKCallbackHandler"},
+    {"quarnel", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"haoyou_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"taptap_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"union_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"Quick_1st", "QuickSDKHandler", true, "QuickSDKCallbackHandler", &Make<QuickSDKHandler>, &Add<QuickSDKCallbackHandler>},
+    {"Quick_2nd", "QuickSDKHandler", true, "QuickSDKCallbackHandler", &Make<QuickSDKHandler>, &Add<QuickSDKCallbackHandler>},
     {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler"},
     {"Huawei", "HuaweiSDK", false, "HuaweiSDKCallBackHandler"},
     {"YSDK", "YSDK", false, "YSDKCallbackHandler"},
@@ -80,12 +99,22 @@ std::unique_ptr<ISDKInterface> MwsdkGameHandler::CreateAdapter(const std::string
                                                                std::string* callbackHandler) {
     for (const AdapterRow& row : kAdapters) {
         if (row.platform != platform) continue;
-        auto adapter = std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
+        std::unique_ptr<ISDKInterface> adapter =
+            row.make ? row.make() : std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
         if (row.setChannel) adapter->setChannel(platform);
         if (callbackHandler) *callbackHandler = std::string(row.callbackHandler);
         return adapter;
     }
     return nullptr;
+}
+
+void MwsdkGameHandler::AddCallbackHandler(const std::string& platform, host::GameObject& object) {
+    for (const AdapterRow& row : kAdapters) {
+        if (row.platform != platform) continue;
+        if (row.addHandler) row.addHandler(object);
+        else object.AddComponent<PlaceholderSdkCallbackHandler>(std::string(row.callbackHandler));
+        return;
+    }
 }
 
 void MwsdkGameHandler::Start() {
@@ -121,9 +150,8 @@ host::Task MwsdkGameHandler::initSDK() {
     BuildingConfig::clientChannel = fields[6];
     BuildingConfig::clientVersion = fields[7];
     BuildingConfig::serverVersion = "1.0.6";
-    std::string handler;
-    Sdk = CreateAdapter(platform, &handler);
-    if (Sdk && callbackObject) callbackObject->AddComponent<PlaceholderSdkCallbackHandler>(handler);
+    Sdk = CreateAdapter(platform, nullptr);
+    if (Sdk && callbackObject) AddCallbackHandler(platform, *callbackObject);
     loadScene(platform);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
@@ -57,6 +58,7 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
+    SDKInterface::BindRechargeChannel();
     // The account system of a build without a store channel: the test accounts.
     ULVTempUserSystem::Install();
     catalog.AddProxy<HttpRequestServerListProxy>();

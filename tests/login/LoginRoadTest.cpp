@@ -11,7 +11,11 @@
 #include "login/ServerListMediator.h"
 #include "login/UserLoginMediator.h"
 #include "login/UserPersistentData.h"
+#include "host/android/AndroidBridge.h"
+#include "login/channels/QuarnelSDK.h"
+#include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/SDKInterface.h"
+#include "realm/BridgeScript.h"
 #include "ui/screen/ScreenDump.h"
 
 namespace {
@@ -343,6 +347,65 @@ TEST_F(NoChannelRoad, AFailedSignInLeavesTheAccountScreenWithOnlyTheSuperButton)
     ASSERT_TRUE(FramesUntil([&] { return User()->userPo() != nullptr; }));
     EXPECT_TRUE(account->isSignIn);
     EXPECT_EQ(account->accountVO.name, "demo");
+}
+
+}  // namespace
+
+namespace {
+
+// A "quarnel" build: the scripted Android side answers the channel login with the proof the
+// realm's auth service handed out, and the enter button goes on from there.
+class QuarnelChannelRoad : public LoginRoad {
+protected:
+    void SetUp() override {
+        LoginRoad::SetUp();
+        host::AndroidBridge::ResetForTests();
+        script = realm::BridgeScript::Quarnel(auth);
+        std::string error;
+        ASSERT_TRUE(host::AndroidBridge::LoadScript(script.Text("SDKCallback"), &error)) << error;
+        auto adapter = std::make_unique<QuarnelSDK>();
+        adapter->setChannel("quarnel");
+        sdk = adapter.get();
+        MwsdkGameHandler::Sdk = std::move(adapter);
+        host::GameObject& callbacks = host::GameObject::Create("SDKCallback");
+        callbacks.AddComponent<QuarnelSDKCallbackHandler>();
+        BuildClient({NotificationConstant::SHOW_ENTER_GAME_UI});
+        Send(NotificationConstant::REQUEST_SERVERLIST);
+        ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kGame) + "EnterGameView/BtnEnterGame"); }));
+    }
+    void TearDown() override {
+        LoginRoad::TearDown();
+        host::AndroidBridge::ResetForTests();
+    }
+    realm::BridgeScript script;
+    QuarnelSDK* sdk = nullptr;
+};
+
+TEST_F(QuarnelChannelRoad, TheBridgesLoginAuthenticatesAndLogsTheChannelAccountIn) {
+    // The first press without a held login opens the channel's login again; its answer comes a
+    // frame later.
+    ASSERT_TRUE(Click(std::string(kGame) + "EnterGameView/BtnEnterGame"));
+    ASSERT_TRUE(FramesUntil([&] { return sdk->isSDKLoginSuccess(); }));
+    EXPECT_EQ(host::AndroidBridge::CallsOf("login").size(), 1u);
+    ASSERT_TRUE(Click(std::string(kGame) + "EnterGameView/BtnEnterGame"));
+    ASSERT_TRUE(FramesUntil([&] { return User()->userPo() != nullptr; }));
+    const auto posts = auth.Posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].form.at("channel"), "quarnel");
+    EXPECT_EQ(posts[0].form.at("info"),
+              R"({"iuid":"quarnel_android_demo","pwd":"FE01CE2A7FBAC8FAFAED7C982A04E229","accName":"demo",)"
+              R"("channelKey":"quarnel_android","deviceId":"860000000000042","token":")" +
+                  script.sign + R"(","uid":"quarnel_android_demo","channel_code":"quarnel_android","ts":")" +
+                  script.loginTime + R"(","playerId":"","playerLevel":"","type":"","isDebug":"0"})");
+    const auto requests = desk.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].commandId, 1040);
+    EXPECT_EQ(requests[0].iuid, "quarnel_android_demo");
+    EXPECT_EQ(requests[0].deviceId, "860000000000042");
+    EXPECT_EQ(requests[0].channelId, "quarnel_android");
+    EXPECT_EQ(requests[0].channleKey, 39);
+    EXPECT_EQ(requests[0].result, std::optional<std::uint8_t>(1));
+    for (const std::string& line : log) EXPECT_EQ(line.find(script.sign), std::string::npos) << line;
 }
 
 }  // namespace

@@ -179,3 +179,49 @@ TEST(RealmTestAccountService, ScriptedAnswersAndUnknownPathsAndMethods) {
 }
 
 }  // namespace
+
+namespace {
+
+// The form encoding of a text, as the client sends it.
+std::string FormEncoded(const std::string& text) {
+    std::string encoded;
+    for (char ch : text) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            encoded += ch;
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(ch));
+            encoded += hex;
+        }
+    }
+    return encoded;
+}
+
+TEST(RealmAuthService, AChannelsFilledInfoKeysMustMatchWhatItHandedOut) {
+    struct Case {
+        const char* name;
+        std::string info;
+        std::string reason;  // empty: success
+    };
+    const Case cases[] = {
+        {"every key", R"({"iuid":"q_1","token":"sig","ts":"100"})", ""},
+        {"another time", R"({"iuid":"q_1","token":"sig","ts":"101"})", "1"},
+        {"no time", R"({"iuid":"q_1","token":"sig"})", "1"},
+        {"time no string", R"({"iuid":"q_1","token":"sig","ts":100})", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Https https;
+        https.auth.AcceptChannelLogin("quarnel", "sig", "q_1", {{"iuid", "q_1"}, {"ts", "100"}});
+        const test::Fetched fetched = https.Post(realm::AuthService::kAuthPath,
+                                                 "channel=quarnel&info=" + FormEncoded(c.info));
+        ASSERT_EQ(fetched.status, 200) << fetched.error;
+        if (c.reason.empty()) {
+            EXPECT_EQ(nlohmann::json::parse(fetched.body).at("uid"), "q_1");
+        } else {
+            EXPECT_EQ(fetched.body, R"({"success":"false","reason":")" + c.reason + "\"}");
+        }
+    }
+}
+
+}  // namespace
