@@ -14,6 +14,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/channels/PlaceholderSdkAdapter.h"
+#include "login/channels/StoreChannelFactory.h"
 #include "login/channels/TalkingDataUtil.h"
 
 namespace {
@@ -80,7 +81,8 @@ std::unique_ptr<ISDKInterface> MwsdkGameHandler::CreateAdapter(const std::string
                                                                std::string* callbackHandler) {
     for (const AdapterRow& row : kAdapters) {
         if (row.platform != platform) continue;
-        auto adapter = std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
+        std::unique_ptr<ISDKInterface> adapter = StoreChannelFactory::MakeAdapter(row.adapter);
+        if (!adapter) adapter = std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
         if (row.setChannel) adapter->setChannel(platform);
         if (callbackHandler) *callbackHandler = std::string(row.callbackHandler);
         return adapter;
@@ -123,7 +125,9 @@ host::Task MwsdkGameHandler::initSDK() {
     BuildingConfig::serverVersion = "1.0.6";
     std::string handler;
     Sdk = CreateAdapter(platform, &handler);
-    if (Sdk && callbackObject) callbackObject->AddComponent<PlaceholderSdkCallbackHandler>(handler);
+    if (Sdk && callbackObject && !StoreChannelFactory::AddCallbackHandler(*callbackObject, handler)) {
+        callbackObject->AddComponent<PlaceholderSdkCallbackHandler>(handler);
+    }
     loadScene(platform);
 }
 
