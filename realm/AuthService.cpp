@@ -33,9 +33,9 @@ std::uint16_t AuthService::Port() const { return service_->Port(); }
 std::string AuthService::AuthUrl() const { return "https://127.0.0.1:" + std::to_string(Port()) + kAuthPath; }
 
 void AuthService::AcceptChannelLogin(const std::string& channel, const std::string& channelToken,
-                                     const std::string& uid) {
+                                     const std::string& uid, std::map<std::string, std::string> infoFields) {
     std::lock_guard lock(mutex_);
-    proofs_.emplace(channel, Proof{channelToken, uid});
+    proofs_.emplace(channel, Proof{channelToken, uid, std::move(infoFields)});
 }
 
 void AuthService::Ban(const std::string& uid) {
@@ -89,12 +89,21 @@ HttpReply AuthService::Answer(const HttpRequest& request) {
 
 std::string AuthService::Authenticate(const std::map<std::string, std::string>& form) {
     std::string channel, channelToken;
+    nlohmann::json info;
     if (auto it = form.find("channel"); it != form.end()) channel = it->second;
     if (auto it = form.find("info"); it != form.end()) {
-        const nlohmann::json info = nlohmann::json::parse(it->second, nullptr, false);
+        info = nlohmann::json::parse(it->second, nullptr, false);
         if (info.is_object() && info.contains("token") && info["token"].is_string())
             channelToken = info["token"].get<std::string>();
     }
+    const auto carries = [&info](const std::map<std::string, std::string>& fields) {
+        for (const auto& [key, value] : fields) {
+            if (!info.is_object() || !info.contains(key) || !info[key].is_string() ||
+                info[key].get<std::string>() != value)
+                return false;
+        }
+        return true;
+    };
     std::string uid;
     {
         std::lock_guard lock(mutex_);
@@ -106,7 +115,8 @@ std::string AuthService::Authenticate(const std::map<std::string, std::string>& 
         const auto [from, to] = proofs_.equal_range(channel);
         if (from == to) return Refusal("3");
         for (auto it = from; it != to; ++it)
-            if (!channelToken.empty() && it->second.channelToken == channelToken) uid = it->second.uid;
+            if (!channelToken.empty() && it->second.channelToken == channelToken && carries(it->second.infoFields))
+                uid = it->second.uid;
         if (uid.empty()) return Refusal("1");
         if (banned_.contains(uid)) return Refusal("2");
     }

@@ -46,8 +46,10 @@ public:
 
     // The channel login proof the service accepts: the channel and the info's "token"; success
     // answers `uid` and a fresh token that the desk accepts in 1040 for that uid.
+    // With `infoFields`, the info must also carry each of those keys with exactly that value (the
+    // fields that channel fills beside its proof).
     void AcceptChannelLogin(const std::string& channel, const std::string& channelToken,
-                            const std::string& uid);
+                            const std::string& uid, std::map<std::string, std::string> infoFields = {});
     // A banned uid is refused with reason "2" even with an accepted proof.
     void Ban(const std::string& uid);
     // The next authentication answers are these bodies, exactly, instead of the checks (a
@@ -74,6 +76,7 @@ private:
     struct Proof {
         std::string channelToken{};
         std::string uid{};
+        std::map<std::string, std::string> infoFields{};
     };
     std::multimap<std::string, Proof> proofs_;
     std::set<std::string> banned_;

@@ -13,6 +13,7 @@ bool LoginRealm::Start(std::string& error, const Options& options) {
     server_.AnswerHeartbeats(true);
     desk_.AllowSuperLogin(options.allowSuperLogin);
     desk_.AttachTo(server_);
+    orders_.AttachTo(server_);
     identity_ = TlsIdentity::Make(error);
     if (!identity_) return false;
     if (!options.caFile.empty() && !identity_->WritePem(options.caFile, error)) return false;

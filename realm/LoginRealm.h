@@ -9,6 +9,7 @@
 #include "realm/GameServer.h"
 #include "realm/ListService.h"
 #include "realm/LoginDesk.h"
+#include "realm/OrderDesk.h"
 
 namespace realm {
 
@@ -44,6 +45,7 @@ public:
     LoginDesk& desk() { return desk_; }
     AuthService& auth() { return auth_; }
     ListService& list() { return list_; }
+    OrderDesk& orders() { return orders_; }
     const TlsIdentity& identity() const { return *identity_; }
     // The one server the list names (its id 1, this game server, this auth address).
     const ListService::Server& listed() const { return listed_; }
@@ -53,6 +55,7 @@ private:
     LoginDesk desk_;
     AuthService auth_;
     ListService list_;
+    OrderDesk orders_;
     std::shared_ptr<const TlsIdentity> identity_;
     ListService::Server listed_;
 };

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "realm/BridgeScript.h"
 #include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
@@ -38,6 +39,8 @@ constexpr const char* kUsage =
     "  --auth-port N            the HTTPS auth and test-account port (default: chosen)\n"
     "  --ca-file FILE           write the realm's certificate (PEM) there, for the client's http.caFile\n"
     "  --sign-in-file FILE      write the demo account's sign-in credential there (mode 0600)\n"
+    "  --bridge-script FILE     write a scripted Android side (mode 0600) whose \"quarnel\" login the\n"
+    "                           auth service accepts, for the client's --bridge\n"
     "  --test-account NAME:PASSWORD  an account of the test-account service (repeatable)\n"
     "  --accept-channel CHANNEL:TOKEN:UID  a channel login the auth service accepts (repeatable)\n"
     "  --allow-super-login      answer the super login 1028\n"
@@ -72,7 +75,7 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
     double answerFor = -1;
-    std::string resources, caFile, signInFile;
+    std::string resources, caFile, signInFile, bridgeScript;
     bool allowSuper = false, noticeEject = false, listHttps = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
@@ -119,6 +122,8 @@ int main(int argc, char** argv) {
             if (!portOption(authPort)) return 2;
         } else if (arg == "--ca-file" && hasValue) {
             caFile = argv[++i];
+        } else if (arg == "--bridge-script" && hasValue) {
+            bridgeScript = argv[++i];
         } else if (arg == "--sign-in-file" && hasValue) {
             signInFile = argv[++i];
         } else if (arg == "--allow-super-login") {
@@ -230,6 +235,14 @@ int main(int argc, char** argv) {
               << realm::AuthService::kAccountPath << std::endl;
     if (!caFile.empty()) std::cout << "realm: certificate in " << caFile << std::endl;
     if (!signInFile.empty()) std::cout << "realm: sign-in credential of demo in " << signInFile << std::endl;
+    if (!bridgeScript.empty()) {
+        // The callback object the client's package run gives the channel's callback handler.
+        if (!realm::BridgeScript::Quarnel(auth).Write(bridgeScript, "SDKCallback", error)) {
+            std::cerr << "realm: " << error << std::endl;
+            return 1;
+        }
+        std::cout << "realm: bridge script in " << bridgeScript << std::endl;
+    }
     std::cout << "realm: game server listening on 127.0.0.1:" << server.Port() << std::endl;
 
     if (!queue.empty()) desk.SetQueue(queue);

@@ -48,6 +48,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
             (arg == "--package" ? options.package : options.data) = *v;
+        } else if (arg == "--bridge") {
+            const std::string* v = value("a bridge script file");
+            if (!v) return std::nullopt;
+            options.bridge = *v;
         } else if (arg == "--dump-ui") {
             options.dumpUi = true;
         } else if (arg == "--dump-role") {
@@ -73,6 +77,7 @@ const char* ClientUsage() {
            "    [--built]          only the registrations of built classes\n"
            "  --package DIR --data DIR  start from the application package: patch, start up, ask for\n"
            "                       the server list (the data folder is made when missing)\n"
+           "    [--bridge FILE]    the scripted Android side's answers (store-channel builds)\n"
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"

@@ -16,6 +16,7 @@ struct ClientOptions {
     bool dumpRole = false;               // --dump-role: the role model at the end
     std::optional<std::string> package;  // --package DIR: start from the application package
     std::optional<std::string> data;     // --data DIR: the persistent data folder
+    std::optional<std::string> bridge;   // --bridge FILE: the scripted Android side's answers
     bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
 };
 

@@ -17,6 +17,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/MwsdkGameHandler.h"
+#include "host/android/AndroidBridge.h"
 #include "login/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
@@ -48,6 +49,13 @@ int RunPackage(const ClientOptions& options) {
     if (ec) {
         std::cerr << "client: cannot make the data folder " << data << ": " << ec.message() << "\n";
         return 1;
+    }
+    if (options.bridge) {
+        std::string scriptError;
+        if (!host::AndroidBridge::LoadScriptFile(*options.bridge, &scriptError)) {
+            std::cerr << "client: --bridge " << *options.bridge << ": " << scriptError << "\n";
+            return 2;
+        }
     }
     host::Application::SetDataPath(fs::absolute(package));
     host::Application::SetPersistentDataPath(fs::absolute(data));

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <deque>
 #include <exception>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +21,30 @@ struct Message {
     std::string object;
     std::string method;
     std::string text;
+    int frames = 0;
 };
+
+// A scripted answer without a value, called as a query.
+struct NoValue {};
+
+std::string TextOf(const AndroidBridge::Argument& argument) {
+    if (const auto* text = std::get_if<std::string>(&argument)) return *text;
+    return std::to_string(std::get<int>(argument));
+}
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = line.find(separator, start);
+        if (at == std::string::npos) {
+            parts.push_back(line.substr(start));
+            return parts;
+        }
+        parts.push_back(line.substr(start, at - start));
+        start = at + 1;
+    }
+}
 
 struct State {
     std::vector<AndroidBridge::Call> calls;
@@ -38,12 +63,15 @@ std::string Target(const std::string& object) { return object.empty() ? std::str
 
 // Records the call and runs the scripted answer; none (the failure logged) when there is no answer
 // or it failed.
-std::optional<std::string> Invoke(std::string object, std::string method, std::vector<std::string> arguments,
-                                  bool needsAnswer) {
+std::optional<std::string> Invoke(std::string object, std::string method,
+                                  std::vector<AndroidBridge::Argument> typed, bool needsAnswer) {
     State& state = TheState();
     const std::string where = Target(object) + "." + method;
     Log::Info("android: " + where);
-    state.calls.push_back(AndroidBridge::Call{std::move(object), method, arguments});
+    std::vector<std::string> arguments;
+    arguments.reserve(typed.size());
+    for (const auto& argument : typed) arguments.push_back(TextOf(argument));
+    state.calls.push_back(AndroidBridge::Call{std::move(object), method, std::move(typed)});
     auto it = state.answers.find(method);
     if (it == state.answers.end()) {
         if (needsAnswer) Log::Error("android: " + where + " failed: no such method");
@@ -53,6 +81,8 @@ std::optional<std::string> Invoke(std::string object, std::string method, std::v
     AndroidBridge::Answer answer = it->second;
     try {
         return answer(arguments);
+    } catch (const NoValue&) {
+        if (needsAnswer) Log::Error("android: " + where + " failed: no value");
     } catch (const std::exception& error) {
         Log::Error("android: " + where + " failed: " + error.what());
     } catch (...) {
@@ -63,18 +93,22 @@ std::optional<std::string> Invoke(std::string object, std::string method, std::v
 
 }  // namespace
 
-void AndroidBridge::CallMethod(std::string object, std::string method, std::vector<std::string> arguments) {
+std::string AndroidBridge::Call::Text(std::size_t index) const {
+    return index < arguments.size() ? TextOf(arguments[index]) : std::string();
+}
+
+void AndroidBridge::CallMethod(std::string object, std::string method, std::vector<Argument> arguments) {
     Invoke(std::move(object), std::move(method), std::move(arguments), false);
 }
 
 std::string AndroidBridge::QueryString(const std::string& method, std::string fallback,
                                        std::vector<std::string> arguments) {
-    std::optional<std::string> answer = Invoke({}, method, std::move(arguments), true);
+    std::optional<std::string> answer = Invoke({}, method, {arguments.begin(), arguments.end()}, true);
     return answer ? std::move(*answer) : std::move(fallback);
 }
 
 int AndroidBridge::QueryInt(const std::string& method, int fallback, std::vector<std::string> arguments) {
-    std::optional<std::string> answer = Invoke({}, method, std::move(arguments), true);
+    std::optional<std::string> answer = Invoke({}, method, {arguments.begin(), arguments.end()}, true);
     if (!answer) return fallback;
     int value = 0;
     const char* end = answer->data() + answer->size();
@@ -87,7 +121,7 @@ int AndroidBridge::QueryInt(const std::string& method, int fallback, std::vector
 }
 
 bool AndroidBridge::QueryBool(const std::string& method, bool fallback, std::vector<std::string> arguments) {
-    std::optional<std::string> answer = Invoke({}, method, std::move(arguments), true);
+    std::optional<std::string> answer = Invoke({}, method, {arguments.begin(), arguments.end()}, true);
     if (!answer) return fallback;
     if (*answer == "true" || *answer == "1") return true;
     if (*answer == "false" || *answer == "0") return false;
@@ -103,16 +137,80 @@ void AndroidBridge::SetAnswer(const std::string& method, Answer answer) {
 
 void AndroidBridge::ClearAnswer(const std::string& method) { TheState().answers.erase(method); }
 
+void AndroidBridge::SetScript(const std::string& method, Script script) {
+    SetAnswer(method, [script = std::move(script)](const std::vector<std::string>&) -> std::string {
+        for (const ScriptedMessage& message : script.messages)
+            SendMessage(message.object, message.method, message.text, message.frames);
+        if (script.fails) throw std::runtime_error("scripted failure");
+        if (!script.value) throw NoValue{};
+        return *script.value;
+    });
+}
+
+bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
+    std::map<std::string, Script> scripts;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = "line " + std::to_string(number) + ": " + why;
+        return false;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        const std::vector<std::string> fields = Split(line, '\t');
+        if (fields.size() < 2 || fields[0].empty()) return fail("expected METHOD<tab>KIND");
+        Script& script = scripts[fields[0]];
+        const std::string& kind = fields[1];
+        if (kind == "value" && fields.size() == 3) {
+            script.value = fields[2];
+        } else if (kind == "fail" && fields.size() == 2) {
+            script.fails = true;
+        } else if (kind == "message" && fields.size() == 6) {
+            int frames = 0;
+            const char* end = fields[2].data() + fields[2].size();
+            const auto [stop, bad] = std::from_chars(fields[2].data(), end, frames);
+            if (bad != std::errc() || stop != end || frames < 0) return fail("frames is no count");
+            if (fields[3].empty() || fields[4].empty()) return fail("a message needs an object and a callback");
+            script.messages.push_back(ScriptedMessage{fields[3], fields[4], fields[5], frames});
+        } else {
+            return fail("unknown answer \"" + kind + "\" or wrong field count");
+        }
+    }
+    for (auto& [method, script] : scripts) SetScript(method, std::move(script));
+    return true;
+}
+
+bool AndroidBridge::LoadScriptFile(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadScript(text.str(), error);
+}
+
+std::vector<AndroidBridge::Call> AndroidBridge::CallsOf(const std::string& method) {
+    std::vector<Call> found;
+    for (const Call& call : TheState().calls)
+        if (call.method == method) found.push_back(call);
+    return found;
+}
+
 void AndroidBridge::SetReceiver(const std::string& object, Receiver receiver) {
     TheState().receivers.insert_or_assign(object, std::move(receiver));
 }
 
 void AndroidBridge::RemoveReceiver(const std::string& object) { TheState().receivers.erase(object); }
 
-void AndroidBridge::SendMessage(std::string object, std::string method, std::string text) {
+void AndroidBridge::SendMessage(std::string object, std::string method, std::string text, int frames) {
     State& state = TheState();
     std::lock_guard lock(state.queueMutex);
-    state.queue.push_back(Message{std::move(object), std::move(method), std::move(text)});
+    state.queue.push_back(Message{std::move(object), std::move(method), std::move(text), frames < 0 ? 0 : frames});
 }
 
 std::size_t AndroidBridge::DeliverMessages() {
@@ -123,7 +221,13 @@ std::size_t AndroidBridge::DeliverMessages() {
         batch.swap(state.queue);
     }
     std::size_t delivered = 0;
-    for (const Message& message : batch) {
+    std::deque<Message> later;
+    for (Message& message : batch) {
+        if (message.frames > 0) {
+            --message.frames;
+            later.push_back(std::move(message));
+            continue;
+        }
         auto it = state.receivers.find(message.object);
         if (it == state.receivers.end()) {
             Log::Warning("android: no receiver " + message.object + " for " + message.method + "; dropped");
@@ -138,6 +242,12 @@ std::size_t AndroidBridge::DeliverMessages() {
         } catch (...) {
             Log::Error("android: " + message.object + "." + message.method + " failed");
         }
+    }
+    if (!later.empty()) {
+        // Those waiting go before any sent while this delivery ran.
+        std::lock_guard lock(state.queueMutex);
+        state.queue.insert(state.queue.begin(), std::make_move_iterator(later.begin()),
+                           std::make_move_iterator(later.end()));
     }
     return delivered;
 }

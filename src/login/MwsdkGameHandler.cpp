@@ -14,40 +14,84 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/channels/PlaceholderSdkAdapter.h"
-#include "login/channels/StoreChannelFactory.h"
+#include "login/channels/AligamesSDK.h"
+#include "login/channels/AligamesSDKCallbackHandler.h"
+#include "login/channels/Android360SDK.h"
+#include "login/channels/Android360SDKCallbackHandler.h"
+#include "login/channels/CoolpadSDK.h"
+#include "login/channels/CoolpadSDKCallbackHandler.h"
+#include "login/channels/DuoKuSDK.h"
+#include "login/channels/DuoKuSDKCallbackHandler.h"
+#include "login/channels/HuaweiSDK.h"
+#include "login/channels/HuaweiSDKCallBackHandler.h"
+#include "login/channels/JinLiSDK.h"
+#include "login/channels/JinLiSDKCallbackHandler.h"
+#include "login/channels/LenovoSDK.h"
+#include "login/channels/LenovoSDKCallback.h"
+#include "login/channels/M4399SDK.h"
+#include "login/channels/M4399SDKCallbackHandler.h"
+#include "login/channels/MZSDK.h"
+#include "login/channels/MZSDKCallbackHandler.h"
+#include "login/channels/OppoSDK.h"
+#include "login/channels/OppoSDKCallbackHandler.h"
+#include "login/channels/VivoSDK.h"
+#include "login/channels/VivoSDKCallback.h"
+#include "login/channels/XiaoMiSDK.h"
+#include "login/channels/XiaoMiSDKCallBackHandler.h"
+#include "login/channels/YSDK.h"
+#include "login/channels/YSDKCallbackHandler.h"
+#include "login/channels/QuarnelSDK.h"
+#include "login/channels/QuarnelSDKCallbackHandler.h"
+#include "login/channels/QuickSDKCallbackHandler.h"
+#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/TalkingDataUtil.h"
 
 namespace {
+
+using MakeAdapter = std::unique_ptr<ISDKInterface> (*)();
+using AddHandler = void (*)(host::GameObject&);
+
+template <class Adapter>
+std::unique_ptr<ISDKInterface> Make() {
+    return std::make_unique<Adapter>();
+}
+template <class Handler>
+void Add(host::GameObject& object) {
+    object.AddComponent<Handler>();
+}
 
 struct AdapterRow {
     std::string_view platform;
     std::string_view adapter;
     bool setChannel;
     std::string_view callbackHandler;
+    // None while the channel's classes are not built: placeholders stand in.
+    MakeAdapter make = nullptr;
+    AddHandler addHandler = nullptr;
 };
 
 // Platform id to adapter, compared whole and case-sensitively, top to bottom.
 // clang-format off
 constexpr std::array<AdapterRow, 19> kAdapters{{
-    {"quarnel", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"haoyou_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"taptap_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"union_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-    {"Quick_1st", "QuickSDKHandler", true, "QuickSDKCallbackHandler"},
-    {"Quick_2nd", "QuickSDKHandler", true, "QuickSDKCallbackHandler"},
-    {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler"},
-    {"Huawei", "HuaweiSDK", false, "HuaweiSDKCallBackHandler"},
-    {"YSDK", "YSDK", false, "YSDKCallbackHandler"},
-    {"XiaoMi", "XiaoMiSDK", false, "XiaoMiSDKCallBackHandler"},
-    {"DuoKu", "DuoKuSDK", false, "DuoKuSDKCallbackHandler"},
-    {"Vivo", "VivoSDK", false, "VivoSDKCallback"},
-    {"Aligames", "AligamesSDK", false, "AligamesSDKCallbackHandler"},
-    {"360", "Android360SDK", false, "Android360SDKCallbackHandler"},
-    {"Lenovo", "LenovoSDK", false, "LenovoSDKCallback"},
-    {"MZ", "MZSDK", false, "MZSDKCallbackHandler"},
-    {"4399", "M4399SDK", false, "M4399SDKCallbackHandler"},
-    {"Coolpad", "CoolpadSDK", false, "CoolpadSDKCallbackHandler"},
-    {"Jinli", "JinLiSDK", false, "JinLiSDKCallbackHandler"},
+    {"quarnel", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"haoyou_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"taptap_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"union_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
+    {"Quick_1st", "QuickSDKHandler", true, "QuickSDKCallbackHandler", &Make<QuickSDKHandler>, &Add<QuickSDKCallbackHandler>},
+    {"Quick_2nd", "QuickSDKHandler", true, "QuickSDKCallbackHandler", &Make<QuickSDKHandler>, &Add<QuickSDKCallbackHandler>},
+    {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler", &Make<OppoSDK>, &Add<OppoSDKCallbackHandler>},
+    {"Huawei", "HuaweiSDK", false, "HuaweiSDKCallBackHandler", &Make<HuaweiSDK>, &Add<HuaweiSDKCallBackHandler>},
+    {"YSDK", "YSDK", false, "YSDKCallbackHandler", &Make<YSDK>, &Add<YSDKCallbackHandler>},
+    {"XiaoMi", "XiaoMiSDK", false, "XiaoMiSDKCallBackHandler", &Make<XiaoMiSDK>, &Add<XiaoMiSDKCallBackHandler>},
+    {"DuoKu", "DuoKuSDK", false, "DuoKuSDKCallbackHandler", &Make<DuoKuSDK>, &Add<DuoKuSDKCallbackHandler>},
+    {"Vivo", "VivoSDK", false, "VivoSDKCallback", &Make<VivoSDK>, &Add<VivoSDKCallback>},
+    {"Aligames", "AligamesSDK", false, "AligamesSDKCallbackHandler", &Make<AligamesSDK>, &Add<AligamesSDKCallbackHandler>},
+    {"360", "Android360SDK", false, "Android360SDKCallbackHandler", &Make<Android360SDK>, &Add<Android360SDKCallbackHandler>},
+    {"Lenovo", "LenovoSDK", false, "LenovoSDKCallback", &Make<LenovoSDK>, &Add<LenovoSDKCallback>},
+    {"MZ", "MZSDK", false, "MZSDKCallbackHandler", &Make<MZSDK>, &Add<MZSDKCallbackHandler>},
+    {"4399", "M4399SDK", false, "M4399SDKCallbackHandler", &Make<M4399SDK>, &Add<M4399SDKCallbackHandler>},
+    {"Coolpad", "CoolpadSDK", false, "CoolpadSDKCallbackHandler", &Make<CoolpadSDK>, &Add<CoolpadSDKCallbackHandler>},
+    {"Jinli", "JinLiSDK", false, "JinLiSDKCallbackHandler", &Make<JinLiSDK>, &Add<JinLiSDKCallbackHandler>},
 }};
 // clang-format on
 
@@ -81,13 +125,22 @@ std::unique_ptr<ISDKInterface> MwsdkGameHandler::CreateAdapter(const std::string
                                                                std::string* callbackHandler) {
     for (const AdapterRow& row : kAdapters) {
         if (row.platform != platform) continue;
-        std::unique_ptr<ISDKInterface> adapter = StoreChannelFactory::MakeAdapter(row.adapter);
-        if (!adapter) adapter = std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
+        std::unique_ptr<ISDKInterface> adapter =
+            row.make ? row.make() : std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
         if (row.setChannel) adapter->setChannel(platform);
         if (callbackHandler) *callbackHandler = std::string(row.callbackHandler);
         return adapter;
     }
     return nullptr;
+}
+
+void MwsdkGameHandler::AddCallbackHandler(const std::string& platform, host::GameObject& object) {
+    for (const AdapterRow& row : kAdapters) {
+        if (row.platform != platform) continue;
+        if (row.addHandler) row.addHandler(object);
+        else object.AddComponent<PlaceholderSdkCallbackHandler>(std::string(row.callbackHandler));
+        return;
+    }
 }
 
 void MwsdkGameHandler::Start() {
@@ -123,11 +176,8 @@ host::Task MwsdkGameHandler::initSDK() {
     BuildingConfig::clientChannel = fields[6];
     BuildingConfig::clientVersion = fields[7];
     BuildingConfig::serverVersion = "1.0.6";
-    std::string handler;
-    Sdk = CreateAdapter(platform, &handler);
-    if (Sdk && callbackObject && !StoreChannelFactory::AddCallbackHandler(*callbackObject, handler)) {
-        callbackObject->AddComponent<PlaceholderSdkCallbackHandler>(handler);
-    }
+    Sdk = CreateAdapter(platform, nullptr);
+    if (Sdk && callbackObject) AddCallbackHandler(platform, *callbackObject);
     loadScene(platform);
 }
 

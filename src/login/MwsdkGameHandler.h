@@ -30,6 +30,8 @@ public:
     // The adapter of a platform id (and whether it is told its channel), or none.
     static std::unique_ptr<ISDKInterface> CreateAdapter(const std::string& platform,
                                                         std::string* callbackHandler);
+    // Adds the callback handler of a platform id's channel to the object; nothing for no channel.
+    static void AddCallbackHandler(const std::string& platform, host::GameObject& object);
 
     // Whether the road got as far as requesting the main scene.
     bool MainSceneRequested() const { return mainSceneRequested_; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
@@ -54,6 +55,7 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
+    SDKInterface::BindRechargeChannel();
     catalog.AddProxy<HttpRequestServerListProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<GameServerProxy>();

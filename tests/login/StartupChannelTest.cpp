@@ -14,9 +14,11 @@
 #include "login/channels/JinLiSDK.h"
 #include "login/channels/OppoSDK.h"
 #include "login/channels/PlaceholderSdkAdapter.h"
+#include "login/channels/QuarnelSDK.h"
+#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/StoreCallbackHandler.h"
-#include "login/channels/VivoSDK.h"
 #include "login/channels/TalkingDataUtil.h"
+#include "login/channels/VivoSDK.h"
 
 namespace {
 
@@ -28,8 +30,6 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
         const char* handler;
     };
     const Case cases[] = {
-        {"quarnel", "QuarnelSDK", true, "QuarnelSDKCallbackHandler"},
-        {"Quick_2nd", "QuickSDKHandler", true, "QuickSDKCallbackHandler"},
         {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler"},
         {"Vivo", "VivoSDK", false, "VivoSDKCallback"},
         {"Jinli", "JinLiSDK", false, "JinLiSDKCallbackHandler"},
@@ -63,6 +63,19 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
                          : std::vector<std::string>{};
         EXPECT_EQ(placeholder->Calls(), expected) << c.platform;
     }
+    // The built adapters: the maker's own channel, told its platform id.
+    for (const char* platform : {"quarnel", "haoyou_quarn", "taptap_quarn", "union_quarn"}) {
+        std::string handler;
+        auto adapter = MwsdkGameHandler::CreateAdapter(platform, &handler);
+        ASSERT_NE(dynamic_cast<QuarnelSDK*>(adapter.get()), nullptr) << platform;
+        EXPECT_EQ(adapter->channelId(), std::string(platform) + "_android");
+        EXPECT_EQ(handler, "QuarnelSDKCallbackHandler");
+    }
+    std::string handler;
+    auto quick = MwsdkGameHandler::CreateAdapter("Quick_2nd", &handler);
+    ASSERT_NE(dynamic_cast<QuickSDKHandler*>(quick.get()), nullptr);
+    EXPECT_EQ(quick->channelId(), "Quick_2nd") << "told its platform id";
+    EXPECT_EQ(handler, "QuickSDKCallbackHandler");
 }
 
 TEST(MwsdkGameHandlerTest, VersionCodeOfADottedVersion) {

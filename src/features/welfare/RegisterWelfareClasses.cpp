@@ -5,6 +5,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/welfare/NewAreaMessage.h"
+#include "features/welfare/RechargeMessage.h"
+#include "features/welfare/RechargeProxy.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
 
@@ -25,7 +27,6 @@ const PlaceholderRow kProxies[] = {
     {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
     {"FirstRechargeProxy", kModel},
-    {"RechargeProxy", kModel},
     {"MonthCardProxy", kNone},
 };
 
@@ -67,4 +68,6 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
+    catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
+    catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
 }

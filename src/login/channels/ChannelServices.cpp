@@ -3,12 +3,9 @@
 #include "base/log/DebugUtil.h"
 #include "base/text/FloatingTip.h"
 #include "core/data/StaticDataManager.h"
-#include "core/net/NetMgr.h"
-#include "core/net/ProtocolIn.h"
 #include "core/records/RechargePo.h"
-#include "core/wire/ByteArray.h"
+#include "features/welfare/RechargeProxy.h"
 #include "host/mvc/Facade.h"
-#include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
@@ -81,10 +78,12 @@ void RequestOrder(int id) {
 }
 
 void SendOrder(int id, const std::string& code, int num, const std::string& addr) {
-    host::Prefs::SetString("productId", code);
-    ByteArray msg(ProtocolIn::CMD_ORDER_CREATE);
-    msg.WriteInt(id).WriteString(code).WriteInt(num).WriteString(addr);
-    NetMgr::Instance().SendRequest(msg);
+    RechargeProxy* recharge = FacadeProxy<RechargeProxy>();
+    if (!recharge) {
+        DebugUtil::log("no recharge service: the order is not asked for", DebugUtil::ERROR);
+        return;
+    }
+    recharge->GetOrder(id, code, num, addr);
 }
 
 bool OrderFailed(const std::string& orderId) {
@@ -116,16 +115,7 @@ void ShowDialog(const std::string& title, const std::string& text) {
 void CallAndroid(const std::string& method) { JARUtility::callAndroidFunc(method); }
 
 void CallAndroid(const std::string& method, const std::vector<BridgeArg>& args) {
-    std::vector<std::string> texts;
-    texts.reserve(args.size());
-    for (const BridgeArg& arg : args) {
-        if (const int* number = std::get_if<int>(&arg)) {
-            texts.push_back(std::to_string(*number));
-        } else {
-            texts.push_back(std::get<std::string>(arg));
-        }
-    }
-    JARUtility::callAndroidFunc(method, texts);
+    JARUtility::callAndroidFunc(method, args);
 }
 
 void SendRoleData() {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "host/android/AndroidBridge.h"
 #include "host/log/Secret.h"
 
 struct RechargePo;
@@ -26,7 +26,7 @@ struct SelectedServer {
 };
 
 // An argument of a bridge call: a text or an int, as the Android method declares it.
-using BridgeArg = std::variant<std::string, int>;
+using BridgeArg = host::AndroidBridge::Argument;
 
 const RechargePo* FindRechargeRow(int id);
 // The stored login record's selected server with its address from the fetched server list.

@@ -7,7 +7,7 @@
 namespace {
 
 // The bridge logs its own failures; a call never throws.
-void Call(const std::string& funName, std::vector<std::string> args) {
+void Call(const std::string& funName, std::vector<host::AndroidBridge::Argument> args) {
     host::AndroidBridge::CallMethod("", funName, std::move(args));
 }
 
@@ -19,7 +19,8 @@ void JARUtility::callAndroidFunc(const std::string& funName) {
     DebugUtil::log(funName);
 }
 
-void JARUtility::callAndroidFunc(const std::string& funName, const std::vector<std::string>& args) {
+void JARUtility::callAndroidFunc(const std::string& funName,
+                                 const std::vector<host::AndroidBridge::Argument>& args) {
     host::Log::Info("call fun" + funName + " " + std::to_string(args.size()));
     Call(funName, args);
     DebugUtil::log(funName);

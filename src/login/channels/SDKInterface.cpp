@@ -1,6 +1,21 @@
 #include "login/channels/SDKInterface.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "base/log/DebugUtil.h"
+#include "base/text/FloatingTip.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/RechargePo.h"
+#include "features/welfare/RechargeProxy.h"
+#include "host/mvc/Facade.h"
+#include "login/HttpRequestServerListProxy.h"
+#include "login/MwsdkGameHandler.h"
+#include "login/UserPersistentData.h"
+#include "role/ResourcePointProxy.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/dialog/MessageBox.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "login/channels/DeviceIdentity.h"
@@ -25,3 +40,65 @@ void SDKInterface::scanFile(const std::string& filePath) {
 }
 
 void SDKInterface::restartApplication() { JARUtility::restartApplication(); }
+
+void SDKInterface::requestOrder(int id) {
+    const RechargePo* row = StaticDataManager::Instance().GetStaticData<RechargePo>(id);
+    if (!row) return;
+    const std::optional<UserPersistentDataVO> record = UserPersistentData::Get();
+    host::Facade* facade = host::Facade::Current();
+    if (!record || !facade) return;
+    auto* list = facade->RetrieveProxy<HttpRequestServerListProxy>();
+    const ServerInfoVO* server = list ? list->GetServerInfoById(record->nSelectedServerId) : nullptr;
+    auto* recharge = facade->RetrieveProxy<RechargeProxy>();
+    if (!server || !recharge) return;
+    DebugUtil::log("----------支付订单 id:" + std::to_string(id) + " code:" + row->androidID + " num:1 strURL:" +
+                   server->strURL);
+    recharge->GetOrder(id, row->androidID, 1, server->strURL);
+}
+
+const RechargePo* SDKInterface::orderRow(int id, const std::string& orderId) {
+    if (orderId == "-1") {
+        FloatingTip::Show("获取订单失败！");
+        return nullptr;
+    }
+    return StaticDataManager::Instance().GetStaticData<RechargePo>(id);
+}
+
+void SDKInterface::BindRechargeChannel() {
+    RechargeProxy::channel.getOrder = [](int id) {
+        if (!MwsdkGameHandler::Sdk) return false;
+        MwsdkGameHandler::Sdk->getOrder(id);
+        return true;
+    };
+    RechargeProxy::channel.pay = [](int id, const std::string& orderId, const std::string& ext) {
+        if (!MwsdkGameHandler::Sdk) return false;
+        MwsdkGameHandler::Sdk->pay(id, orderId, ext);
+        return true;
+    };
+}
+
+void SDKInterface::showQuitDialog(std::function<void()> onOk) {
+    MessageBox::Show("", "是否确认退出游戏？", std::move(onOk), MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30,
+                     "确定", "取消", CanvasLayerOption::Overlay);
+}
+
+SDKInterface::RoleReport SDKInterface::currentRole() {
+    RoleReport report;
+    if (host::Facade* facade = host::Facade::Current()) {
+        if (auto* role = facade->RetrieveProxy<RoleInfoProxy>()) {
+            const RoleBaseInfoVO& info = role->roleBaseInfo();
+            report.roleId = info.roleid;
+            report.roleName = info.name();
+            report.level = info.level;
+            report.createTime = info.createDttm;
+            report.guildPosition = info.position;
+            report.guildName = info.guild;
+        }
+        if (auto* points = facade->RetrieveProxy<ResourcePointProxy>()) report.balance = points->getPoint(100004);
+    }
+    if (const std::optional<UserPersistentDataVO> record = UserPersistentData::Get()) {
+        report.serverId = record->nSelectedServerId;
+        report.serverName = record->strServerName;
+    }
+    return report;
+}
