@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -165,11 +167,16 @@ protected:
         MwsdkGameHandler::Sdk = std::move(owned);
         return adapter;
     }
-    std::vector<Call> Calls() const { return host::AndroidBridge::Calls(); }
-    void ClearCalls() { host::AndroidBridge::ResetForTests(); }
+    // The bridge calls since the last ClearCalls (the receivers stay registered).
+    std::vector<Call> Calls() const {
+        const std::vector<Call>& all = host::AndroidBridge::Calls();
+        return std::vector<Call>(all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())),
+                                 all.end());
+    }
+    void ClearCalls() { mark = host::AndroidBridge::Calls().size(); }
     std::vector<std::string> Methods() const {
         std::vector<std::string> names;
-        for (const Call& call : host::AndroidBridge::Calls()) names.push_back(call.method);
+        for (const Call& call : Calls()) names.push_back(call.method);
         return names;
     }
     // The Android side answers through the callback object.
@@ -185,6 +192,7 @@ protected:
     std::filesystem::path folder;
     std::vector<std::string> tips;
     std::unique_ptr<realm::GameServer> server;
+    std::size_t mark = 0;
 };
 
 // Hears the Tencent account choice the adapter opens.
