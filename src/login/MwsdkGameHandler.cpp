@@ -14,6 +14,32 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/channels/PlaceholderSdkAdapter.h"
+#include "login/channels/AligamesSDK.h"
+#include "login/channels/AligamesSDKCallbackHandler.h"
+#include "login/channels/Android360SDK.h"
+#include "login/channels/Android360SDKCallbackHandler.h"
+#include "login/channels/CoolpadSDK.h"
+#include "login/channels/CoolpadSDKCallbackHandler.h"
+#include "login/channels/DuoKuSDK.h"
+#include "login/channels/DuoKuSDKCallbackHandler.h"
+#include "login/channels/HuaweiSDK.h"
+#include "login/channels/HuaweiSDKCallBackHandler.h"
+#include "login/channels/JinLiSDK.h"
+#include "login/channels/JinLiSDKCallbackHandler.h"
+#include "login/channels/LenovoSDK.h"
+#include "login/channels/LenovoSDKCallback.h"
+#include "login/channels/M4399SDK.h"
+#include "login/channels/M4399SDKCallbackHandler.h"
+#include "login/channels/MZSDK.h"
+#include "login/channels/MZSDKCallbackHandler.h"
+#include "login/channels/OppoSDK.h"
+#include "login/channels/OppoSDKCallbackHandler.h"
+#include "login/channels/VivoSDK.h"
+#include "login/channels/VivoSDKCallback.h"
+#include "login/channels/XiaoMiSDK.h"
+#include "login/channels/XiaoMiSDKCallBackHandler.h"
+#include "login/channels/YSDK.h"
+#include "login/channels/YSDKCallbackHandler.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/QuickSDKCallbackHandler.h"
@@ -53,19 +79,19 @@ constexpr std::array<AdapterRow, 19> kAdapters{{
     {"union_quarn", "QuarnelSDK", true, "QuarnelSDKCallbackHandler", &Make<QuarnelSDK>, &Add<QuarnelSDKCallbackHandler>},
     {"Quick_1st", "QuickSDKHandler", true, "QuickSDKCallbackHandler", &Make<QuickSDKHandler>, &Add<QuickSDKCallbackHandler>},
     {"Quick_2nd", "QuickSDKHandler", true, "QuickSDKCallbackHandler", &Make<QuickSDKHandler>, &Add<QuickSDKCallbackHandler>},
-    {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler"},
-    {"Huawei", "HuaweiSDK", false, "HuaweiSDKCallBackHandler"},
-    {"YSDK", "YSDK", false, "YSDKCallbackHandler"},
-    {"XiaoMi", "XiaoMiSDK", false, "XiaoMiSDKCallBackHandler"},
-    {"DuoKu", "DuoKuSDK", false, "DuoKuSDKCallbackHandler"},
-    {"Vivo", "VivoSDK", false, "VivoSDKCallback"},
-    {"Aligames", "AligamesSDK", false, "AligamesSDKCallbackHandler"},
-    {"360", "Android360SDK", false, "Android360SDKCallbackHandler"},
-    {"Lenovo", "LenovoSDK", false, "LenovoSDKCallback"},
-    {"MZ", "MZSDK", false, "MZSDKCallbackHandler"},
-    {"4399", "M4399SDK", false, "M4399SDKCallbackHandler"},
-    {"Coolpad", "CoolpadSDK", false, "CoolpadSDKCallbackHandler"},
-    {"Jinli", "JinLiSDK", false, "JinLiSDKCallbackHandler"},
+    {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler", &Make<OppoSDK>, &Add<OppoSDKCallbackHandler>},
+    {"Huawei", "HuaweiSDK", false, "HuaweiSDKCallBackHandler", &Make<HuaweiSDK>, &Add<HuaweiSDKCallBackHandler>},
+    {"YSDK", "YSDK", false, "YSDKCallbackHandler", &Make<YSDK>, &Add<YSDKCallbackHandler>},
+    {"XiaoMi", "XiaoMiSDK", false, "XiaoMiSDKCallBackHandler", &Make<XiaoMiSDK>, &Add<XiaoMiSDKCallBackHandler>},
+    {"DuoKu", "DuoKuSDK", false, "DuoKuSDKCallbackHandler", &Make<DuoKuSDK>, &Add<DuoKuSDKCallbackHandler>},
+    {"Vivo", "VivoSDK", false, "VivoSDKCallback", &Make<VivoSDK>, &Add<VivoSDKCallback>},
+    {"Aligames", "AligamesSDK", false, "AligamesSDKCallbackHandler", &Make<AligamesSDK>, &Add<AligamesSDKCallbackHandler>},
+    {"360", "Android360SDK", false, "Android360SDKCallbackHandler", &Make<Android360SDK>, &Add<Android360SDKCallbackHandler>},
+    {"Lenovo", "LenovoSDK", false, "LenovoSDKCallback", &Make<LenovoSDK>, &Add<LenovoSDKCallback>},
+    {"MZ", "MZSDK", false, "MZSDKCallbackHandler", &Make<MZSDK>, &Add<MZSDKCallbackHandler>},
+    {"4399", "M4399SDK", false, "M4399SDKCallbackHandler", &Make<M4399SDK>, &Add<M4399SDKCallbackHandler>},
+    {"Coolpad", "CoolpadSDK", false, "CoolpadSDKCallbackHandler", &Make<CoolpadSDK>, &Add<CoolpadSDKCallbackHandler>},
+    {"Jinli", "JinLiSDK", false, "JinLiSDKCallbackHandler", &Make<JinLiSDK>, &Add<JinLiSDKCallbackHandler>},
 }};
 // clang-format on
 

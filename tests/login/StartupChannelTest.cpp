@@ -11,10 +11,14 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/MwsdkGameHandler.h"
+#include "login/channels/JinLiSDK.h"
+#include "login/channels/OppoSDK.h"
 #include "login/channels/PlaceholderSdkAdapter.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuickSDKHandler.h"
+#include "login/channels/StoreCallbackHandler.h"
 #include "login/channels/TalkingDataUtil.h"
+#include "login/channels/VivoSDK.h"
 
 namespace {
 
@@ -41,7 +45,17 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
             continue;
         }
         auto* placeholder = dynamic_cast<PlaceholderSdkAdapter*>(adapter.get());
-        ASSERT_NE(placeholder, nullptr) << c.platform;
+        if (placeholder == nullptr) {
+            // The store channels' own adapters, which take no channel.
+            const std::string name = dynamic_cast<OppoSDK*>(adapter.get())    ? "OppoSDK"
+                                     : dynamic_cast<VivoSDK*>(adapter.get())  ? "VivoSDK"
+                                     : dynamic_cast<JinLiSDK*>(adapter.get()) ? "JinLiSDK"
+                                                                              : "";
+            EXPECT_EQ(name, c.adapter);
+            EXPECT_FALSE(c.setChannel);
+            EXPECT_EQ(handler, c.handler);
+            continue;
+        }
         EXPECT_EQ(placeholder->ClassName(), c.adapter);
         EXPECT_EQ(handler, c.handler);
         const std::vector<std::string> expected =
@@ -111,9 +125,9 @@ TEST_F(FirstScene, EightFieldsSetTheConfigurationAndTheAdapterBeforeTheMainScene
     EXPECT_EQ(BuildingConfig::clientVersion, "2.0") << "trimmed: no line break in the list query";
     EXPECT_EQ(BuildingConfig::serverVersion, "1.0.6");
     ASSERT_NE(MwsdkGameHandler::Sdk, nullptr);
-    EXPECT_EQ(dynamic_cast<PlaceholderSdkAdapter&>(*MwsdkGameHandler::Sdk).ClassName(), "VivoSDK");
+    EXPECT_NE(dynamic_cast<VivoSDK*>(MwsdkGameHandler::Sdk.get()), nullptr);
     ASSERT_TRUE(callbacksObject);
-    auto* added = callbacksObject->GetComponent<PlaceholderSdkCallbackHandler>();
+    auto* added = callbacksObject->GetComponent<StoreCallbackHandler>();
     ASSERT_NE(added, nullptr) << "the adapter's callback handler is on the kept object";
     EXPECT_EQ(added->ClassName(), "VivoSDKCallback");
     EXPECT_TRUE(mainLoaded);

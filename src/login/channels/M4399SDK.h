@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/log/Secret.h"
+#include "login/channels/ChannelUserInfo.h"
+#include "login/channels/SDKInterface.h"
+
+// 4399's store. Its handler builds the user record of the JSON login answer; login and account switch
+// hand that record over.
+class M4399SDK : public SDKInterface {
+public:
+    static constexpr const char* CHANNEL = "game4399";
+
+    std::string channelId() override { return "game4399_android"; }
+    std::string getAuthChannel() override;
+    void login() override;
+    void getHost() override { login(); }
+    void logout() override;
+    void exit() override;
+    void createRole() override { setServer(); }
+    void enterGame() override { setServer(); }
+    void getOrder(int id) override;
+    void pay(int id, const std::string& orderId, const std::string& ext) override;
+    void onTokenVerify(const std::any& param) override;
+    void onLogout(const std::string& param) override;
+    void onSwitchAccount(const std::any& param) override;
+    host::Secret getAuthInfo() override;
+
+    std::optional<ChannelUserInfo> _userInfo;
+
+private:
+    bool Store(const std::any& param);
+    void setServer();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "login/channels/StoreCallbackHandler.h"
+
+// The answers of VivoSDK's channel SDK. A login answer carries the channel token: its text is
+// never written to the log.
+class VivoSDKCallback : public StoreCallbackHandler {
+public:
+    static inline VivoSDKCallback* Instance = nullptr;
+    std::string_view ClassName() const override { return "VivoSDKCallback"; }
+
+    void onLoginSuccess(const std::string& text);
+    void onLoginFailed(const std::string& text);
+    void onLogout(const std::string& text);
+    void onPayResult(const std::string& text);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    std::span<const Callback> Callbacks() const override;
+    std::string StartLine() const override { return "Vivo call back start"; }
+};
