@@ -18,6 +18,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "login/channels/ChannelServices.h"
 #include "login/channels/DeviceIdentity.h"
 #include "login/channels/JARUtility.h"
 #include "login/channels/TalkingDataUtil.h"
@@ -41,27 +42,11 @@ void SDKInterface::scanFile(const std::string& filePath) {
 
 void SDKInterface::restartApplication() { JARUtility::restartApplication(); }
 
-void SDKInterface::requestOrder(int id) {
-    const RechargePo* row = StaticDataManager::Instance().GetStaticData<RechargePo>(id);
-    if (!row) return;
-    const std::optional<UserPersistentDataVO> record = UserPersistentData::Get();
-    host::Facade* facade = host::Facade::Current();
-    if (!record || !facade) return;
-    auto* list = facade->RetrieveProxy<HttpRequestServerListProxy>();
-    const ServerInfoVO* server = list ? list->GetServerInfoById(record->nSelectedServerId) : nullptr;
-    auto* recharge = facade->RetrieveProxy<RechargeProxy>();
-    if (!server || !recharge) return;
-    DebugUtil::log("----------支付订单 id:" + std::to_string(id) + " code:" + row->androidID + " num:1 strURL:" +
-                   server->strURL);
-    recharge->GetOrder(id, row->androidID, 1, server->strURL);
-}
+void SDKInterface::requestOrder(int id) { ChannelServices::RequestOrder(id); }
 
 const RechargePo* SDKInterface::orderRow(int id, const std::string& orderId) {
-    if (orderId == "-1") {
-        FloatingTip::Show("获取订单失败！");
-        return nullptr;
-    }
-    return StaticDataManager::Instance().GetStaticData<RechargePo>(id);
+    if (ChannelServices::OrderFailed(orderId)) return nullptr;
+    return ChannelServices::FindRechargeRow(id);
 }
 
 void SDKInterface::BindRechargeChannel() {

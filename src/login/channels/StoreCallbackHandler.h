@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "host/scene/Component.h"
+#include "login/channels/BridgeCallbackHandler.h"
 
-// The base of the store channels' callback handlers: the component on the persistent callback
-// object that receives the Android side's messages (method, text). When it wakes it keeps its
-// object across scene loads and becomes the receiver of the messages sent to that object's name.
-class StoreCallbackHandler : public host::Component {
+// The base of the store channels' callback handlers: a bridge handler whose messages (method,
+// text) go to the member its callback table names.
+class StoreCallbackHandler : public BridgeCallbackHandler {
 public:
     struct Callback {
         std::string_view name;
@@ -26,12 +25,8 @@ protected:
     // The line the handler writes when it starts ("call back start" after the prefix for most).
     virtual std::string StartLine() const = 0;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    std::string receiverName_;
+    void OnMessage(const std::string& method, const std::string& text) override { Receive(method, text); }
 };
 
 // Builds a callback row that calls a member of the handler class.
