@@ -215,14 +215,16 @@ void CharacterMgr::updateQueue() {
     const std::uint64_t ticket = ++loadTicket_;
     const std::int32_t uid = record->id;
     const std::int32_t modelId = record->modelAvatar;
-    ResourcesMgr::getInstance().getTemplateAsync(
-        modelId,
-        [uid, ticket, modelId](AssetObject asset) {
-            CharacterMgr& manager = getInstance();
-            host::GameObject* model = asset ? SceneObjectFactory::instantiateModel(asset, modelId) : nullptr;
-            manager.onModelLoaded(uid, ticket, model);
-        },
-        AssetType::Prefab, true, true);
+    auto loaded = [uid, ticket, modelId](AssetObject asset) {
+        CharacterMgr& manager = getInstance();
+        host::GameObject* model = asset ? SceneObjectFactory::instantiateModel(asset, modelId) : nullptr;
+        manager.onModelLoaded(uid, ticket, model);
+    };
+    if (neighbours.loadModel) {
+        neighbours.loadModel(modelId, std::move(loaded));
+    } else {
+        ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true, true);
+    }
 }
 
 void CharacterMgr::onModelLoaded(std::int32_t uid, std::uint64_t ticket, host::GameObject* model) {

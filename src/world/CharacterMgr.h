@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "assets/AssetObject.h"
 #include "base/singleton/Singleton.h"
 #include <glm/mat4x4.hpp>
 
@@ -44,6 +45,9 @@ public:
         std::function<std::string()> clanBossName;
         // Bundles load from the server and this bundle is not downloaded yet; absent: never.
         std::function<bool(const std::string& bundleName)> bundleMissing;
+        // How a queued model loads (the callback gets the template asset, or none when it failed);
+        // absent: the resource manager's asynchronous template load.
+        std::function<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)> loadModel;
     };
     Neighbours neighbours;
 
