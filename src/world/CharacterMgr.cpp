@@ -189,23 +189,29 @@ void CharacterMgr::update() {
     updateQueue();
 }
 
-void CharacterMgr::updateQueue() {
-    if (!scene_ || listCharacter_.empty() || isLoading_) return;
-    for (std::size_t i = listCharacter_.size(); i-- > 0;) {
-        if (!scene_->getCharacter(listCharacter_[i]->id)) listCharacter_.erase(listCharacter_.begin() + i);
-    }
-    if (Character* hero = scene_->getCharacter(scene_->heroUid())) {
-        // Each distance once: the comparison reads the cached figure, not the transforms.
-        const glm::vec3 from = hero->Trans().Position();
-        std::vector<std::pair<float, std::shared_ptr<CharacterVo>>> keyed;
-        keyed.reserve(listCharacter_.size());
-        for (auto& record : listCharacter_) {
-            Character* character = scene_->getCharacter(record->id);
+void CharacterMgr::sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& queue, SceneCharacters& scene,
+                                  const glm::vec3& from) {
+    // Each distance once: the comparison reads the cached figure, not the transforms.
+    std::vector<std::pair<float, std::shared_ptr<CharacterVo>>> keyed;
+    keyed.reserve(queue.size());
+    for (auto& record : queue) {
+        if (Character* character = scene.getCharacter(record->id)) {
             keyed.emplace_back(glm::distance(from, character->Trans().Position()), std::move(record));
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < keyed.size(); ++i) listCharacter_[i] = std::move(keyed[i].second);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    queue.resize(keyed.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) queue[i] = std::move(keyed[i].second);
+}
+
+void CharacterMgr::updateQueue() {
+    if (!scene_ || listCharacter_.empty() || isLoading_) return;
+    if (Character* hero = scene_->getCharacter(scene_->heroUid())) {
+        sortByDistance(listCharacter_, *scene_, hero->Trans().Position());
+    } else {
+        for (std::size_t i = listCharacter_.size(); i-- > 0;) {
+            if (!scene_->getCharacter(listCharacter_[i]->id)) listCharacter_.erase(listCharacter_.begin() + i);
+        }
     }
     if (listCharacter_.empty()) return;
     std::shared_ptr<CharacterVo> record = listCharacter_.front();

@@ -62,6 +62,10 @@ public:
     void update();
     // One queue step, whatever the frame.
     void updateQueue();
+    // The queue step's order: records whose character is gone are dropped, the rest sorted by the
+    // straight-line distance of their character from the point, nearest first (stable).
+    static void sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& queue, SceneCharacters& scene,
+                               const glm::vec3& from);
     // Players after the third move their model's children to the "Character1" layer.
     void checkPlayerNum();
     void delSceneCharacter(std::int32_t id);

@@ -12,6 +12,7 @@
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
+#include "tests/world/TableScene.h"
 #include "tests/world/WorldFixture.h"
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
@@ -20,61 +21,6 @@
 #include "world/SceneCharacters.h"
 #include "world/SceneItemRootController.h"
 #include "world/SpawnSources.h"
-
-// A character table as the scene controller keeps one: insertion order, an entry whose character
-// is gone counts as absent. The hero's record entering builds a Hero at the position.
-class TableScene : public SceneCharacters {
-public:
-    std::int32_t hero = 0;
-    std::vector<std::pair<std::int32_t, host::Handle<Character>>> table;
-    std::vector<std::shared_ptr<CharacterVo>> heroRecords;
-
-    std::int32_t heroUid() const override { return hero; }
-    Character* getCharacter(std::int32_t id) override {
-        for (auto& [key, character] : table) {
-            if (key == id) return character && !character->hasDestroyed ? &*character : nullptr;
-        }
-        return nullptr;
-    }
-    void addCharacter(Character& character) override {
-        const std::int32_t id = character.characterVo->id;
-        for (auto& [key, entry] : table) {
-            if (key != id) continue;
-            if (!entry || entry->hasDestroyed) entry = host::Handle<Character>(character);
-            return;
-        }
-        table.emplace_back(id, host::Handle<Character>(character));
-    }
-    void delCharacter(std::int32_t id) override {
-        for (auto it = table.begin(); it != table.end(); ++it) {
-            if (it->first != id) continue;
-            if (it->second && !it->second->hasDestroyed) it->second->dispose();
-            table.erase(it);
-            return;
-        }
-    }
-    std::size_t characterCount() const override { return table.size(); }
-    std::vector<Character*> characters() override {
-        std::vector<Character*> living;
-        for (auto& [key, character] : table) {
-            if (character && !character->hasDestroyed) living.push_back(&*character);
-        }
-        return living;
-    }
-    void onHeroEnter(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
-                     const glm::vec3&) override {
-        heroRecords.push_back(characterVo);
-        if (Character* existing = getCharacter(characterVo->id)) {
-            existing->Trans().SetPosition(position);
-            return;
-        }
-        auto& object = host::GameObject::Create("hero");
-        object.GetTransform().SetPosition(position);
-        Hero& made = object.AddComponent<Hero>();
-        made.characterVo = std::move(characterVo);
-        addCharacter(made);
-    }
-};
 
 // The test map with the six item roots, a table scene installed in the registry (hero id 1), and
 // static-data tables a test writes into a normal bundle of its own folder.

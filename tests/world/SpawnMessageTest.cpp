@@ -314,7 +314,7 @@ TEST_F(SpawnMessageTest, RemovalListsSkipTheHerosIdAndRemoveTheRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene.table.clear();
+        scene.clear();
         if (c.hero) PlaceHero({0, 0, 0});
         for (const std::int32_t id : {7, 9}) scene.addCharacter(Make<NPC>(RoleType::NPC, {0, 0, 0}, id));
         Feed(&SceneMessage::creatureRemove, c.bytes);
