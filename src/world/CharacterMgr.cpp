@@ -191,17 +191,20 @@ void CharacterMgr::update() {
 
 void CharacterMgr::sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& queue, SceneCharacters& scene,
                                   const glm::vec3& from) {
-    // Each distance once: the comparison reads the cached figure, not the transforms.
-    std::vector<std::pair<float, std::shared_ptr<CharacterVo>>> keyed;
+    // Each distance once: the comparison reads the cached figure, not the transforms, and the sort
+    // moves (distance, place) pairs rather than the records.
+    std::vector<std::pair<float, std::uint32_t>> keyed;
     keyed.reserve(queue.size());
-    for (auto& record : queue) {
-        if (Character* character = scene.getCharacter(record->id)) {
-            keyed.emplace_back(glm::distance(from, character->Trans().Position()), std::move(record));
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (Character* character = scene.getCharacter(queue[i]->id)) {
+            keyed.emplace_back(glm::distance(from, character->Trans().Position()), static_cast<std::uint32_t>(i));
         }
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    queue.resize(keyed.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i) queue[i] = std::move(keyed[i].second);
+    std::vector<std::shared_ptr<CharacterVo>> sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& [distance, place] : keyed) sorted.push_back(std::move(queue[place]));
+    queue = std::move(sorted);
 }
 
 void CharacterMgr::updateQueue() {
