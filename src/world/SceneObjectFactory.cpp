@@ -6,6 +6,8 @@
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/RobotPo.h"
@@ -125,6 +127,8 @@ Hero& SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
             PlaceAndActivate(*target, position, rotation);
             target->addModelObj(*model, target->Trans().Position(), target->Trans().EulerAngles(), false);
             if (onModelReady) onModelReady(*target);
+            NotifyFacade(NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS);
+            ResourcesMgr::getInstance().preLoadBattleEffect();
         },
         AssetType::Prefab, true, true);
     return hero;

@@ -35,8 +35,9 @@ public:
     static bool isWeddingNPC(std::int32_t id) { return id >= 201003911 && id <= 201003922; }
 
     // The hero: built at once and hidden; when its model has loaded it is placed, activated, the
-    // callback runs (the scene controller's own steps, then "ROLE_LOGIN_GAME_SERVER_SUCCESS" is
-    // sent). A model that fails to load is logged and the hero stays hidden.
+    // callback runs (the scene controller's own steps), "ROLE_LOGIN_GAME_SERVER_SUCCESS" is sent and
+    // the battle effects are preloaded. A model that fails to load is logged and the hero stays
+    // hidden. The camera follows the hero once cameras exist (setCameraTarget).
     static Hero& createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
                             const glm::vec3& rotation, bool setCameraTarget,
                             std::function<void(Hero&)> onModelReady = {});

@@ -3,8 +3,14 @@
 #include <functional>
 #include <map>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "core/constants/NotificationConstant.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/scene/Layers.h"
+#include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
 #include "world/Monster.h"
 #include "world/MonsterInMapAttr.h"
@@ -311,6 +317,47 @@ TEST(MonsterInMapAttrTest, KeepsItsElevenTextsInOrder) {
                   attr.interval + attr.tag + attr.x + attr.y + attr.z,
               "1234567891011");
     EXPECT_EQ(attr.z, "11");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
+    NotificationCapture capture({NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS});
+    ResourcesMgr::getInstance().addTemplate(
+        7001, std::make_shared<host::TextAsset>(host::TextAsset{"m", R"({"name": "HeroBody"})"}));
+    auto record = Record(1, RoleType::PLAYER);
+    record->modelAvatar = 7001;
+    int ready = 0;
+    Hero& hero = SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(hero.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(hero.modelObj);
+    EXPECT_NEAR(hero.Trans().Position().x, 2.0f, 1e-4);
+    EXPECT_EQ(capture.Heard().size(), 1u);
+
+    // No template: logged, and the hero stays hidden.
+    auto lost = Record(2, RoleType::PLAYER);
+    lost->modelAvatar = 7999;
+    Hero& hidden = SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
+    EXPECT_FALSE(hidden.GetGameObject().ActiveSelf());
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(capture.Heard().size(), 1u);
+}
+
+TEST(CharacterMgrVisibilityTest, BoxesInsideAndOutsideTheFrustum) {
+    const glm::mat4 viewProjection = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
+                                     glm::lookAt(glm::vec3(0, 0, 0), glm::vec3(0, 0, 10), glm::vec3(0, 1, 0));
+    struct Case {
+        glm::vec3 center;
+        bool visible;
+    };
+    for (const Case c : {Case{{0, 0, 10}, true}, Case{{0, 0, -10}, false}, Case{{50, 0, 10}, false},
+                         Case{{0, 0, 200}, false}, Case{{6.2f, 0, 10}, true}}) {
+        EXPECT_EQ(CharacterMgr::IsVisible(host::Bounds{c.center, {1, 1, 1}}, viewProjection), c.visible)
+            << c.center.x << "," << c.center.z;
+    }
 }
 
 }  // namespace
