@@ -120,7 +120,8 @@ void BM_CreatureMiniThroughTheRegistry(benchmark::State& state) {
         state.PauseTiming();
         // Every record read: 100 players built beside the hero, all 500 queued (the monsters have
         // no table row here, so they are queued without a character, as the registry does).
-        if (world.scene.characterCount() != 101 || CharacterMgr::getInstance().listCharacter().size() != 500) {
+        if (world.scene.characterCount() != 101 ||
+            CharacterMgr::getInstance().listCharacter().size() != 500) {
             state.SkipWithError("the message was not read to its end");
             break;
         }
@@ -158,7 +159,7 @@ struct Crowd {
             auto& object = host::GameObject::Create("c");
             object.GetTransform().SetPosition(glm::vec3(at(random), 0, at(random)));
             Character& character = id < 1120 ? static_cast<Character&>(object.AddComponent<Player>())
-                                              : object.AddComponent<Monster>();
+                                             : object.AddComponent<Monster>();
             character.characterVo = record;
             world.scene.addCharacter(character);
             queue.push_back(record);

@@ -29,9 +29,8 @@ struct World {
         scene.hero = 1;
         WorldSources::Instance().heroUid = [this] { return scene.hero; };
         // Models never arrive: the queue is exercised, not the model templates.
-        CharacterMgr::getInstance().neighbours.loadModel = [](std::int32_t, std::function<void(AssetObject)> loaded) {
-            loaded(nullptr);
-        };
+        CharacterMgr::getInstance().neighbours.loadModel =
+            [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); };
     }
 };
 

@@ -68,10 +68,12 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
     try {
         if (scene_->getCharacter(characterVo->id)) return;
         const std::int32_t type = characterVo->type;
-        if ((type == RoleType::PLAYER || type == RoleType::KNIGHT) && scene_->characterCount() > MAX_CROWD) return;
+        if ((type == RoleType::PLAYER || type == RoleType::KNIGHT) && scene_->characterCount() > MAX_CROWD)
+            return;
 
         if (type == RoleType::PLAYER && neighbours.bundleMissing) {
-            if (const ResourcePo* model = ResourcesMgr::getInstance().getResourcePo(characterVo->modelAvatar)) {
+            if (const ResourcePo* model =
+                    ResourcesMgr::getInstance().getResourcePo(characterVo->modelAvatar)) {
                 if (neighbours.bundleMissing(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX + model->profab)) {
                     if (const CareerPo* career = Row<CareerPo>(characterVo->clanId)) {
                         characterVo->modelAvatar = career->defaultModel;
@@ -197,10 +199,12 @@ void CharacterMgr::sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& que
     keyed.reserve(queue.size());
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (Character* character = scene.getCharacter(queue[i]->id)) {
-            keyed.emplace_back(glm::distance(from, character->Trans().Position()), static_cast<std::uint32_t>(i));
+            keyed.emplace_back(glm::distance(from, character->Trans().Position()),
+                               static_cast<std::uint32_t>(i));
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::shared_ptr<CharacterVo>> sorted;
     sorted.reserve(keyed.size());
     for (const auto& [distance, place] : keyed) sorted.push_back(std::move(queue[place]));
@@ -213,7 +217,8 @@ void CharacterMgr::updateQueue() {
         sortByDistance(listCharacter_, *scene_, hero->Trans().Position());
     } else {
         for (std::size_t i = listCharacter_.size(); i-- > 0;) {
-            if (!scene_->getCharacter(listCharacter_[i]->id)) listCharacter_.erase(listCharacter_.begin() + i);
+            if (!scene_->getCharacter(listCharacter_[i]->id))
+                listCharacter_.erase(listCharacter_.begin() + i);
         }
     }
     if (listCharacter_.empty()) return;
@@ -232,7 +237,8 @@ void CharacterMgr::updateQueue() {
     if (neighbours.loadModel) {
         neighbours.loadModel(modelId, std::move(loaded));
     } else {
-        ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true, true);
+        ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true,
+                                                     true);
     }
 }
 
@@ -347,7 +353,8 @@ void CharacterMgr::setRolesVisibel(bool visibel, std::int32_t ignoreType) {
             const CharacterVo* record = character->characterVo.get();
             if (!record || record->id == heroId || record->type == ignoreType) continue;
             if (record->type == RoleType::NPC) {
-                if (const auto* npc = dynamic_cast<const NPC*>(character); npc && npc->monsterPo.showNpc == 0) {
+                if (const auto* npc = dynamic_cast<const NPC*>(character);
+                    npc && npc->monsterPo.showNpc == 0) {
                     continue;
                 }
             }

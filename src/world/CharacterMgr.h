@@ -8,9 +8,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <glm/mat4x4.hpp>
 #include "assets/AssetObject.h"
 #include "base/singleton/Singleton.h"
-#include <glm/mat4x4.hpp>
 
 #include "host/scene/Bounds.h"
 

@@ -9,12 +9,12 @@
 struct PetPo : TableRecord<PetPo> {
     static constexpr StaticDataMapping Mapping{"Pet"};
 
-#define PET_PO_COLUMNS(COLUMN)            \
-    COLUMN(std::string, name)             \
-    COLUMN(std::int32_t, model)           \
-    COLUMN(std::string, skillList)        \
-    COLUMN(std::string, batAttrExp)       \
-    COLUMN(std::string, levelBatAttrExp)  \
+#define PET_PO_COLUMNS(COLUMN)           \
+    COLUMN(std::string, name)            \
+    COLUMN(std::int32_t, model)          \
+    COLUMN(std::string, skillList)       \
+    COLUMN(std::string, batAttrExp)      \
+    COLUMN(std::string, levelBatAttrExp) \
     COLUMN(std::string, inheritBatAttrExp)
     TABLE_COLUMNS(PET_PO_COLUMNS)
 #undef PET_PO_COLUMNS

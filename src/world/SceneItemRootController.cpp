@@ -18,13 +18,26 @@ void SceneItemRootController::Awake() {
 host::GameObject* SceneItemRootController::getRootByType(std::int32_t rootType) {
     host::Handle<host::GameObject>* root = nullptr;
     switch (rootType) {
-        case 0: root = &monsterRoot; break;
-        case 1: root = &playerRoot; break;
-        case 2: root = &particleRoot; break;
-        case 3: root = &soundRoot; break;
-        case 4: root = &itemRoot; break;
-        case 5: root = &npcSpeekerRoot; break;
-        default: return nullptr;
+        case 0:
+            root = &monsterRoot;
+            break;
+        case 1:
+            root = &playerRoot;
+            break;
+        case 2:
+            root = &particleRoot;
+            break;
+        case 3:
+            root = &soundRoot;
+            break;
+        case 4:
+            root = &itemRoot;
+            break;
+        case 5:
+            root = &npcSpeekerRoot;
+            break;
+        default:
+            return nullptr;
     }
     return *root ? &**root : nullptr;
 }

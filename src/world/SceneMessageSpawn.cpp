@@ -41,10 +41,10 @@ void ApplyModelAlternative(CharacterVo& vo) {
     const std::size_t bar = path.find('|');
     if (bar == std::string::npos) return;
     const std::size_t secondEnd = path.find('|', bar + 1);
-    const std::string part = vo.gendar == 1
-                                 ? path.substr(0, bar)
-                                 : path.substr(bar + 1, secondEnd == std::string::npos ? std::string::npos
-                                                                                        : secondEnd - bar - 1);
+    const std::string part =
+        vo.gendar == 1
+            ? path.substr(0, bar)
+            : path.substr(bar + 1, secondEnd == std::string::npos ? std::string::npos : secondEnd - bar - 1);
     std::int32_t model = 0;
     const auto [end, rc] = std::from_chars(part.data(), part.data() + part.size(), model);
     if (rc == std::errc() && end == part.data() + part.size()) vo.modelAvatar = model;
@@ -149,7 +149,8 @@ void SceneMessage::creatureRemove(ByteArray& msg) {
             }
         }
     } catch (const std::exception& error) {
-        DebugUtil::log(std::string("creatureRemove: the message ends early: ") + error.what(), DebugUtil::ERROR);
+        DebugUtil::log(std::string("creatureRemove: the message ends early: ") + error.what(),
+                       DebugUtil::ERROR);
     }
 }
 

@@ -86,12 +86,13 @@ bool IsItemKind(int type) {
 }
 
 template <class T>
-T& BuildNpcLike(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
-                const glm::vec3& pos, const glm::vec3& rotation, bool alwaysAgent) {
+T& BuildNpcLike(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo, const glm::vec3& pos,
+                const glm::vec3& rotation, bool alwaysAgent) {
     const int type = characterVo ? characterVo->type : 0;
     const bool item = IsItemKind(type);
-    T& character = NewCharacter<T>(monsterPo.name, item ? SceneItemRootType::Item : SceneItemRootType::Monster,
-                                   item ? WorldLayers::MONSTER : WorldLayers::CHARACTER, characterVo);
+    T& character =
+        NewCharacter<T>(monsterPo.name, item ? SceneItemRootType::Item : SceneItemRootType::Monster,
+                        item ? WorldLayers::MONSTER : WorldLayers::CHARACTER, characterVo);
     character.monsterPo = monsterPo;
     AddCapsule(character, 0.5f);
     if (type == RoleType::MONSTER || type == RoleType::NPC) AddMover(character);
@@ -137,7 +138,8 @@ Hero& SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
 Player& SceneObjectFactory::createRole(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
                                        const glm::vec3& rotation) {
     const std::string name = characterVo ? characterVo->name() : std::string();
-    Player& player = NewCharacter<Player>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
+    Player& player =
+        NewCharacter<Player>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
     AddCapsule(player, 0.5f);
     AddMover(player);
     PlaceAndActivate(player, pos, rotation);
@@ -164,7 +166,8 @@ WeddingCar& SceneObjectFactory::createWeddingCar(std::shared_ptr<CharacterVo> ch
 Knight& SceneObjectFactory::createKnight(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
                                          const glm::vec3& rotation) {
     const std::string name = characterVo ? characterVo->name() : std::string();
-    Knight& knight = NewCharacter<Knight>(name, SceneItemRootType::Monster, WorldLayers::CHARACTER, characterVo);
+    Knight& knight =
+        NewCharacter<Knight>(name, SceneItemRootType::Monster, WorldLayers::CHARACTER, characterVo);
     AddCapsule(knight, 0.5f);
     AddMover(knight);
     PlaceAndActivate(knight, pos, rotation);
@@ -184,8 +187,9 @@ Robot* SceneObjectFactory::createRobot(std::shared_ptr<CharacterVo> characterVo,
     return &robot;
 }
 
-Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
-                                       const glm::vec3& position, const glm::vec3& rotation, Character* rider,
+Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
+                                       const NewMonsterPo& monsterPo, const glm::vec3& position,
+                                       const glm::vec3& rotation, Character* rider,
                                        std::function<void(Horse&)> callback) {
     Horse& horse = NewCharacter<Horse>(monsterPo.name, SceneItemRootType::Player, WorldLayers::CHARACTER,
                                        std::move(characterVo));

@@ -13,10 +13,10 @@ class CharacterVo;
 // handler lifts `pos` for the ground drop).
 struct SpawnRecord {
     std::shared_ptr<CharacterVo> characterVo;
-    std::int32_t rawSpeed = 0;   // the speed as sent, in hundredths of metres a second
-    bool knownKind = false;      // a kind the client reads a tail for and may build
-    bool spectator = false;      // players only
-    ServerBulletTail bullet;     // kind 10 only
+    std::int32_t rawSpeed = 0;  // the speed as sent, in hundredths of metres a second
+    bool knownKind = false;     // a kind the client reads a tail for and may build
+    bool spectator = false;     // players only
+    ServerBulletTail bullet;    // kind 10 only
 
     // Throws WireFormatError when the bytes end inside the record.
     static SpawnRecord Read(ByteArray& msg);

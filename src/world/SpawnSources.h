@@ -13,9 +13,9 @@ struct ServerBulletTail {
     std::int32_t casterId = -1;  // -1: no caster
     std::int32_t subId = 0;
     std::int32_t rotateFlag = 0;
-    float direction = 0;          // 0 when the flag is 0
-    std::int32_t rotateSpeed = 0; // 0 when the flag is 0
-    float radius = 0;             // metres; 0 when the flag is 0
+    float direction = 0;           // 0 when the flag is 0
+    std::int32_t rotateSpeed = 0;  // 0 when the flag is 0
+    float radius = 0;              // metres; 0 when the flag is 0
 };
 
 // What the spawn and removal messages hand to subsystems built elsewhere (combat's server bullets,

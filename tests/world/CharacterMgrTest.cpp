@@ -181,18 +181,21 @@ TEST_F(SpawnTest, AChestAtItsGatherLimitIsNotBuilt) {
     Character* chest = scene.getCharacter(id);
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->GetGameObject().Layer(), WorldLayers::MONSTER);
-    EXPECT_EQ(chest->GetGameObject().Parent(), SceneItemRootController::getRootByType(SceneItemRootType::Item));
+    EXPECT_EQ(chest->GetGameObject().Parent(),
+              SceneItemRootController::getRootByType(SceneItemRootType::Item));
     EXPECT_EQ(chest->characterVo->name(), "宝箱");
     EXPECT_EQ(chest->characterVo->lv, 4);
 }
 
 TEST_F(SpawnTest, EachKindIsBuiltAsItsClassUnderItsRoot) {
-    WriteTables({{"NewMonster", R"(<R id="300" name="狼" model="9" debutType=""/><R id="301" name="王" model="9" debutType="1"/>)"
-                                R"(<R id="201003911" name="花车" model="9" debutType=""/>)"},
-                 {"Hero", R"(<R id="40" name="侠客" model="41"/>)"},
-                 {"Pet", R"(<R id="50" name="宠物" model="51"/>)"},
-                 {"Robot", R"(<R id="60" name="机器人" model="61" weaponAvatar="62" careerId="2"/>)"},
-                 {"SystemParam", R"(<R id="128" param="1|2|3|4"/>)"}});
+    WriteTables(
+        {{"NewMonster",
+          R"(<R id="300" name="狼" model="9" debutType=""/><R id="301" name="王" model="9" debutType="1"/>)"
+          R"(<R id="201003911" name="花车" model="9" debutType=""/>)"},
+         {"Hero", R"(<R id="40" name="侠客" model="41"/>)"},
+         {"Pet", R"(<R id="50" name="宠物" model="51"/>)"},
+         {"Robot", R"(<R id="60" name="机器人" model="61" weaponAvatar="62" careerId="2"/>)"},
+         {"SystemParam", R"(<R id="128" param="1|2|3|4"/>)"}});
     CharacterMgr& manager = CharacterMgr::getInstance();
     auto knight = Record(2, RoleType::KNIGHT);
     knight->heroId = 40;
@@ -313,8 +316,8 @@ TEST_F(SpawnTest, PlayersAfterTheThirdMoveToTheCheaperLayer) {
 TEST(MonsterInMapAttrTest, KeepsItsElevenTextsInOrder) {
     MonsterInMapAttr attr;
     attr.setBaseAttr("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11");
-    EXPECT_EQ(attr.groupId + attr.priority + attr.dalayEnter + attr.directTrigger + attr.monsterid + attr.rotate +
-                  attr.interval + attr.tag + attr.x + attr.y + attr.z,
+    EXPECT_EQ(attr.groupId + attr.priority + attr.dalayEnter + attr.directTrigger + attr.monsterid +
+                  attr.rotate + attr.interval + attr.tag + attr.x + attr.y + attr.z,
               "1234567891011");
     EXPECT_EQ(attr.z, "11");
 }
@@ -330,7 +333,8 @@ TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
     auto record = Record(1, RoleType::PLAYER);
     record->modelAvatar = 7001;
     int ready = 0;
-    Hero& hero = SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
+    Hero& hero =
+        SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(hero.GetGameObject().ActiveSelf());
     EXPECT_TRUE(hero.modelObj);
@@ -340,7 +344,8 @@ TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
     // No template: logged, and the hero stays hidden.
     auto lost = Record(2, RoleType::PLAYER);
     lost->modelAvatar = 7999;
-    Hero& hidden = SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
+    Hero& hidden =
+        SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
     EXPECT_FALSE(hidden.GetGameObject().ActiveSelf());
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(capture.Heard().size(), 1u);
