@@ -52,6 +52,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpUi = true;
         } else if (arg == "--dump-role") {
             options.dumpRole = true;
+        } else if (arg == "--dump-world") {
+            options.dumpWorld = true;
         } else if (arg == "--dev-overlays") {
 #if CLIENT_DEV_TOOLS
             options.devOverlays = true;
@@ -77,6 +79,7 @@ const char* ClientUsage() {
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"
            "  --dump-ui            print the open screens and their widget trees at the end of the run\n"
+           "  --dump-world         print the scene and its characters at the end of the run\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n";

@@ -14,6 +14,7 @@ struct ClientOptions {
     std::optional<double> runSeconds;    // --run-seconds S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
+    bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     std::optional<std::string> package;  // --package DIR: start from the application package
     std::optional<std::string> data;     // --data DIR: the persistent data folder
     bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
