@@ -38,7 +38,7 @@ SceneHandshake::Spawn SceneHandshake::Make(std::int32_t id, std::uint8_t kind, s
 }
 
 SceneHandshake::SceneHandshake() {
-    hero = Make(kHeroId, 3, 100, 250, 0, "demo_hero", 10001);
+    hero = Make(kHeroId, 3, 100, 250, 0, "DemoHero", 10001);
     hero.hp = 900;
     hero.hpMax = 1000;
     // Every kind the world builds, a spectator, and kinds 4, 8 and 10, which make no character.

@@ -32,7 +32,6 @@
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/view/BaseUIView.h"
 #include "util/cd/GameCDMgr.h"
-#include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sound/SoundUtil.h"
 #include "util/timer/TimerController.h"
 #include "world/Character.h"
@@ -341,8 +340,7 @@ void SceneController::delayDoAction(bool watered) {
                 root->GetTransform().SetPosition(glm::vec3(0));
                 root->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
             }
-            if (host::GameObject* flare =
-                    SceneObjectUtil::findChildByName(root ? root : &GetGameObject(), "HaloFlare")) {
+            if (host::GameObject* flare = (root ? root : &GetGameObject())->FindChild("HaloFlare")) {
                 haloFlare = host::Handle<host::GameObject>(*flare);
                 flare->SetActive(true);
                 flare->GetTransform().SetLocalPosition(entered->Trans().Position() + glm::vec3(-32, 33, -32));
