@@ -23,6 +23,29 @@
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 
+// The demo scene rows as the table bundle, for as long as it lives.
+struct SceneTables {
+    SceneTables() {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "scene_tables_XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder = pattern;
+        host::BundleRegistry::SetFolder(folder);
+        std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/Scene.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        host::BundleWriter writer;
+        writer.Add("Config/Normal/Scene.xml", text.str());
+        std::string error;
+        EXPECT_TRUE(writer.Write(folder / StaticDataManager::kNormalBundle, error)) << error;
+        EXPECT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+    }
+    ~SceneTables() {
+        host::BundleRegistry::Clear();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+
 // The demo scene rows in the table bundle, a hero model in the template cache, a facade that
 // hears every notification the scene raises, and the kept tween controller.
 class SceneFixture : public SceneTest {
@@ -30,18 +53,6 @@ protected:
     static constexpr std::int32_t kHeroModel = 1001;
 
     SceneFixture() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "scene_tables_XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder_ = pattern;
-        host::BundleRegistry::SetFolder(folder_);
-        std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/Scene.xml");
-        std::stringstream text;
-        text << file.rdbuf();
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/Scene.xml", text.str());
-        std::string error;
-        EXPECT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        EXPECT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
         host::ModelTemplate::RegisterTemplateComponents();
         CacheHeroModel();
         TweenEffectController::CreateKept();
@@ -49,8 +60,6 @@ protected:
     ~SceneFixture() override {
         TestReset::All();
         host::Template::ResetComponentsForTests();
-        host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder_);
     }
 
     // Again after each first map: its entry empties the template cache.
@@ -92,7 +101,7 @@ protected:
         return names;
     }
 
-    std::filesystem::path folder_;
+    SceneTables tables;
     NotificationCapture facade{
         {"UI_PEACH_ROBBERY_CLOSE", "UI_PEACH_ROBBERY_OPEN", "ROLE_CAN_SHOW_REVIVE_VIEW",
          "CLOSE_LOADING_SCENE_VIEW", "ROLE_CONTROL_SWITCH_AUTO_BATTLE", "ROLE_CONTROL_SWITCH_AUTO_BATTLE1",
