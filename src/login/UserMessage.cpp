@@ -8,6 +8,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "ui/tips/ActivityIndicator.h"
+#include "world/SceneController.h"
 
 namespace Message {
 
@@ -35,6 +36,7 @@ void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
     if (result == RoleLoginRecord::kLoginOk) {
         net.isHeartBeatRoleLogin = true;
         ActivityIndicator::HideActivityIndicatorView();
+        SceneController::onRoleLogin();
         return;
     }
     if (result == RoleLoginRecord::kLoginAccountGone) return;
@@ -48,6 +50,9 @@ void UserMessage::CreateAndCheckUserAccount(ByteArray& /*msg*/) {
 
 void UserMessage::CreateRole(ByteArray& /*msg*/) { NetMgr::Instance().isHeartBeatRoleLogin = true; }
 
-void UserMessage::RoleLogout(ByteArray& /*msg*/) { NetMgr::Instance().isHeartBeatRoleLogin = false; }
+void UserMessage::RoleLogout(ByteArray& /*msg*/) {
+    NetMgr::Instance().isHeartBeatRoleLogin = false;
+    SceneController::onLogout();
+}
 
 }  // namespace Message
