@@ -29,12 +29,20 @@ protected:
         const Bytes stream = server.ReceivedStream();
         return std::search(stream.begin(), stream.end(), frame.begin(), frame.end()) != stream.end();
     }
+    // Waits for the payload, then finds its whole frame in what the server read.
     bool ServerGot(const Bytes& frame) {
-        return server.WaitUntil([&](const std::vector<Bytes>&) { return StreamHas(frame); }, kPatience);
+        const Bytes payload(frame.begin() + 4, frame.end());
+        const bool arrived = server.WaitUntil(
+            [&](const std::vector<Bytes>& got) {
+                return std::find(got.begin(), got.end(), payload) != got.end();
+            },
+            kPatience);
+        return arrived && StreamHas(frame);
     }
     SceneController& LoadedMap() {
         host::GameObject& map = host::GameObject::Create("10");
-        SceneController& controller = host::GameObject::Create("SceneController", &map).AddComponent<SceneController>();
+        SceneController& controller =
+            host::GameObject::Create("SceneController", &map).AddComponent<SceneController>();
         Frame();
         // What the loading screen does once the map is in.
         ResourcesMgr::getInstance().loadStoryModelToCache();
@@ -65,7 +73,8 @@ TEST_F(SceneRoadTest, TheHandshakeAfterTheRoleLogin) {
     ASSERT_TRUE(FramesUntil([] { return SceneController::curUid == realm::SceneHandshake::kHeroId; }));
     const Bytes spawnMe{0x00, 0x00, 0x00, 0x06, 0xEA, 0x47, 0xE9, 0x03, 0x00, 0x00};
     ASSERT_TRUE(ServerGot(spawnMe)) << "no 18410 for scene 1001";
-    ASSERT_TRUE(FramesUntil([] { return SceneController::curMapUid == realm::SceneHandshake::kMapInstance; }));
+    ASSERT_TRUE(
+        FramesUntil([] { return SceneController::curMapUid == realm::SceneHandshake::kMapInstance; }));
     EXPECT_TRUE(SceneController::loadingFinished);
 
     // A quality reload of the same map: 18410 once, no second 18003.
@@ -73,9 +82,13 @@ TEST_F(SceneRoadTest, TheHandshakeAfterTheRoleLogin) {
     SceneController::reloadScene = true;
     SceneController::changeSceneByType(2, 1001);
     LoadedMap();
+    const auto spawnMes = [](const std::vector<Bytes>& got) {
+        return static_cast<std::size_t>(std::count_if(got.begin(), got.end(), [](const Bytes& b) {
+            return b.size() >= 2 && b[0] == 0xEA && b[1] == 0x47;
+        }));
+    };
     ASSERT_TRUE(server.WaitUntil(
-        [&](const std::vector<Bytes>&) { return server.ReceivedWithId(18410).size() == spawnsBefore + 1; },
-        kPatience));
+        [&](const std::vector<Bytes>& got) { return spawnMes(got) == spawnsBefore + 1; }, kPatience));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(server.ReceivedWithId(18003).size(), 1u);
     EXPECT_EQ(server.ReceivedWithId(18410).size(), spawnsBefore + 1);
@@ -86,13 +99,13 @@ TEST(SceneHandshakeTest, TheMessagesItSpeaks) {
     using realm::SceneHandshake;
     EXPECT_EQ(SceneHandshake::Teleport(1001), (Bytes{0x52, 0x46, 0xE9, 0x07, 0x00, 0x00, 0x00}));
     EXPECT_EQ(SceneHandshake::MapReady(7001), (Bytes{0x53, 0x46, 0xD9, 0x36}));
-    EXPECT_EQ(SceneHandshake::MapUid(55), (Bytes{0xF4, 0x49, 0x37}));
+    EXPECT_EQ(SceneHandshake::MapUid(55), (Bytes{0xD4, 0x49, 0x37}));
     SceneHandshake::Spawn monster = SceneHandshake::Make(8001, 1, 500, 500, 300001);
     // id, kind, x y z, speed 500, hp 100, max 100, state 0, camp 1, facing 0, no buffs, level 10,
     // selectable; then the monster id and battle status 0.
     EXPECT_EQ(SceneHandshake::Record(monster),
-              (Bytes{0xC1, 0x3E, 0x01, 0xF4, 0x03, 0x00, 0xF4, 0x03, 0xF4, 0x03, 0x64, 0x64, 0x00, 0x01, 0x00, 0x00,
-                     0x00, 0x0A, 0x00, 0x01, 0xA1, 0xC3, 0x12, 0x00}));
+              (Bytes{0xC1, 0x3E, 0x01, 0xF4, 0x03, 0x00, 0xF4, 0x03, 0xF4, 0x03, 0x64, 0x64,
+                     0x00, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0xE1, 0xA7, 0x12, 0x00}));
     const Bytes mini = SceneHandshake::CreatureMini({monster, monster});
     EXPECT_EQ(Bytes(mini.begin(), mini.begin() + 4), (Bytes{0x50, 0x46, 0x02, 0x00}));
 }
