@@ -69,7 +69,8 @@ void Arrange(std::uint8_t setting) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static World world;
+    // Never torn down: the scene's statics hold handles into its engine until the process ends.
+    static World& world = *new World;
     if (size == 0) return 0;
     try {
         Arrange(data[0]);
