@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RobotPo.h"
 #include "world/Character.h"
 
 // Players, and the kinds that look like players: robots, the hero and the test hero. Their own
@@ -9,7 +10,11 @@ protected:
     bool isPlayerClass() const override { return true; }
 };
 
-class Robot : public Player {};
+class Robot : public Player {
+public:
+    // The robot table's row the robot was built from.
+    RobotPo robotPo;
+};
 
 class Hero : public Player {};
 

@@ -6,5 +6,6 @@
 
 void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::SceneMessage::RegisterSpawnDecoders);
     AniVoidEvent::InstallForPreviews();
 }

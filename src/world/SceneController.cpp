@@ -35,6 +35,7 @@
 #include "util/sound/SoundUtil.h"
 #include "util/timer/TimerController.h"
 #include "world/Character.h"
+#include "world/CharacterMgr.h"
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
@@ -120,6 +121,7 @@ SceneController* SceneController::instance() { return TheInstance() ? &*TheInsta
 
 void SceneController::Awake() {
     TheInstance() = this;
+    CharacterMgr::getInstance().setScene(this);
     ResourcesMgr::sceneLoadFinished = [] {
         if (SceneController* controller = instance()) controller->loadSceneFinished();
     };
@@ -142,6 +144,7 @@ void SceneController::Start() {
 }
 
 void SceneController::OnDestroy() {
+    if (!instance() || instance() == this) CharacterMgr::getInstance().setScene(nullptr);
     if (instance() == this && !reloadScene) TheInstance() = {};
 }
 
@@ -224,12 +227,8 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
         } else {
             if (Hero* old = hero()) {
                 const std::int32_t oldId = old->characterVo ? old->characterVo->id : 0;
-                SceneSources& sources = SceneSources::Instance();
-                if (sources.delSceneCharacter) {
-                    sources.delSceneCharacter(oldId);
-                } else {
-                    delCharacter(oldId);
-                }
+                CharacterMgr::getInstance().delSceneCharacter(oldId);
+                delCharacter(oldId);
                 hero_ = {};
             }
             if (AssetBundleManagerSettings::LoadMode() == AssetBundleLoadMode::Server) {
@@ -252,7 +251,10 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
 void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
                                const glm::vec3& rotaion) {
     DebugUtil::log("初始化主角 name:" + characterVo->name(), DebugUtil::INFO);
-    Hero& made = SceneObjectFactory::createHero(characterVo, pos, glm::quat(glm::radians(rotaion)), true);
+    Hero& made = SceneObjectFactory::createHero(characterVo, pos, rotaion, true, [](Hero&) {
+        if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUITemplate"))
+            controller->onMainUIComplete({}, nullptr);
+    });
     hero_ = host::Handle<Hero>(made);
     addCharacter(made);
     SceneSources& sources = SceneSources::Instance();
@@ -371,7 +373,7 @@ void SceneController::clearSceneAllRes() {
         if (character && !character->hasDestroyed) character->dispose();
     }
     SceneSources& sources = SceneSources::Instance();
-    if (sources.clearQueueList) sources.clearQueueList();
+    CharacterMgr::getInstance().clearQueueList();
     objDic.clear();
     if (shadowProjector) host::Engine::Destroy(*shadowProjector);
     shadowProjector = {};
@@ -434,6 +436,18 @@ void SceneController::delCharacter(std::int32_t id) {
     if (found == objDic.end()) return;
     if (!Gone(found->second)) found->second->dispose();
     objDic.erase(found);
+}
+
+Character* SceneController::getCharacter(std::int32_t id) {
+    return static_cast<const SceneController*>(this)->getCharacter(id);
+}
+
+std::vector<Character*> SceneController::characters() {
+    std::vector<Character*> living;
+    for (const auto& [id, character] : objDic) {
+        if (!Gone(character)) living.push_back(character.Get());
+    }
+    return living;
 }
 
 Character* SceneController::getCharacter(std::int32_t id) const {
@@ -514,14 +528,14 @@ void SceneController::frameWork() {
     SceneSources& sources = SceneSources::Instance();
     if (sources.updateServerBullets) sources.updateServerBullets();
     if (!sources.PlayingCG() && sources.handleTaps) sources.handleTaps();
-    if (sources.characterMgrUpdate) sources.characterMgrUpdate();
+    CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
     GameCDMgr::getInstance().update();
     if (sources.endEffectUpdate) sources.endEffectUpdate();
     if (haloFlare && haloFlare->ActiveInHierarchy())
         haloFlare->GetTransform().SetLocalPosition(entered->Trans().Position() + glm::vec3(-32, 33, -32));
     const long long frame = FrameCount();
-    if (frame % 180 == 0 && sources.checkPlayerNum) sources.checkPlayerNum();
+    if (frame % 180 == 0) CharacterMgr::getInstance().checkPlayerNum();
     if (frame % 30 == 0) {
         NotifyFacade(NotificationConstant::START_DO_FOCUS_MONSTER);
         NotifyFacade(NotificationConstant::UpdateSceneNpcVisState);
@@ -541,7 +555,7 @@ void SceneController::OnCheckFollowCaptain(const std::any&, const MsgArgs*) {
     captainSceneId = -1;
     SceneSources& sources = SceneSources::Instance();
     if (sources.checkFollowCaptain) sources.checkFollowCaptain(*entered);
-    if (sources.resetRolesInfoBar) sources.resetRolesInfoBar();
+    CharacterMgr::getInstance().resetRolesInfoBar();
 }
 
 void SceneController::receiveChat(const std::any&, const MsgArgs* e) {

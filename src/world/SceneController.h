@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "core/records/ScenePo.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "world/SceneCharacters.h"
 
 class Character;
 class CharacterVo;
@@ -26,7 +28,7 @@ class GameObject;
 // the finished load, brings the hero in from its own spawn record, runs the steps after entry,
 // keeps every character of the map by world id and drives the world's frame. Its statics outlive
 // the map; the instance dies with it.
-class SceneController : public host::Component {
+class SceneController : public host::Component, public SceneCharacters {
 public:
     // The controller of the current map, or nullptr before the first map and after a logout.
     static SceneController* instance();
@@ -80,16 +82,20 @@ public:
     void clearSceneAllRes();
 
     // The registry of the map's characters by world id.
-    void addCharacter(Character& character);
-    void delCharacter(std::int32_t id);
+    void addCharacter(Character& character) override;
+    void delCharacter(std::int32_t id) override;
+    Character* getCharacter(std::int32_t id) override;
     Character* getCharacter(std::int32_t id) const;
+    std::int32_t heroUid() const override { return curUid; }
+    std::size_t characterCount() const override { return objDic.size(); }
+    std::vector<Character*> characters() override;
     NPC* GetChracter(std::int32_t npcId) const;
     Character* getCharacterByRoleId(std::int64_t roleId) const;
     NPC* getNpcByTemplateID(std::int32_t templateID) const;
     void setNpcVisiable(std::int32_t templateID, bool vis);
     void setHaloFlareState(bool visibel);
     // Every entry, world id order; a gone character reads as nullptr.
-    const std::map<std::int32_t, host::Handle<Character>>& characters() const { return objDic; }
+    const std::map<std::int32_t, host::Handle<Character>>& characterMap() const { return objDic; }
     // Drops the entries of the map but the hero's (the in-place switch without a registry).
     void dropAllButHero();
 

@@ -22,6 +22,7 @@
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
+#include "world/CharacterMgr.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
@@ -141,11 +142,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
                (current->isLoading == 1 || next->isLoading == 1)) {
         current = *next;
         controller->sceneDeployLoaded = false;
-        if (sources.removeAllRoles) {
-            sources.removeAllRoles(false);
-        } else {
-            controller->dropAllButHero();
-        }
+        CharacterMgr::getInstance().removeAllRoles(false);
         bool watered = false;
         if (!sources.CameraController()) {
             ResourcesMgr::getInstance().clearTemplates();

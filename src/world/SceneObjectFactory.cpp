@@ -1,13 +1,243 @@
 #include "world/SceneObjectFactory.h"
 
+#include <charconv>
 #include <string>
+#include <vector>
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewMonsterPo.h"
+#include "core/records/RobotPo.h"
+#include "core/records/SystemParamPo.h"
+#include "host/nav/NavMeshAgent.h"
+#include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
 #include "world/Character.h"
+#include "world/CharacterVo.h"
+#include "world/Monster.h"
+#include "world/MovableComp.h"
+#include "world/NPC.h"
+#include "world/Player.h"
+#include "world/RoleType.h"
+#include "world/SceneItemRootController.h"
+#include "world/WorldLayers.h"
+
+namespace {
+
+// An inactive object under the root (the scene's top when the root is missing) with the component.
+template <class T>
+T& NewCharacter(const std::string& name, SceneItemRootType root, int layer,
+                std::shared_ptr<CharacterVo> characterVo) {
+    host::GameObject& object = host::GameObject::Create(name, SceneItemRootController::getRootByType(root));
+    object.SetActive(false);
+    object.SetLayer(layer);
+    T& character = object.AddComponent<T>();
+    character.characterVo = std::move(characterVo);
+    if (character.characterVo) character.moveSpeed = character.characterVo->moveSpeed;
+    return character;
+}
+
+void AddCapsule(Character& character, float radius) {
+    auto& capsule = character.GetGameObject().AddComponent<host::CapsuleCollider>();
+    capsule.height = 2;
+    capsule.center = glm::vec3(0, 1, 0);
+    capsule.radius = radius;
+    character.collider = &capsule;
+}
+
+void AddMover(Character& character) {
+    auto& mover = character.GetGameObject().AddComponent<MovableComp>();
+    character.movableComp = &mover;
+}
+
+// The agent the paths of robots and cars run on; it stays off until a path move needs it.
+void AddDisabledAgent(Character& character) {
+    auto& agent = character.GetGameObject().AddComponent<host::NavMeshAgent>();
+    agent.radius = 0.5f;
+    agent.height = 2;
+    agent.speed = character.characterVo ? character.characterVo->moveSpeed : agent.speed;
+    agent.angularSpeed = 1200;
+    agent.acceleration = 80;
+    agent.autoBraking = true;
+    agent.stoppingDistance = 0;
+    agent.obstacleAvoidanceType = host::ObstacleAvoidance::None;
+    agent.SetEnabled(false);
+    character.navMeshAgent = &agent;
+}
+
+// Position and rotation, then onto the ground below (where there is one), then awake.
+void PlaceAndActivate(Character& character, const glm::vec3& pos, const glm::vec3& rotation) {
+    host::Transform& transform = character.Trans();
+    const glm::vec3 ground = character.getTargetPosByRay(pos);
+    transform.SetPosition(ground != glm::vec3(0, 0, 0) ? ground : pos);
+    transform.SetEulerAngles(rotation);
+    character.GetGameObject().SetActive(true);
+}
+
+// Item kinds (chests, collectables, air walls) sit on the monster layer under the item root.
+bool IsItemKind(int type) {
+    return type == RoleType::CHEST || type == RoleType::COLLECTION || type == RoleType::AIRWALL ||
+           type == RoleType::AIRWALL_FAKE;
+}
+
+template <class T>
+T& BuildNpcLike(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
+                const glm::vec3& pos, const glm::vec3& rotation, bool alwaysAgent) {
+    const int type = characterVo ? characterVo->type : 0;
+    const bool item = IsItemKind(type);
+    T& character = NewCharacter<T>(monsterPo.name, item ? SceneItemRootType::Item : SceneItemRootType::Monster,
+                                   item ? WorldLayers::MONSTER : WorldLayers::CHARACTER, characterVo);
+    character.monsterPo = monsterPo;
+    AddCapsule(character, 0.5f);
+    if (type == RoleType::MONSTER || type == RoleType::NPC) AddMover(character);
+    if (alwaysAgent || (character.characterVo && character.characterVo->robotId != 0)) {
+        AddDisabledAgent(character);
+    }
+    PlaceAndActivate(character, pos, rotation);
+    return character;
+}
+
+}  // namespace
+
+Hero& SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
+                                     const glm::vec3& rotation, bool,
+                                     std::function<void(Hero&)> onModelReady) {
+    const std::string name = characterVo ? characterVo->name() : std::string();
+    Hero& hero = NewCharacter<Hero>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
+    AddCapsule(hero, 0.5f);
+    AddMover(hero);
+    AddDisabledAgent(hero);
+    host::Handle<Hero> target(hero);
+    const std::int32_t modelId = hero.characterVo ? hero.characterVo->modelAvatar : 0;
+    ResourcesMgr::getInstance().getTemplateAsync(
+        modelId,
+        [target, modelId, position, rotation, onModelReady = std::move(onModelReady)](AssetObject asset) {
+            if (!target || target->hasDestroyed) return;
+            host::GameObject* model = instantiateModel(asset, modelId);
+            if (!model) {
+                DebugUtil::log("SceneObjectFactory.createHero: 主角模型加载失败 " + std::to_string(modelId),
+                               DebugUtil::ERROR);
+                return;
+            }
+            PlaceAndActivate(*target, position, rotation);
+            target->addModelObj(*model, target->Trans().Position(), target->Trans().EulerAngles(), false);
+            if (onModelReady) onModelReady(*target);
+            NotifyFacade(NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS);
+            ResourcesMgr::getInstance().preLoadBattleEffect();
+        },
+        AssetType::Prefab, true, true);
+    return hero;
+}
+
+Player& SceneObjectFactory::createRole(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+                                       const glm::vec3& rotation) {
+    const std::string name = characterVo ? characterVo->name() : std::string();
+    Player& player = NewCharacter<Player>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
+    AddCapsule(player, 0.5f);
+    AddMover(player);
+    PlaceAndActivate(player, pos, rotation);
+    return player;
+}
+
+NPC& SceneObjectFactory::createNpc(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
+                                   const glm::vec3& pos, const glm::vec3& rotation) {
+    return BuildNpcLike<NPC>(std::move(characterVo), monsterPo, pos, rotation, false);
+}
+
+Monster& SceneObjectFactory::createMonster(std::shared_ptr<CharacterVo> characterVo,
+                                           const NewMonsterPo& monsterPo, const glm::vec3& pos,
+                                           const glm::vec3& rotation) {
+    return BuildNpcLike<Monster>(std::move(characterVo), monsterPo, pos, rotation, false);
+}
+
+WeddingCar& SceneObjectFactory::createWeddingCar(std::shared_ptr<CharacterVo> characterVo,
+                                                 const NewMonsterPo& monsterPo, const glm::vec3& pos,
+                                                 const glm::vec3& rotation) {
+    return BuildNpcLike<WeddingCar>(std::move(characterVo), monsterPo, pos, rotation, true);
+}
+
+Knight& SceneObjectFactory::createKnight(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+                                         const glm::vec3& rotation) {
+    const std::string name = characterVo ? characterVo->name() : std::string();
+    Knight& knight = NewCharacter<Knight>(name, SceneItemRootType::Monster, WorldLayers::CHARACTER, characterVo);
+    AddCapsule(knight, 0.5f);
+    AddMover(knight);
+    PlaceAndActivate(knight, pos, rotation);
+    return knight;
+}
+
+Robot* SceneObjectFactory::createRobot(std::shared_ptr<CharacterVo> characterVo, const RobotPo* robotPo,
+                                       const glm::vec3& pos, const glm::vec3& rotation) {
+    if (!robotPo) return nullptr;
+    const std::string name = characterVo ? characterVo->name() : robotPo->name;
+    Robot& robot = NewCharacter<Robot>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
+    robot.robotPo = *robotPo;
+    AddCapsule(robot, 0.5f);
+    AddMover(robot);
+    AddDisabledAgent(robot);
+    PlaceAndActivate(robot, pos, rotation);
+    return &robot;
+}
+
+Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
+                                       const glm::vec3& position, const glm::vec3& rotation, Character* rider,
+                                       std::function<void(Horse&)> callback) {
+    Horse& horse = NewCharacter<Horse>(monsterPo.name, SceneItemRootType::Player, WorldLayers::CHARACTER,
+                                       std::move(characterVo));
+    horse.monsterPo = monsterPo;
+    if (rider) horse.rider = host::Handle<Character>(*rider);
+    AddCapsule(horse, 1);
+    AddMover(horse);
+    AddDisabledAgent(horse);
+    host::Handle<Horse> target(horse);
+    const std::int32_t modelId = monsterPo.model;
+    ResourcesMgr::getInstance().getTemplateAsync(
+        modelId,
+        [target, modelId, position, rotation, callback = std::move(callback)](AssetObject asset) {
+            if (!target || target->hasDestroyed) return;
+            host::GameObject* model = instantiateModel(asset, modelId);
+            if (!model) return;
+            target->addModelObj(*model, position, rotation, false);
+            PlaceAndActivate(*target, position, rotation);
+            if (callback) callback(*target);
+        },
+        AssetType::Prefab, true, true);
+    return horse;
+}
+
+void SceneObjectFactory::createEffect(std::int32_t resId, std::function<void(host::GameObject&)> callback) {
+    ResourcesMgr::getInstance().getTemplateAsync(
+        resId,
+        [resId, callback = std::move(callback)](AssetObject asset) {
+            host::GameObject* effect = instantiateModel(asset, resId);
+            if (!effect) return;
+            effect->SetParent(SceneItemRootController::getRootByType(SceneItemRootType::Particle), false);
+            if (callback) callback(*effect);
+        },
+        AssetType::Prefab, true, true);
+}
+
+host::GameObject* SceneObjectFactory::instantiateModel(const AssetObject& asset, std::int32_t modelId) {
+    if (!asset) return nullptr;
+    std::shared_ptr<const host::Template> model;
+    try {
+        model = host::Template::Parse(asset->text);
+    } catch (const host::TemplateError& error) {
+        DebugUtil::log("SceneObjectFactory.loadModel: model " + std::to_string(modelId) + " " + error.what(),
+                       DebugUtil::ERROR);
+        return nullptr;
+    }
+    host::GameObject& copy = model->Instantiate(nullptr);
+    host::Template::StripClone(copy);
+    copy.GetTransform().SetPosition(glm::vec3(0, 0, 0));
+    copy.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+    return &copy;
+}
 
 void SceneObjectFactory::loadModel(const CharacterVo& characterVo, Character& character) {
     host::Handle<Character> target(character);
@@ -16,21 +246,30 @@ void SceneObjectFactory::loadModel(const CharacterVo& characterVo, Character& ch
         modelId,
         [target, modelId](AssetObject asset) {
             if (!asset || !target || target->hasDestroyed) return;
-            std::shared_ptr<const host::Template> model;
-            try {
-                model = host::Template::Parse(asset->text);
-            } catch (const host::TemplateError& error) {
-                DebugUtil::log(
-                    "SceneObjectFactory.loadModel: model " + std::to_string(modelId) + " " + error.what(),
-                    DebugUtil::ERROR);
-                return;
-            }
-            host::GameObject& copy = model->Instantiate(nullptr);
-            host::Template::StripClone(copy);
-            copy.GetTransform().SetPosition(glm::vec3(0, 0, 0));
-            copy.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+            host::GameObject* copy = instantiateModel(asset, modelId);
+            if (!copy) return;
             const host::Transform& at = target->Trans();
-            target->addModelObj(copy, at.Position(), at.EulerAngles(), false);
+            target->addModelObj(*copy, at.Position(), at.EulerAngles(), false);
         },
         AssetType::Prefab, true, true);
+}
+
+std::int32_t SceneObjectFactory::getDefaultDressId(std::int32_t career) {
+    if (career <= 0) return 0;
+    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(128);
+    if (!row) return 0;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = row->param.find('|', start);
+        parts.push_back(row->param.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    const std::size_t at = static_cast<std::size_t>(2 * career - 2);
+    if (at >= parts.size()) return 0;
+    std::int32_t value = 0;
+    const std::string& text = parts[at];
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }

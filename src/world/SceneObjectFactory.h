@@ -1,31 +1,81 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "assets/AssetObject.h"
+
+struct NewMonsterPo;
+struct RobotPo;
+namespace host {
+class GameObject;
+}
 class Character;
 class CharacterVo;
+class Horse;
+class Knight;
+class Monster;
+class NPC;
+class Player;
+class Robot;
+class WeddingCar;
 class Hero;
 
-// The builder of world objects. What is here: the wedding ids and the model load every character
-// gets; the builders of each kind come with the character registry.
+// The builder of world objects. Each builder makes the character's object inactive, adds the
+// component of its class with the record, position and rotation (degrees), its collider, mover and
+// navigation agent, puts it under its root and on its layer, drops it onto the ground below and
+// activates it. Models come later: the character registry queues them.
 class SceneObjectFactory {
 public:
     // Monster table ids of the wedding parade's cars, and of all its NPCs (cars included).
     static bool isWeddingCar(std::int32_t id) { return id >= 201003911 && id <= 201003916; }
     static bool isWeddingNPC(std::int32_t id) { return id >= 201003911 && id <= 201003922; }
 
+    // The hero: built at once and hidden; when its model has loaded it is placed, activated, the
+    // callback runs (the scene controller's own steps), "ROLE_LOGIN_GAME_SERVER_SUCCESS" is sent and
+    // the battle effects are preloaded. A model that fails to load is logged and the hero stays
+    // hidden. The camera follows the hero once cameras exist (setCameraTarget).
+    static Hero& createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
+                            const glm::vec3& rotation, bool setCameraTarget,
+                            std::function<void(Hero&)> onModelReady = {});
+    // Players and mirrors, under the Player root.
+    static Player& createRole(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+                              const glm::vec3& rotation);
+    // NPCs: kinds 5, 6, 7, 9 on layer 13 under the Item root, others on layer 10 under the Monster
+    // root (1 and 2 with a mover); a robot record gets a disabled navigation agent.
+    static NPC& createNpc(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
+                          const glm::vec3& pos, const glm::vec3& rotation);
+    static Monster& createMonster(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
+                                  const glm::vec3& pos, const glm::vec3& rotation);
+    // Wedding cars always get the disabled navigation agent.
+    static WeddingCar& createWeddingCar(std::shared_ptr<CharacterVo> characterVo,
+                                        const NewMonsterPo& monsterPo, const glm::vec3& pos,
+                                        const glm::vec3& rotation);
+    // Companions and pets.
+    static Knight& createKnight(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+                                const glm::vec3& rotation);
+    // nullptr without a robot row.
+    static Robot* createRobot(std::shared_ptr<CharacterVo> characterVo, const RobotPo* robotPo,
+                              const glm::vec3& pos, const glm::vec3& rotation);
+    // A mount of the rider: hidden under the Player root until the row's model arrives, then placed,
+    // dropped, activated and handed to the callback. Nothing is called when the model fails.
+    static Horse& createHorse(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
+                              const glm::vec3& position, const glm::vec3& rotation, Character* rider,
+                              std::function<void(Horse&)> callback);
+    // A copy of the effect template under the Particle root, handed to the callback; nothing
+    // happens when the template does not load.
+    static void createEffect(std::int32_t resId, std::function<void(host::GameObject&)> callback);
+
     // Loads the model template of the record's body avatar and hands a copy, at the origin, to the
     // character's addModelObj, unless the character is gone or disposed by then. A template that
     // does not load, or does not read as a template, leaves the character without a model.
-    // Builds the hero (hidden) and loads its model; once the model is there it is placed, shown,
-    // takes the after-entry road when the main HUD is open and announces the world entry. A model
-    // that does not load is logged and the hero stays hidden.
-    static Hero& createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
-                            const glm::quat& rotation, bool setCameraTarget);
-
     static void loadModel(const CharacterVo& characterVo, Character& character);
+    // A copy of a loaded model template at the origin, parented nowhere; nullptr (logged) when the
+    // asset is none or reads as no template.
+    static host::GameObject* instantiateModel(const AssetObject& asset, std::int32_t modelId);
+    // 0 for career 0; else the number at 2 x career - 2 of system parameter 128 split at "|".
+    static std::int32_t getDefaultDressId(std::int32_t career);
 };

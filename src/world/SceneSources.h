@@ -19,20 +19,6 @@ class Hero;
 // fills the entries; an empty entry means the neighbour is absent, and the controller then does
 // what the scene does without it (named at each entry).
 struct SceneSources : public Singleton<SceneSources> {
-    // The registry's removal of one character (dispose and forget); absent: the controller
-    // removes it from its own map.
-    std::function<void(std::int32_t id)> delSceneCharacter;
-    // Empties the registry's spawn queue; absent: there is no queue.
-    std::function<void()> clearQueueList;
-    // Removes every character but the hero (and, without `all`, the collectables); absent: the
-    // controller removes every character but the hero from its map.
-    std::function<void(bool all)> removeAllRoles;
-    // The registry's frame step (the spawn queue); absent: nothing.
-    std::function<void()> characterMgrUpdate;
-    // Moves players beyond the first three to their own render layer; absent: nothing.
-    std::function<void()> checkPlayerNum;
-    // Rebuilds the head bars of players and robots; absent: nothing.
-    std::function<void()> resetRolesInfoBar;
     // Combat's server bullets; the end-effect pool; absent: nothing.
     std::function<void()> updateServerBullets;
     std::function<void()> endEffectUpdate;

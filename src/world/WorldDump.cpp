@@ -66,7 +66,7 @@ void WorldDump::Write(std::ostream& out) {
     std::map<std::string, int> counts;
     int total = 0;
     if (controller) {
-        for (const auto& [id, handle] : controller->characters()) {
+        for (const auto& [id, handle] : controller->characterMap()) {
             const Character* character = handle.Get();
             if (!character || character->hasDestroyed || !character->characterVo) continue;
             const CharacterVo& vo = *character->characterVo;

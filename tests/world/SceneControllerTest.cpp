@@ -50,15 +50,12 @@ TEST_F(SceneControllerTest, TheSceneRowComesFromTheTableByIdAndAChangeOfMapClear
     SceneController& controller = MakeController();
     Hero& hero = Enter(controller);
     Add(controller, 8001, RoleType::MONSTER);
-    int queueCleared = 0;
-    SceneSources::Instance().clearQueueList = [&] { ++queueCleared; };
     facade.ClearHeard();
     SceneController::changeSceneByType(2, 1003);
     EXPECT_EQ(SceneController::curScenePo->id, 1003);
     EXPECT_EQ(controller.hero(), nullptr);
     EXPECT_TRUE(hero.hasDestroyed);
-    EXPECT_TRUE(controller.characters().empty());
-    EXPECT_EQ(queueCleared, 1);
+    EXPECT_TRUE(controller.characterMap().empty());
     EXPECT_EQ(Heard(), (std::vector<std::string>{"HIDE_BOSS_INFO_BAR", "CLOSE_STORY_VIEW",
                                                  "CLOSE_BOSS_SHOW_VIEW", "SHOW_LOADING_SCENE_VIEW"}));
 
@@ -79,7 +76,7 @@ TEST_F(SceneControllerTest, TheHeroComesFromItsRecordAndASecondRecordMovesIt) {
 
     controller.onHeroEnter(HeroRecord(7001), {3, 0, 4}, {0, 90, 0});
     EXPECT_EQ(controller.hero(), &hero) << "not made again";
-    EXPECT_EQ(controller.characters().size(), 1u);
+    EXPECT_EQ(controller.characterMap().size(), 1u);
     EXPECT_NEAR(hero.Trans().Position().x, 3, 1e-4);
     EXPECT_NEAR(hero.Trans().EulerAngles().y, 90, 1e-3);
 }
@@ -161,7 +158,7 @@ TEST_F(SceneControllerTest, LookupsAndAGoneEntryCountsAsAbsent) {
 
     // The hero's id reads as the hero even with its entry gone.
     controller.dropAllButHero();
-    EXPECT_EQ(controller.characters().size(), 1u);
+    EXPECT_EQ(controller.characterMap().size(), 1u);
     EXPECT_EQ(controller.getCharacter(7001), &hero);
 
     // A character destroyed behind the registry's back: absent, removed, its id admitted again.
@@ -170,7 +167,7 @@ TEST_F(SceneControllerTest, LookupsAndAGoneEntryCountsAsAbsent) {
     Frame(0);
     EXPECT_EQ(controller.getCharacter(9001), nullptr);
     controller.delCharacter(9001);
-    EXPECT_EQ(controller.characters().count(9001), 0u);
+    EXPECT_EQ(controller.characterMap().count(9001), 0u);
     Character& second = Add(controller, 9001, RoleType::MONSTER);
     EXPECT_EQ(controller.getCharacter(9001), &second);
     Character& third = Add(controller, 9001, RoleType::MONSTER);
@@ -184,19 +181,13 @@ TEST_F(SceneControllerTest, TheInPlaceSwitchKeepsTheHeroAndLoadsNothing) {
     controller.loadSceneFinished();
     Hero& hero = Enter(controller);
     Add(controller, 8001, RoleType::MONSTER);
-    bool keptCollectables = false;
-    SceneSources::Instance().removeAllRoles = [&](bool all) {
-        keptCollectables = !all;
-        controller.dropAllButHero();
-    };
     ByteArray msg(
         std::vector<std::uint8_t>{0xEA, 0x07, 0x00, 0x00, 0x00});  // varint 1002, three unused values
     facade.ClearHeard();
     Message::SceneMessage::teleport(msg);
     EXPECT_EQ(SceneController::curScenePo->id, 1002);
     EXPECT_EQ(controller.hero(), &hero);
-    EXPECT_TRUE(keptCollectables);
-    EXPECT_EQ(controller.characters().size(), 1u);
+    EXPECT_EQ(controller.characterMap().size(), 1u);
     EXPECT_TRUE(SceneController::loadingFinished);
     EXPECT_EQ(controller.delayDoActionRuns, 1);
     const std::vector<std::string> heard = Heard();
@@ -232,7 +223,7 @@ TEST_F(SceneControllerTest, TheFrameWorkWaitsForTheHero) {
     SceneController::changeSceneByType(1, 1001);
     SceneController& controller = MakeController();
     int steps = 0;
-    SceneSources::Instance().characterMgrUpdate = [&] { ++steps; };
+    SceneSources::Instance().updateServerBullets = [&] { ++steps; };
     Frame();
     Frame();
     EXPECT_EQ(steps, 0);

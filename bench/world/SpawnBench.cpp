@@ -1,0 +1,198 @@
+// The spawn message and the spawn queue against their floors: a 500-record 18000 through the
+// decoder and the registry (characters built, registered and queued) against reading the same
+// records only; and the queue's distance order at 120 players and 300 monsters against a plain
+// sort of the 420 distances.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "core/wire/ByteArray.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "tests/world/TableScene.h"
+#include "world/CharacterMgr.h"
+#include "world/Monster.h"
+#include "world/SceneItemRootController.h"
+#include "world/SceneMessage.h"
+#include "world/SpawnRecord.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Varint(Bytes& out, std::uint32_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+void Short(Bytes& out, std::int16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+}
+void Text(Bytes& out, const char* text) {
+    const std::size_t n = std::char_traits<char>::length(text);
+    Short(out, static_cast<std::int16_t>(n));
+    out.insert(out.end(), text, text + n);
+}
+
+// 100 players (under the crowd cap) and 400 monsters, scattered over 100 m.
+Bytes FiveHundredRecords() {
+    Bytes b;
+    Short(b, 500);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::uint32_t> at(0, 10000);
+    for (std::uint32_t id = 10; id < 510; ++id) {
+        const bool player = id < 110;
+        Varint(b, id);
+        b.push_back(player ? 3 : 1);
+        Varint(b, at(random));
+        Varint(b, 0);
+        Varint(b, at(random));
+        Varint(b, 350);
+        Varint(b, 1000);
+        Varint(b, 1000);
+        b.push_back(0);
+        b.push_back(1);
+        Varint(b, 90);
+        Short(b, 1);
+        for (std::uint32_t f : {5u, 1001u, 1u, 0u, 30u}) Varint(b, f);
+        Short(b, 20);
+        b.push_back(1);
+        if (player) {
+            b.insert(b.end(), {1, 2});
+            Varint(b, 0);
+            Varint(b, 0);
+            Text(b, "");
+            Varint(b, 0);
+            Text(b, "侠客");
+            for (int i = 0; i < 8; ++i) Varint(b, 0);
+            Text(b, "帮会");
+            for (int i = 0; i < 8; ++i) b.push_back(0);
+            b.insert(b.end(), {0, 0, 1, 0});
+            Short(b, 0);
+            b.insert(b.end(), {0, 0});
+            Varint(b, 0);
+        } else {
+            Varint(b, 300001);
+            b.push_back(0);
+        }
+    }
+    return b;
+}
+
+struct World {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    TableScene scene;
+    World() {
+        host::GameObject::Create("roots").AddComponent<SceneItemRootController>();
+        scene.hero = 1;
+        auto record = std::make_shared<CharacterVo>();
+        record->id = 1;
+        record->type = 3;
+        scene.onHeroEnter(record, glm::vec3(50, 0, 50), glm::vec3(0, 0, 0));
+        CharacterMgr::getInstance().setScene(&scene);
+    }
+    void Clear() {
+        CharacterMgr::getInstance().removeAllRoles(false);
+        engine.Step();
+    }
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+void BM_CreatureMiniThroughTheRegistry(benchmark::State& state) {
+    World& world = TheWorld();
+    const Bytes bytes = FiveHundredRecords();
+    for (auto _ : state) {
+        ByteArray msg = ByteArray::Create(bytes);
+        Message::SceneMessage::creatureMini(msg);
+        state.PauseTiming();
+        // Every record read: 100 players built beside the hero, all 500 queued (the monsters have
+        // no table row here, so they are queued without a character, as the registry does).
+        if (world.scene.characterCount() != 101 || CharacterMgr::getInstance().listCharacter().size() != 500) {
+            state.SkipWithError("the message was not read to its end");
+            break;
+        }
+        world.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_CreatureMiniThroughTheRegistry)->Unit(benchmark::kMicrosecond);
+
+void BM_CreatureMiniBytesReadOnly(benchmark::State& state) {
+    const Bytes bytes = FiveHundredRecords();
+    for (auto _ : state) {
+        ByteArray msg = ByteArray::Create(bytes);
+        const std::int16_t count = msg.ReadShort();
+        for (std::int16_t i = 0; i < count; ++i) benchmark::DoNotOptimize(SpawnRecord::Read(msg));
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_CreatureMiniBytesReadOnly)->Unit(benchmark::kMicrosecond);
+
+// 120 players and 300 monsters around the hero, queued in a shuffled order.
+struct Crowd {
+    std::vector<std::shared_ptr<CharacterVo>> queue;
+    std::vector<float> distances;
+    Crowd() {
+        World& world = TheWorld();
+        world.Clear();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> at(0, 100);
+        for (std::int32_t id = 1000; id < 1420; ++id) {
+            auto record = std::make_shared<CharacterVo>();
+            record->id = id;
+            record->type = id < 1120 ? 3 : 1;
+            auto& object = host::GameObject::Create("c");
+            object.GetTransform().SetPosition(glm::vec3(at(random), 0, at(random)));
+            Character& character = id < 1120 ? static_cast<Character&>(object.AddComponent<Player>())
+                                              : object.AddComponent<Monster>();
+            character.characterVo = record;
+            world.scene.addCharacter(character);
+            queue.push_back(record);
+            distances.push_back(glm::distance(glm::vec3(50, 0, 50), object.GetTransform().Position()));
+        }
+        std::shuffle(queue.begin(), queue.end(), random);
+        std::shuffle(distances.begin(), distances.end(), random);
+    }
+};
+
+Crowd& TheCrowd() {
+    static Crowd crowd;
+    return crowd;
+}
+
+void BM_QueueOrder420(benchmark::State& state) {
+    Crowd& crowd = TheCrowd();
+    World& world = TheWorld();
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<CharacterVo>> queue = crowd.queue;
+        CharacterMgr::sortByDistance(queue, world.scene, glm::vec3(50, 0, 50));
+        benchmark::DoNotOptimize(queue.data());
+    }
+}
+BENCHMARK(BM_QueueOrder420)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainSortOf420Distances(benchmark::State& state) {
+    Crowd& crowd = TheCrowd();
+    for (auto _ : state) {
+        std::vector<float> distances = crowd.distances;
+        std::sort(distances.begin(), distances.end());
+        benchmark::DoNotOptimize(distances.data());
+    }
+}
+BENCHMARK(BM_PlainSortOf420Distances)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
