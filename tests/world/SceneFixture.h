@@ -62,6 +62,10 @@ protected:
         host::Template::ResetComponentsForTests();
     }
 
+public:
+    static void CacheHeroModelInto() { CacheHeroModel(); }
+
+protected:
     // Again after each first map: its entry empties the template cache.
     static void CacheHeroModel() {
         ResourcesMgr::getInstance().addTemplate(160001, std::make_shared<host::TextAsset>(host::TextAsset{

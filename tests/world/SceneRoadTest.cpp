@@ -6,14 +6,18 @@
 
 #include <algorithm>
 
+#include <sstream>
 #include "assets/ResourcesMgr.h"
 #include "base/singleton/TestReset.h"
 #include "core/net/NetRoad.h"
+#include "core/net/NotificationCapture.h"
 #include "core/wire/ByteArray.h"
+#include "host/anim/ModelTemplate.h"
 #include "realm/SceneHandshake.h"
 #include "tests/world/SceneFixture.h"
 #include "world/SceneController.h"
 #include "world/SceneMessage.h"
+#include "world/WorldDump.h"
 
 namespace {
 
@@ -40,6 +44,7 @@ protected:
         return arrived && StreamHas(frame);
     }
     SceneController& LoadedMap() {
+        SceneFixture::CacheHeroModelInto();
         host::GameObject& map = host::GameObject::Create("10");
         SceneController& controller =
             host::GameObject::Create("SceneController", &map).AddComponent<SceneController>();
@@ -56,7 +61,10 @@ protected:
 TEST_F(SceneRoadTest, TheHandshakeAfterTheRoleLogin) {
     StartServer();
     handshake.AttachTo(server);
-    CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders};
+    CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                               &Message::SceneMessage::RegisterSpawnDecoders};
+    host::ModelTemplate::RegisterTemplateComponents();
+    NotificationCapture facade({"ROLE_LOGIN_GAME_SERVER_SUCCESS"});
     CommandManager::Instance().init(decoders);
     Connect();
 
