@@ -73,7 +73,7 @@ public:
     void loadSceneFinished();
     // The hero's own spawn record arrived.
     void onHeroEnter(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
-                     const glm::vec3& rotaion);
+                     const glm::vec3& rotaion) override;
     void addShadowProjector();
     // The main HUD is complete (or the hero's model loaded while it was open).
     void onMainUIComplete(const std::any& sender, const MsgArgs* e);
