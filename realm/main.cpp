@@ -16,6 +16,7 @@
 #include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
+#include "realm/SceneHandshake.h"
 #include "realm/RoleFixture.h"
 
 using realm::ListService;
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
 
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
+    realm::SceneHandshake sceneHandshake;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
     options.gamePort = port;
@@ -209,6 +211,7 @@ int main(int argc, char** argv) {
     }
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
+    sceneHandshake.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         roles->AttachTo(server);

@@ -73,6 +73,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             (arg == "--sign-in" ? options.signIn : options.script) = *v;
+        } else if (arg == "--dump-world") {
+            options.dumpWorld = true;
         } else if (arg == "--dev-overlays") {
 #if CLIENT_DEV_TOOLS
             options.devOverlays = true;
@@ -107,6 +109,7 @@ const char* ClientUsage() {
            "  --sign-in FILE       the game-services sign-in reads its account from FILE\n"
            "  --script FILE        drive the screens: wait PATH [S], click PATH, type PATH TEXT,\n"
            "                       drag PATH DX DY, sleep S; a failing step ends the run with status 1\n"
+           "  --dump-world         print the scene and its characters at the end of the run\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n";

@@ -15,6 +15,7 @@ struct ClientOptions {
     std::optional<double> runSeconds;    // --run-seconds S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
+    bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     std::optional<std::string> package;  // --package DIR: start from the application package
     std::optional<std::string> data;     // --data DIR: the persistent data folder
     std::optional<std::string> bridge;   // --bridge FILE: the scripted Android side's answers

@@ -19,6 +19,8 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleDump.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
@@ -74,6 +76,7 @@ int RunConnect(const ClientOptions& options) {
     CommandManager::Instance().init(ClassCatalog::Instance().Decoders());
 
     BuildClientScreens(engine);
+    SceneController::InstallSceneHook();
     if (options.devOverlays) AddDevOverlays();
     host::GameObject& main = host::GameObject::Create("Main");
     main.AddComponent<MainLoop>();
@@ -109,6 +112,7 @@ int RunConnect(const ClientOptions& options) {
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpWorld) WorldDump::Write(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     if (!everConnected) {

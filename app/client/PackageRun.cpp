@@ -27,6 +27,8 @@
 #include "login/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
@@ -93,6 +95,7 @@ int RunPackage(const ClientOptions& options) {
     InstallStartupLogin();
 
     BuildClientScreens(engine);
+    SceneController::InstallSceneHook();
     MainLoop::Steps steps;
     steps.floatingTips = &PopTips::update;
     steps.analyticsEnd = &TalkingDataUtil::OnEnd;
@@ -118,6 +121,7 @@ int RunPackage(const ClientOptions& options) {
         DumpAccount(std::cout);
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpWorld) WorldDump::Write(std::cout);
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();

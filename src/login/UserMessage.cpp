@@ -238,7 +238,8 @@ void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
         if (update != nullptr && scene && update->isNeedDownloadByScene(scene->id)) {
             update->checkDownloadMini(true, scene->id);
         } else {
-            NotifyFacade(NotificationConstant::SHOW_LOADING_SCENE_VIEW);
+            // The loading screen, then the old map's characters and caches go.
+            SceneController::onRoleLogin();
         }
         if (const std::optional<host::Secret> payData = host::CredentialStore::Get("yybdata");
             payData && !payData->empty()) {

@@ -36,11 +36,9 @@ namespace {
 
 void Send(const ByteArray& msg) { NetMgr::Instance().SendRequest(msg); }
 
-// Clears what the scene controller keeps of the map between logins.
-void ClearSceneStatics() {
-    SceneController::curScenePo.reset();
-    SceneController::autoFindVo.reset();
-}
+// Clears the scene's characters and caches, then what the scene controller keeps of the map
+// between logins.
+void ClearSceneStatics() { SceneController::onLogout(); }
 
 void ClearDownloadsAndModels() {
     if (UpdateGame* update = UpdateGame::Instance()) update->clearAllDownload();

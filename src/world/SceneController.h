@@ -1,13 +1,34 @@
 #pragma once
 
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "core/records/ScenePo.h"
 #include "host/scene/Component.h"
+#include "host/scene/Object.h"
+#include "world/SceneCharacters.h"
 
-// The controller of the current map: what the loading screen and the logouts read of it, and the
-// report that the map is in place. Its object lives with the map it controls.
-class SceneController : public host::Component {
+class Character;
+class CharacterVo;
+class Hero;
+class MsgArgs;
+class NPC;
+namespace host {
+class GameObject;
+}
+
+// The world component of the loaded map: it takes the scene changes the server orders, reports
+// the finished load, brings the hero in from its own spawn record, runs the steps after entry,
+// keeps every character of the map by world id and drives the world's frame. Its statics outlive
+// the map; the instance dies with it.
+class SceneController : public host::Component, public SceneCharacters {
 public:
     // The controller of the current map, or nullptr before the first map and after a logout.
     static SceneController* instance();
@@ -15,18 +36,113 @@ public:
     static inline std::optional<ScenePo> curScenePo;
     // The pending automatic path-finding target (the scene id it leads to), if any.
     static inline std::optional<std::int32_t> autoFindVo;
+    // The hero's world id and the map instance it is in.
+    static inline std::int32_t curUid = 0;
+    static inline std::int32_t curMapUid = 0;
+    static inline bool loadingFinished = false;
+    static inline bool isInDungeon = false;
+    // The coming load reloads the same map after a quality change (18410 instead of 18003).
+    static inline bool reloadScene = false;
 
-    // Tells the server the map is loaded: 18003, or 18410 with the scene id when a teleport is
-    // pending (which it clears); then the map counts as loaded and the cutscene lock is off.
+    static constexpr std::int32_t SCENE_TYPE_NORMAL = 1;
+    static constexpr std::int32_t SCENE_TYPE_COPY = 2;
+    static constexpr std::int32_t SCENE_TYPE_TEACHER = 3;
+    static constexpr std::int32_t SCENE_TYPE_WAR = 4;
+    static constexpr std::int32_t SCENE_TYPE_GUILD = 5;
+    static constexpr std::int32_t SCENE_TYPE_ACTIVITY = 6;
+    // The template id of the NPC the novice show points hide.
+    static constexpr std::int32_t kShowPointNpc = 212000502;
+
+    // Starts a scene change: 1 the first map after role login, 2 a change of map or a reload. The
+    // row comes from the scene table by id; an unknown id leaves no current row.
+    static void changeSceneByType(int curState, std::int32_t sceneId);
+    // Turns the hero to the scene's entry yaw.
+    static void SetHeroDirOnEnterNewScene();
+    // Builds the controller for a map that just loaded, unless one lives there already: the
+    // object "SceneController" of the map when it has one, else a new one. The world installs it
+    // as the hook of every loaded map that is the current scene's.
+    static SceneController& AttachTo(host::GameObject& object);
+    static void InstallSceneHook();
+    // Role logout and account logout: the scene cleared, then the statics.
+    static void onLogout();
+    // Role login: the current scene cleared before the first map loads.
+    static void onRoleLogin();
+
+    // Tells the server the map is loaded: 18003, or 18410 with the scene id after a reload
+    // (which it clears); then the map counts as loaded and the cutscene lock is off.
     void loadSceneFinished();
+    // The hero's own spawn record arrived.
+    void onHeroEnter(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+                     const glm::vec3& rotaion) override;
+    void addShadowProjector();
+    // The main HUD is complete (or the hero's model loaded while it was open).
+    void onMainUIComplete(const std::any& sender, const MsgArgs* e);
+    // The after-entry steps; `watered` after an in-place switch played the water wave.
+    void delayDoAction(bool watered);
+    void clearSceneAllRes();
 
-    bool isTeleport = false;
+    // The registry of the map's characters by world id.
+    void addCharacter(Character& character) override;
+    void delCharacter(std::int32_t id) override;
+    Character* getCharacter(std::int32_t id) override;
+    Character* getCharacter(std::int32_t id) const;
+    std::int32_t heroUid() const override { return curUid; }
+    std::size_t characterCount() const override { return objDic.size(); }
+    std::vector<Character*> characters() override;
+    NPC* GetChracter(std::int32_t npcId) const;
+    Character* getCharacterByRoleId(std::int64_t roleId) const;
+    NPC* getNpcByTemplateID(std::int32_t templateID) const;
+    void setNpcVisiable(std::int32_t templateID, bool vis);
+    void setHaloFlareState(bool visibel);
+    // Every entry, world id order; a gone character reads as nullptr.
+    const std::map<std::int32_t, host::Handle<Character>>& characterMap() const { return objDic; }
+    // Drops the entries of the map but the hero's (the in-place switch without a registry).
+    void dropAllButHero();
+
+    Hero* hero() const;
+    void setHero(Hero* hero);
+
+    // Bus handlers.
+    void stopStory(const std::any& sender, const MsgArgs* e);
+    void OnCheckFollowCaptain(const std::any& sender, const MsgArgs* e);
+    void receiveChat(const std::any& sender, const MsgArgs* e);
+    void npcFollowPlayer(const std::any& sender, const MsgArgs* e);
+    void followToPlayer(const std::any& sender, const MsgArgs* e);
+    void onChangeAvatar(const std::any& sender, const MsgArgs* e);
+    void onShowIconByName(const std::any& sender, const MsgArgs* e);
+
+    bool sceneDeployLoaded = false;
+    std::int32_t folllowUid = 0;
+    std::int32_t captainSceneId = -1;
+    std::int64_t followRoleId = 0;
+    bool rayCastUI = false;
+    bool rayIsMove = false;
+    bool heroIsMove = true;
+    host::Handle<host::GameObject> haloFlare;
+    host::Handle<host::GameObject> shadowProjector;
+    std::string maxDamagePlayer;
+    std::int32_t monsterTemplateId = 0;
+    // The same as loadingFinished, for this map.
     bool isLoadSceneFinish = false;
-    bool storyLock = false;
+    // After-entry runs of this component (tests read them).
+    int delayDoActionRuns = 0;
 
     static void ResetForTests();
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
+
+private:
+    void initHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos, const glm::vec3& rotaion);
+    void checkDisplayQuality();
+    void frameWork();
+
+    std::map<std::int32_t, host::Handle<Character>> objDic;
+    host::Handle<Hero> hero_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class ByteArray;
 class CommandManager;
@@ -13,6 +15,31 @@ struct MapHeartBeatRecord {
     std::int64_t serverTime = 0;
 
     static MapHeartBeatRecord Read(ByteArray& msg);
+};
+
+// 18002 from the server: the scene template id, then three values the client does not use.
+struct MapTeleportRecord {
+    std::int32_t mapTemplateId = 0;
+
+    static MapTeleportRecord Read(ByteArray& msg);
+};
+
+// 18402: the captain's scene; when not 0 its x and z (cm) and map instance.
+struct MapQueryPosRecord {
+    std::int32_t sceneId = 0;
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    std::int32_t mapUid = 0;
+
+    static MapQueryPosRecord Read(ByteArray& msg);
+};
+
+// 9100: a treasure's scene and its point in metres.
+struct FindTreasureRecord {
+    std::int32_t sceneId = 0;
+    float x = 0, y = 0, z = 0;
+
+    static FindTreasureRecord Read(ByteArray& msg);
 };
 
 // Decoders of the scene messages.
@@ -38,6 +65,46 @@ public:
     // still counts as one.
     static void mapHeartBeat(ByteArray& msg);
     static void OnMapHeartBeat(const MapHeartBeatRecord& record);
+
+    // 18003: the hero's world id; the client asks to be spawned (18410 with the scene id).
+    static void mapReady(ByteArray& msg);
+    // 18900: the map instance.
+    static void mapUid(ByteArray& msg);
+    // 18002: a scene change, in place when both scenes share their asset and one of them loads so.
+    static void teleport(ByteArray& msg);
+    static void OnTeleport(const MapTeleportRecord& record);
+    // 1114: nothing is read.
+    static void ResponseJumpStickingPlace(ByteArray& msg);
+    // 18402: the team captain's position, walked to by the path-finder.
+    static void mapQueryPos(ByteArray& msg);
+    static void OnMapQueryPos(const MapQueryPosRecord& record);
+    // 18411: back to where the path-finder left off.
+    static void mapBackSceneBorn(ByteArray& msg);
+    // 9100, 9101, 9105: treasure hunting.
+    static void findTreasure(ByteArray& msg);
+    static void digTreasure(ByteArray& msg);
+    static void finishTreasureMsg(ByteArray& msg);
+    // 9103, 19580: raid entry from special NPCs.
+    static void visitHundredGoustNpc(ByteArray& msg);
+    static void guildRobberNpc(ByteArray& msg);
+    // 20120: a boss close-up.
+    static void raidPlot(ByteArray& msg);
+    // 4004, 4005: skill cool-downs.
+    static void changeSkillCD(ByteArray& msg);
+    static void skillCDUpdate(ByteArray& msg);
+    // 18204, 18206: random boxes.
+    static void RandomMoster(ByteArray& msg);
+    static void RandomMosterAward(ByteArray& msg);
+    // 19670: a map notice.
+    static void ResponseMapNoticeMsg(ByteArray& msg);
+    // 19455: the world boss's top damage dealer.
+    static void worldBossMaxDamage(ByteArray& msg);
+
+    // 18002 request; the callbacks may be empty.
+    static void RequestMapTeleport(std::int32_t sceneID, std::function<void()> OnConfirm,
+                                   std::function<void()> OnCancel);
+    // 1114 request, no body.
+    static void RequestJumpStickingPlace();
 };
 
 }  // namespace Message

@@ -1,0 +1,84 @@
+// Random server messages through the scene decoders. The first byte sets the world they meet:
+// bit 0 a scene controller, bit 1 a hero in it, bit 2 a current scene row; the rest is a message
+// (command id first, then the body). Each either reads or fails as malformed data, never a crash
+// or a sanitizer report.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
+#include "core/wire/ByteArray.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "world/CharacterVo.h"
+#include "world/Player.h"
+#include "world/SceneController.h"
+#include "world/SceneMessage.h"
+
+namespace {
+
+class QuietFacade : public host::Facade {
+public:
+    QuietFacade() { InitializeFacade(); }
+};
+
+struct World {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    World() {
+        const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+};
+
+void Arrange(std::uint8_t setting) {
+    SceneController* controller = SceneController::instance();
+    const bool wantController = setting & 1;
+    if (!wantController && controller) {
+        host::Engine::DestroyImmediate(controller->GetGameObject());
+        controller = nullptr;
+    } else if (wantController && !controller) {
+        controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    }
+    if (controller && (setting & 2) && !controller->hero()) {
+        Hero& hero = host::GameObject::Create("Hero").AddComponent<Hero>();
+        hero.characterVo = std::make_shared<CharacterVo>();
+        hero.characterVo->id = 7001;
+        SceneController::curUid = 7001;
+        controller->addCharacter(hero);
+        controller->setHero(&hero);
+    }
+    if (setting & 4) {
+        ScenePo row;
+        row.id = 1001;
+        row.mapScence = 10;
+        row.isLoading = 1;
+        SceneController::curScenePo = row;
+    } else {
+        SceneController::curScenePo.reset();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Never torn down: the scene's statics hold handles into its engine until the process ends.
+    static World& world = *new World;
+    if (size == 0) return 0;
+    try {
+        Arrange(data[0]);
+        std::vector<std::uint8_t> bytes(data + 1, data + size);
+        ByteArray message = ByteArray::Create(std::move(bytes));
+        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+        world.engine.Step();
+    } catch (const std::exception&) {
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "realm/SceneHandshake.h"
+
+#include "realm/GameServer.h"
+
+namespace realm {
+
+namespace {
+
+Bytes Int16LE(std::int16_t value) {
+    const auto raw = static_cast<std::uint16_t>(value);
+    return {static_cast<std::uint8_t>(raw & 0xFF), static_cast<std::uint8_t>(raw >> 8)};
+}
+
+Bytes Text(const std::string& text) {
+    Bytes out = Int16LE(static_cast<std::int16_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+    return out;
+}
+
+Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+}  // namespace
+
+SceneHandshake::Spawn SceneHandshake::Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,
+                                           std::int32_t monsterId, std::string name, std::int64_t roleId,
+                                           bool spectator) {
+    Spawn spawn;
+    spawn.id = id;
+    spawn.kind = kind;
+    spawn.x = x;
+    spawn.z = z;
+    spawn.monsterId = monsterId;
+    spawn.name = std::move(name);
+    spawn.roleId = roleId;
+    spawn.model = kind == 3 ? 1001 : 0;
+    spawn.spectator = spectator;
+    return spawn;
+}
+
+SceneHandshake::SceneHandshake() {
+    hero = Make(kHeroId, 3, 100, 250, 0, "DemoHero", 10001);
+    hero.hp = 900;
+    hero.hpMax = 1000;
+    // Every kind the world builds, a spectator, and kinds 4, 8 and 10, which make no character.
+    others = {
+        Make(8001, 1, 500, 500, 300001),
+        Make(8002, 2, -300, 600, 212000101),
+        Make(8003, 3, 200, -300, 0, "wanderer", 10002),
+        Make(8004, 3, 250, -350, 0, "watcher", 10003, true),
+        Make(8005, 5, 700, 100, 400001),
+        Make(8006, 6, -700, -100, 400002),
+        Make(8007, 4, 0, 0, 0),
+        Make(8008, 8, 0, 0, 0),
+        Make(8009, 10, 0, 0, 0),
+    };
+}
+
+Bytes SceneHandshake::Teleport(std::int32_t sceneId) {
+    return Payload(kTeleport, Concat({V(sceneId), V(0), V(0), V(0)}));
+}
+
+Bytes SceneHandshake::MapReady(std::int32_t heroId) { return Payload(kMapReady, V(heroId)); }
+
+Bytes SceneHandshake::MapUid(std::int32_t mapUid) { return Payload(kMapUid, V(mapUid)); }
+
+Bytes SceneHandshake::Record(const Spawn& s) {
+    // Head: id, kind, position, speed, hp, max hp, state 0, camp, facing, no buffs, level,
+    // selectable.
+    Bytes out = Concat({V(s.id), Bytes{s.kind}, V(s.x), V(s.y), V(s.z), V(500), V(s.hp), V(s.hpMax), Bytes{0},
+                        Bytes{1}, V(0), Int16LE(0), Int16LE(10), Bytes{1}});
+    Bytes tail;
+    switch (s.kind) {
+        case 1:
+        case 2:
+            tail = Concat({V(s.monsterId), Bytes{0}});
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 9:
+            tail = V(s.monsterId);
+            break;
+        case 3:
+            // Gender, career, no mount, no title, the name, the models and fashions, no guild,
+            // the role id, grade, duel mode, camp, leader, no gathers, spectator, hidden, level.
+            tail = Concat({Bytes{1},
+                           Bytes{1},
+                           V(0),
+                           V(0),
+                           Text(""),
+                           V(0),
+                           Text(s.name),
+                           V(s.model),
+                           V(0),
+                           V(0),
+                           V(0),
+                           V(0),
+                           V(0),
+                           V(0),
+                           V(0),
+                           Text(""),
+                           Int64LE(s.roleId),
+                           Bytes{0},
+                           Bytes{0},
+                           Bytes{1},
+                           Bytes{0},
+                           Int16LE(0),
+                           Bytes{static_cast<std::uint8_t>(s.spectator ? 1 : 0)},
+                           Bytes{0},
+                           V(0)});
+            break;
+        case 10:
+            tail = Concat({V(0), V(static_cast<std::int32_t>(-1)), V(0), V(0)});
+            break;
+        default:
+            break;
+    }
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+Bytes SceneHandshake::CreatureMini(const std::vector<Spawn>& records) {
+    Bytes body = Int16LE(static_cast<std::int16_t>(records.size()));
+    for (const Spawn& spawn : records) {
+        const Bytes record = Record(spawn);
+        body.insert(body.end(), record.begin(), record.end());
+    }
+    return Payload(kCreatureMini, body);
+}
+
+void SceneHandshake::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+}
+
+void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id) return;
+    if (*id == kRoleLogin) {
+        server.Send(Teleport(kTestScene));
+    } else if (*id == kMapReady) {
+        server.Send(MapReady(hero.id));
+    } else if (*id == kTeleportMe) {
+        server.Send(MapUid(kMapInstance));
+        std::vector<Spawn> all{hero};
+        all.insert(all.end(), others.begin(), others.end());
+        server.Send(CreatureMini(all));
+    }
+}
+
+}  // namespace realm

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "realm/Frames.h"
+
+namespace realm {
+
+class GameServer;
+
+// The realm's side of entering the world after a role login: the scene order (18002) for the test
+// scene, the answer to the client's finished load (18003 with the hero's world id), and to its
+// spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
+// hero's own record and a fixture list of others.
+class SceneHandshake {
+public:
+    static constexpr std::int32_t kRoleLogin = 1002;
+    static constexpr std::int32_t kTeleport = 18002;
+    static constexpr std::int32_t kMapReady = 18003;
+    static constexpr std::int32_t kTeleportMe = 18410;
+    static constexpr std::int32_t kMapUid = 18900;
+    static constexpr std::int32_t kCreatureMini = 18000;
+
+    static constexpr std::int32_t kTestScene = 1001;
+    static constexpr std::int32_t kHeroId = 7001;
+    static constexpr std::int32_t kMapInstance = 55;
+
+    // One spawn record's common head; kind 3 records carry the player tail with the name.
+    struct Spawn {
+        std::int32_t id = 0;
+        std::uint8_t kind = 0;
+        std::int32_t x = 0, y = 0, z = 0;  // centimetres
+        std::int32_t hp = 100, hpMax = 100;
+        std::int32_t monsterId = 0;  // kinds 1, 2, 5, 6, 7, 9
+        std::string name;            // kind 3
+        std::int64_t roleId = 0;     // kind 3
+        std::int32_t model = 0;      // kind 3
+        bool spectator = false;      // kind 3
+    };
+
+    static Spawn Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,
+                      std::int32_t monsterId, std::string name = {}, std::int64_t roleId = 0,
+                      bool spectator = false);
+
+    SceneHandshake();
+    // Answers the requests the server receives from now on; the answers keep this object, which
+    // must outlive the server's connection.
+    void AttachTo(GameServer& server);
+
+    // The payloads, command id first.
+    static Bytes Teleport(std::int32_t sceneId);
+    static Bytes MapReady(std::int32_t heroId);
+    static Bytes MapUid(std::int32_t mapUid);
+    static Bytes CreatureMini(const std::vector<Spawn>& records);
+    static Bytes Record(const Spawn& spawn);
+
+    Spawn hero;
+    std::vector<Spawn> others;
+
+private:
+    void OnPayload(GameServer& server, const Bytes& payload) const;
+};
+
+}  // namespace realm

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "base/singleton/Singleton.h"
+
+class Character;
+class CharacterVo;
+class Hero;
+
+// What the scene controller uses of the subsystems built elsewhere (the character registry and its
+// spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
+// fills the entries; an empty entry means the neighbour is absent, and the controller then does
+// what the scene does without it (named at each entry).
+struct SceneSources : public Singleton<SceneSources> {
+    // Combat's server bullets; the end-effect pool; absent: nothing.
+    std::function<void()> updateServerBullets;
+    std::function<void()> endEffectUpdate;
+    // Combat hides every effect it shows (a scene change); absent: nothing.
+    std::function<void()> hideAllEffects;
+    // The start and end of a tap; absent: taps do nothing.
+    std::function<void()> handleTaps;
+    // A cutscene plays; absent: none does. Starting, stopping, story triggers.
+    std::function<bool()> isPlayingCG;
+    std::function<void(bool)> setPlayingCG;
+    std::function<void(std::int32_t storyId)> showStory;
+    std::function<void()> stopStory;
+    std::function<void(std::int32_t storyId)> loadStoryTriggers;
+    // A camera controller exists; the camera steps of the scene entry; absent: no camera.
+    std::function<bool()> hasCameraController;
+    std::function<void()> switchThirdPersonCamera;
+    std::function<void()> resetCameraAngle;
+    std::function<void()> waterWave;
+    std::function<void()> clearBulletTime;
+    // The floating-number and buff-name pools; absent: nothing to prepare.
+    std::function<void()> initPools;
+    // The quality setting (0, 1, 2); absent: the settings model is missing.
+    std::function<std::optional<int>()> quality;
+    // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
+    // applied.
+    std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
+    // The hero's team follow check; absent: nothing.
+    std::function<void(Hero&)> checkFollowCaptain;
+    // The pending path request resumed or dropped after a scene entry; absent: it stays.
+    std::function<void()> resumeAutoFind;
+    // The main-line quest's follower NPC list ("" when none); absent: none.
+    std::function<std::string()> mainTaskFollowNpcs;
+    // Follower NPCs (the parts of the list, none to remove them); absent: nothing.
+    std::function<void(const std::vector<std::string>& npcIds)> addRobotNpc;
+    // The head bar's chat bubble of a character; absent: not shown.
+    std::function<void(Character&, const std::string& message)> showChatMsg;
+    // The background download of the deferred bundles; absent: nothing.
+    std::function<void()> backDownloadMini;
+    // The hero's materials applied again; the head-bar icon "wine_2"; absent: nothing.
+    std::function<void(Hero&)> resetHeroMaterial;
+    std::function<void(Hero&, bool)> showWineIcon;
+    // The hero's head bar placed again after entry; absent: nothing.
+    std::function<void(Hero&)> initHeroBarPos;
+    // The role's level (the follow and level checks); absent: 0.
+    std::function<std::int32_t()> roleLevel;
+    // The client is back at role selection; absent: it is not.
+    std::function<bool()> isSelectRole;
+    // The skill model's cool-down updates; absent: dropped.
+    std::function<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD;
+    std::function<void(std::int32_t key, std::int32_t seconds)> updateSkillCD;
+    // The notice model's map notice; absent: dropped.
+    std::function<void(std::int32_t type, std::int32_t count)> updateMapNotice;
+    // The dungeon model's state and current dungeon id; the team captain test; absent: 0, 0, no team.
+    std::function<std::int32_t()> dungeonState;
+    std::function<std::int32_t()> currentDungeonId;
+    std::function<bool()> isTeamCaptain;
+    // The boss close-up of the cutscene player; absent: nothing.
+    std::function<void(std::int32_t bossId)> playBossShow;
+    // The path-finder: find type, scene, target (metres), text, map instance; absent: nothing.
+    std::function<void(int type, std::int32_t sceneId, const glm::vec3& target, const std::string& text,
+                       std::int32_t mapUid)>
+        autoFindRoad;
+
+    bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
+    bool CameraController() const { return hasCameraController && hasCameraController(); }
+};

@@ -1,0 +1,89 @@
+#include "world/WorldDump.h"
+
+#include <charconv>
+#include <map>
+#include <string>
+
+#include "host/scene/Transform.h"
+#include "world/Character.h"
+#include "world/Monster.h"
+#include "world/NPC.h"
+#include "world/Player.h"
+#include "world/SceneController.h"
+
+namespace {
+
+std::string Fixed(float value) {
+    char text[32];
+    const auto [end, rc] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    return rc == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+std::string ClassOf(const Character& character) {
+    if (dynamic_cast<const Hero*>(&character)) return "Hero";
+    if (dynamic_cast<const Robot*>(&character)) return "Robot";
+    if (dynamic_cast<const Player*>(&character)) return "Player";
+    if (dynamic_cast<const WeddingCar*>(&character)) return "WeddingCar";
+    if (dynamic_cast<const PatrolNPC*>(&character)) return "PatrolNPC";
+    if (dynamic_cast<const NPC*>(&character)) return "NPC";
+    if (dynamic_cast<const Monster*>(&character)) return "Monster";
+    return "Character";
+}
+
+const char* StatusName(int status) {
+    switch (status) {
+        case CharacterStatusType::IDLE:
+            return "IDLE";
+        case CharacterStatusType::MOVE:
+            return "MOVE";
+        case CharacterStatusType::JUMP_UP:
+            return "JUMP_UP";
+        case CharacterStatusType::JUMP_DOWN:
+            return "JUMP_DOWN";
+        case CharacterStatusType::JUMP_CUSION:
+            return "JUMP_CUSION";
+        case CharacterStatusType::DIE:
+            return "DIE";
+        case CharacterStatusType::PLAY_ANIMATION:
+            return "PLAY_ANIMATION";
+        case CharacterStatusType::Battle:
+            return "Battle";
+        default:
+            return "?";
+    }
+}
+
+}  // namespace
+
+void WorldDump::Write(std::ostream& out) {
+    SceneController* controller = SceneController::instance();
+    const std::optional<ScenePo>& scene = SceneController::curScenePo;
+    out << "scene id=" << (scene ? scene->id : 0) << " asset=" << (scene ? scene->mapScence : 0)
+        << " mapUid=" << SceneController::curMapUid << " hero=" << SceneController::curUid
+        << " loaded=" << (SceneController::loadingFinished ? 1 : 0)
+        << " entered=" << (controller && controller->delayDoActionRuns > 0 && controller->hero() ? 1 : 0)
+        << "\n";
+    std::map<std::string, int> counts;
+    int total = 0;
+    if (controller) {
+        for (const auto& [id, handle] : controller->characterMap()) {
+            const Character* character = handle.Get();
+            if (!character || character->hasDestroyed || !character->characterVo) continue;
+            const CharacterVo& vo = *character->characterVo;
+            const glm::vec3 at = character->Trans().Position();
+            const std::string kind = ClassOf(*character);
+            out << "character " << id << " class=" << kind << " kind=" << vo.type << " name=" << vo.name()
+                << " pos=" << Fixed(at.x) << "," << Fixed(at.y) << "," << Fixed(at.z)
+                << " yaw=" << Fixed(character->Trans().EulerAngles().y)
+                << " status=" << (character->fms ? StatusName(character->fms->currentStatus()) : "none")
+                << " model=" << (character->modelObj ? "loaded" : "queued")
+                << " visible=" << (character->visibel ? 1 : 0) << " hp=" << vo.batHp << "/" << vo.batHpMax
+                << "\n";
+            ++counts[kind];
+            ++total;
+        }
+    }
+    out << "counts characters=" << total;
+    for (const auto& [kind, count] : counts) out << " " << kind << "=" << count;
+    out << "\n";
+}
