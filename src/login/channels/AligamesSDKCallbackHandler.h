@@ -1,25 +1,13 @@
 #pragma once
 
-#include "login/channels/StoreCallbackHandler.h"
+#include <string_view>
+
+#include "login/channels/TokenLoginCallbackHandler.h"
 
 // The answers of AligamesSDK's channel SDK. A login answer carries the channel token: its text is
 // never written to the log.
-class AligamesSDKCallbackHandler : public StoreCallbackHandler {
+class AligamesSDKCallbackHandler : public TokenLoginCallbackHandler<AligamesSDKCallbackHandler> {
 public:
-    static inline AligamesSDKCallbackHandler* Instance = nullptr;
-    std::string_view ClassName() const override { return "AligamesSDKCallbackHandler"; }
-
-    void onInitSuccess(const std::string& text);
-    void onInitFailed(const std::string& text);
-    void onLoginSuccess(const std::string& text);
-    void onLoginFailed(const std::string& text);
-    void onLogoutSuccess(const std::string& text);
-    void onLogoutFailed(const std::string& text);
-    void onExitSuccess(const std::string& text);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-    std::span<const Callback> Callbacks() const override;
-    std::string StartLine() const override { return "AligamesSDK call back start"; }
+    static constexpr std::string_view kClassName = "AligamesSDKCallbackHandler";
+    static constexpr std::string_view kLogName = "AligamesSDK";
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/log/Log.h"
+#include "host/log/Secret.h"
+#include "login/MwsdkGameHandler.h"
+#include "login/channels/StoreCallbackHandler.h"
+
+// The answers of a channel SDK whose login answer is the channel token itself: it goes to the
+// adapter as a secret and is never written to the log. `Self` names its class (`kClassName`) and
+// the word its log lines start with (`kLogName`).
+template <class Self>
+class TokenLoginCallbackHandler : public StoreCallbackHandler {
+public:
+    static inline Self* Instance = nullptr;
+    std::string_view ClassName() const override { return Self::kClassName; }
+
+    void onInitSuccess(const std::string& text) { Write("Init success:" + text); }
+    void onInitFailed(const std::string& text) { Write("Init Failed:" + text); }
+    void onLoginSuccess(const std::string& text) {
+        Write("Login success:");
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onTokenVerify(host::Secret(text));
+    }
+    void onLoginFailed(const std::string& text) { Write("Login Failed" + text); }
+    void onLogoutSuccess(const std::string& text) {
+        Write("Logout success" + text);
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onLogout(text);
+    }
+    void onLogoutFailed(const std::string& text) { Write("Logout Failed" + text); }
+    void onExitSuccess(const std::string& text) { Write("Exit Success" + text); }
+
+protected:
+    void Awake() override {
+        Instance = static_cast<Self*>(this);
+        StoreCallbackHandler::Awake();
+    }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+        StoreCallbackHandler::OnDestroy();
+    }
+    std::span<const Callback> Callbacks() const override {
+        using H = TokenLoginCallbackHandler;
+        static constexpr Callback rows[] = {
+            CallbackRow<H, &H::onInitSuccess>("onInitSuccess"),
+            CallbackRow<H, &H::onInitFailed>("onInitFailed"),
+            CallbackRow<H, &H::onLoginSuccess>("onLoginSuccess"),
+            CallbackRow<H, &H::onLoginFailed>("onLoginFailed"),
+            CallbackRow<H, &H::onLogoutSuccess>("onLogoutSuccess"),
+            CallbackRow<H, &H::onLogoutFailed>("onLogoutFailed"),
+            CallbackRow<H, &H::onExitSuccess>("onExitSuccess"),
+        };
+        return rows;
+    }
+    std::string StartLine() const override { return std::string(Self::kLogName) + " call back start"; }
+
+private:
+    static void Write(const std::string& words) {
+        host::Log::Info(std::string(Self::kLogName) + " " + words);
+    }
+};
