@@ -1,26 +1,14 @@
 #pragma once
 
-#include "login/channels/StoreCallbackHandler.h"
+#include <string_view>
+
+#include "login/channels/JsonLoginCallbackHandler.h"
 
 // The answers of JinLiSDK's channel SDK. A login answer carries the channel token: its text is
 // never written to the log.
-class JinLiSDKCallbackHandler : public StoreCallbackHandler {
+class JinLiSDKCallbackHandler : public JsonLoginCallbackHandler<JinLiSDKCallbackHandler> {
 public:
-    static inline JinLiSDKCallbackHandler* Instance = nullptr;
-    std::string_view ClassName() const override { return "JinLiSDKCallbackHandler"; }
-
-    void onInitSuccess(const std::string& text);
-    void onInitFailed(const std::string& text);
-    void onLoginSuccess(const std::string& text);
-    void onLoginFailed(const std::string& text);
-    void onLogoutSuccess(const std::string& text);
-    void onLogoutFailed(const std::string& text);
-    void onSwitchAccountSuccess(const std::string& text);
-    void onExitSuccess(const std::string& text);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-    std::span<const Callback> Callbacks() const override;
-    std::string StartLine() const override { return "jinli call back start"; }
+    static constexpr std::string_view kClassName = "JinLiSDKCallbackHandler";
+    static constexpr std::string_view kLogName = "jinli";
+    static constexpr bool kSwitchReadsName = false;
 };
