@@ -5,12 +5,9 @@
 #include <utility>
 
 #include "base/log/DebugUtil.h"
-#include "base/text/FloatingTip.h"
-#include "core/data/StaticDataManager.h"
 #include "core/records/RechargePo.h"
 #include "features/welfare/RechargeProxy.h"
 #include "host/mvc/Facade.h"
-#include "login/HttpRequestServerListProxy.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
 #include "role/ResourcePointProxy.h"
