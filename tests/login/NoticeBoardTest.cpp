@@ -37,21 +37,23 @@ protected:
     }
     // Asks for the board and waits until the answer was handled: the board is up or a tip came,
     // or (for a request that shows nothing) both requests' answers are in and some frames passed.
+    // An earlier answer's log line does not count: only one handled after this request.
     void Open(std::int32_t type, std::size_t requests = 1) {
+        const std::size_t handledBefore = Handled();
         Say(NotificationConstant::GameNotice_OPEN, type);
         ASSERT_TRUE(FramesUntil([&] {
             return service.Requests().size() >= requests &&
-                   (Board() != nullptr || !Tips().empty() || handled_());
+                   (Board() != nullptr || !Tips().empty() || Handled() > handledBefore);
         }));
         Frames(5);
     }
     NoticeGameView* Board() { return Mediator().View(); }
 
     ListService service;
-    std::function<bool()> handled_ = [this] {
-        return std::any_of(log.begin(), log.end(),
-                           [](const std::string& l) { return l.rfind("公告信息2:", 0) == 0; });
-    };
+    std::size_t Handled() const {
+        return static_cast<std::size_t>(std::count_if(
+            log.begin(), log.end(), [](const std::string& l) { return l.rfind("公告信息2:", 0) == 0; }));
+    }
 };
 
 TEST_F(NoticeBoard, WhenTheBoardOpensFollowsTheKindOfRequestAndIsEject) {
