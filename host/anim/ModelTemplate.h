@@ -21,8 +21,9 @@ class Scene;
 // transforms, layers and components (box, capsule and mesh colliders, an animator with its states,
 // mesh and skinned mesh renderers, a camera, spring bones, a level-of-detail group). JSON:
 //   {"name": "Body", "tag": "MainCamera", "layer": 8, "active": true, "position": [x, y, z],
-//    "euler": [x, y, z], "scale": [x, y, z], "components": [{"type": "BoxCollider", "center": [..], "size":
-//    [..]}, ...], "children": [ ...objects... ]}
+//    "euler": [x, y, z], "scale": [x, y, z],
+//    "components": [{"type": "BoxCollider", "center": [..], "size": [..]}, ...],
+//    "children": [ ...objects... ]}
 // Every component takes "enabled" (true by default). Component fields: BoxCollider center, size;
 // CapsuleCollider center, radius, height, direction; MeshCollider vertices ([[x, y, z], ...]),
 // triangles (indexes, three per triangle); Animator cullingMode ("AlwaysAnimate",
