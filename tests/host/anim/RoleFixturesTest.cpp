@@ -113,7 +113,7 @@ TEST_F(RoleFixturesTest, TheShadowTemplateIsABuiltInResource) {
                                           factor = values.value("shadowfactor", 0.0);
                                       });
     std::shared_ptr<const host::Template> shadow =
-        host::Resources::Instance().LoadTemplate("Prefab/ShadowProjector");
+        host::Resources::Instance().LoadTemplate("Template/ShadowProjector");
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->Name(), "ShadowProjector");
     host::GameObject& made = shadow->Instantiate(nullptr);
