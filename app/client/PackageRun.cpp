@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ClientOptions.h"
+#include "WorldStartup.h"
 #include "ClientScreens.h"
 #include "ClientScript.h"
 #include "ClientSettings.h"
@@ -93,6 +94,7 @@ int RunPackage(const ClientOptions& options) {
     InstallStartupLogin();
 
     BuildClientScreens(engine);
+    InstallWorldStartup();
     SceneController::InstallSceneHook();
     MainLoop::Steps steps;
     steps.floatingTips = &PopTips::update;

@@ -39,6 +39,7 @@
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
+#include "world/SceneMap.h"
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
@@ -158,6 +159,7 @@ void SceneController::InstallSceneHook() {
     if (!engine || SceneHook() != 0) return;
     SceneHook() = engine->Scenes().AddSceneLoaded([](host::Scene& scene, host::LoadSceneMode) {
         if (!curScenePo || scene.Name() != std::to_string(curScenePo->mapScence)) return;
+        SceneMap::Build(scene, curScenePo->mapScence);
         if (host::GameObject* object = scene.Find("SceneController")) {
             AttachTo(*object);
         } else {
@@ -394,6 +396,7 @@ void SceneController::onRoleLogin() {
 
 void SceneController::onLogout() {
     if (SceneController* controller = instance()) controller->clearSceneAllRes();
+    SceneMap::Clear();
     curScenePo.reset();
     autoFindVo.reset();
     TheInstance() = {};
