@@ -331,4 +331,31 @@ TEST_F(LoadingScreen, ABrokenSceneBundleGivesTheDialogAndTheNextLoadRuns) {
     EXPECT_TRUE(FramesUntil([&] { return !SceneLoader::instance().isLoadingSene; }));
 }
 
+// Without a scene record the map load logs it and stops there: the loading screen stays up, no
+// map loads and nothing is sent.
+TEST_F(LoadingScreen, WithoutASceneRecordTheMapLoadLogsItAndTheScreenStays) {
+    Connect();
+    ASSERT_FALSE(SceneController::curScenePo.has_value());
+    std::vector<std::string> lines;
+    const int subscription = host::Log::Subscribe(
+        [&lines](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    std::vector<std::string> loadedScenes;
+    engine->Scenes().AddSceneLoaded(
+        [&](host::Scene& scene, host::LoadSceneMode) { loadedScenes.push_back(scene.Name()); });
+    Say(NotificationConstant::SHOW_LOADING_SCENE_VIEW);
+    const bool logged = FramesUntil([&] {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("LoadingSceneView: no current scene to load") != std::string::npos;
+        });
+    });
+    for (int i = 0; i < 10; ++i) Frame();
+    host::Log::Unsubscribe(subscription);
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Nothing"}));
+    ASSERT_NE(View(), nullptr) << "the loading screen stays up";
+    EXPECT_FALSE(View()->isLoadFinished);
+    EXPECT_TRUE(Sent(18003).empty());
+    EXPECT_TRUE(Sent(18410).empty());
+}
+
 }  // namespace
