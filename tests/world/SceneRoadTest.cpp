@@ -201,7 +201,12 @@ TEST_F(SceneRoadTest, SceneOrdersToEachRowAndToAnUnknownId) {
     EXPECT_EQ(controller.hero(), hero);
     EXPECT_FALSE(Listed(8003)) << Dump();
     EXPECT_TRUE(server.WaitUntil(
-        [&](const std::vector<Bytes>&) { return server.ReceivedWithId(18003).size() == readies + 1; }, kPatience));
+        [&](const std::vector<Bytes>& got) {
+            return static_cast<std::size_t>(std::count_if(got.begin(), got.end(), [](const Bytes& b) {
+                       return b.size() >= 2 && b[0] == 0x53 && b[1] == 0x46;
+                   })) == readies + 1;
+        },
+        kPatience));
     // The realm spawns the scene again; its others come back before the next order.
     ASSERT_TRUE(FramesUntil([] { return Listed(8003); })) << Dump();
     EXPECT_EQ(controller.hero(), hero);
