@@ -129,7 +129,13 @@ Bytes SceneHandshake::CreatureMini(const std::vector<Spawn>& records) {
 }
 
 void SceneHandshake::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    // The scene is ordered before the login is answered, so that the answer finds its scene.
+    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
+        if (CommandIdOf(payload) == kRoleLogin) OnPayload(to, payload);
+    });
+    server.AddResponder([this](GameServer& to, const Bytes& payload) {
+        if (CommandIdOf(payload) != kRoleLogin) OnPayload(to, payload);
+    });
 }
 
 Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
