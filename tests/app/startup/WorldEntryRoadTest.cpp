@@ -11,6 +11,7 @@
 
 #include "WorldStartup.h"
 #include "assets/AssetBundleManagerSettings.h"
+#include "base/log/DebugUtil.h"
 #include "assets/patch/UpdateGame.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
@@ -20,6 +21,7 @@
 #include "realm/RoleFixture.h"
 #include "realm/SceneHandshake.h"
 #include "role/RoleDump.h"
+#include "ui/screen/ScreenDump.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "world/SceneController.h"
 #include "world/WorldDump.h"
@@ -35,6 +37,7 @@ class WorldEntryRoad : public LoginRoad {
 protected:
     void SetUp() override {
         LoginRoad::SetUp();
+        DebugUtil::isDebug = true;
         std::string error;
         std::optional<realm::RoleFixture> loaded = realm::RoleFixture::LoadDemo(error);
         ASSERT_TRUE(loaded) << error;
@@ -66,6 +69,7 @@ protected:
     }
     void TearDown() override {
         LoginRoad::TearDown();
+        DebugUtil::isDebug = false;
         host::NavMesh::SetActive(nullptr);
         UpdateGame::ResetForTests();
         AssetBundleManagerSettings::ResetForTests();
@@ -97,11 +101,16 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     ASSERT_TRUE(FramesUntil([] {
         SceneController* controller = SceneController::instance();
         return controller && controller->hero() && controller->characterCount() >= 6;
-    })) << Dump(&WorldDump::Write);
+    })) << Dump(&WorldDump::Write) << "active scene " << host::Engine::Require().Scenes().GetActiveScene()->Name()
+        << " loading screen " << Live(std::string(kLoading) + "LoadingSceneView") << " heard " << heard.size() << "\n" << Dump(&DumpOpenScreens);
 
     const std::string world = Dump(&WorldDump::Write);
     EXPECT_TRUE(Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
-    EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero pos=1.00,0.00,2.50 ")) << world;
+    // The realm's tables have no row for the hero's model, so the hero waits, unplaced, for it.
+    EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
+    EXPECT_TRUE(Has(world, " model=queued visible=1 hp=900/1000\n")) << world;
+    // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
+    EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
     for (int id : {8001, 8002, 8003, 8005, 8006})
         EXPECT_TRUE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
     // The spectator and the kinds that make no character.

@@ -5,6 +5,10 @@
 
 #include "WorldStartup.h"
 #include "base/singleton/TestReset.h"
+#include <memory>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 #include "host/scene/Layers.h"
 #include "host/widgets/Template.h"
 #include "login/UserProxy.h"
@@ -17,8 +21,14 @@ namespace {
 
 class WorldStartupTest : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    void SetUp() override {
+        Reset();
+        engine = std::make_unique<host::Engine>(clock);
+    }
+    void TearDown() override {
+        engine.reset();
+        Reset();
+    }
     static void Reset() {
         TestReset::All();
         host::Layers::ResetForTests();
@@ -27,6 +37,8 @@ protected:
         WorldSources::ResetForTests();
         SceneSources::ResetForTests();
     }
+    host::ManualClock clock;
+    std::unique_ptr<host::Engine> engine;
 };
 
 TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
