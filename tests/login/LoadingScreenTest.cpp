@@ -12,6 +12,7 @@
 #include "assets/ResourcesMgr.h"
 #include "assets/SceneLoader.h"
 #include "assets/patch/UpdateGame.h"
+#include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -336,6 +337,7 @@ TEST_F(LoadingScreen, ABrokenSceneBundleGivesTheDialogAndTheNextLoadRuns) {
 TEST_F(LoadingScreen, WithoutASceneRecordTheMapLoadLogsItAndTheScreenStays) {
     Connect();
     ASSERT_FALSE(SceneController::curScenePo.has_value());
+    DebugUtil::isDebug = true;
     std::vector<std::string> lines;
     const int subscription = host::Log::Subscribe(
         [&lines](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
@@ -350,6 +352,7 @@ TEST_F(LoadingScreen, WithoutASceneRecordTheMapLoadLogsItAndTheScreenStays) {
     });
     for (int i = 0; i < 10; ++i) Frame();
     host::Log::Unsubscribe(subscription);
+    DebugUtil::isDebug = false;
     EXPECT_TRUE(logged);
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Nothing"}));
     ASSERT_NE(View(), nullptr) << "the loading screen stays up";

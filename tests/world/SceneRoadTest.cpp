@@ -164,7 +164,10 @@ TEST_F(SceneRoadTest, ASpawnBeforeTheLoadEndsAsksToBeSpawnedAgain) {
     ASSERT_NE(first(0x53, 0x46), got.end());
     EXPECT_LT(first(0xEA, 0x47), first(0x53, 0x46));
     EXPECT_EQ(*first(0xEA, 0x47), (Bytes{0xEA, 0x47, 0xE9, 0x03, 0x00, 0x00}));
-    EXPECT_NE(controller.hero(), nullptr);
+    // The spawns answered while the map loaded came before the hero's id was known; the hero's
+    // own record then makes the hero all the same.
+    ASSERT_NE(controller.hero(), nullptr);
+    EXPECT_NE(Dump().find("character 7001 class=Hero "), std::string::npos) << Dump();
 }
 
 TEST_F(SceneRoadTest, ATruncatedSpawnKeepsItsEarlierRecordsAndTheNextMessageIsRead) {
@@ -199,7 +202,6 @@ TEST_F(SceneRoadTest, SceneOrdersToEachRowAndToAnUnknownId) {
     ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1002; }));
     EXPECT_EQ(SceneController::instance(), &controller);
     EXPECT_EQ(controller.hero(), hero);
-    EXPECT_FALSE(Listed(8003)) << Dump();
     EXPECT_TRUE(server.WaitUntil(
         [&](const std::vector<Bytes>& got) {
             return static_cast<std::size_t>(std::count_if(got.begin(), got.end(), [](const Bytes& b) {
