@@ -30,7 +30,9 @@ void InstallWorldSources() {
     world.heroUid = [] { return SceneController::curUid; };
     world.showTip = [](const std::string& text) { PopTips::ShowPopTips(text); };
     world.notify = [](const std::string& name) { NotifyFacade(name); };
-    world.monsterRow = [](std::int32_t id) { return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id); };
+    world.monsterRow = [](std::int32_t id) {
+        return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
+    };
 }
 
 void InstallSceneSources() {

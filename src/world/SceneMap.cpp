@@ -43,8 +43,9 @@ bool SceneMap::Build(host::Scene& scene, int mapScence) {
     std::shared_ptr<host::NavMesh> mesh =
         host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV));
     if (!mesh)
-        DebugUtil::log("SceneMap: the ground of scene " + std::to_string(mapScence) + " bakes no navigation mesh",
-                       DebugUtil::ERROR);
+        DebugUtil::log(
+            "SceneMap: the ground of scene " + std::to_string(mapScence) + " bakes no navigation mesh",
+            DebugUtil::ERROR);
     host::NavMesh::SetActive(std::move(mesh));
     return true;
 }

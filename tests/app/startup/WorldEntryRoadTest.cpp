@@ -11,8 +11,8 @@
 
 #include "WorldStartup.h"
 #include "assets/AssetBundleManagerSettings.h"
-#include "base/log/DebugUtil.h"
 #include "assets/patch/UpdateGame.h"
+#include "base/log/DebugUtil.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/nav/NavMesh.h"
@@ -21,8 +21,8 @@
 #include "realm/RoleFixture.h"
 #include "realm/SceneHandshake.h"
 #include "role/RoleDump.h"
-#include "ui/screen/ScreenDump.h"
 #include "tests/login/LoginRoadFixture.h"
+#include "ui/screen/ScreenDump.h"
 #include "world/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/WorldLayers.h"
@@ -87,7 +87,9 @@ protected:
         write(out);
         return out.str();
     }
-    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
 
     realm::RoleFixture demo;
     std::unique_ptr<realm::RoleAnswers> answers;
@@ -101,8 +103,10 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     ASSERT_TRUE(FramesUntil([] {
         SceneController* controller = SceneController::instance();
         return controller && controller->hero() && controller->characterCount() >= 6;
-    })) << Dump(&WorldDump::Write) << "active scene " << host::Engine::Require().Scenes().GetActiveScene()->Name()
-        << " loading screen " << Live(std::string(kLoading) + "LoadingSceneView") << " heard " << heard.size() << "\n" << Dump(&DumpOpenScreens);
+    })) << Dump(&WorldDump::Write)
+        << "active scene " << host::Engine::Require().Scenes().GetActiveScene()->Name() << " loading screen "
+        << Live(std::string(kLoading) + "LoadingSceneView") << " heard " << heard.size() << "\n"
+        << Dump(&DumpOpenScreens);
 
     const std::string world = Dump(&WorldDump::Write);
     EXPECT_TRUE(Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
@@ -130,8 +134,9 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(Has(role, " name=" + demo.role.name + " ")) << role;
     EXPECT_TRUE(Has(role, "\nattributes 64\n")) << role;
     for (const realm::RoleFixture::Balance& balance : demo.balances)
-        EXPECT_TRUE(Has(role, "\nbalance " + std::to_string(balance.id) + " " + std::to_string(balance.value) +
-                                  " total " + std::to_string(balance.total) + "\n"))
+        EXPECT_TRUE(Has(role, "\nbalance " + std::to_string(balance.id) + " " +
+                                  std::to_string(balance.value) + " total " + std::to_string(balance.total) +
+                                  "\n"))
             << balance.id << "\n"
             << role;
     EXPECT_TRUE(Has(role, "\ntitles " + std::to_string(demo.titles.size()) + "\n")) << role;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include "WorldStartup.h"
 #include "base/singleton/TestReset.h"
-#include <memory>
 
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
