@@ -13,8 +13,8 @@ namespace realm {
 class GameServer;
 
 // The realm's side of entering the world after a role login: the scene order (18002) for the test
-// scene, before the login's answer, the answer to the client's finished load (18003 with the hero's world id), and to its
-// spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
+// scene, before the login's answer, the answer to the client's finished load (18003 with the hero's world
+// id), and to its spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
 // hero's own record and a fixture list of others.
 class SceneHandshake {
 public:

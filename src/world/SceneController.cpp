@@ -217,8 +217,9 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
         if (found != objDic.end() && !Gone(found->second) && !dynamic_cast<Hero*>(found->second.Get())) {
             // The id came as a plain player before the hero's id was known (a spawn while the map
             // still loaded): that character makes way for the hero.
-            DebugUtil::log("SceneController.onHeroEnter: 主角ID已是其他角色，替换 ID:" + std::to_string(characterVo->id),
-                           DebugUtil::WARNING);
+            DebugUtil::log(
+                "SceneController.onHeroEnter: 主角ID已是其他角色，替换 ID:" + std::to_string(characterVo->id),
+                DebugUtil::WARNING);
             CharacterMgr::getInstance().delSceneCharacter(characterVo->id);
             delCharacter(characterVo->id);
             found = objDic.find(characterVo->id);

@@ -339,8 +339,8 @@ TEST_F(LoadingScreen, WithoutASceneRecordTheMapLoadLogsItAndTheScreenStays) {
     ASSERT_FALSE(SceneController::curScenePo.has_value());
     DebugUtil::isDebug = true;
     std::vector<std::string> lines;
-    const int subscription = host::Log::Subscribe(
-        [&lines](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    const int subscription = host::Log::Subscribe([&lines](const std::string& message, const std::string&,
+                                                           host::LogType) { lines.push_back(message); });
     std::vector<std::string> loadedScenes;
     engine->Scenes().AddSceneLoaded(
         [&](host::Scene& scene, host::LoadSceneMode) { loadedScenes.push_back(scene.Name()); });

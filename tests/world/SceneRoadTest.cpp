@@ -67,7 +67,8 @@ protected:
         ByteArray login = ByteArray::Create(1002);
         login.WriteLong(10001).WriteString("token");
         NetMgr::Instance().SendRequest(login);
-        EXPECT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); })) << "no scene ordered";
+        EXPECT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
+            << "no scene ordered";
         SceneController& controller = LoadedMap();
         EXPECT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
         return controller;
@@ -77,7 +78,9 @@ protected:
         WorldDump::Write(out);
         return out.str();
     }
-    static bool Listed(std::int32_t id) { return Dump().find("character " + std::to_string(id) + " ") != std::string::npos; }
+    static bool Listed(std::int32_t id) {
+        return Dump().find("character " + std::to_string(id) + " ") != std::string::npos;
+    }
 
     SceneTables tables;
     realm::SceneHandshake handshake;
@@ -199,7 +202,8 @@ TEST_F(SceneRoadTest, SceneOrdersToEachRowAndToAnUnknownId) {
     // reported again.
     const std::size_t readies = server.ReceivedWithId(18003).size();
     ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1002)));
-    ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1002; }));
+    ASSERT_TRUE(
+        FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1002; }));
     EXPECT_EQ(SceneController::instance(), &controller);
     EXPECT_EQ(controller.hero(), hero);
     EXPECT_TRUE(server.WaitUntil(
@@ -215,7 +219,8 @@ TEST_F(SceneRoadTest, SceneOrdersToEachRowAndToAnUnknownId) {
 
     // The row of another map: the scene is cleared for the load.
     ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1003)));
-    ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1003; }));
+    ASSERT_TRUE(
+        FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1003; }));
     EXPECT_EQ(SceneController::curScenePo->mapScence, 7);
     EXPECT_FALSE(SceneController::loadingFinished);
     EXPECT_EQ(controller.hero(), nullptr);
@@ -239,7 +244,8 @@ TEST(SceneHandshakeTest, TheMessagesItSpeaks) {
     EXPECT_EQ(SceneHandshake::Record(monster),
               (Bytes{0xC1, 0x3E, 0x01, 0xF4, 0x03, 0x00, 0xF4, 0x03, 0xF4, 0x03, 0x64, 0x64,
                      0x00, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0xE1, 0xA7, 0x12, 0x00}));
-    EXPECT_EQ(SceneHandshake::CreatureRemove({7, 7001, 9}), (Bytes{0x51, 0x46, 0x03, 0x00, 0x07, 0xD9, 0x36, 0x09}));
+    EXPECT_EQ(SceneHandshake::CreatureRemove({7, 7001, 9}),
+              (Bytes{0x51, 0x46, 0x03, 0x00, 0x07, 0xD9, 0x36, 0x09}));
     const Bytes cut = SceneHandshake::Truncated({monster, monster}, 3);
     EXPECT_EQ(cut.size(), SceneHandshake::CreatureMini({monster, monster}).size() - 3);
     const Bytes mini = SceneHandshake::CreatureMini({monster, monster});
