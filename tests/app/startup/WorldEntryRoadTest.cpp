@@ -21,6 +21,7 @@
 #include "realm/RoleFixture.h"
 #include "realm/SceneHandshake.h"
 #include "role/RoleDump.h"
+#include "role/RoleNeighbours.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
 #include "world/SceneController.h"
@@ -141,6 +142,15 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
             << role;
     EXPECT_TRUE(Has(role, "\ntitles " + std::to_string(demo.titles.size()) + "\n")) << role;
     EXPECT_TRUE(Has(role, "\nworn title=" + std::to_string(demo.role.title) + "\n")) << role;
+
+    // The role model reaches the hero and the characters through start-up's seam.
+    EXPECT_EQ(RoleNeighbours::HeroUid(), std::optional<std::int32_t>(realm::SceneHandshake::kHeroId));
+    EXPECT_TRUE(RoleNeighbours::SetHeroBatHpMax(1200));
+    EXPECT_TRUE(RoleNeighbours::RenameCharacter(10002, "renamed"));
+    EXPECT_FALSE(RoleNeighbours::RenameCharacter(99999, "nobody"));
+    const std::string after = Dump(&WorldDump::Write);
+    EXPECT_TRUE(Has(after, " hp=900/1200\n")) << after;
+    EXPECT_TRUE(Has(after, "character 8003 class=Player kind=3 name=renamed ")) << after;
 
     // Until the HUD reports itself complete the loading screen stays up.
     EXPECT_TRUE(Live(std::string(kLoading) + "LoadingSceneView")) << "the loading screen closed";
