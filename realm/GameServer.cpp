@@ -103,6 +103,11 @@ void GameServer::SetRoleEntry(Responder entry) {
     roleEntry_ = std::move(entry);
 }
 
+void GameServer::AddRoleEntry(Responder entry) {
+    std::lock_guard lock(mutex_);
+    moreRoleEntries_.push_back(std::move(entry));
+}
+
 void GameServer::AcceptLoop() {
     for (;;) {
         std::string error;
@@ -177,12 +182,17 @@ void GameServer::Handle(const Bytes& payload) {
     }
     std::vector<Responder> responders;
     Responder roleEntry;
+    std::vector<Responder> moreRoleEntries;
     {
         std::lock_guard lock(mutex_);
         responders = responders_;
-        if (id && (*id == 1002 || *id == 1007)) roleEntry = roleEntry_;
+        if (id && (*id == 1002 || *id == 1007)) {
+            roleEntry = roleEntry_;
+            moreRoleEntries = moreRoleEntries_;
+        }
     }
     if (roleEntry) roleEntry(*this, payload);
+    for (const Responder& entry : moreRoleEntries) entry(*this, payload);
     for (const Responder& responder : responders) responder(*this, payload);
 }
 

@@ -51,6 +51,9 @@ public:
     // Runs before the responders for every role login (1002) and role creation (1007): what the
     // server tells of the role before it answers.
     void SetRoleEntry(Responder entry);
+    // Runs after the role entry and before the responders for every role login and creation, in
+    // the order added: what else the server says before its answer (the scene it orders).
+    void AddRoleEntry(Responder entry);
 
     // To the current client; false when there is none or the send failed.
     bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
@@ -102,6 +105,7 @@ private:
     Bytes stream_;
     std::vector<Responder> responders_;
     Responder roleEntry_;
+    std::vector<Responder> moreRoleEntries_;
     std::function<std::int64_t()> serverTime_;
     int heartbeatsAnswered_ = 0;
     bool reading_ = true;

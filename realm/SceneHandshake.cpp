@@ -129,21 +129,72 @@ Bytes SceneHandshake::CreatureMini(const std::vector<Spawn>& records) {
 }
 
 void SceneHandshake::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    // The scene is ordered before the login is answered, so that the answer finds its scene.
+    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
+        if (CommandIdOf(payload) == kRoleLogin) OnPayload(to, payload);
+    });
+    server.AddResponder([this](GameServer& to, const Bytes& payload) {
+        if (CommandIdOf(payload) != kRoleLogin) OnPayload(to, payload);
+    });
+}
+
+Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
+    Bytes body = Int16LE(static_cast<std::int16_t>(ids.size()));
+    for (std::int32_t id : ids) {
+        const Bytes value = V(id);
+        body.insert(body.end(), value.begin(), value.end());
+    }
+    return Payload(kCreatureRemove, body);
+}
+
+Bytes SceneHandshake::Truncated(const std::vector<Spawn>& records, std::size_t cut) {
+    Bytes whole = CreatureMini(records);
+    whole.resize(whole.size() > cut ? whole.size() - cut : 0);
+    return whole;
+}
+
+void SceneHandshake::SetScript(Script script) {
+    std::lock_guard lock(mutex_);
+    script_ = std::move(script);
+}
+
+std::vector<SceneHandshake::Spawn> SceneHandshake::SpawnList(const Script& script) const {
+    std::vector<Spawn> all{hero};
+    all.insert(all.end(), others.begin(), others.end());
+    for (int i = 0; i < script.extraPlayers; ++i)
+        all.push_back(Make(9001 + i, 3, -900 + 100 * (i % 19), -900 + 100 * (i / 19), 0,
+                           "player" + std::to_string(i + 1), 20001 + i));
+    return all;
 }
 
 void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (!id) return;
+    Script script;
+    {
+        std::lock_guard lock(mutex_);
+        script = script_;
+    }
     if (*id == kRoleLogin) {
         server.Send(Teleport(kTestScene));
+        if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script)));
     } else if (*id == kMapReady) {
         server.Send(MapReady(hero.id));
     } else if (*id == kTeleportMe) {
         server.Send(MapUid(kMapInstance));
-        std::vector<Spawn> all{hero};
-        all.insert(all.end(), others.begin(), others.end());
-        server.Send(CreatureMini(all));
+        server.Send(CreatureMini(SpawnList(script)));
+        if (script.secondHeroAt) {
+            Spawn moved = hero;
+            moved.x = script.secondHeroAt->first;
+            moved.z = script.secondHeroAt->second;
+            server.Send(CreatureMini({moved}));
+        }
+        if (!script.removeAfterSpawn.empty()) server.Send(CreatureRemove(script.removeAfterSpawn));
+        if (script.truncatedAfterSpawn) {
+            // The second record loses its last three bytes.
+            server.Send(Truncated({Make(8101, 1, 300, 300, 300001), Make(8102, 1, 400, 400, 300001)}, 3));
+            server.Send(CreatureMini(script.afterTruncated));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@ namespace realm {
 class GameServer;
 
 // The realm's side of entering the world after a role login: the scene order (18002) for the test
-// scene, the answer to the client's finished load (18003 with the hero's world id), and to its
-// spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
+// scene, before the login's answer, the answer to the client's finished load (18003 with the hero's world
+// id), and to its spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
 // hero's own record and a fixture list of others.
 class SceneHandshake {
 public:
@@ -22,6 +24,7 @@ public:
     static constexpr std::int32_t kTeleportMe = 18410;
     static constexpr std::int32_t kMapUid = 18900;
     static constexpr std::int32_t kCreatureMini = 18000;
+    static constexpr std::int32_t kCreatureRemove = 18001;
 
     static constexpr std::int32_t kTestScene = 1001;
     static constexpr std::int32_t kHeroId = 7001;
@@ -44,7 +47,24 @@ public:
                       std::int32_t monsterId, std::string name = {}, std::int64_t roleId = 0,
                       bool spectator = false);
 
+    // What the server says beyond the plain handshake, as a test scripts it before the role login.
+    struct Script {
+        // The spawn message also goes right after the scene order, while the client still loads.
+        bool spawnBeforeLoad = false;
+        // After the spawn: the hero's own record once more, at this place (centimetres x, z).
+        std::optional<std::pair<std::int32_t, std::int32_t>> secondHeroAt;
+        // After the spawn: a removal message with these ids.
+        std::vector<std::int32_t> removeAfterSpawn;
+        // After the spawn: a spawn message cut off inside its second record, then one whole
+        // message with these records.
+        std::vector<Spawn> afterTruncated;
+        bool truncatedAfterSpawn = false;
+        // Players added to the spawn list (ids 9001 on, a metre apart).
+        int extraPlayers = 0;
+    };
+
     SceneHandshake();
+    void SetScript(Script script);
     // Answers the requests the server receives from now on; the answers keep this object, which
     // must outlive the server's connection.
     void AttachTo(GameServer& server);
@@ -55,12 +75,19 @@ public:
     static Bytes MapUid(std::int32_t mapUid);
     static Bytes CreatureMini(const std::vector<Spawn>& records);
     static Bytes Record(const Spawn& spawn);
+    static Bytes CreatureRemove(const std::vector<std::int32_t>& ids);
+    // A spawn message of the records whose last record is cut off `cut` bytes before its end.
+    static Bytes Truncated(const std::vector<Spawn>& records, std::size_t cut);
 
     Spawn hero;
     std::vector<Spawn> others;
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload) const;
+    std::vector<Spawn> SpawnList(const Script& script) const;
+
+    mutable std::mutex mutex_;
+    Script script_;
 };
 
 }  // namespace realm

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ClientOptions.h"
+#include "WorldStartup.h"
 #include "DevOverlays.h"
 #include "DumpAccount.h"
 #include "ClientScreens.h"
@@ -76,6 +77,7 @@ int RunConnect(const ClientOptions& options) {
     CommandManager::Instance().init(ClassCatalog::Instance().Decoders());
 
     BuildClientScreens(engine);
+    InstallWorldStartup();
     SceneController::InstallSceneHook();
     if (options.devOverlays) AddDevOverlays();
     host::GameObject& main = host::GameObject::Create("Main");

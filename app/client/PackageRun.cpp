@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ClientOptions.h"
+#include "WorldStartup.h"
 #include "ClientScreens.h"
 #include "ClientScript.h"
 #include "ClientSettings.h"
@@ -99,6 +100,7 @@ int RunPackage(const ClientOptions& options) {
     InstallStartupLogin();
 
     BuildClientScreens(engine);
+    InstallWorldStartup();
     SceneController::InstallSceneHook();
     // The client-wide effect player: a kept object from the start, before any screen plays an effect.
     EffectController::CreateKept();

@@ -33,7 +33,9 @@ host::InterestTable<LoadingSceneMediator> LoadingSceneMediator::Interests() {
 }
 
 void LoadingSceneMediator::showView() {
-    if (!view_) {
+    // A screen the manager dropped (every screen closed for the first map) goes at the end of this
+    // frame: it counts as gone, or the map load would start on it and die with it.
+    if (!view_ || !UIManager::GetUI(LoadingSceneView::kAssetName)) {
         auto* view = dynamic_cast<LoadingSceneView*>(
             UIManager::ShowUI(kPath, CanvasLayerOption::Loading, false, false, false));
         if (!view) return;

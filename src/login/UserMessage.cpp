@@ -235,6 +235,8 @@ void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
         ActivityIndicator::HideActivityIndicatorView();
         UpdateGame* update = UpdateGame::Instance();
         const std::optional<ScenePo>& scene = SceneController::curScenePo;
+        if (!scene)
+            DebugUtil::log("UserMessage.RoleLogin: no current scene yet, the loading screen waits for it");
         if (update != nullptr && scene && update->isNeedDownloadByScene(scene->id)) {
             update->checkDownloadMini(true, scene->id);
         } else {

@@ -39,6 +39,7 @@
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
+#include "world/SceneMap.h"
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
@@ -158,6 +159,7 @@ void SceneController::InstallSceneHook() {
     if (!engine || SceneHook() != 0) return;
     SceneHook() = engine->Scenes().AddSceneLoaded([](host::Scene& scene, host::LoadSceneMode) {
         if (!curScenePo || scene.Name() != std::to_string(curScenePo->mapScence)) return;
+        SceneMap::Build(scene, curScenePo->mapScence);
         if (host::GameObject* object = scene.Find("SceneController")) {
             AttachTo(*object);
         } else {
@@ -212,6 +214,16 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
     if (!characterVo) return;
     try {
         auto found = objDic.find(characterVo->id);
+        if (found != objDic.end() && !Gone(found->second) && !dynamic_cast<Hero*>(found->second.Get())) {
+            // The id came as a plain player before the hero's id was known (a spawn while the map
+            // still loaded): that character makes way for the hero.
+            DebugUtil::log(
+                "SceneController.onHeroEnter: 主角ID已是其他角色，替换 ID:" + std::to_string(characterVo->id),
+                DebugUtil::WARNING);
+            CharacterMgr::getInstance().delSceneCharacter(characterVo->id);
+            delCharacter(characterVo->id);
+            found = objDic.find(characterVo->id);
+        }
         if (found != objDic.end() && !Gone(found->second)) {
             // Already here (an in-place switch, a second record): moved, not made again.
             Character* moved = found->second.Get();
@@ -394,6 +406,7 @@ void SceneController::onRoleLogin() {
 
 void SceneController::onLogout() {
     if (SceneController* controller = instance()) controller->clearSceneAllRes();
+    SceneMap::Clear();
     curScenePo.reset();
     autoFindVo.reset();
     TheInstance() = {};

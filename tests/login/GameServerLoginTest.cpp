@@ -10,6 +10,7 @@
 #include "realm/GameServer.h"
 #include "realm/ListService.h"
 #include "realm/LoginDesk.h"
+#include "world/SceneController.h"
 
 namespace {
 
@@ -222,3 +223,17 @@ TEST_F(GameServerLogin, TheLoginCarriesTheStoredGraphicsQuality) {
 }
 
 }  // namespace
+
+// The 1002 answer comes before the server orders a scene: without a scene record the login says
+// so and puts up the loading screen, which waits for the scene; nothing reads the missing record.
+TEST_F(GameServerLogin, WithoutASceneRecordTheRoleLoginLogsItAndShowsTheLoadingScreen) {
+    ASSERT_FALSE(SceneController::curScenePo.has_value());
+    desk.IssueToken("demo", "tok");
+    Login("demo", "tok");
+    ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
+    Proxy<UserProxy>().RoleLogin(2000001);
+    ASSERT_TRUE(FramesUntil([] { return NetMgr::Instance().isHeartBeatRoleLogin; }));
+    EXPECT_TRUE(Logged("UserMessage.RoleLogin: no current scene yet, the loading screen waits for it"));
+    EXPECT_TRUE(Heard(NotificationConstant::SHOW_LOADING_SCENE_VIEW));
+    EXPECT_FALSE(SceneController::curScenePo.has_value());
+}

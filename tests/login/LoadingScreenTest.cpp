@@ -12,6 +12,7 @@
 #include "assets/ResourcesMgr.h"
 #include "assets/SceneLoader.h"
 #include "assets/patch/UpdateGame.h"
+#include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -329,6 +330,35 @@ TEST_F(LoadingScreen, ABrokenSceneBundleGivesTheDialogAndTheNextLoadRuns) {
     Say(NotificationConstant::SHOW_LOADING_SCENE_VIEW);
     ASSERT_TRUE(FramesUntil([&] { return engine->Scenes().GetActiveScene()->Name() == "10"; }));
     EXPECT_TRUE(FramesUntil([&] { return !SceneLoader::instance().isLoadingSene; }));
+}
+
+// Without a scene record the map load logs it and stops there: the loading screen stays up, no
+// map loads and nothing is sent.
+TEST_F(LoadingScreen, WithoutASceneRecordTheMapLoadLogsItAndTheScreenStays) {
+    Connect();
+    ASSERT_FALSE(SceneController::curScenePo.has_value());
+    DebugUtil::isDebug = true;
+    std::vector<std::string> lines;
+    const int subscription = host::Log::Subscribe([&lines](const std::string& message, const std::string&,
+                                                           host::LogType) { lines.push_back(message); });
+    std::vector<std::string> loadedScenes;
+    engine->Scenes().AddSceneLoaded(
+        [&](host::Scene& scene, host::LoadSceneMode) { loadedScenes.push_back(scene.Name()); });
+    Say(NotificationConstant::SHOW_LOADING_SCENE_VIEW);
+    const bool logged = FramesUntil([&] {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("LoadingSceneView: no current scene to load") != std::string::npos;
+        });
+    });
+    for (int i = 0; i < 10; ++i) Frame();
+    host::Log::Unsubscribe(subscription);
+    DebugUtil::isDebug = false;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Nothing"}));
+    ASSERT_NE(View(), nullptr) << "the loading screen stays up";
+    EXPECT_FALSE(View()->isLoadFinished);
+    EXPECT_TRUE(Sent(18003).empty());
+    EXPECT_TRUE(Sent(18410).empty());
 }
 
 }  // namespace

@@ -54,6 +54,34 @@ protected:
         return controller;
     }
 
+    // The role login against the scripted realm up to the hero in the loaded test map.
+    SceneController& Enter(const realm::SceneHandshake::Script& script) {
+        handshake.SetScript(script);
+        StartServer();
+        handshake.AttachTo(server);
+        CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                                   &Message::SceneMessage::RegisterSpawnDecoders};
+        host::ModelTemplate::RegisterTemplateComponents();
+        CommandManager::Instance().init(decoders);
+        Connect();
+        ByteArray login = ByteArray::Create(1002);
+        login.WriteLong(10001).WriteString("token");
+        NetMgr::Instance().SendRequest(login);
+        EXPECT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
+            << "no scene ordered";
+        SceneController& controller = LoadedMap();
+        EXPECT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
+        return controller;
+    }
+    static std::string Dump() {
+        std::ostringstream out;
+        WorldDump::Write(out);
+        return out.str();
+    }
+    static bool Listed(std::int32_t id) {
+        return Dump().find("character " + std::to_string(id) + " ") != std::string::npos;
+    }
+
     SceneTables tables;
     realm::SceneHandshake handshake;
 };
@@ -103,6 +131,108 @@ TEST_F(SceneRoadTest, TheHandshakeAfterTheRoleLogin) {
     EXPECT_FALSE(SceneController::reloadScene);
 }
 
+// The realm's scripted cases, each over the socket against the loaded test map.
+TEST_F(SceneRoadTest, ARemovalHoldingTheHerosIdRemovesTheOthersAndKeepsTheHero) {
+    realm::SceneHandshake::Script script;
+    script.extraPlayers = 1;
+    script.removeAfterSpawn = {8003, realm::SceneHandshake::kHeroId, 9001};
+    SceneController& controller = Enter(script);
+    ASSERT_TRUE(FramesUntil([] { return !Listed(8003) && !Listed(9001); })) << Dump();
+    EXPECT_NE(controller.hero(), nullptr);
+    EXPECT_TRUE(Listed(realm::SceneHandshake::kHeroId)) << Dump();
+}
+
+TEST_F(SceneRoadTest, ASecondHeroRecordMovesTheHero) {
+    realm::SceneHandshake::Script script;
+    script.secondHeroAt = std::make_pair(300, 400);
+    SceneController& controller = Enter(script);
+    Hero* first = controller.hero();
+    ASSERT_TRUE(FramesUntil([&] { return Dump().find(" name=DemoHero pos=3.00,") != std::string::npos; }))
+        << Dump();
+    EXPECT_EQ(controller.hero(), first) << "moved, not made again";
+    EXPECT_NE(Dump().find("counts characters=2 Hero=1 Player=1\n"), std::string::npos) << Dump();
+}
+
+TEST_F(SceneRoadTest, ASpawnBeforeTheLoadEndsAsksToBeSpawnedAgain) {
+    realm::SceneHandshake::Script script;
+    script.spawnBeforeLoad = true;
+    SceneController& controller = Enter(script);
+    // 18410 went out before the load was reported with 18003.
+    const std::vector<Bytes> got = server.Received();
+    const auto first = [&](std::uint8_t low, std::uint8_t high) {
+        return std::find_if(got.begin(), got.end(),
+                            [&](const Bytes& b) { return b.size() >= 2 && b[0] == low && b[1] == high; });
+    };
+    ASSERT_NE(first(0xEA, 0x47), got.end());
+    ASSERT_NE(first(0x53, 0x46), got.end());
+    EXPECT_LT(first(0xEA, 0x47), first(0x53, 0x46));
+    EXPECT_EQ(*first(0xEA, 0x47), (Bytes{0xEA, 0x47, 0xE9, 0x03, 0x00, 0x00}));
+    // The spawns answered while the map loaded came before the hero's id was known; the hero's
+    // own record then makes the hero all the same.
+    ASSERT_NE(controller.hero(), nullptr);
+    EXPECT_NE(Dump().find("character 7001 class=Hero "), std::string::npos) << Dump();
+}
+
+TEST_F(SceneRoadTest, ATruncatedSpawnKeepsItsEarlierRecordsAndTheNextMessageIsRead) {
+    realm::SceneHandshake::Script script;
+    script.truncatedAfterSpawn = true;
+    script.afterTruncated = {realm::SceneHandshake::Make(8103, 3, 500, 500, 0, "late", 10103)};
+    Enter(script);
+    ASSERT_TRUE(FramesUntil([] { return Listed(8103); })) << Dump();
+    EXPECT_FALSE(Listed(8102)) << Dump();
+}
+
+TEST_F(SceneRoadTest, TheHundredAndTwentyFirstCharacterIsTheLastPlayerAdmitted) {
+    realm::SceneHandshake::Script script;
+    // The hero and the wanderer, then 120 players: 119 find room.
+    script.extraPlayers = 120;
+    SceneController& controller = Enter(script);
+    ASSERT_TRUE(FramesUntil([] { return Listed(9119); })) << Dump();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(controller.characterCount(), 121u);
+    EXPECT_FALSE(Listed(9120)) << "the 121st player is refused";
+}
+
+TEST_F(SceneRoadTest, SceneOrdersToEachRowAndToAnUnknownId) {
+    SceneController& controller = Enter({});
+    ASSERT_TRUE(FramesUntil([] { return Listed(8003); }));
+    Hero* hero = controller.hero();
+
+    // The row sharing the map switches in place: the hero stays, the others go, the load is
+    // reported again.
+    const std::size_t readies = server.ReceivedWithId(18003).size();
+    ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1002)));
+    ASSERT_TRUE(
+        FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1002; }));
+    EXPECT_EQ(SceneController::instance(), &controller);
+    EXPECT_EQ(controller.hero(), hero);
+    EXPECT_TRUE(server.WaitUntil(
+        [&](const std::vector<Bytes>& got) {
+            return static_cast<std::size_t>(std::count_if(got.begin(), got.end(), [](const Bytes& b) {
+                       return b.size() >= 2 && b[0] == 0x53 && b[1] == 0x46;
+                   })) == readies + 1;
+        },
+        kPatience));
+    // The realm spawns the scene again; its others come back before the next order.
+    ASSERT_TRUE(FramesUntil([] { return Listed(8003); })) << Dump();
+    EXPECT_EQ(controller.hero(), hero);
+
+    // The row of another map: the scene is cleared for the load.
+    ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1003)));
+    ASSERT_TRUE(
+        FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1003; }));
+    EXPECT_EQ(SceneController::curScenePo->mapScence, 7);
+    EXPECT_FALSE(SceneController::loadingFinished);
+    EXPECT_EQ(controller.hero(), nullptr);
+    EXPECT_EQ(controller.characterCount(), 0u);
+
+    // An id the table lacks leaves no current row, and nothing reads one.
+    ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(4242)));
+    ASSERT_TRUE(FramesUntil([] { return !SceneController::curScenePo.has_value(); }));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_NE(Dump().find("scene id=0 asset=0 "), std::string::npos) << Dump();
+}
+
 TEST(SceneHandshakeTest, TheMessagesItSpeaks) {
     using realm::SceneHandshake;
     EXPECT_EQ(SceneHandshake::Teleport(1001), (Bytes{0x52, 0x46, 0xE9, 0x07, 0x00, 0x00, 0x00}));
@@ -114,6 +244,10 @@ TEST(SceneHandshakeTest, TheMessagesItSpeaks) {
     EXPECT_EQ(SceneHandshake::Record(monster),
               (Bytes{0xC1, 0x3E, 0x01, 0xF4, 0x03, 0x00, 0xF4, 0x03, 0xF4, 0x03, 0x64, 0x64,
                      0x00, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0xE1, 0xA7, 0x12, 0x00}));
+    EXPECT_EQ(SceneHandshake::CreatureRemove({7, 7001, 9}),
+              (Bytes{0x51, 0x46, 0x03, 0x00, 0x07, 0xD9, 0x36, 0x09}));
+    const Bytes cut = SceneHandshake::Truncated({monster, monster}, 3);
+    EXPECT_EQ(cut.size(), SceneHandshake::CreatureMini({monster, monster}).size() - 3);
     const Bytes mini = SceneHandshake::CreatureMini({monster, monster});
     EXPECT_EQ(Bytes(mini.begin(), mini.begin() + 4), (Bytes{0x50, 0x46, 0x02, 0x00}));
 }

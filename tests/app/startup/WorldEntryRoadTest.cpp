@@ -1,0 +1,159 @@
+// The world entered after the role login, end to end on 127.0.0.1: the client's own facade logs
+// the demo account in against the realm, logs its first role in, and the realm speaks the role
+// and orders the test scene; the loading screen loads the map from the realm's own scene bundle,
+// whose ground is baked into the navigation mesh, and the spawn message brings the hero and the
+// others in. What the two dumps print at the end of a run is checked here.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "WorldStartup.h"
+#include "assets/AssetBundleManagerSettings.h"
+#include "assets/patch/UpdateGame.h"
+#include "base/log/DebugUtil.h"
+#include "core/data/StaticDataManager.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/nav/NavMesh.h"
+#include "host/physics/Physics.h"
+#include "realm/RoleAnswers.h"
+#include "realm/RoleFixture.h"
+#include "realm/SceneHandshake.h"
+#include "role/RoleDump.h"
+#include "role/RoleNeighbours.h"
+#include "tests/login/LoginRoadFixture.h"
+#include "ui/screen/ScreenDump.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
+#include "world/WorldLayers.h"
+
+namespace {
+
+using namespace login_test;
+
+const fs::path kResources = fs::path(CLIENT_BINARY_DIR) / "resources" / "android1_0_6";
+
+class WorldEntryRoad : public LoginRoad {
+protected:
+    void SetUp() override {
+        LoginRoad::SetUp();
+        DebugUtil::isDebug = true;
+        std::string error;
+        std::optional<realm::RoleFixture> loaded = realm::RoleFixture::LoadDemo(error);
+        ASSERT_TRUE(loaded) << error;
+        demo = std::move(*loaded);
+        demo.AttachTo(server);
+        answers = std::make_unique<realm::RoleAnswers>(realm::RoleAnswers::FromFixture(demo));
+        answers->AttachTo(server);
+        handshake.AttachTo(server);
+
+        // The realm's tables and scene bundles, as the patched package holds them.
+        host::BundleRegistry::SetFolder(kResources / "config");
+        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        host::Application::SetDataPath(kResources);
+        AssetBundleManagerSettings::GetSettings()->m_LoadMode = AssetBundleLoadMode::StreamingAssets;
+        UpdateGame::Ensure();
+        for (const char* file : {"scene_bundle_10.bundle", "scene_bundle_7.bundle"}) {
+            AssetBundleInfo record;
+            record.name = file;
+            record.directory = "scene";
+            record.crc = 7;
+            UpdateGame::Instance()->_netVersionDict.Add(record);
+            UpdateGame::Instance()->_localVersionDict.Add(record);
+        }
+
+        // What the executable does before its first frame.
+        InstallWorldStartup();
+        SceneController::InstallSceneHook();
+        BuildClient({NotificationConstant::SHOW_LOADING_SCENE_VIEW});
+    }
+    void TearDown() override {
+        LoginRoad::TearDown();
+        DebugUtil::isDebug = false;
+        host::NavMesh::SetActive(nullptr);
+        UpdateGame::ResetForTests();
+        AssetBundleManagerSettings::ResetForTests();
+        host::BundleRegistry::Clear();
+        StaticDataManager::ResetForTests();
+    }
+    void LogTheAccountIn() {
+        StartRoad();
+        ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kGame) + "EnterGameView/BtnEnterGame"); }));
+        ASSERT_TRUE(Click(std::string(kGame) + "EnterGameView/BtnEnterGame"));
+        ASSERT_TRUE(FramesUntil([&] { return User()->userPo() != nullptr; }));
+    }
+    static std::string Dump(void (*write)(std::ostream&)) {
+        std::ostringstream out;
+        write(out);
+        return out.str();
+    }
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    realm::RoleFixture demo;
+    std::unique_ptr<realm::RoleAnswers> answers;
+    realm::SceneHandshake handshake;
+};
+
+TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheRole) {
+    LogTheAccountIn();
+    // What role selection sends for the account's first role.
+    User()->RoleLogin(User()->userPo()->listRoleBriefVo.at(0).roleId);
+    ASSERT_TRUE(FramesUntil([] {
+        SceneController* controller = SceneController::instance();
+        return controller && controller->hero() && controller->characterCount() >= 6;
+    })) << Dump(&WorldDump::Write)
+        << "active scene " << host::Engine::Require().Scenes().GetActiveScene()->Name() << " loading screen "
+        << Live(std::string(kLoading) + "LoadingSceneView") << " heard " << heard.size() << "\n"
+        << Dump(&DumpOpenScreens);
+
+    const std::string world = Dump(&WorldDump::Write);
+    EXPECT_TRUE(Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
+    // The realm's tables have no row for the hero's model, so the hero waits, unplaced, for it.
+    EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
+    EXPECT_TRUE(Has(world, " model=queued visible=1 hp=900/1000\n")) << world;
+    // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
+    EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
+    for (int id : {8001, 8002, 8003, 8005, 8006})
+        EXPECT_TRUE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
+    // The spectator and the kinds that make no character.
+    for (int id : {8004, 8007, 8008, 8009})
+        EXPECT_FALSE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
+    EXPECT_TRUE(Has(world, "counts characters=6 ")) << world;
+
+    // The map came with its ground and a navigation mesh baked from it.
+    const host::NavMesh* mesh = host::NavMesh::Active();
+    ASSERT_NE(mesh, nullptr);
+    host::NavMeshHit onMesh;
+    EXPECT_TRUE(mesh->SamplePosition({6, 0, -6}, onMesh, 1.0f));
+    EXPECT_TRUE(host::Physics::Raycast({6, 150, -6}, {0, -1, 0}, 300, 1u << WorldLayers::NAV));
+
+    const std::string role = Dump([](std::ostream& out) { RoleDump::Write(out, GameFacade::Instance()); });
+    EXPECT_TRUE(Has(role, "role roleid=" + std::to_string(demo.role.id) + " ")) << role;
+    EXPECT_TRUE(Has(role, " name=" + demo.role.name + " ")) << role;
+    EXPECT_TRUE(Has(role, "\nattributes 64\n")) << role;
+    for (const realm::RoleFixture::Balance& balance : demo.balances)
+        EXPECT_TRUE(Has(role, "\nbalance " + std::to_string(balance.id) + " " +
+                                  std::to_string(balance.value) + " total " + std::to_string(balance.total) +
+                                  "\n"))
+            << balance.id << "\n"
+            << role;
+    EXPECT_TRUE(Has(role, "\ntitles " + std::to_string(demo.titles.size()) + "\n")) << role;
+    EXPECT_TRUE(Has(role, "\nworn title=" + std::to_string(demo.role.title) + "\n")) << role;
+
+    // The role model reaches the hero and the characters through start-up's seam.
+    EXPECT_EQ(RoleNeighbours::HeroUid(), std::optional<std::int32_t>(realm::SceneHandshake::kHeroId));
+    EXPECT_TRUE(RoleNeighbours::SetHeroBatHpMax(1200));
+    EXPECT_TRUE(RoleNeighbours::RenameCharacter(10002, "renamed"));
+    EXPECT_FALSE(RoleNeighbours::RenameCharacter(99999, "nobody"));
+    const std::string after = Dump(&WorldDump::Write);
+    EXPECT_TRUE(Has(after, " hp=900/1200\n")) << after;
+    EXPECT_TRUE(Has(after, "character 8003 class=Player kind=3 name=renamed ")) << after;
+
+    // Until the HUD reports itself complete the loading screen stays up.
+    EXPECT_TRUE(Live(std::string(kLoading) + "LoadingSceneView")) << "the loading screen closed";
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// What start-up hands the world: the layer names, the template components, and the entries of the
+// world's seams that the built subsystems answer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include "WorldStartup.h"
+#include "base/singleton/TestReset.h"
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/Layers.h"
+#include "host/widgets/Template.h"
+#include "login/UserProxy.h"
+#include "role/RoleNeighbours.h"
+#include "world/SceneController.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
+
+namespace {
+
+class WorldStartupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        engine = std::make_unique<host::Engine>(clock);
+    }
+    void TearDown() override {
+        engine.reset();
+        Reset();
+    }
+    static void Reset() {
+        TestReset::All();
+        host::Layers::ResetForTests();
+        host::Template::ResetComponentsForTests();
+        RoleNeighbours::ResetForTests();
+        WorldSources::ResetForTests();
+        SceneSources::ResetForTests();
+    }
+    host::ManualClock clock;
+    std::unique_ptr<host::Engine> engine;
+};
+
+TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
+    InstallWorldStartup();
+    const struct {
+        int layer;
+        const char* name;
+    } layers[] = {{8, "Nav"}, {10, "Character"}, {13, "Monster"}};
+    for (const auto& row : layers) {
+        EXPECT_EQ(host::Layers::LayerToName(row.layer), row.name);
+        EXPECT_EQ(host::Layers::NameToLayer(row.name), row.layer);
+    }
+    for (const char* type : {"MeshCollider", "BoxCollider", "CapsuleCollider", "Animator", "Transform"})
+        EXPECT_TRUE(host::Template::HasComponent(type)) << type;
+    // A second call changes nothing.
+    InstallWorldStartup();
+    EXPECT_EQ(host::Layers::LayerToName(8), "Nav");
+}
+
+TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
+    const WorldSources& world = WorldSources::Instance();
+    SceneSources& scene = SceneSources::Instance();
+    ASSERT_FALSE(world.heroUid);
+    InstallWorldStartup();
+    EXPECT_TRUE(world.notify);
+    EXPECT_TRUE(world.showTip);
+    EXPECT_TRUE(world.monsterRow);
+    EXPECT_TRUE(scene.backDownloadMini);
+
+    SceneController::curUid = 7001;
+    EXPECT_EQ(world.HeroUid(), 7001);
+    EXPECT_EQ(world.MonsterRow(300001), nullptr) << "no table, no row";
+    ASSERT_TRUE(scene.roleLevel);
+    EXPECT_EQ(scene.roleLevel(), 0) << "no facade, no role";
+    ASSERT_TRUE(scene.isSelectRole);
+    UserProxy::isSelectRole = true;
+    EXPECT_TRUE(scene.isSelectRole());
+    UserProxy::isSelectRole = false;
+    EXPECT_FALSE(scene.isSelectRole());
+    // Neighbours not built yet stay absent.
+    EXPECT_FALSE(world.isStoryPlaying);
+    EXPECT_FALSE(scene.quality);
+
+    // The role model's world part: without a map there is no hero, whatever curUid says.
+    EXPECT_EQ(RoleNeighbours::HeroUid(), std::nullopt);
+    EXPECT_FALSE(RoleNeighbours::SetHeroBatHpMax(500));
+    EXPECT_FALSE(RoleNeighbours::RenameCharacter(10001, "x"));
+}
+
+}  // namespace
