@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 
 #include "../realm/Fetch.h"
 #include "LoginRoadFixture.h"
@@ -128,6 +129,9 @@ struct RoadCase {
     std::string channelId;
     int channleKey;
 };
+
+// Test names and failure messages name the build.
+void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.platform; }
 
 const RoadCase kRoads[] = {
     {"Xiaomi", "XiaoMi", "miGame",

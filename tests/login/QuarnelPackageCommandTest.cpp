@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -27,7 +28,9 @@ std::string ReadFile(const fs::path& file) {
 // script whose login answer carries its proof, the client reads it as the scripted Android side,
 // and the player only presses enter.
 TEST(QuarnelPackageCommand, TheBridgesLoginAuthenticatesAtTheRealmAndListsTheAccount) {
-    const fs::path dir = fs::path(testing::TempDir()) / "quarnel_package_command";
+    // Its own folder: other runs of the suite may share the temporary folder.
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("quarnel_package_command_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path bridge = dir / "bridge.txt";

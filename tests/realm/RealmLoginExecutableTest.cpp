@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <csignal>
@@ -137,7 +138,8 @@ TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
 // The bridge script of another channel's build: the login line carries the proof the auth service
 // accepts for that channel, and only with the fields that channel fills.
 TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnlyItsProof) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_bridge_exe";
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / ("realm_bridge_exe_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string ca = (dir / "ca.pem").string();
