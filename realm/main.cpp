@@ -2,6 +2,7 @@
 // and notice service, the HTTPS auth and test-account services and, when told, the resource host.
 // It prints where each listens and runs until interrupted.
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -40,8 +41,10 @@ constexpr const char* kUsage =
     "  --auth-port N            the HTTPS auth and test-account port (default: chosen)\n"
     "  --ca-file FILE           write the realm's certificate (PEM) there, for the client's http.caFile\n"
     "  --sign-in-file FILE      write the demo account's sign-in credential there (mode 0600)\n"
-    "  --bridge-script FILE     write a scripted Android side (mode 0600) whose \"quarnel\" login the\n"
+    "  --bridge-script FILE     write a scripted Android side (mode 0600) whose channel login the\n"
     "                           auth service accepts, for the client's --bridge\n"
+    "  --bridge-channel ID      that build's platform id (default quarnel): a store channel the Android\n"
+    "                           side carries (XiaoMi, YSDK, Huawei, Oppo, Vivo, 360, 4399, ...)\n"
     "  --test-account NAME:PASSWORD  an account of the test-account service (repeatable)\n"
     "  --accept-channel CHANNEL:TOKEN:UID  a channel login the auth service accepts (repeatable)\n"
     "  --allow-super-login      answer the super login 1028\n"
@@ -76,7 +79,7 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
     double answerFor = -1;
-    std::string resources, caFile, signInFile, bridgeScript;
+    std::string resources, caFile, signInFile, bridgeScript, bridgeChannel = "quarnel";
     bool allowSuper = false, noticeEject = false, listHttps = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
@@ -125,6 +128,12 @@ int main(int argc, char** argv) {
             caFile = argv[++i];
         } else if (arg == "--bridge-script" && hasValue) {
             bridgeScript = argv[++i];
+        } else if (arg == "--bridge-channel" && hasValue) {
+            bridgeChannel = argv[++i];
+            const auto known = realm::BridgeScript::Platforms();
+            if (std::find(known.begin(), known.end(), bridgeChannel) == known.end())
+                return Usage("--bridge-channel names no store channel the Android side carries: '" +
+                             bridgeChannel + "'");
         } else if (arg == "--sign-in-file" && hasValue) {
             signInFile = argv[++i];
         } else if (arg == "--allow-super-login") {
@@ -240,7 +249,7 @@ int main(int argc, char** argv) {
     if (!signInFile.empty()) std::cout << "realm: sign-in credential of demo in " << signInFile << std::endl;
     if (!bridgeScript.empty()) {
         // The callback object the client's package run gives the channel's callback handler.
-        if (!realm::BridgeScript::Quarnel(auth).Write(bridgeScript, "SDKCallback", error)) {
+        if (!realm::BridgeScript::For(auth, bridgeChannel)->Write(bridgeScript, "SDKCallback", error)) {
             std::cerr << "realm: " << error << std::endl;
             return 1;
         }

@@ -1,7 +1,7 @@
 // Random login answers of the store channels, as their callback handlers hand them over: the
-// first byte picks the channel, the rest is the text (split at vertical bars by the adapters, a
-// JSON object for the 4399 and JinLi user record). Each is kept or refused; never a crash, and an
-// adapter that took the login renders an auth-info record that reads back.
+// first byte picks the channel (the maker's own among them), the rest is the text (split at
+// vertical bars by the adapters, a JSON object for the 4399 and JinLi user record). Each is kept or refused;
+// never a crash, and an adapter that took the login renders an auth-info record that reads back.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +25,14 @@
 #include "login/channels/M4399SDK.h"
 #include "login/channels/MZSDK.h"
 #include "login/channels/OppoSDK.h"
+#include "login/channels/QuarnelSDK.h"
 #include "login/channels/VivoSDK.h"
 #include "login/channels/XiaoMiSDK.h"
 
 namespace {
 
 std::unique_ptr<ISDKInterface> Adapter(std::uint8_t pick) {
-    switch (pick % 14) {
+    switch (pick % 15) {
         case 0:
             return std::make_unique<XiaoMiSDK>();
         case 1:
@@ -58,6 +59,11 @@ std::unique_ptr<ISDKInterface> Adapter(std::uint8_t pick) {
             return std::make_unique<M4399SDK>();
         case 12:
             return std::make_unique<JinLiSDK>();
+        case 13: {
+            auto quarnel = std::make_unique<QuarnelSDK>();
+            quarnel->setChannel("quarnel");
+            return quarnel;
+        }
         default:
             return nullptr;
     }
@@ -81,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         oppo.onTokenVerify(secrets);
         return 0;
     }
-    const std::uint8_t pick = data[0] % 14;
+    const std::uint8_t pick = data[0] % 15;
     if (pick == 11 || pick == 12) {
         const auto info = ChannelUserInfo::FromJson(text, data[0] & 0x80);
         if (info) adapter->onTokenVerify(*info);

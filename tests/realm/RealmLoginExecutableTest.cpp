@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,22 @@ const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 constexpr auto kPatience = 60s;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A form value, every byte but the unreserved ones percent-encoded.
+std::string FormEncode(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
 
 TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedFor) {
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_login_exe";
@@ -106,6 +124,8 @@ TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
         {{"--test-account", "nopassword"}, "--test-account needs"},
         {{"--accept-channel", "a:b"}, "--accept-channel needs"},
         {{"--notice", "no-content"}, "--notice needs"},
+        {{"--bridge-channel", "Quick_1st"}, "--bridge-channel names no store channel"},
+        {{"--bridge-channel", "xiaomi"}, "--bridge-channel names no store channel"},
     };
     for (const Case& c : cases) {
         test::Process realm(kBin + "realm", c.args);
@@ -113,6 +133,90 @@ TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
         EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[0];
         EXPECT_TRUE(Has(realm.err, "realm: " + c.told)) << realm.err;
     }
+}
+
+// The bridge script of another channel's build: the login line carries the proof the auth service
+// accepts for that channel, and only with the fields that channel fills.
+TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnlyItsProof) {
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / ("realm_bridge_exe_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string ca = (dir / "ca.pem").string();
+    const std::string bridge = (dir / "bridge.txt").string();
+    test::Process realm(kBin + "realm",
+                        {"--ca-file", ca, "--bridge-script", bridge, "--bridge-channel", "Vivo"});
+    ASSERT_TRUE(realm.Started());
+    std::smatch auth;
+    ASSERT_TRUE(realm.ReadUntil(
+        [&](const std::string& out, const std::string&) { return Has(out, "game server listening"); },
+        kPatience))
+        << realm.out << realm.err;
+    const std::string out = realm.out;
+    ASSERT_TRUE(std::regex_search(out, auth,
+                                  std::regex("auth on (https://127\\.0\\.0\\.1:[0-9]+/ServerAuth/verify)")));
+    EXPECT_TRUE(Has(out, "realm: bridge script in " + bridge)) << out;
+
+    struct stat info {};
+    ASSERT_EQ(stat(bridge.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::ifstream in(bridge);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Vivo's login answer: user name, open id, auth token.
+    std::smatch login;
+    ASSERT_TRUE(std::regex_search(
+        text, login,
+        std::regex(
+            "\nlogin\tmessage\t1\tSDKCallback\tonLoginSuccess\tvivo玩家\\|vivo_demo\\|([0-9a-f]{32})\n")))
+        << text;
+    const std::string proof = login[1];
+
+    // The record a Vivo build posts for that login (the device id is the build's own).
+    const auto record = [&](const std::string& token, const std::string& accName) {
+        return nlohmann::ordered_json{{"iuid", "vivo_demo"},
+                                      {"pwd", "DFCC95875F755EAF843BB74AC19E671B"},
+                                      {"accName", accName},
+                                      {"channelKey", "vivo_android"},
+                                      {"deviceId", "any-device"},
+                                      {"token", token},
+                                      {"uid", "vivo_demo"},
+                                      {"channel_code", "vivo"},
+                                      {"ts", ""},
+                                      {"playerId", ""},
+                                      {"playerLevel", ""},
+                                      {"type", ""},
+                                      {"isDebug", "0"}};
+    };
+    const auto post = [&](const std::string& channel, const nlohmann::ordered_json& fields) {
+        const std::string body = "channel=" + channel + "&info=" + FormEncode(fields.dump());
+        const test::Fetched answer = test::Fetch(auth[1], body, ca);
+        EXPECT_EQ(answer.status, 200) << answer.error;
+        return nlohmann::json::parse(answer.body, nullptr, false);
+    };
+    const nlohmann::json accepted = post("vivo", record(proof, "vivo玩家"));
+    EXPECT_EQ(accepted.value("success", ""), "true") << accepted.dump();
+    EXPECT_EQ(accepted.value("uid", ""), "vivo_demo");
+    struct Refusal {
+        const char* what;
+        std::string channel;
+        nlohmann::ordered_json fields;
+        const char* reason;
+    };
+    const Refusal refusals[] = {
+        {"another token", "vivo", record("0123456789abcdef0123456789abcdef", "vivo玩家"), "1"},
+        {"no token", "vivo", record("", "vivo玩家"), "1"},
+        {"another name", "vivo", record(proof, "someone"), "1"},
+        {"another channel", "oppo", record(proof, "vivo玩家"), "3"},
+    };
+    for (const Refusal& r : refusals) {
+        const nlohmann::json refused = post(r.channel, r.fields);
+        EXPECT_EQ(refused.value("success", ""), "false") << r.what;
+        EXPECT_EQ(refused.value("reason", ""), r.reason) << r.what;
+    }
+    realm.Signal(SIGTERM);
+    EXPECT_EQ(realm.Wait(kPatience), 0);
+    EXPECT_FALSE(Has(realm.out + realm.err, proof)) << "the proof is never printed";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

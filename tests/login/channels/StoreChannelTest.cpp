@@ -14,6 +14,7 @@
 #include "core/records/NewClanType.h"
 #include "features/welfare/RechargeProxy.h"
 #include "host/android/AndroidBridge.h"
+#include "host/android/ChannelAggregator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "login/UserPersistentData.h"
@@ -37,6 +38,10 @@
 #include "login/channels/MZSDK.h"
 #include "login/channels/OppoSDK.h"
 #include "login/channels/OppoSDKCallbackHandler.h"
+#include "login/channels/QuarnelSDK.h"
+#include "login/channels/QuarnelSDKCallbackHandler.h"
+#include "login/channels/QuickSDKCallbackHandler.h"
+#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/StoreCallbackHandler.h"
 #include "login/channels/StoreChannelSettings.h"
 #include "login/channels/VivoSDK.h"
@@ -173,10 +178,17 @@ protected:
         return std::vector<Call>(all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())),
                                  all.end());
     }
-    void ClearCalls() { mark = host::AndroidBridge::Calls().size(); }
+    void ClearCalls() {
+        mark = host::AndroidBridge::Calls().size();
+        aggregatorMark = host::ChannelAggregator::Calls().size();
+    }
+    // The bridge's methods, then the aggregator's calls ("aggregator." and the name).
     std::vector<std::string> Methods() const {
         std::vector<std::string> names;
         for (const Call& call : Calls()) names.push_back(call.method);
+        const auto& aggregated = host::ChannelAggregator::Calls();
+        for (std::size_t i = std::min(aggregatorMark, aggregated.size()); i < aggregated.size(); ++i)
+            names.push_back("aggregator." + aggregated[i].name);
         return names;
     }
     // The Android side answers through the callback object.
@@ -193,6 +205,7 @@ protected:
     std::vector<std::string> tips;
     std::unique_ptr<realm::GameServer> server;
     std::size_t mark = 0;
+    std::size_t aggregatorMark = 0;
 };
 
 // Hears the Tencent account choice the adapter opens.
@@ -222,6 +235,12 @@ struct AdapterCase {
     Args exitCalls;        // and of exit
     bool exitKeyDown;      // exit raises "onKeyDown"
     bool exitDialog;       // exit shows the quit dialog
+    // The handler the platform id adds where it is none of the bridge's store handlers.
+    std::function<bool(host::GameObject&)> otherHandler = {};
+    bool holdsLogin = true;       // the login result sets the login flag
+    bool tipsFailedOrder = true;  // "-1" shows the tip (an adapter that keeps every default does not)
+    bool gameLogout = true;       // the channel's logout callback logs the game out
+    bool switches = false;        // an account switch holds the new login and logs the game out
 };
 
 template <class T>
@@ -232,6 +251,10 @@ template <class T>
 std::function<bool(ISDKInterface*)> IsA() {
     return [](ISDKInterface* p) { return dynamic_cast<T*>(p) != nullptr; };
 }
+template <class T>
+std::function<bool(host::GameObject&)> Has() {
+    return [](host::GameObject& object) { return object.GetComponent<T>() != nullptr; };
+}
 
 std::vector<AdapterCase> Cases() {
     const std::string tok = kToken;
@@ -240,7 +263,78 @@ std::vector<AdapterCase> Cases() {
     user.uid = "abc";
     user.userName = "name";
     user.token = host::Secret(tok);
+    host::ChannelAggregator::User aggregated{"abc", "name", host::Secret(tok), ""};
     return {
+        {"QuarnelSDK",
+         "quarnel",
+         "QuarnelSDKCallbackHandler",
+         Make<QuarnelSDK>(),
+         IsA<QuarnelSDK>(),
+         "anything_android",
+         39,
+         "quarnel",
+         host::Secret("1|abc|" + tok + "|1700000000"),
+         AuthJson({{"iuid", "anything_android_abc"},
+                   {"pwd", kMd5Abc},
+                   {"accName", "abc"},
+                   {"channelKey", "anything_android"},
+                   {"deviceId", "860000000000077"},
+                   {"token", tok},
+                   {"uid", "anything_android_abc"},
+                   {"channel_code", "anything_android"},
+                   {"ts", "1700000000"}}),
+         {"login"},
+         {"logout"},
+         {},
+         true,
+         false,
+         Has<QuarnelSDKCallbackHandler>()},
+        {"QuickSDKHandler",
+         "Quick_1st",
+         "QuickSDKCallbackHandler",
+         Make<QuickSDKHandler>(),
+         IsA<QuickSDKHandler>(),
+         "anything",
+         12,
+         "quick",
+         aggregated,
+         AuthJson({{"iuid", "abc"},
+                   {"accName", "name"},
+                   {"channelKey", "anything"},
+                   {"deviceId", "dev"},
+                   {"token", tok},
+                   {"uid", "agg-7"},
+                   {"channel_code", "12"},
+                   {"type", "1"}}),
+         {"aggregator.login"},
+         {"aggregator.logout"},
+         {},
+         false,
+         true,
+         Has<QuickSDKCallbackHandler>(),
+         true,
+         true,
+         true,
+         true},
+        {"QuarnelIOSHandler",
+         nullptr,
+         "QuarnelIOSCallbackHandler",
+         Make<QuarnelIOSHandler>(),
+         IsA<QuarnelIOSHandler>(),
+         "",
+         0,
+         "",
+         host::Secret("1|abc|" + tok + "|1700000000"),
+         "",
+         {},
+         {},
+         {},
+         true,
+         false,
+         {},
+         false,
+         false,
+         false},
         {"XiaoMiSDK",
          "XiaoMi",
          "XiaoMiSDKCallBackHandler",
@@ -306,7 +400,11 @@ std::vector<AdapterCase> Cases() {
          {"Login"},
          {},
          true,
-         true},
+         true,
+         {},
+         true,
+         true,
+         false},
         {"OppoSDK",
          "Oppo",
          "OppoSDKCallbackHandler",
@@ -325,6 +423,10 @@ std::vector<AdapterCase> Cases() {
          {"sdkDoLoign"},
          {},
          {"doExit"},
+         true,
+         false,
+         {},
+         true,
          true,
          false},
         {"VivoSDK",
@@ -398,7 +500,12 @@ std::vector<AdapterCase> Cases() {
          {"logout"},
          {"requestExit"},
          false,
-         false},
+         false,
+         {},
+         true,
+         true,
+         true,
+         true},
         {"LenovoSDK",
          "Lenovo",
          "LenovoSDKCallback",
@@ -456,7 +563,12 @@ std::vector<AdapterCase> Cases() {
          {"logout"},
          {"requestExit"},
          false,
-         false},
+         false,
+         {},
+         true,
+         true,
+         true,
+         true},
         {"CoolpadSDK",
          "Coolpad",
          "CoolpadSDKCallbackHandler",
@@ -471,7 +583,12 @@ std::vector<AdapterCase> Cases() {
          {"logout"},
          {"requestExit"},
          false,
-         false},
+         false,
+         {},
+         true,
+         true,
+         true,
+         true},
         {"JinLiSDK",
          "Jinli",
          "JinLiSDKCallbackHandler",
@@ -491,7 +608,12 @@ std::vector<AdapterCase> Cases() {
          {"logout"},
          {"requestExit"},
          false,
-         false},
+         false,
+         {},
+         true,
+         true,
+         true,
+         true},
         {"AmigoSDK",
          nullptr,
          "AmigoSDKCallback",
@@ -518,7 +640,15 @@ std::vector<AdapterCase> Cases() {
 }
 
 TEST_F(StoreChannels, EveryAdapterByItsPlatformWithItsIdentityLoginRecordAndCalls) {
-    for (const AdapterCase& c : Cases()) {
+    host::ChannelAggregator::ResetForTests();
+    host::ChannelAggregator::SetUserId("agg-7");
+    host::ChannelAggregator::SetChannelType(12);
+    host::AndroidBridge::Script imei;
+    imei.value = "860000000000077";
+    host::AndroidBridge::SetScript("getAndroidIMEI", imei);
+    const auto cases = Cases();
+    ASSERT_EQ(cases.size(), 17u);
+    for (const AdapterCase& c : cases) {
         SCOPED_TRACE(c.className);
         if (c.platform) {
             std::string handler;
@@ -529,9 +659,13 @@ TEST_F(StoreChannels, EveryAdapterByItsPlatformWithItsIdentityLoginRecordAndCall
         if (c.platform) {
             host::GameObject& object = host::GameObject::Create(std::string("cb_") + c.className);
             MwsdkGameHandler::AddCallbackHandler(c.platform, object);
-            const StoreCallbackHandler* handler = object.GetComponent<StoreCallbackHandler>();
-            ASSERT_NE(handler, nullptr);
-            EXPECT_EQ(handler->ClassName(), c.handler);
+            if (c.otherHandler) {
+                EXPECT_TRUE(c.otherHandler(object));
+            } else {
+                const StoreCallbackHandler* handler = object.GetComponent<StoreCallbackHandler>();
+                ASSERT_NE(handler, nullptr);
+                EXPECT_EQ(handler->ClassName(), c.handler);
+            }
         }
 
         MwsdkGameHandler::Sdk = c.make();
@@ -543,7 +677,7 @@ TEST_F(StoreChannels, EveryAdapterByItsPlatformWithItsIdentityLoginRecordAndCall
         EXPECT_FALSE(adapter.isSDKLoginSuccess());
 
         adapter.onTokenVerify(c.login);
-        EXPECT_TRUE(adapter.isSDKLoginSuccess());
+        EXPECT_EQ(adapter.isSDKLoginSuccess(), c.holdsLogin);
         EXPECT_EQ(adapter.getAuthInfo().Reveal(), c.authJson);
 
         ClearCalls();
@@ -566,9 +700,33 @@ TEST_F(StoreChannels, EveryAdapterByItsPlatformWithItsIdentityLoginRecordAndCall
         tips.clear();
         adapter.pay(3, "-1", "a#b");
         EXPECT_TRUE(Calls().empty());
-        EXPECT_EQ(tips, Args{"获取订单失败！"});
+        EXPECT_TRUE(Methods().empty());
+        EXPECT_EQ(tips, c.tipsFailedOrder ? Args{"获取订单失败！"} : Args{});
+
+        // The channel's logout callback, then a switch of account inside the channel's screens.
+        const auto gameLogouts = [this] {
+            return std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
+                return line.find("User登出游戏服操作") != std::string::npos;
+            });
+        };
+        auto before = gameLogouts();
+        adapter.onLogout("");
+        Frame();
+        Frame();
+        EXPECT_FALSE(adapter.isSDKLoginSuccess());
+        EXPECT_EQ(gameLogouts() - before, c.gameLogout ? 1 : 0);
+        before = gameLogouts();
+        adapter.onSwitchAccount(c.login);
+        Frame();
+        Frame();
+        EXPECT_EQ(adapter.isSDKLoginSuccess(), c.switches);
+        EXPECT_EQ(gameLogouts() - before, c.switches ? 1 : 0);
+        if (c.switches) {
+            EXPECT_EQ(adapter.getAuthInfo().Reveal(), c.authJson) << "the new account is held";
+        }
         MwsdkGameHandler::Sdk.reset();
     }
+    host::ChannelAggregator::ResetForTests();
     for (const std::string& line : logs) {
         EXPECT_EQ(line.find(kToken), std::string::npos) << line;
         EXPECT_EQ(line.find(kMd5Abc), std::string::npos) << line;
