@@ -23,11 +23,13 @@
 #include "host/anim/ModelTemplate.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/anim/SpringBone.h"
+#include "host/scene/Camera.h"
 #include "host/scene/Engine.h"
+#include "host/scene/RenderSettings.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
-#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "login/UserProxy.h"
 #include "ui/dialog/MessageBox.h"
@@ -565,11 +567,17 @@ void SelectRoleViewMediator::addShadowProjector() {
     shadowProjector = host::Handle<host::GameObject>(shadow);
 }
 
-void SelectRoleViewMediator::SetAmbientFromSky() {}
+void SelectRoleViewMediator::SetAmbientFromSky() {
+    if (host::Engine* engine = host::Engine::Current()) engine->Render().SetAmbientFromSky();
+}
 
-void SelectRoleViewMediator::EnableSpringBones(host::GameObject&) {}
+void SelectRoleViewMediator::EnableSpringBones(host::GameObject& model) {
+    for (host::SpringBone* spring : model.GetComponentsInChildren<host::SpringBone>(true)) spring->SetEnabled(true);
+}
 
-void SelectRoleViewMediator::ApplySkin(std::int32_t, std::int32_t, host::GameObject&) {}
+void SelectRoleViewMediator::ApplySkin(std::int32_t dressId, std::int32_t faceId, host::GameObject& model) {
+    SceneObjectFactory::GetSkinTexture(dressId, faceId, model);
+}
 
 void SelectRoleViewMediator::ConfigureShadow(host::GameObject&, host::GameObject&) {}
 
