@@ -4,8 +4,6 @@
 #include <exception>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
@@ -24,10 +22,11 @@
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/anim/SpringBone.h"
-#include "host/scene/Camera.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/scene/Engine.h"
 #include "host/scene/RenderSettings.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Heading.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/widgets/Template.h"
@@ -195,7 +194,7 @@ void SelectRoleViewMediator::OnViewLoaded(BaseUIView& loaded) {
     if (!SelectRoleView_) SelectRoleView_ = host::Handle<SelectRoleView>(arrived);
     SelectRoleView& view = *SelectRoleView_;
     if (!SoundUtil::IsPlayLoginSound())
-        SoundUtil::playUISound(SoundUtil::ui_sound_login, 1, AssetType::AudioClip, SoundUtil::kUIFolder);
+        SoundUtil::playUISound(SoundUtil::ui_sound_login, 1, SoundUtil::AssetType::AudioClip, SoundUtil::kUIFolder);
     view.DeclareWidgets();
     SetShown(view.Button_Back, false);
     AddListeners(view);
@@ -330,6 +329,7 @@ void SelectRoleViewMediator::CreateProfessionTemplate(const AssetObject& model) 
                          {});
     if (host::GameObject* anchor = Anchor()) made->GetTransform().SetPosition(anchor->GetTransform().Position());
     made->SetActive(false);
+    addShadowProjector();
     const int choice = choice_;
     ResourcesMgr::getInstance().getTemplateAsync(
         NewClanType::GetClanAnimatorId(CurRole->clan),
@@ -337,7 +337,6 @@ void SelectRoleViewMediator::CreateProfessionTemplate(const AssetObject& model) 
             if (choice == choice_) CreateTemplateDragedModel(controller);
         },
         AssetType::AnimatorOverrideController, true, true);
-    addShadowProjector();
 }
 
 void SelectRoleViewMediator::CreateTemplateDragedModel(const AssetObject& controller) {
@@ -430,7 +429,7 @@ void SelectRoleViewMediator::OnDragToRat(host::PointerEventData& data) {
     // About the world's up axis, whatever the model's own tilt.
     const float degrees = -data.delta.x * view->RotationRate;
     host::Transform& at = model->GetTransform();
-    at.SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * at.Rotation());
+    at.SetRotation(host::HeadingToRotation(degrees) * at.Rotation());
 }
 
 void SelectRoleViewMediator::ValueChangedSlider(float value) {

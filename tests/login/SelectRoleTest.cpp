@@ -19,9 +19,10 @@
 #include "host/bundle/Bundle.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
+#include "host/scene/Heading.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
-#include "host/scene/Camera.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/scene/RenderSettings.h"
 #include "host/anim/SpringBone.h"
 #include "login/SelectRoleView.h"
@@ -132,7 +133,11 @@ protected:
         host::GameObject* holder = scene ? scene->Find("SceneRoot/2100Camera") : nullptr;
         return holder ? holder->GetComponent<host::Camera>() : nullptr;
     }
-    static float Yaw(const host::GameObject& model) { return model.GetTransform().EulerAngles().y; }
+    // The model's heading in (-180, 180].
+    static float Yaw(const host::GameObject& model) {
+        const float heading = host::RotationToHeading(model.GetTransform().Rotation());
+        return heading > 180 ? heading - 360 : heading;
+    }
     Slider_Zad& Slider() {
         Slider_Zad* slider = View()->Slider_Delete();
         EXPECT_NE(slider, nullptr);
@@ -309,7 +314,7 @@ TEST_F(SelectRoleTest, DraggingTurnsTheModelAgainstTheHorizontalDelta) {
     host::PointerEventData horizontal;
     horizontal.delta = {10, 0};
     area.OnDrag(horizontal);
-    EXPECT_NEAR(Yaw(*model), 350, 1e-3);
+    EXPECT_NEAR(Yaw(*model), -10, 1e-3);
     View()->RotationRate = 2;
     horizontal.delta = {-5, 0};
     area.OnDrag(horizontal);
