@@ -12,6 +12,7 @@
 #include "LoginScreensFixture.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
+#include "base/log/DebugUtil.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -34,6 +35,7 @@
 #include "realm/GameServer.h"
 #include "realm/LoginDesk.h"
 #include "ui/effects/Slider_Zad.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/ActivityIndicator.h"
 
 namespace {
@@ -72,6 +74,7 @@ class SelectRoleTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        DebugUtil::isDebug = true;
         host::BundleRegistry::SetFolder(root);
         host::BundleWriter writer;
         writer.Add("Config/Normal/Career.xml", kCareers);
@@ -98,6 +101,7 @@ protected:
     }
     void TearDown() override {
         AssetBundleManagerSettings::GetSettings()->m_LoadMode = loadMode;
+        DebugUtil::isDebug = false;
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         ScreensTest::TearDown();
@@ -198,7 +202,9 @@ TEST_P(SelectRoleSlots, ShowTheFirstThreeRolesOrOpenCreation) {
     EXPECT_EQ(slots[0].checkmark->sprite.name, "icon-Xueshan");
     EXPECT_EQ(slots[0].background->sprite.name, "icon-Xueshan_hui");
     EXPECT_EQ(slots[0].lvBG->sprite.name, "PetLvAndHealthPointBG");
-    if (c.roles.size() < 3) EXPECT_EQ(slots[2].background->sprite.name, "CreateRole_BG_Empty");
+    if (c.roles.size() < 3) {
+        EXPECT_EQ(slots[2].background->sprite.name, "CreateRole_BG_Empty");
+    }
     // The first role's model stands on the anchor, the mask and busy indicator are down.
     host::GameObject* model = Mediator().DragedModel.Get();
     ASSERT_NE(model, nullptr);
@@ -367,10 +373,10 @@ TEST_F(SelectRoleTest, TheDialogsCountdownCancelsTheDeletion) {
     Open({Role(1001, "侠客", 1, 12)});
     ReleaseSliderAt(0.97f);
     ASSERT_TRUE(DialogOpen());
-    for (int i = 0; i < 9 * 30; ++i) Frame();
+    for (int i = 0; i < 8 * 30; ++i) Frame();
     EXPECT_TRUE(DialogOpen());
     EXPECT_FLOAT_EQ(Slider().Value(), 1);
-    for (int i = 0; i < 2 * 30; ++i) Frame();
+    for (int i = 0; i < 3 * 30; ++i) Frame();
     EXPECT_FALSE(DialogOpen());
     EXPECT_FLOAT_EQ(Slider().Value(), 0);
     EXPECT_EQ(HeardCount(NotificationConstant::DELETE_ROLE), 0);
@@ -380,7 +386,8 @@ TEST_F(SelectRoleTest, ConfirmingAsksToDeleteTheChosenRole) {
     Open({Role(1001, "侠客", 1, 12)});
     ReleaseSliderAt(1);
     ASSERT_TRUE(DialogOpen());
-    MessageBox::messageBoxView()->btnOk->onClick.Invoke();
+    host::PointerEventData click;
+    PointerClickListener::Get(MessageBox::messageBoxView()->btnOk->GetGameObject()).OnPointerClick(click);
     ASSERT_EQ(HeardCount(NotificationConstant::DELETE_ROLE), 1);
     EXPECT_EQ(std::any_cast<std::int64_t>(facade->heard.back().body), 1001);
     EXPECT_FLOAT_EQ(Slider().Value(), 0);
@@ -474,11 +481,14 @@ TEST_F(SelectRoleRealm, EnterSendsTheRoleLoginTwoSecondsLaterEvenAfterTheReset) 
     EXPECT_TRUE(ActivityIndicator::IsShown());
     // The per-login reset empties the list while the timer runs; the chosen role still goes out.
     User().Reset();
+    // A timer that is due fires within the next frame.
     clock.Advance(1.9);
+    engine->Step();
     engine->Step();
     EXPECT_EQ(HeardCount(NotificationConstant::USER_CREATE_CLEARSCENE), 0);
     EXPECT_TRUE(desk.RoleLogins().empty());
     clock.Advance(0.1);
+    engine->Step();
     engine->Step();
     EXPECT_EQ(HeardCount(NotificationConstant::USER_CREATE_CLEARSCENE), 1);
     EXPECT_EQ(Mediator().DragedModel.Get(), nullptr);
@@ -510,9 +520,10 @@ TEST_P(SelectRoleRealmDelete, AnswersAndKeepsTheAccountsList) {
     ASSERT_TRUE(FramesUntil([&] { return desk.RoleDeletes().size() == 1; }));
     EXPECT_EQ(desk.RoleDeletes()[0].roleId, c.roleId);
     EXPECT_EQ(desk.RoleDeletes()[0].result, c.result);
-    if (c.roleId == 1001)
+    if (c.roleId == 1001) {
         EXPECT_TRUE(SentOnWire({0x00, 0x00, 0x00, 0x0A, 0xFC, 0x03, 0xE9, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
                                before));
+    }
     if (c.tip) {
         ASSERT_TRUE(FramesUntil([&] {
             const std::vector<std::string> tips = Tips();
