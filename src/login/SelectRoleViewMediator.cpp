@@ -10,11 +10,13 @@
 #include "base/log/DebugUtil.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "camera/ShadowProjector.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DressPo.h"
 #include "core/records/NewClanType.h"
+#include "features/welfare/WelfareProxy.h"
 #include "host/anim/Animator.h"
 #include "host/anim/AnimatorController.h"
 #include "host/anim/LodGroup.h"
@@ -578,6 +580,17 @@ void SelectRoleViewMediator::ApplySkin(std::int32_t dressId, std::int32_t faceId
     SceneObjectFactory::GetSkinTexture(dressId, faceId, model);
 }
 
-void SelectRoleViewMediator::ConfigureShadow(host::GameObject&, host::GameObject&) {}
+void SelectRoleViewMediator::ConfigureShadow(host::GameObject& shadow, host::GameObject& model) {
+    ShadowProjector* projector = shadow.GetComponent<ShadowProjector>();
+    if (!projector) {
+        host::Log::Warning("SelectRoleViewMediator: the shadow template has no projector");
+        return;
+    }
+    projector->target = host::Handle<host::GameObject>(model);
+    projector->shadowfactor = kShadowFactor;
+}
 
-void SelectRoleViewMediator::ClearWelfareFlag() {}
+void SelectRoleViewMediator::ClearWelfareFlag() {
+    host::Facade* facade = host::Facade::Current();
+    if (WelfareProxy* welfare = facade ? facade->RetrieveProxy<WelfareProxy>() : nullptr) welfare->IsHaveWelfare = 0;
+}

@@ -12,6 +12,10 @@
 #include "LoginScreensFixture.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
+#include "camera/ShadowProjector.h"
+#include "features/welfare/WelfareProxy.h"
+#include "host/anim/LodGroup.h"
+#include "host/anim/ModelTemplate.h"
 #include "base/log/DebugUtil.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -94,7 +98,13 @@ protected:
         });
         for (int model : {101, 102, 103, 104, 901, 902, 903})
             AddTemplate(model, ModelJson("Model" + std::to_string(model)));
-        MakeFacade([](ScreensFacade& f) { f.RegisterProxy(std::make_unique<UserProxy>()); },
+        host::ModelTemplate::RegisterTemplateComponents();
+        ShadowProjector::RegisterTemplateComponent();
+        MakeFacade(
+            [](ScreensFacade& f) {
+                f.RegisterProxy(std::make_unique<UserProxy>());
+                f.RegisterProxy(std::make_unique<WelfareProxy>());
+            },
                    [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<SelectRoleViewMediator>()); },
                    {NotificationConstant::CREATEROLEVIEW_OPEN, NotificationConstant::DELETE_ROLE,
                     NotificationConstant::USER_CREATE_CLEARSCENE, NotificationConstant::CLOSE_LOADING_SCENE_VIEW});
@@ -256,6 +266,36 @@ TEST_F(SelectRoleTest, ChoosingAnotherRoleReplacesTheModel) {
     ASSERT_TRUE(Mediator().CurCareerPo.has_value());
     EXPECT_EQ(Mediator().CurCareerPo->name, "唐门");
     EXPECT_EQ(View()->Slots()[1].checkmark->sprite.name, "icon-Tangmen");
+}
+
+TEST_F(SelectRoleTest, StagingTurnsOffTheDetailSwitchFreesTheHairAndCastsTheShadow) {
+    AddTemplate(105, R"({"name": "Model105", "components": [{"type": "LODGroup"}],
+                         "children": [{"name": "Hair", "components": [{"type": "SpringBone", "bone": "Hair"}]}]})");
+    Open({Role(1001, "侠客", 1, 12, 105)});
+    host::GameObject* model = Mediator().DragedModel.Get();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->GetComponent<host::LodGroup>(), nullptr);
+    EXPECT_FALSE(model->GetComponent<host::LodGroup>()->IsEnabled());
+    ASSERT_NE(model->FindChild("Hair")->GetComponent<host::SpringBone>(), nullptr);
+    EXPECT_TRUE(model->FindChild("Hair")->GetComponent<host::SpringBone>()->IsEnabled());
+    host::GameObject* shadow = Mediator().shadowProjector.Get();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->Name(), "ShadowProjector");
+    const glm::vec3 above = kAnchor + glm::vec3(0, 4, 0);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(shadow->GetTransform().Position()[axis], above[axis], 1e-4);
+    const glm::quat expected = host::EulerToRotation(glm::vec3(52, 70, 100));
+    EXPECT_NEAR(std::abs(glm::dot(shadow->GetTransform().Rotation(), expected)), 1, 1e-4);
+    ShadowProjector* projector = shadow->GetComponent<ShadowProjector>();
+    ASSERT_NE(projector, nullptr);
+    EXPECT_EQ(projector->target.Get(), model);
+    EXPECT_FLOAT_EQ(projector->shadowfactor, 0.45f);
+    // A second role's staging replaces the shadow.
+    SetRoles({Role(1001, "侠客", 1, 12, 105), Role(1002, "剑客", 2, 30, 102)});
+    View()->Slots()[1].toggle->SetIsOn(true);
+    Frames(2);
+    EXPECT_EQ(Mediator().shadowProjector->GetComponent<ShadowProjector>()->target.Get(),
+              Mediator().DragedModel.Get());
+    EXPECT_EQ(engine->FindObjectsOfType<ShadowProjector>().size(), 1u);
 }
 
 TEST_F(SelectRoleTest, AMissingModelTemplateLowersTheMaskAndFreesTheSlots) {
@@ -476,18 +516,21 @@ protected:
 
 TEST_F(SelectRoleRealm, EnterSendsTheRoleLoginTwoSecondsLaterEvenAfterTheReset) {
     ASSERT_EQ(Mediator().CurRole->roleId, 1001);
+    facade->RetrieveProxy<WelfareProxy>()->IsHaveWelfare = 1;
     const std::size_t before = server.ReceivedStream().size();
     PointerClickListener::Get(View()->Button_Enter->GetGameObject()).onClick(nullptr);
     EXPECT_TRUE(ActivityIndicator::IsShown());
+    EXPECT_EQ(facade->RetrieveProxy<WelfareProxy>()->IsHaveWelfare, 0);
     // The per-login reset empties the list while the timer runs; the chosen role still goes out.
     User().Reset();
-    // A timer that is due fires within the next frame.
-    clock.Advance(1.9);
+    // A timer that is due fires within the next frame; the frames' time is a float, so the last
+    // step goes a little past the 2.0 s.
+    clock.Advance(1.95);
     engine->Step();
     engine->Step();
     EXPECT_EQ(HeardCount(NotificationConstant::USER_CREATE_CLEARSCENE), 0);
     EXPECT_TRUE(desk.RoleLogins().empty());
-    clock.Advance(0.1);
+    clock.Advance(0.06);
     engine->Step();
     engine->Step();
     EXPECT_EQ(HeardCount(NotificationConstant::USER_CREATE_CLEARSCENE), 1);
