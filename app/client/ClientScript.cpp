@@ -96,9 +96,10 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 const double until = engine.RealtimeSinceStartup() + step.seconds;
                 const std::string path = step.path;
                 const std::string text = step.text;
-                co_await host::WaitUntil([path, text, until, &engine] {
+                auto shown = [path, text, until, &engine] {
                     return Shows(path, text) || engine.RealtimeSinceStartup() >= until;
-                });
+                };
+                co_await host::WaitUntil(shown);
                 if (!Shows(path, text)) {
                     Fail(*state, step,
                          "waited " + std::to_string(step.seconds) + " s for " + path + " to show " + text);
