@@ -7,7 +7,7 @@
 
 namespace {
 constexpr const char* kSlotPaths[SelectRoleView::kSlotCount] = {"LeftGrid/Toggle01", "LeftGrid/Toggle02",
-                                                                 "LeftGrid/Toggle03"};
+                                                                "LeftGrid/Toggle03"};
 }  // namespace
 
 std::array<SelectRoleView::Slot, SelectRoleView::kSlotCount>& SelectRoleView::Slots() {
@@ -46,7 +46,8 @@ Slider_Zad* SelectRoleView::Slider_Delete() {
     }
     if (!slider->handleRect)
         if (host::GameObject* handle = object->FindChild("Handle Slide Area/Handle"))
-            slider->handleRect = host::Handle<host::RectTransform>(handle->GetOrAddComponent<host::RectTransform>());
+            slider->handleRect =
+                host::Handle<host::RectTransform>(handle->GetOrAddComponent<host::RectTransform>());
     return slider;
 }
 

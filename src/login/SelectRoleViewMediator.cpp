@@ -21,16 +21,16 @@
 #include "host/anim/AnimatorController.h"
 #include "host/anim/LodGroup.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/anim/SpringBone.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
-#include "host/anim/SpringBone.h"
-#include "host/widgets/RenderTexture.h"
 #include "host/scene/Engine.h"
-#include "host/scene/RenderSettings.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Heading.h"
+#include "host/scene/RenderSettings.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "login/UserProxy.h"
 #include "ui/dialog/MessageBox.h"
@@ -93,7 +93,8 @@ SelectRoleViewMediator::~SelectRoleViewMediator() {
 
 host::InterestTable<SelectRoleViewMediator> SelectRoleViewMediator::Interests() {
     return {
-        {NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI, &SelectRoleViewMediator::OnEnterSelectOrCreate},
+        {NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI,
+         &SelectRoleViewMediator::OnEnterSelectOrCreate},
         {NotificationConstant::CREATEROLEVIEW_BACK, &SelectRoleViewMediator::OnCreateRoleBack},
         {NotificationConstant::SELECTROLEVIEW_DELETE, &SelectRoleViewMediator::OnDelete},
         {NotificationConstant::SELECTROLEVIEW_OPEN, &SelectRoleViewMediator::OnOpen},
@@ -151,7 +152,8 @@ void SelectRoleViewMediator::ShowView() {
     }
     host::SceneManager& scenes = engine->Scenes();
     if (sceneLoadedId_ != 0) scenes.RemoveCallback(sceneLoadedId_);
-    sceneLoadedId_ = scenes.AddSceneLoaded([this](host::Scene& scene, host::LoadSceneMode) { OnSceneLoaded(scene); });
+    sceneLoadedId_ =
+        scenes.AddSceneLoaded([this](host::Scene& scene, host::LoadSceneMode) { OnSceneLoaded(scene); });
     if (!scenes.LoadSceneAsync(kScene, host::LoadSceneMode::Single)) {
         // Without the scene the screen still opens, so the player can go on.
         scenes.RemoveCallback(sceneLoadedId_);
@@ -196,7 +198,8 @@ void SelectRoleViewMediator::OnViewLoaded(BaseUIView& loaded) {
     if (!SelectRoleView_) SelectRoleView_ = host::Handle<SelectRoleView>(arrived);
     SelectRoleView& view = *SelectRoleView_;
     if (!SoundUtil::IsPlayLoginSound())
-        SoundUtil::playUISound(SoundUtil::ui_sound_login, 1, SoundUtil::AssetType::AudioClip, SoundUtil::kUIFolder);
+        SoundUtil::playUISound(SoundUtil::ui_sound_login, 1, SoundUtil::AssetType::AudioClip,
+                               SoundUtil::kUIFolder);
     view.DeclareWidgets();
     SetShown(view.Button_Back, false);
     AddListeners(view);
@@ -280,7 +283,8 @@ std::int32_t SelectRoleViewMediator::ModelKey(const RoleBriefVO& role, const Car
     bool ownLook = AssetBundleManagerSettings::LoadMode() != AssetBundleLoadMode::Server;
     if (!ownLook) {
         const DressPo* dress = StaticDataManager::Instance().GetStaticData<DressPo>(role.DressBodyID);
-        ownLook = dress && AssetBundleManager::IsAssetBundleDownloaded("dress_texture_bundle_" + dress->textureid);
+        ownLook =
+            dress && AssetBundleManager::IsAssetBundleDownloaded("dress_texture_bundle_" + dress->textureid);
     }
     if (ownLook || !career) return CharacterMgr::ParseAvatarAndDressId(role.BodyID, role.DressBodyID);
     return career->defaultModel;
@@ -327,9 +331,10 @@ void SelectRoleViewMediator::CreateProfessionTemplate(const AssetObject& model) 
     DestroyModel();
     DragedModel = host::Handle<host::GameObject>(*made);
     if (auto* lod = made->GetComponentInChildren<host::LodGroup>(true)) lod->SetEnabled(false);
-    Util_ZAD::bindWeapon(*made, CharacterMgr::ParseAvatarAndDressId(CurRole->WeaponID, CurRole->DressWeaponID),
-                         {});
-    if (host::GameObject* anchor = Anchor()) made->GetTransform().SetPosition(anchor->GetTransform().Position());
+    Util_ZAD::bindWeapon(*made,
+                         CharacterMgr::ParseAvatarAndDressId(CurRole->WeaponID, CurRole->DressWeaponID), {});
+    if (host::GameObject* anchor = Anchor())
+        made->GetTransform().SetPosition(anchor->GetTransform().Position());
     made->SetActive(false);
     addShadowProjector();
     const int choice = choice_;
@@ -345,7 +350,8 @@ void SelectRoleViewMediator::CreateTemplateDragedModel(const AssetObject& contro
     host::GameObject* model = DragedModel.Get();
     if (!model) return;
     std::string error;
-    const auto clips = controller ? host::ModelTemplate::ParseOverride(controller->text, error) : std::nullopt;
+    const auto clips =
+        controller ? host::ModelTemplate::ParseOverride(controller->text, error) : std::nullopt;
     if (clips) {
         auto* animator = model->GetComponentInChildren<host::Animator>(true);
         if (animator && animator->RuntimeController()) {
@@ -414,8 +420,8 @@ void SelectRoleViewMediator::InitRoleIcon(SelectRoleView::Slot& slot, const Role
     if (slot.lvBG) {
         SetShown(slot.lvBG, true);
         SetSprite(slot.lvBG,
-                  KitLite::GetPicByAtlas(kLevelAtlas, KitLite::IsLevelOver(role.roleLv) ? "levelcbg"
-                                                                                        : "PetLvAndHealthPointBG"));
+                  KitLite::GetPicByAtlas(
+                      kLevelAtlas, KitLite::IsLevelOver(role.roleLv) ? "levelcbg" : "PetLvAndHealthPointBG"));
     }
     if (slot.toggle) slot.toggle->GetGameObject().SetName(std::to_string(role.roleId));
 }
@@ -459,10 +465,11 @@ void SelectRoleViewMediator::OnEndDrag(host::PointerEventData&) {
         level = KitLite::GetLevelString(CurRole->roleLv, true);
     }
     if (CurCareerPo) career = CurCareerPo->name;
-    MessageBox::Show("", FormatText(LocalizationText::GetText("SELECTROLE_DELETE"), {name, career, level}),
-                     [this] { OnClickBtn_Tips_Config(); }, MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
-                     [this] { OnClickBtn_Tips_Cancel(); }, [this] { OnClickBtn_Tips_Cancel(); }, kDeleteCountdown,
-                     "确认", "取消", CanvasLayerOption::Overlay, false);
+    MessageBox::Show(
+        "", FormatText(LocalizationText::GetText("SELECTROLE_DELETE"), {name, career, level}),
+        [this] { OnClickBtn_Tips_Config(); }, MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
+        [this] { OnClickBtn_Tips_Cancel(); }, [this] { OnClickBtn_Tips_Cancel(); }, kDeleteCountdown, "确认",
+        "取消", CanvasLayerOption::Overlay, false);
 }
 
 void SelectRoleViewMediator::OnClickBtn_Tips_Config() {
@@ -496,7 +503,8 @@ void SelectRoleViewMediator::OnClickBtn_Enter() {
     ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
     ClearWelfareFlag();
     if (enterTimer_) enterTimer_->Cancel();
-    enterTimer_ = EasyTimer::Start(kEnterDelay, [this] { EnterGame(); }, {}, false, false);
+    enterTimer_ = EasyTimer::Start(
+        kEnterDelay, [this] { EnterGame(); }, {}, false, false);
 }
 
 void SelectRoleViewMediator::EnterGame() {
@@ -573,7 +581,8 @@ void SelectRoleViewMediator::SetAmbientFromSky() {
 }
 
 void SelectRoleViewMediator::EnableSpringBones(host::GameObject& model) {
-    for (host::SpringBone* spring : model.GetComponentsInChildren<host::SpringBone>(true)) spring->SetEnabled(true);
+    for (host::SpringBone* spring : model.GetComponentsInChildren<host::SpringBone>(true))
+        spring->SetEnabled(true);
 }
 
 void SelectRoleViewMediator::ApplySkin(std::int32_t dressId, std::int32_t faceId, host::GameObject& model) {
@@ -592,5 +601,6 @@ void SelectRoleViewMediator::ConfigureShadow(host::GameObject& shadow, host::Gam
 
 void SelectRoleViewMediator::ClearWelfareFlag() {
     host::Facade* facade = host::Facade::Current();
-    if (WelfareProxy* welfare = facade ? facade->RetrieveProxy<WelfareProxy>() : nullptr) welfare->IsHaveWelfare = 0;
+    if (WelfareProxy* welfare = facade ? facade->RetrieveProxy<WelfareProxy>() : nullptr)
+        welfare->IsHaveWelfare = 0;
 }

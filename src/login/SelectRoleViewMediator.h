@@ -36,7 +36,7 @@ public:
     static constexpr const char* kScene = "2100";
     static constexpr const char* kEmptyScene = "Nothing";
     static constexpr const char* kAnchorName = "coordinaterole";
-    static constexpr const char* kShadowTemplate = "Prefab/ShadowProjector";
+    static constexpr const char* kShadowTemplate = "Template/ShadowProjector";
     static constexpr float kShadowFactor = 0.45f;
     static constexpr const char* kLevelAtlas = "main_ui";
     // The slider counts as slid through from here.

@@ -12,24 +12,24 @@
 #include "LoginScreensFixture.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
-#include "camera/ShadowProjector.h"
-#include "features/welfare/WelfareProxy.h"
-#include "host/anim/LodGroup.h"
-#include "host/anim/ModelTemplate.h"
 #include "base/log/DebugUtil.h"
+#include "camera/ShadowProjector.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/welfare/WelfareProxy.h"
+#include "host/anim/LodGroup.h"
+#include "host/anim/ModelTemplate.h"
+#include "host/anim/SpringBone.h"
 #include "host/bundle/Bundle.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Heading.h"
+#include "host/scene/RenderSettings.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/widgets/RenderTexture.h"
-#include "host/scene/RenderSettings.h"
-#include "host/anim/SpringBone.h"
 #include "login/SelectRoleView.h"
 #include "login/SelectRoleViewMediator.h"
 #include "login/UserMessage.h"
@@ -105,9 +105,9 @@ protected:
                 f.RegisterProxy(std::make_unique<UserProxy>());
                 f.RegisterProxy(std::make_unique<WelfareProxy>());
             },
-                   [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<SelectRoleViewMediator>()); },
-                   {NotificationConstant::CREATEROLEVIEW_OPEN, NotificationConstant::DELETE_ROLE,
-                    NotificationConstant::USER_CREATE_CLEARSCENE, NotificationConstant::CLOSE_LOADING_SCENE_VIEW});
+            [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<SelectRoleViewMediator>()); },
+            {NotificationConstant::CREATEROLEVIEW_OPEN, NotificationConstant::DELETE_ROLE,
+             NotificationConstant::USER_CREATE_CLEARSCENE, NotificationConstant::CLOSE_LOADING_SCENE_VIEW});
     }
     void TearDown() override {
         AssetBundleManagerSettings::GetSettings()->m_LoadMode = loadMode;
@@ -232,15 +232,14 @@ TEST_P(SelectRoleSlots, ShowTheFirstThreeRolesOrOpenCreation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, SelectRoleSlots,
-    testing::Values(
-        RolesCase{"none", {}, {}},
-        RolesCase{"one",
-                  {Role(1001, "侠客", 1, 12)},
-                  {{"1001", "侠客", "12"}, {"empty", "", ""}, {"empty", "", ""}}},
-        RolesCase{"four",
-                  {Role(1001, "侠客", 1, 12), Role(1002, "剑客", 2, 30, 102), Role(1003, "刀客", 3, 7, 103),
-                   Role(1004, "隐者", 1, 1, 104)},
-                  {{"1001", "侠客", "12"}, {"1002", "剑客", "30"}, {"1003", "刀客", "7"}}}),
+    testing::Values(RolesCase{"none", {}, {}},
+                    RolesCase{"one",
+                              {Role(1001, "侠客", 1, 12)},
+                              {{"1001", "侠客", "12"}, {"empty", "", ""}, {"empty", "", ""}}},
+                    RolesCase{"four",
+                              {Role(1001, "侠客", 1, 12), Role(1002, "剑客", 2, 30, 102),
+                               Role(1003, "刀客", 3, 7, 103), Role(1004, "隐者", 1, 1, 104)},
+                              {{"1001", "侠客", "12"}, {"1002", "剑客", "30"}, {"1003", "刀客", "7"}}}),
     [](const testing::TestParamInfo<RolesCase>& info) { return std::string(info.param.label); });
 
 TEST_F(SelectRoleTest, AnEmptySlotOpensCreation) {
@@ -282,7 +281,8 @@ TEST_F(SelectRoleTest, StagingTurnsOffTheDetailSwitchFreesTheHairAndCastsTheShad
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->Name(), "ShadowProjector");
     const glm::vec3 above = kAnchor + glm::vec3(0, 4, 0);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(shadow->GetTransform().Position()[axis], above[axis], 1e-4);
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(shadow->GetTransform().Position()[axis], above[axis], 1e-4);
     const glm::quat expected = host::EulerToRotation(glm::vec3(52, 70, 100));
     EXPECT_NEAR(std::abs(glm::dot(shadow->GetTransform().Rotation(), expected)), 1, 1e-4);
     ShadowProjector* projector = shadow->GetComponent<ShadowProjector>();
@@ -537,8 +537,8 @@ TEST_F(SelectRoleRealm, EnterSendsTheRoleLoginTwoSecondsLaterEvenAfterTheReset) 
     EXPECT_EQ(Mediator().DragedModel.Get(), nullptr);
     EXPECT_TRUE(View()->Image_Mask->GetGameObject().ActiveSelf());
     ASSERT_TRUE(FramesUntil([this] { return !desk.RoleLogins().empty(); }));
-    EXPECT_TRUE(SentOnWire({0x00, 0x00, 0x00, 0x0F, 0xEA, 0x03, 0xE9, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                            0x03, 0x00, 0x74, 0x6F, 0x6B},
+    EXPECT_TRUE(SentOnWire({0x00, 0x00, 0x00, 0x0F, 0xEA, 0x03, 0xE9, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00,
+                            0x00, 0x03, 0x00, 0x74, 0x6F, 0x6B},
                            before));
     EXPECT_EQ(desk.RoleLogins()[0].roleId, 1001);
     EXPECT_EQ(desk.RoleLogins()[0].result, realm::LoginDesk::kAccepted);
@@ -564,8 +564,8 @@ TEST_P(SelectRoleRealmDelete, AnswersAndKeepsTheAccountsList) {
     EXPECT_EQ(desk.RoleDeletes()[0].roleId, c.roleId);
     EXPECT_EQ(desk.RoleDeletes()[0].result, c.result);
     if (c.roleId == 1001) {
-        EXPECT_TRUE(SentOnWire({0x00, 0x00, 0x00, 0x0A, 0xFC, 0x03, 0xE9, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
-                               before));
+        EXPECT_TRUE(SentOnWire(
+            {0x00, 0x00, 0x00, 0x0A, 0xFC, 0x03, 0xE9, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, before));
     }
     if (c.tip) {
         ASSERT_TRUE(FramesUntil([&] {
@@ -581,15 +581,17 @@ TEST_P(SelectRoleRealmDelete, AnswersAndKeepsTheAccountsList) {
     // The realm's own list, as the role list answers it; the selection opens again with it.
     const int staged = HeardCount(NotificationConstant::CLOSE_LOADING_SCENE_VIEW);
     NetMgr::Instance().SendRequest(realm::LoginDesk::kRoleLogoff, {});
-    ASSERT_TRUE(FramesUntil([&] { return HeardCount(NotificationConstant::CLOSE_LOADING_SCENE_VIEW) > staged; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return HeardCount(NotificationConstant::CLOSE_LOADING_SCENE_VIEW) > staged; }));
     EXPECT_EQ(RolesHeld(), c.rolesLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deletes, SelectRoleRealmDelete,
-    testing::Values(DeleteCase{"ownRole", 1001, false, 1, 1, nullptr},
-                    DeleteCase{"online", 1001, true, 2, 2, "角色在线,无法删除角色！"},
-                    DeleteCase{"unknown", 4040, false, 3, 2, "删除角色失败！"}),
-    [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Deletes, SelectRoleRealmDelete,
+                         testing::Values(DeleteCase{"ownRole", 1001, false, 1, 1, nullptr},
+                                         DeleteCase{"online", 1001, true, 2, 2, "角色在线,无法删除角色！"},
+                                         DeleteCase{"unknown", 4040, false, 3, 2, "删除角色失败！"}),
+                         [](const testing::TestParamInfo<DeleteCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 }  // namespace
