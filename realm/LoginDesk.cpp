@@ -298,6 +298,62 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
     if (then) then(server, account, request.roleId);
 }
 
+void LoginDesk::MarkRoleOnline(std::int64_t roleId, bool online) {
+    std::lock_guard lock(mutex_);
+    if (online) {
+        onlineRoles_.insert(roleId);
+    } else {
+        onlineRoles_.erase(roleId);
+    }
+}
+
+std::vector<LoginDesk::RoleDeleteRequest> LoginDesk::RoleDeletes() const {
+    std::lock_guard lock(mutex_);
+    return roleDeletes_;
+}
+
+std::optional<LoginDesk::RoleDeleteRequest> LoginDesk::ParseRoleDelete(const Bytes& payload) {
+    if (CommandIdOf(payload) != kRoleRemove || payload.size() < 2 + 8) return std::nullopt;
+    RoleDeleteRequest request;
+    std::uint64_t role = 0;
+    for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
+    request.roleId = static_cast<std::int64_t>(role);
+    return request;
+}
+
+// A role of the account logged in on this desk is dropped from it, unless a test marked it
+// online; a cut-short request is not answered.
+void LoginDesk::OnRoleDelete(GameServer& server, const Bytes& payload) {
+    const std::optional<RoleDeleteRequest> parsed = ParseRoleDelete(payload);
+    RoleDeleteRequest request = parsed.value_or(RoleDeleteRequest{});
+    std::optional<Bytes> raw;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = rawReplies_.find(kRoleRemove); it != rawReplies_.end() && !it->second.empty()) {
+            raw = std::move(it->second.front());
+            it->second.pop_front();
+        } else if (parsed) {
+            const auto found = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+            std::uint8_t result = kDeleteFailed;
+            if (onlineRoles_.contains(request.roleId)) {
+                result = kDeleteOnline;
+            } else if (found != accounts_.end() &&
+                       std::erase_if(found->second.roles, [&](const RoleBrief& brief) {
+                           return brief.roleId == request.roleId;
+                       }) > 0) {
+                result = kAccepted;
+            }
+            request.result = result;
+        }
+        roleDeletes_.push_back(request);
+    }
+    if (raw) {
+        server.SendRaw(*raw);
+    } else if (request.result) {
+        server.Send(RoleDeleteAnswer(*request.result, request.roleId));
+    }
+}
+
 void LoginDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
@@ -349,6 +405,7 @@ std::uint8_t LoginDesk::Check(const LoginRequest& request) const {
 void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (id == kRoleLogin) return OnRoleLogin(server, payload);
+    if (id == kRoleRemove) return OnRoleDelete(server, payload);
     if (id != kAccountLogin && id != kTokenLogin && id != kSuperLogin && id != kRoleLogoff) return;
     std::vector<Bytes> sends;
     bool raw = false;
@@ -421,6 +478,10 @@ Bytes LoginDesk::RoleList(const std::vector<RoleBrief>& roles) {
     Bytes body;
     AppendBriefs(body, roles);
     return Payload(kRoleLogoff, body);
+}
+
+Bytes LoginDesk::RoleDeleteAnswer(std::uint8_t result, std::int64_t roleId) {
+    return Payload(kRoleRemove, Concat({{result}, Int64LE(roleId)}));
 }
 
 Bytes LoginDesk::BanNotice(std::uint8_t type, std::uint32_t endSeconds) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,17 @@ struct Account {
 // The game server's login desk: answers the account logins 1006 (account or sign-in token), 1040
 // (token of the auth service) and 1028 (super login, only when allowed) with the account answer
 // 1006, queues the account first when told (1008), answers the role login 1002 of one of the
-// logged-in account's roles with the login's token, and the role logoff 1011 with the account's
-// role list. A token is accepted only when the realm issued it for that account;
-// otherwise the answer is result 5. Tests script results, the queue and raw replies.
+// logged-in account's roles with the login's token, the role logoff 1011 with the account's role
+// list, and the deletion 1020 of one of its roles. A token is accepted only when the realm issued
+// it for that account; otherwise the answer is result 5. Tests script results, the queue and raw
+// replies.
 class LoginDesk {
 public:
     static constexpr std::int32_t kRoleLogin = 1002;
     static constexpr std::int32_t kAccountLogin = 1006;
     static constexpr std::int32_t kQueue = 1008;
     static constexpr std::int32_t kRoleLogoff = 1011;
+    static constexpr std::int32_t kRoleRemove = 1020;
     static constexpr std::int32_t kSuperLogin = 1028;
     static constexpr std::int32_t kBanNotice = 1030;
     static constexpr std::int32_t kTokenLogin = 1040;
@@ -59,6 +62,9 @@ public:
     static constexpr std::uint8_t kTokenRefused = 5;
     // The role login's refusal of a role or token that does not match ("already online").
     static constexpr std::uint8_t kRoleRefused = 2;
+    // The deletion's answers besides kAccepted: the role is online, or it is no role of the account.
+    static constexpr std::uint8_t kDeleteOnline = 2;
+    static constexpr std::uint8_t kDeleteFailed = 3;
 
     // What the desk read of one login request, and what it answered.
     struct LoginRequest {
@@ -79,6 +85,11 @@ public:
         std::int64_t roleId = 0;
         std::string token{};
         std::optional<std::uint8_t> result{};
+    };
+    // What the desk read of one role deletion (1020), and what it answered.
+    struct RoleDeleteRequest {
+        std::int64_t roleId = 0;
+        std::optional<std::uint8_t> result{};  // none when cut short
     };
     // Runs on the server's reader thread after an accepted role login was answered, so that the
     // role's own messages can follow the answer.
@@ -120,16 +131,20 @@ public:
     // The server id an accepted role login answers (1 by default).
     void SetRoleServerId(std::uint32_t serverId);
     void OnRoleLoggedIn(RoleLoggedIn callback);
+    // A role marked online cannot be deleted (1020 answers 2).
+    void MarkRoleOnline(std::int64_t roleId, bool online = true);
 
     void AttachTo(GameServer& server);
 
     std::vector<LoginRequest> Requests() const;
     std::vector<RoleLoginRequest> RoleLogins() const;
+    std::vector<RoleDeleteRequest> RoleDeletes() const;
 
     // A login request read from a payload (command id included); none when it is not one or is
     // cut short.
     static std::optional<LoginRequest> Parse(const Bytes& payload);
     static std::optional<RoleLoginRequest> ParseRoleLogin(const Bytes& payload);
+    static std::optional<RoleDeleteRequest> ParseRoleDelete(const Bytes& payload);
 
     // Payloads (command id included) of the server's messages.
     static Bytes AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,
@@ -139,10 +154,13 @@ public:
     static Bytes RoleLoginAnswer(std::uint8_t result, std::uint32_t serverId);
     static Bytes RoleList(const std::vector<RoleBrief>& roles);
     static Bytes BanNotice(std::uint8_t type, std::uint32_t endSeconds);
+    // 1020: the result and the role id.
+    static Bytes RoleDeleteAnswer(std::uint8_t result, std::int64_t roleId);
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
     void OnRoleLogin(GameServer& server, const Bytes& payload);
+    void OnRoleDelete(GameServer& server, const Bytes& payload);
     std::uint8_t Check(const LoginRequest& request) const;
     void OpenAccount(const std::string& iuid);
 
@@ -165,6 +183,8 @@ private:
     RoleLoggedIn roleLoggedIn_;
     std::vector<RoleLoginRequest> roleLogins_;
     std::vector<LoginRequest> requests_;
+    std::set<std::int64_t> onlineRoles_;
+    std::vector<RoleDeleteRequest> roleDeletes_;
 };
 
 }  // namespace realm

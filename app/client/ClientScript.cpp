@@ -8,6 +8,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/UiDriver.h"
 
 namespace {
@@ -43,6 +44,20 @@ bool Live(const std::string& path) {
     return object && object->ActiveInHierarchy();
 }
 
+// Whether the object at the path, or one below it, is active and shows the text.
+bool Shows(const host::GameObject& object, const std::string& text) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (const auto* shown = object.GetComponent<host::Text>(); shown && shown->text == text) return true;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (Shows(object.GetChild(i), text)) return true;
+    return false;
+}
+
+bool Shows(const std::string& path, const std::string& text) {
+    const host::GameObject* object = host::GameObject::Find(path);
+    return object && Shows(*object, text);
+}
+
 std::string Where(const ScriptStep& step) { return "script line " + std::to_string(step.line) + ": "; }
 
 void Fail(ScriptRunner::State& state, const ScriptStep& step, const std::string& why) {
@@ -74,6 +89,23 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     Fail(*state, step, "waited " + std::to_string(step.seconds) + " s for " + path);
                     co_return;
                 }
+                break;
+            }
+            case ScriptStep::Kind::Expect: {
+                host::Engine& engine = host::Engine::Require();
+                const double until = engine.RealtimeSinceStartup() + step.seconds;
+                const std::string path = step.path;
+                const std::string text = step.text;
+                auto shown = [path, text, until, &engine] {
+                    return Shows(path, text) || engine.RealtimeSinceStartup() >= until;
+                };
+                co_await host::WaitUntil(shown);
+                if (!Shows(path, text)) {
+                    Fail(*state, step,
+                         "waited " + std::to_string(step.seconds) + " s for " + path + " to show " + text);
+                    co_return;
+                }
+                host::UserLines::Say(Where(step) + "done");
                 break;
             }
             case ScriptStep::Kind::Click:
@@ -124,6 +156,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.seconds = kDefaultWait;
             if (words.size() == 3 && (!Number(words[2], step.seconds) || step.seconds < 0))
                 return bad("wait needs a number of seconds, not '" + words[2] + "'");
+        } else if (command == "expect") {
+            if (words.size() < 3) return bad("expect PATH TEXT");
+            step.kind = ScriptStep::Kind::Expect;
+            step.path = words[1];
+            step.text = RestAfterTwoWords(line);
+            step.seconds = kDefaultWait;
         } else if (command == "click") {
             if (words.size() != 2) return bad("click PATH");
             step.kind = ScriptStep::Kind::Click;

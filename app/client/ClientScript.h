@@ -7,13 +7,15 @@
 
 // The input script of a run: one step a line, run in order, each after the last has finished.
 //   wait PATH [S]      until an active object is at PATH (at most S seconds, 30 by default)
+//   expect PATH TEXT   until the active object at PATH, or an active one below it, shows the text
+//                      (the rest of the line; at most 30 seconds)
 //   click PATH         a click at the centre of the widget, through the hit test
 //   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   sleep S            S seconds of game time
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
-    enum class Kind { Wait, Click, Type, Drag, Sleep };
+    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep };
     int line = 0;
     Kind kind = Kind::Sleep;
     std::string path;

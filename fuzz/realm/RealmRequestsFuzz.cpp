@@ -1,4 +1,4 @@
-// What the realm reads of its clients: login payloads (command id first) and form bodies. The
+// What the realm reads of its clients: login and role payloads (command id first) and form bodies. The
 // first byte picks the reader; no crash, no sanitizer report, and a login read back is complete.
 
 #include <cstddef>
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto login = realm::LoginDesk::Parse(rest))
             sink += login->iuid.size() + login->token.size();
         if (const auto role = realm::LoginDesk::ParseRoleLogin(rest)) sink += role->token.size();
+        if (const auto removal = realm::LoginDesk::ParseRoleDelete(rest)) sink += removal->roleId != 0;
     } else {
         const std::string_view body(reinterpret_cast<const char*>(rest.data()), rest.size());
         for (const auto& [name, value] : realm::FormFields(body)) sink += name.size() + value.size();

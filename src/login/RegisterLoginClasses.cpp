@@ -17,6 +17,7 @@
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
 #include "login/RootLoginMediator.h"
+#include "login/SelectRoleViewMediator.h"
 #include "login/ServerListMediator.h"
 #include "login/ULVTempUserSystem.h"
 #include "login/UserMessage.h"
@@ -44,7 +45,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
     {"CreateRoleViewMediator", kNone},
-    {"SelectRoleViewMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
     {"PinchthefaceMediator", kModel},
 };
@@ -76,6 +76,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<YSDKLoginMediator>();
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
+    catalog.AddMediator<SelectRoleViewMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +31,9 @@ class LoginCommand : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(testing::TempDir()) / (std::string("login_command_") + info->name());
+        // The process id keeps runs of other build trees on the machine out of this folder.
+        dir = fs::path(testing::TempDir()) /
+              (std::string("login_command_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
@@ -168,6 +172,36 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
     Script("wait A 3\nhop B\n");
     EXPECT_EQ(RunClient({"--script", (dir / "player.script").string()}, out, err), 2);
     EXPECT_NE(err.find("script line 2: unknown step 'hop'"), std::string::npos) << err;
+    Script("expect A\n");
+    EXPECT_EQ(RunClient({"--script", (dir / "player.script").string()}, out, err), 2);
+    EXPECT_NE(err.find("script line 1: expect PATH TEXT"), std::string::npos) << err;
+}
+
+TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
+    // The demo account's first role stands where the second demo run expects the created one.
+    std::string script = ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+    const std::string created = "侠客";
+    ASSERT_NE(script.find(created), std::string::npos);
+    script.replace(script.find(created), created.size(), "逍遥子");
+    Script(script);
+    std::string out, err;
+    int code =
+        RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "20", "--log"}, out, err);
+    ASSERT_EQ(code, 0) << out << err;
+    EXPECT_NE(err.find("script line 9: done"), std::string::npos) << err;
+    EXPECT_NE(err.find("script line 12: done"), std::string::npos) << err;
+    EXPECT_NE(err.find("响应 登录成功 result:1"), std::string::npos) << err;
+
+    // Without the last tap the selection stays, and the dump shows its slots.
+    const std::string enter = "click UIRoot/CanvasLayers/Game/SelectRoleView/Button_Enter";
+    ASSERT_NE(script.rfind(enter), std::string::npos);
+    Script(script.substr(0, script.rfind(enter)));
+    fs::remove_all(dir / "data");
+    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out, err);
+    ASSERT_EQ(code, 0) << out << err;
+    for (const char* shown : {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
+                              "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
+        EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <any>
 #include <chrono>
 #include <filesystem>
@@ -87,7 +89,8 @@ protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = fs::path(testing::TempDir()) /
-               (std::string("screens_") + info->test_suite_name() + "_" + info->name());
+               (std::string("screens_") + info->test_suite_name() + "_" + info->name() + "_" +
+                std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
         TestReset::All();
