@@ -7,6 +7,7 @@
 #include "assets/QOVStartup.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "camera/ShadowProjector.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
@@ -245,6 +246,9 @@ void CreateRoleViewMediator::PlaceShadow() {
     }
     host::GameObject* shadow = shadowProjector.Get();
     if (!shadow) return;
+    ShadowProjector& projector = shadow->GetOrAddComponent<ShadowProjector>();
+    projector.target = at;
+    projector.shadowfactor = kShadowFactor;
     shadow->GetTransform().SetPosition(at->GetTransform().Position() + glm::vec3(0, kShadowHeight, 0));
     const int yaw = curCareer >= 1 && curCareer <= 6 ? shadowDirectionList[static_cast<std::size_t>(curCareer - 1)] : 0;
     shadow->GetTransform().SetEulerAngles({52, static_cast<float>(yaw), 100});

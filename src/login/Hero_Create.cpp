@@ -1,9 +1,6 @@
 #include "login/Hero_Create.h"
 
-#if __has_include("camera/EffectController.h")
 #include "camera/EffectController.h"
-#define HAVE_EFFECTS 1
-#endif
 #include "core/data/StaticDataManager.h"
 #include "core/records/CareerPo.h"
 #include "host/scene/GameObject.h"
@@ -19,9 +16,8 @@ void Hero_Create::InitList(int clan) {
 
 void Hero_Create::PlayEffect(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= List_Effect.size()) return;
-#ifdef HAVE_EFFECTS
-    EffectController::playRoleEffect1(List_Effect[static_cast<std::size_t>(index)], GetGameObject(), true, 1, 0);
-#endif
+    if (EffectController* effects = EffectController::instance())
+        effects->playRoleEffect1(List_Effect[static_cast<std::size_t>(index)], &GetGameObject(), true, 1, 0);
 }
 
 void Hero_Create::OnAnimationEvent(const host::AnimationEvent& event) {

@@ -23,6 +23,8 @@
 #include "host/scene/RenderSettings.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "camera/EffectController.h"
+#include "camera/ShadowProjector.h"
 #include "login/CreateRoleDataVO.h"
 #include "login/CreateRoleViewMediator.h"
 #include "login/Hero_Create.h"
@@ -63,6 +65,9 @@ protected:
         ScreensTest::SetUp();
         DebugUtil::isDebug = true;
         host::ModelTemplate::RegisterTemplateComponents();
+        ShadowProjector::RegisterTemplateComponent();
+        EffectController::CreateKept();
+        CacheModel(4001, R"({"name": "ShowEffect4001"})");
         tablesFolder = root / "tables";
         fs::create_directories(tablesFolder);
         WriteTables({});
@@ -188,6 +193,17 @@ TEST_F(CreateRoleTest, OpensOnClanOneInItsSceneAndShowsOneSecondAfterTheModelSta
     EXPECT_NEAR(light.AmbientLight().b, 0.7720588f, 1e-6);
     ASSERT_TRUE(Mediator().Anchor());
     EXPECT_TRUE(Mediator().Anchor()->ActiveSelf());
+    ASSERT_TRUE(Mediator().Shadow());
+    host::GameObject& shadow = *Mediator().Shadow();
+    EXPECT_EQ(shadow.Name(), "ShadowProjector");
+    EXPECT_EQ(shadow.GetTransform().Position(), glm::vec3(1.5f, 4, 3));
+    const glm::vec3 euler = shadow.GetTransform().EulerAngles();
+    EXPECT_NEAR(euler.x, 52, 1e-3);
+    EXPECT_NEAR(euler.y, 70, 1e-3);
+    EXPECT_NEAR(euler.z, 100, 1e-3);
+    ASSERT_TRUE(shadow.GetComponent<ShadowProjector>());
+    EXPECT_EQ(shadow.GetComponent<ShadowProjector>()->target.Get(), Mediator().Anchor());
+    EXPECT_FLOAT_EQ(shadow.GetComponent<ShadowProjector>()->shadowfactor, 0.45f);
     CreateRoleView& v = View();
     EXPECT_EQ(v.Text_Profession->text, "雪山");
     EXPECT_EQ(v.Text_Characteristic->text, "剑法凌厉，攻守兼备");
@@ -219,6 +235,10 @@ TEST_F(CreateRoleTest, OpensOnClanOneInItsSceneAndShowsOneSecondAfterTheModelSta
     Frame(0.01);
     Frame(0);
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Show");
+    // The show's event plays the career's first effect on the model.
+    EXPECT_FALSE(model.FindChild("ShowEffect4001"));
+    Frame(0.25);
+    EXPECT_TRUE(model.FindChild("ShowEffect4001"));
 }
 
 TEST_F(CreateRoleTest, ClansTwoAndThreeAreNotOpenAndLeaveTheCurrentClanAsItIs) {
@@ -262,6 +282,8 @@ TEST_F(CreateRoleTest, AnotherClanLoadsItsSceneModelAndShadowYaw) {
     OpenAndStage();
     ChooseAndStage(3);
     EXPECT_EQ(ActiveScene(), "2103");
+    ASSERT_TRUE(Mediator().Shadow());
+    EXPECT_NEAR(Mediator().Shadow()->GetTransform().EulerAngles().y, 250, 1e-3);
     EXPECT_EQ(View().CreateRoleText->text, "下一步");
     EXPECT_EQ(View().Text_Profession->text, "少林");
     EXPECT_EQ(weaponsAsked, (std::vector<int>{3001, 3004}));
