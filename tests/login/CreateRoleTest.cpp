@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoginScreensFixture.h"
+#include "assets/AssetSeams.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
@@ -30,6 +31,7 @@
 #include "login/Hero_Create.h"
 #include "login/UserPo.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "ui/util/Util_ZAD.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
@@ -112,7 +114,7 @@ protected:
         host::BundleRegistry::Clear();
         host::BundleRegistry::SetFolder(tablesFolder);
         host::BundleWriter writer;
-        for (const char* table : {"Career", "School", "NewSkill", "Dress", "SystemParam"}) {
+        for (const char* table : {"Career", "School", "NewSkill", "Dress", "SystemParam", "Resource"}) {
             const auto it = replaced.find(table);
             writer.Add(std::string("Config/Normal/") + table + ".xml", it != replaced.end() ? it->second : ReadFixture(table));
         }
@@ -503,6 +505,24 @@ TEST_F(CreateRoleTest, ATapOnTheMaskReplaysTheShowAndADragDoesNot) {
     Frame(0);
     Frame(0);
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Show");
+}
+
+TEST_F(CreateRoleTest, TheWeaponOfAResourceHangsOnTheBoneItsRowNames) {
+    InstallAssetSeams();
+    ResourcesMgr::getInstance().initResourcePoMap();
+    CacheModel(3001, R"({"name": "Sword3001"})");
+    host::GameObject& model = host::GameObject::Create("Model");
+    host::GameObject::Create("Bip001 R Hand", &model);
+    int attached = 0;
+    Util_ZAD::bindWeapon(model, 3001, [&attached] { ++attached; });
+    Settle();
+    EXPECT_EQ(attached, 1);
+    EXPECT_TRUE(model.FindChild("Bip001 R Hand/Sword3001"));
+    // A resource without a template hangs nothing and does not call back.
+    Util_ZAD::bindWeapon(model, 3004, [&attached] { ++attached; });
+    Settle();
+    EXPECT_EQ(attached, 1);
+    ResetAssetSeams();
 }
 
 }  // namespace
