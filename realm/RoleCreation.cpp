@@ -114,7 +114,8 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
             it->second.pop_front();
         } else {
             const auto account = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
-            const bool owner = parsed && account != accounts_.end() && account->second.userId == request.userId;
+            const bool owner =
+                parsed && account != accounts_.end() && account->second.userId == request.userId;
             std::uint8_t result = owner ? CheckNewRole(request) : kNameRefused;
             if (!scriptedCreateResults_.empty()) {
                 result = scriptedCreateResults_.front();

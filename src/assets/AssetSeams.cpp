@@ -98,7 +98,8 @@ void InstallAssetSeams() {
                                                      });
     };
     // A weapon is the template of its resource id; one that does not load hangs nothing.
-    previews.createWeapon = [](int resourceId, int slot, std::function<void(host::GameObject&, int)> arrived) {
+    previews.createWeapon = [](int resourceId, int slot,
+                               std::function<void(host::GameObject&, int)> arrived) {
         ResourcesMgr::getInstance().getTemplateAsync(
             resourceId, [slot, arrived = std::move(arrived)](AssetObject asset) {
                 if (!asset) return;

@@ -10,8 +10,9 @@ template <auto Member, std::size_t I>
 constexpr WidgetRow<CreateRoleView> At(std::string_view path) {
     using Array = std::remove_reference_t<decltype(std::declval<CreateRoleView&>().*Member)>;
     using W = std::remove_pointer_t<typename Array::value_type>;
-    return {path, WidgetKind<W>(),
-            [](CreateRoleView& view, std::string_view at) { (view.*Member)[I] = &view.DeclareWidget<W>(at); }};
+    return {path, WidgetKind<W>(), [](CreateRoleView& view, std::string_view at) {
+                (view.*Member)[I] = &view.DeclareWidget<W>(at);
+            }};
 }
 
 }  // namespace

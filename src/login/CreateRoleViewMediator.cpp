@@ -7,9 +7,9 @@
 #include "assets/QOVStartup.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
-#include "camera/ShadowProjector.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "camera/ShadowProjector.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -83,12 +83,14 @@ void CreateRoleViewMediator::OnOpen() {
     if (m_BInit) {
         StaticDataManager& data = StaticDataManager::Instance();
         careerList = data.GetStaticData<CareerPo>();
-        for (const SchoolPo& school : data.GetStaticData<SchoolPo>()) schools[school.career].push_back(school);
+        for (const SchoolPo& school : data.GetStaticData<SchoolPo>())
+            schools[school.career].push_back(school);
         m_BInit = false;
     }
-    UIManager::ShowUIAsync(kViewPath, CanvasLayerOption::Game, false, false, false, [this](BaseUIView& loaded) {
-        if (auto* view = dynamic_cast<CreateRoleView*>(&loaded)) OnViewLoaded(*view);
-    });
+    UIManager::ShowUIAsync(kViewPath, CanvasLayerOption::Game, false, false, false,
+                           [this](BaseUIView& loaded) {
+                               if (auto* view = dynamic_cast<CreateRoleView*>(&loaded)) OnViewLoaded(*view);
+                           });
 }
 
 void CreateRoleViewMediator::OnViewLoaded(CreateRoleView& view) {
@@ -238,7 +240,8 @@ void CreateRoleViewMediator::PlaceShadow() {
     host::GameObject* at = anchor.Get();
     if (!at) return;
     if (!shadowProjector) {
-        if (std::shared_ptr<const host::Template> shadow = ResourcesMgr::Load(std::string("Prefab/") + kShadowName)) {
+        if (std::shared_ptr<const host::Template> shadow =
+                ResourcesMgr::Load(std::string("Prefab/") + kShadowName)) {
             host::GameObject& made = shadow->Instantiate(nullptr);
             made.SetName(kShadowName);
             shadowProjector = &made;
@@ -250,7 +253,8 @@ void CreateRoleViewMediator::PlaceShadow() {
     projector.target = at;
     projector.shadowfactor = kShadowFactor;
     shadow->GetTransform().SetPosition(at->GetTransform().Position() + glm::vec3(0, kShadowHeight, 0));
-    const int yaw = curCareer >= 1 && curCareer <= 6 ? shadowDirectionList[static_cast<std::size_t>(curCareer - 1)] : 0;
+    const int yaw =
+        curCareer >= 1 && curCareer <= 6 ? shadowDirectionList[static_cast<std::size_t>(curCareer - 1)] : 0;
     shadow->GetTransform().SetEulerAngles({52, static_cast<float>(yaw), 100});
 }
 
@@ -263,9 +267,11 @@ void CreateRoleViewMediator::Redraw() {
         v->Text_Profession->text = careerList[index].name;
         v->Text_Characteristic->text = careerList[index].CareerPosition;
     }
-    if (v->InputField_Name->placeholder) v->InputField_Name->placeholder->text = LocalizationText::GetText("CREATEROLE_CLICKNAME");
+    if (v->InputField_Name->placeholder)
+        v->InputField_Name->placeholder->text = LocalizationText::GetText("CREATEROLE_CLICKNAME");
     if (curCareerPo) {
-        if (auto sprite = SpriteLoader::LoadSprite(kAtlas, "CreateRole_Clane_" + std::to_string(curCareerPo->id)))
+        if (auto sprite =
+                SpriteLoader::LoadSprite(kAtlas, "CreateRole_Clane_" + std::to_string(curCareerPo->id)))
             v->Image_Profession->sprite = *sprite;
         const std::vector<SchoolPo>& own = schools[curCareerPo->id];
         for (std::size_t i = 0; i < own.size() && i < CreateRoleView::kSchools; ++i) {
@@ -279,7 +285,8 @@ void CreateRoleViewMediator::Redraw() {
 }
 
 void CreateRoleViewMediator::InstantiateTemplate(const AssetObject& asset) {
-    if (!asset) return StagingFailed("模型加载失败检查路径：" + (curCareerPo ? curCareerPo->createModel : ""));
+    if (!asset)
+        return StagingFailed("模型加载失败检查路径：" + (curCareerPo ? curCareerPo->createModel : ""));
     const std::int32_t modelId = curCareerPo ? StringUtil::ParseInt(curCareerPo->createModel) : 0;
     host::GameObject* model = SceneObjectFactory::instantiateModel(asset, modelId);
     if (!model) return StagingFailed("模型加载失败检查路径：" + std::to_string(modelId));
@@ -401,7 +408,8 @@ void CreateRoleViewMediator::OnClcikBtn_CreateRole() {
     vo.faceId = kFaceId;
     NotifyFacade(NotificationConstant::CREATE_ROLE, vo);
     host::Engine* engine = host::Engine::Current();
-    if (QOVStartup* startup = engine ? engine->FindObjectOfType<QOVStartup>() : nullptr) startup->loadNewbieEffect();
+    if (QOVStartup* startup = engine ? engine->FindObjectOfType<QOVStartup>() : nullptr)
+        startup->loadNewbieEffect();
 }
 
 void CreateRoleViewMediator::OnSchool(std::size_t index) {
@@ -414,7 +422,8 @@ void CreateRoleViewMediator::OnSchool(std::size_t index) {
         return;
     }
     if (index >= own->second.size()) {
-        DebugUtil::log("不存在职业:" + std::to_string(curCareer) + ";流派:" + std::to_string(index) + "的流派");
+        DebugUtil::log("不存在职业:" + std::to_string(curCareer) + ";流派:" + std::to_string(index) +
+                       "的流派");
         return;
     }
     const SchoolPo& school = own->second[index];

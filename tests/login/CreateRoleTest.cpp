@@ -13,6 +13,8 @@
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
+#include "camera/EffectController.h"
+#include "camera/ShadowProjector.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "host/anim/Animator.h"
@@ -24,18 +26,16 @@
 #include "host/scene/RenderSettings.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
-#include "camera/EffectController.h"
-#include "camera/ShadowProjector.h"
 #include "login/CreateRoleDataVO.h"
 #include "login/CreateRoleViewMediator.h"
 #include "login/Hero_Create.h"
 #include "login/UserPo.h"
-#include "ui/previewbuilders/PreviewSources.h"
-#include "ui/util/Util_ZAD.h"
 #include "ui/pointer/ForwardingListeners.h"
+#include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
+#include "ui/util/Util_ZAD.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ std::string ReadFixture(const std::string& table) {
 }
 
 // A creation model: an animator without a controller, a weapon bone, a level-of-detail group.
-constexpr const char* kModel = R"({"name": "CreateModel", "components": [{"type": "Animator"}, {"type": "LODGroup"}],
+constexpr const char* kModel =
+    R"({"name": "CreateModel", "components": [{"type": "Animator"}, {"type": "LODGroup"}],
     "children": [{"name": "Bip_R_Hand"}]})";
 
 // Idle, and the show it goes to on "IsShow" with an effect event 0.2 s in.
@@ -86,7 +87,8 @@ protected:
         }
         for (int model : {1101, 1104, 1105, 1106}) CacheModel(model, kModel);
         for (int career = 1; career <= 6; ++career)
-            host::Resources::Instance().Add("Animator/CreateRole/CreateRole_" + std::to_string(career), kController);
+            host::Resources::Instance().Add("Animator/CreateRole/CreateRole_" + std::to_string(career),
+                                            kController);
         PreviewSources& sources = PreviewSources::Instance();
         sources.getResourcePo = [](int id) -> std::optional<PreviewSources::Resource> {
             return PreviewSources::Resource{id, std::to_string(id), "Bip_R_Hand", ""};
@@ -96,8 +98,12 @@ protected:
             if (holdWeapon) return;
             arrived(host::GameObject::Create("Weapon" + std::to_string(id)), slot);
         };
-        MakeFacade({}, [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<CreateRoleViewMediator>()); },
-                   {nc::CREATE_ROLE, nc::OPEN_PINCHTHEFACE_VIEW, nc::CREATEROLEVIEW_BACK, nc::CLOSE_LOADING_SCENE_VIEW});
+        MakeFacade({},
+                   [](login_test::ScreensFacade& f) {
+                       f.RegisterMediator(std::make_unique<CreateRoleViewMediator>());
+                   },
+                   {nc::CREATE_ROLE, nc::OPEN_PINCHTHEFACE_VIEW, nc::CREATEROLEVIEW_BACK,
+                    nc::CLOSE_LOADING_SCENE_VIEW});
         UserPo po;
         po.id = 7;
         Say(nc::USER_CREATE_OR_VERIFY_SUCCESS, po);
@@ -116,7 +122,8 @@ protected:
         host::BundleWriter writer;
         for (const char* table : {"Career", "School", "NewSkill", "Dress", "SystemParam", "Resource"}) {
             const auto it = replaced.find(table);
-            writer.Add(std::string("Config/Normal/") + table + ".xml", it != replaced.end() ? it->second : ReadFixture(table));
+            writer.Add(std::string("Config/Normal/") + table + ".xml",
+                       it != replaced.end() ? it->second : ReadFixture(table));
         }
         std::string error;
         ASSERT_TRUE(writer.Write(tablesFolder / StaticDataManager::kNormalBundle, error)) << error;
@@ -124,7 +131,8 @@ protected:
         StaticDataManager::Instance().ClearCache();
     }
     static void CacheModel(int id, const std::string& json) {
-        ResourcesMgr::getInstance().addTemplate(id, std::make_shared<host::TextAsset>(host::TextAsset{"model", json}));
+        ResourcesMgr::getInstance().addTemplate(
+            id, std::make_shared<host::TextAsset>(host::TextAsset{"model", json}));
     }
 
     CreateRoleViewMediator& Mediator() {
@@ -163,7 +171,9 @@ protected:
         return nullptr;
     }
     std::string ActiveScene() const { return engine->Scenes().GetActiveScene()->Name(); }
-    bool MaskShown() { return View().Image_Mask->GetGameObject().ActiveInHierarchy() && View().Image_Mask->color.a > 0; }
+    bool MaskShown() {
+        return View().Image_Mask->GetGameObject().ActiveInHierarchy() && View().Image_Mask->color.a > 0;
+    }
     void Click(host::Toggle& toggle) { toggle.SetIsOn(true); }
     void Settle() { Frames(5); }
 
@@ -384,7 +394,8 @@ TEST_F(CreateRoleTest, LosingTheFocusOverTheCreateButtonCreates) {
     EXPECT_TRUE(View().Image_Profession->GetGameObject().ActiveSelf());
     EXPECT_EQ(View().Image_Branch->GetTransform().LocalPosition(), CreateRoleView::InitPos);
     input.Select();
-    host::Input::SetMousePosition(View().Button_CreateRole->GetGameObject().GetComponent<host::RectTransform>()->WorldRect().center());
+    host::Input::SetMousePosition(
+        View().Button_CreateRole->GetGameObject().GetComponent<host::RectTransform>()->WorldRect().center());
     input.Deselect();
     EXPECT_EQ(Heard(nc::CREATE_ROLE), 1);
     EXPECT_EQ(View().Image_Branch->GetTransform().LocalPosition(), CreateRoleView::InitPos);

@@ -29,10 +29,12 @@ protected:
         realm::ListService::Server entry;
         entry.serverId = 3;
         entry.serverPort = server.Port();
-        Proxy<HttpRequestServerListProxy>().httpRequestServerListSuccess(realm::ListService::ListJson({entry}));
+        Proxy<HttpRequestServerListProxy>().httpRequestServerListSuccess(
+            realm::ListService::ListJson({entry}));
         ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::SHOW_LOGIN_VIEW); }));
         Proxy<GameServerProxy>().OnLogin("demo", host::Secret("tok"), host::Secret(), "", "", 0);
-        ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
+        ASSERT_TRUE(
+            FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
         facade->heard.clear();
         PopTips::ResetForTests();
     }
@@ -43,8 +45,8 @@ protected:
 
     void Create(const std::string& name) {
         RoleCreateOrDeleteCommond command;
-        command.Execute(host::Notification(NotificationConstant::CREATE_ROLE,
-                                           CreateRoleDataVO{7, name, 1, 1, 1321}));
+        command.Execute(
+            host::Notification(NotificationConstant::CREATE_ROLE, CreateRoleDataVO{7, name, 1, 1, 1321}));
     }
     static std::vector<std::string> Tips() {
         std::vector<std::string> texts;
@@ -63,8 +65,9 @@ TEST_F(RoleCreationRoad, TheCreationGoesOutAsPinnedAndTheNewRoleJoinsTheAccount)
     ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::USER_CREATE_CLEARSCENE); }));
     const std::vector<Bytes> sent = server.ReceivedWithId(1007);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(realm::Frame(sent[0]), (Bytes{0x00, 0x00, 0x00, 0x14, 0xEF, 0x03, 0x07, 0x00, 0x00, 0x00, 0x06, 0x00,
-                                            0xE4, 0xBE, 0xA0, 0xE5, 0xAE, 0xA2, 0x01, 0x01, 0x29, 0x05, 0x00, 0x00}));
+    EXPECT_EQ(realm::Frame(sent[0]),
+              (Bytes{0x00, 0x00, 0x00, 0x14, 0xEF, 0x03, 0x07, 0x00, 0x00, 0x00, 0x06, 0x00,
+                     0xE4, 0xBE, 0xA0, 0xE5, 0xAE, 0xA2, 0x01, 0x01, 0x29, 0x05, 0x00, 0x00}));
     EXPECT_TRUE(Heard(NotificationConstant::OPEN_MV_SHOW));
     EXPECT_TRUE(Tips().empty());
     ASSERT_EQ(desk.CreateRequests().size(), 1u);
@@ -98,7 +101,8 @@ TEST_F(RoleCreationRoad, RefusedNamesShowTheirTipsAndLeaveTheAccountAsItWas) {
         PopTips::ResetForTests();
         Create(c.roleName);
         ++asked;
-        ASSERT_TRUE(FramesUntil([this, asked] { return desk.CreateRequests().size() == asked && !Tips().empty(); }));
+        ASSERT_TRUE(
+            FramesUntil([this, asked] { return desk.CreateRequests().size() == asked && !Tips().empty(); }));
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
         EXPECT_FALSE(Heard(NotificationConstant::USER_CREATE_CLEARSCENE));
         EXPECT_EQ(desk.CreateRequests().back().roleName, c.roleName);

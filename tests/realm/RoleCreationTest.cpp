@@ -21,12 +21,12 @@ const Bytes kDemoLogin =
 
 // 1007 of user 7, the name, clan 1, gender 1, face 1321.
 Bytes CreateOf(const std::string& name) {
-    return realm::Frame(realm::Payload(
-        1007, realm::Concat({realm::Int32LE(7),
-                             {static_cast<std::uint8_t>(name.size()), static_cast<std::uint8_t>(name.size() >> 8)},
-                             Bytes(name.begin(), name.end()),
-                             {1, 1},
-                             realm::Int32LE(1321)})));
+    return realm::Frame(realm::Payload(1007, realm::Concat({realm::Int32LE(7),
+                                                            {static_cast<std::uint8_t>(name.size()),
+                                                             static_cast<std::uint8_t>(name.size() >> 8)},
+                                                            Bytes(name.begin(), name.end()),
+                                                            {1, 1},
+                                                            realm::Int32LE(1321)})));
 }
 
 struct Desk {
