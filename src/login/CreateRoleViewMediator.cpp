@@ -241,7 +241,7 @@ void CreateRoleViewMediator::PlaceShadow() {
     if (!at) return;
     if (!shadowProjector) {
         if (std::shared_ptr<const host::Template> shadow =
-                ResourcesMgr::Load(std::string("Prefab/") + kShadowName)) {
+                ResourcesMgr::Load(std::string("Template/") + kShadowName)) {
             host::GameObject& made = shadow->Instantiate(nullptr);
             made.SetName(kShadowName);
             shadowProjector = &made;

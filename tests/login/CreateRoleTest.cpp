@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,8 +72,10 @@ protected:
         ShadowProjector::RegisterTemplateComponent();
         EffectController::CreateKept();
         CacheModel(4001, R"({"name": "ShowEffect4001"})");
-        tablesFolder = root / "tables";
-        fs::create_directories(tablesFolder);
+        // A folder of its own: the same test may run at once in another build.
+        std::string pattern = (fs::temp_directory_path() / "create_role_tables_XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        tablesFolder = pattern;
         WriteTables({});
         // Scenes with a root object under which the anchor stands, and a second root without one.
         for (const char* name : CreateRoleViewMediator::kClanScenes) {
@@ -111,6 +114,7 @@ protected:
     void TearDown() override {
         host::BundleRegistry::Clear();
         host::Template::ResetComponentsForTests();
+        fs::remove_all(tablesFolder);
         ScreensTest::TearDown();
         DebugUtil::isDebug = false;
     }
