@@ -406,6 +406,7 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (id == kRoleLogin) return OnRoleLogin(server, payload);
     if (id == kRoleRemove) return OnRoleDelete(server, payload);
+    if (id == kRoleCreate) return OnCreateRole(server, payload);
     if (id != kAccountLogin && id != kTokenLogin && id != kSuperLogin && id != kRoleLogoff) return;
     std::vector<Bytes> sends;
     bool raw = false;

@@ -7,6 +7,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/CreateRoleViewMediator.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
@@ -16,6 +17,7 @@
 #include "login/LoginQueueMediator.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
+#include "login/RoleCreateOrDeleteCommond.h"
 #include "login/RootLoginMediator.h"
 #include "login/SelectRoleViewMediator.h"
 #include "login/ServerListMediator.h"
@@ -44,13 +46,8 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
-    {"CreateRoleViewMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
     {"PinchthefaceMediator", kModel},
-};
-
-constexpr std::string_view kCommands[] = {
-    "RoleCreateOrDeleteCommond",
 };
 
 // clang-format on
@@ -77,7 +74,8 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
     catalog.AddMediator<SelectRoleViewMediator>();
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddMediator<CreateRoleViewMediator>();
+    catalog.AddCommand<RoleCreateOrDeleteCommond>();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
     // account's role list keeps the new level for role selection.
