@@ -1,10 +1,12 @@
 #include "host/android/AndroidBridge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <exception>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <mutex>
 #include <optional>
@@ -138,17 +140,33 @@ void AndroidBridge::SetAnswer(const std::string& method, Answer answer) {
 void AndroidBridge::ClearAnswer(const std::string& method) { TheState().answers.erase(method); }
 
 void AndroidBridge::SetScript(const std::string& method, Script script) {
-    SetAnswer(method, [script = std::move(script)](const std::vector<std::string>&) -> std::string {
+    // The row reached: shared, since every call runs a copy of the answer.
+    auto row = std::make_shared<std::size_t>(0);
+    SetAnswer(method, [script = std::move(script), row](const std::vector<std::string>&) -> std::string {
         for (const ScriptedMessage& message : script.messages)
             SendMessage(message.object, message.method, message.text, message.frames);
+        if (!script.table.empty()) {
+            const std::optional<std::string>& answer = script.table[std::min(*row, script.table.size() - 1)];
+            ++*row;
+            if (!answer) throw std::runtime_error("scripted failure");
+            return *answer;
+        }
         if (script.fails) throw std::runtime_error("scripted failure");
         if (!script.value) throw NoValue{};
         return *script.value;
     });
 }
 
+void AndroidBridge::SetAnswers(const std::string& method, std::vector<std::optional<std::string>> table) {
+    Script script;
+    script.table = std::move(table);
+    SetScript(method, std::move(script));
+}
+
 bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
     std::map<std::string, Script> scripts;
+    // Each method's value and fail lines in order; one line keeps its plain meaning.
+    std::map<std::string, std::vector<std::optional<std::string>>> rows;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -165,9 +183,9 @@ bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
         Script& script = scripts[fields[0]];
         const std::string& kind = fields[1];
         if (kind == "value" && fields.size() == 3) {
-            script.value = fields[2];
+            rows[fields[0]].emplace_back(fields[2]);
         } else if (kind == "fail" && fields.size() == 2) {
-            script.fails = true;
+            rows[fields[0]].emplace_back(std::nullopt);
         } else if (kind == "message" && fields.size() == 6) {
             int frames = 0;
             const char* end = fields[2].data() + fields[2].size();
@@ -177,6 +195,16 @@ bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
             script.messages.push_back(ScriptedMessage{fields[3], fields[4], fields[5], frames});
         } else {
             return fail("unknown answer \"" + kind + "\" or wrong field count");
+        }
+    }
+    for (auto& [method, table] : rows) {
+        Script& script = scripts[method];
+        if (table.size() > 1) {
+            script.table = std::move(table);
+        } else if (table.front()) {
+            script.value = std::move(table.front());
+        } else {
+            script.fails = true;
         }
     }
     for (auto& [method, script] : scripts) SetScript(method, std::move(script));

@@ -44,11 +44,14 @@ public:
         bool operator==(const ScriptedMessage&) const = default;
     };
     // The scripted answer of one method: the messages it sends back, and either a failure or the
-    // value a query reads (none: a query of it fails).
+    // value a query reads (none: a query of it fails). A table of answers, when given, takes the
+    // place of both: successive calls read its rows in turn (a row without a value fails), and
+    // past its end the last row stays, as a device's readings do until they change.
     struct Script {
         std::vector<ScriptedMessage> messages;
         bool fails = false;
         std::optional<std::string> value;
+        std::vector<std::optional<std::string>> table;
     };
     // The scripted Android side's answer to one method: the result text; a throw is a failed call.
     using Answer = std::function<std::string(const std::vector<std::string>& arguments)>;
@@ -74,11 +77,14 @@ public:
     static void ClearAnswer(const std::string& method);
     // A scripted answer (replacing an earlier answer of the method): each call queues its messages.
     static void SetScript(const std::string& method, Script script);
+    // A table of answers (see Script), nothing sent back.
+    static void SetAnswers(const std::string& method, std::vector<std::optional<std::string>> table);
     // Reads a script file's answers, one per line, fields separated by tabs ("#" starts a comment line):
     //   METHOD  value  TEXT
     //   METHOD  fail
     //   METHOD  message  FRAMES  OBJECT  CALLBACK  TEXT
-    // Several lines of one method add up to one answer. False, with the line and the reason in
+    // Several lines of one method add up to one answer; several value and fail lines of one
+    // method make its table of answers, in the order written. False, with the line and the reason in
     // `error` and no answer changed, for a malformed text.
     static bool LoadScript(const std::string& text, std::string* error);
     static bool LoadScriptFile(const std::string& path, std::string* error);

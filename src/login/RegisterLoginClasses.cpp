@@ -16,6 +16,8 @@
 #include "login/LoginQueueMediator.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
+#include "login/OpenMVMediator.h"
+#include "login/PhoneInforProxy.h"
 #include "login/RootLoginMediator.h"
 #include "login/ServerListMediator.h"
 #include "login/ULVTempUserSystem.h"
@@ -37,12 +39,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"PhoneInforProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"OpenMVMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
@@ -62,7 +59,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     // The account system of a build without a store channel: the test accounts.
     ULVTempUserSystem::Install();
     catalog.AddProxy<HttpRequestServerListProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<PhoneInforProxy>();
     catalog.AddProxy<GameServerProxy>();
     catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
@@ -76,6 +73,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<YSDKLoginMediator>();
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
+    catalog.AddMediator<OpenMVMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
