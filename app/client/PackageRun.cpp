@@ -13,6 +13,7 @@
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
 #include "host/signin/SignIn.h"
@@ -90,6 +91,8 @@ int RunPackage(const ClientOptions& options) {
     if (options.log) LogConsole::Open();
     // Static data reads the config bundles at the package's config folder.
     host::BundleRegistry::SetFolder(fs::absolute(package) / "config");
+    // The package's built-in scenes (the role screens' stages) load by name like any other.
+    host::SceneData::RegisterFolder(engine.Scenes(), fs::absolute(package) / "scenes");
     InstallStartupLogin();
 
     BuildClientScreens(engine);

@@ -19,7 +19,24 @@ void Animator::SetRuntimeController(std::shared_ptr<const AnimatorController> co
     controller_ = std::move(controller);
     current_ = nullptr;
     elapsed_ = 0;
-    if (controller_ && !controller_->states.empty()) Enter(controller_->states.front());
+    behaviours_.clear();
+    if (!controller_) return;
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    for (std::size_t i = 0; i < keep->states.size(); ++i) {
+        for (const StateBehaviourData& data : keep->states[i].behaviours) {
+            if (std::unique_ptr<StateMachineBehaviour> made = StateMachineBehaviour::Create(data))
+                behaviours_[i].push_back(std::move(made));
+        }
+    }
+    if (!keep->states.empty()) Enter(keep->states.front());
+}
+
+bool Animator::AddStateBehaviour(const std::string& stateName, std::unique_ptr<StateMachineBehaviour> behaviour) {
+    if (!controller_ || !behaviour) return false;
+    const AnimatorController::State* state = controller_->FindState(stateName);
+    if (!state) return false;
+    behaviours_[static_cast<std::size_t>(state - controller_->states.data())].push_back(std::move(behaviour));
+    return true;
 }
 
 bool Animator::Play(const std::string& stateName, int layer) {
@@ -32,7 +49,9 @@ bool Animator::Play(const std::string& stateName, int layer) {
 
 bool Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
     if (!Play(stateName, layer)) return false;
-    if (std::isfinite(normalizedTime) && normalizedTime > 0) elapsed_ = normalizedTime * current_->length;
+    // A hook may have moved the animator on; the offset is for the state asked for.
+    if (current_ && current_->name == stateName && std::isfinite(normalizedTime) && normalizedTime > 0)
+        elapsed_ = normalizedTime * current_->length;
     return true;
 }
 
@@ -47,6 +66,7 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     StateInfo info;
     if (layer != 0 || !current_) return info;
     info.name = current_->name;
+    info.shortNameHash = AnimatorStringToHash(current_->name);
     info.length = current_->length;
     info.loop = current_->loop;
     info.normalizedTime = current_->length > 0 ? elapsed_ / current_->length : 1;
@@ -72,32 +92,59 @@ void Animator::Update() {
     if (const Engine* engine = Engine::Current()) Advance(static_cast<float>(engine->Time().deltaTime));
 }
 
-void Animator::Enter(const AnimatorController::State& state) {
+bool Animator::Enter(const AnimatorController::State& state) {
+    // Hooks may replace the controller (and with it the states): hold it until they are done.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    if (const AnimatorController::State* leaving = current_) {
+        RunHooks(*leaving, Hook::Exit);
+        if (controller_ != keep) return false;
+    }
     current_ = &state;
     elapsed_ = 0;
+    RunHooks(state, Hook::Enter);
+    return controller_ == keep;
 }
 
-void Animator::TakeTransitions() {
-    if (!controller_ || !current_) return;
+void Animator::RunHooks(const AnimatorController::State& state, Hook hook) {
+    if (!controller_ || behaviours_.empty()) return;
+    const auto it = behaviours_.find(static_cast<std::size_t>(&state - controller_->states.data()));
+    if (it == behaviours_.end()) return;
+    // A copy: a hook may add behaviours or replace the controller while the list runs.
+    const std::vector<std::shared_ptr<StateMachineBehaviour>> list = it->second;
+    StateInfo info;
+    info.name = state.name;
+    info.shortNameHash = AnimatorStringToHash(state.name);
+    info.length = state.length;
+    info.loop = state.loop;
+    if (hook == Hook::Exit) info.normalizedTime = state.length > 0 ? elapsed_ / state.length : 1;
+    for (const auto& behaviour : list) {
+        if (hook == Hook::Enter) {
+            behaviour->OnStateEnter(*this, info, 0);
+        } else {
+            behaviour->OnStateExit(*this, info, 0);
+        }
+    }
+}
+
+bool Animator::TakeTransitions() {
+    if (!controller_ || !current_) return true;
     for (const AnimatorController::Transition& transition : controller_->transitions) {
         if (!transition.from.empty() && transition.from != current_->name) continue;
         const AnimatorController::State* target = controller_->FindState(transition.to);
         if (!target) continue;
         if (auto trigger = triggers_.find(transition.parameter); trigger != triggers_.end()) {
             triggers_.erase(trigger);
-            Enter(*target);
-            return;
+            return Enter(*target);
         }
-        if (GetBool(transition.parameter) && current_ != target) {
-            Enter(*target);
-            return;
-        }
+        if (GetBool(transition.parameter) && current_ != target) return Enter(*target);
     }
+    return true;
 }
 
 void Animator::Advance(float seconds) {
     if (!current_ || seconds < 0) return;
-    TakeTransitions();
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    if (!TakeTransitions()) return;
     float left = seconds * speed;
     for (int passed = 0; current_ && passed < kMaxStatesPerAdvance; ++passed) {
         const AnimatorController::State& state = *current_;
@@ -112,10 +159,12 @@ void Animator::Advance(float seconds) {
         left -= state.length - elapsed_;
         elapsed_ = state.length;
         if (from < state.length) FireEvents(from, elapsed_, true);
+        // An event's receiver may have replaced the controller or moved to another state.
+        if (controller_ != keep || current_ != &state) return;
         if (state.next.empty()) return;
         const AnimatorController::State* next = controller_->FindState(state.next);
         if (!next) return;
-        Enter(*next);
+        if (!Enter(*next)) return;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/anim/AnimatorController.h"
+#include "host/anim/StateMachineBehaviour.h"
 #include "host/scene/Component.h"
 
 namespace host {
@@ -18,22 +19,41 @@ public:
 };
 
 // Runs an animator controller on one layer: the current state and its time, parameters and
-// triggers, transitions, and the state's timed events. Time advances by the scaled frame delta in
-// Update, so with the manual clock an event fires exactly when the test has advanced past it.
+// triggers, transitions, the state's timed events and the state behaviours' enter and exit hooks.
+// Time advances by the scaled frame delta in Update, so with the manual clock an event fires
+// exactly when the test has advanced past it.
 class Animator : public Component {
 public:
+    // Whether the animator runs while none of its renderers is seen. No pixels, so nothing is ever
+    // culled here: the mode is kept for whoever renders (AlwaysAnimate: "animate off screen").
     enum class CullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
-    struct StateInfo {
-        std::string name;
-        float length = 0;
-        float normalizedTime = 0;  // elapsed over length; grows past 1 for looping states
-        bool loop = false;
-    };
+    using StateInfo = AnimatorStateInfo;
+    static std::int32_t StringToHash(std::string_view name) { return AnimatorStringToHash(name); }
 
-    // Switches to the controller's default state; none leaves the animator without states.
+    // Makes this animator's instances of the controller's state behaviours (the ones added with
+    // AddStateBehaviour go) and enters the default state, whose behaviours get OnStateEnter. None
+    // leaves the animator without states.
     void SetRuntimeController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* RuntimeController() const { return controller_.get(); }
+
+    // Attaches a behaviour to a state of the current controller, after the controller's own; false
+    // (and the behaviour dropped) without such a state. It stays until the controller is replaced.
+    bool AddStateBehaviour(const std::string& stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
+    // This animator's behaviours of a type, over all states in state order.
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (const auto& [state, list] : behaviours_) {
+            for (const auto& behaviour : list) {
+                if (auto* typed = dynamic_cast<T*>(behaviour.get())) found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    // Layers the animator runs: 1 with a controller (layer 0), else 0.
+    int LayerCount() const { return controller_ ? 1 : 0; }
 
     CullingMode cullingMode = CullingMode::CullUpdateTransforms;
     float speed = 1;
@@ -54,7 +74,8 @@ public:
     };
     // The last blend started; empty names before any.
     const CrossFadeInfo& LastCrossFade() const { return lastCrossFade_; }
-    // The state playing on the layer; a default info (no name, length 0) without a controller.
+    // The state playing on the layer; a default info (no name, hash 0, length 0) without a
+    // controller or for a layer the animator does not run.
     StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
     bool IsInState(const std::string& stateName) const { return current_ && current_->name == stateName; }
 
@@ -76,11 +97,17 @@ protected:
     void Update() override;
 
 private:
-    void Enter(const AnimatorController::State& state);
-    void TakeTransitions();
+    // Leaves the current state (its exit hooks) and enters the state (its enter hooks). False when
+    // a hook replaced the controller, so the caller stops walking the old one.
+    bool Enter(const AnimatorController::State& state);
+    enum class Hook { Enter, Exit };
+    void RunHooks(const AnimatorController::State& state, Hook hook);
+    bool TakeTransitions();
     void FireEvents(float from, float to, bool throughEnd);
 
     std::shared_ptr<const AnimatorController> controller_;
+    // Index by state position in the controller.
+    std::map<std::size_t, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
     const AnimatorController::State* current_ = nullptr;
     CrossFadeInfo lastCrossFade_;
     float elapsed_ = 0;

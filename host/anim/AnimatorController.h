@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace host {
 
@@ -17,6 +21,35 @@ struct AnimationEvent {
     int intParameter = 0;
 };
 
+// The id of a state name, as animators report it: the same name always gives the same number.
+// 32-bit FNV-1a of the name's bytes.
+constexpr std::int32_t AnimatorStringToHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<std::int32_t>(hash);
+}
+
+// The state an animator plays on a layer, as it was when asked.
+struct AnimatorStateInfo {
+    std::string name;
+    std::int32_t shortNameHash = 0;  // AnimatorStringToHash(name); 0 without a state
+    float length = 0;
+    float normalizedTime = 0;  // elapsed over length; grows past 1 for looping states
+    bool loop = false;
+
+    bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+};
+
+// A state behaviour a controller attaches to one of its states: its registered type name and the
+// values it is set up with (StateMachineBehaviour::RegisterType makes it from these).
+struct StateBehaviourData {
+    std::string type;
+    nlohmann::json properties = nlohmann::json::object();
+};
+
 // The state machine an animator runs: named states with their clip lengths and events, and
 // transitions taken on a trigger or a boolean parameter. Shared, read-only data: many animators may
 // run one controller.
@@ -28,6 +61,8 @@ struct AnimatorController {
         // Where a state that does not loop goes when its clip ends; empty stays on the last frame.
         std::string next;
         std::vector<AnimationEvent> events;
+        // Each animator running the controller makes its own instance of each.
+        std::vector<StateBehaviourData> behaviours;
     };
 
     struct Transition {

@@ -6,11 +6,16 @@
 #include <nlohmann/json.hpp>
 
 #include "host/anim/Animator.h"
+#include "host/anim/LodGroup.h"
+#include "host/anim/SpringBone.h"
 #include "host/log/Log.h"
 #include "host/physics/Colliders.h"
+#include "host/scene/Camera.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
+#include "host/scene/Scene.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 
 namespace host {
@@ -96,6 +101,7 @@ Bounds ReadBounds(const Json& component) {
 struct ModelTemplate::Node {
     struct ComponentData {
         std::string type;
+        bool enabled = true;
         glm::vec3 center{0, 0, 0};
         glm::vec3 size{1, 1, 1};
         float radius = 0.5f;
@@ -108,6 +114,13 @@ struct ModelTemplate::Node {
         std::vector<Material> materials;
         std::vector<std::string> bones;
         std::string rootBone;
+        Animator::CullingMode cullingMode = Animator::CullingMode::CullUpdateTransforms;
+        float fieldOfView = 60;
+        float nearClipPlane = 0.3f;
+        float farClipPlane = 1000;
+        float depth = 0;
+        std::string bone;
+        int forcedLevel = -1;
     };
 
     std::string name;
@@ -141,6 +154,7 @@ struct ModelTemplate::Node {
         if (!object.is_object()) throw Malformed("a component is not a JSON object");
         ComponentData data;
         data.type = TextOr(object, "type");
+        data.enabled = FlagOr(object, "enabled", true);
         if (data.type == "BoxCollider") {
             data.center = VectorOr(object, "center", {0, 0, 0});
             data.size = VectorOr(object, "size", {1, 1, 1});
@@ -162,12 +176,30 @@ struct ModelTemplate::Node {
             if (data.triangles.size() % 3 != 0) throw Malformed("triangles do not come in threes");
         } else if (data.type == "Animator") {
             data.controller = ReadController(object);
+            const std::string culling = TextOr(object, "cullingMode", "CullUpdateTransforms");
+            if (culling == "AlwaysAnimate") {
+                data.cullingMode = Animator::CullingMode::AlwaysAnimate;
+            } else if (culling == "CullCompletely") {
+                data.cullingMode = Animator::CullingMode::CullCompletely;
+            } else if (culling != "CullUpdateTransforms") {
+                throw Malformed("cullingMode is not AlwaysAnimate, CullUpdateTransforms or CullCompletely");
+            }
+        } else if (data.type == "Camera") {
+            data.fieldOfView = NumberOr(object, "fieldOfView", 60);
+            data.nearClipPlane = NumberOr(object, "nearClipPlane", 0.3f);
+            data.farClipPlane = NumberOr(object, "farClipPlane", 1000);
+            data.depth = NumberOr(object, "depth", 0);
+        } else if (data.type == "SpringBone") {
+            data.bone = TextOr(object, "bone");
+        } else if (data.type == "LODGroup") {
+            data.forcedLevel = IntegerOr(object, "forcedLevel", -1);
         } else if (data.type == "MeshRenderer" || data.type == "SkinnedMeshRenderer") {
             data.bounds = ReadBounds(object);
             for (const Json& material : ArrayOf(object, "materials")) {
                 if (!material.is_object()) throw Malformed("a material is not a JSON object");
-                data.materials.push_back(
-                    Material{TextOr(material, "name"), TextOr(material, "shader"), {}, {}});
+                Material read{TextOr(material, "name"), TextOr(material, "shader"), {}, {}};
+                read.SetMainTexture(TextOr(material, "mainTexture"));
+                data.materials.push_back(std::move(read));
             }
             for (const Json& bone : ArrayOf(object, "bones")) {
                 if (!bone.is_string()) throw Malformed("a bone is not a name");
@@ -183,6 +215,11 @@ struct ModelTemplate::Node {
     static std::shared_ptr<const AnimatorController> ReadController(const Json& object) {
         const Json* value = Field(object, "controller");
         if (!value) return nullptr;
+        return ReadControllerBody(*value);
+    }
+
+    static std::shared_ptr<const AnimatorController> ReadControllerBody(const Json& body) {
+        const Json* value = &body;
         if (!value->is_object()) throw Malformed("controller is not an object");
         auto controller = std::make_shared<AnimatorController>();
         controller->name = TextOr(*value, "name");
@@ -200,6 +237,12 @@ struct ModelTemplate::Node {
                                                      TextOr(event, "string"), NumberOr(event, "float", 0),
                                                      IntegerOr(event, "int", 0)});
             }
+            for (const Json& behaviour : ArrayOf(state, "behaviours")) {
+                if (!behaviour.is_object()) throw Malformed("a state behaviour is not an object");
+                StateBehaviourData data{TextOr(behaviour, "type"), behaviour};
+                if (data.type.empty()) throw Malformed("a state behaviour names no type");
+                read.behaviours.push_back(std::move(data));
+            }
             controller->states.push_back(std::move(read));
         }
         for (const Json& transition : ArrayOf(*value, "transitions")) {
@@ -210,8 +253,8 @@ struct ModelTemplate::Node {
         return controller;
     }
 
-    GameObject& Build(GameObject* parent) const {
-        GameObject& object = GameObject::Create(name, parent);
+    GameObject& Build(GameObject* parent, Scene* scene = nullptr) const {
+        GameObject& object = scene && !parent ? scene->CreateGameObject(name) : GameObject::Create(name, parent);
         // Components wake as they are added to an active object: build inactive, then switch on.
         object.SetActive(false);
         object.SetLayer(layer);
@@ -226,33 +269,69 @@ struct ModelTemplate::Node {
     }
 
     static void Add(GameObject& object, const ComponentData& data) {
+        if (Component* added = Make(object, data)) added->SetEnabled(data.enabled);
+    }
+
+    static Component* Make(GameObject& object, const ComponentData& data) {
         if (data.type == "BoxCollider") {
             auto& box = object.AddComponent<BoxCollider>();
             box.center = data.center;
             box.size = data.size;
-        } else if (data.type == "CapsuleCollider") {
+            return &box;
+        }
+        if (data.type == "CapsuleCollider") {
             auto& capsule = object.AddComponent<CapsuleCollider>();
             capsule.center = data.center;
             capsule.radius = data.radius;
             capsule.height = data.height;
             capsule.direction = data.direction;
-        } else if (data.type == "MeshCollider") {
+            return &capsule;
+        }
+        if (data.type == "MeshCollider") {
             auto& mesh = object.AddComponent<MeshCollider>();
             mesh.vertices = data.vertices;
             mesh.triangles = data.triangles;
-        } else if (data.type == "Animator") {
-            object.AddComponent<Animator>().SetRuntimeController(data.controller);
-        } else if (data.type == "MeshRenderer") {
+            return &mesh;
+        }
+        if (data.type == "Animator") {
+            auto& animator = object.AddComponent<Animator>();
+            animator.cullingMode = data.cullingMode;
+            animator.SetRuntimeController(data.controller);
+            return &animator;
+        }
+        if (data.type == "MeshRenderer") {
             auto& renderer = object.AddComponent<MeshRenderer>();
             renderer.localBounds = data.bounds;
             renderer.materials = data.materials;
-        } else if (data.type == "SkinnedMeshRenderer") {
+            return &renderer;
+        }
+        if (data.type == "SkinnedMeshRenderer") {
             auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
             renderer.localBounds = data.bounds;
             renderer.materials = data.materials;
             renderer.bones = data.bones;
             renderer.rootBone = data.rootBone;
+            return &renderer;
         }
+        if (data.type == "Camera") {
+            auto& camera = object.AddComponent<Camera>();
+            camera.fieldOfView = data.fieldOfView;
+            camera.nearClipPlane = data.nearClipPlane;
+            camera.farClipPlane = data.farClipPlane;
+            camera.depth = data.depth;
+            return &camera;
+        }
+        if (data.type == "SpringBone") {
+            auto& spring = object.AddComponent<SpringBone>();
+            spring.bone = data.bone;
+            return &spring;
+        }
+        if (data.type == "LODGroup") {
+            auto& lod = object.AddComponent<LodGroup>();
+            lod.ForceLOD(data.forcedLevel);
+            return &lod;
+        }
+        return nullptr;
     }
 };
 
@@ -276,6 +355,32 @@ std::optional<ModelTemplate> ModelTemplate::Parse(std::string_view json, std::st
         error = exception.what();
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<ModelTemplate>> ModelTemplate::ParseList(std::string_view json, std::string& error) {
+    error.clear();
+    const Json document = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (document.is_discarded()) {
+        error = "not JSON";
+        return std::nullopt;
+    }
+    if (!document.is_array()) {
+        error = "not a list of objects";
+        return std::nullopt;
+    }
+    std::vector<ModelTemplate> list;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        try {
+            list.push_back(ModelTemplate(Node::Read(document[i], 0)));
+        } catch (const Malformed& malformed) {
+            error = "object " + std::to_string(i) + ": " + malformed.what();
+            return std::nullopt;
+        } catch (const nlohmann::json::exception& exception) {
+            error = "object " + std::to_string(i) + ": " + exception.what();
+            return std::nullopt;
+        }
+    }
+    return list;
 }
 
 std::optional<ModelTemplate::Override> ModelTemplate::ParseOverride(std::string_view json,
@@ -317,6 +422,35 @@ std::optional<ModelTemplate::Override> ModelTemplate::ParseOverride(std::string_
 
 GameObject& ModelTemplate::Instantiate(GameObject* parent) const { return root_->Build(parent); }
 
+GameObject& ModelTemplate::InstantiateIn(Scene& scene) const { return root_->Build(nullptr, &scene); }
+
+std::shared_ptr<const AnimatorController> ModelTemplate::ParseController(std::string_view json,
+                                                                         std::string& error) {
+    error.clear();
+    const Json document = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (document.is_discarded()) {
+        error = "not JSON";
+        return nullptr;
+    }
+    try {
+        return Node::ReadControllerBody(document);
+    } catch (const Malformed& malformed) {
+        error = malformed.what();
+    } catch (const nlohmann::json::exception& exception) {
+        error = exception.what();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const AnimatorController> ModelTemplate::LoadController(std::string_view resourcePath) {
+    const std::optional<std::string> text = Resources::Instance().LoadText(resourcePath, ".controller");
+    if (!text) return nullptr;
+    std::string error;
+    std::shared_ptr<const AnimatorController> controller = ParseController(*text, error);
+    if (!controller) Log::Error("controller " + std::string(resourcePath) + " unreadable: " + error);
+    return controller;
+}
+
 const std::string& ModelTemplate::Name() const { return root_->name; }
 
 }  // namespace host
@@ -325,7 +459,7 @@ namespace host {
 
 void ModelTemplate::RegisterTemplateComponents() {
     for (const char* type : {"BoxCollider", "CapsuleCollider", "MeshCollider", "Animator", "MeshRenderer",
-                             "SkinnedMeshRenderer"}) {
+                             "SkinnedMeshRenderer", "Camera", "SpringBone", "LODGroup"}) {
         Template::RegisterComponent(type, [](GameObject& object, const Json& properties) {
             try {
                 Node::Add(object, Node::ReadComponent(properties));

@@ -15,19 +15,26 @@
 namespace host {
 
 class GameObject;
+class Scene;
 
 // A model or a map as data: a tree of named objects (bones are plain children) with their
 // transforms, layers and components (box, capsule and mesh colliders, an animator with its states,
-// mesh and skinned mesh renderers). JSON:
+// mesh and skinned mesh renderers, a camera, spring bones, a level-of-detail group). JSON:
 //   {"name": "Body", "layer": 8, "active": true, "position": [x, y, z], "euler": [x, y, z],
 //    "scale": [x, y, z], "components": [{"type": "BoxCollider", "center": [..], "size": [..]}, ...],
 //    "children": [ ...objects... ]}
-// Component fields: BoxCollider center, size; CapsuleCollider center, radius, height, direction;
-// MeshCollider vertices ([[x, y, z], ...]), triangles (indexes, three per triangle);
-// Animator controller {name, states [{name, length, loop, next, events [{time, function,
-// string, float, int}]}], transitions [{from, to, parameter}]}; MeshRenderer and
-// SkinnedMeshRenderer bounds {center, size}, materials [{name, shader}], and for the skinned one
-// bones (names) and rootBone.
+// Every component takes "enabled" (true by default). Component fields: BoxCollider center, size;
+// CapsuleCollider center, radius, height, direction; MeshCollider vertices ([[x, y, z], ...]),
+// triangles (indexes, three per triangle); Animator cullingMode ("AlwaysAnimate",
+// "CullUpdateTransforms" (default), "CullCompletely") and controller {name, states [{name, length,
+// loop, next, events [{time, function, string, float, int}], behaviours [{type, ...its values}]}],
+// transitions [{from, to, parameter}]}; MeshRenderer and SkinnedMeshRenderer bounds {center, size},
+// materials [{name, shader, mainTexture}], and for the skinned one bones (names) and rootBone;
+// Camera fieldOfView, nearClipPlane, farClipPlane, depth; SpringBone bone (a child's name);
+// LODGroup forcedLevel (-1, the default, lets distance decide).
+//
+// A state behaviour's type must be registered with StateMachineBehaviour::RegisterType before the
+// model is instantiated; an unknown one is logged and the state goes without it.
 class ModelTemplate {
 public:
     ~ModelTemplate();
@@ -38,9 +45,22 @@ public:
     // of the wrong kind, an unknown component type, a triangle index past the vertices, numbers that
     // are not finite, or nesting deeper than 64 objects.
     static std::optional<ModelTemplate> Parse(std::string_view json, std::string& error);
+    // A JSON list of such objects, in order; none with the reason (and the failing entry's
+    // position) for text that is not one.
+    static std::optional<std::vector<ModelTemplate>> ParseList(std::string_view json, std::string& error);
 
     // A new copy of the tree, under the parent or as a root of the active scene (needs an engine).
     GameObject& Instantiate(GameObject* parent = nullptr) const;
+    // The same, as a root of the given scene (a scene being built need not be the active one).
+    GameObject& InstantiateIn(Scene& scene) const;
+
+    // An animator controller alone, in the Animator's "controller" format above; nullptr with the
+    // reason in `error` for text that is not one.
+    static std::shared_ptr<const AnimatorController> ParseController(std::string_view json, std::string& error);
+    // The controller of the built-in resources at the path ("Animator/CreateRole/CreateRole_1"), read
+    // from "<path>.controller" through host::Resources; nullptr when absent, and logged when it does
+    // not parse. Read anew on every call.
+    static std::shared_ptr<const AnimatorController> LoadController(std::string_view resourcePath);
 
     const std::string& Name() const;
 

@@ -10,6 +10,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/FrameTime.h"
 #include "host/scene/Object.h"
+#include "host/scene/RenderSettings.h"
 #include "host/scene/SceneManager.h"
 #include "host/scene/Task.h"
 #include "host/scene/TaskScheduler.h"
@@ -101,6 +102,7 @@ public:
     TaskScheduler& Tasks() { return tasks_; }
 
     SceneManager& Scenes() { return scenes_; }
+    RenderSettings& Render() { return render_; }
 
     // Destroys at the end of the frame (a GameObject with its children and components). Destroying
     // twice is harmless.
@@ -189,6 +191,7 @@ private:
 
     TaskScheduler tasks_{time_};
     SceneManager scenes_;
+    RenderSettings render_;
     std::vector<Handle<Component>> components_;  // creation order, compacted each frame
     std::vector<FrameCallback> frameCallbacks_;
     std::vector<FrameCallback> lateCallbacks_;

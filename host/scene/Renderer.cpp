@@ -32,6 +32,31 @@ Bounds Renderer::GetBounds() const {
     return world;
 }
 
+const std::string& Material::MainTexture() const {
+    static const std::string kNone;
+    auto it = textures.find(kMainTexture);
+    return it == textures.end() ? kNone : it->second;
+}
+
+void Material::SetMainTexture(std::string texture) {
+    if (texture.empty()) {
+        textures.erase(kMainTexture);
+    } else {
+        textures[kMainTexture] = std::move(texture);
+    }
+}
+
+Material* Renderer::FindMaterial(std::string_view name) {
+    for (Material& material : materials) {
+        if (material.name == name) return &material;
+    }
+    return nullptr;
+}
+
+const Material* Renderer::FindMaterial(std::string_view name) const {
+    return const_cast<Renderer*>(this)->FindMaterial(name);
+}
+
 void Shader::EnableKeyword(const std::string& keyword) { Globals().keywords.insert(keyword); }
 void Shader::DisableKeyword(const std::string& keyword) { Globals().keywords.erase(keyword); }
 bool Shader::IsKeywordEnabled(const std::string& keyword) { return Globals().keywords.count(keyword) != 0; }

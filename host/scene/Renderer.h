@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/scene/Bounds.h"
@@ -16,6 +17,13 @@ struct Material {
     std::string shader;
     std::map<std::string, std::string> textures;
     std::map<std::string, float> floats;
+
+    // The texture property a shader samples for the surface's base colour.
+    static constexpr const char* kMainTexture = "_MainTex";
+    // The main texture's name; empty when none is set.
+    const std::string& MainTexture() const;
+    // An empty name clears it.
+    void SetMainTexture(std::string texture);
 };
 
 // The drawing state of a mesh on its object: on or off (the component's enabled flag), its
@@ -27,6 +35,9 @@ public:
 
     // The world box around localBounds.
     Bounds GetBounds() const;
+    // The first material of that name, or nullptr.
+    Material* FindMaterial(std::string_view name);
+    const Material* FindMaterial(std::string_view name) const;
 };
 
 class MeshRenderer : public Renderer {};
