@@ -140,13 +140,18 @@ void AndroidBridge::SetAnswer(const std::string& method, Answer answer) {
 void AndroidBridge::ClearAnswer(const std::string& method) { TheState().answers.erase(method); }
 
 void AndroidBridge::SetScript(const std::string& method, Script script) {
+    SetScript(method, std::move(script), {});
+}
+
+void AndroidBridge::SetScript(const std::string& method, Script script, AnswerTable table) {
     // The row reached: shared, since every call runs a copy of the answer.
     auto row = std::make_shared<std::size_t>(0);
-    SetAnswer(method, [script = std::move(script), row](const std::vector<std::string>&) -> std::string {
+    SetAnswer(method, [script = std::move(script), table = std::move(table),
+                       row](const std::vector<std::string>&) -> std::string {
         for (const ScriptedMessage& message : script.messages)
             SendMessage(message.object, message.method, message.text, message.frames);
-        if (!script.table.empty()) {
-            const std::optional<std::string>& answer = script.table[std::min(*row, script.table.size() - 1)];
+        if (!table.empty()) {
+            const std::optional<std::string>& answer = table[std::min(*row, table.size() - 1)];
             ++*row;
             if (!answer) throw std::runtime_error("scripted failure");
             return *answer;
@@ -157,16 +162,14 @@ void AndroidBridge::SetScript(const std::string& method, Script script) {
     });
 }
 
-void AndroidBridge::SetAnswers(const std::string& method, std::vector<std::optional<std::string>> table) {
-    Script script;
-    script.table = std::move(table);
-    SetScript(method, std::move(script));
+void AndroidBridge::SetAnswers(const std::string& method, AnswerTable table) {
+    SetScript(method, {}, std::move(table));
 }
 
 bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
     std::map<std::string, Script> scripts;
     // Each method's value and fail lines in order; one line keeps its plain meaning.
-    std::map<std::string, std::vector<std::optional<std::string>>> rows;
+    std::map<std::string, AnswerTable> rows;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -197,17 +200,18 @@ bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
             return fail("unknown answer \"" + kind + "\" or wrong field count");
         }
     }
-    for (auto& [method, table] : rows) {
-        Script& script = scripts[method];
-        if (table.size() > 1) {
-            script.table = std::move(table);
-        } else if (table.front()) {
-            script.value = std::move(table.front());
-        } else {
-            script.fails = true;
+    for (auto& [method, script] : scripts) {
+        AnswerTable table;
+        if (auto it = rows.find(method); it != rows.end()) table = std::move(it->second);
+        if (table.size() == 1) {
+            if (table.front())
+                script.value = std::move(table.front());
+            else
+                script.fails = true;
+            table.clear();
         }
+        SetScript(method, std::move(script), std::move(table));
     }
-    for (auto& [method, script] : scripts) SetScript(method, std::move(script));
     return true;
 }
 

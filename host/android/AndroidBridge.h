@@ -44,15 +44,15 @@ public:
         bool operator==(const ScriptedMessage&) const = default;
     };
     // The scripted answer of one method: the messages it sends back, and either a failure or the
-    // value a query reads (none: a query of it fails). A table of answers, when given, takes the
-    // place of both: successive calls read its rows in turn (a row without a value fails), and
-    // past its end the last row stays, as a device's readings do until they change.
+    // value a query reads (none: a query of it fails).
     struct Script {
         std::vector<ScriptedMessage> messages;
         bool fails = false;
         std::optional<std::string> value;
-        std::vector<std::optional<std::string>> table;
     };
+    // A table of answers: successive calls read its rows in turn (a row without a value fails),
+    // and past its end the last row stays, as a device's readings do until they change.
+    using AnswerTable = std::vector<std::optional<std::string>>;
     // The scripted Android side's answer to one method: the result text; a throw is a failed call.
     using Answer = std::function<std::string(const std::vector<std::string>& arguments)>;
     // A receiver of messages sent to one object: (method, text).
@@ -77,8 +77,10 @@ public:
     static void ClearAnswer(const std::string& method);
     // A scripted answer (replacing an earlier answer of the method): each call queues its messages.
     static void SetScript(const std::string& method, Script script);
-    // A table of answers (see Script), nothing sent back.
-    static void SetAnswers(const std::string& method, std::vector<std::optional<std::string>> table);
+    // A table of answers in place of the script's failure and value (an empty table keeps them).
+    static void SetScript(const std::string& method, Script script, AnswerTable table);
+    // A table of answers, nothing sent back.
+    static void SetAnswers(const std::string& method, AnswerTable table);
     // Reads a script file's answers, one per line, fields separated by tabs ("#" starts a comment line):
     //   METHOD  value  TEXT
     //   METHOD  fail
