@@ -110,7 +110,9 @@ void VideoPlayer::Update() {
         Raise(Event::FirstFrameReady);
         if (stage_ != Stage::Playing || !firstFrameReady_) return;
     }
-    if (firstFrameReady_ && time_ >= length_) {
+    // Frame deltas add up with rounding: a clip of 1 s played in tenths ends on its tenth frame.
+    constexpr double kSlack = 1e-6;
+    if (firstFrameReady_ && time_ + kSlack >= length_) {
         time_ = length_;
         stage_ = Stage::Idle;
         playing_ = false;

@@ -159,7 +159,7 @@ TEST_F(VideoPlayerTest, PlayingAgainRestartsAndStoppingOrDisablingSilencesIt) {
     Frame();
     player.GetGameObject().SetActive(false);
     for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_EQ(heard.back(), "Started@3.1");
+    EXPECT_EQ(heard.back(), "Started@3.0");
     EXPECT_FALSE(player.isPlaying());
 }
 
