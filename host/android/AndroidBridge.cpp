@@ -146,20 +146,21 @@ void AndroidBridge::SetScript(const std::string& method, Script script) {
 void AndroidBridge::SetScript(const std::string& method, Script script, AnswerTable table) {
     // The row reached: shared, since every call runs a copy of the answer.
     auto row = std::make_shared<std::size_t>(0);
-    SetAnswer(method, [script = std::move(script), table = std::move(table),
-                       row](const std::vector<std::string>&) -> std::string {
+    Answer answer = [script = std::move(script), table = std::move(table),
+                     row](const std::vector<std::string>&) -> std::string {
         for (const ScriptedMessage& message : script.messages)
             SendMessage(message.object, message.method, message.text, message.frames);
         if (!table.empty()) {
-            const std::optional<std::string>& answer = table[std::min(*row, table.size() - 1)];
+            const std::optional<std::string>& reading = table[std::min(*row, table.size() - 1)];
             ++*row;
-            if (!answer) throw std::runtime_error("scripted failure");
-            return *answer;
+            if (!reading) throw std::runtime_error("scripted failure");
+            return *reading;
         }
         if (script.fails) throw std::runtime_error("scripted failure");
         if (!script.value) throw NoValue{};
         return *script.value;
-    });
+    };
+    SetAnswer(method, std::move(answer));
 }
 
 void AndroidBridge::SetAnswers(const std::string& method, AnswerTable table) {

@@ -12,6 +12,9 @@ namespace host {
 class ParticleSystem : public Component {
 public:
     float duration = 5;
+    // The wait before the first particle and the life of each particle, in seconds.
+    float startDelay = 0;
+    float startLifetime = 5;
     bool loop = true;
     bool playOnAwake = true;
     std::function<void()> onStopped;

@@ -10,6 +10,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
+#include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
@@ -96,6 +97,22 @@ void InstallAssetSeams() {
                                                          arrived(layout);
                                                      });
     };
+    // A weapon is the template of its resource id; one that does not load hangs nothing.
+    previews.createWeapon = [](int resourceId, int slot, std::function<void(host::GameObject&, int)> arrived) {
+        ResourcesMgr::getInstance().getTemplateAsync(
+            resourceId, [slot, arrived = std::move(arrived)](AssetObject asset) {
+                if (!asset) return;
+                std::shared_ptr<const host::Template> weapon;
+                try {
+                    weapon = host::Template::Parse(asset->text);
+                } catch (const host::TemplateError&) {
+                    return;
+                }
+                host::GameObject& made = weapon->Instantiate(nullptr);
+                host::Template::StripClone(made);
+                if (arrived) arrived(made, slot);
+            });
+    };
 }
 
 void ResetAssetSeams() {
@@ -106,4 +123,5 @@ void ResetAssetSeams() {
     UIAssetSeams::loadUiText = {};
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
+    PreviewSources::Instance().createWeapon = {};
 }

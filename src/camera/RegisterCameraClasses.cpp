@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "camera/ShadowProjector.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 
@@ -33,4 +34,5 @@ const PlaceholderRow kMediators[] = {
 void RegisterCameraClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    ShadowProjector::RegisterTemplateComponent();
 }

@@ -79,20 +79,19 @@ void OpenMVMediator::OnLoaded(OpenMVView& view) {
     if (host::VideoPlayer* old = player_.Get()) old->RemoveListener(listener_);
     host::VideoPlayer& player = view.media();
     player_ = &player;
-    listener_ = player.AddListener(
-        [this](host::VideoPlayer& p, host::VideoPlayer::Event event, const std::string& error) {
-            OnVideoEvent(p, event, error);
-        });
+    listener_ = player.AddListener([this](host::VideoPlayer& p, host::VideoPlayer::Event event,
+                                          const std::string& error) { OnVideoEvent(p, event, error); });
 }
 
 void OpenMVMediator::showCloseBtn() {
-    if (OpenMVView* view = view_.Get(); view && view->closeBtn) view->closeBtn->GetGameObject().SetActive(true);
+    if (OpenMVView* view = view_.Get(); view && view->closeBtn)
+        view->closeBtn->GetGameObject().SetActive(true);
 }
 
-void OpenMVMediator::OnVideoEvent(host::VideoPlayer&, host::VideoPlayer::Event event, const std::string& error) {
-    std::string line = "Event: " + std::string(host::VideoPlayer::EventName(event));
-    if (!error.empty()) line += " " + error;
-    host::Log::Info(line);
+void OpenMVMediator::OnVideoEvent(host::VideoPlayer&, host::VideoPlayer::Event event,
+                                  const std::string& error) {
+    host::Log::Info("Event: " + std::string(host::VideoPlayer::EventName(event)));
+    if (!error.empty()) host::Log::Warning("OpenMVMediator: " + error);
     if (event == host::VideoPlayer::Event::FirstFrameReady)
         NotifyFacade(NotificationConstant::CLOSE_LOADING_SCENE_VIEW);
     else if (event == host::VideoPlayer::Event::FinishedPlaying)

@@ -7,6 +7,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/CreateRoleViewMediator.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
@@ -18,8 +19,10 @@
 #include "login/NoticeProxy.h"
 #include "login/OpenMVMediator.h"
 #include "login/PhoneInforProxy.h"
+#include "login/RoleCreateOrDeleteCommond.h"
 #include "login/RootLoginMediator.h"
 #include "login/ServerListMediator.h"
+#include "login/StateEvent.h"
 #include "login/ULVTempUserSystem.h"
 #include "login/UserMessage.h"
 #include "login/UserLoginMediator.h"
@@ -40,14 +43,9 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
     {"PinchthefaceMediator", kModel},
-};
-
-constexpr std::string_view kCommands[] = {
-    "RoleCreateOrDeleteCommond",
 };
 
 // clang-format on
@@ -74,7 +72,10 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
     catalog.AddMediator<OpenMVMediator>();
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddMediator<CreateRoleViewMediator>();
+    catalog.AddCommand<RoleCreateOrDeleteCommond>();
+    // The creation models' controllers name it on their states.
+    StateEvent::RegisterType();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
     // account's role list keeps the new level for role selection.

@@ -8,6 +8,7 @@
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Object.h"
+#include "login/Hero_Create.h"
 
 // A hook on states of the creation model's animation: entering the state plays the model's effect
 // number `index`; leaving it asks the model for its camera shake. The model is the creation
@@ -52,3 +53,6 @@ public:
         if (Model* hero = mHero.Get()) hero->PlayCameraShake(index);
     }
 };
+
+// The hook of the role-creation scene's models.
+using StateEvent = StateEventOn<Hero_Create>;

@@ -3,9 +3,11 @@
 #include "core/facade/ClassCatalog.h"
 #include "world/AniVoidEvent.h"
 #include "world/SceneMessage.h"
+#include "world/SceneObjectFactory.h"
 
 void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SceneMessage::RegisterSpawnDecoders);
     AniVoidEvent::InstallForPreviews();
+    SceneObjectFactory::InstallSkinsForPreviews();
 }

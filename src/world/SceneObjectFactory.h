@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include <glm/vec3.hpp>
 
@@ -78,4 +80,32 @@ public:
     static host::GameObject* instantiateModel(const AssetObject& asset, std::int32_t modelId);
     // 0 for career 0; else the number at 2 x career - 2 of system parameter 128 split at "|".
     static std::int32_t getDefaultDressId(std::int32_t career);
+
+    // Skins. A dress's body texture, the four face-part textures of a face code and a specular map,
+    // in the slots: 0 body, 1 to 4 face parts 1 to 4, 5 specular. A slot whose load gave no texture
+    // stays empty.
+    using SkinTextureSet = std::array<AssetObject, 6>;
+    // Nothing, the body texture of a dress without face parts, or the slots.
+    using SkinTextures = std::variant<std::monostate, AssetObject, SkinTextureSet>;
+
+    // The units, tens, hundreds and thousands digits of a face code.
+    static std::array<std::int32_t, 4> GetFaceIds(std::int32_t faceId);
+    // Loads the dress's textures and puts them on the materials of the model's first skinned mesh
+    // (the first material, then the others by name): a body texture alone on the first material,
+    // slot i on material i, the specular map on the first material when it takes one. Then the
+    // callback, if any, gets the model, also when nothing was found; not when the model is gone.
+    static void GetSkinTexture(std::int32_t dressId, std::int32_t faceId, host::GameObject& model,
+                               std::function<void(host::GameObject&)> callback = {});
+    // The texture form: what the dress gives, one load after the other. Nothing for dress 0, a dress
+    // without a row or a texture name without "_", and, in the server load mode, a bundle not yet
+    // downloaded.
+    static void GetSkinTexture(std::int32_t dressId, std::int32_t faceId, std::function<void(SkinTextures)> callback,
+                               bool specular);
+    // Face texture faceId (0 counts as 1) of the dress on material matIndex of that order. Nothing for
+    // a dress without a row, an index outside the materials or, in the server load mode, a bundle not
+    // yet downloaded.
+    static void UpdateFaceByIndex(std::int32_t dressId, std::int32_t matIndex, std::int32_t faceId,
+                                  host::GameObject& model);
+    // Makes these the skin loads the preview builders use.
+    static void InstallSkinsForPreviews();
 };

@@ -24,8 +24,9 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         host::VideoClips::ResetForTests();
-        MakeFacade({}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<OpenMVMediator>()); },
-                   {NotificationConstant::CLOSE_LOADING_SCENE_VIEW, NotificationConstant::SHOW_LOADING_SCENE_VIEW});
+        MakeFacade(
+            {}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<OpenMVMediator>()); },
+            {NotificationConstant::CLOSE_LOADING_SCENE_VIEW, NotificationConstant::SHOW_LOADING_SCENE_VIEW});
     }
     void TearDown() override {
         host::VideoClips::ResetForTests();
@@ -122,7 +123,8 @@ TEST_F(OpenMV, TheCloseButtonShowsOnlyAfterATouchAndTheEndAfterAManualCloseDoesN
     EXPECT_TRUE(View()->closeBtn->GetGameObject().ActiveSelf());
     View()->closeBtn->onClick.Invoke();
     EXPECT_EQ(View(), nullptr);
-    EXPECT_EQ(Count(NotificationConstant::SHOW_LOADING_SCENE_VIEW), 1) << "closing a creation video loads the map";
+    EXPECT_EQ(Count(NotificationConstant::SHOW_LOADING_SCENE_VIEW), 1)
+        << "closing a creation video loads the map";
     Frames(static_cast<int>(kClipSeconds * 30) + 30);
     EXPECT_EQ(Count(NotificationConstant::SHOW_LOADING_SCENE_VIEW), 1);
 }
@@ -132,6 +134,7 @@ TEST_F(OpenMV, AClipThatCannotPlayIsOnlyLoggedAndTheScreenStaysUntilClosed) {
     Say(NotificationConstant::OPEN_MV_SHOW, false);
     ASSERT_TRUE(SecondsUntil([&] { return Open(); }).has_value());
     ASSERT_TRUE(SecondsUntil([&] { return Logged("Event: ErrorReceived"); }, 1).has_value());
+    EXPECT_TRUE(Logged("clip Video/OpenMV: not a JSON object"));
     Frames(static_cast<int>(kClipSeconds * 30) + 30);
     EXPECT_TRUE(Open());
     EXPECT_EQ(Count(NotificationConstant::CLOSE_LOADING_SCENE_VIEW), 0);

@@ -57,7 +57,8 @@ protected:
 
     host::ManualClock clock;
     host::Engine engine{clock};
-    NotificationCapture capture{{NotificationConstant::BATTERY_VALUE_CHANGE, NotificationConstant::SIGNAL_CHANGE}};
+    NotificationCapture capture{
+        {NotificationConstant::BATTERY_VALUE_CHANGE, NotificationConstant::SIGNAL_CHANGE}};
     PhoneInforProxy proxy;
 };
 
@@ -67,9 +68,9 @@ TEST_F(PhoneInforProxyTest, WifiStrengthGivesTheSignalLevelWithStrictBounds) {
         Signal level;
     };
     const Case cases[] = {
-        {-200, Signal::NONE}, {-199, Signal::LOW},    {-85, Signal::LOW}, {-70, Signal::Medium},
-        {-60, Signal::Medium}, {-50, Signal::GOOD},   {-45, Signal::GOOD}, {0, Signal::GOOD},
-        {1, Signal::NONE},    {5, Signal::NONE},
+        {-200, Signal::NONE},  {-199, Signal::LOW}, {-85, Signal::LOW},  {-70, Signal::Medium},
+        {-60, Signal::Medium}, {-50, Signal::GOOD}, {-45, Signal::GOOD}, {0, Signal::GOOD},
+        {1, Signal::NONE},     {5, Signal::NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rssi);
@@ -94,7 +95,8 @@ TEST_F(PhoneInforProxyTest, ASteadyBatteryIsAnnouncedOnceAndAgainAfterTheReturnT
     EXPECT_EQ(proxy.battery, 87);
     Play(300);
     EXPECT_EQ(Battery(), (std::vector<std::int32_t>{87})) << "an unchanged level says nothing";
-    EXPECT_EQ(AndroidBridge::CallsOf("monitorBatteryLevel").size(), 6u) << "a reading a little over every 60 s";
+    EXPECT_EQ(AndroidBridge::CallsOf("monitorBatteryLevel").size(), 6u)
+        << "a reading a little over every 60 s";
 
     DataModelManager::ResetDataModel();
     EXPECT_EQ(proxy.battery, 0);
@@ -141,8 +143,9 @@ TEST(PushProxyTest, BothDeviceProxiesJoinThePerLoginResetInTheOrderMade) {
     {
         PhoneInforProxy phone;
         PushProxy push;
-        EXPECT_EQ(DataModelManager::DataModels(),
-                  (std::vector<IDataModel*>{static_cast<IDataModel*>(&phone), static_cast<IDataModel*>(&push)}));
+        EXPECT_EQ(
+            DataModelManager::DataModels(),
+            (std::vector<IDataModel*>{static_cast<IDataModel*>(&phone), static_cast<IDataModel*>(&push)}));
         push.ReceivePushDataFromServer(std::string("x"));
         DataModelManager::ResetDataModel();
     }

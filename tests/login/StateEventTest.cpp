@@ -115,4 +115,20 @@ TEST_F(StateEventTest, AnIndexThatIsNoWholeNumberLeavesTheStateWithoutTheHook) {
     }
 }
 
+TEST_F(StateEventTest, TheCreationScenesHookFindsTheCreationModel) {
+    host::StateMachineBehaviour::ResetTypesForTests();
+    StateEvent::RegisterType();
+    host::GameObject& object = host::GameObject::Create("CreateModel");
+    Hero_Create& hero = object.AddComponent<Hero_Create>();  // no effects listed: nothing to play
+    auto& animator = object.AddComponent<host::Animator>();
+    animator.SetRuntimeController(Controller());
+    animator.SetTrigger("IsShow");
+    Frame(0.1);
+    const std::vector<StateEvent*> hooks = animator.GetBehaviours<StateEvent>();
+    ASSERT_EQ(hooks.size(), 3u);
+    EXPECT_EQ(hooks[0]->mHero.Get(), &hero);
+    EXPECT_EQ(hooks[1]->index, 1);
+    EXPECT_EQ(hooks[1]->mHero.Get(), &hero);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/welfare/RechargeProxy.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
+#include "features/welfare/WelfareProxy.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NewAreaProxy", kModel},
-    {"WelfareProxy", kModel},
     {"WelfareContinuousProxy", kModel},
     {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
@@ -70,4 +70,5 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
     catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
+    catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
 }

@@ -77,11 +77,12 @@ TEST_F(AndroidScript, ATableOfAnswersIsReadInTurnAndItsLastRowStays) {
     // Set by a test, and written as a script: successive value and fail lines of one method.
     AndroidBridge::SetAnswers("monitorBatteryLevel", {"80", "80", std::nullopt, "79"});
     std::string error;
-    ASSERT_TRUE(AndroidBridge::LoadScript("ObtainWifiInfo\tvalue\t-60\n"
-                                          "ObtainWifiInfo\tfail\n"
-                                          "ObtainWifiInfo\tvalue\t-45\n"
-                                          "getAndroidIMEI\tvalue\tfirst\n",
-                                          &error))
+    ASSERT_TRUE(
+        AndroidBridge::LoadScript("ObtainWifiInfo\tvalue\t-60\n"
+                                  "ObtainWifiInfo\tfail\n"
+                                  "ObtainWifiInfo\tvalue\t-45\n"
+                                  "getAndroidIMEI\tvalue\tfirst\n",
+                                  &error))
         << error;
     struct Row {
         int battery;

@@ -113,7 +113,8 @@ TEST_F(VideoPlayerTest, AClipThatCannotOpenRaisesAnErrorAndStaysStopped) {
         {"../outside", nullptr, "clip not found: ../outside"},
         {"Video/NotJson", "length 3", "clip Video/NotJson: not a JSON object"},
         {"Video/NoLength", R"({"width": 3})", "clip Video/NoLength: no length"},
-        {"Video/Negative", R"({"length": -1})", "clip Video/Negative: the length is not zero or more seconds"},
+        {"Video/Negative", R"({"length": -1})",
+         "clip Video/Negative: the length is not zero or more seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
@@ -199,7 +200,8 @@ TEST_F(VideoPlayerTest, ATemplatePlayerPlaysOnAwakeAndListenersAddedInTheSameFra
             events.push_back(p.GetGameObject().Name() + ":" + std::string(VideoPlayer::EventName(event)));
         });
     for (int i = 0; i < 8; ++i) Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"media:Started", "media:FirstFrameReady", "media:FinishedPlaying"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"media:Started", "media:FirstFrameReady", "media:FinishedPlaying"}));
 }
 
 }  // namespace

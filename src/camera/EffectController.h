@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "host/scene/Component.h"
+
+namespace host {
+class GameObject;
+}
+
+// The client-wide player of effects: starts the particle systems and animators of an effect object
+// and, once its longest particle system has run, destroys it or leaves it in place to be replayed.
+// It keeps no pool, so an effect that is not cleared stays, idle, where it is.
+class EffectController : public host::Component {
+public:
+    static constexpr const char* EffectPathFolderOther = "Assets/Kelvast/Effect/other";
+    static constexpr const char* EffectPathFolderUI = "Assets/Kelvast/Effect/ui";
+
+    // The live player, or nullptr; callers check before they call.
+    static EffectController* instance();
+    // Makes the player on an object kept across scene loads; the existing one when there is one.
+    static EffectController& CreateKept();
+
+    // Restarts every particle system (active ones) and animator in the effect at the speed. The
+    // effect lasts as long as its longest particle system: (start delay + start lifetime) / speed.
+    // Then it is destroyed when isClearEffect, else left as it is. Nothing for none.
+    void playEffect(host::GameObject* effect, bool isClearEffect, float speed);
+    // Loads the effect of the resource id and hangs the copy under the parent at (0, posY, 0), no
+    // local rotation, then plays it. Nothing for id 0 or no parent; a copy whose parent went away
+    // while it loaded is destroyed.
+    void playRoleEffect(std::int32_t resId, host::GameObject* parent, bool isClearEffect, float speed,
+                        float posY);
+    // The same placement, but the copy is neither started nor destroyed by the player: it plays what
+    // its template plays by itself. isClearEffect and speed are not used.
+    void playRoleEffect1(std::int32_t resId, host::GameObject* parent, bool isClearEffect, float speed,
+                         float posY);
+    // Hands an effect back to the pool after the time; without a pool (always, here) nothing.
+    void stopEffect(host::GameObject* effect, float time);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void placeRoleEffect(std::int32_t resId, host::GameObject* parent, float posY, bool play,
+                         bool isClearEffect, float speed);
+};

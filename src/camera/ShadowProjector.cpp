@@ -1,0 +1,56 @@
+#include "camera/ShadowProjector.h"
+
+#include <nlohmann/json.hpp>
+
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
+#include "world/Player.h"
+#include "world/SceneController.h"
+
+namespace {
+
+ShadowProjector* gInstance = nullptr;
+
+}  // namespace
+
+ShadowProjector* ShadowProjector::instance() { return gInstance; }
+
+void ShadowProjector::RegisterTemplateComponent() {
+    host::Template::RegisterComponent(
+        "ShadowProjector", [](host::GameObject& object, const nlohmann::json& properties) {
+            ShadowProjector& projector = object.AddComponent<ShadowProjector>();
+            if (auto it = properties.find("shadowfactor"); it != properties.end() && it->is_number())
+                projector.shadowfactor = it->get<float>();
+        });
+}
+
+void ShadowProjector::Awake() { gInstance = this; }
+
+void ShadowProjector::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void ShadowProjector::Start() {
+    if (!target) {
+        SceneController* scene = SceneController::instance();
+        if (Hero* hero = scene ? scene->hero() : nullptr) target = &hero->GetGameObject();
+    }
+    if (lightCamera_) return;
+    host::Camera& camera = GetGameObject().AddComponent<host::Camera>();
+    camera.orthographic = true;
+    camera.clearFlags = host::Camera::ClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 0};
+    camera.farClipPlane = 10;
+    shadowTex_ = std::make_unique<host::RenderTexture>(kTextureWidth, kTextureHeight, 0);
+    camera.targetTexture = shadowTex_.get();
+    lightCamera_ = &camera;
+}
+
+void ShadowProjector::LateUpdate() {
+    host::GameObject* followed = target.Get();
+    if (!followed) return;
+    GetGameObject().GetTransform().SetPosition(followed->GetTransform().Position() +
+                                               glm::vec3(0, kHeight, 0));
+}
