@@ -10,6 +10,7 @@
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
+#include "camera/EffectController.h"
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
@@ -99,6 +100,8 @@ int RunPackage(const ClientOptions& options) {
 
     BuildClientScreens(engine);
     SceneController::InstallSceneHook();
+    // The client-wide effect player: a kept object from the start, before any screen plays an effect.
+    EffectController::CreateKept();
     MainLoop::Steps steps;
     steps.floatingTips = &PopTips::update;
     steps.analyticsEnd = &TalkingDataUtil::OnEnd;

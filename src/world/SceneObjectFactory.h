@@ -99,8 +99,8 @@ public:
     // The texture form: what the dress gives, one load after the other. Nothing for dress 0, a dress
     // without a row or a texture name without "_", and, in the server load mode, a bundle not yet
     // downloaded.
-    static void GetSkinTexture(std::int32_t dressId, std::int32_t faceId, std::function<void(SkinTextures)> callback,
-                               bool specular);
+    static void GetSkinTexture(std::int32_t dressId, std::int32_t faceId,
+                               std::function<void(SkinTextures)> callback, bool specular);
     // Face texture faceId (0 counts as 1) of the dress on material matIndex of that order. Nothing for
     // a dress without a row, an index outside the materials or, in the server load mode, a bundle not
     // yet downloaded.
