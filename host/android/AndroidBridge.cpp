@@ -1,10 +1,12 @@
 #include "host/android/AndroidBridge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <exception>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <mutex>
 #include <optional>
@@ -138,17 +140,37 @@ void AndroidBridge::SetAnswer(const std::string& method, Answer answer) {
 void AndroidBridge::ClearAnswer(const std::string& method) { TheState().answers.erase(method); }
 
 void AndroidBridge::SetScript(const std::string& method, Script script) {
-    SetAnswer(method, [script = std::move(script)](const std::vector<std::string>&) -> std::string {
+    SetScript(method, std::move(script), {});
+}
+
+void AndroidBridge::SetScript(const std::string& method, Script script, AnswerTable table) {
+    // The row reached: shared, since every call runs a copy of the answer.
+    auto row = std::make_shared<std::size_t>(0);
+    Answer answer = [script = std::move(script), table = std::move(table),
+                     row](const std::vector<std::string>&) -> std::string {
         for (const ScriptedMessage& message : script.messages)
             SendMessage(message.object, message.method, message.text, message.frames);
+        if (!table.empty()) {
+            const std::optional<std::string>& reading = table[std::min(*row, table.size() - 1)];
+            ++*row;
+            if (!reading) throw std::runtime_error("scripted failure");
+            return *reading;
+        }
         if (script.fails) throw std::runtime_error("scripted failure");
         if (!script.value) throw NoValue{};
         return *script.value;
-    });
+    };
+    SetAnswer(method, std::move(answer));
+}
+
+void AndroidBridge::SetAnswers(const std::string& method, AnswerTable table) {
+    SetScript(method, {}, std::move(table));
 }
 
 bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
     std::map<std::string, Script> scripts;
+    // Each method's value and fail lines in order; one line keeps its plain meaning.
+    std::map<std::string, AnswerTable> rows;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -165,9 +187,9 @@ bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
         Script& script = scripts[fields[0]];
         const std::string& kind = fields[1];
         if (kind == "value" && fields.size() == 3) {
-            script.value = fields[2];
+            rows[fields[0]].emplace_back(fields[2]);
         } else if (kind == "fail" && fields.size() == 2) {
-            script.fails = true;
+            rows[fields[0]].emplace_back(std::nullopt);
         } else if (kind == "message" && fields.size() == 6) {
             int frames = 0;
             const char* end = fields[2].data() + fields[2].size();
@@ -179,7 +201,18 @@ bool AndroidBridge::LoadScript(const std::string& text, std::string* error) {
             return fail("unknown answer \"" + kind + "\" or wrong field count");
         }
     }
-    for (auto& [method, script] : scripts) SetScript(method, std::move(script));
+    for (auto& [method, script] : scripts) {
+        AnswerTable table;
+        if (auto it = rows.find(method); it != rows.end()) table = std::move(it->second);
+        if (table.size() == 1) {
+            if (table.front())
+                script.value = std::move(table.front());
+            else
+                script.fails = true;
+            table.clear();
+        }
+        SetScript(method, std::move(script), std::move(table));
+    }
     return true;
 }
 

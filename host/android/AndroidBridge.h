@@ -50,6 +50,9 @@ public:
         bool fails = false;
         std::optional<std::string> value;
     };
+    // A table of answers: successive calls read its rows in turn (a row without a value fails),
+    // and past its end the last row stays, as a device's readings do until they change.
+    using AnswerTable = std::vector<std::optional<std::string>>;
     // The scripted Android side's answer to one method: the result text; a throw is a failed call.
     using Answer = std::function<std::string(const std::vector<std::string>& arguments)>;
     // A receiver of messages sent to one object: (method, text).
@@ -74,11 +77,16 @@ public:
     static void ClearAnswer(const std::string& method);
     // A scripted answer (replacing an earlier answer of the method): each call queues its messages.
     static void SetScript(const std::string& method, Script script);
+    // A table of answers in place of the script's failure and value (an empty table keeps them).
+    static void SetScript(const std::string& method, Script script, AnswerTable table);
+    // A table of answers, nothing sent back.
+    static void SetAnswers(const std::string& method, AnswerTable table);
     // Reads a script file's answers, one per line, fields separated by tabs ("#" starts a comment line):
     //   METHOD  value  TEXT
     //   METHOD  fail
     //   METHOD  message  FRAMES  OBJECT  CALLBACK  TEXT
-    // Several lines of one method add up to one answer. False, with the line and the reason in
+    // Several lines of one method add up to one answer; several value and fail lines of one
+    // method make its table of answers, in the order written. False, with the line and the reason in
     // `error` and no answer changed, for a malformed text.
     static bool LoadScript(const std::string& text, std::string* error);
     static bool LoadScriptFile(const std::string& path, std::string* error);

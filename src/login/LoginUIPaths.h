@@ -15,4 +15,5 @@ inline constexpr const char* PATH_LOGIN_QUEUE = "UI/Login/LoginQueuePanel";
 inline constexpr const char* PATH_NOTICE = "UI/Notice/notice";
 inline constexpr const char* PATH_NOTICE_ITEM = "UI/Notice/NoticeItem";
 inline constexpr const char* PATH_SELECT_ROLE = "UI/SelectRoleView/SelectRoleView";
+inline constexpr const char* PATH_OPEN_MV = "UI/OpenMV/OpenMVView";
 }  // namespace UIType

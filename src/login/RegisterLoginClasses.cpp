@@ -17,10 +17,13 @@
 #include "login/LoginQueueMediator.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
+#include "login/OpenMVMediator.h"
+#include "login/PhoneInforProxy.h"
 #include "login/RoleCreateOrDeleteCommond.h"
 #include "login/RootLoginMediator.h"
 #include "login/SelectRoleViewMediator.h"
 #include "login/ServerListMediator.h"
+#include "login/StateEvent.h"
 #include "login/ULVTempUserSystem.h"
 #include "login/UserMessage.h"
 #include "login/UserLoginMediator.h"
@@ -40,12 +43,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"PhoneInforProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"OpenMVMediator", kNone},
     {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
     {"PinchthefaceMediator", kModel},
 };
@@ -59,7 +57,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     // The account system of a build without a store channel: the test accounts.
     ULVTempUserSystem::Install();
     catalog.AddProxy<HttpRequestServerListProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<PhoneInforProxy>();
     catalog.AddProxy<GameServerProxy>();
     catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
@@ -74,8 +72,11 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
     catalog.AddMediator<SelectRoleViewMediator>();
+    catalog.AddMediator<OpenMVMediator>();
     catalog.AddMediator<CreateRoleViewMediator>();
     catalog.AddCommand<RoleCreateOrDeleteCommond>();
+    // The creation models' controllers name it on their states.
+    StateEvent::RegisterType();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
     // account's role list keeps the new level for role selection.

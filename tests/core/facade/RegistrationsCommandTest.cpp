@@ -64,7 +64,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 121], "command 1 Role_Control_jump RoleCommand placeholder");
     EXPECT_EQ(lines[kRows + 121 + 101],
               "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");
-    EXPECT_EQ(lines[kRows + 232], "mediator 1 OpenMVMediator OpenMVMediator placeholder");
+    EXPECT_EQ(lines[kRows + 232], "mediator 1 OpenMVMediator OpenMVMediator built");
     EXPECT_EQ(lines[kRows + 232 + 120], "mediator 121 MakeViewMediator MakeViewMediator placeholder");
     EXPECT_EQ(lines[kRows + 232 + 148],
               "mediator 149 MakeViewMediator MakeViewMediator placeholder ignored (name taken)");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,34 @@ TEST_F(AndroidScript, AScriptFileSetsValuesFailuresAndMessages) {
     AndroidBridge::DeliverMessages();
     ASSERT_EQ(heard.size(), 2u);  // the query and the call each sent one
     EXPECT_EQ(heard[0].second, "1|abc|s|t");
+}
+
+TEST_F(AndroidScript, ATableOfAnswersIsReadInTurnAndItsLastRowStays) {
+    // Set by a test, and written as a script: successive value and fail lines of one method.
+    AndroidBridge::SetAnswers("monitorBatteryLevel", {"80", "80", std::nullopt, "79"});
+    std::string error;
+    ASSERT_TRUE(
+        AndroidBridge::LoadScript("ObtainWifiInfo\tvalue\t-60\n"
+                                  "ObtainWifiInfo\tfail\n"
+                                  "ObtainWifiInfo\tvalue\t-45\n"
+                                  "getAndroidIMEI\tvalue\tfirst\n",
+                                  &error))
+        << error;
+    struct Row {
+        int battery;
+        int rssi;
+    };
+    const Row rows[] = {{80, -60}, {80, -200}, {0, -45}, {79, -45}, {79, -45}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(AndroidBridge::QueryInt("monitorBatteryLevel", 0), row.battery);
+        EXPECT_EQ(AndroidBridge::QueryInt("ObtainWifiInfo", -200), row.rssi);
+    }
+    EXPECT_EQ(AndroidBridge::QueryString("getAndroidIMEI", ""), "first");
+    EXPECT_EQ(AndroidBridge::QueryString("getAndroidIMEI", ""), "first") << "one value line is a plain value";
+    EXPECT_EQ(AndroidBridge::CallsOf("monitorBatteryLevel").size(), 5u);
+    // A new table starts from its first row.
+    AndroidBridge::SetAnswers("monitorBatteryLevel", {"55"});
+    EXPECT_EQ(AndroidBridge::QueryInt("monitorBatteryLevel", 0), 55);
 }
 
 TEST_F(AndroidScript, AMalformedScriptChangesNothing) {
