@@ -14,4 +14,6 @@ inline constexpr const char* PATH_YSDK_LOGIN = "UI/Login/YSDKLogin";
 inline constexpr const char* PATH_LOGIN_QUEUE = "UI/Login/LoginQueuePanel";
 inline constexpr const char* PATH_NOTICE = "UI/Notice/notice";
 inline constexpr const char* PATH_NOTICE_ITEM = "UI/Notice/NoticeItem";
+inline constexpr const char* PATH_CHANGE_NAME = "UI/ChangeName/ChangeNameView";
+inline constexpr const char* PATH_PINCHTHEFACE = "UI/PinchthefaceView/PinchthefaceView";
 }  // namespace UIType

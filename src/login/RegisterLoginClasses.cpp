@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "login/ChangeNameMediator.h"
 #include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
 #include "login/EnterGameMediator.h"
@@ -14,6 +15,7 @@
 #include "login/LoadingSceneMediator.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/LoginQueueMediator.h"
+#include "login/PinchthefaceMediator.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
 #include "login/RootLoginMediator.h"
@@ -45,8 +47,6 @@ const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
     {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-    {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
-    {"PinchthefaceMediator", kModel},
 };
 
 constexpr std::string_view kCommands[] = {
@@ -76,6 +76,11 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<YSDKLoginMediator>();
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
+    catalog.AddMediator<PinchthefaceMediator>();
+    // Filed under the name the facade's table gives it, which is not its class's.
+    catalog.AddMediator(
+        "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); }, ClassCatalog::Status::Built,
+        ChangeNameMediator::NAME);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
