@@ -349,6 +349,7 @@ std::uint8_t LoginDesk::Check(const LoginRequest& request) const {
 void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (id == kRoleLogin) return OnRoleLogin(server, payload);
+    if (id == kRoleCreate) return OnCreateRole(server, payload);
     if (id != kAccountLogin && id != kTokenLogin && id != kSuperLogin && id != kRoleLogoff) return;
     std::vector<Bytes> sends;
     bool raw = false;

@@ -49,6 +49,7 @@ struct Account {
 class LoginDesk {
 public:
     static constexpr std::int32_t kRoleLogin = 1002;
+    static constexpr std::int32_t kRoleCreate = 1007;
     static constexpr std::int32_t kAccountLogin = 1006;
     static constexpr std::int32_t kQueue = 1008;
     static constexpr std::int32_t kRoleLogoff = 1011;
@@ -80,6 +81,17 @@ public:
         std::string token{};
         std::optional<std::uint8_t> result{};
     };
+    // What the desk read of one role creation, and what it answered.
+    struct CreateRoleRequest {
+        std::int32_t userId = 0;
+        std::string roleName{};
+        std::uint8_t clan = 0;
+        std::uint8_t gender = 0;
+        std::int32_t faceId = 0;
+        std::optional<std::uint8_t> result{};
+    };
+    static constexpr std::uint8_t kNameTaken = 2;
+    static constexpr std::uint8_t kNameRefused = 3;
     // Runs on the server's reader thread after an accepted role login was answered, so that the
     // role's own messages can follow the answer.
     using RoleLoggedIn = std::function<void(GameServer& server, const Account& account, std::int64_t roleId)>;
@@ -88,6 +100,8 @@ public:
 
     // The demo account "demo" with two roles.
     static Account DemoAccount();
+    // The second demo account "fresh", without roles.
+    static Account FreshAccount();
 
     void AddAccount(Account account);
     // A token the game server accepts in 1006 for that account (the test-account service and the
@@ -120,16 +134,24 @@ public:
     // The server id an accepted role login answers (1 by default).
     void SetRoleServerId(std::uint32_t serverId);
     void OnRoleLoggedIn(RoleLoggedIn callback);
+    // The results of the next role creations instead of the checks.
+    void ScriptCreateResults(std::vector<std::uint8_t> results);
 
     void AttachTo(GameServer& server);
 
     std::vector<LoginRequest> Requests() const;
     std::vector<RoleLoginRequest> RoleLogins() const;
+    std::vector<CreateRoleRequest> CreateRequests() const;
 
     // A login request read from a payload (command id included); none when it is not one or is
     // cut short.
     static std::optional<LoginRequest> Parse(const Bytes& payload);
     static std::optional<RoleLoginRequest> ParseRoleLogin(const Bytes& payload);
+    static std::optional<CreateRoleRequest> ParseCreateRole(const Bytes& payload);
+    // What the creation checks of a name: 1 accepted, kNameRefused for an empty name, one over 12
+    // bytes, text that is not UTF-8 or ASCII other than letters and digits, kNameTaken for a
+    // name a role of any account already has (the caller holds the lock).
+    std::uint8_t CheckNewRole(const CreateRoleRequest& request) const;
 
     // Payloads (command id included) of the server's messages.
     static Bytes AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,
@@ -138,11 +160,14 @@ public:
     // 1002: the result, and the server id after result 1.
     static Bytes RoleLoginAnswer(std::uint8_t result, std::uint32_t serverId);
     static Bytes RoleList(const std::vector<RoleBrief>& roles);
+    // 1007: the result alone.
+    static Bytes CreateRoleAnswer(std::uint8_t result);
     static Bytes BanNotice(std::uint8_t type, std::uint32_t endSeconds);
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
     void OnRoleLogin(GameServer& server, const Bytes& payload);
+    void OnCreateRole(GameServer& server, const Bytes& payload);
     std::uint8_t Check(const LoginRequest& request) const;
     void OpenAccount(const std::string& iuid);
 
@@ -164,6 +189,9 @@ private:
     std::uint32_t roleServerId_ = 1;
     RoleLoggedIn roleLoggedIn_;
     std::vector<RoleLoginRequest> roleLogins_;
+    std::deque<std::uint8_t> scriptedCreateResults_;
+    std::vector<CreateRoleRequest> createRequests_;
+    std::int64_t nextRoleId_ = 3000001;
     std::vector<LoginRequest> requests_;
 };
 

@@ -21,6 +21,10 @@ bool LoginRealm::Start(std::string& error, const Options& options) {
     if (!auth_.Start(error, identity_, options.authPort)) return error = "auth: " + error, false;
     if (!options.signInFile.empty() && !desk_.WriteSignInFile(options.signInFile, "demo", error))
         return false;
+    if (!options.freshSignInFile.empty()) {
+        desk_.AddAccount(LoginDesk::FreshAccount());
+        if (!desk_.WriteSignInFile(options.freshSignInFile, "fresh", error)) return false;
+    }
     listed_.serverPort = server_.Port();
     listed_.authAddServerIp = auth_.AuthUrl();
     list_.SetServers({listed_});

@@ -30,6 +30,8 @@ public:
         bool listHttps = false;
         std::filesystem::path caFile{};      // empty: the certificate is not written
         std::filesystem::path signInFile{};  // empty: no credential is written
+        // The role-less account "fresh" and its credential; empty: neither.
+        std::filesystem::path freshSignInFile{};
         bool allowSuperLogin = false;
     };
 

@@ -40,6 +40,8 @@ constexpr const char* kUsage =
     "  --auth-port N            the HTTPS auth and test-account port (default: chosen)\n"
     "  --ca-file FILE           write the realm's certificate (PEM) there, for the client's http.caFile\n"
     "  --sign-in-file FILE      write the demo account's sign-in credential there (mode 0600)\n"
+    "  --fresh-sign-in-file FILE\n"
+    "                           the same for the second demo account \"fresh\", without roles\n"
     "  --bridge-script FILE     write a scripted Android side (mode 0600) whose \"quarnel\" login the\n"
     "                           auth service accepts, for the client's --bridge\n"
     "  --test-account NAME:PASSWORD  an account of the test-account service (repeatable)\n"
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
     double answerFor = -1;
     std::string resources, caFile, signInFile, bridgeScript;
+    std::string freshSignInFile;
     bool allowSuper = false, noticeEject = false, listHttps = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
@@ -127,6 +130,8 @@ int main(int argc, char** argv) {
             bridgeScript = argv[++i];
         } else if (arg == "--sign-in-file" && hasValue) {
             signInFile = argv[++i];
+        } else if (arg == "--fresh-sign-in-file" && hasValue) {
+            freshSignInFile = argv[++i];
         } else if (arg == "--allow-super-login") {
             allowSuper = true;
         } else if (arg == "--list-https") {
@@ -195,6 +200,7 @@ int main(int argc, char** argv) {
     options.listHttps = listHttps;
     options.caFile = caFile;
     options.signInFile = signInFile;
+    options.freshSignInFile = freshSignInFile;
     options.allowSuperLogin = allowSuper;
     realm::AuthService& auth = login.auth();
     ListService& list = login.list();
@@ -238,6 +244,8 @@ int main(int argc, char** argv) {
               << realm::AuthService::kAccountPath << std::endl;
     if (!caFile.empty()) std::cout << "realm: certificate in " << caFile << std::endl;
     if (!signInFile.empty()) std::cout << "realm: sign-in credential of demo in " << signInFile << std::endl;
+    if (!freshSignInFile.empty())
+        std::cout << "realm: sign-in credential of fresh in " << freshSignInFile << std::endl;
     if (!bridgeScript.empty()) {
         // The callback object the client's package run gives the channel's callback handler.
         if (!realm::BridgeScript::Quarnel(auth).Write(bridgeScript, "SDKCallback", error)) {
