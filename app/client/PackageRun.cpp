@@ -91,6 +91,8 @@ int RunPackage(const ClientOptions& options) {
     if (options.log) LogConsole::Open();
     // Static data reads the config bundles at the package's config folder.
     host::BundleRegistry::SetFolder(fs::absolute(package) / "config");
+    // Models and scenes from data carry their animators, renderers and cameras.
+    host::ModelTemplate::RegisterTemplateComponents();
     // The package's built-in scenes (the role screens' stages) load by name like any other.
     host::SceneData::RegisterFolder(engine.Scenes(), fs::absolute(package) / "scenes");
     InstallStartupLogin();

@@ -31,7 +31,8 @@ void Animator::SetRuntimeController(std::shared_ptr<const AnimatorController> co
     if (!keep->states.empty()) Enter(keep->states.front());
 }
 
-bool Animator::AddStateBehaviour(const std::string& stateName, std::unique_ptr<StateMachineBehaviour> behaviour) {
+bool Animator::AddStateBehaviour(const std::string& stateName,
+                                 std::unique_ptr<StateMachineBehaviour> behaviour) {
     if (!controller_ || !behaviour) return false;
     const AnimatorController::State* state = controller_->FindState(stateName);
     if (!state) return false;
@@ -117,7 +118,10 @@ void Animator::RunHooks(const AnimatorController::State& state, Hook hook) {
     info.length = state.length;
     info.loop = state.loop;
     if (hook == Hook::Exit) info.normalizedTime = state.length > 0 ? elapsed_ / state.length : 1;
+    const std::shared_ptr<const AnimatorController> keep = controller_;
     for (const auto& behaviour : list) {
+        // The rest belonged to a controller a hook replaced.
+        if (controller_ != keep) return;
         if (hook == Hook::Enter) {
             behaviour->OnStateEnter(*this, info, 0);
         } else {

@@ -62,7 +62,7 @@ struct AnimatorController {
         std::string next;
         std::vector<AnimationEvent> events;
         // Each animator running the controller makes its own instance of each.
-        std::vector<StateBehaviourData> behaviours;
+        std::vector<StateBehaviourData> behaviours = {};
     };
 
     struct Transition {

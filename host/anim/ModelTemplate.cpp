@@ -10,11 +10,11 @@
 #include "host/anim/SpringBone.h"
 #include "host/log/Log.h"
 #include "host/physics/Colliders.h"
-#include "host/scene/Camera.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 
@@ -118,12 +118,13 @@ struct ModelTemplate::Node {
         float fieldOfView = 60;
         float nearClipPlane = 0.3f;
         float farClipPlane = 1000;
-        float depth = 0;
+        bool orthographic = false;
         std::string bone;
         int forcedLevel = -1;
     };
 
     std::string name;
+    std::string tag;
     int layer = 0;
     bool active = true;
     glm::vec3 position{0, 0, 0};
@@ -137,6 +138,7 @@ struct ModelTemplate::Node {
         if (!object.is_object()) throw Malformed("an object is not a JSON object");
         auto node = std::make_unique<Node>();
         node->name = TextOr(object, "name", "GameObject");
+        node->tag = TextOr(object, "tag");
         node->layer = IntegerOr(object, "layer", 0);
         if (node->layer < 0 || node->layer > 31) throw Malformed("layer is not 0 to 31");
         node->active = FlagOr(object, "active", true);
@@ -188,7 +190,7 @@ struct ModelTemplate::Node {
             data.fieldOfView = NumberOr(object, "fieldOfView", 60);
             data.nearClipPlane = NumberOr(object, "nearClipPlane", 0.3f);
             data.farClipPlane = NumberOr(object, "farClipPlane", 1000);
-            data.depth = NumberOr(object, "depth", 0);
+            data.orthographic = FlagOr(object, "orthographic", false);
         } else if (data.type == "SpringBone") {
             data.bone = TextOr(object, "bone");
         } else if (data.type == "LODGroup") {
@@ -254,10 +256,12 @@ struct ModelTemplate::Node {
     }
 
     GameObject& Build(GameObject* parent, Scene* scene = nullptr) const {
-        GameObject& object = scene && !parent ? scene->CreateGameObject(name) : GameObject::Create(name, parent);
+        GameObject& object =
+            scene && !parent ? scene->CreateGameObject(name) : GameObject::Create(name, parent);
         // Components wake as they are added to an active object: build inactive, then switch on.
         object.SetActive(false);
         object.SetLayer(layer);
+        if (!tag.empty()) object.SetTag(tag);
         Transform& transform = object.GetTransform();
         transform.SetLocalPosition(position);
         transform.SetLocalEulerAngles(euler);
@@ -318,7 +322,7 @@ struct ModelTemplate::Node {
             camera.fieldOfView = data.fieldOfView;
             camera.nearClipPlane = data.nearClipPlane;
             camera.farClipPlane = data.farClipPlane;
-            camera.depth = data.depth;
+            camera.orthographic = data.orthographic;
             return &camera;
         }
         if (data.type == "SpringBone") {
@@ -357,7 +361,8 @@ std::optional<ModelTemplate> ModelTemplate::Parse(std::string_view json, std::st
     return std::nullopt;
 }
 
-std::optional<std::vector<ModelTemplate>> ModelTemplate::ParseList(std::string_view json, std::string& error) {
+std::optional<std::vector<ModelTemplate>> ModelTemplate::ParseList(std::string_view json,
+                                                                   std::string& error) {
     error.clear();
     const Json document = Json::parse(json.begin(), json.end(), nullptr, false);
     if (document.is_discarded()) {

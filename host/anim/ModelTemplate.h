@@ -20,8 +20,9 @@ class Scene;
 // A model or a map as data: a tree of named objects (bones are plain children) with their
 // transforms, layers and components (box, capsule and mesh colliders, an animator with its states,
 // mesh and skinned mesh renderers, a camera, spring bones, a level-of-detail group). JSON:
-//   {"name": "Body", "layer": 8, "active": true, "position": [x, y, z], "euler": [x, y, z],
-//    "scale": [x, y, z], "components": [{"type": "BoxCollider", "center": [..], "size": [..]}, ...],
+//   {"name": "Body", "tag": "MainCamera", "layer": 8, "active": true, "position": [x, y, z],
+//    "euler": [x, y, z], "scale": [x, y, z],
+//    "components": [{"type": "BoxCollider", "center": [..], "size": [..]}, ...],
 //    "children": [ ...objects... ]}
 // Every component takes "enabled" (true by default). Component fields: BoxCollider center, size;
 // CapsuleCollider center, radius, height, direction; MeshCollider vertices ([[x, y, z], ...]),
@@ -30,7 +31,7 @@ class Scene;
 // loop, next, events [{time, function, string, float, int}], behaviours [{type, ...its values}]}],
 // transitions [{from, to, parameter}]}; MeshRenderer and SkinnedMeshRenderer bounds {center, size},
 // materials [{name, shader, mainTexture}], and for the skinned one bones (names) and rootBone;
-// Camera fieldOfView, nearClipPlane, farClipPlane, depth; SpringBone bone (a child's name);
+// Camera fieldOfView, nearClipPlane, farClipPlane, orthographic; SpringBone bone (a child's name);
 // LODGroup forcedLevel (-1, the default, lets distance decide).
 //
 // A state behaviour's type must be registered with StateMachineBehaviour::RegisterType before the
@@ -56,7 +57,8 @@ public:
 
     // An animator controller alone, in the Animator's "controller" format above; nullptr with the
     // reason in `error` for text that is not one.
-    static std::shared_ptr<const AnimatorController> ParseController(std::string_view json, std::string& error);
+    static std::shared_ptr<const AnimatorController> ParseController(std::string_view json,
+                                                                     std::string& error);
     // The controller of the built-in resources at the path ("Animator/CreateRole/CreateRole_1"), read
     // from "<path>.controller" through host::Resources; nullptr when absent, and logged when it does
     // not parse. Read anew on every call.

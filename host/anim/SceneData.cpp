@@ -24,7 +24,8 @@ void SceneData::Register(SceneManager& scenes, std::string name) const {
     scenes.RegisterScene(std::move(name), [roots = roots_](Scene& scene) { SceneData(roots).Build(scene); });
 }
 
-std::vector<std::string> SceneData::RegisterFolder(SceneManager& scenes, const std::filesystem::path& folder) {
+std::vector<std::string> SceneData::RegisterFolder(SceneManager& scenes,
+                                                   const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     std::error_code ec;

@@ -91,6 +91,15 @@ std::optional<Asset> Asset::FromBytes(std::string name, AssetKind kind, std::str
         asset.text = std::move(bytes);
         return asset;
     }
+    // A controller may also be written as a JSON object (states, or the clips of an override),
+    // which its reader parses; it has no key=value lines.
+    if (kind == AssetKind::AnimatorController || kind == AssetKind::AnimatorOverrideController) {
+        const auto first = bytes.find_first_not_of(" \t\r\n");
+        if (first != std::string::npos && bytes[first] == '{') {
+            asset.text = std::move(bytes);
+            return asset;
+        }
+    }
     std::istringstream lines(bytes);
     std::string line;
     while (std::getline(lines, line)) {

@@ -16,8 +16,10 @@ namespace host {
 //   .texture                              a texture described as "width=" and "height=" lines
 //   .mat                                  a material ("shader=", "mainTexture=", other key=value lines)
 //   .clip                                 an audio clip ("length=" seconds)
-//   .controller                           an animator controller (key=value lines)
-//   .overrideController                   an animator override controller ("controller=" its base)
+//   .controller                           an animator controller (key=value lines, or a JSON object
+//                                         kept as text for its reader)
+//   .overrideController                   an animator override controller ("controller=" its base,
+//                                         or a JSON object of clips kept as text)
 //   anything else                         text: tables, screen and object templates, scenes
 enum class AssetKind { Text, Texture, Material, AudioClip, AnimatorController, AnimatorOverrideController };
 

@@ -12,7 +12,7 @@
 #include "host/anim/Animator.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
-#include "host/scene/Camera.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"

@@ -10,7 +10,7 @@
 #include "core/records/CareerPo.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
-#include "host/scene/Camera.h"
+#include "host/widgets/RenderTexture.h"
 #include "login/CreateRoleDataVO.h"
 #include "login/PinchthefaceMediator.h"
 #include "ui/pointer/PointerClickListener.h"

@@ -4,10 +4,13 @@
 #include <sstream>
 
 #include "host/anim/Animator.h"
+#include "host/anim/LodGroup.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/anim/SpringBone.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/SceneQueries.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
 
@@ -72,6 +75,12 @@ TEST_F(ModelTemplateTest, MalformedTemplatesAreRefusedWithAReason) {
         {R"({"components": [{"type": "BoxCollider", "size": [1, 1e30, 1]}]})", "out of range"},
         {R"({"name": 5})", "not a text"},
         {R"({"components": [{"type": "Animator", "controller": {"states": [{"length": -1}]}}]})", "negative"},
+        {R"({"components": [{"type": "Animator", "cullingMode": "Sometimes"}]})", "cullingMode"},
+        {R"({"components": [{"type": "Animator", "controller": {"states": [{"behaviours": [{}]}]}}]})",
+         "names no type"},
+        {R"({"components": [{"type": "SpringBone", "enabled": 1}]})", "true or false"},
+        {R"({"components": [{"type": "Camera", "fieldOfView": "wide"}]})", "not a number"},
+        {R"({"components": [{"type": "MeshRenderer", "materials": [{"mainTexture": 3}]}]})", "not a text"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -144,6 +153,53 @@ TEST_F(ModelTemplateTest, GlobalShaderKeywordsAndDetailCeiling) {
 }  // namespace
 
 namespace {
+
+TEST_F(ModelTemplateTest, CamerasSpringBonesDetailLevelsAndMainTexturesComeFromData) {
+    std::string error;
+    auto model = host::ModelTemplate::Parse(R"({"name": "Role", "tag": "Player", "components": [
+        {"type": "Animator", "cullingMode": "AlwaysAnimate", "controller": {"states": [
+         {"name": "Idle", "behaviours": [{"type": "StateEvent", "index": 1}]}]}},
+        {"type": "LODGroup", "forcedLevel": 2, "enabled": false}],
+      "children": [
+        {"name": "Cam", "components": [{"type": "Camera", "fieldOfView": 40, "orthographic": true, "nearClipPlane": 0.1,
+                                        "farClipPlane": 80, "enabled": false}]},
+        {"name": "Hair", "components": [{"type": "SpringBone", "bone": "Hair", "enabled": false}]},
+        {"name": "Body", "components": [{"type": "SkinnedMeshRenderer", "materials": [
+         {"name": "body", "mainTexture": "1001_1"}, {"name": "face1"}]}]}]})",
+                                            error);
+    ASSERT_TRUE(model) << error;
+    host::GameObject& role = model->Instantiate();
+    EXPECT_TRUE(role.CompareTag("Player"));
+    auto* animator = role.GetComponent<host::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->cullingMode, host::Animator::CullingMode::AlwaysAnimate);
+    ASSERT_EQ(animator->RuntimeController()->states[0].behaviours.size(), 1u);
+    EXPECT_EQ(animator->RuntimeController()->states[0].behaviours[0].type, "StateEvent");
+    EXPECT_EQ(animator->RuntimeController()->states[0].behaviours[0].properties.value("index", 0), 1);
+    auto* lod = role.GetComponent<host::LodGroup>();
+    ASSERT_NE(lod, nullptr);
+    EXPECT_EQ(lod->ForcedLevel(), 2);
+    EXPECT_FALSE(lod->IsEnabled());
+    auto* camera = role.FindChild("Cam")->GetComponent<host::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40);
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_FLOAT_EQ(camera->nearClipPlane, 0.1f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 80);
+    auto* spring = role.FindChild("Hair")->GetComponent<host::SpringBone>();
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FALSE(spring->IsEnabled());
+    EXPECT_EQ(spring->bone, "Hair");
+    auto* skin = role.FindChild("Body")->GetComponent<host::SkinnedMeshRenderer>();
+    EXPECT_EQ(skin->FindMaterial("body")->MainTexture(), "1001_1");
+    EXPECT_EQ(skin->FindMaterial("face1")->MainTexture(), "");
+    // A state behaviour type nobody registered is logged, not fatal.
+    bool warned = false;
+    for (const auto& line : logged)
+        warned = warned || line.find("\"StateEvent\" is not known") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
 
 TEST_F(ModelTemplateTest, AssetTemplatesBuildTheSameModelComponents) {
     host::Template::ResetComponentsForTests();

@@ -133,6 +133,32 @@ TEST_F(BundleTest, EntriesHoldTheKindTheirExtensionTells) {
     EXPECT_EQ(textures, (std::vector<std::string>{"Pad", "Lu"})) << "unreadable textures are left out";
 }
 
+TEST(AssetBytesTest, ControllersAreKeyValueLinesOrAJsonObject) {
+    struct Case {
+        host::AssetKind kind;
+        const char* bytes;
+        bool reads;
+        const char* property;  // controller= read from the lines, or empty
+    };
+    const Case cases[] = {
+        {host::AssetKind::AnimatorOverrideController, "controller=CreateRole\n", true, "CreateRole"},
+        {host::AssetKind::AnimatorOverrideController, "  \n{\"name\": \"160001\", \"clips\": []}", true, ""},
+        {host::AssetKind::AnimatorController, "{\"states\": [{\"name\": \"Idle\"}]}", true, ""},
+        {host::AssetKind::AnimatorController, "[1, 2]", false, ""},
+        // Only controllers take JSON: a material keeps to its lines.
+        {host::AssetKind::Material, "{\"shader\": \"x\"}", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::optional<host::Asset> asset = host::Asset::FromBytes("a", c.kind, c.bytes, error);
+        ASSERT_EQ(asset.has_value(), c.reads) << c.bytes << ": " << error;
+        if (!asset) continue;
+        EXPECT_EQ(asset->kind, c.kind);
+        EXPECT_EQ(asset->text, c.bytes);
+        EXPECT_EQ(asset->Property("controller"), c.property);
+    }
+}
+
 TEST_F(BundleTest, AssetNameOf) {
     EXPECT_EQ(host::Bundle::AssetNameOf("a/b/Ai.xml"), "Ai");
     EXPECT_EQ(host::Bundle::AssetNameOf("Ai"), "Ai");
