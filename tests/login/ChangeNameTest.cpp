@@ -14,6 +14,7 @@
 #include "core/net/NetMgr.h"
 #include "core/records/GameConstants.h"
 #include "core/records/RoleTableTexts.h"
+#include "host/widgets/RectTransform.h"
 #include "login/ChangeNameMediator.h"
 #include "login/UserMessage.h"
 #include "login/UserProxy.h"

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <tuple>
 
 #include "RoleTablesFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/CareerPo.h"
+#include "host/anim/SceneData.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/widgets/RenderTexture.h"
@@ -37,14 +40,14 @@ protected:
     void SetUp() override {
         RoleTablesTest::SetUp();
         Tables({"Career", "SystemParam"});
-        // The studio scene as the package describes it: the anchor and the camera under SceneRoot.
-        engine->Scenes().RegisterScene(PinchthefaceMediator::kScene, [](host::Scene&) {
-            host::GameObject& root = host::GameObject::Create("SceneRoot");
-            host::GameObject::Create("coordinaterole").SetParent(&root, false);
-            host::GameObject& holder = host::GameObject::Create("9001Camera");
-            holder.SetParent(&root, false);
-            holder.AddComponent<host::Camera>();
-        });
+        // The studio scene as the package carries it.
+        std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "scenes" / "9001.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const auto scene = host::SceneData::Parse(text.str(), error);
+        ASSERT_TRUE(scene) << error;
+        scene->Register(engine->Scenes(), PinchthefaceMediator::kScene);
         PinchthefaceMediator::Painter().GetSkinTexture = [this](std::int32_t dress, std::int32_t code,
                                                                 host::GameObject& model) {
             skins.push_back({dress, code, &model});
@@ -98,8 +101,8 @@ TEST_F(Pinchtheface, CareerFourStandsInTheStudioWithPresetOneOfListFourFortySeve
     EXPECT_TRUE(View()->toggleTypeList[0]->IsOn());
     EXPECT_TRUE(View()->toggleList[0]->IsOn());
     for (std::size_t k = 0; k < View()->iconList.size(); ++k) {
-        ASSERT_TRUE(View()->iconList[k]->sprite.has_value()) << k;
-        EXPECT_EQ(View()->iconList[k]->sprite->name, "4_1_" + std::to_string(k + 1));
+        EXPECT_EQ(View()->iconList[k]->sprite.atlas, PinchthefaceMediator::kAtlas) << k;
+        EXPECT_EQ(View()->iconList[k]->sprite.name, "4_1_" + std::to_string(k + 1));
     }
     // The model on the anchor; the anchor and the camera placed from the career's staging columns.
     ASSERT_NE(m.coordinaterole(), nullptr);
@@ -143,7 +146,7 @@ TEST_F(Pinchtheface, APartChoiceChangesOneDigitAndTheItemCarriesOverToANewType) 
     Turn(View()->toggleList[1]);
     EXPECT_EQ(Mediator().changeFaceId(), 1221);
     EXPECT_EQ(faces.back(), (FaceCall{2004, 3, 2}));
-    EXPECT_EQ(View()->iconList[0]->sprite->name, "4_3_1");
+    EXPECT_EQ(View()->iconList[0]->sprite.name, "4_3_1");
 
     // Item 2 on type 1 (preset 2231), then type 4: part 4 takes texture 2 at once.
     Turn(View()->toggleTypeList[0]);
