@@ -10,6 +10,8 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/CareerPo.h"
+#include "host/anim/Animator.h"
+#include "host/anim/ModelTemplate.h"
 #include "host/anim/SceneData.h"
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
@@ -121,6 +123,19 @@ TEST_F(Pinchtheface, CareerFourStandsInTheStudioWithPresetOneOfListFourFortySeve
     EXPECT_EQ(std::tie(data.userId, data.roleName, data.clan, data.gender, data.faceId),
               std::make_tuple(7, std::string(), std::uint8_t{4}, std::uint8_t{1}, 1321));
     EXPECT_NE(View(), nullptr) << "the view stays for the server's answer";
+}
+
+TEST_F(Pinchtheface, TheModelGoesBackToIdleWhenTheEditorOpens) {
+    host::GameObject& shown = host::GameObject::Create("CreateModel");
+    engine->Scenes().DontDestroyOnLoad(shown);
+    auto& animator = shown.AddComponent<host::Animator>();
+    animator.SetRuntimeController(host::ModelTemplate::LoadController("Animator/CreateRole/CreateRole_4"));
+    ASSERT_TRUE(animator.Play("Show"));
+    ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Show"));
+    Say(NotificationConstant::OPEN_PINCHTHEFACE_VIEW, std::vector<std::any>{Career(4), &shown, std::any{}});
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
+    ASSERT_TRUE(FramesUntil([&] { return View() != nullptr; }));
+    EXPECT_EQ(shown.Parent(), Mediator().coordinaterole());
 }
 
 TEST_F(Pinchtheface, EachCareerReadsItsOwnPresetList) {
