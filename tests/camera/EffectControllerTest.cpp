@@ -99,10 +99,9 @@ TEST_F(EffectControllerTest, AnUnclearedEffectStaysIdleToBeReplayed) {
 TEST_F(EffectControllerTest, InactiveParticleSystemsNeitherStartNorCount) {
     host::GameObject& effect = Effect({{0, 0.5f}});
     host::GameObject& hidden = host::GameObject::Create("Hidden", &effect);
+    hidden.SetActive(false);
     auto& late = hidden.AddComponent<host::ParticleSystem>();
     late.startLifetime = 9;
-    late.playOnAwake = false;
-    hidden.SetActive(false);
     host::Handle<host::GameObject> handle(effect);
     player.playEffect(&effect, true, 1);
     EXPECT_FALSE(late.isPlaying());
