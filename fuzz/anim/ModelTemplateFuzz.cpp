@@ -1,17 +1,21 @@
-// Model and map templates come from bundles: any text must either be refused with a reason or build
-// an object tree, and a tree's ground must bake or be refused, never crash.
+// Model and map templates come from bundles, scenes and animator controllers from the package: any
+// text must either be refused with a reason or build an object tree (or a controller that runs),
+// and a tree's ground must bake or be refused, never crash.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/anim/SceneData.h"
 #include "host/log/Log.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Scene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static host::ManualClock clock;
@@ -19,6 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     host::ModelTemplate::ParseOverride(text, error);
+    if (auto controller = host::ModelTemplate::ParseController(text, error)) {
+        host::GameObject& animated = host::GameObject::Create("Animated");
+        auto& animator = animated.AddComponent<host::Animator>();
+        animator.SetRuntimeController(controller);
+        for (const auto& transition : controller->transitions) animator.SetTrigger(transition.parameter);
+        animator.Advance(0.5f);
+        animator.Advance(5.0f);
+        host::Engine::DestroyImmediate(animated);
+    }
+    if (auto scene = host::SceneData::Parse(text, error)) {
+        host::Scene& active = *engine.Scenes().GetActiveScene();
+        scene->Build(active);
+        for (host::GameObject* root : active.GetRootGameObjects()) host::Engine::DestroyImmediate(*root);
+    }
     if (auto parsed = host::ModelTemplate::Parse(text, error)) {
         host::GameObject& made = parsed->Instantiate(nullptr);
         const auto triangles = host::Physics::CollectTriangles(host::Physics::kAllLayers);

@@ -112,13 +112,17 @@ TEST_F(RoleFixturesTest, TheShadowTemplateIsABuiltInResource) {
                                           madeOn = &object;
                                           factor = values.value("shadowfactor", 0.0);
                                       });
-    std::shared_ptr<const host::Template> shadow =
-        host::Resources::Instance().LoadTemplate("Prefab/ShadowProjector");
-    ASSERT_NE(shadow, nullptr);
-    EXPECT_EQ(shadow->Name(), "ShadowProjector");
-    host::GameObject& made = shadow->Instantiate(nullptr);
-    EXPECT_EQ(madeOn, &made);
-    EXPECT_DOUBLE_EQ(factor, 0.45);
+    // The world's templates folder, and the copy the role screens read.
+    for (const char* path : {"Template/ShadowProjector", "Prefab/ShadowProjector"}) {
+        SCOPED_TRACE(path);
+        std::shared_ptr<const host::Template> shadow = host::Resources::Instance().LoadTemplate(path);
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->Name(), "ShadowProjector");
+        factor = 0;
+        host::GameObject& made = shadow->Instantiate(nullptr);
+        EXPECT_EQ(madeOn, &made);
+        EXPECT_DOUBLE_EQ(factor, 0.45);
+    }
 }
 
 TEST_F(RoleFixturesTest, TheClanOverrideIsAnOverrideControllerOfJsonClips) {
