@@ -130,14 +130,26 @@ void InputField::SetText(const std::string& text) {
 
 void InputField::Type(const std::string& text) {
     if (!IsInteractable()) return;
+    // Typing into a field the player had focused leaves it focused.
+    const bool wasFocused = focused_;
     focused_ = true;
     SetText(text);
-    focused_ = false;
+    focused_ = wasFocused;
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) focused_ = true;
+void InputField::OnPointerClick(PointerEventData&) { Select(); }
+
+void InputField::Select() {
+    if (!IsInteractable() || focused_) return;
+    focused_ = true;
+    onSelect.Invoke();
+}
+
+void InputField::Deselect() {
+    if (!focused_) return;
+    focused_ = false;
+    onDeselect.Invoke();
 }
 
 std::string InputField::Describe() const {

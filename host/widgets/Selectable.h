@@ -97,6 +97,9 @@ public:
     ContentType contentType = ContentType::Standard;
     WidgetEvent<const std::string&> onValueChanged;
     WidgetEvent<const std::string&> onEndEdit;
+    // Focus gained and lost.
+    WidgetEvent<> onSelect;
+    WidgetEvent<> onDeselect;
     Handle<Text> textComponent;
     Handle<Text> placeholder;
 
@@ -106,6 +109,9 @@ public:
     // What the player typed, then the end of editing.
     void Type(const std::string& text);
     bool IsFocused() const { return focused_; }
+    // Takes the focus (while interactable) or gives it up; each tells its listeners on a change.
+    void Select();
+    void Deselect();
 
     void OnPointerClick(PointerEventData& data) override;
     const char* Kind() const override { return "InputField"; }

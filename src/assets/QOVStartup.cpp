@@ -15,6 +15,8 @@
 #include "core/net/CommandManager.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "ui/dialog/MessageBox.h"
 
 namespace {
@@ -120,6 +122,30 @@ host::Task QOVStartup::enterGame() {
         DebugUtil::log("UserProxy cannot start the login road", 0);
     }
     co_await host::WaitForSeconds{1};
+}
+
+void QOVStartup::loadNewbieEffect() {
+    if (Effect) return;
+    host::Handle<QOVStartup> self(this);
+    ResourcesMgr::getInstance().loadEffectAsync("Assets/Kelvast/Effect/other", "JQ_ziti03", [self](AssetObject asset) {
+        if (!self || !asset) return;
+        std::shared_ptr<const host::Template> effect;
+        try {
+            effect = host::Template::Parse(asset->text);
+        } catch (const host::TemplateError& error) {
+            DebugUtil::log(std::string("QOVStartup.loadNewbieEffect: ") + error.what(), DebugUtil::ERROR);
+            return;
+        }
+        host::GameObject& made = effect->Instantiate(nullptr);
+        // A second load that finished later keeps the first.
+        if (self->Effect) {
+            host::Engine::Destroy(made);
+            return;
+        }
+        self->Effect = &made;
+        if (host::Engine* engine = host::Engine::Current()) engine->Scenes().DontDestroyOnLoad(made);
+        made.SetActive(false);
+    });
 }
 
 void QOVStartup::deleteVideo() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/scene/Component.h"
+#include "host/scene/Object.h"
 #include "host/scene/Task.h"
 
 // The main scene's start-up component: from the moment the main scene starts it drives the client
@@ -26,6 +27,10 @@ public:
     static void deleteVideo();
     static void deleteDirs(const std::string& folder);
 
+    // Loads the newbie-dungeon title effect once: kept across scene loads, hidden until played.
+    void loadNewbieEffect();
+    host::GameObject* NewbieEffect() const { return Effect.Get(); }
+
     const std::string& Tips() const { return _tips; }
     int Process() const { return _process; }
     bool QuitRequested() const { return quitRequested_; }
@@ -40,6 +45,7 @@ private:
     host::Task QOVGameStartup();
     host::Task enterGame();
 
+    host::Handle<host::GameObject> Effect;
     std::atomic<bool> _isStaticDataFinished{false};
     std::string _tips;
     int _process = 0;

@@ -8,6 +8,7 @@
 #include "login/ChangeNameMediator.h"
 #include "login/channels/SDKInterface.h"
 #include "core/facade/PlaceholderRow.h"
+#include "login/CreateRoleViewMediator.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
@@ -18,6 +19,7 @@
 #include "login/PinchthefaceMediator.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
+#include "login/RoleCreateOrDeleteCommond.h"
 #include "login/RootLoginMediator.h"
 #include "login/ServerListMediator.h"
 #include "login/ULVTempUserSystem.h"
@@ -45,12 +47,7 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"OpenMVMediator", kNone},
-    {"CreateRoleViewMediator", kNone},
     {"SelectRoleViewMediator", kNone},
-};
-
-constexpr std::string_view kCommands[] = {
-    "RoleCreateOrDeleteCommond",
 };
 
 // clang-format on
@@ -76,12 +73,13 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<YSDKLoginMediator>();
     catalog.AddMediator<NoticeMediator>();
     catalog.AddMediator<LoginQueueMediator>();
+    catalog.AddMediator<CreateRoleViewMediator>();
     catalog.AddMediator<PinchthefaceMediator>();
     // Filed under the name the facade's table gives it, which is not its class's.
     catalog.AddMediator(
         "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); }, ClassCatalog::Status::Built,
         ChangeNameMediator::NAME);
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddCommand<RoleCreateOrDeleteCommond>();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     // What the role model tells the login road: the store channel hears of a level-up, and the
     // account's role list keeps the new level for role selection.
