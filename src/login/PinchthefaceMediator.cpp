@@ -114,8 +114,12 @@ void PinchthefaceMediator::OnOpen(const std::vector<std::any>& objects) {
         host::Log::Error("face: the opening carries no career row");
         return;
     }
+    // The model as a checked handle (what creation hands over) or as a plain pointer.
     host::GameObject* model = nullptr;
-    if (const auto* object = std::any_cast<host::GameObject*>(&objects[1])) model = *object;
+    if (const auto* handle = std::any_cast<host::Handle<host::GameObject>>(&objects[1]))
+        model = handle->Get();
+    else if (const auto* object = std::any_cast<host::GameObject*>(&objects[1]))
+        model = *object;
     dragedModel_ = model;
     if (model)
         if (auto* animator = model->GetComponentInChildren<host::Animator>(true)) animator->Play("Idle");

@@ -132,7 +132,9 @@ TEST_F(Pinchtheface, TheModelGoesBackToIdleWhenTheEditorOpens) {
     animator.SetRuntimeController(host::ModelTemplate::LoadController("Animator/CreateRole/CreateRole_4"));
     ASSERT_TRUE(animator.Play("Show"));
     ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Show"));
-    Say(NotificationConstant::OPEN_PINCHTHEFACE_VIEW, std::vector<std::any>{Career(4), &shown, std::any{}});
+    // Creation hands the model over as a checked handle.
+    Say(NotificationConstant::OPEN_PINCHTHEFACE_VIEW,
+        std::vector<std::any>{Career(4), host::Handle<host::GameObject>(shown), std::any{}});
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
     ASSERT_TRUE(FramesUntil([&] { return View() != nullptr; }));
     EXPECT_EQ(shown.Parent(), Mediator().coordinaterole());
