@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "assets/QOVStartup.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -308,6 +309,9 @@ void PinchthefaceMediator::createBtnOnClick() {
     data.gender = static_cast<std::uint8_t>(curCareerPo_->sex);
     data.faceId = changeFaceId();
     NotifyFacade(NotificationConstant::CREATE_ROLE, data);
+    host::Engine* engine = host::Engine::Current();
+    if (QOVStartup* startup = engine ? engine->FindObjectOfType<QOVStartup>() : nullptr)
+        startup->loadNewbieEffect();
 }
 
 void PinchthefaceMediator::backBtnOnClick() {
