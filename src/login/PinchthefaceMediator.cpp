@@ -139,19 +139,18 @@ void PinchthefaceMediator::OnSceneLoaded() {
     if (host::Engine* engine = host::Engine::Current(); engine && sceneLoadedSubscription_ != 0)
         engine->Scenes().RemoveCallback(sceneLoadedSubscription_);
     sceneLoadedSubscription_ = 0;
-    setSceneCamera(kScene, true);
-    if (!camera_.Get()) return;
+    if (!setSceneCamera(kScene, true)) return;
     changeRoleAndCameraParam();
     ShowView();
 }
 
-void PinchthefaceMediator::setSceneCamera(const std::string& sceneName, bool active) {
+bool PinchthefaceMediator::setSceneCamera(const std::string& sceneName, bool active) {
     scene_ = sceneName;
     host::Engine* engine = host::Engine::Current();
     host::Scene* scene = engine ? engine->Scenes().GetSceneByName(sceneName) : nullptr;
     if (!scene || !scene->IsLoaded()) {
         PopTips::ShowPopTips(kSceneError);
-        return;
+        return false;
     }
     for (host::GameObject* root : scene->GetRootGameObjects()) {
         if (root->Name() != "SceneRoot") continue;
@@ -165,6 +164,7 @@ void PinchthefaceMediator::setSceneCamera(const std::string& sceneName, bool act
         camera_ = camera;
         break;
     }
+    return true;
 }
 
 void PinchthefaceMediator::changeRoleAndCameraParam() {

@@ -93,7 +93,8 @@ public:
     bool GetFaceIds(const std::string& code);
     // Digits 4, 3, 2, 1 joined and read as a decimal number.
     std::int32_t changeFaceId() const;
-    void setSceneCamera(const std::string& sceneName, bool active);
+    // False (with the tip "场景资源出错了！") when the scene is not loaded.
+    bool setSceneCamera(const std::string& sceneName, bool active);
     void changeRoleAndCameraParam();
     void ShowView();
     void backBtnOnClick();

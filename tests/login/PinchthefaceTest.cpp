@@ -218,4 +218,16 @@ TEST_F(Pinchtheface, AStudioSceneNotLoadedTipsAndPlacesNothing) {
     EXPECT_EQ(Mediator().changeFaceId(), 1321);
 }
 
+TEST_F(Pinchtheface, AStudioWithoutItsCameraStillStagesTheModelAndOpens) {
+    engine->Scenes().RegisterScene(PinchthefaceMediator::kScene, [](host::Scene&) {
+        host::GameObject& root = host::GameObject::Create("SceneRoot");
+        host::GameObject::Create("coordinaterole").SetParent(&root, false);
+    });
+    Open(4);
+    EXPECT_EQ(Mediator().camera(), nullptr);
+    ASSERT_NE(Mediator().coordinaterole(), nullptr);
+    EXPECT_EQ(model->Parent(), Mediator().coordinaterole());
+    EXPECT_EQ(Mediator().changeFaceId(), 1321);
+}
+
 }  // namespace
