@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "realm/Process.h"
 
 namespace {
@@ -29,7 +31,9 @@ class LoginCommand : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(testing::TempDir()) / (std::string("login_command_") + info->name());
+        // The process id keeps runs of other checkouts at the same time out of this folder.
+        dir = fs::path(testing::TempDir()) /
+              (std::string("login_command_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(

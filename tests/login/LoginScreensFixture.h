@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/singleton/TestReset.h"
 #include "core/http/HttpUtility.h"
 #include "core/loop/MainLoop.h"
@@ -87,7 +89,8 @@ protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = fs::path(testing::TempDir()) /
-               (std::string("screens_") + info->test_suite_name() + "_" + info->name());
+               (std::string("screens_") + info->test_suite_name() + "_" + info->name() + "_" +
+                std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
         TestReset::All();
