@@ -10,6 +10,7 @@
 #include "realm/ListService.h"
 #include "realm/LoginDesk.h"
 #include "realm/OrderDesk.h"
+#include "realm/RenameDesk.h"
 
 namespace realm {
 
@@ -48,6 +49,7 @@ public:
     AuthService& auth() { return auth_; }
     ListService& list() { return list_; }
     OrderDesk& orders() { return orders_; }
+    RenameDesk& renames() { return renames_; }
     const TlsIdentity& identity() const { return *identity_; }
     // The one server the list names (its id 1, this game server, this auth address).
     const ListService::Server& listed() const { return listed_; }
@@ -58,6 +60,7 @@ private:
     AuthService auth_;
     ListService list_;
     OrderDesk orders_;
+    RenameDesk renames_;
     std::shared_ptr<const TlsIdentity> identity_;
     ListService::Server listed_;
 };

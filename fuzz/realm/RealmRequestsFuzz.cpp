@@ -7,6 +7,7 @@
 
 #include "realm/HttpService.h"
 #include "realm/LoginDesk.h"
+#include "realm/RenameDesk.h"
 
 namespace {
 std::size_t sink = 0;
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sink += login->iuid.size() + login->token.size();
         if (const auto role = realm::LoginDesk::ParseRoleLogin(rest)) sink += role->token.size();
         if (const auto removal = realm::LoginDesk::ParseRoleDelete(rest)) sink += removal->roleId != 0;
+        if (const auto name = realm::RenameDesk::Parse(rest)) sink += name->size();
     } else {
         const std::string_view body(reinterpret_cast<const char*>(rest.data()), rest.size());
         for (const auto& [name, value] : realm::FormFields(body)) sink += name.size() + value.size();

@@ -16,4 +16,6 @@ inline constexpr const char* PATH_NOTICE = "UI/Notice/notice";
 inline constexpr const char* PATH_NOTICE_ITEM = "UI/Notice/NoticeItem";
 inline constexpr const char* PATH_SELECT_ROLE = "UI/SelectRoleView/SelectRoleView";
 inline constexpr const char* PATH_OPEN_MV = "UI/OpenMV/OpenMVView";
+inline constexpr const char* PATH_CHANGE_NAME = "UI/ChangeName/ChangeNameView";
+inline constexpr const char* PATH_PINCHTHEFACE = "UI/PinchthefaceView/PinchthefaceView";
 }  // namespace UIType

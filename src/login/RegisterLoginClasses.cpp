@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "login/ChangeNameMediator.h"
 #include "login/channels/SDKInterface.h"
-#include "core/facade/PlaceholderRow.h"
 #include "login/CreateRoleViewMediator.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
@@ -15,6 +15,7 @@
 #include "login/LoadingSceneMediator.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/LoginQueueMediator.h"
+#include "login/PinchthefaceMediator.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
 #include "login/OpenMVMediator.h"
@@ -33,25 +34,6 @@
 #include "host/mvc/Facade.h"
 #include "login/YSDKLoginMediator.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Login, accounts and store channels.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"ChangeNameMediator", kNone, "ChangeNameViewMediator"},
-    {"PinchthefaceMediator", kModel},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterLoginClasses(ClassCatalog& catalog) {
     SDKInterface::BindRechargeChannel();
     // The account system of a build without a store channel: the test accounts.
@@ -62,7 +44,6 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
     catalog.AddProxy<NoticeProxy>();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<LoadingSceneMediator>();
     catalog.AddMediator<RootLoginMediator>();
     catalog.AddMediator<EnterGameMediator>();
@@ -74,6 +55,11 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SelectRoleViewMediator>();
     catalog.AddMediator<OpenMVMediator>();
     catalog.AddMediator<CreateRoleViewMediator>();
+    catalog.AddMediator<PinchthefaceMediator>();
+    // Filed under the name the facade's table gives it, which is not its class's.
+    catalog.AddMediator(
+        "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); }, ClassCatalog::Status::Built,
+        ChangeNameMediator::NAME);
     catalog.AddCommand<RoleCreateOrDeleteCommond>();
     // The creation models' controllers name it on their states.
     StateEvent::RegisterType();

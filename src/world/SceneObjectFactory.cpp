@@ -1,6 +1,5 @@
 #include "world/SceneObjectFactory.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/RobotPo.h"
+#include "core/records/RoleTableTexts.h"
 #include "core/records/SystemParamPo.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/physics/Colliders.h"
@@ -262,18 +262,5 @@ std::int32_t SceneObjectFactory::getDefaultDressId(std::int32_t career) {
     if (career <= 0) return 0;
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(128);
     if (!row) return 0;
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = row->param.find('|', start);
-        parts.push_back(row->param.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    const std::size_t at = static_cast<std::size_t>(2 * career - 2);
-    if (at >= parts.size()) return 0;
-    std::int32_t value = 0;
-    const std::string& text = parts[at];
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return RoleTableTexts::CreationDressId(row->param, career).value_or(0);
 }

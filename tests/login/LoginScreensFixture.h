@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/singleton/TestReset.h"
 #include "core/http/HttpUtility.h"
 #include "core/loop/MainLoop.h"

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/singleton/TestReset.h"
@@ -32,12 +35,16 @@ protected:
     static ClassCatalog& Catalog() { return ClassCatalog::Instance(); }
 };
 
-// The class name behind a facade object: a placeholder knows it; probes of the tests name themselves.
+// The class name behind a facade object: a placeholder knows it; a built class is its type's name.
 template <class Object>
 std::string ClassOf(const Object* object) {
     if (object == nullptr) return "(none)";
     if (auto* p = dynamic_cast<const PlaceholderProxy*>(object)) return p->ClassName();
     if (auto* m = dynamic_cast<const PlaceholderMediator*>(object)) return m->ClassName();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), std::free);
+    if (status == 0 && name) return name.get();
     return "(other)";
 }
 
