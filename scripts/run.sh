@@ -3,9 +3,12 @@
 # realm: the realm serves build/resources/ over HTTP (and its game server) on ports the system
 # picks, a copy of the demo package has its resource host pointed at it, and the client starts
 # from that package with a fresh data folder, patches, starts up, fetches the server list, closes
-# the notice board, presses enter and signs in, and ends with the account's role list, for
-# RUN_SECONDS seconds (default 30). Extra arguments go to the client (--log opens its log,
-# --dump-ui prints the screens and the account at the end).
+# the notice board, presses enter and signs in. It runs twice against the one realm, RUN_SECONDS
+# seconds each (default 30): the first run signs in to an account without roles, creates the role
+# "侠客" and watches the intro video; the second signs in again, finds "侠客" in slot 1 of role
+# selection and enters the world with it. Extra arguments go to both runs (--log opens the log,
+# --dump-ui prints the screens and the account at the end, --dump-world and --dump-role the world
+# and the role).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -13,12 +16,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # The realm's lines go to standard error as they happen, each marked as the realm's, and into a
 # file where its ports are looked up. It writes its certificate (which the client trusts) and the
-# demo account's sign-in credential, and marks its notice for automatic display.
+# sign-in credential of its account without roles, "fresh", and marks its notice for automatic
+# display.
 work=$(mktemp -d)
 log="$work/realm.log"
 : >"$log"
 "$root/build/bin/realm" --resources "$root/build/resources" --ca-file "$work/realm-ca.pem" \
-    --sign-in-file "$work/sign-in.json" --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" \
+    --fresh-sign-in-file "$work/fresh.json" --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" \
     > >(sed -u '/^realm: /!s/^/realm: /' | tee "$log" >&2) 2>&1 &
 realm_pid=$!
 trap 'kill "$realm_pid" 2>/dev/null; wait "$realm_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -41,10 +45,18 @@ cp -r "$root/build/package" "$work/package"
 awk -F, -v OFS=, -v host="127.0.0.1:$port" 'NR == 1 { $5 = host } { print }' \
     "$root/build/package/version.txt" >"$work/package/version.txt"
 # The client asks the realm's list service for the servers (the package names it 127.0.0.1), trusts
-# the realm's certificate, signs in with the demo credential and follows the script: it closes the
-# notice board and presses enter; the account login lists the demo account's two roles.
+# the realm's certificate, signs in with the fresh account's credential and follows a script. Both
+# runs share the data folder, so the second finds its bundles patched and its login record kept.
 cd "$root"
-"$root/build/bin/client" --package "$work/package" --data "$work/data" --run-seconds "${RUN_SECONDS:-30}" \
-    --setting serverList.ports="$list_port" --setting serverList.fallbackHost=127.0.0.1 \
-    --setting serverList.fallbackPort="$fallback_port" --setting http.caFile="$work/realm-ca.pem" \
-    --sign-in "$work/sign-in.json" --script "$root/fixtures/demo/login/enter.script" "$@"
+run_client() {
+    local script=$1
+    shift
+    "$root/build/bin/client" --package "$work/package" --data "$work/data" --run-seconds "${RUN_SECONDS:-30}" \
+        --setting serverList.ports="$list_port" --setting serverList.fallbackHost=127.0.0.1 \
+        --setting serverList.fallbackPort="$fallback_port" --setting http.caFile="$work/realm-ca.pem" \
+        --sign-in "$work/fresh.json" --script "$root/fixtures/demo/login/$script" "$@"
+}
+echo "run: first run: create the role 侠客" >&2
+run_client create.script "$@"
+echo "run: second run: select 侠客 and enter" >&2
+run_client select.script "$@"

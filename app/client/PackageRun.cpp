@@ -11,6 +11,7 @@
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
+#include "assets/SceneLoader.h"
 #include "camera/EffectController.h"
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
@@ -104,6 +105,9 @@ int RunPackage(const ClientOptions& options) {
     SceneController::InstallSceneHook();
     // The client-wide effect player: a kept object from the start, before any screen plays an effect.
     EffectController::CreateKept();
+    // The start scene's init step asks the scene loader whether a load is under way, which brings
+    // it up before any screen opens; the loading screen's close rule needs one to exist.
+    SceneLoader::instance();
     MainLoop::Steps steps;
     steps.floatingTips = &PopTips::update;
     steps.analyticsEnd = &TalkingDataUtil::OnEnd;

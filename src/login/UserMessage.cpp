@@ -223,6 +223,10 @@ void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
     NetMgr& net = NetMgr::Instance();
     net.clearReLogin();
     net.resetReconnectCount();
+    host::UserLines::Say(result == RoleLoginRecord::kLoginOk
+                             ? std::string("login: role login accepted")
+                             : "login: role login refused (" + std::to_string(result) + ")" +
+                                   (tip ? ": " + *tip : std::string()));
     if (result == RoleLoginRecord::kLoginOk) {
         net.isHeartBeatRoleLogin = true;
         if (std::optional<UserPersistentDataVO> stored = UserPersistentData::Get()) {
@@ -263,14 +267,13 @@ void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
 void UserMessage::CreateRole(ByteArray& msg) { OnCreateRole(CreateRoleRecord::Read(msg)); }
 
 void UserMessage::OnCreateRole(const CreateRoleRecord& record) {
-    if (record.result == 2) {
-        PopTips::ShowPopTips("角色重名");
-        return;
-    }
     if (record.result != 1) {
-        PopTips::ShowPopTips("含有非法字符，请重新输入！");
+        const std::string tip = record.result == 2 ? "角色重名" : "含有非法字符，请重新输入！";
+        host::UserLines::Say("login: role creation refused: " + tip);
+        PopTips::ShowPopTips(tip);
         return;
     }
+    host::UserLines::Say("login: role created, the intro video follows");
     NetMgr::Instance().isHeartBeatRoleLogin = true;
     NotifyFacade(NotificationConstant::USER_CREATE_CLEARSCENE);
     if (SettingProxy* settings = Proxy<SettingProxy>()) settings->bFirstEnter = true;

@@ -22,6 +22,7 @@
 #include "core/records/CareerPo.h"
 #include "core/records/DressPo.h"
 #include "core/wire/ByteArray.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
@@ -174,8 +175,11 @@ void SceneController::changeSceneByType(int curState, std::int32_t sceneId) {
     DebugUtil::log("切换场景 sceneId:" + std::to_string(sceneId), DebugUtil::INFO);
     if (const ScenePo* row = StaticDataManager::Instance().GetStaticData<ScenePo>(sceneId)) {
         curScenePo = *row;
+        host::UserLines::Say("world: loading scene " + std::to_string(sceneId) + " (map " +
+                             std::to_string(row->mapScence) + ")");
     } else {
         curScenePo.reset();
+        host::UserLines::Say("world: scene " + std::to_string(sceneId) + " is not in the scene table");
     }
     loadingFinished = false;
     if (curState == 2) {
@@ -263,6 +267,8 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
 void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
                                const glm::vec3& rotaion) {
     DebugUtil::log("初始化主角 name:" + characterVo->name(), DebugUtil::INFO);
+    host::UserLines::Say("world: the hero " + characterVo->name() + " enters scene " +
+                         std::to_string(curScenePo ? curScenePo->id : 0));
     Hero& made = SceneObjectFactory::createHero(characterVo, pos, rotaion, true, [](Hero&) {
         if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUITemplate"))
             controller->onMainUIComplete({}, nullptr);

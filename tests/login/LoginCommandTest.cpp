@@ -111,8 +111,10 @@ TEST_F(LoginCommand, TheDemoPlayerSignsInAndTheDumpShowsTheAccountsTwoRoles) {
     EXPECT_NE(out.find("account: user 10001, 2 roles"), std::string::npos) << out;
     EXPECT_NE(out.find("role 2000001 \"逍遥子\" level 32 clan 1"), std::string::npos) << out;
     EXPECT_NE(out.find("role 2000002 \"紫霞\" level 18 clan 2"), std::string::npos) << out;
-    EXPECT_NE(out.find("txtTips Text[\"游戏载入中...\"]"), std::string::npos) << out;
-    EXPECT_NE(out.find("progressBar Image[fill=100%]"), std::string::npos) << out;
+    // Role selection opens on the account's first role, and closes the loading screen once that
+    // role's model stands.
+    EXPECT_NE(out.find("  SelectRoleView @"), std::string::npos) << out;
+    EXPECT_NE(out.find("layer Loading (order 7): 0 open"), std::string::npos) << out;
     for (const char* screen :
          {"RootLoginView", "EnterGameView", "UserLoginView", "ServerListView", "notice @"})
         EXPECT_EQ(out.find(screen), std::string::npos) << screen << " is still open\n" << out;
