@@ -112,8 +112,8 @@ TEST_F(RoleFixturesTest, TheShadowTemplateIsABuiltInResource) {
                                           madeOn = &object;
                                           factor = values.value("shadowfactor", 0.0);
                                       });
-    // The world's templates folder, and the copy the role screens read.
-    for (const char* path : {"Template/ShadowProjector", "Prefab/ShadowProjector"}) {
+    // The templates folder the world and the role screens read.
+    for (const char* path : {"Template/ShadowProjector"}) {
         SCOPED_TRACE(path);
         std::shared_ptr<const host::Template> shadow = host::Resources::Instance().LoadTemplate(path);
         ASSERT_NE(shadow, nullptr);
