@@ -15,6 +15,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/DressPo.h"
 #include "core/records/NewSkillPo.h"
+#include "core/records/RoleTableTexts.h"
 #include "host/anim/Animator.h"
 #include "host/anim/LodGroup.h"
 #include "host/anim/ModelTemplate.h"
@@ -429,14 +430,14 @@ void CreateRoleViewMediator::OnSchool(std::size_t index) {
     const SchoolPo& school = own->second[index];
     v->Text_Title->text = school.name;
     v->Text_content->text = school.minuteDescrip;
-    const std::vector<std::string> ids = StringUtil::Split(school.coreSkill, '|');
-    if (ids.size() != CreateRoleView::kSchools) {
+    const std::optional<std::array<std::int32_t, 3>> ids = RoleTableTexts::ParseCoreSkills(school.coreSkill);
+    if (!ids) {
         DebugUtil::log("配置文件出错，核心技能个数不为3！");
         return;
     }
     StaticDataManager& data = StaticDataManager::Instance();
-    for (std::size_t k = 0; k < ids.size(); ++k) {
-        const NewSkillPo* skill = data.GetStaticData<NewSkillPo>(StringUtil::ParseInt(ids[k]));
+    for (std::size_t k = 0; k < ids->size(); ++k) {
+        const NewSkillPo* skill = data.GetStaticData<NewSkillPo>((*ids)[k]);
         if (!skill) continue;
         if (auto* image = v->Button_Skill[k]->GetGameObject().GetComponent<host::Image>()) {
             if (auto icon = skill->GetSkillIcon(school.career)) image->sprite = *icon;
