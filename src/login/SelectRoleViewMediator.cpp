@@ -139,7 +139,7 @@ void SelectRoleViewMediator::OnDelete(std::int64_t roleId) {
     }
     // The wait belongs to the view: a screen closed meanwhile removes nothing.
     view->StartCoroutine([](SelectRoleViewMediator* self, std::int64_t id) -> host::Task {
-        co_await host::WaitForSeconds(kDeleteDelay);
+        co_await host::WaitForSeconds{kDeleteDelay};
         self->deleteRole(id);
     }(this, roleId));
 }
