@@ -12,6 +12,11 @@ struct State {
     std::vector<Touch> touches;
     glm::vec2 mouse{0, 0};
     bool buttons[3] = {false, false, false};
+    // The frame steps a button is seen going down and up in; a pending release lands at the
+    // start of its step.
+    long long buttonDown[3] = {-1, -1, -1};
+    long long buttonUp[3] = {-1, -1, -1};
+    long long releaseAt[3] = {-1, -1, -1};
     glm::vec2 scroll{0, 0};
     long long scrollFrame = -1;
     std::map<KeyCode, bool> held;
@@ -54,9 +59,52 @@ void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(tou
 glm::vec2 Input::mousePosition() { return S().mouse; }
 void Input::SetMousePosition(glm::vec2 position) { S().mouse = position; }
 
-bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && S().buttons[button]; }
+namespace {
+
+bool ValidButton(int button) { return button >= 0 && button < 3; }
+
+// Lands a pending release once its frame step has come.
+void SettleButton(int button) {
+    State& s = S();
+    if (s.releaseAt[button] >= 0 && CurrentFrame() >= s.releaseAt[button]) {
+        s.buttons[button] = false;
+        s.releaseAt[button] = -1;
+    }
+}
+
+}  // namespace
+
+bool Input::GetMouseButton(int button) {
+    if (!ValidButton(button)) return false;
+    SettleButton(button);
+    return S().buttons[button];
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && S().buttonDown[button] == CurrentFrame();
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && S().buttonUp[button] == CurrentFrame();
+}
+
 void Input::SetMouseButton(int button, bool held) {
-    if (button >= 0 && button < 3) S().buttons[button] = held;
+    if (!ValidButton(button)) return;
+    State& s = S();
+    SettleButton(button);
+    s.releaseAt[button] = -1;
+    if (held != s.buttons[button]) (held ? s.buttonDown : s.buttonUp)[button] = SeenIn();
+    s.buttons[button] = held;
+}
+
+void Input::ClickMouse(int button, glm::vec2 position) {
+    if (!ValidButton(button)) return;
+    State& s = S();
+    s.mouse = position;
+    s.buttons[button] = true;
+    s.buttonDown[button] = SeenIn();
+    s.buttonUp[button] = s.buttonDown[button] + 1;
+    s.releaseAt[button] = s.buttonUp[button];
 }
 
 glm::vec2 Input::mouseScrollDelta() {

@@ -29,9 +29,18 @@ public:
 
     static glm::vec2 mousePosition();
     static void SetMousePosition(glm::vec2 position);
-    // 0 left, 1 right, 2 middle.
+    // 0 left, 1 right, 2 middle. Positions are screen pixels from the bottom left.
     static bool GetMouseButton(int button);
+    // Went down, or came up, during this frame step (the step a press or release made between
+    // steps is seen in is the next one, as for keys).
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    // A press while up, or a release while held, also counts as down or up for one frame step.
     static void SetMouseButton(int button, bool held);
+    // A whole tap at a screen point: the pointer moves there, the button is down during the next
+    // frame step and comes up during the one after, so a reader that acts on the press in one
+    // step and on the release in a later one sees both.
+    static void ClickMouse(int button, glm::vec2 position);
     // Wheel steps of the next frame step (y up); zero afterwards.
     static glm::vec2 mouseScrollDelta();
     static void Scroll(glm::vec2 steps);

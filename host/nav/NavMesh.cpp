@@ -286,6 +286,11 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
     return cornerCount > 0;
 }
 
+bool NavMesh::IsPathComputable(const glm::vec3& from, const glm::vec3& to) const {
+    NavMeshPath path;
+    return CalculatePath(from, to, path) && path.Status() == NavMeshPathStatus::PathComplete;
+}
+
 bool NavMesh::FindClosestEdge(const glm::vec3& source, NavMeshHit& hit, float maxRadius) const {
     hit = {};
     glm::vec3 start;

@@ -71,6 +71,12 @@ public:
     // reachable mesh gives a partial path to the nearest reachable point. False, with an invalid
     // and empty path, when either end is off the mesh.
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+    // Whether a complete path joins the two points: both lie on (or within the snap reach of) the
+    // mesh and the target's polygon is reachable from the start's. A partial path (the target on
+    // another island, or past the search limit) does not count. A caller that needs to know how
+    // close the path ends to an off-mesh target measures the corners of CalculatePath itself.
+    bool IsPathComputable(const glm::vec3& from, const glm::vec3& to) const;
+
     // The nearest border of the mesh around the mesh point nearest the source, searched up to
     // maxRadius; the distance is the horizontal one from that mesh point (0 for a source off the
     // mesh just past a border).

@@ -25,6 +25,11 @@ bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) con
     return mesh->CalculatePath(GetTransform().Position(), target, path);
 }
 
+bool NavMeshAgent::IsPathComputable(const glm::vec3& target) const {
+    const NavMesh* mesh = NavMesh::Active();
+    return mesh && mesh->IsPathComputable(GetTransform().Position(), target);
+}
+
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     if (!IsActiveAndEnabled()) return false;
     NavMeshPath path;

@@ -26,6 +26,9 @@ public:
 
     // A path from where the object stands; false when none (the agent's own walk is untouched).
     bool CalculatePath(const glm::vec3& target, NavMeshPath& path) const;
+    // Whether a complete path leads from where the object stands to the target on the active mesh
+    // (NavMesh::IsPathComputable); false without an active mesh. The agent's own walk is untouched.
+    bool IsPathComputable(const glm::vec3& target) const;
     // Computes a path and walks it; false (and no walk) when there is none or the agent is off.
     bool SetDestination(const glm::vec3& target);
     // Walks a path computed before.

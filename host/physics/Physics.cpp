@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "host/scene/Layers.h"
+
 namespace host {
 
 namespace {
@@ -173,6 +175,18 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     auto hits = RaycastAll(origin, direction, maxDistance, layerMask);
     if (hits.empty()) return std::nullopt;
     return hits.front();
+}
+
+std::optional<Physics::LayerHit> Physics::RaycastLayersInOrder(const glm::vec3& origin,
+                                                               const glm::vec3& direction, float maxDistance,
+                                                               const std::vector<std::string>& layerNames) {
+    for (std::size_t index = 0; index < layerNames.size(); ++index) {
+        const int layer = Layers::NameToLayer(layerNames[index]);
+        if (layer < 0) continue;
+        if (auto hit = Raycast(origin, direction, maxDistance, LayerMask(layer)))
+            return LayerHit{*hit, layer, index};
+    }
+    return std::nullopt;
 }
 
 }  // namespace host

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -51,6 +53,20 @@ public:
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                               float maxDistance,
                                               std::uint32_t layerMask = kDefaultRaycastLayers);
+
+    // A ray tested against named layers one after the other, as a tap tests "Character", then
+    // "Monster", then the ground: the nearest hit on the first layer, in list order, that the ray
+    // hits at all, with that layer's number and its place in the list. A nearer hit on a later
+    // layer does not win over an earlier layer. Names no layer has (Layers::NameToLayer) are
+    // skipped. None when no listed layer is hit.
+    struct LayerHit {
+        RaycastHit hit;
+        int layer = -1;
+        std::size_t index = 0;
+    };
+    static std::optional<LayerHit> RaycastLayersInOrder(const glm::vec3& origin, const glm::vec3& direction,
+                                                        float maxDistance,
+                                                        const std::vector<std::string>& layerNames);
 
     // The world triangles (three corners each) of every collider on the layers: static ones, then
     // the components of active objects. A navigation mesh is built from these.

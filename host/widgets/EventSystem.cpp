@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/scene/Engine.h"
+#include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -156,6 +157,27 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
         hits.insert(hits.end(), layer->second.rbegin(), layer->second.rend());
     }
     return hits;
+}
+
+glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
+    const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    glm::vec2 canvasSize = size;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (canvas->IsEnabled() && canvas->IsRootCanvas() && canvas->GetGameObject().ActiveInHierarchy()) {
+            canvasSize = canvas->referenceSize;
+            break;
+        }
+    }
+    if (size.x <= 0 || size.y <= 0) return screen - canvasSize * 0.5f;
+    return (screen / size - 0.5f) * canvasSize;
+}
+
+bool EventSystem::IsOverWidget(glm::vec2 screen, const GameObject* ignored) {
+    for (const Graphic* graphic : RaycastAll(ScreenToCanvas(screen))) {
+        const GameObject& object = graphic->GetGameObject();
+        if (!ignored || (&object != ignored && !object.IsChildOf(*ignored))) return true;
+    }
+    return false;
 }
 
 EventSystem::Result EventSystem::Click(glm::vec2 point) {

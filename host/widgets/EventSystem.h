@@ -24,6 +24,15 @@ class EventSystem {
 public:
     // Every graphic under the point, topmost first.
     static std::vector<Graphic*> RaycastAll(glm::vec2 point);
+
+    // A screen point (pixels from the bottom left, Screen's size) in canvas units: the screen
+    // spans the first active root canvas's reference size, centred on 0, 0 (the screen's own
+    // size when there is no canvas, or the screen has none).
+    static glm::vec2 ScreenToCanvas(glm::vec2 screen);
+    // Whether a press at the screen point would land on a widget: some graphic is hit there that
+    // does not lie at or under `ignored` (a layer of screen elements that lets presses through
+    // to the world, such as head bars). What the world reads before it takes a press.
+    static bool IsOverWidget(glm::vec2 screen, const GameObject* ignored = nullptr);
     // Every graphic that could be hit anywhere, in draw order (bottom first).
     static std::vector<Graphic*> DrawOrder();
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
@@ -88,6 +90,67 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
         y = halfHeight != 0 ? local.y / halfHeight : 0;
     }
     return {(x + 1) / 2 * width, (y + 1) / 2 * height, local.z};
+}
+
+namespace {
+
+float AspectOfScreen() {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    return height > 0 && width > 0 ? width / height : 1;
+}
+
+}  // namespace
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    const float x = width > 0 ? screen.x / width * 2 - 1 : 0;
+    const float y = height > 0 ? screen.y / height * 2 - 1 : 0;
+    const float aspect = AspectOfScreen();
+    const Transform& transform = GetTransform();
+    const glm::quat rotation = transform.Rotation();
+    Ray ray;
+    if (orthographic) {
+        const glm::vec3 local(x * orthographicSize * aspect, y * orthographicSize, nearClipPlane);
+        ray.origin = transform.Position() + rotation * local;
+        ray.direction = glm::normalize(rotation * glm::vec3(0, 0, 1));
+        return ray;
+    }
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2);
+    const glm::vec3 local(x * halfHeight * aspect, y * halfHeight, 1);
+    ray.origin = transform.Position() + rotation * (local * nearClipPlane);
+    ray.direction = glm::normalize(rotation * local);
+    return ray;
+}
+
+glm::mat4 Camera::WorldToCameraMatrix() const { return GetTransform().WorldToLocalMatrix(); }
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    const float aspect = AspectOfScreen();
+    if (orthographic) {
+        return glm::orthoLH_NO(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                               orthographicSize, nearClipPlane, farClipPlane);
+    }
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+bool Camera::IsVisible(const Bounds& bounds) const {
+    // The six planes from the rows of the combined matrix (row 3 plus or minus rows 0 to 2); the
+    // box is out when even its corner furthest along a plane's normal lies behind that plane.
+    const glm::mat4 m = ProjectionMatrix() * WorldToCameraMatrix();
+    const glm::vec3 center = bounds.center;
+    const glm::vec3 extents = glm::abs(bounds.Extents());
+    for (int plane = 0; plane < 6; ++plane) {
+        const int row = plane / 2;
+        const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
+        glm::vec4 p;
+        for (int column = 0; column < 4; ++column) p[column] = m[column][3] + sign * m[column][row];
+        const glm::vec3 normal(p.x, p.y, p.z);
+        const float reach = glm::dot(extents, glm::abs(normal));
+        if (glm::dot(normal, center) + p.w + reach < 0) return false;
+    }
+    return true;
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "host/scene/Bounds.h"
 #include "host/scene/Component.h"
 
 namespace host {
@@ -47,7 +48,19 @@ private:
     std::vector<std::unique_ptr<RenderTexture>> targets_;
 };
 
-// A camera's state; it renders nothing.
+// A line from an origin along a unit direction.
+struct Ray {
+    glm::vec3 origin{0, 0, 0};
+    glm::vec3 direction{0, 0, 1};
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A camera's state and its projection; it renders nothing. The camera looks along its local +z
+// with +x to the right of the picture and +y up, whatever way glm's own frame turns: the
+// projection below is built for that view (left-handed, like the transform's headings), so screen
+// x grows along the camera's Right(). The screen is Screen's size, in pixels from the bottom
+// left. The camera's own scale is ignored by the rays and counted by the matrices; cameras are not
+// scaled.
 class Camera : public Component {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
@@ -60,6 +73,20 @@ public:
     // A world point on the screen (Screen's size): x and y in pixels from the bottom left, z the
     // distance in front of the camera. The camera looks along its local +z, y up.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // The ray from the camera through a screen point (pixels from the bottom left; a z is
+    // ignored): it starts on the near plane and runs away from the camera. Through the centre of
+    // the screen it runs along Forward(); an orthographic camera's rays are all parallel to it.
+    // For a point in front of the camera, WorldToScreenPoint and this agree: the world point lies
+    // on the ray through its own screen point.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+    // The world-to-camera matrix (camera space: +z ahead, +x right, +y up).
+    glm::mat4 WorldToCameraMatrix() const;
+    // Camera space to clip space, depth -1 at the near plane and 1 at the far plane.
+    glm::mat4 ProjectionMatrix() const;
+    // Whether any part of a world box may be seen: false only when the box lies wholly outside
+    // one of the six planes of the view frustum (near and far planes included). Conservative
+    // like every plane test: a box just past a frustum corner can count as visible.
+    bool IsVisible(const Bounds& bounds) const;
 
     float fieldOfView = 60;
     ClearFlags clearFlags = ClearFlags::Skybox;

@@ -1,5 +1,6 @@
 #include "host/widgets/UiDriver.h"
 
+#include "host/input/Input.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -47,6 +48,19 @@ UiDriver::Outcome UiDriver::Type(std::string_view path, const std::string& text)
         return outcome;
     }
     field->Type(text);
+    return outcome;
+}
+
+UiDriver::TapOutcome UiDriver::Tap(glm::vec2 screen) {
+    TapOutcome outcome;
+    if (!EventSystem::IsOverWidget(screen)) {
+        Input::ClickMouse(0, screen);
+        outcome.toWorld = true;
+        return outcome;
+    }
+    const EventSystem::Result result = EventSystem::Click(EventSystem::ScreenToCanvas(screen));
+    if (result.hit) outcome.hitPath = result.hit->Path();
+    outcome.handled = result.handler != nullptr;
     return outcome;
 }
 

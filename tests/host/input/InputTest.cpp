@@ -56,4 +56,56 @@ TEST_F(InputTest, TouchesAreReadByIndex) {
     EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
 }
 
+struct ButtonSeen {
+    bool down = false;
+    bool held = false;
+    bool up = false;
+    bool operator==(const ButtonSeen&) const = default;
+};
+
+ButtonSeen ReadButton(int button) {
+    return {Input::GetMouseButtonDown(button), Input::GetMouseButton(button),
+            Input::GetMouseButtonUp(button)};
+}
+
+TEST_F(InputTest, AClickIsDownInOneFrameAndUpInTheNext) {
+    Input::ClickMouse(0, {120, 45});
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(120, 45));
+    const ButtonSeen expected[] = {{true, true, false}, {false, false, true}, {false, false, false}};
+    for (const ButtonSeen& seen : expected) EXPECT_EQ(During([] { return ReadButton(0); }), seen);
+    EXPECT_EQ(During([] { return ReadButton(1); }), ButtonSeen{}) << "other buttons untouched";
+
+    // Made during a frame step, the click counts in that step.
+    ButtonSeen inside;
+    ButtonSeen after;
+    const int id = engine.AddFrameCallback([&] {
+        Input::ClickMouse(1, {1, 2});
+        inside = ReadButton(1);
+    });
+    clock.Advance(1.0 / 30);
+    engine.Step();
+    engine.RemoveCallback(id);
+    after = During([] { return ReadButton(1); });
+    EXPECT_EQ(inside, (ButtonSeen{true, true, false}));
+    EXPECT_EQ(after, (ButtonSeen{false, false, true}));
+}
+
+TEST_F(InputTest, AHeldButtonGoesDownOnceAndUpOnceWhenReleased) {
+    Input::SetMouseButton(0, true);
+    EXPECT_EQ(During([] { return ReadButton(0); }), (ButtonSeen{true, true, false}));
+    Input::SetMouseButton(0, true);  // still held: no second press
+    EXPECT_EQ(During([] { return ReadButton(0); }), (ButtonSeen{false, true, false}));
+    Input::SetMouseButton(0, false);
+    EXPECT_EQ(During([] { return ReadButton(0); }), (ButtonSeen{false, false, true}));
+    EXPECT_EQ(During([] { return ReadButton(0); }), ButtonSeen{});
+    Input::SetMouseButton(0, false);  // not held: no release
+    EXPECT_EQ(During([] { return ReadButton(0); }), ButtonSeen{});
+
+    for (const int bad : {-1, 3}) {
+        Input::SetMouseButton(bad, true);
+        Input::ClickMouse(bad, {5, 5});
+        EXPECT_EQ(ReadButton(bad), ButtonSeen{}) << bad;
+    }
+}
+
 }  // namespace

@@ -165,4 +165,31 @@ TEST_F(NavMeshTest, AgentFollowsTheCornersAndTurnsToThem) {
     EXPECT_NEAR(walker.GetTransform().Position().y, 0, 0.1);
 }
 
+TEST_F(NavMeshTest, APathIsComputableOnlyWhenItReachesTheTarget) {
+    const struct {
+        glm::vec3 from;
+        glm::vec3 to;
+        bool computable;
+        const char* why;
+    } cases[] = {
+        {{-6, 0, 0}, {6, 0, 0}, true, "around the hole"},
+        {{-6, 0, -6}, {6, 0, -6}, true, "straight"},
+        {{-6, 0, -6}, {6, 0.3f, 6}, true, "up the step"},
+        {{-6, 1.5f, -6}, {6, 1.5f, -6}, true, "ends snap down onto the ground"},
+        {{-6, 0, -6}, {20, 11, 0}, false, "the stacked floors are another island"},
+        {{-6, 0, -6}, {60, 0, 60}, false, "target off the mesh"},
+        {{60, 0, 60}, {-6, 0, -6}, false, "start off the mesh"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mesh->IsPathComputable(c.from, c.to), c.computable) << c.why;
+
+    auto& walker = host::GameObject::Create("walker");
+    walker.GetTransform().SetPosition({-6, 0, -6});
+    auto& agent = walker.AddComponent<host::NavMeshAgent>();
+    EXPECT_TRUE(agent.IsPathComputable({6, 0, 6}));
+    EXPECT_FALSE(agent.IsPathComputable({20, 11, 0}));
+    EXPECT_FALSE(agent.HasPath()) << "asking does not walk";
+    host::NavMesh::SetActive(nullptr);
+    EXPECT_FALSE(agent.IsPathComputable({6, 0, 6})) << "no mesh, no path";
+}
+
 }  // namespace

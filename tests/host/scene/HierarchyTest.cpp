@@ -60,6 +60,47 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAndRefusesCycles) {
     EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 2u);
 }
 
+TEST_F(SceneTest, ARiderSeatedOnATurnedMountKeepsItsPoseAndFollowsTheMount) {
+    // A mount facing east with a seat bone 1.2 m up, tipped forward; the rider faces north.
+    auto& mount = host::GameObject::Create("mount");
+    mount.GetTransform().SetPosition({4, 0, -2});
+    mount.GetTransform().SetRotation(host::HeadingToRotation(90));
+    auto& seat = host::GameObject::Create("seat", &mount);
+    seat.GetTransform().SetLocalPosition({0, 1.2f, 0.3f});
+    seat.GetTransform().SetLocalEulerAngles({10, 0, 0});
+    auto& rider = host::GameObject::Create("rider");
+    rider.GetTransform().SetPosition({3, 0.5f, -1});
+    rider.GetTransform().SetRotation(host::HeadingToRotation(0));
+    const glm::quat riderRotation = rider.GetTransform().Rotation();
+
+    rider.SetParent(&seat);
+    ExpectNear(rider.GetTransform().Position(), {3, 0.5f, -1});
+    EXPECT_GT(std::abs(glm::dot(rider.GetTransform().Rotation(), riderRotation)), 1 - 1e-5f)
+        << "world rotation kept";
+    EXPECT_NEAR(host::RotationToHeading(rider.GetTransform().Rotation()), 0, 1e-2);
+
+    // Placed on the seat, then the mount turns to face south: the rider goes with it.
+    rider.GetTransform().SetLocalPosition({0, 0, 0});
+    rider.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    ExpectNear(rider.GetTransform().Position(), {4.3f, 1.2f, -2});
+    mount.GetTransform().SetRotation(host::HeadingToRotation(180));
+    ExpectNear(rider.GetTransform().Position(), {4, 1.2f, -2.3f});
+
+    // Dismounted back to the root where it sits now; a weapon bound at a bone's local zero.
+    const glm::vec3 seated = rider.GetTransform().Position();
+    const glm::quat seatedRotation = rider.GetTransform().Rotation();
+    rider.SetParent(nullptr);
+    ExpectNear(rider.GetTransform().Position(), seated);
+    ExpectNear(rider.GetTransform().LocalPosition(), seated);
+    EXPECT_GT(std::abs(glm::dot(rider.GetTransform().Rotation(), seatedRotation)), 1 - 1e-5f);
+    auto& weapon = host::GameObject::Create("weapon");
+    weapon.GetTransform().SetPosition({50, 50, 50});
+    weapon.SetParent(&seat, false);
+    ExpectNear(weapon.GetTransform().LocalPosition(), {50, 50, 50});
+    weapon.GetTransform().SetLocalPosition({0, 0, 0});
+    ExpectNear(weapon.GetTransform().Position(), seat.GetTransform().Position());
+}
+
 TEST_F(SceneTest, SiblingOrderCanBeChanged) {
     auto& parent = host::GameObject::Create("p");
     auto& first = host::GameObject::Create("1", &parent);

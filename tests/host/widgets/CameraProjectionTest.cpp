@@ -3,6 +3,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Heading.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Screen.h"
 #include "host/widgets/RenderTexture.h"
@@ -63,6 +64,101 @@ TEST_F(CameraProjectionTest, AnOrthographicCameraScalesBySize) {
     const glm::vec3 screen = camera.WorldToScreenPoint({5, 5, 3});
     EXPECT_NEAR(screen.x, 600, 1e-3);
     EXPECT_NEAR(screen.y, 400, 1e-3);
+}
+
+TEST_F(CameraProjectionTest, ARayThroughAScreenPointMeetsWhatProjectsThere) {
+    host::Camera& camera = MakeCamera("MainCamera");
+    const struct {
+        glm::vec3 position;
+        glm::vec3 lookAt;
+        bool orthographic;
+    } poses[] = {
+        {{0, 0, 0}, {0, 0, 1}, false},     // at the origin, facing +z
+        {{3, 10, -10}, {3, 0, 0}, false},  // looking down at 45 degrees
+        {{-2, 1, 5}, {8, 1, 5}, false},    // facing +x
+        {{0, 20, 0}, {0, 0, 1}, true},     // orthographic, steeply down
+        {{1, 2, 3}, {4, 0, 9}, true},      // orthographic, askew
+    };
+    const glm::vec2 points[] = {{400, 200}, {0, 0}, {800, 400}, {123, 321}, {799, 1}};
+    for (const auto& pose : poses) {
+        camera.orthographic = pose.orthographic;
+        camera.GetTransform().SetPosition(pose.position);
+        camera.GetTransform().LookAt(pose.lookAt);
+        for (const glm::vec2 point : points) {
+            const host::Ray ray = camera.ScreenPointToRay(point);
+            EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5);
+            for (const float distance : {1.0f, 7.5f, 200.0f}) {
+                const glm::vec3 screen = camera.WorldToScreenPoint(ray.GetPoint(distance));
+                EXPECT_NEAR(screen.x, point.x, 2e-2) << pose.position.x << " " << distance;
+                EXPECT_NEAR(screen.y, point.y, 2e-2) << pose.position.x << " " << distance;
+                EXPECT_GT(screen.z, 0) << "the ray runs away from the camera";
+            }
+        }
+        const host::Ray centre = camera.ScreenPointToRay({400, 200});
+        EXPECT_NEAR(glm::distance(centre.direction, camera.GetTransform().Forward()), 0, 1e-5);
+        EXPECT_NEAR(glm::dot(centre.origin - pose.position, camera.GetTransform().Forward()),
+                    camera.nearClipPlane, 1e-4)
+            << "it starts on the near plane";
+    }
+}
+
+TEST_F(CameraProjectionTest, TheRightOfThePictureIsTheCamerasRight) {
+    host::Camera& camera = MakeCamera("MainCamera");
+    const struct {
+        float heading;
+        glm::vec3 right;
+    } cases[] = {{0, {1, 0, 0}}, {90, {0, 0, -1}}, {180, {-1, 0, 0}}, {270, {0, 0, 1}}};
+    for (const auto& c : cases) {
+        camera.GetTransform().SetRotation(host::HeadingToRotation(c.heading));
+        const host::Ray left = camera.ScreenPointToRay({0, 200});
+        const host::Ray right = camera.ScreenPointToRay({800, 200});
+        EXPECT_GT(glm::dot(right.direction - left.direction, c.right), 1) << c.heading;
+        EXPECT_NEAR(
+            glm::distance(host::HeadingToDirection(c.heading), camera.ScreenPointToRay({400, 200}).direction),
+            0, 1e-5)
+            << c.heading;
+    }
+    // A tap low on the screen of a camera looking down ahead lands nearer than the centre's.
+    camera.GetTransform().SetPosition({0, 10, -10});
+    camera.GetTransform().LookAt({0, 0, 0});
+    const auto groundZ = [&](glm::vec2 point) {
+        const host::Ray ray = camera.ScreenPointToRay(point);
+        return ray.GetPoint(-ray.origin.y / ray.direction.y).z;
+    };
+    EXPECT_NEAR(groundZ({400, 200}), 0, 1e-3);
+    EXPECT_LT(groundZ({400, 50}), groundZ({400, 200}));
+}
+
+TEST_F(CameraProjectionTest, ABoxIsVisibleUnlessItLiesWhollyOutsideTheFrustum) {
+    host::Camera& camera = MakeCamera("MainCamera");
+    camera.fieldOfView = 90;  // half height = distance, half width twice that
+    camera.farClipPlane = 100;
+    const struct {
+        glm::vec3 center;
+        glm::vec3 size;
+        bool visible;
+        const char* why;
+    } cases[] = {
+        {{0, 0, 10}, {1, 1, 1}, true, "straight ahead"},
+        {{0, 0, -10}, {1, 1, 1}, false, "behind"},
+        {{0, 0, 150}, {1, 1, 1}, false, "past the far plane"},
+        {{0, 0, 99}, {4, 4, 4}, true, "across the far plane"},
+        {{0, 0, 0.1f}, {0.1f, 0.1f, 0.1f}, false, "between the camera and the near plane"},
+        {{0, 0, 0}, {2, 2, 2}, true, "around the camera"},
+        {{25, 0, 10}, {1, 1, 1}, false, "right of the picture"},
+        {{20.4f, 0, 10}, {1, 1, 1}, true, "across the right edge"},
+        {{0, 12, 10}, {1, 1, 1}, false, "above the picture"},
+        {{0, 10.4f, 10}, {1, 1, 1}, true, "across the top edge"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(camera.IsVisible({c.center, c.size}), c.visible) << c.why;
+    // The frustum turns with the camera.
+    camera.GetTransform().SetRotation(host::HeadingToRotation(90));
+    EXPECT_TRUE(camera.IsVisible({{10, 0, 0}, {1, 1, 1}}));
+    EXPECT_FALSE(camera.IsVisible({{0, 0, 10}, {1, 1, 1}}));
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    EXPECT_TRUE(camera.IsVisible({{10, 4, 9}, {1, 1, 1}}));
+    EXPECT_FALSE(camera.IsVisible({{10, 6, 0}, {1, 1, 1}}));
 }
 
 TEST(LayersTest, TheEngineNamesItsOwnLayersAndTheGameTheOthers) {

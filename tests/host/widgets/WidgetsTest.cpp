@@ -2,9 +2,11 @@
 
 #include <sstream>
 
+#include "host/input/Input.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
@@ -144,6 +146,74 @@ TEST_F(WidgetsTest, DriverClicksByPathAndReportsWhatCoveredTheTarget) {
     EXPECT_EQ(blocked.hitPath, "Canvas/Cover");
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(host::UiDriver::Click("Canvas/Missing").found);
+}
+
+TEST_F(WidgetsTest, ScreenPointsMapOntoTheRootCanvas) {
+    host::Screen::ResetForTests();
+    host::Screen::SetResolution(800, 400);
+    EXPECT_EQ(host::EventSystem::ScreenToCanvas({0, 0}), glm::vec2(-400, -200))
+        << "no canvas: the screen's size";
+    MakeCanvas("Canvas", 0);
+    host::Screen::SetResolution(2560, 1440);
+    const struct {
+        glm::vec2 screen;
+        glm::vec2 canvas;
+    } cases[] = {{{1280, 720}, {0, 0}},
+                 {{0, 0}, {-640, -360}},
+                 {{2560, 1440}, {640, 360}},
+                 {{1920, 360}, {320, -180}}};
+    for (const auto& c : cases) EXPECT_EQ(host::EventSystem::ScreenToCanvas(c.screen), c.canvas);
+    host::Screen::ResetForTests();
+}
+
+TEST_F(WidgetsTest, ATapOnAWidgetClicksItAndAnywhereElseReachesTheWorld) {
+    host::Screen::ResetForTests();  // 1280 x 720, the canvas's own size
+    host::Input::ResetForTests();
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    int clicks = 0, barClicks = 0;
+    MakeButton(canvas, "Btn", {0, 0}, {100, 100}, clicks);
+    GameObject& bars = GameObject::Create("HeadBars", &canvas);
+    bars.AddComponent<host::RectTransform>();
+    MakeButton(bars, "Bar", {300, 0}, {100, 100}, barClicks);
+
+    EXPECT_TRUE(host::EventSystem::IsOverWidget({640, 360}));
+    EXPECT_TRUE(host::EventSystem::IsOverWidget({940, 360}));
+    EXPECT_FALSE(host::EventSystem::IsOverWidget({940, 360}, &bars)) << "the ignored layer lets it through";
+    EXPECT_TRUE(host::EventSystem::IsOverWidget({640, 360}, &bars));
+    EXPECT_FALSE(host::EventSystem::IsOverWidget({100, 100}));
+
+    const auto seenNextFrames = [&] {
+        std::vector<std::pair<bool, bool>> seen;  // down, up
+        glm::vec2 at{-1, -1};
+        const int id = engine.AddFrameCallback([&] {
+            seen.emplace_back(host::Input::GetMouseButtonDown(0), host::Input::GetMouseButtonUp(0));
+            if (host::Input::GetMouseButtonDown(0)) at = host::Input::mousePosition();
+        });
+        for (int i = 0; i < 2; ++i) {
+            clock.Advance(0.1);
+            engine.Step();
+        }
+        engine.RemoveCallback(id);
+        return std::make_pair(seen, at);
+    };
+
+    const host::UiDriver::TapOutcome onButton = host::UiDriver::Tap({640, 360});
+    EXPECT_FALSE(onButton.toWorld);
+    EXPECT_TRUE(onButton.handled);
+    EXPECT_EQ(onButton.hitPath, "Canvas/Btn");
+    EXPECT_EQ(clicks, 1);
+    const auto none = std::vector<std::pair<bool, bool>>{{false, false}, {false, false}};
+    EXPECT_EQ(seenNextFrames().first, none) << "the world sees nothing of a widget's tap";
+
+    const host::UiDriver::TapOutcome onGround = host::UiDriver::Tap({100, 100});
+    EXPECT_TRUE(onGround.toWorld);
+    EXPECT_TRUE(onGround.hitPath.empty());
+    const auto [seen, at] = seenNextFrames();
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+    EXPECT_EQ(at, glm::vec2(100, 100));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(barClicks, 0);
+    host::Input::ResetForTests();
 }
 
 TEST_F(WidgetsTest, TogglesOfAGroupSwitchEachOtherOff) {
