@@ -115,6 +115,22 @@ TEST_F(SynchrTest, AWalkStartGoesOutFramedWithCentimetresAndFacing) {
               (realm::Bytes{0x00, 0x00, 0x00, 0x1E, 0x18, 0x47, 0x7D, 0x00, 0x00, 0x00, 0x00, 0x00,
                             0x00, 0x00, 0x06, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xB4, 0x42, 0xF4, 0x01,
                             0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0xFF, 0xFF, 0xFF}));
+
+    // The walk's stop reports where the hero stands; a stop the server ordered reports nothing.
+    ReportsUntilMarker();
+    const glm::vec3 stoppedAt = hero.Trans().Position();
+    hero.runStop(true);
+    const auto reports = ReportsUntilMarker();
+    ASSERT_EQ(reports.size(), 1u);
+    auto end = ByteArray::Create(reports[0]);
+    EXPECT_EQ(end.ReadShort(), 18201);
+    EXPECT_EQ(end.ReadInt(), PlayerSynchrMachine::ToCentimetres(stoppedAt.x));
+    EXPECT_EQ(end.ReadInt(), PlayerSynchrMachine::ToCentimetres(stoppedAt.y));
+    EXPECT_EQ(end.ReadInt(), PlayerSynchrMachine::ToCentimetres(stoppedAt.z));
+    EXPECT_EQ(end.ReadFloat(), 90);
+    hero.runToPoint({5, 0, -2.5f}, false, 0);
+    hero.runStop(false);
+    EXPECT_TRUE(ReportsUntilMarker().empty());
 }
 
 TEST_F(SynchrTest, EachReportHasItsLayout) {
