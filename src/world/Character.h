@@ -14,6 +14,7 @@
 #include "host/scene/Object.h"
 #include "world/CharacterFms.h"
 #include "world/CharacterVo.h"
+#include "world/ISynchrMachine.h"
 
 namespace host {
 class Animator;
@@ -52,6 +53,8 @@ public:
     bool hasDestroyed = false;
     std::unique_ptr<CharacterFms> fms;
     std::unique_ptr<CharacterFms> aiFms;
+    // Movement reporter: only the hero and the hero's mount have one.
+    std::unique_ptr<ISynchrMachine> synchrMachine;
     float aiTime = 0;
     float hurtTime = 0;
     bool isMove = false;
@@ -108,6 +111,7 @@ public:
     // Every character's body machine in creation order is not kept: callers hold handles.
 
 protected:
+    friend class PlayerSynchrMachine;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -85,7 +86,10 @@ public:
     const std::string& storedName() const { return _name; }
 
     float direct() const { return _direct; }
-    void direct(float value) { _direct = value; }
+    // A facing that is not a number (or infinite) would travel to the server and back: kept out.
+    void direct(float value) {
+        if (std::isfinite(value)) _direct = value;
+    }
 
     // Keeps the current body, mount, wing and weapon fashions as the last ones, then takes these.
     void setCurrentDress(std::int32_t body, std::int32_t horse, std::int32_t wing, std::int32_t weapon);

@@ -33,6 +33,8 @@ struct WorldSources : public Singleton<WorldSources> {
     // The hero's move report (its movement reporter); absent: nothing is reported.
     std::function<void(Character&)> synMove;
     std::function<void(Character&)> synMoveEnd;
+    // The joystick steers the hero (it then sends its own move reports); absent: it does not.
+    std::function<bool()> isJoyStick;
     // While an automatic path runs, the position (metres) of the current scene's transmit point,
     // which the scene then heads for; none without one. Absent: no detour.
     std::function<std::optional<glm::vec3>()> transmitPointOfAutoPath;

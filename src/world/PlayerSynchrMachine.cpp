@@ -1,0 +1,118 @@
+#include "world/PlayerSynchrMachine.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/net/NetMgr.h"
+#include "core/wire/ByteArray.h"
+#include "host/scene/Engine.h"
+#include "host/scene/Transform.h"
+#include "util/math/PhysicsUtil.h"
+#include "world/Character.h"
+#include "world/Player.h"
+#include "world/RoleType.h"
+#include "world/WorldLayers.h"
+#include "world/WorldSources.h"
+
+namespace {
+
+// The ground a move must start over: within this far below a point just above the owner.
+constexpr float kGroundProbeLift = 0.5f;
+constexpr float kGroundProbeLength = 300.0f;
+
+float Now() {
+    const host::Engine* engine = host::Engine::Current();
+    return engine ? static_cast<float>(engine->Time().time) : 0.0f;
+}
+
+void Send(const ByteArray& msg) { NetMgr::Instance().SendRequest(msg); }
+
+}  // namespace
+
+std::int32_t PlayerSynchrMachine::ToCentimetres(float metres) {
+    const double centimetres = std::trunc(static_cast<double>(metres) * 100.0);
+    if (std::isnan(centimetres)) return 0;
+    if (centimetres >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (centimetres <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(centimetres);
+}
+
+bool PlayerSynchrMachine::reports() const {
+    return _me.characterVo && _me.characterVo->type == RoleType::PLAYER;
+}
+
+void PlayerSynchrMachine::writePos(ByteArray& msg, const glm::vec3& metres) const {
+    msg.WriteInt(ToCentimetres(metres.x)).WriteInt(ToCentimetres(metres.y)).WriteInt(ToCentimetres(metres.z));
+}
+
+void PlayerSynchrMachine::sendPos(int commandId) const {
+    if (!reports()) return;
+    ByteArray msg(commandId);
+    writePos(msg, _me.Trans().Position());
+    Send(msg);
+}
+
+void PlayerSynchrMachine::sendPosDirect(int commandId) const {
+    if (!reports()) return;
+    ByteArray msg(commandId);
+    writePos(msg, _me.Trans().Position());
+    msg.WriteFloat(_me.characterVo->direct());
+    Send(msg);
+}
+
+void PlayerSynchrMachine::sendJump(int commandId) const {
+    if (!reports()) return;
+    // The mount has no jumps of its own; only the hero's chain counts.
+    const auto* player = dynamic_cast<const Player*>(&_me);
+    ByteArray msg(commandId);
+    msg.WriteByte(static_cast<std::uint8_t>(player ? player->jumpNum : 0));
+    writePos(msg, _me.Trans().Position());
+    msg.WriteFloat(_me.characterVo->direct());
+    Send(msg);
+}
+
+void PlayerSynchrMachine::update() {
+    const float now = Now();
+    if (now - sysMovePosTime < kPosInterval) return;
+    sysMovePosTime = now;
+    if (_me.isHorseClass()) {
+        synMovePos();
+    } else if (const auto* hero = dynamic_cast<const Player*>(&_me)) {
+        if (!hero->isMove || hero->jumpNum != 0)
+            synJumpPos();
+        else
+            synMovePos();
+    }
+}
+
+void PlayerSynchrMachine::synMovePos() {
+    // The joystick handler reports its own moves while it steers.
+    const WorldSources& sources = WorldSources::Instance();
+    if (sources.isJoyStick && sources.isJoyStick()) return;
+    sendPos(CMD_MAP_MOVE_POS);
+}
+
+void PlayerSynchrMachine::synMove() {
+    if (!reports()) return;
+    const glm::vec3 target = _me.targetPoint;
+    if (target == glm::vec3(0, 0, 0)) return;
+    // Over no ground the server would place the hero in the void: the move is only shown here.
+    const glm::vec3 at = _me.Trans().Position();
+    if (!PhysicsUtil::rastToGround(at + glm::vec3(0, kGroundProbeLift, 0), kGroundProbeLength,
+                                   WorldLayers::NAV))
+        return;
+    ByteArray msg(CMD_MAP_MOVE_START1);
+    writePos(msg, at);
+    msg.WriteFloat(_me.characterVo->direct());
+    writePos(msg, target);
+    Send(msg);
+}
+
+void PlayerSynchrMachine::synMoveEnd() { sendPosDirect(CMD_MAP_MOVE_END1); }
+void PlayerSynchrMachine::synJump() { sendJump(CMD_MAP_JUMP); }
+void PlayerSynchrMachine::synJumpDirection() { sendJump(CMD_MAP_JUMP); }
+void PlayerSynchrMachine::synJumpDown() { sendPosDirect(CMD_MAP_JUMPDOWN); }
+void PlayerSynchrMachine::synJumpEnd() { sendPosDirect(CMD_MAP_JUMPEND); }
+void PlayerSynchrMachine::synJumpPos() { sendPos(CMD_MAP_JUMPPOS); }
