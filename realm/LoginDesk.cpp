@@ -288,6 +288,8 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
                 account = found->second;
             }
         }
+        if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
+            session->second.role = request.result == kAccepted ? std::optional(request.roleId) : std::nullopt;
         roleLogins_.push_back(request);
     }
     if (raw) {
@@ -439,7 +441,7 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (result == kAccepted && known) {
                     loggedIn_ = request.iuid;
                     sessionToken_ = request.token;
-                    sessions_[server.CurrentPeer()] = {request.iuid, request.token};
+                    sessions_[server.CurrentPeer()] = {request.iuid, request.token, std::nullopt};
                 }
                 Bytes answer = AccountAnswer(
                     result, known ? account->second.userId : 0,
@@ -471,6 +473,12 @@ const std::string& LoginDesk::SessionToken(const GameServer& server) const {
     if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
         return session->second.token;
     return sessionToken_;
+}
+
+std::optional<std::int64_t> LoginDesk::RoleOn(std::uint64_t peer) const {
+    std::lock_guard lock(mutex_);
+    if (const auto session = sessions_.find(peer); session != sessions_.end()) return session->second.role;
+    return std::nullopt;
 }
 
 std::optional<std::string> LoginDesk::AccountOn(std::uint64_t peer) const {

@@ -155,6 +155,9 @@ public:
     // The account logged in on that connection of the game server (with several clients each
     // connection has its own); none before a login.
     std::optional<std::string> AccountOn(std::uint64_t peer) const;
+    // The role that connection last logged in or created, as long as its last role login was
+    // accepted; none otherwise.
+    std::optional<std::int64_t> RoleOn(std::uint64_t peer) const;
 
     std::vector<LoginRequest> Requests() const;
     std::vector<RoleLoginRequest> RoleLogins() const;
@@ -214,6 +217,7 @@ private:
     struct Session {
         std::string iuid;
         std::string token;
+        std::optional<std::int64_t> role{};
     };
     std::map<std::uint64_t, Session> sessions_;
     std::deque<std::uint8_t> scriptedRoleResults_;

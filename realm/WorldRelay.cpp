@@ -138,42 +138,39 @@ std::vector<GameServer::PeerId> WorldRelay::Neighbours(GameServer::PeerId peer) 
 
 // A role login or creation the desk accepted binds the connection to the account's hero and
 // closes the account's older connection, if any.
-void WorldRelay::OnRoleEntered(GameServer& server, const Bytes& payload) {
+void WorldRelay::OnRoleEntered(GameServer& server) {
     const GameServer::PeerId peer = server.CurrentPeer();
     const std::optional<std::string> account = desk_.AccountOn(peer);
-    if (!account) return;
-    const bool login = CommandIdOf(payload) == LoginDesk::kRoleLogin;
-    std::int64_t roleId = 0;
-    if (login) {
-        const auto logins = desk_.RoleLogins();
-        if (logins.empty() || logins.back().result != LoginDesk::kAccepted) return;
-        roleId = logins.back().roleId;
-    } else {
-        const auto creations = desk_.CreateRequests();
-        if (creations.empty() || creations.back().result != LoginDesk::kAccepted) return;
-    }
+    const std::optional<std::int64_t> roleId = desk_.RoleOn(peer);
+    if (!account || !roleId) return;
     std::vector<GameServer::PeerId> replaced;
+    Outbox out;
     {
         std::lock_guard lock(mutex_);
         for (const auto& [id, other] : peers_)
             if (id != peer && other.account == *account) replaced.push_back(id);
+        // A role that logs in again on the same connection leaves the world until it is
+        // spawned again.
+        if (const auto before = peers_.find(peer); before != peers_.end())
+            for (GameServer::PeerId other : Neighbours(peer))
+                out.emplace_back(other, SceneHandshake::CreatureRemove({before->second.heroId}));
         Peer& me = peers_[peer];
         me = Peer{};
         me.account = *account;
         me.heroId = HeroIdFor(*account);
-        me.roleId = roleId;
+        me.roleId = *roleId;
         me.x = handshake_.hero.x;
         me.y = handshake_.hero.y;
         me.z = handshake_.hero.z;
     }
+    for (const auto& [to, message] : out) server.SendTo(to, message);
     for (GameServer::PeerId old : replaced) server.DropPeer(old);
 }
 
 void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
     if (!command) return;
-    if (*command == LoginDesk::kRoleLogin || *command == LoginDesk::kRoleCreate)
-        return OnRoleEntered(server, payload);
+    if (*command == LoginDesk::kRoleLogin || *command == LoginDesk::kRoleCreate) return OnRoleEntered(server);
     const GameServer::PeerId peer = server.CurrentPeer();
     Outbox out;
     {

@@ -83,7 +83,7 @@ private:
 
     void OnPayload(GameServer& server, const Bytes& payload);
     void OnClosed(GameServer& server, GameServer::PeerId peer);
-    void OnRoleEntered(GameServer& server, const Bytes& payload);
+    void OnRoleEntered(GameServer& server);
     std::optional<SceneHandshake::Spawn> HeroRecord(GameServer::PeerId peer) const;
     SceneHandshake::Spawn RecordOf(const Peer& peer) const;
     // Every other client in the world of that peer's scene (the caller holds the lock).

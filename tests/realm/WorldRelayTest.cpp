@@ -50,6 +50,8 @@ struct World {
         desk.AddAccount({"fresh", 10002, {{.roleId = 3000009, .roleName = "F"}}});
         desk.IssueToken("demo", "tok");
         desk.IssueToken("fresh", "tik");
+        desk.AddAccount({"third", 10003, {}});
+        desk.IssueToken("third", "tak");
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
         desk.AttachTo(server);
@@ -106,6 +108,28 @@ TEST(RealmWorldRelay, EachAccountPlaysItsOwnHeroAndSeesTheOther) {
     // A hears of B's arrival with B's record.
     EXPECT_EQ(Head(a.ReadUntil(18000), 14), Hex("00 00 00 43 50 46 01 00 DA 36 03 64 00 FA"));
     EXPECT_EQ(world.relay.HeroOf(1), 7001);
+    EXPECT_EQ(world.relay.HeroOf(2), 7002);
+}
+
+TEST(RealmWorldRelay, ARoleCreatedOnAnAccountWithoutRolesPlaysThatAccountsHero) {
+    World world;
+    Player a = Demo(world);
+    a.Enter();
+    test::RawGameClient c(world.server.Port());
+    c.Send(AccountLogin("third", "tak"));
+    EXPECT_EQ(IdOf(c.ReadFrame()), 1006);
+    // 1007 of user 10003: "Fy", clan 1, gender 1, face 1321.
+    c.Send(Hex("00 00 00 10 EF 03 13 27 00 00 02 00 46 79 01 01 29 05 00 00"));
+    EXPECT_EQ(c.ReadFrame(), Hex("00 00 00 03 EF 03 01"));
+    EXPECT_EQ(world.relay.HeroOf(2), 7002);
+    c.Send(realm::Frame(realm::Payload(18410, realm::Int32LE(1001))));
+    EXPECT_EQ(Head(a.ReadUntil(18000), 10), Hex("00 00 00 43 50 46 01 00 DA 36"));
+
+    // A refused creation (the name is taken now) keeps the hero bound.
+    c.Send(Hex("00 00 00 10 EF 03 13 27 00 00 02 00 46 79 01 01 29 05 00 00"));
+    Bytes answer;
+    for (int i = 0; i < 100 && IdOf(answer) != 1007; ++i) answer = c.ReadFrame();  // past the spawns
+    EXPECT_EQ(answer, Hex("00 00 00 03 EF 03 02"));
     EXPECT_EQ(world.relay.HeroOf(2), 7002);
 }
 
