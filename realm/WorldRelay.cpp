@@ -1,5 +1,6 @@
 #include "realm/WorldRelay.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -75,6 +76,24 @@ std::optional<std::map<std::int32_t, std::int32_t>> WorldRelay::LoadDressModels(
             models[std::stoi(idMatch[1])] = std::stoi(resourceMatch[1]);
     }
     return models;
+}
+
+std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
+    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    if (command != kMoveStart && command != kMoveEnd && command != kMovePos && command != kJump &&
+        command != kJumpDown && command != kJumpPos && command != kJumpEnd)
+        return std::nullopt;
+    Fields in(payload);
+    Move move;
+    move.commandId = *command;
+    if (*command == kJump) move.jump = in.Byte();
+    move.x = in.Int32();
+    move.y = in.Int32();
+    move.z = in.Int32();
+    if (*command != kMovePos && *command != kJumpPos) move.facing = in.Float32();
+    if (*command == kMoveStart) move.target = std::array{in.Int32(), in.Int32(), in.Int32()};
+    if (!in.ok()) return std::nullopt;
+    return move;
 }
 
 Bytes WorldRelay::Float32LE(float value) { return Int32LE(std::bit_cast<std::int32_t>(value)); }
@@ -201,32 +220,19 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             out.emplace_back(peer, Mount(me.heroId, model));
             for (GameServer::PeerId other : Neighbours(peer))
                 out.emplace_back(other, Mount(me.heroId, model));
-        } else if (*command == kMoveStart || *command == kMoveEnd || *command == kMovePos ||
-                   *command == kJump || *command == kJumpDown || *command == kJumpPos ||
-                   *command == kJumpEnd) {
-            const std::uint8_t jump = *command == kJump ? in.Byte() : 0;
-            const std::int32_t x = in.Int32();
-            const std::int32_t y = in.Int32();
-            const std::int32_t z = in.Int32();
-            const bool facing = *command != kMovePos && *command != kJumpPos;
-            const float direct = facing ? in.Float32() : 0;
-            Bytes target;
-            if (*command == kMoveStart) {
-                const std::int32_t tx = in.Int32();
-                const std::int32_t ty = in.Int32();
-                const std::int32_t tz = in.Int32();
-                target = Concat({V(tx), V(ty), V(tz)});
-            }
-            if (!in.ok() || !me.inWorld) return;
-            me.x = x;
-            me.y = y;
-            me.z = z;
+        } else if (const std::optional<Move> move = ParseMove(payload)) {
+            if (!me.inWorld) return;
+            me.x = move->x;
+            me.y = move->y;
+            me.z = move->z;
             // A facing that is no number keeps the last one.
-            if (facing && std::isfinite(direct)) me.facing = direct;
-            reports_.push_back({me.heroId, *command, x, y, z});
+            if (move->facing && std::isfinite(*move->facing)) me.facing = *move->facing;
+            reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
             if (*command == kJumpPos) return;
-            Bytes body = *command == kJump ? Bytes{jump} : Bytes{};
-            body = Concat({body, V(me.heroId), V(x), V(y), V(z), Float32LE(me.facing), target});
+            Bytes body = *command == kJump ? Bytes{move->jump} : Bytes{};
+            body = Concat({body, V(me.heroId), V(move->x), V(move->y), V(move->z), Float32LE(me.facing)});
+            if (move->target)
+                body = Concat({body, V((*move->target)[0]), V((*move->target)[1]), V((*move->target)[2])});
             for (GameServer::PeerId other : Neighbours(peer))
                 out.emplace_back(other, Payload(*command, body));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -43,6 +44,17 @@ public:
         std::int32_t commandId = 0;
         std::int32_t x = 0, y = 0, z = 0;  // centimetres
     };
+
+    // A client's movement report (its own form: int32 centimetres, no id).
+    struct Move {
+        std::int32_t commandId = 0;
+        std::uint8_t jump = 0;  // 18103
+        std::int32_t x = 0, y = 0, z = 0;
+        std::optional<float> facing;                        // all but 18102 and 18108
+        std::optional<std::array<std::int32_t, 3>> target;  // 18200
+    };
+    // None when the payload is no movement report or is cut short.
+    static std::optional<Move> ParseMove(const Bytes& payload);
 
     // The dress rows (id to model resource) mount requests are answered from.
     WorldRelay(SceneHandshake& handshake, const LoginDesk& desk,

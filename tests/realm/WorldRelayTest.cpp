@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -180,6 +181,31 @@ TEST(RealmWorldRelay, RelaysEachMoveInTheServersForm) {
     // Nothing went back to A: its next frame is the answer to B's move.
     b.Send("00 00 00 0E B6 46 01 00 00 00 00 00 00 00 FF FF FF FF");
     EXPECT_EQ(a.client->ReadFrame(), Hex("00 00 00 0F B6 46 DA 36 01 00 FF FF FF FF 0F 00 00 00 00"));
+}
+
+TEST(RealmWorldRelay, ReadsAMoveReportOnlyWhenItIsWhole) {
+    using realm::WorldRelay;
+    const auto start = WorldRelay::ParseMove(
+        Hex("18 47 7D 00 00 00 00 00 00 00 06 FF FF FF 00 00 B4 42 F4 01 00 00 00 00 00 00 06 FF FF FF"));
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(start->z, -250);
+    EXPECT_EQ(start->facing, 90.0f);
+    EXPECT_EQ(start->target, (std::array<std::int32_t, 3>{500, 0, -250}));
+    const auto jump = WorldRelay::ParseMove(Hex("B7 46 04 01 00 00 00 02 00 00 00 03 00 00 00 00 00 34 42"));
+    ASSERT_TRUE(jump.has_value());
+    EXPECT_EQ(jump->jump, 4);
+    EXPECT_FALSE(jump->target.has_value());
+    const auto position = WorldRelay::ParseMove(Hex("B6 46 01 00 00 00 02 00 00 00 03 00 00 00"));
+    ASSERT_TRUE(position.has_value());
+    EXPECT_FALSE(position->facing.has_value());
+    for (
+        const char* refused : {
+            "18 47 7D 00 00 00 00 00 00 00 06 FF FF FF 00 00 B4 42 F4 01 00 00 00 00 00 00 06 FF FF",  // short
+            "B7 46 04 01 00 00 00 02 00 00 00 03 00 00 00 00 00 34",  // short
+            "B6 46",                                                  // empty
+            "80 47 D1 07 00 00",                                      // a mount
+        })
+        EXPECT_FALSE(WorldRelay::ParseMove(Hex(refused)).has_value()) << refused;
 }
 
 TEST(RealmWorldRelay, AnswersAMountToEveryoneWithTheDressModel) {
