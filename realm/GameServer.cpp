@@ -1,5 +1,6 @@
 #include "realm/GameServer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/net/TcpListener.h"
@@ -20,6 +21,17 @@ std::int64_t WallMilliseconds() {
 
 }  // namespace
 
+struct GameServer::Connection {
+    std::shared_ptr<host::TcpSocket> socket;
+    std::thread reader;
+    std::mutex sendMutex;
+    std::atomic<bool> open{true};
+    PeerId id = 0;
+    const GameServer* server = nullptr;
+};
+
+thread_local std::shared_ptr<GameServer::Connection> GameServer::answering_;
+
 // Reads exactly into.size() bytes, keeping a copy in the stream log; false when the stream ended
 // or failed first.
 bool GameServer::ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into) {
@@ -36,13 +48,6 @@ bool GameServer::ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> in
     }
     return true;
 }
-
-struct GameServer::Connection {
-    std::shared_ptr<host::TcpSocket> socket;
-    std::thread reader;
-    std::mutex sendMutex;
-    std::atomic<bool> open{true};
-};
 
 GameServer::GameServer() : serverTime_(WallMilliseconds) {}
 
@@ -115,6 +120,7 @@ void GameServer::AcceptLoop() {
         if (!accepted) return;
         auto connection = std::make_shared<Connection>();
         connection->socket = std::move(accepted);
+        connection->server = this;
         std::shared_ptr<Connection> previous;
         {
             std::lock_guard lock(mutex_);
@@ -122,7 +128,8 @@ void GameServer::AcceptLoop() {
                 connection->socket->Shutdown();
                 return;
             }
-            previous = current_;
+            connection->id = nextPeer_++;
+            if (!severalClients_) previous = current_;
             current_ = connection;
             connections_.push_back(connection);
             if (!reading_) connection->socket->LimitReceiveBuffer(kStalledReceiveBuffer);
@@ -156,14 +163,26 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
             received_.push_back(payload);
         }
         changed_.notify_all();
+        answering_ = connection;
         Handle(payload);
+        answering_.reset();
     }
     socket.Shutdown();
     connection->open = false;
+    std::vector<PeerClosed> closed;
     {
         std::lock_guard lock(mutex_);
-        if (current_ == connection) current_.reset();
+        if (current_ == connection) {
+            current_.reset();
+            // With several clients the newest one still open becomes the current client.
+            if (severalClients_)
+                for (auto it = connections_.rbegin(); it != connections_.rend() && !current_; ++it)
+                    if ((*it)->open && !stopped_) current_ = *it;
+        }
+        closed = peerClosed_;
     }
+    changed_.notify_all();
+    for (const PeerClosed& callback : closed) callback(*this, connection->id);
     changed_.notify_all();
 }
 
@@ -198,13 +217,67 @@ void GameServer::Handle(const Bytes& payload) {
 
 bool GameServer::SendRaw(const Bytes& bytes) {
     std::shared_ptr<Connection> connection;
-    {
+    if (severalClients_ && answering_ && answering_->server == this) {
+        connection = answering_;
+    } else {
         std::lock_guard lock(mutex_);
         connection = current_;
     }
+    return SendOn(connection, bytes);
+}
+
+bool GameServer::SendOn(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
     if (!connection || !connection->open) return false;
     std::lock_guard sendLock(connection->sendMutex);
     return connection->socket->SendAll(bytes, kWriteWait).status == host::TcpSocket::SendStatus::Sent;
+}
+
+GameServer::PeerId GameServer::CurrentPeer() const {
+    if (answering_ && answering_->server == this) return answering_->id;
+    std::lock_guard lock(mutex_);
+    return current_ ? current_->id : 0;
+}
+
+std::vector<GameServer::PeerId> GameServer::Peers() const {
+    std::lock_guard lock(mutex_);
+    std::vector<PeerId> open;
+    for (const auto& connection : connections_)
+        if (connection->open) open.push_back(connection->id);
+    return open;
+}
+
+bool GameServer::SendTo(PeerId peer, const Bytes& payload) {
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& candidate : connections_)
+            if (candidate->id == peer) connection = candidate;
+    }
+    return SendOn(connection, Frame(payload));
+}
+
+void GameServer::DropPeer(PeerId peer) {
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& candidate : connections_)
+            if (candidate->id == peer) connection = candidate;
+    }
+    if (connection) connection->socket->Shutdown();
+    changed_.notify_all();
+}
+
+void GameServer::OnPeerClosed(PeerClosed callback) {
+    std::lock_guard lock(mutex_);
+    peerClosed_.push_back(std::move(callback));
+}
+
+bool GameServer::WaitForPeers(std::size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] {
+        return static_cast<std::size_t>(std::count_if(connections_.begin(), connections_.end(),
+                                                      [](const auto& c) { return c->open.load(); })) >= count;
+    });
 }
 
 void GameServer::DropClient() {

@@ -23,9 +23,16 @@ namespace realm {
 
 // The game server of the realm: accepts the client on 127.0.0.1, reads and writes frames, answers
 // heartbeats when told to, and lets a test script what it sends (broken frames included) and read
-// what it received. A newer connection replaces the older one, as a reconnect does.
+// what it received. A newer connection replaces the older one, as a reconnect does, unless the
+// server keeps several clients: then each connection stays until it closes or is dropped, and
+// whoever answers a message answers the connection it came from.
 class GameServer {
 public:
+    // A connection's number, from 1 in the order of acceptance; 0 is none.
+    using PeerId = std::uint64_t;
+    // Runs on the reader thread of a connection that closed (or was dropped), once.
+    using PeerClosed = std::function<void(GameServer& server, PeerId peer)>;
+
     // Runs on the server's reader thread for every payload received, after it is recorded.
     using Responder = std::function<void(GameServer& server, const Bytes& payload)>;
 
@@ -55,9 +62,21 @@ public:
     // the order added: what else the server says before its answer (the scene it orders).
     void AddRoleEntry(Responder entry);
 
-    // To the current client; false when there is none or the send failed.
+    // To the connection whose message is being answered on this thread, else the current
+    // client; false when there is none or the send failed.
     bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
     bool SendRaw(const Bytes& bytes);
+
+    // Several clients at once (off: a newer connection replaces the older one).
+    void KeepSeveralClients(bool on) { severalClients_ = on; }
+    // The connection whose message this thread answers, else the current client's; 0 for none.
+    PeerId CurrentPeer() const;
+    // Open connections, oldest first.
+    std::vector<PeerId> Peers() const;
+    bool SendTo(PeerId peer, const Bytes& payload);
+    void DropPeer(PeerId peer);
+    void OnPeerClosed(PeerClosed callback);
+    bool WaitForPeers(std::size_t count, std::chrono::milliseconds timeout) const;
     // Closes the current client's connection.
     void DropClient();
     // Off: stops reading what the client sends and caps the connections' receive buffers at
@@ -85,10 +104,13 @@ public:
 
 private:
     struct Connection;
+    // The connection whose message this reader thread is answering.
+    static thread_local std::shared_ptr<Connection> answering_;
 
     void AcceptLoop();
     void ReadLoop(std::shared_ptr<Connection> connection);
     void Handle(const Bytes& payload);
+    bool SendOn(const std::shared_ptr<Connection>& connection, const Bytes& bytes);
     bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into);
 
     std::unique_ptr<host::TcpListener> listener_;
@@ -96,6 +118,7 @@ private:
     std::thread acceptThread_;
     std::atomic<bool> answerHeartbeats_{false};
     std::atomic<bool> stopped_{false};
+    std::atomic<bool> severalClients_{false};
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -107,6 +130,8 @@ private:
     Responder roleEntry_;
     std::vector<Responder> moreRoleEntries_;
     std::function<std::int64_t()> serverTime_;
+    std::vector<PeerClosed> peerClosed_;
+    PeerId nextPeer_ = 1;
     int heartbeatsAnswered_ = 0;
     bool reading_ = true;
 };

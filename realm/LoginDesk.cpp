@@ -270,13 +270,13 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else {
-            const auto found = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+            const auto found = LoggedIn(server);
             bool owned = false;
             if (found != accounts_.end())
                 for (const RoleBrief& brief : found->second.roles)
                     owned = owned || brief.roleId == request.roleId;
             std::uint8_t result =
-                complete && owned && request.token == sessionToken_ ? kAccepted : kRoleRefused;
+                complete && owned && request.token == SessionToken(server) ? kAccepted : kRoleRefused;
             if (!scriptedRoleResults_.empty()) {
                 result = scriptedRoleResults_.front();
                 scriptedRoleResults_.pop_front();
@@ -288,6 +288,8 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
                 account = found->second;
             }
         }
+        if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
+            session->second.role = request.result == kAccepted ? std::optional(request.roleId) : std::nullopt;
         roleLogins_.push_back(request);
     }
     if (raw) {
@@ -333,7 +335,7 @@ void LoginDesk::OnRoleDelete(GameServer& server, const Bytes& payload) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else if (parsed) {
-            const auto found = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+            const auto found = LoggedIn(server);
             std::uint8_t result = kDeleteFailed;
             if (onlineRoles_.contains(request.roleId)) {
                 result = kDeleteOnline;
@@ -419,7 +421,7 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
         if (*id == kRoleLogoff) {
             if (!raw) {
-                const auto account = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+                const auto account = LoggedIn(server);
                 sends.push_back(
                     RoleList(account == accounts_.end() ? std::vector<RoleBrief>{} : account->second.roles));
             }
@@ -439,6 +441,7 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (result == kAccepted && known) {
                     loggedIn_ = request.iuid;
                     sessionToken_ = request.token;
+                    sessions_[server.CurrentPeer()] = {request.iuid, request.token, std::nullopt};
                 }
                 Bytes answer = AccountAnswer(
                     result, known ? account->second.userId : 0,
@@ -458,6 +461,30 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
     }
     for (const Bytes& bytes : sends) raw ? server.SendRaw(bytes) : server.Send(bytes);
+}
+
+std::map<std::string, Account>::iterator LoginDesk::LoggedIn(const GameServer& server) {
+    if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
+        return accounts_.find(session->second.iuid);
+    return loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+}
+
+const std::string& LoginDesk::SessionToken(const GameServer& server) const {
+    if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
+        return session->second.token;
+    return sessionToken_;
+}
+
+std::optional<std::int64_t> LoginDesk::RoleOn(std::uint64_t peer) const {
+    std::lock_guard lock(mutex_);
+    if (const auto session = sessions_.find(peer); session != sessions_.end()) return session->second.role;
+    return std::nullopt;
+}
+
+std::optional<std::string> LoginDesk::AccountOn(std::uint64_t peer) const {
+    std::lock_guard lock(mutex_);
+    if (const auto session = sessions_.find(peer); session != sessions_.end()) return session->second.iuid;
+    return std::nullopt;
 }
 
 Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,

@@ -152,6 +152,13 @@ public:
 
     void AttachTo(GameServer& server);
 
+    // The account logged in on that connection of the game server (with several clients each
+    // connection has its own); none before a login.
+    std::optional<std::string> AccountOn(std::uint64_t peer) const;
+    // The role that connection last logged in or created, as long as its last role login was
+    // accepted; none otherwise.
+    std::optional<std::int64_t> RoleOn(std::uint64_t peer) const;
+
     std::vector<LoginRequest> Requests() const;
     std::vector<RoleLoginRequest> RoleLogins() const;
     std::vector<RoleDeleteRequest> RoleDeletes() const;
@@ -188,6 +195,10 @@ private:
     void OnCreateRole(GameServer& server, const Bytes& payload);
     std::uint8_t Check(const LoginRequest& request) const;
     void OpenAccount(const std::string& iuid);
+    // The account logged in on the connection being answered, else the last one logged in
+    // (a reconnect that skips the account login); the caller holds the lock.
+    std::map<std::string, Account>::iterator LoggedIn(const GameServer& server);
+    const std::string& SessionToken(const GameServer& server) const;
 
     mutable std::mutex mutex_;
     std::map<std::string, Account> accounts_;
@@ -203,6 +214,12 @@ private:
     std::string circleUrl_;
     std::optional<std::string> loggedIn_;
     std::string sessionToken_;
+    struct Session {
+        std::string iuid;
+        std::string token;
+        std::optional<std::int64_t> role{};
+    };
+    std::map<std::uint64_t, Session> sessions_;
     std::deque<std::uint8_t> scriptedRoleResults_;
     std::uint32_t roleServerId_ = 1;
     RoleLoggedIn roleLoggedIn_;

@@ -113,7 +113,7 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else {
-            const auto account = loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+            const auto account = LoggedIn(server);
             const bool owner =
                 parsed && account != accounts_.end() && account->second.userId == request.userId;
             std::uint8_t result = owner ? CheckNewRole(request) : kNameRefused;
@@ -122,6 +122,8 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
                 scriptedCreateResults_.pop_front();
             }
             if (result == kAccepted && account != accounts_.end()) {
+                if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
+                    session->second.role = nextRoleId_;
                 account->second.roles.push_back({.roleId = nextRoleId_++,
                                                  .roleName = request.roleName,
                                                  .clan = request.clan,

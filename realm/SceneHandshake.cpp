@@ -158,8 +158,13 @@ void SceneHandshake::SetScript(Script script) {
     script_ = std::move(script);
 }
 
-std::vector<SceneHandshake::Spawn> SceneHandshake::SpawnList(const Script& script) const {
-    std::vector<Spawn> all{hero};
+void SceneHandshake::SetHeroSource(HeroSource source) {
+    std::lock_guard lock(mutex_);
+    heroSource_ = std::move(source);
+}
+
+std::vector<SceneHandshake::Spawn> SceneHandshake::SpawnList(const Script& script, const Spawn& me) const {
+    std::vector<Spawn> all{me};
     all.insert(all.end(), others.begin(), others.end());
     for (int i = 0; i < script.extraPlayers; ++i)
         all.push_back(Make(9001 + i, 3, -900 + 100 * (i % 19), -900 + 100 * (i / 19), 0,
@@ -171,20 +176,23 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (!id) return;
     Script script;
+    HeroSource source;
     {
         std::lock_guard lock(mutex_);
         script = script_;
+        source = heroSource_;
     }
+    const Spawn me = source ? source(server).value_or(hero) : hero;
     if (*id == kRoleLogin) {
         server.Send(Teleport(kTestScene));
-        if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script)));
+        if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script, me)));
     } else if (*id == kMapReady) {
-        server.Send(MapReady(hero.id));
+        server.Send(MapReady(me.id));
     } else if (*id == kTeleportMe) {
         server.Send(MapUid(kMapInstance));
-        server.Send(CreatureMini(SpawnList(script)));
+        server.Send(CreatureMini(SpawnList(script, me)));
         if (script.secondHeroAt) {
-            Spawn moved = hero;
+            Spawn moved = me;
             moved.x = script.secondHeroAt->first;
             moved.z = script.secondHeroAt->second;
             server.Send(CreatureMini({moved}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -63,8 +64,12 @@ public:
         int extraPlayers = 0;
     };
 
+    // The hero of the client being answered; none: `hero`.
+    using HeroSource = std::function<std::optional<Spawn>(const GameServer& server)>;
+
     SceneHandshake();
     void SetScript(Script script);
+    void SetHeroSource(HeroSource source);
     // Answers the requests the server receives from now on; the answers keep this object, which
     // must outlive the server's connection.
     void AttachTo(GameServer& server);
@@ -84,10 +89,11 @@ public:
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload) const;
-    std::vector<Spawn> SpawnList(const Script& script) const;
+    std::vector<Spawn> SpawnList(const Script& script, const Spawn& me) const;
 
     mutable std::mutex mutex_;
     Script script_;
+    HeroSource heroSource_;
 };
 
 }  // namespace realm

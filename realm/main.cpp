@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "realm/RoleAnswers.h"
 #include "realm/SceneHandshake.h"
 #include "realm/RoleFixture.h"
+#include "realm/WorldRelay.h"
 
 using realm::ListService;
 
@@ -200,6 +202,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::SceneHandshake sceneHandshake;
+    std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
     options.gamePort = port;
@@ -227,6 +230,13 @@ int main(int argc, char** argv) {
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
     sceneHandshake.AttachTo(server);
+    // Several clients share the world; mounts are answered from the fixture's dress rows.
+    std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
+        realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);
+    if (!dressModels) std::cerr << "realm: no dress rows, mounts go unanswered: " << error << "\n";
+    relay = std::make_unique<realm::WorldRelay>(sceneHandshake, desk,
+                                                dressModels.value_or(std::map<std::int32_t, std::int32_t>{}));
+    relay->AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         roles->AttachTo(server);

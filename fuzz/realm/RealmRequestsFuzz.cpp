@@ -1,5 +1,6 @@
-// What the realm reads of its clients: login and role payloads (command id first) and form bodies. The
-// first byte picks the reader; no crash, no sanitizer report, and a login read back is complete.
+// What the realm reads of its clients: login, role and move payloads (command id first) and form
+// bodies. The first byte picks the reader; no crash, no sanitizer report, and a login read back is
+// complete.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "realm/HttpService.h"
 #include "realm/LoginDesk.h"
 #include "realm/RenameDesk.h"
+#include "realm/WorldRelay.h"
 
 namespace {
 std::size_t sink = 0;
@@ -22,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto role = realm::LoginDesk::ParseRoleLogin(rest)) sink += role->token.size();
         if (const auto removal = realm::LoginDesk::ParseRoleDelete(rest)) sink += removal->roleId != 0;
         if (const auto name = realm::RenameDesk::Parse(rest)) sink += name->size();
+        if (const auto move = realm::WorldRelay::ParseMove(rest)) sink += move->target.has_value();
     } else {
         const std::string_view body(reinterpret_cast<const char*>(rest.data()), rest.size());
         for (const auto& [name, value] : realm::FormFields(body)) sink += name.size() + value.size();

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
@@ -95,6 +98,60 @@ TEST(RealmGameServer, DropsAClientThatSendsABrokenLengthAndTakesTheNextOne) {
     EXPECT_TRUE(server.HasClient());
     server.DropClient();
     EXPECT_TRUE(server.WaitForNoClient(10s));
+}
+
+TEST(RealmGameServer, WithSeveralClientsAnswersEachOnItsOwnConnection) {
+    for (const bool several : {false, true}) {
+        SCOPED_TRACE(several ? "several clients" : "one client");
+        std::vector<realm::GameServer::PeerId> closed;
+        std::mutex closedMutex;
+        std::condition_variable closedChanged;
+        realm::GameServer server;  // stops first: its callbacks use the above
+        server.KeepSeveralClients(several);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        server.OnPeerClosed([&](realm::GameServer&, realm::GameServer::PeerId peer) {
+            {
+                std::lock_guard lock(closedMutex);
+                closed.push_back(peer);
+            }
+            closedChanged.notify_all();
+        });
+        // Each 5000 is answered with the asking connection's number.
+        server.AddResponder([](realm::GameServer& self, const Bytes& payload) {
+            if (realm::CommandIdOf(payload) == 5000)
+                self.Send(realm::Payload(5000, {static_cast<std::uint8_t>(self.CurrentPeer())}));
+        });
+        RawClient first(server.Port());
+        ASSERT_TRUE(server.WaitForConnections(1, 10s));
+        RawClient second(server.Port());
+        ASSERT_TRUE(server.WaitForConnections(2, 10s));
+        if (!several) {
+            EXPECT_EQ(first.Read(1).size(), 0u) << "the newer connection replaced the older";
+            second.Send(realm::Frame(realm::Payload(5000)));
+            EXPECT_EQ(second.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0x88, 0x13, 0x02}));
+            continue;
+        }
+        first.Send(realm::Frame(realm::Payload(5000)));
+        EXPECT_EQ(first.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0x88, 0x13, 0x01}));
+        second.Send(realm::Frame(realm::Payload(5000)));
+        EXPECT_EQ(second.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0x88, 0x13, 0x02}));
+        EXPECT_EQ(server.Peers(), (std::vector<realm::GameServer::PeerId>{1, 2}));
+        EXPECT_TRUE(server.SendTo(1, realm::Payload(5001)));
+        EXPECT_EQ(first.Read(6), (Bytes{0x00, 0x00, 0x00, 0x02, 0x89, 0x13}));
+        EXPECT_FALSE(server.SendTo(9, realm::Payload(5001))) << "no such connection";
+        server.DropPeer(2);
+        EXPECT_EQ(second.Read(1).size(), 0u);
+        {
+            std::unique_lock lock(closedMutex);
+            ASSERT_TRUE(closedChanged.wait_for(lock, 10s, [&] { return !closed.empty(); }));
+            EXPECT_EQ(closed, (std::vector<realm::GameServer::PeerId>{2}));
+        }
+        EXPECT_EQ(server.Peers(), (std::vector<realm::GameServer::PeerId>{1}));
+        EXPECT_TRUE(server.HasClient()) << "the other client is still there";
+        ASSERT_TRUE(server.SendRaw(realm::Frame(realm::Payload(5002))));
+        EXPECT_EQ(first.Read(6), (Bytes{0x00, 0x00, 0x00, 0x02, 0x8A, 0x13}));
+    }
 }
 
 }  // namespace

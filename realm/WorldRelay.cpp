@@ -1,0 +1,256 @@
+#include "realm/WorldRelay.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "realm/LoginDesk.h"
+
+#ifndef REALM_FIXTURES_DIR
+#define REALM_FIXTURES_DIR "fixtures"
+#endif
+
+namespace realm {
+
+namespace {
+
+Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+// Reads a client's little-endian fields in order; a body too short leaves it failed.
+class Fields {
+public:
+    explicit Fields(const Bytes& payload) : payload_(payload) {}
+    std::int32_t Int32() {
+        if (!Has(4)) return 0;
+        std::uint32_t raw = 0;
+        for (int i = 3; i >= 0; --i) raw = raw << 8 | payload_[at_ + static_cast<std::size_t>(i)];
+        at_ += 4;
+        return static_cast<std::int32_t>(raw);
+    }
+    float Float32() { return std::bit_cast<float>(Int32()); }
+    std::uint8_t Byte() { return Has(1) ? payload_[at_++] : 0; }
+    bool ok() const { return ok_; }
+
+private:
+    bool Has(std::size_t count) {
+        ok_ = ok_ && payload_.size() - at_ >= count;
+        return ok_;
+    }
+    const Bytes& payload_;
+    std::size_t at_ = 2;  // after the command id
+    bool ok_ = true;
+};
+
+}  // namespace
+
+WorldRelay::WorldRelay(SceneHandshake& handshake, const LoginDesk& desk,
+                       std::map<std::int32_t, std::int32_t> dressModels)
+    : handshake_(handshake), desk_(desk), dressModels_(std::move(dressModels)) {}
+
+std::string WorldRelay::FixtureDressPath() {
+    return std::string(REALM_FIXTURES_DIR) + "/config/normal/Dress.xml";
+}
+
+std::optional<std::map<std::int32_t, std::int32_t>> WorldRelay::LoadDressModels(const std::string& path,
+                                                                                std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    static const std::regex record(R"(<[A-Za-z]+\s[^>]*>)");
+    static const std::regex id(R"(\sid="(-?\d{1,9})\")");
+    static const std::regex resource(R"(\sresourceId="(-?\d{1,9})\")");
+    std::map<std::int32_t, std::int32_t> models;
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), record); it != std::sregex_iterator(); ++it) {
+        const std::string tag = it->str();
+        std::smatch idMatch;
+        std::smatch resourceMatch;
+        if (std::regex_search(tag, idMatch, id) && std::regex_search(tag, resourceMatch, resource))
+            models[std::stoi(idMatch[1])] = std::stoi(resourceMatch[1]);
+    }
+    return models;
+}
+
+std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
+    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    if (command != kMoveStart && command != kMoveEnd && command != kMovePos && command != kJump &&
+        command != kJumpDown && command != kJumpPos && command != kJumpEnd)
+        return std::nullopt;
+    Fields in(payload);
+    Move move;
+    move.commandId = *command;
+    if (*command == kJump) move.jump = in.Byte();
+    move.x = in.Int32();
+    move.y = in.Int32();
+    move.z = in.Int32();
+    if (*command != kMovePos && *command != kJumpPos) move.facing = in.Float32();
+    if (*command == kMoveStart) move.target = std::array{in.Int32(), in.Int32(), in.Int32()};
+    if (!in.ok()) return std::nullopt;
+    return move;
+}
+
+Bytes WorldRelay::Float32LE(float value) { return Int32LE(std::bit_cast<std::int32_t>(value)); }
+
+Bytes WorldRelay::Mount(std::int32_t heroId, std::int32_t model) {
+    return Payload(kMount, Concat({V(heroId), V(model)}));
+}
+
+void WorldRelay::AttachTo(GameServer& server) {
+    server.KeepSeveralClients(true);
+    handshake_.SetHeroSource([this](const GameServer& on) { return HeroRecord(on.CurrentPeer()); });
+    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    server.OnPeerClosed([this](GameServer& to, GameServer::PeerId peer) { OnClosed(to, peer); });
+}
+
+std::optional<std::int32_t> WorldRelay::HeroOf(GameServer::PeerId peer) const {
+    std::lock_guard lock(mutex_);
+    const auto found = peers_.find(peer);
+    if (found == peers_.end()) return std::nullopt;
+    return found->second.heroId;
+}
+
+std::vector<WorldRelay::Report> WorldRelay::Reports() const {
+    std::lock_guard lock(mutex_);
+    return reports_;
+}
+
+std::int32_t WorldRelay::HeroIdFor(const std::string& account) {
+    if (account == "demo") return SceneHandshake::kHeroId;
+    const auto [it, added] = heroIds_.try_emplace(account, nextHero_);
+    if (added) ++nextHero_;
+    return it->second;
+}
+
+SceneHandshake::Spawn WorldRelay::RecordOf(const Peer& peer) const {
+    SceneHandshake::Spawn record = handshake_.hero;
+    record.id = peer.heroId;
+    if (peer.account != "demo") record.name = peer.account;
+    if (peer.roleId != 0) record.roleId = peer.roleId;
+    record.x = peer.x;
+    record.y = peer.y;
+    record.z = peer.z;
+    return record;
+}
+
+std::optional<SceneHandshake::Spawn> WorldRelay::HeroRecord(GameServer::PeerId peer) const {
+    std::lock_guard lock(mutex_);
+    const auto found = peers_.find(peer);
+    if (found == peers_.end()) return std::nullopt;
+    return RecordOf(found->second);
+}
+
+std::vector<GameServer::PeerId> WorldRelay::Neighbours(GameServer::PeerId peer) const {
+    std::vector<GameServer::PeerId> near;
+    const auto me = peers_.find(peer);
+    if (me == peers_.end() || !me->second.inWorld) return near;
+    for (const auto& [id, other] : peers_)
+        if (id != peer && other.inWorld && other.scene == me->second.scene) near.push_back(id);
+    return near;
+}
+
+// A role login or creation the desk accepted binds the connection to the account's hero and
+// closes the account's older connection, if any.
+void WorldRelay::OnRoleEntered(GameServer& server) {
+    const GameServer::PeerId peer = server.CurrentPeer();
+    const std::optional<std::string> account = desk_.AccountOn(peer);
+    const std::optional<std::int64_t> roleId = desk_.RoleOn(peer);
+    if (!account || !roleId) return;
+    std::vector<GameServer::PeerId> replaced;
+    Outbox out;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, other] : peers_)
+            if (id != peer && other.account == *account) replaced.push_back(id);
+        // A role that logs in again on the same connection leaves the world until it is
+        // spawned again.
+        if (const auto before = peers_.find(peer); before != peers_.end())
+            for (GameServer::PeerId other : Neighbours(peer))
+                out.emplace_back(other, SceneHandshake::CreatureRemove({before->second.heroId}));
+        Peer& me = peers_[peer];
+        me = Peer{};
+        me.account = *account;
+        me.heroId = HeroIdFor(*account);
+        me.roleId = *roleId;
+        me.x = handshake_.hero.x;
+        me.y = handshake_.hero.y;
+        me.z = handshake_.hero.z;
+    }
+    for (const auto& [to, message] : out) server.SendTo(to, message);
+    for (GameServer::PeerId old : replaced) server.DropPeer(old);
+}
+
+void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    if (!command) return;
+    if (*command == LoginDesk::kRoleLogin || *command == LoginDesk::kRoleCreate) return OnRoleEntered(server);
+    const GameServer::PeerId peer = server.CurrentPeer();
+    Outbox out;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = peers_.find(peer);
+        if (found == peers_.end()) return;
+        Peer& me = found->second;
+        Fields in(payload);
+        if (*command == SceneHandshake::kTeleportMe) {
+            const std::int32_t scene = in.Int32();
+            me.scene = in.ok() ? scene : SceneHandshake::kTestScene;
+            me.inWorld = true;
+            std::vector<SceneHandshake::Spawn> others;
+            for (GameServer::PeerId other : Neighbours(peer)) {
+                out.emplace_back(other, SceneHandshake::CreatureMini({RecordOf(me)}));
+                others.push_back(RecordOf(peers_.at(other)));
+            }
+            if (!others.empty()) out.emplace_back(peer, SceneHandshake::CreatureMini(others));
+        } else if (*command == kMount) {
+            const std::int32_t dress = in.Int32();
+            if (!in.ok() || !me.inWorld) return;
+            std::int32_t model = 0;
+            if (dress != 0) {
+                const auto row = dressModels_.find(dress);
+                if (row == dressModels_.end()) return;  // no such dress: nothing to ride
+                model = row->second;
+            }
+            out.emplace_back(peer, Mount(me.heroId, model));
+            for (GameServer::PeerId other : Neighbours(peer))
+                out.emplace_back(other, Mount(me.heroId, model));
+        } else if (const std::optional<Move> move = ParseMove(payload)) {
+            if (!me.inWorld) return;
+            me.x = move->x;
+            me.y = move->y;
+            me.z = move->z;
+            // A facing that is no number keeps the last one.
+            if (move->facing && std::isfinite(*move->facing)) me.facing = *move->facing;
+            reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
+            if (*command == kJumpPos) return;
+            Bytes body = *command == kJump ? Bytes{move->jump} : Bytes{};
+            body = Concat({body, V(me.heroId), V(move->x), V(move->y), V(move->z), Float32LE(me.facing)});
+            if (move->target)
+                body = Concat({body, V((*move->target)[0]), V((*move->target)[1]), V((*move->target)[2])});
+            for (GameServer::PeerId other : Neighbours(peer))
+                out.emplace_back(other, Payload(*command, body));
+        }
+    }
+    for (const auto& [to, message] : out) server.SendTo(to, message);
+}
+
+void WorldRelay::OnClosed(GameServer& server, GameServer::PeerId peer) {
+    Outbox out;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = peers_.find(peer);
+        if (found == peers_.end()) return;
+        for (GameServer::PeerId other : Neighbours(peer))
+            out.emplace_back(other, SceneHandshake::CreatureRemove({found->second.heroId}));
+        peers_.erase(found);
+    }
+    for (const auto& [to, message] : out) server.SendTo(to, message);
+}
+
+}  // namespace realm
