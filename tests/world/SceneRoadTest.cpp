@@ -69,6 +69,15 @@ protected:
         NetMgr::Instance().SendRequest(login);
         EXPECT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
             << "no scene ordered";
+        // The early spawn can reach the client in a later read than the scene order; the map must
+        // not be in before the client has answered it.
+        if (script.spawnBeforeLoad) {
+            EXPECT_TRUE(FramesUntil([&] {
+                for (const Bytes& got : server.Received())
+                    if (got.size() >= 2 && got[0] == 0xEA && got[1] == 0x47) return true;
+                return false;
+            })) << "the early spawn was not answered";
+        }
         SceneController& controller = LoadedMap();
         EXPECT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
         return controller;
