@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "realm/GameServer.h"
 #include "realm/LoginDesk.h"
@@ -90,6 +91,15 @@ struct Player {
 Player Demo(World& world) { return Player(world, "demo", "tok", 2000001); }
 Player Fresh(World& world) { return Player(world, "fresh", "tik", 3000009); }
 
+// The relay binds a connection's hero after the desk has answered, on the realm's reader thread;
+// a client that has read the answer waits for the binding with a generous deadline.
+std::optional<std::int32_t> BoundHero(const realm::WorldRelay& relay, realm::GameServer::PeerId peer) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!relay.HeroOf(peer) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return relay.HeroOf(peer);
+}
+
 Bytes Head(Bytes frame, std::size_t count) {
     frame.resize(std::min(frame.size(), count));
     return frame;
@@ -122,7 +132,7 @@ TEST(RealmWorldRelay, ARoleCreatedOnAnAccountWithoutRolesPlaysThatAccountsHero) 
     // 1007 of user 10003: "Fy", clan 1, gender 1, face 1321.
     c.Send(Hex("00 00 00 10 EF 03 13 27 00 00 02 00 46 79 01 01 29 05 00 00"));
     EXPECT_EQ(c.ReadFrame(), Hex("00 00 00 03 EF 03 01"));
-    EXPECT_EQ(world.relay.HeroOf(2), 7002);
+    EXPECT_EQ(BoundHero(world.relay, 2), 7002);
     c.Send(realm::Frame(realm::Payload(18410, realm::Int32LE(1001))));
     EXPECT_EQ(Head(a.ReadUntil(18000), 10), Hex("00 00 00 43 50 46 01 00 DA 36"));
 
