@@ -15,6 +15,7 @@
 #include "world/Player.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
+#include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
 #include "world/WorldSources.h"
 
@@ -75,6 +76,8 @@ void InstallRoleWorld() {
 void InstallWorldStartup() {
     host::ModelTemplate::RegisterTemplateComponents();
     WorldLayers::Define();
+    // The delayed actions and flying icons run on one controller kept across scene loads.
+    TweenEffectController::CreateKept();
     InstallWorldSources();
     InstallSceneSources();
     InstallRoleWorld();

@@ -7,7 +7,6 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/log/Log.h"
-#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "login/LoginUIPaths.h"
@@ -46,8 +45,8 @@ void OpenMVMediator::OnShow(const bool* isLoadingScene) {
         return;
     }
     _isLoadingScene = true;
-    // The shared effect controller runs the delay, so that it outlives every screen and scene.
-    if (!TweenEffectController::instance() && host::Engine::Current()) TweenEffectController::CreateKept();
+    // The shared effect controller (kept from start-up) runs the delay, so that it outlives every
+    // screen and scene.
     if (!TweenEffectController::Delay([this] { showView(); }, kShowDelay))
         host::Log::Error("OpenMVMediator: no effect controller to wait on; the video does not open");
 }

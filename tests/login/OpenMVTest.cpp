@@ -24,6 +24,8 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         host::VideoClips::ResetForTests();
+        // Start-up keeps the shared effect controller that runs the video's delay.
+        TweenEffectController::CreateKept();
         MakeFacade(
             {}, [](ScreensFacade& f) { f.RegisterMediator(std::make_unique<OpenMVMediator>()); },
             {NotificationConstant::CLOSE_LOADING_SCENE_VIEW, NotificationConstant::SHOW_LOADING_SCENE_VIEW});
