@@ -12,6 +12,7 @@
 #include "ui/tips/PopTips.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
+#include "world/Hero.h"
 #include "world/Player.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"

@@ -6,6 +6,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "world/Hero.h"
 #include "world/Player.h"
 #include "world/SceneController.h"
 

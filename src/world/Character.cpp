@@ -82,7 +82,7 @@ void Character::Start() {
     isInit = true;
     if (movableComp) movableComp->SetEnabled(false);
     if (!characterVo) return;
-    if (!(characterVo->type == RoleType::PLAYER && isRidingHorse())) {
+    if (!(characterVo->type == RoleType::PLAYER && ridesHorse())) {
         const glm::vec3 euler = Trans().EulerAngles();
         Trans().SetEulerAngles(glm::vec3(euler.x, characterVo->direct(), euler.z));
     }

@@ -120,7 +120,7 @@ protected:
     // on death), a rider's mount keeping the turn, mounts showing their own object.
     virtual bool isPlayerClass() const { return false; }
     virtual bool isHorseClass() const { return false; }
-    virtual bool isRidingHorse() const { return false; }
+    virtual bool ridesHorse() const { return false; }
     virtual void showOrHideWeapon(bool) {}
     // Where a path move is allowed to start from: players and robot NPCs walk navigation paths.
     bool walksNavigationPaths() const;

@@ -28,6 +28,7 @@
 #include "world/NPC.h"
 #include "world/PetPo.h"
 #include "world/Player.h"
+#include "world/Robot.h"
 #include "world/RoleType.h"
 #include "world/SceneCharacters.h"
 #include "world/SceneObjectFactory.h"

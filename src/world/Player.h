@@ -1,28 +1,72 @@
 #pragma once
 
-#include "core/records/RobotPo.h"
+#include <functional>
+
+#include <glm/vec3.hpp>
+
+#include "host/scene/Object.h"
 #include "world/Character.h"
 
-// Players, and the kinds that look like players: robots, the hero and the test hero. Their own
-// behaviour (weapons, mounts, jumps, the hero's reports and paths) comes with their classes.
+class Horse;
+namespace host {
+class Transform;
+}
+
+// Players, and the kinds that look like players: robots, the hero and the test hero. On top of a
+// character it keeps what a player wears and rides (weapons on bones, the wing, the mount, the
+// avatar parts and dress textures, the camouflage form) and the chain of up to four jumps.
 class Player : public Character {
 public:
+    host::Handle<host::GameObject> goWeapon;
+    host::Handle<host::GameObject> goWeaponLeft;
+    // The head node the jump-up status would use; nothing sets it.
+    host::Handle<host::Transform> headNode;
     // The current jump of the chain: 0 on the ground, 1 to 4 in the air.
     int jumpNum = 0;
+    bool isSprint = false;
+    bool isPrejudge = false;
+    bool isJumpFindRoad = false;
+    glm::vec3 awardPos{0, 0, 0};
+    glm::vec3 jumpFindPoint{0, 0, 0};
+    glm::vec3 jumpStartPoint{0, 0, 0};
+    bool isRidingHorse = false;
+    int ridingType = 0;
+    host::Handle<Horse> horse;
+    glm::vec3 inHorsePos{0, 0, 0};
+    // The move a mount change interrupted, resumed after it; zero when none.
+    glm::vec3 oldTargetPoint{0, 0, 0};
+    // The wing object.
+    host::Handle<host::GameObject> bodyEffect;
+    bool m_isCamera = false;
+
+    void doJump();
+    bool isJump() const;
+    void doSprint() {}
+    void upOrDownHorse(bool bol);
+    void requestMountMyHorse();
+    void requestDisMountMyHorse();
+    void addHorse();
+    void addHorseModel(int horseId);
+    void removeHorse();
+    void removeHorseModel();
+    void clearHorse();
+    void addBodyWing(int effectId);
+    void removeBodyWing();
+    void checkWingPos();
+    void SetWingsLayer(int layer);
+    void showOrHideWeapon(bool bol) override;
+    void HideWeapon(bool bol);
+    void bindWeapon();
+    virtual void addWeapon(int resId);
+    void updateAvatar(int modelAvatar, int weaponAvatar, int wingAvatar, int horseId, bool isCamouflageState,
+                      int faceId = 0, int eyeSocketId = 0, int eyeBallId = 0, int mouseId = 0);
+    void UpdateSkinTexture(int dressId, int faceId, std::function<void(host::GameObject&)> action);
+
+    void addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation,
+                     bool isCamera) override;
+    void dispose() override;
 
 protected:
     bool isPlayerClass() const override { return true; }
-};
-
-class Robot : public Player {
-public:
-    // The robot table's row the robot was built from.
-    RobotPo robotPo;
-};
-
-class Hero : public Player {};
-
-class HeroTest : public Player {
-public:
-    bool isLeader = false;
+    bool ridesHorse() const override { return isRidingHorse; }
 };

@@ -37,6 +37,7 @@
 #include "util/timer/TimerController.h"
 #include "world/Character.h"
 #include "world/CharacterMgr.h"
+#include "world/Hero.h"
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"

@@ -11,8 +11,10 @@
 #include <glm/vec3.hpp>
 
 #include "core/records/ScenePo.h"
+#include "core/records/TransmitPo.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "world/AutoFindVo.h"
 #include "world/SceneCharacters.h"
 
 class Character;
@@ -34,8 +36,10 @@ public:
     static SceneController* instance();
     // The record of the current scene.
     static inline std::optional<ScenePo> curScenePo;
-    // The pending automatic path-finding target (the scene id it leads to), if any.
-    static inline std::optional<std::int32_t> autoFindVo;
+    // The pending automatic path request, if any.
+    static inline std::shared_ptr<AutoFindVo> autoFindVo;
+    // The transmit point the hero walks to or through, if any.
+    static inline std::optional<TransmitPo> targetTransmitPo;
     // The hero's world id and the map instance it is in.
     static inline std::int32_t curUid = 0;
     static inline std::int32_t curMapUid = 0;
@@ -110,6 +114,27 @@ public:
     void followToPlayer(const std::any& sender, const MsgArgs* e);
     void onChangeAvatar(const std::any& sender, const MsgArgs* e);
     void onShowIconByName(const std::any& sender, const MsgArgs* e);
+
+    // Automatic path-finding.
+    static void autoFindRoad(int findType, std::int32_t sceneId, std::int32_t monsterId, glm::vec3 targetPos,
+                             std::int32_t targetUid, std::int32_t taskId, std::any objParam,
+                             std::string showText, bool isAutoAttack, std::int32_t workAnimationId,
+                             std::int32_t mapUid);
+    static void doEnterScene(std::int32_t sceneId, std::int32_t taskId, std::int32_t mapUid);
+    void findFoadFinished();
+    void resetHeroMove();
+    void heroRunStop();
+    void cancelHeroAllAction();
+    std::optional<std::vector<glm::vec3>> getHeroFindPath() const;
+    bool getfollowState() const;
+
+    // Taps, selection and transmit points.
+    void setSelectTarger(Character* character, bool isFriend);
+    void ClearSelectEffect(bool isFirned);
+    void HideOrShowSceneTransmit(bool isValue);
+    std::optional<TransmitPo> GetNearestTransmitPo() const;
+    void checkHerTransmitPos();
+    std::optional<TransmitPo> toTransmitPoBySceneId(std::int32_t targetSceneId);
 
     bool sceneDeployLoaded = false;
     std::int32_t folllowUid = 0;

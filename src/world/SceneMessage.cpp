@@ -3,25 +3,25 @@
 #include <charconv>
 #include <string>
 
-#include "base/log/DebugUtil.h"
-#include "core/clock/GameApp.h"
-#include "core/errors/ServerMessage.h"
-#include "core/net/CommandManager.h"
-#include "core/net/ProtocolOut.h"
 #include "assets/ResourcesMgr.h"
-#include "util/sound/SoundUtil.h"
+#include "base/log/DebugUtil.h"
+#include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
+#include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/errors/ServerMessage.h"
+#include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "base/text/LocalizationText.h"
 #include "host/scene/Engine.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/sound/SoundUtil.h"
 #include "world/CharacterMgr.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
@@ -129,7 +129,8 @@ void SceneMessage::teleport(ByteArray& msg) {
 }
 
 void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
-    DebugUtil::log("响应 玩家传送地图消息 mapTemplateId:" + std::to_string(record.mapTemplateId), DebugUtil::INFO);
+    DebugUtil::log("响应 玩家传送地图消息 mapTemplateId:" + std::to_string(record.mapTemplateId),
+                   DebugUtil::INFO);
     SceneSources& sources = Sources();
     if (sources.setPlayingCG) sources.setPlayingCG(false);
     std::optional<ScenePo>& current = SceneController::curScenePo;
@@ -138,8 +139,8 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
     SceneController* controller = SceneController::instance();
     if (!current) {
         SceneController::changeSceneByType(1, record.mapTemplateId);
-    } else if (SceneController::loadingFinished && next && controller && current->mapScence == next->mapScence &&
-               (current->isLoading == 1 || next->isLoading == 1)) {
+    } else if (SceneController::loadingFinished && next && controller &&
+               current->mapScence == next->mapScence && (current->isLoading == 1 || next->isLoading == 1)) {
         current = *next;
         controller->sceneDeployLoaded = false;
         CharacterMgr::getInstance().removeAllRoles(false);
@@ -159,7 +160,8 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         SoundUtil::playBGM(current->music);
         if (current->type == SceneController::SCENE_TYPE_COPY && current->id == 213040)
             NotifyFacade(NotificationConstant::START_DO_NOVICE, 101);
-        if (sources.loadStoryTriggers && sources.CameraController()) sources.loadStoryTriggers(current->storyID);
+        if (sources.loadStoryTriggers && sources.CameraController())
+            sources.loadStoryTriggers(current->storyID);
     } else {
         SceneController::changeSceneByType(2, record.mapTemplateId);
     }
@@ -187,7 +189,8 @@ void SceneMessage::RequestMapTeleport(std::int32_t sceneID, std::function<void()
         case 1:
             if (!Sources().dungeonState || Sources().dungeonState() != 2) {
                 MessageBox::Show(
-                    "", "离开后将丢失副本进度，确认离开？", [sceneID, OnConfirm] { SendTeleport(sceneID, OnConfirm); },
+                    "", "离开后将丢失副本进度，确认离开？",
+                    [sceneID, OnConfirm] { SendTeleport(sceneID, OnConfirm); },
                     MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
                     [OnCancel] {
                         SceneController::autoFindVo.reset();
@@ -198,8 +201,11 @@ void SceneMessage::RequestMapTeleport(std::int32_t sceneID, std::function<void()
             }
             SendTeleport(sceneID, OnConfirm);
             return;
-        case 0: SendTeleport(sceneID, OnConfirm); return;
-        default: return;
+        case 0:
+            SendTeleport(sceneID, OnConfirm);
+            return;
+        default:
+            return;
     }
 }
 
@@ -224,8 +230,8 @@ void SceneMessage::OnMapQueryPos(const MapQueryPosRecord& record) {
         }
         if (tip.empty()) {
             if (Sources().autoFindRoad)
-                Sources().autoFindRoad(4, record.sceneId, glm::vec3(record.x * 0.01f, 0, record.z * 0.01f), "",
-                                       record.mapUid);
+                Sources().autoFindRoad(4, record.sceneId, glm::vec3(record.x * 0.01f, 0, record.z * 0.01f),
+                                       "", record.mapUid);
             return;
         }
     }
@@ -237,7 +243,8 @@ void SceneMessage::OnMapQueryPos(const MapQueryPosRecord& record) {
 
 void SceneMessage::mapBackSceneBorn(ByteArray&) {
     if (!SceneController::autoFindVo) return;
-    NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {}, std::string("AutoPathFinding"));
+    NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
+                 std::string("AutoPathFinding"));
     NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
     if (!Sources().PlayingCG() && Sources().CameraController() && Sources().waterWave) Sources().waterWave();
     // The walk itself belongs to the path-finder.
@@ -276,9 +283,11 @@ void SceneMessage::raidPlot(ByteArray& msg) {
     DebugUtil::log("响应 boss显示特写", DebugUtil::INFO);
     if (!Sources().playBossShow) return;
     if (boss == 1010012 || boss == 212003199) {
-        TweenEffectController::Delay([boss] {
-            if (Sources().playBossShow) Sources().playBossShow(boss);
-        }, 1.9f);
+        TweenEffectController::Delay(
+            [boss] {
+                if (Sources().playBossShow) Sources().playBossShow(boss);
+            },
+            1.9f);
     } else {
         Sources().playBossShow(boss);
     }
@@ -306,7 +315,8 @@ void SceneMessage::RandomMoster(ByteArray& msg) {
 void SceneMessage::RandomMosterAward(ByteArray& msg) {
     const std::int32_t a = msg.ReadVarint32();
     const std::int32_t b = msg.ReadVarint32();
-    NotifyFacade(NotificationConstant::RANDOM_BOX_REFRESH_REWARD, std::to_string(a) + "|" + std::to_string(b));
+    NotifyFacade(NotificationConstant::RANDOM_BOX_REFRESH_REWARD,
+                 std::to_string(a) + "|" + std::to_string(b));
 }
 
 void SceneMessage::ResponseMapNoticeMsg(ByteArray& msg) {

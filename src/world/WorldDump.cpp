@@ -6,9 +6,11 @@
 
 #include "host/scene/Transform.h"
 #include "world/Character.h"
+#include "world/Hero.h"
 #include "world/Monster.h"
 #include "world/NPC.h"
 #include "world/Player.h"
+#include "world/Robot.h"
 #include "world/SceneController.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "world/MovableComp.h"
 #include "world/NPC.h"
 #include "world/PetPo.h"
+#include "world/Robot.h"
 #include "world/SceneObjectFactory.h"
 #include "world/WorldLayers.h"
 

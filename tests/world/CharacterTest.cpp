@@ -16,6 +16,7 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/WorldFixture.h"
 #include "world/CharacterStatuses.h"
+#include "world/Hero.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/NPC.h"

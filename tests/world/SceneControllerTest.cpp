@@ -7,6 +7,7 @@
 #include "core/wire/ByteArray.h"
 #include "tests/world/SceneFixture.h"
 #include "world/Character.h"
+#include "world/Hero.h"
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"

@@ -14,6 +14,7 @@
 #include "host/scene/Heading.h"
 #include "realm/GameServer.h"
 #include "tests/world/WorldFixture.h"
+#include "world/Hero.h"
 #include "world/MovableComp.h"
 #include "world/Player.h"
 #include "world/PlayerSynchrMachine.h"

@@ -12,6 +12,7 @@
 #include "host/scene/Transform.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
+#include "world/Hero.h"
 #include "world/Player.h"
 #include "world/SceneCharacters.h"
 
