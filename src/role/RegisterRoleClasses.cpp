@@ -15,6 +15,9 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
+#include "role/screens/RoleAttributeMediator.h"
+#include "role/screens/RoleDetailMediator.h"
+#include "role/screens/RoleTabMediator.h"
 
 namespace {
 
@@ -29,10 +32,13 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
     {"UseDoubleExpMediator", kNone},
-    {"RoleTabMediator", kNone},
-    {"RoleAttributeMediator", kNone},
+};
+// Then the role window and its attribute panel.
+const PlaceholderRow kMediatorsAfterPanel[] = {
     {"RoleEquipListMediator", kModel},
-    {"RoleDetailMediator", kNone},
+};
+// Then the attribute detail popup.
+const PlaceholderRow kMediatorsAfterDetail[] = {
     {"AttributeImproveMediator", kNone},
     {"TitleViewMediator", kNone},
     {"BuffListViewMediator", kNone},
@@ -50,6 +56,11 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<RoleTabMediator>();
+    catalog.AddMediator<RoleAttributeMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterPanel);
+    catalog.AddMediator<RoleDetailMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
