@@ -183,7 +183,8 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
 
 TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     // The demo account's first role stands where the second demo run expects the created one.
-    std::string script = ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+    std::string script =
+        ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
     const std::string created = "侠客";
     ASSERT_NE(script.find(created), std::string::npos);
     script.replace(script.find(created), created.size(), "逍遥子");
@@ -201,10 +202,33 @@ TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     ASSERT_NE(script.rfind(enter), std::string::npos);
     Script(script.substr(0, script.rfind(enter)));
     fs::remove_all(dir / "data");
-    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out, err);
+    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out,
+                     err);
     ASSERT_EQ(code, 0) << out << err;
-    for (const char* shown : {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
-                              "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
+    for (const char* shown :
+         {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
+          "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
+        EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
+}
+
+}  // namespace
+
+namespace {
+
+// The role window's script: after entering, it opens the window on its attribute tab; the dump
+// shows the demo role's record and attributes as the realm told them.
+TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
+    Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "role.script"));
+    std::string out, err;
+    const int code = RunClient(
+        {"--script", (dir / "player.script").string(), "--run-seconds", "25", "--dump-ui"}, out, err);
+    ASSERT_EQ(code, 0) << out << err;
+    EXPECT_NE(err.find("script line 15: done"), std::string::npos) << err;
+    for (const char* shown :
+         {"NameText Text[\"逍遥客\"]", "LevelTxt Text[\"30\"]", "ExpNumTxt Text[\"12345/90000\"]",
+          "BiliTxt Text[\"<color=#9E541D>臂力</color>\"]", "ValueTxt Text[\"<color=#9E541D>120</color>\"]",
+          "FightingAttri1Txt Text[\"外功伤害\"]", "ValueTxt Text[\"860\"]", "CampNameTxt Text[\"仗剑\"]",
+          "GuildNameTxt Text[\"天机阁\"]"})
         EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
 }
 
