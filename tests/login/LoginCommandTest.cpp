@@ -183,8 +183,7 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
 
 TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     // The demo account's first role stands where the second demo run expects the created one.
-    std::string script =
-        ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+    std::string script = ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
     const std::string created = "侠客";
     ASSERT_NE(script.find(created), std::string::npos);
     script.replace(script.find(created), created.size(), "逍遥子");
@@ -202,12 +201,10 @@ TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     ASSERT_NE(script.rfind(enter), std::string::npos);
     Script(script.substr(0, script.rfind(enter)));
     fs::remove_all(dir / "data");
-    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out,
-                     err);
+    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out, err);
     ASSERT_EQ(code, 0) << out << err;
-    for (const char* shown :
-         {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
-          "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
+    for (const char* shown : {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
+                              "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
         EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
 }
 
