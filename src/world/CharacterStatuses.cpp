@@ -8,6 +8,27 @@
 #include "host/scene/Transform.h"
 #include "world/Character.h"
 #include "world/MovableComp.h"
+#include "world/SceneController.h"
+
+namespace {
+
+// The hero on an automatic path comes within reach of its target: the path-finder's arrival, or
+// the scene change of the transmit point it walked to.
+void CheckAutoPathArrival(Character& me) {
+    SceneController* controller = SceneController::instance();
+    if (!controller || !SceneController::autoFindVo || !me.isHero()) return;
+    const glm::vec3 at = me.Trans().Position();
+    if (std::hypot(at.x - me.targetPoint.x, at.z - me.targetPoint.z) > 1.5f) return;
+    if (SceneController::targetTransmitPo) {
+        const std::int32_t scene = SceneController::targetTransmitPo->targetSceneId;
+        SceneController::targetTransmitPo.reset();
+        SceneController::doEnterScene(scene, SceneController::autoFindVo->taskId, SceneController::curMapUid);
+    } else {
+        controller->findFoadFinished();
+    }
+}
+
+}  // namespace
 
 void CharacterIdle::enter() {
     if (_me.animator) _me.animator->SetInteger("MoveSubType", 0);
@@ -36,7 +57,11 @@ void CharacterMove::update() {
             _me.runToDirect();
             break;
         case 2:
-            if (_me.isFindRoadOver(false)) _me.runStop(true);
+            if (_me.isFindRoadOver(false)) {
+                _me.runStop(true);
+            } else {
+                CheckAutoPathArrival(_me);
+            }
             break;
         case 1: {
             const bool arrived = !_me.movableComp || !_me.movableComp->isMove ||

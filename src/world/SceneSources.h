@@ -13,6 +13,7 @@
 class Character;
 class CharacterVo;
 class Hero;
+struct AutoFindVo;
 
 // What the scene controller uses of the subsystems built elsewhere (the character registry and its
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
@@ -47,8 +48,6 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
     // The hero's team follow check; absent: nothing.
     std::function<void(Hero&)> checkFollowCaptain;
-    // The pending path request resumed or dropped after a scene entry; absent: it stays.
-    std::function<void()> resumeAutoFind;
     // The main-line quest's follower NPC list ("" when none); absent: none.
     std::function<std::string()> mainTaskFollowNpcs;
     // Follower NPCs (the parts of the list, none to remove them); absent: nothing.
@@ -77,10 +76,21 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<bool()> isTeamCaptain;
     // The boss close-up of the cutscene player; absent: nothing.
     std::function<void(std::int32_t bossId)> playBossShow;
-    // The path-finder: find type, scene, target (metres), text, map instance; absent: nothing.
-    std::function<void(int type, std::int32_t sceneId, const glm::vec3& target, const std::string& text,
-                       std::int32_t mapUid)>
-        autoFindRoad;
+    // The team model: the hero is in a team; it is in one, not its captain, and follows the
+    // captain; absent: no team.
+    std::function<bool()> hasMyTeam;
+    std::function<bool()> isTeamFollower;
+    // The `flyWay` of the accepted quest's row (1: its paths are jumped); absent or not accepted: 0.
+    std::function<std::int32_t(std::int32_t taskId)> taskFlyWay;
+    // The first quest condition allowed to run by itself starts its quest again; absent: nothing.
+    std::function<void()> restartAutoExecTask;
+    // The parkour model's automatic path flag is cleared; absent: nothing.
+    std::function<void()> clearParkourAutoFind;
+    // The mentorship feature's power gift; absent: nothing.
+    std::function<void()> requestGivePower;
+    // Gathering (3) or digging (5) at the end of a path; true when the gather object refused it
+    // there, which leaves the request pending. Absent: nothing starts.
+    std::function<bool(const AutoFindVo& request)> startGather;
 
     bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
     bool CameraController() const { return hasCameraController && hasCameraController(); }
