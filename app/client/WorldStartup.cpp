@@ -10,6 +10,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "ui/tips/PopTips.h"
+#include "world/AutoFindVo.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
@@ -34,6 +35,16 @@ void InstallWorldSources() {
     world.notify = [](const std::string& name) { NotifyFacade(name); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
+    };
+    // From a roof the target cannot be walked to: the request becomes a walk to it that starts
+    // from the scene's entry point (the server places the hero there, then the walk goes on).
+    world.autoFindOverRoof = [](const glm::vec3& target) {
+        auto request = std::make_shared<AutoFindVo>();
+        request->findType = 4;
+        request->targetPos = target;
+        SceneController::autoFindVo = request;
+        const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+        SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
     };
 }
 
