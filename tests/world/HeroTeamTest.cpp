@@ -126,6 +126,19 @@ TEST_F(HeroTeamTest, TheIdleAiFollowsAFarCaptainAndStopsNearIt) {
     EXPECT_FALSE(hero.isMove);
 }
 
+TEST_F(HeroTeamTest, AFollowedCaptainThatLeavesIsAskedForOnce) {
+    Hero& hero = MakeHero({-6, 0, -6}, 90);
+    Player& captain = AddCaptain({-5, 0, -6});
+    SetTeam(FollowerTeam());
+    hero.checkFollowCaptain();
+    ASSERT_EQ(controller->folllowUid, kCaptainId);
+    controller->delCharacter(kCaptainId);
+    host::Engine::Destroy(captain.GetGameObject());
+    for (int i = 0; i < 6; ++i) Frame(0.5);
+    EXPECT_EQ(loopback.ReportIdsUntilMarker(), (std::vector<std::int32_t>{18402}));
+    EXPECT_EQ(controller->folllowUid, 0);
+}
+
 TEST_F(HeroTeamTest, TeleportAsksTheServerUnlessTheMapIsZero) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     std::vector<std::pair<bool, std::int32_t>> followRequests;
