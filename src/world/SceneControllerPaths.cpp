@@ -27,6 +27,8 @@
 #include "world/Character.h"
 #include "world/CharacterMgr.h"
 #include "world/Hero.h"
+#include "world/HeroSources.h"
+#include "world/Horse.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"
 #include "world/SceneItemRootController.h"
@@ -76,6 +78,12 @@ std::optional<glm::vec3> GroundUnder(const glm::vec3& point) {
 }
 
 bool Living(const Hero* hero) { return hero && hero->characterVo && hero->characterVo->batHp > 0; }
+
+// The hero's team follows its captain and the hero is a member, not the captain.
+bool FollowsCaptain() {
+    const std::optional<HeroTeam> team = HeroSources::Instance().Team();
+    return team && team->self && !team->self->IsCaptain && team->self->IsFollow;
+}
 
 bool JumpsPaths(std::int32_t taskId) { return Sources().taskFlyWay && Sources().taskFlyWay(taskId) == 1; }
 
@@ -128,7 +136,7 @@ void SceneController::autoFindRoad(int findType, std::int32_t sceneId, std::int3
         return;
     }
     if (findType < 2 || findType > 5) return;
-    if (findType != 4 && Sources().isTeamFollower && Sources().isTeamFollower()) {
+    if (findType != 4 && FollowsCaptain()) {
         PopTips::ShowPopTips(LocalizationText::GetText("Task_ncygsmswfcz"));
         return;
     }
@@ -230,7 +238,7 @@ void SceneController::doEnterScene(std::int32_t sceneId, std::int32_t taskId, st
     const auto showBar = [sceneId, taskId](GeneralOperationBox::FinishedAction done) {
         GeneralOperationBox::Show("跳转场景", 1, sceneId, taskId, std::move(done), kSceneChangeBar, -1);
     };
-    if (row->type == SCENE_TYPE_WAR && !(Sources().hasMyTeam && Sources().hasMyTeam())) {
+    if (row->type == SCENE_TYPE_WAR && !HeroSources::Instance().Team()) {
         MessageBox::Show(
             "", "即将前往禁地危险区域，可能与其他玩家发生战斗，是否确认进入？",
             [showBar] {
@@ -353,9 +361,11 @@ void SceneController::greetNpc(const AutoFindVo& request) {
     const NewMonsterPo* row = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(request.monsterId);
     const glm::vec3 heroAt = walker->Trans().Position();
     const glm::vec3 npcAt = npc->Trans().Position();
-    // The hero's horse carries the turn while it rides (its mount is not reachable here yet).
+    // A rider's mount carries the turn.
+    Character& turner = walker->isRidingHorse && walker->horse ? static_cast<Character&>(*walker->horse)
+                                                               : static_cast<Character&>(*walker);
     host::TweenManager::Instance().Start(
-        host::Tweens::LookAt(walker->Trans(), glm::vec3(npcAt.x, heroAt.y, npcAt.z), 0.3f));
+        host::Tweens::LookAt(turner.Trans(), glm::vec3(npcAt.x, heroAt.y, npcAt.z), 0.3f));
     if (row && row->turn == 1)
         host::TweenManager::Instance().Start(
             host::Tweens::LookAt(npc->Trans(), glm::vec3(heroAt.x, npcAt.y, heroAt.z), 0.3f));
@@ -407,7 +417,10 @@ void SceneController::cancelHeroAllAction() {
 std::optional<std::vector<glm::vec3>> SceneController::getHeroFindPath() const {
     const Hero* walker = hero();
     if (!walker) return std::nullopt;
-    const std::vector<glm::vec3>* corners = walker->getFindPath();
+    const Character& walking = walker->isRidingHorse && walker->horse
+                                   ? static_cast<const Character&>(*walker->horse)
+                                   : static_cast<const Character&>(*walker);
+    const std::vector<glm::vec3>* corners = walking.getFindPath();
     if (!corners) return std::nullopt;
     return *corners;
 }

@@ -46,8 +46,6 @@ struct SceneSources : public Singleton<SceneSources> {
     // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
     // applied.
     std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
-    // The hero's team follow check; absent: nothing.
-    std::function<void(Hero&)> checkFollowCaptain;
     // The main-line quest's follower NPC list ("" when none); absent: none.
     std::function<std::string()> mainTaskFollowNpcs;
     // Follower NPCs (the parts of the list, none to remove them); absent: nothing.
@@ -76,10 +74,6 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<bool()> isTeamCaptain;
     // The boss close-up of the cutscene player; absent: nothing.
     std::function<void(std::int32_t bossId)> playBossShow;
-    // The team model: the hero is in a team; it is in one, not its captain, and follows the
-    // captain; absent: no team.
-    std::function<bool()> hasMyTeam;
-    std::function<bool()> isTeamFollower;
     // The `flyWay` of the accepted quest's row (1: its paths are jumped); absent or not accepted: 0.
     std::function<std::int32_t(std::int32_t taskId)> taskFlyWay;
     // The first quest condition allowed to run by itself starts its quest again; absent: nothing.

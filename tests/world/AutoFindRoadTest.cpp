@@ -30,6 +30,8 @@
 #include "ui/tips/PopTips.h"
 #include "util/sound/SoundUtil.h"
 #include "world/Hero.h"
+#include "world/HeroSources.h"
+#include "world/Horse.h"
 #include "world/NPC.h"
 #include "world/RoleType.h"
 #include "world/SceneItemRootController.h"
@@ -226,7 +228,9 @@ TEST_F(AutoFindRoadTest, ATargetWithinReachEndsAtOnceWithoutAStep) {
 
 TEST_F(AutoFindRoadTest, ATeamFollowerIsRefusedEverythingButAPosition) {
     Hero& hero = Enter();
-    SceneSources::Instance().isTeamFollower = [] { return true; };
+    HeroSources::Instance().team = [] {
+        return HeroTeam{1, HeroTeamMember{10001, false, true}, HeroTeamMember{10009, true, false}};
+    };
     for (int type : {2, 3, 5}) {
         SCOPED_TRACE(type);
         PopTips::ResetForTests();
@@ -373,7 +377,9 @@ TEST_F(AutoFindRoadTest, AWarSceneWithoutATeamAsksFirstWithAThirtySecondCountDow
     GeneralOperationBox::Hide();
     Frames(2);
     MessageBox::ResetForTests();
-    SceneSources::Instance().hasMyTeam = [] { return true; };
+    HeroSources::Instance().team = [] {
+        return HeroTeam{1, HeroTeamMember{10001, true, false}, std::nullopt};
+    };
     SceneController::doEnterScene(kWarScene, 0, 0);
     EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
     Frames(2);
@@ -526,6 +532,18 @@ TEST_F(AutoFindRoadTest, ThePathAndTheFollowStateAreReadFromTheWorld) {
     ASSERT_TRUE(corners);
     ASSERT_FALSE(corners->empty());
     EXPECT_EQ(*corners, *hero.getFindPath());
+
+    // A rider's path is its mount's.
+    hero.runStop(false);
+    Horse& mount = host::GameObject::Create("mount").AddComponent<Horse>();
+    mount.Trans().SetPosition(hero.Trans().Position());
+    mount.characterVo = hero.characterVo;
+    hero.isRidingHorse = true;
+    hero.horse = &mount;
+    mount.runToPoint({-5, 0, -5}, false, 0);
+    ASSERT_TRUE(mount.getFindPath());
+    EXPECT_EQ(controller->getHeroFindPath(), *mount.getFindPath());
+    hero.isRidingHorse = false;
 
     EXPECT_FALSE(controller->getfollowState());
     controller->folllowUid = 8300;
