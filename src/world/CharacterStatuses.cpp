@@ -7,6 +7,7 @@
 #include "host/anim/Animator.h"
 #include "host/scene/Transform.h"
 #include "world/Character.h"
+#include "world/Hero.h"
 #include "world/MovableComp.h"
 
 void CharacterIdle::enter() {
@@ -31,6 +32,8 @@ void CharacterMove::enter() {
 }
 
 void CharacterMove::update() {
+    // The hero's jump path ends once its walk comes near enough.
+    if (auto* hero = dynamic_cast<Hero*>(&_me); hero && hero->endJumpPathNear()) return;
     switch (_me.moveType) {
         case 0:
             _me.runToDirect();
