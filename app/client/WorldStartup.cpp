@@ -1,11 +1,15 @@
 #include "WorldStartup.h"
 
 #include "assets/patch/UpdateGame.h"
+#include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/RenderTexture.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
@@ -17,6 +21,7 @@
 #include "world/Player.h"
 #include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
+#include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
@@ -27,6 +32,19 @@ namespace {
 Hero* CurrentHero() {
     SceneController* controller = SceneController::instance();
     return controller ? controller->hero() : nullptr;
+}
+
+// Until the camera controllers come, the world is seen from straight above the scene's origin,
+// 30 m up with +z at the top of the screen, so that a tap on the screen reaches the ground.
+void LookDownOnTheScene() {
+    host::Camera* camera = host::Camera::main();
+    if (!camera) {
+        host::GameObject& eye = host::GameObject::Create("Main Camera");
+        eye.SetTag("MainCamera");
+        camera = &eye.AddComponent<host::Camera>();
+    }
+    camera->GetTransform().SetPosition(glm::vec3(0, 30, 0));
+    camera->GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
 }
 
 void InstallWorldSources() {
@@ -51,6 +69,18 @@ void InstallWorldSources() {
         const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
         SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
     };
+    // A path whose target the mesh cannot reach heads for the transmit point that leads to the
+    // path's scene.
+    world.transmitPointOfAutoPath = []() -> std::optional<glm::vec3> {
+        SceneController* controller = SceneController::instance();
+        if (!controller || !SceneController::autoFindVo) return std::nullopt;
+        const std::optional<TransmitPo> point =
+            controller->toTransmitPoBySceneId(SceneController::autoFindVo->sceneId);
+        if (!point) return std::nullopt;
+        return glm::vec3(static_cast<float>(point->posX), static_cast<float>(point->posY),
+                         static_cast<float>(point->posZ)) *
+               0.01f;
+    };
 }
 
 void InstallSceneSources() {
@@ -61,6 +91,26 @@ void InstallSceneSources() {
         return role ? role->roleBaseInfo().level : 0;
     };
     scene.isSelectRole = [] { return UserProxy::isSelectRole; };
+    scene.switchThirdPersonCamera = &LookDownOnTheScene;
+    scene.playEffect = [](host::GameObject& effect, bool isClearEffect, float speed) {
+        if (EffectController* player = EffectController::instance())
+            player->playEffect(&effect, isClearEffect, speed);
+    };
+    scene.playRoleEffect = [](std::int32_t resId, host::GameObject& parent, bool isClearEffect, float speed,
+                              float posY) {
+        if (EffectController* player = EffectController::instance())
+            player->playRoleEffect(resId, &parent, isClearEffect, speed, posY);
+    };
+    scene.playSceneEffect = [](std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
+                               bool isClearEffect, float speed) {
+        SceneObjectFactory::createEffect(
+            resId, [position, rotation, isClearEffect, speed](host::GameObject& effect) {
+                effect.GetTransform().SetPosition(position);
+                effect.GetTransform().SetEulerAngles(rotation);
+                if (EffectController* player = EffectController::instance())
+                    player->playEffect(&effect, isClearEffect, speed);
+            });
+    };
     scene.backDownloadMini = [] {
         if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
     };

@@ -260,6 +260,7 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
             initHero(characterVo, pos, rotaion);
             addShadowProjector();
         }
+        addTransmitList();
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("SceneController.onHeroEnter: ") + error.what(), DebugUtil::ERROR);
     }
@@ -547,7 +548,7 @@ void SceneController::frameWork() {
     if (!entered) return;
     SceneSources& sources = SceneSources::Instance();
     if (sources.updateServerBullets) sources.updateServerBullets();
-    if (!sources.PlayingCG() && sources.handleTaps) sources.handleTaps();
+    if (!sources.PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
     GameCDMgr::getInstance().update();

@@ -138,12 +138,20 @@ public:
                                                                       std::int32_t monsterId);
 
     // Taps, selection and transmit points.
+    // Around a tapped NPC or player the characters within this many metres are offered too, at
+    // most MaxSelected of them.
+    static constexpr float SelectedDistance = 2;
+    static constexpr int MaxSelected = 4;
+    // The start of a tap and, when it ends, its action; each frame while no cutscene plays.
+    void tapWork();
     void setSelectTarger(Character* character, bool isFriend);
     void ClearSelectEffect(bool isFirned);
     void HideOrShowSceneTransmit(bool isValue);
     std::optional<TransmitPo> GetNearestTransmitPo() const;
     void checkHerTransmitPos();
     std::optional<TransmitPo> toTransmitPoBySceneId(std::int32_t targetSceneId);
+    // The current scene's transmit points and their effects, once per scene (every hero entry).
+    void addTransmitList();
 
     // Cleared by an in-place switch: the next lookup reads the new scene's table.
     bool sceneDeployLoaded = false;
@@ -158,6 +166,14 @@ public:
     host::Handle<host::GameObject> shadowProjector;
     std::string maxDamagePlayer;
     std::int32_t monsterTemplateId = 0;
+    host::Handle<Character> selectCharacter;
+    // The selection markers and the ground marker, loaded on first use; a marker destroyed with
+    // its target reads as not loaded.
+    host::Handle<host::GameObject> selectEnemyEffect;
+    host::Handle<host::GameObject> selectFriendEffect;
+    host::Handle<host::GameObject> m_clickEffect;
+    std::vector<TransmitPo> sceneTransmitList;
+    std::map<std::int32_t, host::Handle<host::GameObject>> sceneTransmitObjectDic;
     // The same as loadingFinished, for this map.
     bool isLoadSceneFinish = false;
     // After-entry runs of this component (tests read them).
@@ -185,6 +201,14 @@ private:
     // The walk of a request in the current scene to its (known) target.
     void walkToRequest();
     void greetNpc(const AutoFindVo& request);
+    void rayControl();
+    void PlayClickGroundEffect(const glm::vec3& vec);
+    static std::vector<TransmitPo> getSceneTransmitPos(std::int32_t sceneId);
+    std::optional<TransmitPo> getTargetSceneTransmitPo(std::int32_t targetSceneId) const;
+    // Marker loads under way, so that taps before the first arrives ask for one copy only.
+    bool enemyEffectLoading_ = false;
+    bool friendEffectLoading_ = false;
+    bool clickEffectLoading_ = false;
 
     std::map<std::int32_t, host::Handle<Character>> objDic;
     host::Handle<Hero> hero_;

@@ -408,6 +408,39 @@ TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneGoesBackToThePathOrSendsNothingF
     EXPECT_EQ(Bar(), nullptr);
 }
 
+TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneTeleportsThroughTheTransmitPointAtHand) {
+    Connect();
+    Hero& hero = Enter();
+    SceneController::curMapUid = 55;
+    int restarts = 0;
+    SceneSources::Instance().restartAutoExecTask = [&restarts] { ++restarts; };
+    Sent();
+    // The second transmit point of the test scene, at (32, 0, 2), leads to (-6, 0, -6) in it.
+    hero.Trans().SetPosition({32, 0, 2.5f});
+    Walk(1, 1001, {});
+    Seconds(1.2);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0xF8, 0x47, 55, 0, 0, 0, 0xA8, 0xFD, 0xFF, 0xFF, 0, 0, 0, 0, 0xA8,
+                                           0xFD, 0xFF, 0xFF}}))
+        << "18424: the map instance and the target in centimetres";
+    EXPECT_NEAR(glm::distance(hero.Trans().Position(), glm::vec3(-6, 0, -6)), 0, 1e-3);
+    EXPECT_EQ(restarts, 1) << "a quest that runs by itself goes on";
+
+    // The transmit point the hero walked to comes first, and is used up.
+    TransmitPo walkedTo;
+    walkedTo.targetSceneId = 1001;
+    walkedTo.targetPosX = 600;
+    walkedTo.targetPosZ = -600;
+    SceneController::targetTransmitPo = walkedTo;
+    hero.Trans().SetPosition({32, 0, 2.5f});
+    Walk(1, 1001, {});
+    Seconds(1.2);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{
+                          {0xF8, 0x47, 55, 0, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0, 0xA8, 0xFD, 0xFF, 0xFF}}));
+    EXPECT_NEAR(glm::distance(hero.Trans().Position(), glm::vec3(6, 0, -6)), 0, 1e-3);
+    EXPECT_FALSE(SceneController::targetTransmitPo);
+    EXPECT_EQ(restarts, 1);
+}
+
 TEST_F(AutoFindRoadTest, FollowingIntoAnotherMapInstanceJoinsItAfterTheBar) {
     Connect();
     Enter();

@@ -174,7 +174,7 @@ TEST_F(HeroMovesTest, AJumpPathBackAtItsStartFallsBackToPathFinding) {
         bool walks;
     };
     for (const Case& c : {Case{"ground under the point", {8, 2, -6}, true},
-                          Case{"no ground under the point", {40, 0, -6}, false}}) {
+                          Case{"no ground under the point", {60, 0, -6}, false}}) {
         SCOPED_TRACE(c.what);
         AddWall(-6);
         Hero& hero = MakeHero({-7, 0, -6}, 90);
