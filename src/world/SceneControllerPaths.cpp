@@ -1,4 +1,5 @@
 // Automatic path-finding: the hero walks by itself to a target in this scene or another one.
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -62,11 +63,14 @@ float Now() {
 
 float Horizontal(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-std::string Text(const glm::vec3& v) {
-    std::ostringstream out;
-    out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return out.str();
+// Locale-free, the shortest text that reads back as the same value.
+std::string Text(float value) {
+    char text[32];
+    const auto [end, rc] = std::to_chars(text, text + sizeof text, value);
+    return rc == std::errc() ? std::string(text, end) : std::string("?");
 }
+
+std::string Text(const glm::vec3& v) { return "(" + Text(v.x) + ", " + Text(v.y) + ", " + Text(v.z) + ")"; }
 
 // The ground under a point: straight down from high above it; none when nothing is there.
 std::optional<glm::vec3> GroundUnder(const glm::vec3& point) {
