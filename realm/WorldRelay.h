@@ -76,6 +76,10 @@ public:
     // The hero of the connection; none before one of its roles logged in.
     std::optional<std::int32_t> HeroOf(GameServer::PeerId peer) const;
     std::vector<Report> Reports() const;
+    // Sends a scripted server message (a movement or state message about any entity, see
+    // SceneMoves) to the client that plays the hero; false when no connection plays it (or before
+    // AttachTo) or the send failed.
+    bool SendToHero(std::int32_t heroId, const Bytes& payload) const;
 
     // The server's forms (command id first).
     static Bytes Float32LE(float value);
@@ -103,6 +107,7 @@ private:
     std::int32_t HeroIdFor(const std::string& account);
 
     SceneHandshake& handshake_;
+    GameServer* server_ = nullptr;
     const LoginDesk& desk_;
     const std::map<std::int32_t, std::int32_t> dressModels_;
 
