@@ -10,5 +10,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterSpawnDecoders);
     catalog.AddDecoders(&Message::SceneMessage::RegisterMoveDecoders);
     AniVoidEvent::InstallForPreviews();
-    SceneObjectFactory::InstallSkinsForPreviews();
+    SceneObjectFactory::InstallForPreviews();
 }
