@@ -28,6 +28,7 @@
 #include "tests/world/TableScene.h"
 #include "world/CharacterMgr.h"
 #include "world/Hero.h"
+#include "world/Horse.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/NPC.h"

@@ -31,6 +31,7 @@
 #include "world/CharacterFms.h"
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
+#include "world/Horse.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/Player.h"

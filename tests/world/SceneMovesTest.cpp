@@ -217,7 +217,6 @@ TEST_F(SceneMovesTest, IdsWithoutACharacterGoToServerBulletsOrTheLog) {
 }
 
 TEST_F(SceneMovesTest, JumpNumbersStartTheJumpOnceAndTheLandingResetsThem) {
-    GTEST_SKIP() << "waits for the player statuses and riding";
     Player& player = Add<Player>(RoleType::PLAYER, {5, 0, -5}, kPlayer);
     Frame();
     player.jumpNum = 1;
@@ -454,7 +453,6 @@ TEST_F(SceneMovesTest, DuelModeTipsForTheHeroAndIdentitiesForEveryone) {
 }
 
 TEST_F(SceneMovesTest, AMountOfZeroDismountsAndAModelMountsLaterWhilePlaying) {
-    GTEST_SKIP() << "waits for the player statuses and riding";
     Player& player = Add<Player>(RoleType::PLAYER, {5, 0, -5}, kPlayer);
     Frame();
     player.isRidingHorse = true;
@@ -463,6 +461,26 @@ TEST_F(SceneMovesTest, AMountOfZeroDismountsAndAModelMountsLaterWhilePlaying) {
     EXPECT_EQ(player.characterVo->horseResourceId, 0);
     EXPECT_FALSE(player.isRidingHorse);
 
+    // Model 1101 while an animation plays: the move sub-type drops at once, the mount comes 0.1 s
+    // later (here a model without a resource row, which the player logs and stays on foot).
+    const std::string noRow = "Player.addHorse: 坐骑资源不存在 horseResourceId:1101";
+    player.fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, true, {7});
+    ASSERT_EQ(player.fms->currentStatus(), CharacterStatusType::PLAY_ANIMATION);
+    Feed(&SceneMessage::mapMount, "02 CD 08");
+    EXPECT_EQ(player.characterVo->horseResourceId, 1101);
+    EXPECT_EQ(player.animator->GetInteger("MoveSubType"), 0);
+    Frame(0.05);
+    EXPECT_FALSE(Logged(noRow)) << "not yet";
+    Frame(0.1);
+    EXPECT_TRUE(Logged(noRow));
+    // A negative model is only stored: no mount, no dismount.
+    player.fms->changeStatus(CharacterStatusType::IDLE, true);
+    const std::size_t lines = logged.size();
+    Feed(&SceneMessage::mapMount, "02 FF FF FF FF 0F");
+    Frame(0.2);
+    EXPECT_EQ(player.characterVo->horseResourceId, -1);
+    EXPECT_EQ(logged.size(), lines);
+
     // Model 1101 for a monster: not a player, logged as missing.
     Add<Monster>(RoleType::MONSTER, {7, 0, -5}, kMonster);
     Feed(&SceneMessage::mapMount, "05 CD 08");
@@ -470,7 +488,6 @@ TEST_F(SceneMovesTest, AMountOfZeroDismountsAndAModelMountsLaterWhilePlaying) {
 }
 
 TEST_F(SceneMovesTest, AScriptedActionStopsAtTheHero) {
-    GTEST_SKIP() << "waits for the player statuses and riding";
     Player& a = Add<Player>(RoleType::PLAYER, {5, 0, -5}, kOther);
     AddHero({6, 0, -5});
     Player& b = Add<Player>(RoleType::PLAYER, {7, 0, -5}, kThird);
