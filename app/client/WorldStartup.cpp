@@ -1,6 +1,7 @@
 #include "WorldStartup.h"
 
 #include "assets/patch/UpdateGame.h"
+#include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -15,6 +16,7 @@
 #include "world/Hero.h"
 #include "world/Player.h"
 #include "world/SceneController.h"
+#include "world/SceneMoveSources.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
@@ -50,6 +52,14 @@ void InstallSceneSources() {
     };
 }
 
+// A revived hero's effect; the rest of what the movement messages hand on has no subsystem yet.
+void InstallSceneMoveSources() {
+    SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
+        if (EffectController* effects = EffectController::instance())
+            effects->playRoleEffect(resId, &on, true, 1, 0);
+    };
+}
+
 // The role model reaches the hero and the characters through its own seam.
 void InstallRoleWorld() {
     RoleNeighbours::World& world = RoleNeighbours::Get().world;
@@ -81,5 +91,6 @@ void InstallWorldStartup() {
     TweenEffectController::CreateKept();
     InstallWorldSources();
     InstallSceneSources();
+    InstallSceneMoveSources();
     InstallRoleWorld();
 }

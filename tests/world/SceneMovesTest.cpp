@@ -21,6 +21,7 @@
 #include "ui/tips/PopTips.h"
 #include "world/CharacterFms.h"
 #include "world/Hero.h"
+#include "world/Horse.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/Player.h"
@@ -121,6 +122,69 @@ TEST_F(SceneMovesTest, TheServerMovesEveryoneButTheHerosOwnStart) {
     EXPECT_NEAR(YawGap(Yaw(hero), 45), 0.0f, 1e-3);
     EXPECT_EQ(hero.jumpNum, 1);
     EXPECT_NEAR(glm::length(hero.moveDirect - host::HeadingToDirection(45)), 0.0f, 1e-4);
+}
+
+TEST_F(SceneMovesTest, PositionCorrectionsPlaceAtOnceUnlessTheHeroWalksAPath) {
+    std::vector<std::int32_t> cleared;
+    SceneMoveSources::Instance().clearSrvActQueue = [&cleared](Character& c) {
+        cleared.push_back(c.characterVo->id);
+    };
+    Hero& hero = AddHero({5, 0, -5});
+    Player& rider = Add<Player>(RoleType::PLAYER, {3, 0, -3}, kPlayer);
+    Monster& monster = Add<Monster>(RoleType::MONSTER, {7, 0, -7}, kMonster);
+    auto& mountObject = host::GameObject::Create("mount");
+    mountObject.GetTransform().SetPosition(glm::vec3(3, 0, -3));
+    Horse& mount = mountObject.AddComponent<Horse>();
+    mount.characterVo = rider.characterVo;
+    rider.horse = &mount;
+    rider.isRidingHorse = true;
+    Frame();
+
+    // 18102 for the hero at (6, 0, -6) facing 90 while it walks a path: ignored.
+    hero.path = std::vector<glm::vec3>{glm::vec3(9, 0, -9)};
+    Feed(&SceneMessage::mapMovePos, "01 D8 04 00 A8 FB FF FF 0F 00 00 B4 42");
+    EXPECT_NEAR(hero.Trans().Position().x, 5.0f, 1e-5);
+    EXPECT_TRUE(hero.getFindPath());
+    // The rider (2) at (6, 0, -6): its mount takes the place.
+    Feed(&SceneMessage::mapMovePos, "02 D8 04 00 A8 FB FF FF 0F 00 00 B4 42");
+    EXPECT_NEAR(glm::length(mount.Trans().Position() - glm::vec3(6, 0, -6)), 0.0f, 1e-4);
+    EXPECT_EQ(rider.characterVo->direct(), 90.0f);
+    // The monster (5) at (5, 0, -3) facing 90: stopped, on the ground below.
+    monster.movableComp->moveTo(glm::vec3(9, 0, -9), 1, -1, nullptr);
+    Feed(&SceneMessage::mapMovePos, "05 F4 03 00 D4 FD FF FF 0F 00 00 B4 42");
+    EXPECT_FALSE(monster.movableComp->isMove);
+    EXPECT_NEAR(glm::length(monster.Trans().Position() - glm::vec3(5, 0, -3)), 0.0f, 1e-4);
+    EXPECT_EQ(cleared, (std::vector<std::int32_t>{kPlayer, kMonster})) << "the ignored one keeps its queue";
+}
+
+TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
+    std::vector<std::string> calls;
+    SceneMoveSources& sources = SceneMoveSources::Instance();
+    sources.rebuildInfoBar = [&calls](Character& c) {
+        calls.push_back("bar " + std::to_string(c.characterVo->id));
+    };
+    sources.showHpBar = [&calls](Character& c) {
+        calls.push_back("hp " + std::to_string(c.characterVo->id));
+    };
+    sources.setRoleDied = [&calls](bool died) { calls.push_back(died ? "died" : "alive"); };
+    sources.playRoleEffect = [&calls](std::int32_t id, host::GameObject&) {
+        calls.push_back("effect " + std::to_string(id));
+    };
+    sources.updateDangerEffect = [&calls] { calls.push_back("danger"); };
+    Hero& hero = AddHero({5, 0.5f, -5});
+    Monster& monster = Add<Monster>(RoleType::MONSTER, {7, 0.5f, -7}, kMonster);
+    Frame();
+    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&monster)})
+        c->fms->changeStatus(CharacterStatusType::DIE, true);
+    Feed(&SceneMessage::mapResurrection, "05");  // 1103 for the monster
+    EXPECT_EQ(monster.fms->currentStatus(), CharacterStatusType::IDLE);
+    EXPECT_NEAR(monster.Trans().Position().y, 0.0f, 1e-5) << "back on the ground";
+    EXPECT_EQ(calls, (std::vector<std::string>{"bar 5", "alive"}));
+    calls.clear();
+    Feed(&SceneMessage::mapResurrection, "01");  // 1103 for the hero
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::IDLE);
+    EXPECT_NEAR(hero.Trans().Position().y, 0.0f, 1e-5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bar 1", "alive", "hp 1", "effect 150001", "danger"}));
 }
 
 TEST_F(SceneMovesTest, AMoveEndGlidesAShortWayAndRunsALongOne) {
