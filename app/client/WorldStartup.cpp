@@ -15,6 +15,7 @@
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/Player.h"
+#include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
 #include "world/SceneMoveSources.h"
 #include "world/SceneSources.h"
@@ -34,6 +35,10 @@ void InstallWorldSources() {
     world.heroUid = [] { return SceneController::curUid; };
     world.showTip = [](const std::string& text) { PopTips::ShowPopTips(text); };
     world.notify = [](const std::string& name) { NotifyFacade(name); };
+    // A character of the hero's record without a reporter of its own (a mount) reports through one
+    // made for the call.
+    world.synMove = [](Character& character) { PlayerSynchrMachine(character).synMove(); };
+    world.synMoveEnd = [](Character& character) { PlayerSynchrMachine(character).synMoveEnd(); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
     };

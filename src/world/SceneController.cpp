@@ -354,7 +354,7 @@ void SceneController::delayDoAction(bool watered) {
         NotifyFacade(NotificationConstant::MAIN_UI_MOVE_UP, false);
     if (Hero* entered = hero()) {
         if (sources.initHeroBarPos) sources.initHeroBarPos(*entered);
-        if (!autoFindVo && sources.checkFollowCaptain) sources.checkFollowCaptain(*entered);
+        if (!autoFindVo) entered->checkFollowCaptain();
         if (!haloFlare) {
             host::GameObject* root = GetGameObject().Parent();
             if (root) {
@@ -573,8 +573,7 @@ void SceneController::OnCheckFollowCaptain(const std::any&, const MsgArgs*) {
     Hero* entered = hero();
     if (!entered) return;
     captainSceneId = -1;
-    SceneSources& sources = SceneSources::Instance();
-    if (sources.checkFollowCaptain) sources.checkFollowCaptain(*entered);
+    entered->checkFollowCaptain();
     CharacterMgr::getInstance().resetRolesInfoBar();
 }
 

@@ -45,8 +45,6 @@ struct SceneSources : public Singleton<SceneSources> {
     // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
     // applied.
     std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
-    // The hero's team follow check; absent: nothing.
-    std::function<void(Hero&)> checkFollowCaptain;
     // The pending path request resumed or dropped after a scene entry; absent: it stays.
     std::function<void()> resumeAutoFind;
     // The main-line quest's follower NPC list ("" when none); absent: none.
