@@ -5,18 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "host/anim/ModelTemplate.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "tests/host/nav/TestMapFixture.h"
 
 namespace {
 
@@ -30,13 +28,7 @@ struct Map {
     std::vector<std::pair<glm::vec3, glm::vec3>> trips;
 
     Map() {
-        std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/world/TestMap.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        auto map = host::ModelTemplate::Parse(text.str(), error);
-        if (!map) throw std::runtime_error(error);
-        map->Instantiate();
+        LoadTestMap(CLIENT_FIXTURE_DIR);
         mesh = host::NavMesh::Build(host::Physics::CollectTriangles(1u << 8));
         if (!mesh) throw std::runtime_error("the test map gave no mesh");
         std::mt19937 random(11);

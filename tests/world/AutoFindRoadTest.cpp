@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "base/log/DebugUtil.h"
-#include "core/loop/MainLoop.h"
-#include "core/net/CommandManager.h"
-#include "core/net/NetMgr.h"
 #include "core/wire/ByteArray.h"
 #include "host/audio/AudioClip.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Heading.h"
 #include "host/tween/TweenManager.h"
-#include "realm/GameServer.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/PathTables.h"
+#include "tests/world/RealmReports.h"
 #include "tests/world/SceneFixture.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/operation/GeneralOperationBar.h"
@@ -42,12 +37,9 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-constexpr auto kPatience = std::chrono::seconds(10);
 constexpr std::int32_t kNpc = 212000101;
 constexpr std::int32_t kWarScene = 1004, kOtherScene = 1005;
-constexpr std::int32_t kMarker = 5000;
-
-std::int32_t IdOf(const Bytes& payload) { return payload.size() < 2 ? -1 : payload[0] | (payload[1] << 8); }
+std::int32_t IdOf(const Bytes& payload) { return RealmReports::IdOf(payload); }
 
 bool IsMoveReport(std::int32_t id) {
     for (std::int32_t report : {18102, 18103, 18107, 18108, 18109, 18200, 18201})
@@ -80,10 +72,7 @@ protected:
         DebugUtil::isDebug = true;
     }
     ~AutoFindRoadTest() override {
-        if (NetMgr* net = NetMgr::Existing()) net->abort();
-        server.Stop();
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
+        loopback.Disconnect();
         host::NavMesh::SetActive(nullptr);
         host::TweenManager::ResetForTests();
         SoundUtil::ResetForTests();
@@ -92,43 +81,10 @@ protected:
     }
 
     // The game server the requests go to, connected.
-    void Connect() {
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
-        std::string error;
-        ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
-        bool reported = false;
-        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!reported && std::chrono::steady_clock::now() < deadline) {
-            engine.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(reported) << "no connect report";
-        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
-    }
-
-    // The requests (moves aside) sent since the last call: a marker goes out behind them, and once
-    // it has arrived so has everything before it.
+    void Connect() { loopback.Connect(engine); }
+    // The requests (moves aside) sent since the last call.
     std::vector<Bytes> Sent() {
-        NetMgr::Instance().SendRequest(ByteArray(kMarker));
-        const int marker = ++markers_;
-        EXPECT_TRUE(server.WaitUntil(
-            [marker](const auto& received) {
-                int seen = 0;
-                for (const auto& payload : received) seen += IdOf(payload) == kMarker;
-                return seen >= marker;
-            },
-            kPatience));
-        std::vector<Bytes> sent;
-        int seen = 0;
-        for (auto& payload : server.Received()) {
-            const std::int32_t id = IdOf(payload);
-            if (id == kMarker && ++seen == marker) break;
-            if (seen == marker - 1 && id != kMarker && !IsMoveReport(id)) sent.push_back(std::move(payload));
-        }
-        return sent;
+        return loopback.UntilMarker([](std::int32_t id) { return !IsMoveReport(id); });
     }
     std::vector<std::int32_t> SentIds() {
         std::vector<std::int32_t> ids;
@@ -187,13 +143,10 @@ protected:
     }
 
     SceneController* controller = nullptr;
-    realm::GameServer server;
+    RealmReports loopback;
     std::vector<std::string> clips;
     NotificationCapture paths{{"CHARACTER_FINDROAD_FINISHED", "SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW",
                                "ROLE_CONTROL_STOP_AUTO_ATTACK", "SET_CAMPFIGHTINFOPANEL_VIS"}};
-
-private:
-    int markers_ = 0;
 };
 
 std::vector<std::string> Names(const NotificationCapture& capture) {

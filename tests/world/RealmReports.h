@@ -60,7 +60,9 @@ public:
     }
 
     // The reports sent since the last call.
-    std::vector<realm::Bytes> ReportsUntilMarker() {
+    std::vector<realm::Bytes> ReportsUntilMarker() { return UntilMarker(&IsReport); }
+    // The requests of the ids `keep` takes sent since the last call.
+    std::vector<realm::Bytes> UntilMarker(bool (*keep)(std::int32_t id)) {
         NetMgr::Instance().SendRequest(ByteArray(kMarker));
         const int marker = ++markers_;
         EXPECT_TRUE(server.WaitUntil(
@@ -75,7 +77,7 @@ public:
         for (auto& payload : server.Received()) {
             const std::int32_t id = IdOf(payload);
             if (id == kMarker && ++seen == marker) break;
-            if (seen == marker - 1 && IsReport(id)) reports.push_back(std::move(payload));
+            if (seen == marker - 1 && id != kMarker && keep(id)) reports.push_back(std::move(payload));
         }
         return reports;
     }
