@@ -394,6 +394,40 @@ TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneTeleportsThroughTheTransmitPoint
     EXPECT_EQ(restarts, 1);
 }
 
+TEST_F(AutoFindRoadTest, TheCampBattleSceneIsEnteredByItsOwnRequest) {
+    Connect();
+    Enter();
+    Sent();
+    paths.ClearHeard();
+    Walk(1, 1006, {});
+    Seconds(1.2);
+    EXPECT_EQ(SentIds(), (std::vector<std::int32_t>{22106})) << "no teleport";
+    EXPECT_EQ(Names(paths),
+              (std::vector<std::string>{"ROLE_CONTROL_STOP_AUTO_ATTACK", "SET_CAMPFIGHTINFOPANEL_VIS"}));
+    EXPECT_FALSE(std::any_cast<bool>(paths.Heard().back().Body()));
+}
+
+TEST_F(AutoFindRoadTest, GatheringAndDiggingStartAtTheEndAndARefusedGatherWaits) {
+    Enter();
+    std::vector<int> started;
+    bool refuse = true;
+    SceneSources::Instance().startGather = [&](const AutoFindVo& request) {
+        started.push_back(request.findType);
+        return refuse;
+    };
+    SceneController::autoFindRoad(3, 1001, kNpc, {2, 0, 2.5f}, 8200, 0, {}, "采集中", false, 0, 0);
+    EXPECT_EQ(started, (std::vector<int>{3}));
+    ASSERT_TRUE(SceneController::autoFindVo) << "the refused gather waits";
+    EXPECT_EQ(SceneController::autoFindVo->showText, "采集中");
+    Walk(5, 1001, {2, 0, 2.5f});
+    EXPECT_EQ(started, (std::vector<int>{3, 5}));
+    EXPECT_FALSE(SceneController::autoFindVo) << "a dig ends the request";
+    refuse = false;
+    SceneController::autoFindRoad(3, 1001, kNpc, {2, 0, 2.5f}, 8200, 0, {}, "采集中", false, 0, 0);
+    EXPECT_FALSE(SceneController::autoFindVo);
+    EXPECT_TRUE(Names(paths).empty()) << "no path notification for either";
+}
+
 TEST_F(AutoFindRoadTest, FollowingIntoAnotherMapInstanceJoinsItAfterTheBar) {
     Connect();
     Enter();

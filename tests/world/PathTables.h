@@ -12,7 +12,8 @@
 #include "host/bundle/BundleWriter.h"
 
 // The tables path-finding reads, in place of the plain scene rows in `folder`: the demo scenes with a
-// war scene (1004) and a second ordinary scene (1005) on the test map, an NPC (212000101) that greets
+// war scene (1004), a second ordinary scene (1005) and the camp battle's scene (1006, system
+// parameter 168) on the test map, an NPC (212000101) that greets
 // with a voice and turns, its placements in scenes 1001 and 1005, and the demo's transmit points.
 inline void WritePathTables(const std::filesystem::path& folder) {
     std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/Scene.xml");
@@ -23,6 +24,7 @@ inline void WritePathTables(const std::filesystem::path& folder) {
         scenes.rfind("</RECORDS>"),
         R"(<RECORD id="1004" name="禁地" type="4" skipType="0" isLoading="0" mapScence="10" mapLv="1" isFollowInto="1"/>
 <RECORD id="1005" name="测试场景三" type="1" skipType="0" isLoading="0" mapScence="10" mapLv="1" isFollowInto="1"/>
+<RECORD id="1006" name="阵营战场" type="6" skipType="0" isLoading="0" mapScence="10" mapLv="1" isFollowInto="0"/>
 )");
     std::ifstream transmitFile(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/Transmit.xml");
     std::stringstream transmits;
@@ -31,6 +33,7 @@ inline void WritePathTables(const std::filesystem::path& folder) {
     host::BundleWriter normal;
     normal.Add("Config/Normal/Scene.xml", scenes);
     normal.Add("Config/Normal/Transmit.xml", transmits.str());
+    normal.Add("Config/Normal/SystemParam.xml", R"(<RECORDS><RECORD id="168" param="1006"/></RECORDS>)");
     normal.Add(
         "Config/Normal/NewMonster.xml",
         R"(<RECORDS><RECORD id="212000101" name="老者" monsterType="2" voice="npc_hello" turn="1"/></RECORDS>)");
