@@ -1,6 +1,7 @@
 #include "WorldStartup.h"
 
 #include "assets/patch/UpdateGame.h"
+#include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -14,6 +15,7 @@
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/Player.h"
+#include "world/PlayerSources.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
@@ -34,6 +36,19 @@ void InstallWorldSources() {
     world.notify = [](const std::string& name) { NotifyFacade(name); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
+    };
+}
+
+// Players play their effects through the client-wide effect player; the fashion model and the
+// combat parts they ask come with those features.
+void InstallPlayerSources() {
+    PlayerSources& player = PlayerSources::Instance();
+    player.playRoleEffect = [](std::int32_t resId, host::GameObject& parent) {
+        if (EffectController* effects = EffectController::instance())
+            effects->playRoleEffect(resId, &parent, true, 1, 0);
+    };
+    player.playEffect = [](host::GameObject& effect) {
+        if (EffectController* effects = EffectController::instance()) effects->playEffect(&effect, false, 1);
     };
 }
 
@@ -80,6 +95,7 @@ void InstallWorldStartup() {
     // The delayed actions and flying icons run on one controller kept across scene loads.
     TweenEffectController::CreateKept();
     InstallWorldSources();
+    InstallPlayerSources();
     InstallSceneSources();
     InstallRoleWorld();
 }

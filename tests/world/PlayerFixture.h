@@ -83,6 +83,7 @@ protected:
             <R id="2001" textureid="1002_1" useFace="0" resourceId="1101"/>
             <R id="5001" name="羽翼" type="3" groupid="0" resourceId="4001" textureid="" treasurePoint="0" career="0" showInterval="2500" isOpen="1"/></RECORDS>)");
         tables.Add("Config/FlyingEffect.xml", FixtureText("config/normal/FlyingEffect.xml"));
+        tables.Add("Config/SystemParam.xml", FixtureText("config/normal/SystemParam.xml"));
         std::string error;
         const fs::path file = package / "tables" / StaticDataManager::kNormalBundle;
         fs::create_directories(file.parent_path());

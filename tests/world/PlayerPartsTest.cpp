@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/records/FlyingEffectPo.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
+#include "ui/previewbuilders/PreviewSources.h"
 #include "world/Hero.h"
 #include "world/Horse.h"
 #include "world/Robot.h"
@@ -156,6 +158,30 @@ TEST_F(PlayerWorld, TheFixtureWingRowsReadEveryColumn) {
         StaticDataManager::Instance().GetStaticData<FlyingEffectPo>(kPlainWingDress);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->second, 0);
+}
+
+TEST_F(PlayerWorld, TheDefaultDressOfACareerIsItsEntryInTheCreationRow) {
+    for (const auto& [career, dress] : {std::pair{0, 0}, {1, 2001}, {2, 2002}, {6, 2006}, {7, 0}, {-1, 0}})
+        EXPECT_EQ(SceneObjectFactory::getDefaultDressId(career), dress) << career;
+}
+
+TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsAndRowsFromTheFactory) {
+    SceneObjectFactory::InstallForPreviews();
+    PreviewSources& previews = PreviewSources::Instance();
+    ASSERT_TRUE(previews.createWeapon && previews.getResourcePo && previews.GetSkinTexture);
+    const auto row = previews.getResourcePo(kSword);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->bonePath, "Bip001 R Hand");
+    EXPECT_FALSE(previews.getResourcePo(3999).has_value());
+    std::string made;
+    int slot = -1;
+    previews.createWeapon(kLeftBlade, 1, [&](host::GameObject& weapon, int index) {
+        made = weapon.Name();
+        slot = index;
+    });
+    EXPECT_EQ(made, "LeftBlade");
+    EXPECT_EQ(slot, 1);
+    PreviewSources::ResetForTests();
 }
 
 TEST_F(PlayerWorld, ARobotStandsOnItsShadow) {
