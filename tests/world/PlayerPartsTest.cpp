@@ -74,7 +74,9 @@ TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
         EXPECT_EQ(hero.bodyEffect->Layer(), layer) << viewOpen;
         ASSERT_GT(hero.bodyEffect->ChildCount(), 0u);
         EXPECT_EQ(hero.bodyEffect->GetChild(0).FindChild("Tip")->Layer(), layer) << "and all below it";
-        EXPECT_NE(hero.bodyEffect->GetComponent<WingEffect>(), nullptr);
+        auto* effect = hero.bodyEffect->GetComponent<WingEffect>();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FLOAT_EQ(effect->showInterval, 2.5f) << "the dress row's interval in seconds";
 
         hero.characterVo->wingAvatar = kWing;
         hero.characterVo->horseResourceId = kHorse;
@@ -93,6 +95,23 @@ TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
     other.removeBodyWing();
     EXPECT_FALSE(other.bodyEffect);
     EXPECT_EQ(other.characterVo->wingAvatar, 0);
+}
+
+// Every 800th frame the wing is played again, or made when the player should wear one and has none.
+TEST_F(PlayerWorld, TheWingIsRefreshedEvery800Frames) {
+    int replayed = 0;
+    PlayerSources::Instance().playEffect = [&replayed](host::GameObject&) { ++replayed; };
+    Player& bare = MakePlayer(77);
+    bare.characterVo->wingAvatar = kWing;
+    Player& winged = MakePlayer(78);
+    winged.addBodyWing(kWing);
+    ASSERT_TRUE(winged.bodyEffect);
+    for (int frame = 0; frame < 799 && !bare.bodyEffect; ++frame) Frame();
+    EXPECT_FALSE(bare.bodyEffect);
+    EXPECT_EQ(replayed, 0);
+    Frames(801);
+    EXPECT_TRUE(bare.bodyEffect);
+    EXPECT_GE(replayed, 1);
 }
 
 TEST_F(PlayerWorld, AWingWithoutADressRowIsLoggedAndShowsAtOnce) {
