@@ -366,14 +366,14 @@ TEST_F(SceneTapsTest, TheSceneTransmitPointsComeFromTheTableOnEntryOnce) {
     EXPECT_EQ(controller->sceneTransmitList[1].id, 2);
     ASSERT_EQ(sceneEffects.size(), 2u);
     EXPECT_EQ(sceneEffects[0].first, 120080);
-    EXPECT_NEAR(glm::distance(sceneEffects[0].second, glm::vec3(32, 0, -2)), 0, 1e-4);
-    EXPECT_NEAR(glm::distance(sceneEffects[1].second, glm::vec3(32, 0, 2)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(sceneEffects[0].second, glm::vec3(32, 0, 24)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(sceneEffects[1].second, glm::vec3(32, 0, 28)), 0, 1e-4);
     controller->addTransmitList();
     EXPECT_EQ(sceneEffects.size(), 2u) << "once per scene";
 }
 
 TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {
-    me->Trans().SetPosition({33, 0, 0});
+    me->Trans().SetPosition({33, 0, 26});
     struct Case {
         std::int32_t level;
         std::optional<std::int32_t> target;
@@ -403,14 +403,14 @@ TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {
     EXPECT_EQ(me->otherEffect->Parent(), &me->GetGameObject());
 
     // Out of reach, nothing.
-    me->Trans().SetPosition({37.5f, 0, 0});
+    me->Trans().SetPosition({37.5f, 0, 26});
     SceneController::targetTransmitPo.reset();
     controller->checkHerTransmitPos();
     EXPECT_FALSE(SceneController::targetTransmitPo);
 }
 
 TEST_F(SceneTapsTest, TheNearestPointAndThePointTowardsAScene) {
-    me->Trans().SetPosition({32.5f, 0, -1});
+    me->Trans().SetPosition({32.5f, 0, 25});
     ASSERT_TRUE(controller->GetNearestTransmitPo());
     EXPECT_EQ(controller->GetNearestTransmitPo()->id, 1);
     level = 0;
@@ -423,7 +423,7 @@ TEST_F(SceneTapsTest, TheNearestPointAndThePointTowardsAScene) {
         std::optional<std::int32_t> point;
     };
     for (const Case& c :
-         {Case{{34, 0, 0}, 1002, 1}, Case{{34, 0, 0}, 1001, 2}, Case{{34, 0, 0}, 1003, std::nullopt},
+         {Case{{34, 0, 26}, 1002, 1}, Case{{34, 0, 26}, 1001, 2}, Case{{34, 0, 26}, 1003, std::nullopt},
           // From the main ground no path reaches the yard.
           Case{{6, 0, -6}, 1002, std::nullopt}}) {
         me->Trans().SetPosition(c.hero);
