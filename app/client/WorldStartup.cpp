@@ -14,10 +14,12 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "ui/tips/PopTips.h"
+#include "world/AutoFindVo.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/Player.h"
+#include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
@@ -50,6 +52,10 @@ void InstallWorldSources() {
     world.heroUid = [] { return SceneController::curUid; };
     world.showTip = [](const std::string& text) { PopTips::ShowPopTips(text); };
     world.notify = [](const std::string& name) { NotifyFacade(name); };
+    // A character of the hero's record without a reporter of its own (a mount) reports through one
+    // made for the call.
+    world.synMove = [](Character& character) { PlayerSynchrMachine(character).synMove(); };
+    world.synMoveEnd = [](Character& character) { PlayerSynchrMachine(character).synMoveEnd(); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
     };
@@ -64,6 +70,16 @@ void InstallWorldSources() {
         return glm::vec3(static_cast<float>(point->posX), static_cast<float>(point->posY),
                          static_cast<float>(point->posZ)) *
                0.01f;
+    };
+    // From a roof the target cannot be walked to: the request becomes a walk to it that starts
+    // from the scene's entry point (the server places the hero there, then the walk goes on).
+    world.autoFindOverRoof = [](const glm::vec3& target) {
+        auto request = std::make_shared<AutoFindVo>();
+        request->findType = 4;
+        request->targetPos = target;
+        SceneController::autoFindVo = request;
+        const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+        SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
     };
 }
 

@@ -308,16 +308,6 @@ void Hero::jumpWalk() {
     changeMoveStatus();
 }
 
-bool Hero::endJumpPathNear() {
-    if (!isJumpFindRoad || jumpFindPoint == kZero) return false;
-    if (Planar(Trans().Position(), jumpFindPoint) > kJumpArrive) return false;
-    isJumpFindRoad = false;
-    jumpFindPoint = jumpStartPoint = jumpWalkPoint_ = kZero;
-    runStop(true);
-    if (SceneController* controller = SceneController::instance()) controller->findFoadFinished();
-    return true;
-}
-
 void Hero::checkFollowCaptain() {
     if (SceneSources::Instance().PlayingCG()) return;
     Character& moving = mover();

@@ -60,10 +60,6 @@ public:
     void chechHeroInSceneDescArea();
     void checkHeroInSceneCloseToNpcArea();
 
-    // The walking hero came within reach of its jump path's point: the path ends, the walk stops
-    // and the scene hears that the path is done. False (nothing done) farther away or without one.
-    bool endJumpPathNear();
-
 protected:
     void Start() override;
     void Update() override;

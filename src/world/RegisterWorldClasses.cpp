@@ -9,5 +9,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SceneMessage::RegisterSpawnDecoders);
     AniVoidEvent::InstallForPreviews();
-    SceneObjectFactory::InstallSkinsForPreviews();
+    SceneObjectFactory::InstallForPreviews();
 }

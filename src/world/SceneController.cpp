@@ -348,7 +348,7 @@ void SceneController::delayDoAction(bool watered) {
         if (sources.backDownloadMini) sources.backDownloadMini();
     }
     if (sources.PlayingCG()) return;
-    if (sources.resumeAutoFind) sources.resumeAutoFind();
+    resumeAutoFind();
     NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW,
                  curScenePo ? curScenePo->name : std::string(), std::string("ChangeMapTips"));
     if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUITemplate")
@@ -629,6 +629,7 @@ void SceneController::ResetForTests() {
     curScenePo.reset();
     autoFindVo.reset();
     targetTransmitPo.reset();
+    S_NpcVoiceTimeCache.clear();
     curUid = 0;
     curMapUid = 0;
     loadingFinished = false;

@@ -16,6 +16,7 @@ class Hero;
 namespace host {
 class GameObject;
 }
+struct AutoFindVo;
 
 // What the scene controller uses of the subsystems built elsewhere (the character registry and its
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
@@ -46,8 +47,6 @@ struct SceneSources : public Singleton<SceneSources> {
     // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
     // applied.
     std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
-    // The pending path request resumed or dropped after a scene entry; absent: it stays.
-    std::function<void()> resumeAutoFind;
     // The main-line quest's follower NPC list ("" when none); absent: none.
     std::function<std::string()> mainTaskFollowNpcs;
     // Follower NPCs (the parts of the list, none to remove them); absent: nothing.
@@ -76,10 +75,17 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<bool()> isTeamCaptain;
     // The boss close-up of the cutscene player; absent: nothing.
     std::function<void(std::int32_t bossId)> playBossShow;
-    // The path-finder: find type, scene, target (metres), text, map instance; absent: nothing.
-    std::function<void(int type, std::int32_t sceneId, const glm::vec3& target, const std::string& text,
-                       std::int32_t mapUid)>
-        autoFindRoad;
+    // The `flyWay` of the accepted quest's row (1: its paths are jumped); absent or not accepted: 0.
+    std::function<std::int32_t(std::int32_t taskId)> taskFlyWay;
+    // The first quest condition allowed to run by itself starts its quest again; absent: nothing.
+    std::function<void()> restartAutoExecTask;
+    // The parkour model's automatic path flag is cleared; absent: nothing.
+    std::function<void()> clearParkourAutoFind;
+    // The mentorship feature's power gift; absent: nothing.
+    std::function<void()> requestGivePower;
+    // Gathering (3) or digging (5) at the end of a path; true when the gather object refused it
+    // there, which leaves the request pending. Absent: nothing starts.
+    std::function<bool(const AutoFindVo& request)> startGather;
 
     // Combat's view of a character the hero taps or selects: whether it is hostile to the hero, none
     // when it has no combat wrapper; absent: no character has one.
