@@ -23,6 +23,7 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/tips/PopTips.h"
+#include "world/AutoFindVo.h"
 #include "world/Character.h"
 #include "world/Hero.h"
 #include "world/Monster.h"
@@ -213,6 +214,8 @@ TEST_F(SceneTapsTest, AfterACameraDragOrWithTheJoystickHeldAGroundTapSendsButDoe
     };
     for (const Case& c : {Case{"camera drag", true, false}, Case{"joystick", false, true}}) {
         WorldSources::Instance().isJoyStick = [&c] { return c.joystick; };
+        SceneController::autoFindVo = std::make_shared<AutoFindVo>();
+        SceneController::autoFindVo->findType = 2;
         host::Input::ClickMouse(0, kMiddle);
         Frame(0);
         ASSERT_TRUE(controller->rayIsMove) << c.name;
@@ -220,10 +223,28 @@ TEST_F(SceneTapsTest, AfterACameraDragOrWithTheJoystickHeldAGroundTapSendsButDoe
         Frame(0);
         Frame(0);
         EXPECT_FALSE(me->isMove) << c.name;
+        EXPECT_FALSE(SceneController::autoFindVo) << c.name << ": the pending path is reset";
         EXPECT_EQ(TapNames(), std::vector<std::string>{"POINTER_ON_NONE_UI"}) << c.name;
         EXPECT_FALSE(controller->m_clickEffect) << c.name;
         taps.ClearHeard();
     }
+}
+
+TEST_F(SceneTapsTest, ATapOnALoneNpcWalksToItAsATypeTwoRequest) {
+    NPC& npc = Put<NPC>(8001, RoleType::NPC, {6, 0, -6});
+    Put<NPC>(8002, RoleType::NPC, {6, 0, -8.5f});  // beyond 2 m
+    Tap(kMiddle);
+    const std::shared_ptr<AutoFindVo>& request = SceneController::autoFindVo;
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->findType, 2);
+    EXPECT_EQ(request->sceneId, 1001);
+    EXPECT_EQ(request->monsterId, npc.characterVo->monsterTemplateId);
+    EXPECT_EQ(request->targetUid, 8001);
+    EXPECT_EQ(request->taskId, 0);
+    EXPECT_NEAR(glm::distance(request->targetPos, glm::vec3(6, 0, -6)), 0, 1e-4);
+    EXPECT_TRUE(me->isMove) << "the hero walks to it";
+    EXPECT_EQ(Find("ROLE_OPERATION_VIEW_TIP_SHOW"), nullptr);
+    EXPECT_NE(Find("POINTER_ON_NONE_UI"), nullptr);
 }
 
 TEST_F(SceneTapsTest, ATapOnAnNpcAmongOthersOffersAtMostFourNpcsFirst) {
