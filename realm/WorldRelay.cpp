@@ -113,6 +113,7 @@ Bytes WorldRelay::Mount(std::int32_t heroId, std::int32_t model) {
 }
 
 void WorldRelay::AttachTo(GameServer& server) {
+    server_ = &server;
     server.KeepSeveralClients(true);
     handshake_.SetHeroSource([this](const GameServer& on) { return HeroRecord(on.CurrentPeer()); });
     server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
@@ -134,6 +135,16 @@ std::vector<WorldRelay::Report> WorldRelay::Reports() const {
 std::vector<WorldRelay::SceneRequest> WorldRelay::SceneRequests() const {
     std::lock_guard lock(mutex_);
     return sceneRequests_;
+}
+
+bool WorldRelay::SendToHero(std::int32_t heroId, const Bytes& payload) const {
+    GameServer::PeerId to = 0;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, peer] : peers_)
+            if (peer.heroId == heroId) to = id;
+    }
+    return server_ && to != 0 && server_->SendTo(to, payload);
 }
 
 std::int32_t WorldRelay::HeroIdFor(const std::string& account) {

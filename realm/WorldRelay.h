@@ -89,6 +89,10 @@ public:
     std::optional<std::int32_t> HeroOf(GameServer::PeerId peer) const;
     std::vector<Report> Reports() const;
     std::vector<SceneRequest> SceneRequests() const;
+    // Sends a scripted server message (a movement or state message about any entity, see
+    // SceneMoves) to the client that plays the hero; false when no connection plays it (or before
+    // AttachTo) or the send failed.
+    bool SendToHero(std::int32_t heroId, const Bytes& payload) const;
 
     // The server's forms (command id first).
     static Bytes Float32LE(float value);
@@ -118,6 +122,7 @@ private:
     std::int32_t HeroIdFor(const std::string& account);
 
     SceneHandshake& handshake_;
+    GameServer* server_ = nullptr;
     const LoginDesk& desk_;
     const std::map<std::int32_t, std::int32_t> dressModels_;
 

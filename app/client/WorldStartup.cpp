@@ -22,6 +22,7 @@
 #include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
 #include "world/SceneObjectFactory.h"
+#include "world/SceneMoveSources.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
@@ -116,6 +117,14 @@ void InstallSceneSources() {
     };
 }
 
+// A revived hero's effect; the rest of what the movement messages hand on has no subsystem yet.
+void InstallSceneMoveSources() {
+    SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
+        if (EffectController* effects = EffectController::instance())
+            effects->playRoleEffect(resId, &on, true, 1, 0);
+    };
+}
+
 // The role model reaches the hero and the characters through its own seam.
 void InstallRoleWorld() {
     RoleNeighbours::World& world = RoleNeighbours::Get().world;
@@ -147,5 +156,6 @@ void InstallWorldStartup() {
     TweenEffectController::CreateKept();
     InstallWorldSources();
     InstallSceneSources();
+    InstallSceneMoveSources();
     InstallRoleWorld();
 }

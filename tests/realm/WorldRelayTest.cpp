@@ -11,6 +11,7 @@
 #include "realm/GameServer.h"
 #include "realm/LoginDesk.h"
 #include "realm/SceneHandshake.h"
+#include "realm/SceneMoves.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -269,6 +270,24 @@ TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConne
     // B leaves: the new A hears of it.
     b.client->socket->Shutdown();
     EXPECT_EQ(again.ReadUntil(18001), Hex("00 00 00 06 51 46 01 00 DA 36"));
+}
+
+TEST(RealmWorldRelay, SendsAScriptedMessageToTheClientOfAHero) {
+    World world;
+    Player a = Demo(world);
+    a.Enter();
+    Player b = Fresh(world);
+    b.Enter();
+    b.ReadUntil(18000);
+    a.ReadUntil(18000);
+    // A move start about the fixture's monster 8001, to B only.
+    const realm::Bytes start = realm::SceneMoves::MoveStart(8001, {500, 0, 500}, 90, {800, 0, 500});
+    EXPECT_TRUE(world.relay.SendToHero(7002, start));
+    EXPECT_EQ(b.client->ReadFrame(), realm::Frame(start));
+    EXPECT_FALSE(world.relay.SendToHero(7999, start)) << "nobody plays that hero";
+    // A's next frame is the one sent to it, not B's.
+    EXPECT_TRUE(world.relay.SendToHero(7001, realm::SceneMoves::Revive(8001)));
+    EXPECT_EQ(a.client->ReadFrame(), realm::Frame(realm::SceneMoves::Revive(8001)));
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/HeroFixture.h"
 #include "ui/operation/GeneralOperationBox.h"
+#include "world/CharacterFms.h"
 #include "world/Hero.h"
 #include "world/HeroSources.h"
 #include "world/SceneSources.h"
+#include "world/TweenEffectController.h"
 
 namespace {
 
@@ -94,6 +96,24 @@ TEST_F(HeroLooksTest, AStateThatBreaksActionsClosesTheProgressBarEachFrame) {
     Frame();
     EXPECT_FALSE(GeneralOperationBox::IsRunning());
     (void)hero;
+}
+
+TEST_F(HeroLooksTest, MeditationSitsUnderTheBarForItsTimeThenIdles) {
+    TweenEffectController::CreateKept();
+    Hero& hero = MakeHero({-6, 0, -6}, 90);
+    hero.meditation([] {}, 3);
+    EXPECT_TRUE(GeneralOperationBox::IsRunning());
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::PLAY_ANIMATION);
+    Frame(2);
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::PLAY_ANIMATION);
+    Frame(1.5);
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::IDLE);
+
+    // Something else took over meanwhile: it is left alone.
+    hero.meditation([] {}, 1);
+    hero.fms->changeStatus(CharacterStatusType::DIE, true);
+    Frame(1.5);
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::DIE);
 }
 
 }  // namespace

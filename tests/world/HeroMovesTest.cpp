@@ -163,8 +163,30 @@ TEST_F(HeroMovesTest, AJumpPathFacingAOneMetreWallJumpsTowardsItsPoint) {
     EXPECT_EQ(hero.jumpStartPoint, glm::vec3(-7, 0, -6)) << "the attempt starts here";
     EXPECT_NEAR(host::RotationToHeading(hero.Trans().Rotation()), 90, 0.01) << "faces the point";
     EXPECT_NEAR(hero.characterVo->direct(), 90, 0.01);
-    EXPECT_NE(hero.fms->currentStatus(), CharacterStatusType::MOVE) << "no walk into the wall";
-    EXPECT_TRUE(Only(18200, loopback.ReportsUntilMarker()).empty());
+    EXPECT_EQ(hero.jumpNum, 1);
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::JUMP_UP) << "no walk into the wall";
+    const auto reports = loopback.ReportsUntilMarker();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], (realm::Bytes{0x80, 0x47, 0, 0, 0, 0})) << "18304: off the mount first";
+    ASSERT_EQ(RealmReports::IdOf(reports[1]), 18103);
+    EXPECT_EQ(reports[1][2], 1) << "the first jump of the chain";
+}
+
+TEST_F(HeroMovesTest, AJumpPathCrossesTheWallAndWalksOnToItsPoint) {
+    AddWall(-6);
+    Hero& hero = MakeHero({-7, 0, -6}, 90);
+    hero.jumpFindRoad({4, 0, -6});
+    FramesUntil([&hero] { return !hero.isJumpFindRoad && !hero.isJump(); }, 400, 0.05);
+    EXPECT_FALSE(hero.isJumpFindRoad);
+    EXPECT_FALSE(hero.isJump());
+    EXPECT_GT(hero.Trans().Position().x, -5.8f) << "beyond the wall";
+    EXPECT_LE(std::abs(hero.Trans().Position().x - 4), 2.5f) << "ends near the point";
+    const auto reports = loopback.ReportsUntilMarker();
+    int jumps = 0;
+    for (const auto& payload : reports) jumps += RealmReports::IdOf(payload) == 18103;
+    EXPECT_GE(jumps, 1);
+    EXPECT_LE(jumps, 8) << "no jump chain beyond four jumps, and at most two chains";
+    EXPECT_EQ(hero.Trans().Position().y, 0) << "back on the ground";
 }
 
 TEST_F(HeroMovesTest, AJumpPathBackAtItsStartFallsBackToPathFinding) {
@@ -229,6 +251,7 @@ TEST_F(HeroMovesTest, InTheAirTheChainWaitsMoreThanASecondAndStopsAfterFourJumps
         hero.jumpTime = now - c.sinceLastJump;
         Frame(0);
         EXPECT_EQ(hero.jumpTime == now, c.jumps);
+        EXPECT_EQ(hero.jumpNum, c.jumpNum + (c.jumps ? 1 : 0));
         EXPECT_NE(hero.fms->currentStatus(), CharacterStatusType::MOVE) << "no walking in the air";
         host::Engine::Destroy(hero.GetGameObject());
         Frame(0);
@@ -243,6 +266,7 @@ TEST_F(HeroMovesTest, InTheAirNearThePointTheChainComesDown) {
     Frame();
     EXPECT_EQ(hero.jumpFindPoint, glm::vec3(0, 0, 0));
     EXPECT_EQ(hero.moveDirect, glm::vec3(0, 0, 0));
+    EXPECT_TRUE(hero.isJump()) << "falling (or landed) near the point";
 }
 
 TEST_F(HeroMovesTest, TheJoystickSuspendsTheJumpPath) {
