@@ -3,6 +3,9 @@
 #include <string>
 
 #include "base/log/DebugUtil.h"
+#include "world/AIPlayerAutoBattle.h"
+#include "world/AIPlayerFollowCaptain.h"
+#include "world/AIPlayerIdle.h"
 #include "world/CharacterJumpCusion.h"
 #include "world/CharacterJumpDown.h"
 #include "world/CharacterJumpUp.h"
@@ -11,7 +14,7 @@
 
 namespace {
 
-// The statuses built so far; the player and NPC AI states come with their owners.
+// The statuses built so far; the NPC AI states come with their owners.
 std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
     switch (type) {
         case CharacterStatusType::IDLE:
@@ -32,6 +35,12 @@ std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
             return std::make_unique<CharacterBattle>(owner);
         case AIStatusType::AI_NOTHING:
             return std::make_unique<AINothing>();
+        case AIStatusType::AI_PLAYER_IDLE:
+            return std::make_unique<AIPlayerIdle>(owner);
+        case AIStatusType::AI_PLAYER_FOLLOW:
+            return std::make_unique<AIPlayerFollowCaptain>(owner);
+        case AIStatusType::AI_PLAYER_AUTOBATTLE:
+            return std::make_unique<AIPlayerAutoBattle>();
         default:
             return nullptr;
     }
