@@ -1,15 +1,19 @@
 #include "ClientScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "host/input/Input.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/UiDriver.h"
+#include "world/Hero.h"
+#include "world/SceneController.h"
 
 namespace {
 
@@ -19,6 +23,9 @@ bool Number(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
+
+// A time a step may wait: "nan" and "inf" read as numbers but are none.
+bool Seconds(double value) { return std::isfinite(value) && value >= 0; }
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -56,6 +63,12 @@ bool Shows(const host::GameObject& object, const std::string& text) {
 bool Shows(const std::string& path, const std::string& text) {
     const host::GameObject* object = host::GameObject::Find(path);
     return object && Shows(*object, text);
+}
+
+// A hero stands in a loaded scene, so that a tap reaches the world.
+bool InTheWorld() {
+    SceneController* controller = SceneController::instance();
+    return controller && controller->hero() && SceneController::loadingFinished;
 }
 
 std::string Where(const ScriptStep& step) { return "script line " + std::to_string(step.line) + ": "; }
@@ -108,6 +121,25 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 host::UserLines::Say(Where(step) + "done");
                 break;
             }
+            case ScriptStep::Kind::Tap: {
+                host::Engine& engine = host::Engine::Require();
+                const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
+                auto entered = [until, &engine] {
+                    return InTheWorld() || engine.RealtimeSinceStartup() >= until;
+                };
+                co_await host::WaitUntil(entered);
+                if (!InTheWorld()) {
+                    Fail(*state, step,
+                         "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world");
+                    co_return;
+                }
+                host::Input::ClickMouse(0, {step.dx, step.dy});
+                // The press is seen in the next frame step, the release in the one after it, and
+                // the world acts on the release.
+                for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
             case ScriptStep::Kind::Click:
             case ScriptStep::Kind::Type:
             case ScriptStep::Kind::Drag: {
@@ -154,7 +186,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Wait;
             step.path = words[1];
             step.seconds = kDefaultWait;
-            if (words.size() == 3 && (!Number(words[2], step.seconds) || step.seconds < 0))
+            if (words.size() == 3 && (!Number(words[2], step.seconds) || !Seconds(step.seconds)))
                 return bad("wait needs a number of seconds, not '" + words[2] + "'");
         } else if (command == "expect") {
             if (words.size() < 3) return bad("expect PATH TEXT");
@@ -175,12 +207,19 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() != 4) return bad("drag PATH DX DY");
             step.kind = ScriptStep::Kind::Drag;
             step.path = words[1];
-            if (!Number(words[2], step.dx) || !Number(words[3], step.dy))
+            if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
+                !std::isfinite(step.dy))
                 return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+        } else if (command == "tap") {
+            if (words.size() != 3) return bad("tap X Y");
+            step.kind = ScriptStep::Kind::Tap;
+            if (!Number(words[1], step.dx) || !Number(words[2], step.dy) || !std::isfinite(step.dx) ||
+                !std::isfinite(step.dy))
+                return bad("tap needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
         } else if (command == "sleep") {
             if (words.size() != 2) return bad("sleep S");
             step.kind = ScriptStep::Kind::Sleep;
-            if (!Number(words[1], step.seconds) || step.seconds < 0)
+            if (!Number(words[1], step.seconds) || !Seconds(step.seconds))
                 return bad("sleep needs a number of seconds, not '" + words[1] + "'");
         } else {
             return bad("unknown step '" + command + "'");

@@ -13,14 +13,17 @@
 //   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   sleep S            S seconds of game time
+//   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
+//                      the hero is in a scene (at most 30 seconds), through the world's tap handling
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
-    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep };
+    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Tap };
     int line = 0;
     Kind kind = Kind::Sleep;
     std::string path;
     std::string text;
     double seconds = 0;
+    // A drag's offset, or a tap's screen point.
     float dx = 0;
     float dy = 0;
 };

@@ -462,6 +462,14 @@ void Character::setSpeed(float speed) {
     if (movableComp) movableComp->moveSpeed = speed;
 }
 
+void Character::changeHp(int hp, int changeValue, int senderUid, int damageType) {
+    if (!characterVo) return;
+    const WorldSources& sources = WorldSources::Instance();
+    if (changeValue != 0 && sources.showHpChange)
+        sources.showHpChange(*this, hp, changeValue, senderUid, damageType);
+    characterVo->batHp = hp;
+}
+
 void Character::die() {
     runStop(false);
     if (animator) {

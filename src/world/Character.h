@@ -106,6 +106,9 @@ public:
     const std::vector<glm::vec3>* getFindPath() const { return path ? &*path : nullptr; }
     void changeMoveStatus();
     void setSpeed(float speed);
+    // New hit points: the head bar and the floating number see the change first (they read the old
+    // value), then the record keeps the new one.
+    void changeHp(int hp, int changeValue, int senderUid, int damageType);
 
     // The frame's time as the world moves by it (the engine's scaled delta).
     static float FrameTime();

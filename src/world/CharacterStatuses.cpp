@@ -14,6 +14,22 @@
 
 namespace {
 
+// The hero on an automatic path comes within reach of its target: the path-finder's arrival, or
+// the scene change of the transmit point it walked to.
+void CheckAutoPathArrival(Character& me) {
+    SceneController* controller = SceneController::instance();
+    if (!controller || !SceneController::autoFindVo || !me.isHero()) return;
+    const glm::vec3 at = me.Trans().Position();
+    if (std::hypot(at.x - me.targetPoint.x, at.z - me.targetPoint.z) > 1.5f) return;
+    if (SceneController::targetTransmitPo) {
+        const std::int32_t scene = SceneController::targetTransmitPo->targetSceneId;
+        SceneController::targetTransmitPo.reset();
+        SceneController::doEnterScene(scene, SceneController::autoFindVo->taskId, SceneController::curMapUid);
+    } else {
+        controller->findFoadFinished();
+    }
+}
+
 // The scene row's bit that forbids riding.
 constexpr std::int32_t kNoRiding = 2;
 
@@ -103,6 +119,8 @@ void CharacterMove::update() {
                 if (_me.isHero()) {
                     if (SceneController* scene = SceneController::instance()) scene->checkHerTransmitPos();
                 }
+            } else {
+                CheckAutoPathArrival(_me);
             }
             break;
         case 1: {

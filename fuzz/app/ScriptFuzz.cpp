@@ -1,0 +1,40 @@
+// Random input scripts: each reads as steps or as an error naming a line, and every step it keeps
+// is whole (a path where one is needed, finite tap points, no negative waits).
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "ClientScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const std::optional<ClientScript> script = ClientScript::Parse(text, error);
+    if (!script) {
+        if (error.rfind("script line ", 0) != 0) __builtin_trap();
+        return 0;
+    }
+    int line = 0;
+    for (const ScriptStep& step : script->steps) {
+        if (step.line <= line) __builtin_trap();
+        line = step.line;
+        switch (step.kind) {
+            case ScriptStep::Kind::Drag:
+                if (step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Tap:
+                if (!std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Sleep:
+            case ScriptStep::Kind::Wait:
+                if (!std::isfinite(step.seconds) || step.seconds < 0) __builtin_trap();
+                break;
+            default:
+                if (step.path.empty()) __builtin_trap();
+                break;
+        }
+    }
+    return 0;
+}
