@@ -19,6 +19,7 @@
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/Player.h"
+#include "world/PlayerSources.h"
 #include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
 #include "world/SceneMoveSources.h"
@@ -60,16 +61,6 @@ void InstallWorldSources() {
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
     };
-    // From a roof the target cannot be walked to: the request becomes a walk to it that starts
-    // from the scene's entry point (the server places the hero there, then the walk goes on).
-    world.autoFindOverRoof = [](const glm::vec3& target) {
-        auto request = std::make_shared<AutoFindVo>();
-        request->findType = 4;
-        request->targetPos = target;
-        SceneController::autoFindVo = request;
-        const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
-        SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
-    };
     // A path whose target the mesh cannot reach heads for the transmit point that leads to the
     // path's scene.
     world.transmitPointOfAutoPath = []() -> std::optional<glm::vec3> {
@@ -81,6 +72,29 @@ void InstallWorldSources() {
         return glm::vec3(static_cast<float>(point->posX), static_cast<float>(point->posY),
                          static_cast<float>(point->posZ)) *
                0.01f;
+    };
+    // From a roof the target cannot be walked to: the request becomes a walk to it that starts
+    // from the scene's entry point (the server places the hero there, then the walk goes on).
+    world.autoFindOverRoof = [](const glm::vec3& target) {
+        auto request = std::make_shared<AutoFindVo>();
+        request->findType = 4;
+        request->targetPos = target;
+        SceneController::autoFindVo = request;
+        const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+        SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
+    };
+}
+
+// Players play their effects through the client-wide effect player; the fashion model and the
+// combat parts they ask come with those features.
+void InstallPlayerSources() {
+    PlayerSources& player = PlayerSources::Instance();
+    player.playRoleEffect = [](std::int32_t resId, host::GameObject& parent) {
+        if (EffectController* effects = EffectController::instance())
+            effects->playRoleEffect(resId, &parent, true, 1, 0);
+    };
+    player.playEffect = [](host::GameObject& effect) {
+        if (EffectController* effects = EffectController::instance()) effects->playEffect(&effect, false, 1);
     };
 }
 
@@ -155,6 +169,7 @@ void InstallWorldStartup() {
     // The delayed actions and flying icons run on one controller kept across scene loads.
     TweenEffectController::CreateKept();
     InstallWorldSources();
+    InstallPlayerSources();
     InstallSceneSources();
     InstallSceneMoveSources();
     InstallRoleWorld();

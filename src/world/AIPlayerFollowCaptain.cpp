@@ -5,7 +5,9 @@
 #include "host/scene/Transform.h"
 #include "world/AIPlayerIdle.h"
 #include "world/Hero.h"
+#include "world/Horse.h"
 #include "world/SceneController.h"
+#include "world/WorldSources.h"
 
 namespace {
 
@@ -31,13 +33,21 @@ void AIPlayerFollowCaptain::update() {
         hero->aiFms->changeStatus(AIStatusType::AI_PLAYER_IDLE, false);
         return;
     }
+    Horse* mount = hero->isRidingHorse ? hero->horse.Get() : nullptr;
+    if (mount && mount->hasDestroyed) mount = nullptr;
+    Character& mover = mount ? static_cast<Character&>(*mount) : *hero;
     const glm::vec3 there = followed->Trans().Position();
-    if (Planar(hero->Trans().Position(), there) <= AIPlayerIdle::followDistance()) {
-        hero->runStop(true);
+    if (Planar(mover.Trans().Position(), there) <= AIPlayerIdle::followDistance()) {
+        mover.runStop(true);
         hero->aiFms->changeStatus(AIStatusType::AI_PLAYER_IDLE, false);
         return;
     }
-    if (walkingTo_ != glm::vec3(0, 0, 0) && Planar(walkingTo_, there) <= kRenewWalk && hero->isMove) return;
+    if (walkingTo_ != glm::vec3(0, 0, 0) && Planar(walkingTo_, there) <= kRenewWalk && mover.isMove) return;
+    const WorldSources& world = WorldSources::Instance();
+    if (hero->fms->currentStatus() == CharacterStatusType::DIE || hero->isJump() ||
+        (world.isJoyStick && world.isJoyStick()) || (hero->isRidingHorse && !mount))
+        return;
     walkingTo_ = there;
-    hero->findRoad(there, 0);
+    // Not the hero's own path request: the team must not take the walk for the player's doing.
+    mover.runToPoint(there, true, 0);
 }

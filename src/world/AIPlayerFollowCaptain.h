@@ -6,7 +6,8 @@
 
 class Character;
 
-// The hero walks after its followed character until it is within the follow distance, then idles.
+// The hero (on its mount when it rides) walks after its followed character until it is within the
+// follow distance, then idles.
 class AIPlayerFollowCaptain : public ICharacterStatus {
 public:
     explicit AIPlayerFollowCaptain(Character& me) : _me(me) {}

@@ -23,7 +23,7 @@
 #include "util/cd/GameCDMgr.h"
 #include "world/CharacterFms.h"
 #include "world/HeroSources.h"
-#include "world/Monster.h"
+#include "world/Horse.h"
 #include "world/PlayerSynchrMachine.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"

@@ -194,13 +194,6 @@ private:
     void initHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos, const glm::vec3& rotaion);
     void checkDisplayQuality();
     void frameWork();
-    // The end of the scene-change bar.
-    static void sendTeleportScene(std::int32_t sceneId, std::int32_t taskId);
-    // The in-scene teleport through a transmit point (18424).
-    void teleportThrough(const TransmitPo& point);
-    // The walk of a request in the current scene to its (known) target.
-    void walkToRequest();
-    void greetNpc(const AutoFindVo& request);
     void rayControl();
     void PlayClickGroundEffect(const glm::vec3& vec);
     static std::vector<TransmitPo> getSceneTransmitPos(std::int32_t sceneId);
@@ -209,6 +202,13 @@ private:
     bool enemyEffectLoading_ = false;
     bool friendEffectLoading_ = false;
     bool clickEffectLoading_ = false;
+    // The end of the scene-change bar.
+    static void sendTeleportScene(std::int32_t sceneId, std::int32_t taskId);
+    // The in-scene teleport through a transmit point (18424).
+    void teleportThrough(const TransmitPo& point);
+    // The walk of a request in the current scene to its (known) target.
+    void walkToRequest();
+    void greetNpc(const AutoFindVo& request);
 
     std::map<std::int32_t, host::Handle<Character>> objDic;
     host::Handle<Hero> hero_;

@@ -209,7 +209,11 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
         [target, modelId, position, rotation, callback = std::move(callback)](AssetObject asset) {
             if (!target || target->hasDestroyed) return;
             host::GameObject* model = instantiateModel(asset, modelId);
-            if (!model) return;
+            if (!model) {
+                // A mount without its model would stay hidden in the scene for good.
+                target->dispose();
+                return;
+            }
             target->addModelObj(*model, position, rotation, false);
             PlaceAndActivate(*target, position, rotation);
             if (callback) callback(*target);

@@ -63,7 +63,8 @@ public:
     static Robot* createRobot(std::shared_ptr<CharacterVo> characterVo, const RobotPo* robotPo,
                               const glm::vec3& pos, const glm::vec3& rotation);
     // A mount of the rider: hidden under the Player root until the row's model arrives, then placed,
-    // dropped, activated and handed to the callback. Nothing is called when the model fails.
+    // dropped, activated and handed to the callback. When the model fails nothing is called and the
+    // mount is disposed.
     static Horse& createHorse(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
                               const glm::vec3& position, const glm::vec3& rotation, Character* rider,
                               std::function<void(Horse&)> callback);

@@ -13,10 +13,10 @@
 class Character;
 class CharacterVo;
 class Hero;
-struct AutoFindVo;
 namespace host {
 class GameObject;
 }
+struct AutoFindVo;
 
 // What the scene controller uses of the subsystems built elsewhere (the character registry and its
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up

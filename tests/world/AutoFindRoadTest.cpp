@@ -368,8 +368,8 @@ TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneTeleportsThroughTheTransmitPoint
     int restarts = 0;
     SceneSources::Instance().restartAutoExecTask = [&restarts] { ++restarts; };
     Sent();
-    // The second transmit point of the test scene, at (32, 0, 2), leads to (-6, 0, -6) in it.
-    hero.Trans().SetPosition({32, 0, 2.5f});
+    // The second transmit point of the test scene, at (32, 0, 28), leads to (-6, 0, -6) in it.
+    hero.Trans().SetPosition({32, 0, 28.5f});
     Walk(1, 1001, {});
     Seconds(1.2);
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0xF8, 0x47, 55, 0, 0, 0, 0xA8, 0xFD, 0xFF, 0xFF, 0, 0, 0, 0, 0xA8,
@@ -384,7 +384,7 @@ TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneTeleportsThroughTheTransmitPoint
     walkedTo.targetPosX = 600;
     walkedTo.targetPosZ = -600;
     SceneController::targetTransmitPo = walkedTo;
-    hero.Trans().SetPosition({32, 0, 2.5f});
+    hero.Trans().SetPosition({32, 0, 28.5f});
     Walk(1, 1001, {});
     Seconds(1.2);
     EXPECT_EQ(Sent(), (std::vector<Bytes>{

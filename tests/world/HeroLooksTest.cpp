@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "assets/ResourcesMgr.h"
+#include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
@@ -114,6 +116,42 @@ TEST_F(HeroLooksTest, MeditationSitsUnderTheBarForItsTimeThenIdles) {
     hero.fms->changeStatus(CharacterStatusType::DIE, true);
     Frame(1.5);
     EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::DIE);
+}
+
+TEST_F(HeroLooksTest, AnIdleHeroFidgetsEvery24To26Seconds) {
+    struct Case {
+        const char* what;
+        bool riding;
+        bool fashionMountPage;
+        bool walking;
+        bool fidgets;
+    };
+    for (const Case& c :
+         {Case{"standing", false, false, false, true}, Case{"riding", true, false, false, false},
+          Case{"the fashion view shows mounts", false, true, false, false},
+          Case{"walking", false, false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto model = host::ModelTemplate::Parse(
+            R"({"name": "M", "components": [{"type": "Animator", "controller": {"name": "Base", "states": [
+                {"name": "Idle", "length": 1, "loop": true}, {"name": "Run", "length": 1, "loop": true},
+                {"name": "Idle2", "length": 1, "loop": true}]}}]})",
+            error);
+        ASSERT_TRUE(model) << error;
+        Hero& hero = MakeHero({-6, 0, -6}, 90);
+        hero.addModelObj(model->Instantiate(), {}, {}, false);
+        ASSERT_TRUE(hero.animator);
+        hero.isRidingHorse = c.riding;
+        HeroSources::Instance().fashionHorsePage = [&c] { return c.fashionMountPage; };
+        if (c.walking) hero.changeMoveStatus();
+        hero.idle2Time = static_cast<float>(engine.Time().time);
+        for (int i = 0; i < 23; ++i) Frame(1);
+        EXPECT_FALSE(hero.animator->IsInState("Idle2")) << "not before 24 s";
+        for (int i = 0; i < 4; ++i) Frame(1);
+        EXPECT_EQ(hero.animator->IsInState("Idle2"), c.fidgets);
+        host::Engine::Destroy(hero.GetGameObject());
+        Frame(0);
+    }
 }
 
 }  // namespace

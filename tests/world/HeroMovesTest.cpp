@@ -20,7 +20,7 @@
 #include "world/CharacterFms.h"
 #include "world/Hero.h"
 #include "world/HeroSources.h"
-#include "world/Monster.h"
+#include "world/Horse.h"
 #include "world/PlayerSynchrMachine.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"

@@ -110,6 +110,8 @@ TEST_F(HeroTeamTest, TheIdleAiFollowsAFarCaptainAndStopsNearIt) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     Player& captain = AddCaptain({6, 0, -6});
     SetTeam(FollowerTeam());
+    int ownMoves = 0;
+    HeroSources::Instance().selfOperateIn15sec = [&ownMoves] { ++ownMoves; };
     hero.checkFollowCaptain();
     ASSERT_EQ(controller->folllowUid, kCaptainId);
     Frame(0.5);
@@ -124,6 +126,7 @@ TEST_F(HeroTeamTest, TheIdleAiFollowsAFarCaptainAndStopsNearIt) {
     EXPECT_LE(glm::length(hero.Trans().Position() - captain.Trans().Position()), 2.01f)
         << "stops within the follow distance";
     EXPECT_FALSE(hero.isMove);
+    EXPECT_EQ(ownMoves, 0) << "following is not the player's own doing";
 }
 
 TEST_F(HeroTeamTest, AFollowedCaptainThatLeavesIsAskedForOnce) {

@@ -167,6 +167,56 @@ TEST_F(PlayerWorld, JumpEffectsComeFromTheWingRowOrTheClan) {
     }
 }
 
+// A jump path ends where the hero comes near its point: walking within 2 m, landing within 2.5 m (or
+// landing after its point was given up); farther off it goes on.
+TEST_F(PlayerWorld, AJumpPathEndsNearItsPoint) {
+    struct Case {
+        const char* name;
+        bool walking;
+        glm::vec3 point;
+        bool ends;
+    };
+    for (const Case c : {Case{"walking 1.5 m off", true, {3.5f, 0, 2}, true},
+                         Case{"walking 3 m off", true, {5, 0, 2}, false},
+                         Case{"landing 2.4 m off", false, {4.4f, 0, 2}, true},
+                         Case{"landing 4 m off", false, {6, 0, 2}, false},
+                         Case{"landing with the point given up", false, {0, 0, 0}, true}}) {
+        Hero& hero = MakePlayer<Hero>(kHeroId);
+        Frame();
+        hero.isJumpFindRoad = true;
+        hero.jumpFindPoint = c.point;
+        if (c.walking) {
+            hero.changeMoveStatus();
+            Frame();
+        } else {
+            hero.fms->changeStatus(Status::JUMP_CUSION, true);
+        }
+        EXPECT_EQ(hero.isJumpFindRoad, !c.ends) << c.name;
+        if (c.ends) {
+            EXPECT_EQ(hero.jumpFindPoint, glm::vec3(0, 0, 0)) << c.name;
+        }
+        if (c.walking) {
+            EXPECT_EQ(hero.fms->currentStatus(), c.ends ? Status::IDLE : Status::MOVE) << c.name;
+        }
+        hero.dispose();
+        Frame();
+    }
+}
+
+TEST_F(PlayerWorld, AnotherPlayerSpawnedOnTheMoveWalksOnToItsTarget) {
+    Player& walker = MakePlayer(77);
+    walker.characterVo->state = RoleType::STATE_MOVE;
+    walker.characterVo->targetPos = glm::vec3(5, 0, 2);
+    Player& lost = MakePlayer(78);
+    lost.characterVo->state = RoleType::STATE_MOVE;
+    lost.characterVo->targetPos = glm::vec3(5000, 0, 5000);
+    Frame();
+    EXPECT_EQ(walker.fms->currentStatus(), Status::MOVE);
+    EXPECT_NEAR(walker.targetPoint.x, 5, 0.01f);
+    EXPECT_EQ(lost.fms->currentStatus(), Status::IDLE);
+    EXPECT_TRUE(Logged("目标点没有刷寻路 characterVo.targetPos:"));
+}
+
 TEST_F(PlayerWorld, PlayingAnAnimationPutsTheWeaponsAway) {
     Player& player = MakePlayer(77);
     Dress(player);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/records/FlyingEffectPo.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
+#include "ui/previewbuilders/PreviewSources.h"
 #include "world/Hero.h"
 #include "world/Horse.h"
 #include "world/Robot.h"
@@ -72,7 +74,9 @@ TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
         EXPECT_EQ(hero.bodyEffect->Layer(), layer) << viewOpen;
         ASSERT_GT(hero.bodyEffect->ChildCount(), 0u);
         EXPECT_EQ(hero.bodyEffect->GetChild(0).FindChild("Tip")->Layer(), layer) << "and all below it";
-        EXPECT_NE(hero.bodyEffect->GetComponent<WingEffect>(), nullptr);
+        auto* effect = hero.bodyEffect->GetComponent<WingEffect>();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FLOAT_EQ(effect->showInterval, 2.5f) << "the dress row's interval in seconds";
 
         hero.characterVo->wingAvatar = kWing;
         hero.characterVo->horseResourceId = kHorse;
@@ -91,6 +95,23 @@ TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
     other.removeBodyWing();
     EXPECT_FALSE(other.bodyEffect);
     EXPECT_EQ(other.characterVo->wingAvatar, 0);
+}
+
+// Every 800th frame the wing is played again, or made when the player should wear one and has none.
+TEST_F(PlayerWorld, TheWingIsRefreshedEvery800Frames) {
+    int replayed = 0;
+    PlayerSources::Instance().playEffect = [&replayed](host::GameObject&) { ++replayed; };
+    Player& bare = MakePlayer(77);
+    bare.characterVo->wingAvatar = kWing;
+    Player& winged = MakePlayer(78);
+    winged.addBodyWing(kWing);
+    ASSERT_TRUE(winged.bodyEffect);
+    for (int frame = 0; frame < 799 && !bare.bodyEffect; ++frame) Frame();
+    EXPECT_FALSE(bare.bodyEffect);
+    EXPECT_EQ(replayed, 0);
+    Frames(801);
+    EXPECT_TRUE(bare.bodyEffect);
+    EXPECT_GE(replayed, 1);
 }
 
 TEST_F(PlayerWorld, AWingWithoutADressRowIsLoggedAndShowsAtOnce) {
@@ -156,6 +177,30 @@ TEST_F(PlayerWorld, TheFixtureWingRowsReadEveryColumn) {
         StaticDataManager::Instance().GetStaticData<FlyingEffectPo>(kPlainWingDress);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->second, 0);
+}
+
+TEST_F(PlayerWorld, TheDefaultDressOfACareerIsItsEntryInTheCreationRow) {
+    for (const auto& [career, dress] : {std::pair{0, 0}, {1, 2001}, {2, 2002}, {6, 2006}, {7, 0}, {-1, 0}})
+        EXPECT_EQ(SceneObjectFactory::getDefaultDressId(career), dress) << career;
+}
+
+TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsAndRowsFromTheFactory) {
+    SceneObjectFactory::InstallForPreviews();
+    PreviewSources& previews = PreviewSources::Instance();
+    ASSERT_TRUE(previews.createWeapon && previews.getResourcePo && previews.GetSkinTexture);
+    const auto row = previews.getResourcePo(kSword);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->bonePath, "Bip001 R Hand");
+    EXPECT_FALSE(previews.getResourcePo(3999).has_value());
+    std::string made;
+    int slot = -1;
+    previews.createWeapon(kLeftBlade, 1, [&](host::GameObject& weapon, int index) {
+        made = weapon.Name();
+        slot = index;
+    });
+    EXPECT_EQ(made, "LeftBlade");
+    EXPECT_EQ(slot, 1);
+    PreviewSources::ResetForTests();
 }
 
 TEST_F(PlayerWorld, ARobotStandsOnItsShadow) {

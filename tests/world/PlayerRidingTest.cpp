@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include "host/scene/Transform.h"
 #include "tests/world/PlayerFixture.h"
 #include "util/sceneobject/SceneObjectUtil.h"
@@ -83,6 +84,54 @@ TEST_F(PlayerWorld, ADismountResumesTheWalkTheMountWasOnUnlessAnAutomaticPathRun
         SceneController::autoFindVo.reset();
         hero.dispose();
     }
+}
+
+TEST_F(PlayerWorld, AMountResumesTheWalkTheHeroWasOn) {
+    PlayerSources::Instance().getHorse = [] { return 9005; };
+    RecordingHero& hero = MakePlayer<RecordingHero>(kHeroId);
+    Dress(hero);
+    hero.isMove = true;
+    hero.targetPoint = glm::vec3(-4, 0, 6);
+    hero.requestMountMyHorse();
+    EXPECT_EQ(hero.oldTargetPoint, glm::vec3(-4, 0, 6));
+    hero.characterVo->horseResourceId = kHorse;
+    hero.addHorse();
+    ASSERT_TRUE(hero.horse);
+    EXPECT_EQ(hero.roads, (std::vector<glm::vec3>{{-4, 0, 6}}));
+    EXPECT_EQ(hero.oldTargetPoint, glm::vec3(0, 0, 0)) << "resumed once";
+}
+
+// Walking an automatic path for more than 2 s, the hero asks for its equipped mount.
+TEST_F(PlayerWorld, ALongAutomaticWalkMounts) {
+    PlayerSources& sources = PlayerSources::Instance();
+    sources.getHorse = [] { return 9005; };
+    sources.dressResourceId = [](std::int32_t) { return kHorse; };
+    Hero& hero = MakePlayer<Hero>(kHeroId, {-6, 0, -6});
+    Frame();
+    SceneController::autoFindVo = std::make_shared<AutoFindVo>();
+    hero.runToPoint({6, 0, 6}, false, 0);
+    ASSERT_EQ(hero.fms->currentStatus(), CharacterStatusType::MOVE);
+    Frames(45);
+    EXPECT_EQ(hero.characterVo->horseResourceId, 0) << "1.5 s";
+    Frames(30);
+    EXPECT_EQ(hero.characterVo->horseResourceId, kHorse) << "2.5 s";
+}
+
+TEST_F(PlayerWorld, AnAutomaticPathEndingAtATransmitPointHandsTheHeroOver) {
+    Hero& hero = MakePlayer<Hero>(kHeroId, {2, 0, 2});
+    Frame();
+    SceneController::autoFindVo = std::make_shared<AutoFindVo>();
+    TransmitPo transmit;
+    transmit.targetSceneId = 1002;
+    SceneController::targetTransmitPo = transmit;
+    hero.runToPoint({6, 0, 2}, false, 0);
+    ASSERT_TRUE(hero.path);
+    Frame();
+    EXPECT_TRUE(SceneController::targetTransmitPo) << "4 m off";
+    for (int i = 0; i < 60 && SceneController::targetTransmitPo; ++i) Frame();
+    EXPECT_FALSE(SceneController::targetTransmitPo);
+    EXPECT_LE(glm::length(glm::vec2(hero.Trans().Position().x - 6, hero.Trans().Position().z - 2)), 1.5f);
+    SceneController::targetTransmitPo.reset();
 }
 
 TEST_F(PlayerWorld, AMountArrivingForAPlayerThatStoppedRidingIsDisposed) {

@@ -23,6 +23,7 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/tips/PopTips.h"
+#include "world/AutoFindVo.h"
 #include "world/Character.h"
 #include "world/Hero.h"
 #include "world/Monster.h"
@@ -213,6 +214,8 @@ TEST_F(SceneTapsTest, AfterACameraDragOrWithTheJoystickHeldAGroundTapSendsButDoe
     };
     for (const Case& c : {Case{"camera drag", true, false}, Case{"joystick", false, true}}) {
         WorldSources::Instance().isJoyStick = [&c] { return c.joystick; };
+        SceneController::autoFindVo = std::make_shared<AutoFindVo>();
+        SceneController::autoFindVo->findType = 2;
         host::Input::ClickMouse(0, kMiddle);
         Frame(0);
         ASSERT_TRUE(controller->rayIsMove) << c.name;
@@ -220,10 +223,28 @@ TEST_F(SceneTapsTest, AfterACameraDragOrWithTheJoystickHeldAGroundTapSendsButDoe
         Frame(0);
         Frame(0);
         EXPECT_FALSE(me->isMove) << c.name;
+        EXPECT_FALSE(SceneController::autoFindVo) << c.name << ": the pending path is reset";
         EXPECT_EQ(TapNames(), std::vector<std::string>{"POINTER_ON_NONE_UI"}) << c.name;
         EXPECT_FALSE(controller->m_clickEffect) << c.name;
         taps.ClearHeard();
     }
+}
+
+TEST_F(SceneTapsTest, ATapOnALoneNpcWalksToItAsATypeTwoRequest) {
+    NPC& npc = Put<NPC>(8001, RoleType::NPC, {6, 0, -6});
+    Put<NPC>(8002, RoleType::NPC, {6, 0, -8.5f});  // beyond 2 m
+    Tap(kMiddle);
+    const std::shared_ptr<AutoFindVo>& request = SceneController::autoFindVo;
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->findType, 2);
+    EXPECT_EQ(request->sceneId, 1001);
+    EXPECT_EQ(request->monsterId, npc.characterVo->monsterTemplateId);
+    EXPECT_EQ(request->targetUid, 8001);
+    EXPECT_EQ(request->taskId, 0);
+    EXPECT_NEAR(glm::distance(request->targetPos, glm::vec3(6, 0, -6)), 0, 1e-4);
+    EXPECT_TRUE(me->isMove) << "the hero walks to it";
+    EXPECT_EQ(Find("ROLE_OPERATION_VIEW_TIP_SHOW"), nullptr);
+    EXPECT_NE(Find("POINTER_ON_NONE_UI"), nullptr);
 }
 
 TEST_F(SceneTapsTest, ATapOnAnNpcAmongOthersOffersAtMostFourNpcsFirst) {
@@ -366,14 +387,14 @@ TEST_F(SceneTapsTest, TheSceneTransmitPointsComeFromTheTableOnEntryOnce) {
     EXPECT_EQ(controller->sceneTransmitList[1].id, 2);
     ASSERT_EQ(sceneEffects.size(), 2u);
     EXPECT_EQ(sceneEffects[0].first, 120080);
-    EXPECT_NEAR(glm::distance(sceneEffects[0].second, glm::vec3(32, 0, -2)), 0, 1e-4);
-    EXPECT_NEAR(glm::distance(sceneEffects[1].second, glm::vec3(32, 0, 2)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(sceneEffects[0].second, glm::vec3(32, 0, 24)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(sceneEffects[1].second, glm::vec3(32, 0, 28)), 0, 1e-4);
     controller->addTransmitList();
     EXPECT_EQ(sceneEffects.size(), 2u) << "once per scene";
 }
 
 TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {
-    me->Trans().SetPosition({33, 0, 0});
+    me->Trans().SetPosition({33, 0, 26});
     struct Case {
         std::int32_t level;
         std::optional<std::int32_t> target;
@@ -403,14 +424,14 @@ TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {
     EXPECT_EQ(me->otherEffect->Parent(), &me->GetGameObject());
 
     // Out of reach, nothing.
-    me->Trans().SetPosition({37.5f, 0, 0});
+    me->Trans().SetPosition({37.5f, 0, 26});
     SceneController::targetTransmitPo.reset();
     controller->checkHerTransmitPos();
     EXPECT_FALSE(SceneController::targetTransmitPo);
 }
 
 TEST_F(SceneTapsTest, TheNearestPointAndThePointTowardsAScene) {
-    me->Trans().SetPosition({32.5f, 0, -1});
+    me->Trans().SetPosition({32.5f, 0, 25});
     ASSERT_TRUE(controller->GetNearestTransmitPo());
     EXPECT_EQ(controller->GetNearestTransmitPo()->id, 1);
     level = 0;
@@ -423,7 +444,7 @@ TEST_F(SceneTapsTest, TheNearestPointAndThePointTowardsAScene) {
         std::optional<std::int32_t> point;
     };
     for (const Case& c :
-         {Case{{34, 0, 0}, 1002, 1}, Case{{34, 0, 0}, 1001, 2}, Case{{34, 0, 0}, 1003, std::nullopt},
+         {Case{{34, 0, 26}, 1002, 1}, Case{{34, 0, 26}, 1001, 2}, Case{{34, 0, 26}, 1003, std::nullopt},
           // From the main ground no path reaches the yard.
           Case{{6, 0, -6}, 1002, std::nullopt}}) {
         me->Trans().SetPosition(c.hero);
