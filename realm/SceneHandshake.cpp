@@ -19,6 +19,14 @@ Bytes Text(const std::string& text) {
 
 Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
+// The int32 right after the command id; none when the body is shorter.
+std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
+    if (payload.size() < 6) return std::nullopt;
+    std::uint32_t raw = 0;
+    for (std::size_t i = 5; i >= 2; --i) raw = raw << 8 | payload[i];
+    return static_cast<std::int32_t>(raw);
+}
+
 }  // namespace
 
 SceneHandshake::Spawn SceneHandshake::Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,
@@ -58,6 +66,8 @@ SceneHandshake::SceneHandshake() {
 Bytes SceneHandshake::Teleport(std::int32_t sceneId) {
     return Payload(kTeleport, Concat({V(sceneId), V(0), V(0), V(0)}));
 }
+
+Bytes SceneHandshake::BackToPath() { return Payload(kBackToPath); }
 
 Bytes SceneHandshake::MapReady(std::int32_t heroId) { return Payload(kMapReady, V(heroId)); }
 
@@ -186,6 +196,10 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
     if (*id == kRoleLogin) {
         server.Send(Teleport(kTestScene));
         if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script, me)));
+    } else if (*id == kTeleport) {
+        if (const std::optional<std::int32_t> scene = FirstInt32(payload)) server.Send(Teleport(*scene));
+    } else if (*id == kBackToPath) {
+        server.Send(BackToPath());
     } else if (*id == kMapReady) {
         server.Send(MapReady(me.id));
     } else if (*id == kTeleportMe) {

@@ -16,7 +16,9 @@ class GameServer;
 // The realm's side of entering the world after a role login: the scene order (18002) for the test
 // scene, before the login's answer, the answer to the client's finished load (18003 with the hero's world
 // id), and to its spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
-// hero's own record and a fixture list of others.
+// hero's own record and a fixture list of others. A teleport request (18002 with the scene id) is
+// answered with the order of that scene, after which the handshake runs again; the request to go
+// back to the path (18411) is answered with an empty 18411.
 class SceneHandshake {
 public:
     static constexpr std::int32_t kRoleLogin = 1002;
@@ -26,6 +28,7 @@ public:
     static constexpr std::int32_t kMapUid = 18900;
     static constexpr std::int32_t kCreatureMini = 18000;
     static constexpr std::int32_t kCreatureRemove = 18001;
+    static constexpr std::int32_t kBackToPath = 18411;
 
     static constexpr std::int32_t kTestScene = 1001;
     static constexpr std::int32_t kHeroId = 7001;
@@ -76,6 +79,7 @@ public:
 
     // The payloads, command id first.
     static Bytes Teleport(std::int32_t sceneId);
+    static Bytes BackToPath();
     static Bytes MapReady(std::int32_t heroId);
     static Bytes MapUid(std::int32_t mapUid);
     static Bytes CreatureMini(const std::vector<Spawn>& records);

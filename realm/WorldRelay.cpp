@@ -31,6 +31,11 @@ public:
         return static_cast<std::int32_t>(raw);
     }
     float Float32() { return std::bit_cast<float>(Int32()); }
+    std::int64_t Int64() {
+        const auto low = static_cast<std::uint32_t>(Int32());
+        const auto high = static_cast<std::uint32_t>(Int32());
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(high) << 32 | low);
+    }
     std::uint8_t Byte() { return Has(1) ? payload_[at_++] : 0; }
     bool ok() const { return ok_; }
 
@@ -98,11 +103,17 @@ std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
 
 Bytes WorldRelay::Float32LE(float value) { return Int32LE(std::bit_cast<std::int32_t>(value)); }
 
+Bytes WorldRelay::QueryPos(std::int32_t scene, std::int32_t x, std::int32_t z, std::int32_t mapUid) {
+    if (scene == 0) return Payload(kQueryPos, V(0));
+    return Payload(kQueryPos, Concat({V(scene), V(x), V(z), V(mapUid)}));
+}
+
 Bytes WorldRelay::Mount(std::int32_t heroId, std::int32_t model) {
     return Payload(kMount, Concat({V(heroId), V(model)}));
 }
 
 void WorldRelay::AttachTo(GameServer& server) {
+    server_ = &server;
     server.KeepSeveralClients(true);
     handshake_.SetHeroSource([this](const GameServer& on) { return HeroRecord(on.CurrentPeer()); });
     server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
@@ -119,6 +130,21 @@ std::optional<std::int32_t> WorldRelay::HeroOf(GameServer::PeerId peer) const {
 std::vector<WorldRelay::Report> WorldRelay::Reports() const {
     std::lock_guard lock(mutex_);
     return reports_;
+}
+
+std::vector<WorldRelay::SceneRequest> WorldRelay::SceneRequests() const {
+    std::lock_guard lock(mutex_);
+    return sceneRequests_;
+}
+
+bool WorldRelay::SendToHero(std::int32_t heroId, const Bytes& payload) const {
+    GameServer::PeerId to = 0;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, peer] : peers_)
+            if (peer.heroId == heroId) to = id;
+    }
+    return server_ && to != 0 && server_->SendTo(to, payload);
 }
 
 std::int32_t WorldRelay::HeroIdFor(const std::string& account) {
@@ -220,6 +246,20 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             out.emplace_back(peer, Mount(me.heroId, model));
             for (GameServer::PeerId other : Neighbours(peer))
                 out.emplace_back(other, Mount(me.heroId, model));
+        } else if (*command == kQueryPos) {
+            const std::int64_t roleId = in.Int64();
+            if (!in.ok()) return;
+            Bytes answer = QueryPos(0, 0, 0, 0);
+            for (const auto& [id, other] : peers_)
+                if (other.roleId == roleId && other.inWorld)
+                    answer = QueryPos(other.scene, other.x, other.z, SceneHandshake::kMapInstance);
+            out.emplace_back(peer, answer);
+        } else if (*command == kJoinMapInstance || *command == kTeleportInScene) {
+            std::vector<std::int32_t> fields{in.Int32()};
+            if (*command == kTeleportInScene)
+                for (int i = 0; i < 3; ++i) fields.push_back(in.Int32());
+            if (!in.ok()) return;
+            sceneRequests_.push_back({me.heroId, *command, std::move(fields)});
         } else if (const std::optional<Move> move = ParseMove(payload)) {
             if (!me.inWorld) return;
             me.x = move->x;

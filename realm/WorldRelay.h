@@ -25,7 +25,9 @@ class LoginDesk;
 // reports of its hero's moves (its own short form: no id, int32 centimetres) reaches the others
 // of its scene in the server's form (varint id and centimetres, float facing); jump positions
 // (18108) are only recorded; a mount request (18304, a dress id) is answered to everybody in the
-// scene with the hero's id and the dress row's model.
+// scene with the hero's id and the dress row's model. A position query (18402, a role id) is answered
+// with that role's hero's scene, x and z (centimetres) and map instance, or scene 0 when the role
+// is not in the world; a map instance join (18423) and an in-scene teleport (18424) are recorded.
 class WorldRelay {
 public:
     static constexpr std::int32_t kMoveStart = 18200;
@@ -36,6 +38,9 @@ public:
     static constexpr std::int32_t kJumpPos = 18108;
     static constexpr std::int32_t kJumpEnd = 18109;
     static constexpr std::int32_t kMount = 18304;
+    static constexpr std::int32_t kQueryPos = 18402;
+    static constexpr std::int32_t kJoinMapInstance = 18423;
+    static constexpr std::int32_t kTeleportInScene = 18424;
     static constexpr std::int32_t kFirstOtherHero = 7002;
 
     // One movement report as the relay read it.
@@ -55,6 +60,13 @@ public:
     };
     // None when the payload is no movement report or is cut short.
     static std::optional<Move> ParseMove(const Bytes& payload);
+
+    // A recorded request: 18423 (map uid) or 18424 (map uid, x, y, z in centimetres).
+    struct SceneRequest {
+        std::int32_t heroId = 0;
+        std::int32_t commandId = 0;
+        std::vector<std::int32_t> fields;
+    };
 
     // The dress rows (id to model resource) mount requests are answered from.
     WorldRelay(SceneHandshake& handshake, const LoginDesk& desk,
@@ -76,10 +88,17 @@ public:
     // The hero of the connection; none before one of its roles logged in.
     std::optional<std::int32_t> HeroOf(GameServer::PeerId peer) const;
     std::vector<Report> Reports() const;
+    std::vector<SceneRequest> SceneRequests() const;
+    // Sends a scripted server message (a movement or state message about any entity, see
+    // SceneMoves) to the client that plays the hero; false when no connection plays it (or before
+    // AttachTo) or the send failed.
+    bool SendToHero(std::int32_t heroId, const Bytes& payload) const;
 
     // The server's forms (command id first).
     static Bytes Float32LE(float value);
     static Bytes Mount(std::int32_t heroId, std::int32_t model);
+    // The position answer; scene 0 carries nothing more.
+    static Bytes QueryPos(std::int32_t scene, std::int32_t x, std::int32_t z, std::int32_t mapUid);
 
 private:
     struct Peer {
@@ -103,6 +122,7 @@ private:
     std::int32_t HeroIdFor(const std::string& account);
 
     SceneHandshake& handshake_;
+    GameServer* server_ = nullptr;
     const LoginDesk& desk_;
     const std::map<std::int32_t, std::int32_t> dressModels_;
 
@@ -111,6 +131,7 @@ private:
     std::map<std::string, std::int32_t> heroIds_;
     std::int32_t nextHero_ = kFirstOtherHero;
     std::vector<Report> reports_;
+    std::vector<SceneRequest> sceneRequests_;
 };
 
 }  // namespace realm

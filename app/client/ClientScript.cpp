@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <any>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "core/constants/NotificationConstant.h"
+#include "host/input/Input.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/UiDriver.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/BaseUIView.h"
+#include "world/Hero.h"
+#include "world/SceneController.h"
 
 namespace {
 
@@ -23,6 +30,9 @@ bool Number(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
+
+// A time a step may wait: "nan" and "inf" read as numbers but are none.
+bool Seconds(double value) { return std::isfinite(value) && value >= 0; }
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -65,6 +75,31 @@ bool Shows(const std::string& path, const std::string& text) {
 bool IsNotification(const std::string& name) {
     const auto& all = NotificationConstant::All();
     return std::any_of(all.begin(), all.end(), [&name](const char* known) { return name == known; });
+}
+
+// A hero stands in a loaded scene, so that a tap reaches the world.
+bool InTheWorld() {
+    SceneController* controller = SceneController::instance();
+    return controller && controller->hero() && SceneController::loadingFinished;
+}
+
+// The path of the widget a press at the screen point would land on, other than the head bars that
+// let presses through to the world; empty when the world takes it.
+std::string CoverOf(glm::vec2 screen) {
+    const BaseUIView* headBars = UIManager::GetUI("CharacterInfoLayer");
+    const host::GameObject* ignored = headBars ? &headBars->GetGameObject() : nullptr;
+    for (const host::Graphic* graphic :
+         host::EventSystem::RaycastAll(host::EventSystem::ScreenToCanvas(screen))) {
+        const host::GameObject& object = graphic->GetGameObject();
+        if (!ignored || (&object != ignored && !object.IsChildOf(*ignored))) return object.Path();
+    }
+    return {};
+}
+
+std::string Point(const ScriptStep& step) {
+    std::ostringstream text;
+    text << step.dx << " " << step.dy;
+    return text.str();
 }
 
 std::string Where(const ScriptStep& step) { return "script line " + std::to_string(step.line) + ": "; }
@@ -132,6 +167,31 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::NextFrame{};
                 break;
             }
+            case ScriptStep::Kind::Tap: {
+                host::Engine& engine = host::Engine::Require();
+                const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
+                auto entered = [until, &engine] {
+                    return InTheWorld() || engine.RealtimeSinceStartup() >= until;
+                };
+                co_await host::WaitUntil(entered);
+                if (!InTheWorld()) {
+                    Fail(*state, step,
+                         "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world");
+                    co_return;
+                }
+                if (const std::string cover = CoverOf({step.dx, step.dy}); !cover.empty()) {
+                    Fail(*state, step, "the world at " + Point(step) + " is covered by " + cover);
+                    co_return;
+                }
+                // A press made here, late in the frame, would count for this frame after the
+                // world's frame work has run; made from the main-thread queue it lands at the start
+                // of the next one. The release comes in the frame after, and the world acts on it.
+                const glm::vec2 point{step.dx, step.dy};
+                engine.Post([point] { host::Input::ClickMouse(0, point); });
+                for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
             case ScriptStep::Kind::Click:
             case ScriptStep::Kind::Type:
             case ScriptStep::Kind::Drag: {
@@ -178,7 +238,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Wait;
             step.path = words[1];
             step.seconds = kDefaultWait;
-            if (words.size() == 3 && (!Number(words[2], step.seconds) || step.seconds < 0))
+            if (words.size() == 3 && (!Number(words[2], step.seconds) || !Seconds(step.seconds)))
                 return bad("wait needs a number of seconds, not '" + words[2] + "'");
         } else if (command == "expect") {
             if (words.size() < 3) return bad("expect PATH TEXT");
@@ -199,12 +259,19 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() != 4) return bad("drag PATH DX DY");
             step.kind = ScriptStep::Kind::Drag;
             step.path = words[1];
-            if (!Number(words[2], step.dx) || !Number(words[3], step.dy))
+            if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
+                !std::isfinite(step.dy))
                 return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+        } else if (command == "tap") {
+            if (words.size() != 3) return bad("tap X Y");
+            step.kind = ScriptStep::Kind::Tap;
+            if (!Number(words[1], step.dx) || !Number(words[2], step.dy) || !std::isfinite(step.dx) ||
+                !std::isfinite(step.dy))
+                return bad("tap needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
         } else if (command == "sleep") {
             if (words.size() != 2) return bad("sleep S");
             step.kind = ScriptStep::Kind::Sleep;
-            if (!Number(words[1], step.seconds) || step.seconds < 0)
+            if (!Number(words[1], step.seconds) || !Seconds(step.seconds))
                 return bad("sleep needs a number of seconds, not '" + words[1] + "'");
         } else if (command == "notify") {
             if (words.size() != 2 && words.size() != 3) return bad("notify NAME [INT]");

@@ -15,14 +15,18 @@
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
 //                      place of a button not built yet; a NAME that is no notification fails
+//   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
+//                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
+//                      it fails when a widget other than the head bars covers the point
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
-    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Notify };
+    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Notify, Tap };
     int line = 0;
     Kind kind = Kind::Sleep;
     std::string path;
     std::string text;
     double seconds = 0;
+    // A drag's offset, or a tap's screen point.
     float dx = 0;
     float dy = 0;
     // The body of a notify step, when it has one.

@@ -1,6 +1,7 @@
 #include "WorldStartup.h"
 
 #include "assets/patch/UpdateGame.h"
+#include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -8,6 +9,7 @@
 #include "host/anim/ModelTemplate.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
@@ -17,12 +19,17 @@
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
+#include "world/AutoFindVo.h"
 #include "world/Character.h"
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/Player.h"
+#include "world/PlayerSources.h"
+#include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
+#include "world/SceneMoveSources.h"
+#include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
@@ -35,13 +42,65 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
+// Until the camera controllers come, the world is seen from straight above the scene's origin,
+// 30 m up with +z at the top of the screen, so that a tap on the screen reaches the ground.
+void LookDownOnTheScene() {
+    host::Camera* camera = host::Camera::main();
+    if (!camera) {
+        host::GameObject& eye = host::GameObject::Create("Main Camera");
+        eye.SetTag("MainCamera");
+        camera = &eye.AddComponent<host::Camera>();
+    }
+    camera->GetTransform().SetPosition(glm::vec3(0, 30, 0));
+    camera->GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
+}
+
 void InstallWorldSources() {
     WorldSources& world = WorldSources::Instance();
     world.heroUid = [] { return SceneController::curUid; };
     world.showTip = [](const std::string& text) { PopTips::ShowPopTips(text); };
     world.notify = [](const std::string& name) { NotifyFacade(name); };
+    // A character of the hero's record without a reporter of its own (a mount) reports through one
+    // made for the call.
+    world.synMove = [](Character& character) { PlayerSynchrMachine(character).synMove(); };
+    world.synMoveEnd = [](Character& character) { PlayerSynchrMachine(character).synMoveEnd(); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
+    };
+    // A path whose target the mesh cannot reach heads for the transmit point that leads to the
+    // path's scene.
+    world.transmitPointOfAutoPath = []() -> std::optional<glm::vec3> {
+        SceneController* controller = SceneController::instance();
+        if (!controller || !SceneController::autoFindVo) return std::nullopt;
+        const std::optional<TransmitPo> point =
+            controller->toTransmitPoBySceneId(SceneController::autoFindVo->sceneId);
+        if (!point) return std::nullopt;
+        return glm::vec3(static_cast<float>(point->posX), static_cast<float>(point->posY),
+                         static_cast<float>(point->posZ)) *
+               0.01f;
+    };
+    // From a roof the target cannot be walked to: the request becomes a walk to it that starts
+    // from the scene's entry point (the server places the hero there, then the walk goes on).
+    world.autoFindOverRoof = [](const glm::vec3& target) {
+        auto request = std::make_shared<AutoFindVo>();
+        request->findType = 4;
+        request->targetPos = target;
+        SceneController::autoFindVo = request;
+        const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+        SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
+    };
+}
+
+// Players play their effects through the client-wide effect player; the fashion model and the
+// combat parts they ask come with those features.
+void InstallPlayerSources() {
+    PlayerSources& player = PlayerSources::Instance();
+    player.playRoleEffect = [](std::int32_t resId, host::GameObject& parent) {
+        if (EffectController* effects = EffectController::instance())
+            effects->playRoleEffect(resId, &parent, true, 1, 0);
+    };
+    player.playEffect = [](host::GameObject& effect) {
+        if (EffectController* effects = EffectController::instance()) effects->playEffect(&effect, false, 1);
     };
 }
 
@@ -53,8 +112,36 @@ void InstallSceneSources() {
         return role ? role->roleBaseInfo().level : 0;
     };
     scene.isSelectRole = [] { return UserProxy::isSelectRole; };
+    scene.switchThirdPersonCamera = &LookDownOnTheScene;
+    scene.playEffect = [](host::GameObject& effect, bool isClearEffect, float speed) {
+        if (EffectController* player = EffectController::instance())
+            player->playEffect(&effect, isClearEffect, speed);
+    };
+    scene.playRoleEffect = [](std::int32_t resId, host::GameObject& parent, bool isClearEffect, float speed,
+                              float posY) {
+        if (EffectController* player = EffectController::instance())
+            player->playRoleEffect(resId, &parent, isClearEffect, speed, posY);
+    };
+    scene.playSceneEffect = [](std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
+                               bool isClearEffect, float speed) {
+        SceneObjectFactory::createEffect(
+            resId, [position, rotation, isClearEffect, speed](host::GameObject& effect) {
+                effect.GetTransform().SetPosition(position);
+                effect.GetTransform().SetEulerAngles(rotation);
+                if (EffectController* player = EffectController::instance())
+                    player->playEffect(&effect, isClearEffect, speed);
+            });
+    };
     scene.backDownloadMini = [] {
         if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
+    };
+}
+
+// A revived hero's effect; the rest of what the movement messages hand on has no subsystem yet.
+void InstallSceneMoveSources() {
+    SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
+        if (EffectController* effects = EffectController::instance())
+            effects->playRoleEffect(resId, &on, true, 1, 0);
     };
 }
 
@@ -137,7 +224,9 @@ void InstallWorldStartup() {
     // The delayed actions and flying icons run on one controller kept across scene loads.
     TweenEffectController::CreateKept();
     InstallWorldSources();
+    InstallPlayerSources();
     InstallSceneSources();
+    InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();
 }

@@ -1,8 +1,11 @@
-// Random input scripts: each reads as steps or as an error naming a line; a step keeps the line
-// it came from, and a notify step names one word with at most an integer after it.
+// Random input scripts: each reads as steps or as an error naming a line, and every step it keeps
+// is whole (a path where one is needed, finite drag and tap points, no negative waits, a notify
+// step naming one word with at most an integer after it).
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ClientScript.h"
@@ -10,19 +13,35 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto script = ClientScript::Parse(text, error);
+    const std::optional<ClientScript> script = ClientScript::Parse(text, error);
     if (!script) {
         if (error.rfind("script line ", 0) != 0) __builtin_trap();
         return 0;
     }
-    int last = 0;
+    int line = 0;
     for (const ScriptStep& step : script->steps) {
-        if (step.line <= last) __builtin_trap();
-        last = step.line;
-        if (step.kind == ScriptStep::Kind::Notify &&
-            (step.text.empty() || step.text.find_first_of(" \t") != std::string::npos))
-            __builtin_trap();
+        if (step.line <= line) __builtin_trap();
+        line = step.line;
         if (step.kind != ScriptStep::Kind::Notify && step.value) __builtin_trap();
+        switch (step.kind) {
+            case ScriptStep::Kind::Drag:
+                if (step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Tap:
+                if (!std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Sleep:
+            case ScriptStep::Kind::Wait:
+                if (!std::isfinite(step.seconds) || step.seconds < 0) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Notify:
+                if (step.text.empty() || step.text.find_first_of(" \t") != std::string::npos)
+                    __builtin_trap();
+                break;
+            default:
+                if (step.path.empty()) __builtin_trap();
+                break;
+        }
     }
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "world/CharacterStatuses.h"
 #include "world/MovableComp.h"
 #include "world/RoleType.h"
+#include "world/SceneObjectFactory.h"
 #include "world/WorldLayers.h"
 #include "world/WorldSources.h"
 
@@ -38,6 +39,8 @@ constexpr float kEdgeMargin = 0.1f;
 // The escort activity's carts (the monster table's subType) and the shared cool-down of their climb.
 constexpr std::int32_t kEscortCart = 15;
 constexpr std::int32_t kEscortCartCoolDown = 7;
+// The ground shadow under a character.
+constexpr std::int32_t kRoleShadow = 150003;
 
 std::optional<host::RaycastHit> Down(const glm::vec3& from, float length, int layer) {
     return host::Physics::Raycast(from, glm::vec3(0, -1, 0), length, host::Physics::LayerMask(layer));
@@ -128,7 +131,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
         host::Handle<Character> self(this);
         host::Handle<host::GameObject> loaded(model);
         ResourcesMgr::getInstance().getTemplateAsync(
-            NewClanType::GetClanAnimatorId(clan),
+            animatorOverrideId(),
             [self, loaded, clan](AssetObject asset) {
                 if (!self || self->hasDestroyed || !loaded || self->modelObj.Get() != loaded.Get()) return;
                 std::string error;
@@ -150,6 +153,24 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
         visibel = true;
         setVisibel(false);
     }
+}
+
+int Character::animatorOverrideId() const {
+    return NewClanType::GetClanAnimatorId(characterVo ? characterVo->clanId : 0);
+}
+
+void Character::addRoleShadow() {
+    host::Handle<Character> self(this);
+    SceneObjectFactory::createEffect(kRoleShadow, [self](host::GameObject& effect) {
+        if (!self || self->hasDestroyed) {
+            host::Engine::Destroy(effect);
+            return;
+        }
+        if (self->shadow) host::Engine::Destroy(*self->shadow);
+        effect.SetParent(&self->GetGameObject(), false);
+        effect.GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
+        self->shadow = &effect;
+    });
 }
 
 void Character::installAnimatorOverride(const host::ModelTemplate::Override& clips) {
@@ -439,6 +460,14 @@ void Character::setSpeed(float speed) {
     moveSpeed = speed;
     if (navMeshAgent) navMeshAgent->speed = speed;
     if (movableComp) movableComp->moveSpeed = speed;
+}
+
+void Character::changeHp(int hp, int changeValue, int senderUid, int damageType) {
+    if (!characterVo) return;
+    const WorldSources& sources = WorldSources::Instance();
+    if (changeValue != 0 && sources.showHpChange)
+        sources.showHpChange(*this, hp, changeValue, senderUid, damageType);
+    characterVo->batHp = hp;
 }
 
 void Character::die() {

@@ -86,6 +86,8 @@ public:
     void setRoleShader(const std::string& shaderName);
     void checkHide();
     void playAnimation(const std::string& animationName, float transitionDuration);
+    // The ground shadow effect, kept as `shadow` under the character once it has loaded.
+    void addRoleShadow();
 
     // Ground placement: the ground is layer 8, probed straight down over 300 m.
     glm::vec3 getTargetPosByRay(const glm::vec3& pos) const;
@@ -104,6 +106,9 @@ public:
     const std::vector<glm::vec3>* getFindPath() const { return path ? &*path : nullptr; }
     void changeMoveStatus();
     void setSpeed(float speed);
+    // New hit points: the head bar and the floating number see the change first (they read the old
+    // value), then the record keeps the new one.
+    void changeHp(int hp, int changeValue, int senderUid, int damageType);
 
     // The frame's time as the world moves by it (the engine's scaled delta).
     static float FrameTime();
@@ -127,6 +132,8 @@ protected:
     // A player's clan override arrived: its clips go in, the model shows, a dead hero lies down,
     // a hidden record hides.
     void installAnimatorOverride(const host::ModelTemplate::Override& clips);
+    // The animator override a player's model takes: its clan's.
+    virtual int animatorOverrideId() const;
     bool detouring_ = false;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);

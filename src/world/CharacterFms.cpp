@@ -3,24 +3,44 @@
 #include <string>
 
 #include "base/log/DebugUtil.h"
+#include "world/AIPlayerAutoBattle.h"
+#include "world/AIPlayerFollowCaptain.h"
+#include "world/AIPlayerIdle.h"
+#include "world/CharacterJumpCusion.h"
+#include "world/CharacterJumpDown.h"
+#include "world/CharacterJumpUp.h"
+#include "world/CharacterPlayAnimation.h"
 #include "world/CharacterStatuses.h"
 
 namespace {
 
-// The statuses built so far; jumps, animation playback and the player and NPC AI states come with
-// their owners.
+// The statuses built so far; the NPC AI states come with their owners.
 std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
     switch (type) {
         case CharacterStatusType::IDLE:
             return std::make_unique<CharacterIdle>(owner);
         case CharacterStatusType::MOVE:
             return std::make_unique<CharacterMove>(owner);
+        case CharacterStatusType::JUMP_UP:
+            return std::make_unique<CharacterJumpUp>(owner);
+        case CharacterStatusType::JUMP_DOWN:
+            return std::make_unique<CharacterJumpDown>(owner);
+        case CharacterStatusType::JUMP_CUSION:
+            return std::make_unique<CharacterJumpCusion>(owner);
         case CharacterStatusType::DIE:
             return std::make_unique<CharacterDie>(owner);
+        case CharacterStatusType::PLAY_ANIMATION:
+            return std::make_unique<CharacterPlayAnimation>(owner);
         case CharacterStatusType::Battle:
             return std::make_unique<CharacterBattle>(owner);
         case AIStatusType::AI_NOTHING:
             return std::make_unique<AINothing>();
+        case AIStatusType::AI_PLAYER_IDLE:
+            return std::make_unique<AIPlayerIdle>(owner);
+        case AIStatusType::AI_PLAYER_FOLLOW:
+            return std::make_unique<AIPlayerFollowCaptain>(owner);
+        case AIStatusType::AI_PLAYER_AUTOBATTLE:
+            return std::make_unique<AIPlayerAutoBattle>();
         default:
             return nullptr;
     }

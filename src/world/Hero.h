@@ -18,6 +18,17 @@ class Transform;
 // and walls, following the team captain, teleports, camouflage and its periodic checks.
 class Hero : public Player {
 public:
+    static constexpr int CMD_MAP_QUERY_POS = 18402;
+    static constexpr int CMD_MAP_SUPPER_TELEPORT1 = 18424;
+    // The footstep dust under the hero.
+    static constexpr int kDustEffect = 90052;
+    // The jump path lands or ends its walk this near (planar metres) to its point.
+    static constexpr float kJumpArrive = 2.0f;
+    // A jump path's walk goes this far per step.
+    static constexpr float kJumpWalkStep = 3.0f;
+
+    Hero();
+
     host::Handle<host::GameObject> handTrailEffect;
     host::Handle<host::GameObject> handTrailEffectLeft;
     // The gather or transmit effect under the hero.
@@ -42,4 +53,27 @@ public:
     void showOrHideJumpTrailEffect(bool bol);
     void meditation(std::function<void()> finishedAction, float time);
     void playIdle2();
+
+    // The periodic checks of the frame.
+    void checkHeroUseItem();
+    void checkHeroInBotArea();
+    void chechHeroInSceneDescArea();
+    void checkHeroInSceneCloseToNpcArea();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // One frame of the jump path.
+    void jumpFindRoadStep();
+    void jumpStep();
+    void jumpWalk();
+    // The mount when the hero rides one, else the hero.
+    Character& mover();
+
+    // The tavern model is consulted from the first 150th frame on.
+    bool botProxyKept_ = false;
+    // The end of the walk step under way, zero when none.
+    glm::vec3 jumpWalkPoint_{0, 0, 0};
 };

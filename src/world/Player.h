@@ -6,8 +6,10 @@
 
 #include "host/scene/Object.h"
 #include "world/Character.h"
+#include "world/SceneObjectFactory.h"
 
 class Horse;
+struct ResourcePo;
 namespace host {
 class Transform;
 }
@@ -17,6 +19,14 @@ class Transform;
 // avatar parts and dress textures, the camouflage form) and the chain of up to four jumps.
 class Player : public Character {
 public:
+    // The mount request: the equipped mount dress id, 0 to dismount.
+    static constexpr int CMD_MAP_MOUNT = 18304;
+    // The wing is played again (or made when it is missing) every this many frames.
+    static constexpr long long kWingRefreshFrames = 800;
+
+    // Set-up: the base statuses, then the jumps and the animation playback.
+    Player();
+
     host::Handle<host::GameObject> goWeapon;
     host::Handle<host::GameObject> goWeaponLeft;
     // The head node the jump-up status would use; nothing sets it.
@@ -38,6 +48,9 @@ public:
     // The wing object.
     host::Handle<host::GameObject> bodyEffect;
     bool m_isCamera = false;
+    // Fired once when the next model has been attached; the model is attached from then on.
+    std::function<void(Player&)> LoadOkCallback;
+    bool IsLoadOk = false;
 
     void doJump();
     bool isJump() const;
@@ -61,12 +74,32 @@ public:
     void updateAvatar(int modelAvatar, int weaponAvatar, int wingAvatar, int horseId, bool isCamouflageState,
                       int faceId = 0, int eyeSocketId = 0, int eyeBallId = 0, int mouseId = 0);
     void UpdateSkinTexture(int dressId, int faceId, std::function<void(host::GameObject&)> action);
+    // A texture on the skinned mesh's material, or one material per texture of a set (copies of the
+    // current material); nothing for none.
+    void SetSkin(const SceneObjectFactory::SkinTextures& obj);
 
     void addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation,
                      bool isCamera) override;
     void dispose() override;
 
 protected:
+    void Start() override;
+    void Update() override;
     bool isPlayerClass() const override { return true; }
     bool ridesHorse() const override { return isRidingHorse; }
+    int animatorOverrideId() const override;
+
+private:
+    void sendMount(int id) const;
+    // The move a mount change interrupts: the player's own, or its mount's.
+    glm::vec3 ownMoveTarget() const;
+    glm::vec3 mountMoveTarget() const;
+    void resumeOldTarget();
+    void seat(Horse& mount, const ResourcePo& row, float yaw, bool checkRiding);
+    void createMount(int modelId, bool checkRiding);
+    void playJumpEffects();
+
+    // Loads still on their way carry the count at their start: a later request replaces them.
+    int weaponLoads_ = 0;
+    int wingLoads_ = 0;
 };

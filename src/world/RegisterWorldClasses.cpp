@@ -8,6 +8,7 @@
 void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SceneMessage::RegisterSpawnDecoders);
+    catalog.AddDecoders(&Message::SceneMessage::RegisterMoveDecoders);
     AniVoidEvent::InstallForPreviews();
-    SceneObjectFactory::InstallSkinsForPreviews();
+    SceneObjectFactory::InstallForPreviews();
 }

@@ -260,6 +260,7 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
             initHero(characterVo, pos, rotaion);
             addShadowProjector();
         }
+        addTransmitList();
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("SceneController.onHeroEnter: ") + error.what(), DebugUtil::ERROR);
     }
@@ -347,14 +348,14 @@ void SceneController::delayDoAction(bool watered) {
         if (sources.backDownloadMini) sources.backDownloadMini();
     }
     if (sources.PlayingCG()) return;
-    if (sources.resumeAutoFind) sources.resumeAutoFind();
+    resumeAutoFind();
     NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW,
                  curScenePo ? curScenePo->name : std::string(), std::string("ChangeMapTips"));
     if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUITemplate")
         NotifyFacade(NotificationConstant::MAIN_UI_MOVE_UP, false);
     if (Hero* entered = hero()) {
         if (sources.initHeroBarPos) sources.initHeroBarPos(*entered);
-        if (!autoFindVo && sources.checkFollowCaptain) sources.checkFollowCaptain(*entered);
+        if (!autoFindVo) entered->checkFollowCaptain();
         if (!haloFlare) {
             host::GameObject* root = GetGameObject().Parent();
             if (root) {
@@ -547,7 +548,7 @@ void SceneController::frameWork() {
     if (!entered) return;
     SceneSources& sources = SceneSources::Instance();
     if (sources.updateServerBullets) sources.updateServerBullets();
-    if (!sources.PlayingCG() && sources.handleTaps) sources.handleTaps();
+    if (!sources.PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
     GameCDMgr::getInstance().update();
@@ -573,8 +574,7 @@ void SceneController::OnCheckFollowCaptain(const std::any&, const MsgArgs*) {
     Hero* entered = hero();
     if (!entered) return;
     captainSceneId = -1;
-    SceneSources& sources = SceneSources::Instance();
-    if (sources.checkFollowCaptain) sources.checkFollowCaptain(*entered);
+    entered->checkFollowCaptain();
     CharacterMgr::getInstance().resetRolesInfoBar();
 }
 
@@ -628,6 +628,8 @@ void SceneController::ResetForTests() {
     TheInstance() = {};
     curScenePo.reset();
     autoFindVo.reset();
+    targetTransmitPo.reset();
+    S_NpcVoiceTimeCache.clear();
     curUid = 0;
     curMapUid = 0;
     loadingFinished = false;

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/records/SceneDeployEntitiesPo.h"
 #include "core/records/ScenePo.h"
 #include "core/records/TransmitPo.h"
 #include "host/scene/Component.h"
@@ -47,6 +48,8 @@ public:
     static inline bool isInDungeon = false;
     // The coming load reloads the same map after a quality change (18410 instead of 18003).
     static inline bool reloadScene = false;
+    // NPC greeting voices by file name and the game time (seconds) each was last played.
+    static inline std::map<std::string, float> S_NpcVoiceTimeCache;
 
     static constexpr std::int32_t SCENE_TYPE_NORMAL = 1;
     static constexpr std::int32_t SCENE_TYPE_COPY = 2;
@@ -127,16 +130,32 @@ public:
     void cancelHeroAllAction();
     std::optional<std::vector<glm::vec3>> getHeroFindPath() const;
     bool getfollowState() const;
+    // After a scene entry: a pending walk goes on 0.6 s later, anything else is dropped.
+    void resumeAutoFind();
+    // A random placement of the monster in the current scene's deployment table (read once per
+    // scene); nullptr for another scene or a monster the table lacks.
+    const SceneDeployEntityRecordPo* GetSceneDeployEntityRecordPoById(std::int32_t sceneId,
+                                                                      std::int32_t monsterId);
 
     // Taps, selection and transmit points.
+    // Around a tapped NPC or player the characters within this many metres are offered too, at
+    // most MaxSelected of them.
+    static constexpr float SelectedDistance = 2;
+    static constexpr int MaxSelected = 4;
+    // The start of a tap and, when it ends, its action; each frame while no cutscene plays.
+    void tapWork();
     void setSelectTarger(Character* character, bool isFriend);
     void ClearSelectEffect(bool isFirned);
     void HideOrShowSceneTransmit(bool isValue);
     std::optional<TransmitPo> GetNearestTransmitPo() const;
     void checkHerTransmitPos();
     std::optional<TransmitPo> toTransmitPoBySceneId(std::int32_t targetSceneId);
+    // The current scene's transmit points and their effects, once per scene (every hero entry).
+    void addTransmitList();
 
+    // Cleared by an in-place switch: the next lookup reads the new scene's table.
     bool sceneDeployLoaded = false;
+    std::optional<SceneDeployEntitiesPo> sceneDeployEntitiesPo;
     std::int32_t folllowUid = 0;
     std::int32_t captainSceneId = -1;
     std::int64_t followRoleId = 0;
@@ -147,6 +166,14 @@ public:
     host::Handle<host::GameObject> shadowProjector;
     std::string maxDamagePlayer;
     std::int32_t monsterTemplateId = 0;
+    host::Handle<Character> selectCharacter;
+    // The selection markers and the ground marker, loaded on first use; a marker destroyed with
+    // its target reads as not loaded.
+    host::Handle<host::GameObject> selectEnemyEffect;
+    host::Handle<host::GameObject> selectFriendEffect;
+    host::Handle<host::GameObject> m_clickEffect;
+    std::vector<TransmitPo> sceneTransmitList;
+    std::map<std::int32_t, host::Handle<host::GameObject>> sceneTransmitObjectDic;
     // The same as loadingFinished, for this map.
     bool isLoadSceneFinish = false;
     // After-entry runs of this component (tests read them).
@@ -167,6 +194,21 @@ private:
     void initHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos, const glm::vec3& rotaion);
     void checkDisplayQuality();
     void frameWork();
+    void rayControl();
+    void PlayClickGroundEffect(const glm::vec3& vec);
+    static std::vector<TransmitPo> getSceneTransmitPos(std::int32_t sceneId);
+    std::optional<TransmitPo> getTargetSceneTransmitPo(std::int32_t targetSceneId) const;
+    // Marker loads under way, so that taps before the first arrives ask for one copy only.
+    bool enemyEffectLoading_ = false;
+    bool friendEffectLoading_ = false;
+    bool clickEffectLoading_ = false;
+    // The end of the scene-change bar.
+    static void sendTeleportScene(std::int32_t sceneId, std::int32_t taskId);
+    // The in-scene teleport through a transmit point (18424).
+    void teleportThrough(const TransmitPo& point);
+    // The walk of a request in the current scene to its (known) target.
+    void walkToRequest();
+    void greetNpc(const AutoFindVo& request);
 
     std::map<std::int32_t, host::Handle<Character>> objDic;
     host::Handle<Hero> hero_;

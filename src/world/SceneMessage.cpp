@@ -23,6 +23,7 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/sound/SoundUtil.h"
 #include "world/CharacterMgr.h"
+#include "world/Hero.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
@@ -229,9 +230,9 @@ void SceneMessage::OnMapQueryPos(const MapQueryPosRecord& record) {
             }
         }
         if (tip.empty()) {
-            if (Sources().autoFindRoad)
-                Sources().autoFindRoad(4, record.sceneId, glm::vec3(record.x * 0.01f, 0, record.z * 0.01f),
-                                       "", record.mapUid);
+            SceneController::autoFindRoad(4, record.sceneId, 0,
+                                          glm::vec3(record.x * 0.01f, 0, record.z * 0.01f), 0, 0, {}, "",
+                                          false, 0, record.mapUid);
             return;
         }
     }
@@ -247,14 +248,16 @@ void SceneMessage::mapBackSceneBorn(ByteArray&) {
                  std::string("AutoPathFinding"));
     NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
     if (!Sources().PlayingCG() && Sources().CameraController() && Sources().waterWave) Sources().waterWave();
-    // The walk itself belongs to the path-finder.
+    const glm::vec3 target = SceneController::autoFindVo->targetPos;
     SceneController::autoFindVo.reset();
+    SceneController* controller = SceneController::instance();
+    if (Hero* hero = controller ? controller->hero() : nullptr) hero->findRoad(target, 0);
 }
 
 void SceneMessage::findTreasure(ByteArray& msg) {
     const FindTreasureRecord record = FindTreasureRecord::Read(msg);
-    if (Sources().autoFindRoad)
-        Sources().autoFindRoad(5, record.sceneId, glm::vec3(record.x, record.y, record.z), "挖宝中", 0);
+    SceneController::autoFindRoad(5, record.sceneId, 0, glm::vec3(record.x, record.y, record.z), 0, 0, {},
+                                  "挖宝中", false, 0, 0);
 }
 
 void SceneMessage::digTreasure(ByteArray& msg) { msg.ReadVarint32(); }

@@ -59,6 +59,49 @@ public:
     // bullets, the hero's own id skipped. Nothing without a scene or a hero.
     static void creatureRemove(ByteArray& msg);
 
+    // The movement and state messages of characters already in the world (their own
+    // registration). Each reads its whole body first; without a scene it does nothing more, and an
+    // id without a character is logged (or handed to combat's server bullets where they have one).
+    static void RegisterMoveDecoders(CommandManager& table);
+    // 18200: a move starts (the hero's own id is not the server's to move).
+    static void mapMoveStart(ByteArray& msg);
+    // 18201: a move ends: a short way left is glided over 0.3 s, a longer one run.
+    static void mapMoveEnd(ByteArray& msg);
+    // 18102: a position correction, the hero's included.
+    static void mapMovePos(ByteArray& msg);
+    // 18103, 18107, 18109: a jump of the chain, its way down and its landing.
+    static void mapJump(ByteArray& msg);
+    static void mapJumpDown(ByteArray& msg);
+    static void mapJumpEnd(ByteArray& msg);
+    // 18302: new hit points and who caused them.
+    static void mapHp(ByteArray& msg);
+    // 18301: a death, its killer and the drop.
+    static void mapDie(ByteArray& msg);
+    // 1103: a revival.
+    static void mapResurrection(ByteArray& msg);
+    // 18304: a player mounts (model above 0) or dismounts (0).
+    static void mapMount(ByteArray& msg);
+    // 1107, 1108, 1105: speed (hundredths of m/s), battle status, level.
+    static void creatureMoveSpeed(ByteArray& msg);
+    static void creatureBattleStatus(ByteArray& msg);
+    static void creatureLevel(ByteArray& msg);
+    // 1110: duel (1) or peace mode.
+    static void rolePkMode(ByteArray& msg);
+    // 18406, 19306, 19310: name, grade, camp.
+    static void mapChangeName(ByteArray& msg);
+    static void campGrade(ByteArray& msg);
+    static void campBroadcast(ByteArray& msg);
+    // 18423, 18424: selectable, entrance show.
+    static void mapCanClick(ByteArray& msg);
+    static void mapShow(ByteArray& msg);
+    // 18425: the camps of a list of characters.
+    static void mapCamp(ByteArray& msg);
+    // 18422: a scripted action played by a list of players.
+    static void mapAction(ByteArray& msg);
+    // The battlefield's scene id: the fourth "|"-piece of system parameter 209; -1 when the row,
+    // the piece or its number is missing.
+    static std::int32_t ParBattleMapId();
+
     // 18202: sets the server clock, the clock difference and the round-trip figures, and restarts
     // the count of unanswered heartbeats. A server time that is no clock reading (see
     // ServerMessage::ClockDifference) leaves the clock and the difference as they were; the answer

@@ -8,6 +8,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/DressPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/RobotPo.h"
 #include "core/records/RoleTableTexts.h"
@@ -27,6 +28,7 @@
 #include "world/Robot.h"
 #include "world/RoleType.h"
 #include "world/SceneItemRootController.h"
+#include "world/WingEffect.h"
 #include "world/WorldLayers.h"
 
 namespace {
@@ -196,7 +198,7 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
     Horse& horse = NewCharacter<Horse>(monsterPo.name, SceneItemRootType::Player, WorldLayers::CHARACTER,
                                        std::move(characterVo));
     horse.monsterPo = monsterPo;
-    if (rider) horse.rider = host::Handle<Character>(*rider);
+    horse.setRider(rider);
     AddCapsule(horse, 1);
     AddMover(horse);
     AddDisabledAgent(horse);
@@ -207,13 +209,51 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
         [target, modelId, position, rotation, callback = std::move(callback)](AssetObject asset) {
             if (!target || target->hasDestroyed) return;
             host::GameObject* model = instantiateModel(asset, modelId);
-            if (!model) return;
+            if (!model) {
+                // A mount without its model would stay hidden in the scene for good.
+                target->dispose();
+                return;
+            }
             target->addModelObj(*model, position, rotation, false);
             PlaceAndActivate(*target, position, rotation);
             if (callback) callback(*target);
         },
         AssetType::Prefab, true, true);
     return horse;
+}
+
+void SceneObjectFactory::createWeapon(std::int32_t resId, int index,
+                                      std::function<void(host::GameObject&, int)> callback) {
+    ResourcesMgr::getInstance().getTemplateAsync(
+        resId,
+        [resId, index, callback = std::move(callback)](AssetObject asset) {
+            host::GameObject* weapon = instantiateModel(asset, resId);
+            if (!weapon) return;
+            if (callback) callback(*weapon, index);
+        },
+        AssetType::Prefab, true, true);
+}
+
+void SceneObjectFactory::createWing(std::int32_t resId, std::function<void(host::GameObject&)> callback) {
+    ResourcesMgr::getInstance().getTemplateAsync(
+        resId,
+        [resId, callback = std::move(callback)](AssetObject asset) {
+            host::GameObject* copy = instantiateModel(asset, resId);
+            if (!copy) return;
+            const DressPo* dress = nullptr;
+            for (const DressPo& row : StaticDataManager::Instance().GetStaticData<DressPo>()) {
+                if (row.resourceId == resId) {
+                    dress = &row;
+                    break;
+                }
+            }
+            if (!dress) DebugUtil::log("Dress配置表缺失" + std::to_string(resId), DebugUtil::ERROR);
+            host::GameObject& wing = host::GameObject::Create("wing");
+            copy->SetParent(&wing, false);
+            wing.AddComponent<WingEffect>().Begin(dress ? static_cast<float>(dress->showInterval) / 1000 : 0);
+            if (callback) callback(wing);
+        },
+        AssetType::Prefab, true, true);
 }
 
 void SceneObjectFactory::createEffect(std::int32_t resId, std::function<void(host::GameObject&)> callback) {

@@ -63,10 +63,19 @@ public:
     static Robot* createRobot(std::shared_ptr<CharacterVo> characterVo, const RobotPo* robotPo,
                               const glm::vec3& pos, const glm::vec3& rotation);
     // A mount of the rider: hidden under the Player root until the row's model arrives, then placed,
-    // dropped, activated and handed to the callback. Nothing is called when the model fails.
+    // dropped, activated and handed to the callback. When the model fails nothing is called and the
+    // mount is disposed.
     static Horse& createHorse(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
                               const glm::vec3& position, const glm::vec3& rotation, Character* rider,
                               std::function<void(Horse&)> callback);
+    // A copy of the weapon template of the resource, handed with its slot (0 the right or only hand,
+    // 1 the left); nothing when it does not load.
+    static void createWeapon(std::int32_t resId, int index,
+                             std::function<void(host::GameObject&, int)> callback);
+    // A copy of the wing template inside a new object "wing" that carries the WingEffect, started
+    // with the show interval of the dress whose resource it is (a missing dress is logged and shows
+    // at 0); nothing when the template does not load.
+    static void createWing(std::int32_t resId, std::function<void(host::GameObject&)> callback);
     // A copy of the effect template under the Particle root, handed to the callback; nothing
     // happens when the template does not load.
     static void createEffect(std::int32_t resId, std::function<void(host::GameObject&)> callback);
@@ -106,6 +115,6 @@ public:
     // yet downloaded.
     static void UpdateFaceByIndex(std::int32_t dressId, std::int32_t matIndex, std::int32_t faceId,
                                   host::GameObject& model);
-    // Makes these the skin loads the preview builders use.
-    static void InstallSkinsForPreviews();
+    // Makes these the skin loads, weapons and resource rows the preview builders use.
+    static void InstallForPreviews();
 };

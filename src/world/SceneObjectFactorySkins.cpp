@@ -10,8 +10,10 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetLoader.h"
+#include "assets/ResourcesMgr.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DressPo.h"
+#include "core/records/ResourcePo.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "ui/previewbuilders/PreviewSources.h"
@@ -239,9 +241,19 @@ void SceneObjectFactory::UpdateFaceByIndex(std::int32_t dressId, std::int32_t ma
         AssetType::Texture, names->FaceFolder());
 }
 
-void SceneObjectFactory::InstallSkinsForPreviews() {
-    PreviewSources::Instance().GetSkinTexture = [](int dressId, int faceId, host::GameObject& model,
-                                                   PreviewSources::ModelArrived arrived) {
+void SceneObjectFactory::InstallForPreviews() {
+    PreviewSources& previews = PreviewSources::Instance();
+    previews.GetSkinTexture = [](int dressId, int faceId, host::GameObject& model,
+                                 PreviewSources::ModelArrived arrived) {
         GetSkinTexture(dressId, faceId, model, std::move(arrived));
+    };
+    previews.createWeapon = [](int resourceId, int slot,
+                               std::function<void(host::GameObject&, int)> arrived) {
+        createWeapon(resourceId, slot, std::move(arrived));
+    };
+    previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSources::Resource> {
+        const ResourcePo* row = ResourcesMgr::getInstance().getResourcePo(resourceId);
+        if (!row) return std::nullopt;
+        return PreviewSources::Resource{row->id, row->profab, row->bonePath, row->horsePos};
     };
 }

@@ -13,6 +13,10 @@
 class Character;
 class CharacterVo;
 class Hero;
+namespace host {
+class GameObject;
+}
+struct AutoFindVo;
 
 // What the scene controller uses of the subsystems built elsewhere (the character registry and its
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
@@ -24,8 +28,6 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<void()> endEffectUpdate;
     // Combat hides every effect it shows (a scene change); absent: nothing.
     std::function<void()> hideAllEffects;
-    // The start and end of a tap; absent: taps do nothing.
-    std::function<void()> handleTaps;
     // A cutscene plays; absent: none does. Starting, stopping, story triggers.
     std::function<bool()> isPlayingCG;
     std::function<void(bool)> setPlayingCG;
@@ -45,10 +47,6 @@ struct SceneSources : public Singleton<SceneSources> {
     // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
     // applied.
     std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
-    // The hero's team follow check; absent: nothing.
-    std::function<void(Hero&)> checkFollowCaptain;
-    // The pending path request resumed or dropped after a scene entry; absent: it stays.
-    std::function<void()> resumeAutoFind;
     // The main-line quest's follower NPC list ("" when none); absent: none.
     std::function<std::string()> mainTaskFollowNpcs;
     // Follower NPCs (the parts of the list, none to remove them); absent: nothing.
@@ -77,10 +75,40 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<bool()> isTeamCaptain;
     // The boss close-up of the cutscene player; absent: nothing.
     std::function<void(std::int32_t bossId)> playBossShow;
-    // The path-finder: find type, scene, target (metres), text, map instance; absent: nothing.
-    std::function<void(int type, std::int32_t sceneId, const glm::vec3& target, const std::string& text,
-                       std::int32_t mapUid)>
-        autoFindRoad;
+    // The `flyWay` of the accepted quest's row (1: its paths are jumped); absent or not accepted: 0.
+    std::function<std::int32_t(std::int32_t taskId)> taskFlyWay;
+    // The first quest condition allowed to run by itself starts its quest again; absent: nothing.
+    std::function<void()> restartAutoExecTask;
+    // The parkour model's automatic path flag is cleared; absent: nothing.
+    std::function<void()> clearParkourAutoFind;
+    // The mentorship feature's power gift; absent: nothing.
+    std::function<void()> requestGivePower;
+    // Gathering (3) or digging (5) at the end of a path; true when the gather object refused it
+    // there, which leaves the request pending. Absent: nothing starts.
+    std::function<bool(const AutoFindVo& request)> startGather;
+
+    // Combat's view of a character the hero taps or selects: whether it is hostile to the hero, none
+    // when it has no combat wrapper; absent: no character has one.
+    std::function<std::optional<bool>(Character&)> isEnemy;
+    // Whether a friend frame may show on the character for a caster (world id, career); absent:
+    // never.
+    std::function<bool(Character&, std::int32_t sourceUid, std::int32_t careerId)> showFriendSelectFrame;
+    // The hero's battle target (none clears it), friend or enemy; absent: nothing.
+    std::function<void(Character*, bool isFriend)> setBattleTarget;
+    // Gathering takes the tapped object; absent: it does.
+    std::function<bool(Character&)> canCollet;
+    // The hero leads the running wedding parade (the check shows its own tip); absent: it does not.
+    std::function<bool()> isMarryMajorCharacter;
+    // The effect player: an effect object played (clear after, speed); a resource played on an
+    // object (clear, speed, height); a resource played as a scene effect at a position and rotation
+    // (clear, speed). Absent: not played.
+    std::function<void(host::GameObject&, bool isClearEffect, float speed)> playEffect;
+    std::function<void(std::int32_t resId, host::GameObject& parent, bool isClearEffect, float speed,
+                       float posY)>
+        playRoleEffect;
+    std::function<void(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
+                       bool isClearEffect, float speed)>
+        playSceneEffect;
 
     bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
     bool CameraController() const { return hasCameraController && hasCameraController(); }

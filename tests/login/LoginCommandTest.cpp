@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,6 +15,10 @@
 
 #include <unistd.h>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec3.hpp>
+
 #include "realm/Process.h"
 
 namespace {
@@ -19,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
 const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -42,6 +51,7 @@ protected:
             kBin + "realm", std::vector<std::string>{
                                 "--resources", std::string(CLIENT_BINARY_DIR) + "/resources", "--ca-file",
                                 (dir / "ca.pem").string(), "--sign-in-file", (dir / "sign-in.json").string(),
+                                "--fresh-sign-in-file", (dir / "fresh-sign-in.json").string(),
                                 "--notice-eject", "--notice", "开服=欢迎"});
         ASSERT_TRUE(realm->Started());
         std::smatch game;
@@ -79,21 +89,26 @@ protected:
     void Script(const std::string& text) { std::ofstream(dir / "player.script") << text; }
     // Runs the client to its end; its exit code, standard output and error.
     int RunClient(const std::vector<std::string>& extra, std::string& out, std::string& err) {
+        std::unique_ptr<test::Process> client = StartClient(extra, "sign-in.json", "data");
+        const int code = client->Wait(kPatience);
+        out = client->out;
+        err = client->err;
+        return code;
+    }
+    // Starts a client with the account of the sign-in file and its own data folder (both in dir).
+    std::unique_ptr<test::Process> StartClient(const std::vector<std::string>& extra,
+                                               const std::string& signIn, const std::string& data) {
         std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
         std::vector<std::string> args{"--package", (dir / "package").string(),
-                                      "--data",    (dir / "data").string(),
+                                      "--data",    (dir / data).string(),
                                       "--setting", "serverList.ports=" + listPort,
                                       "--setting", "serverList.fallbackHost=127.0.0.1",
                                       "--setting", "serverList.fallbackPort=" + fallbackPort,
                                       "--setting", "http.caFile=" + (dir / "ca.pem").string(),
-                                      "--sign-in", (dir / "sign-in.json").string()};
+                                      "--sign-in", (dir / signIn).string()};
         args.insert(args.end(), extra.begin(), extra.end());
         for (const std::string& arg : args) command += " '" + arg + "'";
-        test::Process client("/bin/sh", {"-c", command});
-        const int code = client.Wait(kPatience);
-        out = client.out;
-        err = client.err;
-        return code;
+        return std::make_unique<test::Process>("/bin/sh", std::vector<std::string>{"-c", command});
     }
 
     fs::path dir;
@@ -183,7 +198,8 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
 
 TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     // The demo account's first role stands where the second demo run expects the created one.
-    std::string script = ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+    std::string script =
+        ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
     const std::string created = "侠客";
     ASSERT_NE(script.find(created), std::string::npos);
     script.replace(script.find(created), created.size(), "逍遥子");
@@ -201,11 +217,83 @@ TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     ASSERT_NE(script.rfind(enter), std::string::npos);
     Script(script.substr(0, script.rfind(enter)));
     fs::remove_all(dir / "data");
-    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out, err);
+    code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out,
+                     err);
     ASSERT_EQ(code, 0) << out << err;
-    for (const char* shown : {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
-                              "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
+    for (const char* shown :
+         {"2000001 Image Toggle[on]", "Label_Name Text[\"逍遥子\"]", "Label_Lv Text[\"32\"]",
+          "2000002 Image Toggle[off]", "Label_Name Text[\"紫霞\"]", "empty Image Toggle[off]"})
         EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
+}
+
+// Two players on one realm. B, the fresh account, creates its role, enters and stays in the test
+// scene; A, the demo account, enters with its first role and taps the ground. The executable's
+// camera looks straight down on the scene from 30 m above its origin (60 degrees of view over 720
+// pixels), so the tap at (744, 256) lands at (104, -104) pixels times 30 tan 30 / 360 metres. The
+// realm relays A's walk (18200) and its end (18201) to B, whose world shows A's character there.
+TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
+    const fs::path scripts = fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login";
+    {
+        // B's first run creates its role, as the demo's first run does.
+        std::unique_ptr<test::Process> create =
+            StartClient({"--script", (scripts / "create.script").string(), "--run-seconds", "240"},
+                        "fresh-sign-in.json", "data-b");
+        ASSERT_TRUE(create->ReadUntil(
+            [](const std::string&, const std::string& err) { return Has(err, "login: role created"); },
+            kPatience))
+            << create->out << create->err;
+        create->Signal(SIGTERM);
+        EXPECT_EQ(create->Wait(kPatience), 0) << create->err;
+    }
+    std::unique_ptr<test::Process> b = StartClient(
+        {"--script", (scripts / "select.script").string(), "--run-seconds", "240", "--dump-world"},
+        "fresh-sign-in.json", "data-b");
+    ASSERT_TRUE(b->Started());
+    const auto entered = [](const std::string&, const std::string& err) {
+        return std::regex_search(err, std::regex("world: the hero [^\n]* enters scene 1001"));
+    };
+    ASSERT_TRUE(b->ReadUntil(entered, kPatience)) << b->out << b->err;
+
+    std::string script =
+        ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+    const std::string created = "侠客";
+    ASSERT_NE(script.find(created), std::string::npos);
+    script.replace(script.find(created), created.size(), "逍遥子");
+    const int tapLine = static_cast<int>(std::count(script.begin(), script.end(), '\n')) + 1;
+    std::ofstream(dir / "a.script") << script << "tap 744 256\n";
+    std::unique_ptr<test::Process> a =
+        StartClient({"--script", (dir / "a.script").string(), "--run-seconds", "240", "--dump-world"},
+                    "sign-in.json", "data");
+    ASSERT_TRUE(a->Started());
+    const std::string tapped = "script line " + std::to_string(tapLine) + ": done";
+    ASSERT_TRUE(
+        a->ReadUntil([&](const std::string&, const std::string& err) { return Has(err, tapped); }, kPatience))
+        << a->out << a->err;
+
+    const float metresPerPixel = 30 * std::tan(glm::radians(30.0f)) / 360;
+    const glm::vec3 target{104 * metresPerPixel, 0, -104 * metresPerPixel};
+    // A's own world shows it there once it has arrived; B's shows it there once the end of the walk
+    // came through the realm. Each run ends on its signal and prints its world.
+    const auto at = [&](test::Process& client) -> std::optional<glm::vec3> {
+        client.Signal(SIGTERM);
+        if (client.Wait(kPatience) != 0) return std::nullopt;
+        std::smatch pos;
+        if (!std::regex_search(client.out, pos,
+                               std::regex("character 7001 [^\n]* pos=(-?[0-9.]+),(-?[0-9.]+),(-?[0-9.]+)")))
+            return std::nullopt;
+        return glm::vec3(std::stof(pos[1]), std::stof(pos[2]), std::stof(pos[3]));
+    };
+    // The walk of about 9 m takes a few seconds of the clients' own time.
+    a->ReadUntil([](const std::string&, const std::string&) { return false; }, std::chrono::seconds(8));
+    // B first: A's leaving would remove its character from B's world.
+    const std::optional<glm::vec3> seenByB = at(*b);
+    ASSERT_TRUE(seenByB) << b->out << b->err;
+    EXPECT_LT(glm::distance(*seenByB, target), 0.1f) << seenByB->x << "," << seenByB->z << "\n"
+                                                     << b->out << b->err;
+    const std::optional<glm::vec3> seenByA = at(*a);
+    ASSERT_TRUE(seenByA) << a->out << a->err;
+    EXPECT_LT(glm::distance(*seenByA, target), 0.1f) << seenByA->x << "," << seenByA->z << "\n"
+                                                     << a->out << a->err;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "realm/GameServer.h"
 #include "realm/LoginDesk.h"
 #include "realm/SceneHandshake.h"
+#include "realm/SceneMoves.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -269,6 +270,65 @@ TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConne
     // B leaves: the new A hears of it.
     b.client->socket->Shutdown();
     EXPECT_EQ(again.ReadUntil(18001), Hex("00 00 00 06 51 46 01 00 DA 36"));
+}
+
+TEST(RealmWorldRelay, SendsAScriptedMessageToTheClientOfAHero) {
+    World world;
+    Player a = Demo(world);
+    a.Enter();
+    Player b = Fresh(world);
+    b.Enter();
+    b.ReadUntil(18000);
+    a.ReadUntil(18000);
+    // A move start about the fixture's monster 8001, to B only.
+    const realm::Bytes start = realm::SceneMoves::MoveStart(8001, {500, 0, 500}, 90, {800, 0, 500});
+    EXPECT_TRUE(world.relay.SendToHero(7002, start));
+    EXPECT_EQ(b.client->ReadFrame(), realm::Frame(start));
+    EXPECT_FALSE(world.relay.SendToHero(7999, start)) << "nobody plays that hero";
+    // A's next frame is the one sent to it, not B's.
+    EXPECT_TRUE(world.relay.SendToHero(7001, realm::SceneMoves::Revive(8001)));
+    EXPECT_EQ(a.client->ReadFrame(), realm::Frame(realm::SceneMoves::Revive(8001)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RealmWorldRelay, AnswersThePathRequestsAndRecordsTheTeleports) {
+    World world;
+    Player a = Demo(world);
+    a.Enter();
+    Player b = Fresh(world);
+    b.Enter();
+    b.ReadUntil(18000);
+    a.ReadUntil(18000);
+    a.Send("00 00 00 12 19 47 F4 01 00 00 00 00 00 00 06 FF FF FF 00 00 34 43");  // A stops at (5, 0, -2.5)
+    EXPECT_EQ(IdOf(b.ReadUntil(18201)), 18201);
+
+    // Where A's role is: scene 1001, x 500, z -250, map instance 55; a role not in the world: 0.
+    b.Send("00 00 00 0A E2 47 81 84 1E 00 00 00 00 00");
+    EXPECT_EQ(b.ReadUntil(18402), Hex("00 00 00 0C E2 47 E9 07 F4 03 86 FE FF FF 0F 37"));
+    b.Send("00 00 00 0A E2 47 2A 00 00 00 00 00 00 00");
+    EXPECT_EQ(b.ReadUntil(18402), Hex("00 00 00 03 E2 47 00"));
+
+    // A teleport request is answered with the order of that scene, and the handshake runs again.
+    a.Send("00 00 00 06 52 46 ED 03 00 00");
+    EXPECT_EQ(a.ReadUntil(18002), Hex("00 00 00 07 52 46 ED 07 00 00 00"));
+    a.client->Send(realm::Frame(realm::Payload(18003, {})));
+    EXPECT_EQ(a.ReadUntil(18003), Hex("00 00 00 04 53 46 D9 36"));
+
+    // An in-scene teleport and a map instance join are recorded; back to the path is answered.
+    a.Send("00 00 00 12 F8 47 37 00 00 00 64 00 00 00 00 00 00 00 C8 00 00 00");
+    a.Send("00 00 00 06 F7 47 4D 00 00 00");
+    a.Send("00 00 00 02 EB 47");
+    EXPECT_EQ(a.ReadUntil(18411), Hex("00 00 00 02 EB 47"));
+    const auto recorded = world.relay.SceneRequests();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].heroId, 7001);
+    EXPECT_EQ(recorded[0].commandId, 18424);
+    EXPECT_EQ(recorded[0].fields, (std::vector<std::int32_t>{55, 100, 0, 200}));
+    EXPECT_EQ(recorded[1].commandId, 18423);
+    EXPECT_EQ(recorded[1].fields, (std::vector<std::int32_t>{77}));
 }
 
 }  // namespace

@@ -23,18 +23,20 @@
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 
-// The demo scene rows as the table bundle, for as long as it lives.
+// The demo scene and transmit rows as the table bundle, for as long as it lives.
 struct SceneTables {
     SceneTables() {
         namespace fs = std::filesystem;
         std::string pattern = (fs::temp_directory_path() / "scene_tables_XXXXXX").string();
         if (mkdtemp(pattern.data())) folder = pattern;
         host::BundleRegistry::SetFolder(folder);
-        std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/Scene.xml");
-        std::stringstream text;
-        text << file.rdbuf();
         host::BundleWriter writer;
-        writer.Add("Config/Normal/Scene.xml", text.str());
+        for (const char* table : {"Scene.xml", "Transmit.xml"}) {
+            std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/" + table);
+            std::stringstream text;
+            text << file.rdbuf();
+            writer.Add(std::string("Config/Normal/") + table, text.str());
+        }
         std::string error;
         EXPECT_TRUE(writer.Write(folder / StaticDataManager::kNormalBundle, error)) << error;
         EXPECT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <sstream>
 #include "assets/ResourcesMgr.h"
@@ -13,11 +14,19 @@
 #include "core/net/NotificationCapture.h"
 #include "core/wire/ByteArray.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/nav/NavMesh.h"
+#include "host/physics/Physics.h"
+#include "host/scene/Heading.h"
+#include "host/scene/Transform.h"
 #include "realm/SceneHandshake.h"
+#include "realm/SceneMoves.h"
+#include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/SceneFixture.h"
+#include "world/Character.h"
 #include "world/SceneController.h"
 #include "world/SceneMessage.h"
 #include "world/WorldDump.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -60,7 +69,8 @@ protected:
         StartServer();
         handshake.AttachTo(server);
         CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
-                                                   &Message::SceneMessage::RegisterSpawnDecoders};
+                                                   &Message::SceneMessage::RegisterSpawnDecoders,
+                                                   &Message::SceneMessage::RegisterMoveDecoders};
         host::ModelTemplate::RegisterTemplateComponents();
         CommandManager::Instance().init(decoders);
         Connect();
@@ -240,6 +250,36 @@ TEST_F(SceneRoadTest, SceneOrdersToEachRowAndToAnUnknownId) {
     ASSERT_TRUE(FramesUntil([] { return !SceneController::curScenePo.has_value(); }));
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_NE(Dump().find("scene id=0 asset=0 "), std::string::npos) << Dump();
+}
+
+TEST_F(SceneRoadTest, TheRealmsScriptedStartAndEndWalkAPlayer) {
+    // The test map's ground and its navigation mesh under the scene: players walk mesh paths.
+    LoadTestMap(CLIENT_FIXTURE_DIR);
+    host::NavMesh::SetActive(host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
+    SceneController& controller = Enter({});
+    ASSERT_TRUE(FramesUntil([&] {
+        Character* wanderer = controller.getCharacter(8003);
+        return wanderer && wanderer->isInit;
+    })) << Dump();
+    Character& wanderer = *controller.getCharacter(8003);
+    const auto near = [&wanderer](glm::vec3 at) {
+        const glm::vec3 here = wanderer.Trans().Position();
+        return glm::length(glm::vec2(here.x - at.x, here.z - at.z)) < 0.1f;
+    };
+    // From (2, 0, -3) facing 90 to (5, 0, -3).
+    ASSERT_TRUE(server.Send(realm::SceneMoves::MoveStart(8003, {200, 0, -300}, 90, {500, 0, -300})));
+    ASSERT_TRUE(FramesUntil([&] { return wanderer.isMove; })) << Dump();
+    // Three metres at 5 m/s, on the manual clock.
+    for (int i = 0; i < 10; ++i) Advance(0.1);
+    EXPECT_TRUE(near({5, 0, -3})) << Dump();
+    // The end 0.2 m further, facing 180: a glide, then the player faces the message's way.
+    ASSERT_TRUE(server.Send(realm::SceneMoves::MoveEnd(8003, {520, 0, -300}, 180)));
+    ASSERT_TRUE(FramesUntil([&] { return wanderer.characterVo->direct() == 180.0f; })) << Dump();
+    for (int i = 0; i < 5; ++i) Advance(0.1);
+    EXPECT_TRUE(near({5.2f, 0, -3})) << Dump();
+    const float yaw = host::RotationToHeading(wanderer.Trans().Rotation());
+    EXPECT_LT(std::abs(std::remainder(yaw - 180.0f, 360.0f)), 0.01f) << yaw;
+    host::NavMesh::SetActive(nullptr);
 }
 
 TEST(SceneHandshakeTest, TheMessagesItSpeaks) {

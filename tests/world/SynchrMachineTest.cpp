@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#include "core/loop/MainLoop.h"
-#include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Heading.h"
 #include "realm/GameServer.h"
+#include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
 #include "world/Hero.h"
 #include "world/MovableComp.h"
@@ -23,7 +21,7 @@
 namespace {
 
 constexpr int kHeroId = 41;
-constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kPatience = RealmReports::kPatience;
 
 // A mount as far as its reporter sees it: a horse carrying the hero's record.
 class TestHorse : public Character {
@@ -31,42 +29,14 @@ protected:
     bool isHorseClass() const override { return true; }
 };
 
-std::int32_t IdOf(const realm::Bytes& payload) {
-    return payload.size() < 2 ? -1 : payload[0] | (payload[1] << 8);
-}
-
-bool IsReport(std::int32_t id) {
-    for (std::int32_t report : {18102, 18103, 18107, 18108, 18109, 18200, 18201})
-        if (id == report) return true;
-    return false;
-}
-
 // The hero's reports reach the realm over a real loopback connection.
 class SynchrTest : public WorldTest {
 protected:
     void SetUp() override {
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
         WorldSources::Instance().heroUid = [] { return kHeroId; };
-        std::string error;
-        ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
-        bool reported = false;
-        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!reported && std::chrono::steady_clock::now() < deadline) {
-            engine.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(reported) << "no connect report";
-        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+        loopback.Connect(engine);
     }
-    void TearDown() override {
-        if (NetMgr* net = NetMgr::Existing()) net->abort();
-        server.Stop();
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
-    }
+    void TearDown() override { loopback.Disconnect(); }
 
     Player& MakeHero(glm::vec3 at, float facing) {
         Player& hero = Make<Hero>(RoleType::PLAYER, at, kHeroId);
@@ -75,36 +45,11 @@ protected:
         return hero;
     }
 
-    // The reports sent since the last call: a marker request goes out behind them, and once it
-    // arrives everything sent before it has arrived too.
-    std::vector<realm::Bytes> ReportsUntilMarker() {
-        NetMgr::Instance().SendRequest(ByteArray(kMarker));
-        const int marker = ++markers_;
-        EXPECT_TRUE(server.WaitUntil(
-            [marker](const auto& received) {
-                int seen = 0;
-                for (const auto& payload : received) seen += IdOf(payload) == kMarker;
-                return seen >= marker;
-            },
-            kPatience));
-        std::vector<realm::Bytes> reports;
-        int seen = 0;
-        for (auto& payload : server.Received()) {
-            const std::int32_t id = IdOf(payload);
-            if (id == kMarker && ++seen == marker) break;
-            if (seen == marker - 1 && IsReport(id)) reports.push_back(std::move(payload));
-        }
-        return reports;
-    }
-    std::vector<std::int32_t> ReportIdsUntilMarker() {
-        std::vector<std::int32_t> ids;
-        for (const auto& payload : ReportsUntilMarker()) ids.push_back(IdOf(payload));
-        return ids;
-    }
+    std::vector<realm::Bytes> ReportsUntilMarker() { return loopback.ReportsUntilMarker(); }
+    std::vector<std::int32_t> ReportIdsUntilMarker() { return loopback.ReportIdsUntilMarker(); }
 
-    static constexpr std::int32_t kMarker = 5000;
-    realm::GameServer server;
-    int markers_ = 0;
+    RealmReports loopback;
+    realm::GameServer& server = loopback.server;
 };
 
 TEST_F(SynchrTest, AWalkStartGoesOutFramedWithCentimetresAndFacing) {
@@ -184,6 +129,8 @@ TEST_F(SynchrTest, PeriodicReportsGoOutOncePerSecondByWhatTheOwnerDoes) {
         Character& owner = c.horse ? static_cast<Character&>(Make<TestHorse>(c.type, {1, 0, 1}, kHeroId))
                                    : Make<Hero>(c.type, {1, 0, 1}, kHeroId);
         PlayerSynchrMachine reporter(owner);
+        // Only the reporter under test reports: the hero's own would report on the frame too.
+        owner.synchrMachine.reset();
         owner.isMove = c.moving;
         if (auto* player = dynamic_cast<Player*>(&owner)) player->jumpNum = c.jumpNum;
         WorldSources::Instance().isJoyStick = [&c] { return c.joystick; };

@@ -6,6 +6,7 @@
 #include "host/input/Input.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 
 namespace {
@@ -62,8 +63,10 @@ bool UIHelper::CheckRaycastGuiElements(host::GameObject* filterTarget) {
             if (state.graphicRaycaster) state.list->emplace_back(state.graphicRaycaster.Get());
         }
     }
-    if (host::Input::touchCount() == 0) return false;
-    const glm::vec2 position = host::Input::GetTouch(0).position;
+    // The first finger, else the mouse; the raycasters work in canvas units.
+    const glm::vec2 screen =
+        host::Input::touchCount() > 0 ? host::Input::GetTouch(0).position : host::Input::mousePosition();
+    const glm::vec2 position = host::EventSystem::ScreenToCanvas(screen);
     for (const auto& handle : *state.list) {
         const host::GraphicRaycaster* raycaster = handle.Get();
         if (!raycaster) continue;

@@ -13,7 +13,8 @@ class GraphicRaycaster;
 // walks the hero. The raycasters are found once and kept until reSet.
 class UIHelper {
 public:
-    // Only the first raycaster that hits anything counts. With a filterTarget, hits inside its
+    // The pointer is the first finger, else the mouse (screen pixels). Only the first raycaster
+    // that hits anything counts. With a filterTarget, hits inside its
     // hierarchy (itself or below) do not count.
     static bool CheckRaycastGuiElements(host::GameObject* filterTarget = nullptr);
     static void reSet();

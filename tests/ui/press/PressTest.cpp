@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/input/Input.h"
+#include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 #include "ui/press/UIHelper.h"
@@ -29,6 +30,8 @@ protected:
         return object;
     }
     static void TouchAt(glm::vec2 point) { host::Input::SetTouches({{0, point, host::TouchPhase::Began}}); }
+    // The middle of the 1280 x 720 screen, the canvas's centre.
+    static constexpr glm::vec2 kMiddle{640, 360};
 };
 
 TEST_F(PressTest, APressedElementShrinksToItsTargetValueAndComesBackToOne) {
@@ -56,7 +59,9 @@ TEST_F(PressTest, PassingAnEventOnReachesTheElementsBelowButNotTheOneHit) {
     host::PointerEventData data;
     data.position = {0, 0};
     scale.PassEvent<host::IPointerClickHandler>(
-        data, [](host::IPointerClickHandler& handler, host::PointerEventData& event) { handler.OnPointerClick(event); });
+        data, [](host::IPointerClickHandler& handler, host::PointerEventData& event) {
+            handler.OnPointerClick(event);
+        });
     EXPECT_EQ(belowClicks.clicks, 1);
     EXPECT_EQ(aboveClicks.clicks, 0);
 }
@@ -70,7 +75,7 @@ TEST_F(PressTest, ATouchOverNothingIsNotOverTheScreen) {
 }
 
 TEST_F(PressTest, TheRaycastersAreTheRootTwiceThenTheLayersThenTheRootAgain) {
-    TouchAt({0, 0});
+    TouchAt(kMiddle);
     UIHelper::CheckRaycastGuiElements();
     const auto list = UIHelper::graphicRaycasterList();
     host::GraphicRaycaster* root = GameObject::Find("CanvasLayers")->GetComponent<host::GraphicRaycaster>();
@@ -83,11 +88,31 @@ TEST_F(PressTest, TheRaycastersAreTheRootTwiceThenTheLayersThenTheRootAgain) {
                            .GetComponent<host::GraphicRaycaster>());
 }
 
+TEST_F(PressTest, TheTouchIsInScreenPixelsAndWithoutOneTheMouseCounts) {
+    Element(CanvasLayerOption::Game, "Middle");
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec2 touch;
+        bool over;
+    };
+    for (const Case& c : {Case{{1280, 720}, {640, 360}, true}, Case{{1280, 720}, {0, 0}, false},
+                          Case{{1280, 720}, {680, 390}, true}, Case{{640, 360}, {320, 180}, true},
+                          Case{{640, 360}, {640, 360}, false}}) {
+        host::Screen::SetResolution(c.screen.x, c.screen.y);
+        TouchAt(c.touch);
+        EXPECT_EQ(UIHelper::CheckRaycastGuiElements(), c.over) << c.touch.x << "," << c.touch.y;
+        host::Input::SetTouches({});
+        host::Input::SetMousePosition(c.touch);
+        EXPECT_EQ(UIHelper::CheckRaycastGuiElements(), c.over) << "mouse " << c.touch.x << "," << c.touch.y;
+    }
+    host::Screen::ResetForTests();
+}
+
 TEST_F(PressTest, OnlyTheFirstRaycasterThatHitsCountsAgainstTheFilter) {
     GameObject& panel = Element(CanvasLayerOption::Dynamic, "Panel");
     Element(CanvasLayerOption::Dynamic, "Inner", &panel);
     Element(CanvasLayerOption::System, "Other");  // a later raycaster would hit this
-    TouchAt({0, 0});
+    TouchAt(kMiddle);
     EXPECT_TRUE(UIHelper::CheckRaycastGuiElements());
     EXPECT_FALSE(UIHelper::CheckRaycastGuiElements(&panel))
         << "every hit of the Dynamic layer is inside the panel";
