@@ -15,6 +15,8 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
+#include "role/screens/BuffListViewMediator.h"
+#include "role/screens/UseDoubleExpMediator.h"
 
 namespace {
 
@@ -28,14 +30,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
-    {"UseDoubleExpMediator", kNone},
     {"RoleTabMediator", kNone},
     {"RoleAttributeMediator", kNone},
     {"RoleEquipListMediator", kModel},
     {"RoleDetailMediator", kNone},
     {"AttributeImproveMediator", kNone},
     {"TitleViewMediator", kNone},
-    {"BuffListViewMediator", kNone},
     {"RoleCareerTalentMediator", kNone},
 };
 
@@ -50,6 +50,8 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<UseDoubleExpMediator>();
+    catalog.AddMediator<BuffListViewMediator>();
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
