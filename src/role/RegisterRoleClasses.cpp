@@ -16,6 +16,9 @@
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
 #include "role/screens/BuffListViewMediator.h"
+#include "role/screens/RoleAttributeMediator.h"
+#include "role/screens/RoleDetailMediator.h"
+#include "role/screens/RoleTabMediator.h"
 #include "role/screens/UseDoubleExpMediator.h"
 
 namespace {
@@ -30,12 +33,18 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
-    {"RoleTabMediator", kNone},
-    {"RoleAttributeMediator", kNone},
+};
+// Then the role window and its attribute panel.
+const PlaceholderRow kMediatorsAfterPanel[] = {
     {"RoleEquipListMediator", kModel},
-    {"RoleDetailMediator", kNone},
+};
+// Then the attribute detail popup.
+const PlaceholderRow kMediatorsAfterDetail[] = {
     {"AttributeImproveMediator", kNone},
     {"TitleViewMediator", kNone},
+};
+// Then the buff list popup.
+const PlaceholderRow kMediatorsAfterBuffs[] = {
     {"RoleCareerTalentMediator", kNone},
 };
 
@@ -51,7 +60,13 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<UseDoubleExpMediator>();
+    catalog.AddMediator<RoleTabMediator>();
+    catalog.AddMediator<RoleAttributeMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterPanel);
+    catalog.AddMediator<RoleDetailMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
     catalog.AddMediator<BuffListViewMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterBuffs);
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);
