@@ -16,15 +16,17 @@
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
 #include "role/screens/BuffListViewMediator.h"
+#include "role/screens/ExpSysInfoView.h"
 #include "role/screens/RoleAttributeMediator.h"
+#include "role/screens/RoleCareerTalentMediator.h"
 #include "role/screens/RoleDetailMediator.h"
+#include "role/screens/RoleEquipListMediator.h"
 #include "role/screens/RoleTabMediator.h"
 #include "role/screens/UseDoubleExpMediator.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Role model and currencies.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
@@ -34,18 +36,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
 };
-// Then the role window and its attribute panel.
-const PlaceholderRow kMediatorsAfterPanel[] = {
-    {"RoleEquipListMediator", kModel},
-};
 // Then the attribute detail popup.
 const PlaceholderRow kMediatorsAfterDetail[] = {
     {"AttributeImproveMediator", kNone},
     {"TitleViewMediator", kNone},
-};
-// Then the buff list popup.
-const PlaceholderRow kMediatorsAfterBuffs[] = {
-    {"RoleCareerTalentMediator", kNone},
 };
 
 // clang-format on
@@ -62,11 +56,12 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<UseDoubleExpMediator>();
     catalog.AddMediator<RoleTabMediator>();
     catalog.AddMediator<RoleAttributeMediator>();
-    AddPlaceholderMediators(catalog, kMediatorsAfterPanel);
+    catalog.AddMediator<RoleEquipListMediator>();
     catalog.AddMediator<RoleDetailMediator>();
     AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
     catalog.AddMediator<BuffListViewMediator>();
-    AddPlaceholderMediators(catalog, kMediatorsAfterBuffs);
+    catalog.AddMediator<RoleCareerTalentMediator>();
+    ExpSysInfoView::InstallForPanel();
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);

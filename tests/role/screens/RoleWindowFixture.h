@@ -40,10 +40,10 @@ inline std::string R(const std::string& rows) {
 class RoleWindowTest : public login_test::RoleTablesTest {
 public:
     static constexpr const char* kWindow = "UIRoot/CanvasLayers/Game/RoleTabTemplate";
-    static constexpr const char* kPanel = "UIRoot/CanvasLayers/Game/RoleTabTemplate/TabParent/RoleAttributePanel";
+    static constexpr const char* kPanel =
+        "UIRoot/CanvasLayers/Game/RoleTabTemplate/TabParent/RoleAttributePanel";
 
 protected:
-
     void SetUp() override {
         RoleTablesTest::SetUp();
         RoleScreenNeighbours::ResetForTests();
@@ -157,7 +157,8 @@ protected:
         const std::string announced = RoleTabMediator::kTabs[tab].notification;
         const int before = Count(announced);
         Say(NotificationConstant::ROLE_ATTRIBUTE_TAB_SHOW, tab);
-        ASSERT_TRUE(FramesUntil([&] { return Count(announced) > before; })) << "tab " << tab << " never shown";
+        ASSERT_TRUE(FramesUntil([&] { return Count(announced) > before; }))
+            << "tab " << tab << " never shown";
         Frame();
     }
     int Count(const std::string& name) const {
