@@ -15,6 +15,7 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
+#include "role/screens/AttributeImproveMediator.h"
 #include "role/screens/BuffListViewMediator.h"
 #include "role/screens/ExpSysInfoView.h"
 #include "role/screens/RoleAttributeMediator.h"
@@ -36,9 +37,8 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
 };
-// Then the attribute detail popup.
+// Then the attribute detail popup and the attribute change popup.
 const PlaceholderRow kMediatorsAfterDetail[] = {
-    {"AttributeImproveMediator", kNone},
     {"TitleViewMediator", kNone},
 };
 
@@ -58,6 +58,7 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<RoleAttributeMediator>();
     catalog.AddMediator<RoleEquipListMediator>();
     catalog.AddMediator<RoleDetailMediator>();
+    catalog.AddMediator<AttributeImproveMediator>();
     AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
     catalog.AddMediator<BuffListViewMediator>();
     catalog.AddMediator<RoleCareerTalentMediator>();

@@ -14,6 +14,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/AttributePo.h"
 #include "core/records/CareerPo.h"
+#include "core/records/RoleTableTexts.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewLvConfigPo.h"
 #include "core/records/PvpGradePo.h"
@@ -91,12 +92,7 @@ std::string AttributeName(std::int32_t id) {
 }
 
 std::vector<std::int32_t> CareerAttributes(const CareerPo& career) {
-    std::vector<std::int32_t> ids;
-    for (const std::string& part : StringUtil::Split(career.careerAtb, '|')) {
-        if (part.empty()) continue;
-        ids.push_back(StringUtil::ParseInt(part));
-    }
-    return ids;
+    return RoleTableTexts::ParseCareerAtb(career.careerAtb);
 }
 
 void Click(host::Button* button, std::function<void()> action) {
