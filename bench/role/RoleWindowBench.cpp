@@ -110,7 +110,8 @@ struct Stage {
         role.roleBaseInfo().clan = 1;
         role.roleBaseInfo().level = 30;
         Message::RoleMessage::RegisterDecoders(table);
-        Dispatch(FullList(0));
+        std::vector<std::uint8_t> first = FullList(0);
+        Dispatch(first);
         if (!openWindow) return;
         facade->SendNotification(NotificationConstant::ROLE_ATTRIBUTE_TAB_SHOW, 0);
         auto* panel =
@@ -132,7 +133,7 @@ struct Stage {
         clock.Advance(1.0 / 30);
         engine->Step();
     }
-    void Dispatch(const std::vector<std::uint8_t>& bytes) {
+    void Dispatch(std::vector<std::uint8_t>& bytes) {
         ByteArray message = ByteArray::Borrow(bytes);
         MessageDispatch::Dispatch(message, table, MessageDispatch::Hooks{});
     }
@@ -140,7 +141,7 @@ struct Stage {
 
 void Run(benchmark::State& state, bool openWindow) {
     Stage stage(openWindow);
-    const std::vector<std::uint8_t> lists[] = {FullList(1), FullList(2)};
+    std::vector<std::uint8_t> lists[] = {FullList(1), FullList(2)};
     std::size_t n = 0;
     for (auto _ : state) stage.Dispatch(lists[n++ % 2]);
     benchmark::DoNotOptimize(stage.facade->RetrieveProxy<RoleInfoProxy>()->GetAttriValueInt(64));
