@@ -1,6 +1,7 @@
 #include "role/screens/AttributeImproveMediator.h"
 
 #include "core/constants/NotificationConstant.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
@@ -8,7 +9,9 @@
 #include "util/cd/GameCDMgr.h"
 
 AttributeImproveMediator::AttributeImproveMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<AttributeImproveView>("AttributeImproveView", {AttributeImproveView::kAssetName});
+    if (host::Facade* facade = host::Facade::Current()) roleProxy = facade->RetrieveProxy<RoleInfoProxy>();
+    UIViewLoader::RegisterView<AttributeImproveView>("AttributeImproveView",
+                                                     {AttributeImproveView::kAssetName});
     UIViewLoader::RegisterView<AttribueImproveItemView>("AttribueImproveItemView", {"AttributeItem1"});
 }
 
@@ -32,9 +35,8 @@ void AttributeImproveMediator::OnShow() {
 }
 
 bool AttributeImproveMediator::IsShow() const {
-    const RoleInfoProxy* role = RoleInfoProxy::Current();
-    if (!m_roleAttrList || !role || !role->roleAttributes()) return false;
-    const std::vector<RoleAttributePair>& now = role->roleAttributes()->listRoleAttribute;
+    if (!m_roleAttrList || !roleProxy || !roleProxy->roleAttributes()) return false;
+    const std::vector<RoleAttributePair>& now = roleProxy->roleAttributes()->listRoleAttribute;
     std::int32_t counter = 1;
     for (const RoleAttributePair& before : m_roleAttrList->listRoleAttribute) {
         if (counter > kMostChanges) break;

@@ -8,6 +8,8 @@
 #include "role/RoleAttributesVO.h"
 #include "role/screens/AttributeImproveView.h"
 
+class RoleInfoProxy;
+
 // Follows the role's attribute updates: keeps the attributes as they were before each one and,
 // when an update asks to be shown, tells whether any attribute changed. Nothing here opens the
 // popup: its show step is empty, so the test's answer goes unused.
@@ -36,6 +38,7 @@ private:
     void OnNpcDialog(bool opens);
     void ShowView() {}
 
+    RoleInfoProxy* roleProxy = nullptr;
     std::unique_ptr<RoleAttributesVO> m_roleAttrList;
     host::Handle<AttributeImproveView> view_;
     std::optional<bool> lastShow_;

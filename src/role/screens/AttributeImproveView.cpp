@@ -40,8 +40,8 @@ host::GameObject& AttributeImproveView::Content() {
     return made;
 }
 
-void AttributeImproveView::UpdateRoleAttr(std::int32_t index, const std::string& name, const std::string& iniNum,
-                                          const std::string& finalNum, bool isUp) {
+void AttributeImproveView::UpdateRoleAttr(std::int32_t index, const std::string& name,
+                                          const std::string& iniNum, const std::string& finalNum, bool isUp) {
     host::GameObject& content = Content();
     const std::string lineName = "AttributeItem" + std::to_string(index);
     AttribueImproveItemView* line = nullptr;
@@ -70,7 +70,8 @@ void AttributeImproveView::HideAll() {
     host::GameObject& content = Content();
     const std::size_t count = content.ChildCount();
     for (std::size_t i = 1; i <= count; ++i)
-        if (host::GameObject* line = SceneObjectUtility::GetChild(content, "AttributeItem" + std::to_string(i)))
+        if (host::GameObject* line =
+                SceneObjectUtility::GetChild(content, "AttributeItem" + std::to_string(i)))
             line->SetActive(false);
 }
 

@@ -36,7 +36,8 @@ public:
         };
     }
 
-    void UpdateAttribute(const std::string& name, const std::string& iniNum, const std::string& finalNum, bool isUp);
+    void UpdateAttribute(const std::string& name, const std::string& iniNum, const std::string& finalNum,
+                         bool isUp);
 };
 
 // The attribute change popup: lines of attributes before and after a change. It closes itself

@@ -5,6 +5,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ItemVO.h"
 #include "host/log/Log.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/RoleInfoProxy.h"
@@ -12,6 +13,11 @@
 #include "util/sceneobject/SceneObjectUtility.h"
 
 RoleEquipListMediator::RoleEquipListMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current()) {
+        roleProxy = facade->RetrieveProxy<RoleInfoProxy>();
+        // The item model is read through the role's neighbours; the handle is what was there.
+        itemProxy = facade->RetrieveProxy("ItemProxy");
+    }
     DataModelManager::RegisterDataModel(this);
 }
 
@@ -124,10 +130,9 @@ void RoleEquipListMediator::setAllEquipMentData(const std::map<std::int32_t, con
 
 void RoleEquipListMediator::showRed() {
     RoleEquipListView* view = view_.Get();
-    RoleInfoProxy* role = RoleInfoProxy::Current();
-    if (!view || !view->TogEquipList || !role) return;
+    if (!view || !view->TogEquipList || !roleProxy) return;
     for (auto& [type, slot] : *view->TogEquipList)
-        if (host::GameObject* red = slot.red.Get()) red->SetActive(role->hasBetterEquip(type));
+        if (host::GameObject* red = slot.red.Get()) red->SetActive(roleProxy->hasBetterEquip(type));
 }
 
 void RoleEquipListMediator::equipToggleEvent(bool isOn, std::int32_t equipType) {

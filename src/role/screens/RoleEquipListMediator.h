@@ -11,6 +11,10 @@
 #include "role/screens/RoleEquipListView.h"
 
 struct ItemVO;
+class RoleInfoProxy;
+namespace host {
+class Proxy;
+}
 
 // Drives the worn-equipment column of the attribute panel: the icons of what is worn, the red
 // marks of slots the bag could better, and the equipment list of a slot when the player picks it.
@@ -44,6 +48,8 @@ private:
     // Switches the slot's toggle on, the toggle event running once.
     void Select(std::int32_t subType);
 
+    RoleInfoProxy* roleProxy = nullptr;
+    [[maybe_unused]] host::Proxy* itemProxy = nullptr;
     host::Handle<host::GameObject> panelObj;
     host::Handle<RoleEquipListView> view_;
     std::int32_t _subType = 0;

@@ -9,6 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewLvConfigPo.h"
 #include "core/records/UserItemVo.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -42,6 +43,8 @@ std::int32_t Stock() {
 }  // namespace
 
 UseDoubleExpMediator::UseDoubleExpMediator() : TableMediator(NAME) {
+    // The item model is read through the role's neighbours; the handle is what was there.
+    if (host::Facade* facade = host::Facade::Current()) m_ItemProxy = facade->RetrieveProxy("ItemProxy");
     UIViewLoader::RegisterView<UseDoubleExpPanel>("UseDoubleExpPanel", {UseDoubleExpPanel::kAssetName});
 }
 

@@ -7,6 +7,10 @@
 #include "host/scene/Object.h"
 #include "role/screens/UseDoubleExpPanel.h"
 
+namespace host {
+class Proxy;
+}
+
 // The double-experience panel of the role window: shows the item and the stock of points against
 // the level's limit, and spends one item, or as many as fill the stock. The points change only
 // when the server answers, through the bag and resource point messages that refresh the panel.
@@ -33,5 +37,6 @@ private:
     void OnUse();
     void OnUseAll();
 
+    [[maybe_unused]] host::Proxy* m_ItemProxy = nullptr;
     host::Handle<UseDoubleExpPanel> panel;
 };
