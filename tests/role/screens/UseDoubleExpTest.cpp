@@ -201,3 +201,28 @@ TEST_F(UseDoubleExpTest, WithAFullStockUseHandsOverACountOfZero) {
 }
 
 }  // namespace
+
+namespace {
+
+class ItemUseTest : public UseDoubleExpTest {};
+
+TEST_F(ItemUseTest, TheUseRequestTakesTheGivenCellOrFindsOneAndRefusesAnItemNotHeld) {
+    Serve();
+    UserItemVo use;
+    use.itemID = kItem;
+    use.userCount = 2;
+    use.index = -1;
+    Bag(0);
+    Say(NotificationConstant::SEND_USER_ITEM, use);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"该道具不存在"}));
+
+    // A given cell is taken as it is; the refused use above sent nothing.
+    use.index = 12;
+    Say(NotificationConstant::SEND_USER_ITEM, use);
+    ASSERT_TRUE(server.WaitForReceived(1, login_test::kPatience));
+    EXPECT_EQ(FramesOf(7004), (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x12, 0x5C, 0x1B, 0x0C, 0x00,
+                                                          0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xBC, 0x9A,
+                                                          0x01, 0x00, 0x00, 0x00, 0x00, 0x00}}));
+}
+
+}  // namespace
