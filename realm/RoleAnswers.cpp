@@ -29,7 +29,22 @@ bool BodyInt32(const Bytes& payload, std::int32_t& value) {
     return true;
 }
 
+// The int32 at a byte offset of the body; false when the body is shorter.
+bool BodyInt32At(const Bytes& payload, std::size_t offset, std::int32_t& value) {
+    if (payload.size() < 2 + offset + 4) return false;
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(payload[2 + offset + i]) << (8 * i);
+    value = static_cast<std::int32_t>(bits);
+    return true;
+}
+
 }  // namespace
+
+Bytes RoleAnswers::ResourcePoint(std::int32_t id, std::int32_t value, std::int64_t total) {
+    return Payload(kResourcePoint, Concat({Varint(static_cast<std::uint32_t>(id)),
+                                           Varint(static_cast<std::uint32_t>(value)), Int64LE(total)}));
+}
 
 void RoleAnswers::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
@@ -110,6 +125,18 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
             // A title the role does not own is refused by silence.
             if (title == state_.titles.end()) break;
             server.Send(TitleChange(*title, false, false, *id == kTitleLoad ? value : 0));
+            break;
+        }
+        case kUseItem:
+        case kSendGifts: {
+            // 7004: cell, count, item id (int64); 6019: item id, count, role id.
+            std::int32_t item = 0;
+            std::int32_t count = 0;
+            if (!BodyInt32At(payload, *id == kUseItem ? 8 : 0, item) || !BodyInt32At(payload, 4, count))
+                break;
+            if (item != kDoubleExpItem || count <= 0) break;
+            state_.doubleExp += count * state_.doubleExpPerItem;
+            server.Send(ResourcePoint(kDoubleExp, state_.doubleExp, state_.doubleExp));
             break;
         }
         case kTitleCheckIn:

@@ -16,7 +16,8 @@ class RoleFixture;
 // The server's answers to the role's own requests: the server level (19525), the VIP experience
 // (17506) and gift buys (17507), wearing and taking off a title (6202, 6203, each answered by a
 // 6111 with neither the gained nor the lost flag and the title now worn) and marking every title
-// seen (6204, answered by 6112).
+// seen (6204, answered by 6112); using double-experience items (7004 or 6019 of item 105148,
+// each answered by a 29000 with the raised stock of points 100020).
 class RoleAnswers {
 public:
     static constexpr std::int32_t kServerLevel = 19525;
@@ -29,6 +30,11 @@ public:
     static constexpr std::int32_t kTitleCheckIn = 6204;
     static constexpr std::int32_t kTitleChange = 6111;
     static constexpr std::int32_t kTitleSeen = 6112;
+    static constexpr std::int32_t kUseItem = 7004;
+    static constexpr std::int32_t kSendGifts = 6019;
+    static constexpr std::int32_t kResourcePoint = 29000;
+    static constexpr std::int32_t kDoubleExpItem = 105148;
+    static constexpr std::int32_t kDoubleExp = 100020;
 
     // One owned title as 6111 carries it.
     struct Title {
@@ -51,6 +57,9 @@ public:
         std::int32_t vipExp = 0;
         std::vector<std::int32_t> boughtVipLevels;
         std::vector<Title> titles;
+        // The double-experience stock and what one item adds to it.
+        std::int32_t doubleExp = 0;
+        std::int32_t doubleExpPerItem = 25;
     };
 
     explicit RoleAnswers(State state) : state_(std::move(state)) {}
@@ -64,6 +73,8 @@ public:
     // The payloads, command id first.
     static Bytes ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate);
     static Bytes TitleChange(const Title& title, bool gained, bool lost, std::int32_t worn);
+    // One balance: varint id, varint value, int64 total.
+    static Bytes ResourcePoint(std::int32_t id, std::int32_t value, std::int64_t total);
     // The bought levels joined by ",".
     static Bytes BoughtLevels(const std::vector<std::int32_t>& levels);
 

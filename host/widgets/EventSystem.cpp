@@ -180,10 +180,92 @@ bool EventSystem::IsOverWidget(glm::vec2 screen, const GameObject* ignored) {
     return false;
 }
 
+namespace {
+
+Handle<GameObject> selected;
+// The per-frame update-selected of the selected object, added with that object as its owner.
+int updateCallback = 0;
+Handle<GameObject> updateOwner;
+
+void SendUpdateSelected(GameObject* owner) {
+    if (!owner || selected.Get() != owner) return;
+    BaseEventData data;
+    data.selectedObject = owner;
+    EventSystem::Execute<IUpdateSelectedHandler>(
+        owner, [&](IUpdateSelectedHandler& handler) { handler.OnUpdateSelected(data); });
+}
+
+// What a press at the object selects: the nearest select handler, unless it is a widget that
+// cannot be operated now.
+GameObject* SelectionOf(GameObject* hit) {
+    GameObject* owner = nullptr;
+    ISelectHandler* handler = EventSystem::FindHandler<ISelectHandler>(hit, &owner);
+    if (!handler) return nullptr;
+    if (const auto* widget = dynamic_cast<const Selectable*>(handler); widget && !widget->IsInteractable())
+        return nullptr;
+    return owner;
+}
+
+}  // namespace
+
+GameObject* EventSystem::CurrentSelected() { return selected.Get(); }
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    GameObject* old = selected.Get();
+    if (old == object) return;
+    if (updateOwner) {
+        if (Engine* engine = Engine::Current()) engine->RemoveCallback(updateCallback);
+    }
+    updateOwner = nullptr;
+    updateCallback = 0;
+    selected = object;
+    BaseEventData data;
+    data.selectedObject = object;
+    if (old) Execute<IDeselectHandler>(old, [&](IDeselectHandler& handler) { handler.OnDeselect(data); });
+    // A deselect handler may have selected something else meanwhile.
+    if (selected.Get() != object || !object) return;
+    Execute<ISelectHandler>(object, [&](ISelectHandler& handler) { handler.OnSelect(data); });
+    if (selected.Get() != object) return;
+    if (Engine* engine = Engine::Current()) {
+        Handle<GameObject> owner{object};
+        updateOwner = owner;
+        updateCallback =
+            engine->AddFrameCallback([owner] { SendUpdateSelected(owner.Get()); }, Handle<Object>{object});
+    }
+}
+
+void EventSystem::Move(AxisEventData::MoveDirection direction) {
+    GameObject* object = selected.Get();
+    if (!object) return;
+    AxisEventData data;
+    data.selectedObject = object;
+    data.moveDir = direction;
+    switch (direction) {
+        case AxisEventData::MoveDirection::Left:
+            data.moveVector = {-1, 0};
+            break;
+        case AxisEventData::MoveDirection::Right:
+            data.moveVector = {1, 0};
+            break;
+        case AxisEventData::MoveDirection::Up:
+            data.moveVector = {0, 1};
+            break;
+        case AxisEventData::MoveDirection::Down:
+            data.moveVector = {0, -1};
+            break;
+        case AxisEventData::MoveDirection::None:
+            break;
+    }
+    Execute<IMoveHandler>(object, [&](IMoveHandler& handler) { handler.OnMove(data); });
+}
+
 EventSystem::Result EventSystem::Click(glm::vec2 point) {
     Result result;
     const std::vector<Graphic*> hits = RaycastAll(point);
-    if (hits.empty()) return result;
+    if (hits.empty()) {
+        SetSelectedGameObject(nullptr);
+        return result;
+    }
     result.hit = &hits.front()->GetGameObject();
     PointerEventData data;
     data.position = point;
@@ -193,6 +275,8 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
     GameObject* downOwner = nullptr;
     FindHandler<IPointerDownHandler>(hit.Get(), &downOwner);
     data.pointerPress = downOwner;
+    SetSelectedGameObject(SelectionOf(hit.Get()));
+    if (!hit) return result;
     Execute<IPointerDownHandler>(hit.Get(),
                                  [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     if (!hit) return result;
@@ -212,6 +296,8 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     PointerEventData data;
     data.position = from;
     data.pressPosition = from;
+    SetSelectedGameObject(SelectionOf(hit.Get()));
+    if (!hit) return result;
     Execute<IPointerDownHandler>(hit.Get(),
                                  [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     if (!hit) return result;

@@ -45,6 +45,17 @@ public:
     // Down at from, a drag in `steps` equal moves to `to`, then up. No click follows a drag.
     static Result Drag(glm::vec2 from, glm::vec2 to, int steps = 1);
 
+    // The selected object, or none (a destroyed one reads as none). A press selects the nearest
+    // object at or above the object hit that handles select, when that is not a selectable widget
+    // that cannot be operated; a press on anything else, or on nothing, leaves none selected.
+    static GameObject* CurrentSelected();
+    // Deselects the old object and selects the new one (none for nothing); nothing when it is
+    // the one already selected. While an object is selected it hears update-selected once per
+    // frame of the current engine.
+    static void SetSelectedGameObject(GameObject* object);
+    // A navigation move sent to the selected object; nothing without one.
+    static void Move(AxisEventData::MoveDirection direction);
+
     // The nearest object at or above `object` with an enabled component implementing Handler.
     template <class Handler>
     static Handler* FindHandler(GameObject* object, GameObject** owner = nullptr);

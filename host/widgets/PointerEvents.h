@@ -17,6 +17,18 @@ struct PointerEventData {
     bool dragging = false;
 };
 
+// A selection event: the object selected when it was sent.
+struct BaseEventData {
+    GameObject* selectedObject = nullptr;
+};
+
+// A move of the selection by the navigation keys or a stick.
+struct AxisEventData : BaseEventData {
+    enum class MoveDirection { Left, Up, Right, Down, None };
+    glm::vec2 moveVector{0, 0};
+    MoveDirection moveDir = MoveDirection::None;
+};
+
 // Components that receive pointer events implement these; the event system sends each event to
 // the nearest handler at or above the object hit.
 class IPointerDownHandler {
@@ -48,6 +60,30 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// Selection: one object at a time is selected; it hears select when it becomes the selected one,
+// update-selected once every frame while it stays so, and deselect when another one (or none)
+// takes its place.
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect(BaseEventData& data) = 0;
+};
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData& data) = 0;
+};
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected(BaseEventData& data) = 0;
+};
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(AxisEventData& data) = 0;
 };
 
 }  // namespace host

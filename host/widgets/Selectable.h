@@ -15,7 +15,9 @@ class RectTransform;
 
 // A widget the player operates. It answers only while interactable, enabled, active and under no
 // canvas group that forbids interaction.
-class Selectable : public Component {
+//
+// A press selects it (when it can be operated); it has nothing of its own to do then.
+class Selectable : public Component, public ISelectHandler, public IDeselectHandler {
 public:
     bool interactable = true;
     // The graphic that shows the widget's state (usually an Image on the same object).
@@ -24,6 +26,8 @@ public:
     bool IsInteractable() const;
     virtual const char* Kind() const = 0;
     virtual std::string Describe() const { return {}; }
+    void OnSelect(BaseEventData&) override {}
+    void OnDeselect(BaseEventData&) override {}
 };
 
 class Button : public Selectable, public IPointerClickHandler {

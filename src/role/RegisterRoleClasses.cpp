@@ -15,14 +15,19 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
+#include "role/screens/AttributeImproveMediator.h"
+#include "role/screens/BuffListViewMediator.h"
+#include "role/screens/ExpSysInfoView.h"
 #include "role/screens/RoleAttributeMediator.h"
+#include "role/screens/RoleCareerTalentMediator.h"
 #include "role/screens/RoleDetailMediator.h"
+#include "role/screens/RoleEquipListMediator.h"
 #include "role/screens/RoleTabMediator.h"
+#include "role/screens/UseDoubleExpMediator.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Role model and currencies.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
@@ -31,18 +36,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"VIPMediator", kNone},
-    {"UseDoubleExpMediator", kNone},
 };
-// Then the role window and its attribute panel.
-const PlaceholderRow kMediatorsAfterPanel[] = {
-    {"RoleEquipListMediator", kModel},
-};
-// Then the attribute detail popup.
+// Then the attribute detail popup and the attribute change popup.
 const PlaceholderRow kMediatorsAfterDetail[] = {
-    {"AttributeImproveMediator", kNone},
     {"TitleViewMediator", kNone},
-    {"BuffListViewMediator", kNone},
-    {"RoleCareerTalentMediator", kNone},
 };
 
 // clang-format on
@@ -56,11 +53,16 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<UseDoubleExpMediator>();
     catalog.AddMediator<RoleTabMediator>();
     catalog.AddMediator<RoleAttributeMediator>();
-    AddPlaceholderMediators(catalog, kMediatorsAfterPanel);
+    catalog.AddMediator<RoleEquipListMediator>();
     catalog.AddMediator<RoleDetailMediator>();
+    catalog.AddMediator<AttributeImproveMediator>();
     AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
+    catalog.AddMediator<BuffListViewMediator>();
+    catalog.AddMediator<RoleCareerTalentMediator>();
+    ExpSysInfoView::InstallForPanel();
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);

@@ -61,6 +61,16 @@ std::vector<const ItemVO*> RoleNeighbours::ParcelEquip() {
 std::vector<const ItemVO*> RoleNeighbours::ParcelItemBySubType(std::int32_t subType) {
     return ask<std::vector<const ItemVO*>>(Get().items.getParcelItemBySubType, subType);
 }
+std::int32_t RoleNeighbours::ParcelItemNumByID(std::int32_t itemId) {
+    return ask<std::int32_t>(Get().items.getParcelItemNumByID, itemId);
+}
+void RoleNeighbours::UpdateItemCellView(host::GameObject& cell, std::int32_t itemId,
+                                        std::optional<std::int32_t> count) {
+    if (auto call = Get().items.updateItemCellView) call(cell, itemId, count);
+}
+void RoleNeighbours::SendToSendGifts(std::int32_t itemId, std::int32_t count, std::int64_t roleId) {
+    if (auto call = Get().friends.sendToSendGifts) call(itemId, count, roleId);
+}
 std::vector<const GemVO*> RoleNeighbours::GemBaseInfo() {
     return ask<std::vector<const GemVO*>>(Get().enhance.getGemBaseInfo);
 }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class GameObject;
+}
+
 struct AdvanvedData;
 struct GemVO;
 struct ItemVO;
@@ -57,7 +61,17 @@ struct RoleNeighbours {
         std::function<const ItemVO*(std::int32_t slotType)> getRoleEquipByType;
         std::function<std::vector<const ItemVO*>()> getParcelEquip;
         std::function<std::vector<const ItemVO*>(std::int32_t subType)> getParcelItemBySubType;
+        std::function<std::int32_t(std::int32_t itemId)> getParcelItemNumByID;
+        // Draws an item cell on the object: with a count the item's frame, icon and count, without
+        // one the frame and icon only.
+        std::function<void(host::GameObject& cell, std::int32_t itemId, std::optional<std::int32_t> count)>
+            updateItemCellView;
     } items;
+
+    struct Friends {
+        // The gift request: item id, count and receiving role id.
+        std::function<void(std::int32_t itemId, std::int32_t count, std::int64_t roleId)> sendToSendGifts;
+    } friends;
 
     struct Enhance {
         std::function<std::vector<const GemVO*>()> getGemBaseInfo;
@@ -100,6 +114,10 @@ struct RoleNeighbours {
     static const ItemVO* RoleEquipByType(std::int32_t slotType);
     static std::vector<const ItemVO*> ParcelEquip();
     static std::vector<const ItemVO*> ParcelItemBySubType(std::int32_t subType);
+    static std::int32_t ParcelItemNumByID(std::int32_t itemId);
+    static void UpdateItemCellView(host::GameObject& cell, std::int32_t itemId,
+                                   std::optional<std::int32_t> count);
+    static void SendToSendGifts(std::int32_t itemId, std::int32_t count, std::int64_t roleId);
     static std::vector<const GemVO*> GemBaseInfo();
     static const GemVO* GemVOByType(std::int32_t slotType);
     static std::optional<std::int32_t> SlotStrengthenLevel(std::int32_t slotType);

@@ -14,6 +14,8 @@ struct EquipmentAttributeVO {
 // the role model and the enhancement screens read it.
 struct ItemVO {
     std::int32_t itemId = 0;  // row of the item table
+    // The cell: 1 to 1000 bag, 3001 to 4000 worn.
+    std::int32_t index = 0;
     std::int32_t num = 0;
     std::int32_t type = 0;
     // For worn equipment the slot type, 1 to 8.

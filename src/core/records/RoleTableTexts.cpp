@@ -114,4 +114,11 @@ std::optional<std::array<std::int32_t, 3>> ParseCoreSkills(std::string_view text
     return ids;
 }
 
+std::vector<std::int32_t> ParseCareerAtb(std::string_view text) {
+    std::vector<std::int32_t> ids;
+    for (const std::string& piece : Split(text, '|'))
+        if (const auto id = ParseInt(piece)) ids.push_back(*id);
+    return ids;
+}
+
 }  // namespace RoleTableTexts

@@ -47,4 +47,8 @@ std::optional<std::int32_t> CreationDressId(std::string_view dressRow, std::int3
 // out, each a number.
 std::optional<std::array<std::int32_t, 3>> ParseCoreSkills(std::string_view text);
 
+// A career's fight attributes (careerAtb): the ids of the "|"-separated pieces that are whole
+// numbers, in order; other pieces (empty ones included) are passed over.
+std::vector<std::int32_t> ParseCareerAtb(std::string_view text);
+
 }  // namespace RoleTableTexts

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/friends/SendGiftsProxy.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"FriendFunctionProxy", kModel},
     {"MailFunctionProxy", kModel},
-    {"SendGiftsProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -36,5 +36,8 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterFriendsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // Only the gift request.
+    catalog.AddProxy<SendGiftsProxy>(ClassCatalog::Status::Partial);
+    SendGiftsProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
 }

@@ -1,15 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
 #include "ui/press/IDefaultCellScale.h"
 
-// An item cell of the bag and the item lists; so far only its normal scale, which the press effect
-// shrinks from and restores.
+struct ItemVO;
+
+// An item cell of the bag and the item lists: the item it shows (quality frame and icon by item
+// id) and, when asked, its count in the child "Num".
 class ItemCellView : public host::Component, public IDefaultCellScale {
 public:
     glm::vec2 defaultCellScale{1, 1};
 
     glm::vec2 DefaultCellScale() const override { return defaultCellScale; }
+
+    // The item shown, 0 for none; its quality from the item table (0 without a row).
+    std::int32_t itemId = 0;
+    std::int32_t quality = 0;
+    // The count shown, none when the cell shows no count.
+    std::optional<std::int32_t> count;
+
+    // Frame and icon of an item id, no count and no marks.
+    void UpdateItemCellView(std::int32_t id);
+    // Frame, icon and count of an item record.
+    void UpdateItemCellView(const ItemVO& item);
 };

@@ -2,7 +2,9 @@
 
 #include "core/model/DataModelManager.h"
 #include "core/records/NewItemPo.h"
+#include "features/items/ItemCellView.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
 #include "role/RoleNeighbours.h"
 
 ItemProxy::ItemProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
@@ -45,6 +47,13 @@ std::int32_t ItemProxy::GetParcelItemNumByID(std::int32_t itemId) const {
     return count;
 }
 
+const ItemVO* ItemProxy::FirstParcelItem(std::int32_t itemId) const {
+    const ItemVO* first = nullptr;
+    for (const ItemVO& item : parcel)
+        if (item.itemId == itemId && (!first || item.index < first->index)) first = &item;
+    return first;
+}
+
 void ItemProxy::Reset() {
     roleEquip.clear();
     parcel.clear();
@@ -67,5 +76,18 @@ void ItemProxy::InstallForRole() {
     items.getParcelItemBySubType = [](std::int32_t subType) {
         const ItemProxy* proxy = Current();
         return proxy ? proxy->getParcelItemBySubType(subType) : std::vector<const ItemVO*>{};
+    };
+    items.getParcelItemNumByID = [](std::int32_t itemId) {
+        const ItemProxy* proxy = Current();
+        return proxy ? proxy->GetParcelItemNumByID(itemId) : 0;
+    };
+    items.updateItemCellView = [](host::GameObject& cell, std::int32_t itemId,
+                                  std::optional<std::int32_t> count) {
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        if (!count) return view.UpdateItemCellView(itemId);
+        ItemVO item;
+        item.itemId = itemId;
+        item.num = *count;
+        view.UpdateItemCellView(item);
     };
 }

@@ -7,7 +7,8 @@
 #include "core/records/ItemVO.h"
 #include "host/mvc/Proxy.h"
 
-// The item model, so far only the two lists the role model reads: the worn equipment and the bag.
+// The item model, so far only the two lists the role model and its screens read: the worn
+// equipment and the bag.
 class ItemProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "ItemProxy";
@@ -30,6 +31,8 @@ public:
     std::vector<const ItemVO*> getParcelItemBySubType(std::int32_t subType) const;
     // The count of an item over all bag cells.
     std::int32_t GetParcelItemNumByID(std::int32_t itemId) const;
+    // The first bag cell holding the item, or nullptr.
+    const ItemVO* FirstParcelItem(std::int32_t itemId) const;
 
     void Reset() override;
 

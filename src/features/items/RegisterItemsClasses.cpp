@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/ItemCommand.h"
 #include "features/items/ItemProxy.h"
 
 namespace {
@@ -44,7 +45,6 @@ const PlaceholderRow kMediators[] = {
 };
 
 constexpr std::string_view kCommands[] = {
-    "ItemCommand",
     "StoveCommand",
     "MedicamentCommand",
 };
@@ -59,5 +59,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ItemProxy>(ClassCatalog::Status::Partial);
     ItemProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
+    // Only the use of plain usable items.
+    catalog.AddCommand<ItemCommand>(ClassCatalog::Status::Partial);
     AddPlaceholderCommands(catalog, kCommands);
 }

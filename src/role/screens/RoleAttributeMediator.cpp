@@ -17,6 +17,7 @@
 #include "core/records/ItemVO.h"
 #include "core/records/NewLvConfigPo.h"
 #include "core/records/PvpGradePo.h"
+#include "core/records/RoleTableTexts.h"
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
@@ -91,12 +92,7 @@ std::string AttributeName(std::int32_t id) {
 }
 
 std::vector<std::int32_t> CareerAttributes(const CareerPo& career) {
-    std::vector<std::int32_t> ids;
-    for (const std::string& part : StringUtil::Split(career.careerAtb, '|')) {
-        if (part.empty()) continue;
-        ids.push_back(StringUtil::ParseInt(part));
-    }
-    return ids;
+    return RoleTableTexts::ParseCareerAtb(career.careerAtb);
 }
 
 void Click(host::Button* button, std::function<void()> action) {

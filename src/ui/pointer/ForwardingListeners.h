@@ -68,7 +68,9 @@ class EventTriggerListener : public host::Component,
                              public host::IPointerUpHandler,
                              public host::IBeginDragHandler,
                              public host::IDragHandler,
-                             public host::IEndDragHandler {
+                             public host::IEndDragHandler,
+                             public host::ISelectHandler,
+                             public host::IUpdateSelectedHandler {
 public:
     using VoidDelegate = forwarding::ObjectDelegate;
     static EventTriggerListener& Get(host::GameObject& object) {
@@ -87,8 +89,10 @@ public:
     void OnPointerEnter(host::PointerEventData&) { forwarding::Forward(onEnter, GetGameObject()); }
     void OnPointerExit(host::PointerEventData&) { forwarding::Forward(onExit, GetGameObject()); }
     void OnScroll(host::PointerEventData&) { forwarding::Forward(onScroll, GetGameObject()); }
-    void OnSelect() { forwarding::Forward(onSelect, GetGameObject()); }
-    void OnUpdateSelected() { forwarding::Forward(onUpdateSelect, GetGameObject()); }
+    void OnSelect(host::BaseEventData&) override { forwarding::Forward(onSelect, GetGameObject()); }
+    void OnUpdateSelected(host::BaseEventData&) override {
+        forwarding::Forward(onUpdateSelect, GetGameObject());
+    }
     void OnInitializePotentialDrag(host::PointerEventData&) {
         forwarding::Forward(onInitializePotentialDrag, GetGameObject());
     }
@@ -100,14 +104,22 @@ class UIEventListenerUtil : public host::Component,
                             public host::IPointerDownHandler,
                             public host::IPointerUpHandler,
                             public host::IDragHandler,
-                            public host::IEndDragHandler {
+                            public host::IEndDragHandler,
+                            public host::ISelectHandler,
+                            public host::IDeselectHandler,
+                            public host::IUpdateSelectedHandler,
+                            public host::IMoveHandler {
 public:
     using VoidOpinterEventDelegate = std::function<void(host::PointerEventData&)>;
+    using VoidBaseEventDelegate = std::function<void(host::BaseEventData&)>;
+    using VoidAxisEventDelegate = std::function<void(host::AxisEventData&)>;
     static UIEventListenerUtil& Get(host::GameObject& object) {
         return forwarding::GetOn<UIEventListenerUtil>(object);
     }
 
     VoidOpinterEventDelegate onClick, onDown, onEnter, onExit, onUp, onDrag, onDragEnd, onDrop, onScroll;
+    VoidBaseEventDelegate onSelect, onUpdateSelect, onDeSelect;
+    VoidAxisEventDelegate onMove;
 
     void OnPointerClick(host::PointerEventData& data) override { Forward(onClick, data); }
     void OnPointerDown(host::PointerEventData& data) override { Forward(onDown, data); }
@@ -118,9 +130,14 @@ public:
     void OnPointerExit(host::PointerEventData& data) { Forward(onExit, data); }
     void OnDrop(host::PointerEventData& data) { Forward(onDrop, data); }
     void OnScroll(host::PointerEventData& data) { Forward(onScroll, data); }
+    void OnSelect(host::BaseEventData& data) override { Forward(onSelect, data); }
+    void OnDeselect(host::BaseEventData& data) override { Forward(onDeSelect, data); }
+    void OnUpdateSelected(host::BaseEventData& data) override { Forward(onUpdateSelect, data); }
+    void OnMove(host::AxisEventData& data) override { Forward(onMove, data); }
 
 private:
-    static void Forward(const VoidOpinterEventDelegate& callback, host::PointerEventData& data) {
+    template <class Callback, class Data>
+    static void Forward(const Callback& callback, Data& data) {
         if (auto copy = callback) copy(data);
     }
 };

@@ -19,6 +19,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "ui/tips/PopTips.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/Regex.h"
@@ -357,4 +358,9 @@ glm::vec3 Util_ZAD::Interp(const std::vector<glm::vec3>& points, float t) {
 
 void Util_ZAD::SetGOLayer(host::GameObject& object, const std::string& layerName) {
     ScriptExtension::SetLayerIncludeChildren(object, layerName);
+}
+
+void Util_ZAD::SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount) {
+    if (auto open = openQuickBuyView; open && open(itemId, amount)) return;
+    PopTips::ShowPopTips("所需道具数量不足");
 }

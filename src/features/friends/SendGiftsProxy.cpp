@@ -1,0 +1,29 @@
+#include "features/friends/SendGiftsProxy.h"
+
+#include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
+#include "core/wire/ByteArray.h"
+#include "host/mvc/Facade.h"
+#include "role/RoleNeighbours.h"
+
+SendGiftsProxy::SendGiftsProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+SendGiftsProxy* SendGiftsProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<SendGiftsProxy>() : nullptr;
+}
+
+void SendGiftsProxy::SendToSendGifts(std::int32_t itemId, std::int32_t count, std::int64_t roleId) {
+    ByteArray request = ByteArray::Create(kSendGifts);
+    request.WriteInt(itemId);
+    request.WriteInt(count);
+    request.WriteLong(roleId);
+    NetMgr::Instance().SendRequest(request);
+}
+
+void SendGiftsProxy::InstallForRole() {
+    RoleNeighbours::Get().friends.sendToSendGifts = [](std::int32_t itemId, std::int32_t count,
+                                                       std::int64_t roleId) {
+        if (SendGiftsProxy* proxy = Current()) proxy->SendToSendGifts(itemId, count, roleId);
+    };
+}

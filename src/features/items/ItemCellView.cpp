@@ -1,0 +1,26 @@
+#include "features/items/ItemCellView.h"
+
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/ItemVO.h"
+#include "core/records/NewItemPo.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "util/sceneobject/SceneObjectUtility.h"
+
+void ItemCellView::UpdateItemCellView(std::int32_t id) {
+    itemId = id;
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(id);
+    quality = row ? row->quality : 0;
+    count.reset();
+    if (auto* num = SceneObjectUtility::GetChildComponent<host::Text>(GetGameObject(), "Num"))
+        num->text.clear();
+}
+
+void ItemCellView::UpdateItemCellView(const ItemVO& item) {
+    UpdateItemCellView(item.itemId);
+    count = item.num;
+    if (auto* num = SceneObjectUtility::GetChildComponent<host::Text>(GetGameObject(), "Num"))
+        num->text = std::to_string(item.num);
+}
