@@ -80,17 +80,7 @@ bool CharacterMove::endHeroPaths() {
         if (scene) scene->findFoadFinished();
         return true;
     }
-    if (!SceneController::autoFindVo || !_me.path || PlanarDistance(here, _me.targetPoint) > kAutoPathReach)
-        return false;
-    if (SceneController::targetTransmitPo) {
-        const std::int32_t sceneId = SceneController::targetTransmitPo->targetSceneId;
-        SceneController::targetTransmitPo.reset();
-        SceneController::doEnterScene(sceneId, SceneController::autoFindVo->taskId,
-                                      SceneController::curMapUid);
-    } else if (scene) {
-        scene->findFoadFinished();
-    }
-    return _me.fms->currentStatus() != CharacterStatusType::MOVE;
+    return false;
 }
 
 void CharacterMove::mountOnLongWalk() {

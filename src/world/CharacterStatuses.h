@@ -22,9 +22,8 @@ private:
 // hands the hero over to a transmit point and mounts on a long automatic walk.
 class CharacterMove : public ICharacterStatus {
 public:
-    // Planar metres: a jump path walked this near its point is over; an automatic path too.
+    // Planar metres: a jump path walked this near its point is over.
     static constexpr float kJumpPathReach = 2;
-    static constexpr float kAutoPathReach = 1.5f;
     // Seconds of automatic walking after which the hero mounts.
     static constexpr float kMountAfter = 2;
 
@@ -36,7 +35,7 @@ public:
     float animatorSpeed = 1;
 
 private:
-    // True when the hero's paths ended the move this frame.
+    // True when the hero's jump path ended the move this frame.
     bool endHeroPaths();
     void mountOnLongWalk();
 
