@@ -10,8 +10,11 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/UiDriver.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/BaseUIView.h"
 #include "world/Hero.h"
 #include "world/SceneController.h"
 
@@ -69,6 +72,25 @@ bool Shows(const std::string& path, const std::string& text) {
 bool InTheWorld() {
     SceneController* controller = SceneController::instance();
     return controller && controller->hero() && SceneController::loadingFinished;
+}
+
+// The path of the widget a press at the screen point would land on, other than the head bars that
+// let presses through to the world; empty when the world takes it.
+std::string CoverOf(glm::vec2 screen) {
+    const BaseUIView* headBars = UIManager::GetUI("CharacterInfoLayer");
+    const host::GameObject* ignored = headBars ? &headBars->GetGameObject() : nullptr;
+    for (const host::Graphic* graphic :
+         host::EventSystem::RaycastAll(host::EventSystem::ScreenToCanvas(screen))) {
+        const host::GameObject& object = graphic->GetGameObject();
+        if (!ignored || (&object != ignored && !object.IsChildOf(*ignored))) return object.Path();
+    }
+    return {};
+}
+
+std::string Point(const ScriptStep& step) {
+    std::ostringstream text;
+    text << step.dx << " " << step.dy;
+    return text.str();
 }
 
 std::string Where(const ScriptStep& step) { return "script line " + std::to_string(step.line) + ": "; }
@@ -133,9 +155,15 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                          "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world");
                     co_return;
                 }
-                host::Input::ClickMouse(0, {step.dx, step.dy});
-                // The press is seen in the next frame step, the release in the one after it, and
-                // the world acts on the release.
+                if (const std::string cover = CoverOf({step.dx, step.dy}); !cover.empty()) {
+                    Fail(*state, step, "the world at " + Point(step) + " is covered by " + cover);
+                    co_return;
+                }
+                // A press made here, late in the frame, would count for this frame after the
+                // world's frame work has run; made from the main-thread queue it lands at the start
+                // of the next one. The release comes in the frame after, and the world acts on it.
+                const glm::vec2 point{step.dx, step.dy};
+                engine.Post([point] { host::Input::ClickMouse(0, point); });
                 for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
                 host::UserLines::Say(Where(step) + "done");
                 break;

@@ -14,7 +14,8 @@
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   sleep S            S seconds of game time
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
-//                      the hero is in a scene (at most 30 seconds), through the world's tap handling
+//                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
+//                      it fails when a widget other than the head bars covers the point
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
     enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Tap };

@@ -285,12 +285,15 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
     };
     // The walk of about 9 m takes a few seconds of the clients' own time.
     a->ReadUntil([](const std::string&, const std::string&) { return false; }, std::chrono::seconds(8));
-    const std::optional<glm::vec3> seenByA = at(*a);
-    ASSERT_TRUE(seenByA) << a->out << a->err;
-    EXPECT_LT(glm::distance(*seenByA, target), 0.1f) << seenByA->x << "," << seenByA->z << "\n" << a->out;
+    // B first: A's leaving would remove its character from B's world.
     const std::optional<glm::vec3> seenByB = at(*b);
     ASSERT_TRUE(seenByB) << b->out << b->err;
-    EXPECT_LT(glm::distance(*seenByB, target), 0.1f) << seenByB->x << "," << seenByB->z << "\n" << b->out;
+    EXPECT_LT(glm::distance(*seenByB, target), 0.1f) << seenByB->x << "," << seenByB->z << "\n"
+                                                     << b->out << b->err;
+    const std::optional<glm::vec3> seenByA = at(*a);
+    ASSERT_TRUE(seenByA) << a->out << a->err;
+    EXPECT_LT(glm::distance(*seenByA, target), 0.1f) << seenByA->x << "," << seenByA->z << "\n"
+                                                     << a->out << a->err;
 }
 
 }  // namespace
