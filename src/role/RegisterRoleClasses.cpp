@@ -15,6 +15,8 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
+#include "role/screens/TitleViewMediator.h"
+#include "role/screens/VIPMediator.h"
 
 namespace {
 
@@ -26,15 +28,16 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kMediators[] = {
-    {"VIPMediator", kNone},
+const PlaceholderRow kMediatorsAfterVip[] = {
     {"UseDoubleExpMediator", kNone},
     {"RoleTabMediator", kNone},
     {"RoleAttributeMediator", kNone},
     {"RoleEquipListMediator", kModel},
     {"RoleDetailMediator", kNone},
     {"AttributeImproveMediator", kNone},
-    {"TitleViewMediator", kNone},
+};
+
+const PlaceholderRow kMediatorsAfterTitles[] = {
     {"BuffListViewMediator", kNone},
     {"RoleCareerTalentMediator", kNone},
 };
@@ -49,7 +52,10 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<VIPMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterVip);
+    catalog.AddMediator<TitleViewMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterTitles);
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace host {
+class GameObject;
+}
+
 struct AdvanvedData;
 struct GemVO;
 struct ItemVO;
@@ -57,6 +61,9 @@ struct RoleNeighbours {
         std::function<const ItemVO*(std::int32_t slotType)> getRoleEquipByType;
         std::function<std::vector<const ItemVO*>()> getParcelEquip;
         std::function<std::vector<const ItemVO*>(std::int32_t subType)> getParcelItemBySubType;
+        // Fills an item cell of a screen with an item's quality frame, icon and count.
+        std::function<void(host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock)>
+            UpdateItemCellView2;
     } items;
 
     struct Enhance {
