@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
+#include "realm/RoleFixture.h"
 #include "role/screens/TitleItemRender.h"
 #include "role/screens/TitleTabRender.h"
 #include "role/screens/TitleTabVO.h"
@@ -115,7 +120,8 @@ protected:
 };
 
 TEST_F(TitleScreenTest, OpeningMarksTheTitlesSeenBeforeTheScreenIsReady) {
-    StartWith({Owned(5, 101, 1, 10)}, 0);
+    StartWith({Owned(5, 101, 0, 10), Owned(6, 102, 1, 0)}, 0);
+    EXPECT_TRUE(titles->HasNewTitles()) << "the role panel's red point is lit";
     facade->SendNotification("ROLE_TITLE_OPEN");
     // No frame has run: the screen is still loading while the realm reads the request.
     ASSERT_TRUE(RealmReads({0x00, 0x00, 0x00, 0x02, 0x3C, 0x18}, 0));
@@ -123,7 +129,8 @@ TEST_F(TitleScreenTest, OpeningMarksTheTitlesSeenBeforeTheScreenIsReady) {
     EXPECT_EQ(UIManager::GetUI(TitleView::kAssetName), nullptr);
 
     ASSERT_TRUE(Heard("ROLE_TITLE_CHECK"));
-    EXPECT_EQ(titles->titles[0].checkNew, 0);
+    EXPECT_EQ(titles->titles[1].checkNew, 0);
+    EXPECT_FALSE(titles->HasNewTitles()) << "and goes out with the realm's answer";
     ASSERT_TRUE(FramesUntil([&] { return mediator->titleView() != nullptr; }));
 
     // Every opening asks again, even with the screen still there.
@@ -283,6 +290,29 @@ TEST_F(TitleScreenTest, AnEmptyOwnedListShowsNothingAndClosingDestroysTheScreen)
     facade->SendNotification("ROLE_TITLE_UPDATE");
     Frames(2);
     EXPECT_EQ(mediator->titleView(), nullptr);
+}
+
+// The demo role's titles, as the realm tells them, have rows in the fixture table the executable
+// reads, and the title it wears is one it owns: the titles screen of a demo run shows them.
+TEST(TitleFixtures, TheDemoRolesTitlesHaveRowsAndItWearsOneOfThem) {
+    std::ifstream file(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "config" / "normal" /
+                       "Titel.xml");
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<TitelPo> rows = TitelPo::XmlParse(text);
+    std::string error;
+    const std::optional<realm::RoleFixture> demo = realm::RoleFixture::LoadDemo(error);
+    ASSERT_TRUE(demo) << error;
+    ASSERT_FALSE(demo->titles.empty());
+    bool worn = false;
+    for (const realm::RoleFixture::Title& title : demo->titles) {
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const TitelPo& r) { return r.id == title.titleId; });
+        ASSERT_NE(row, rows.end()) << title.titleId;
+        EXPECT_FALSE(TitleItemRender::ParseAttribute(row->attribute).empty()) << title.titleId;
+        worn = worn || title.id == demo->role.title;
+    }
+    EXPECT_TRUE(worn);
 }
 
 TEST(TitleAttributeText, EntriesSplitAtCommasAndBars) {
