@@ -20,6 +20,8 @@ class RoleFixture;
 class RoleAnswers {
 public:
     static constexpr std::int32_t kServerLevel = 19525;
+    // The camp's basic information, asked by every show of the role panel: recorded, not answered.
+    static constexpr std::int32_t kCampCount = 19301;
     static constexpr std::int32_t kVipInfo = 17506;
     static constexpr std::int32_t kVipBuy = 17507;
     static constexpr std::int32_t kTitleLoad = 6202;

@@ -1,10 +1,14 @@
 #include "ClientScript.h"
 
+#include <algorithm>
+#include <any>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "core/constants/NotificationConstant.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
@@ -58,6 +62,11 @@ bool Shows(const std::string& path, const std::string& text) {
     return object && Shows(*object, text);
 }
 
+bool IsNotification(const std::string& name) {
+    const auto& all = NotificationConstant::All();
+    return std::any_of(all.begin(), all.end(), [&name](const char* known) { return name == known; });
+}
+
 std::string Where(const ScriptStep& step) { return "script line " + std::to_string(step.line) + ": "; }
 
 void Fail(ScriptRunner::State& state, const ScriptStep& step, const std::string& why) {
@@ -106,6 +115,21 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     co_return;
                 }
                 host::UserLines::Say(Where(step) + "done");
+                break;
+            }
+            case ScriptStep::Kind::Notify: {
+                host::Facade* facade = host::Facade::Current();
+                if (!IsNotification(step.text)) {
+                    Fail(*state, step, step.text + " is not a notification");
+                    co_return;
+                }
+                if (!facade) {
+                    Fail(*state, step, "no facade to notify " + step.text);
+                    co_return;
+                }
+                facade->SendNotification(step.text, step.value ? std::any(*step.value) : std::any());
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
                 break;
             }
             case ScriptStep::Kind::Click:
@@ -182,6 +206,15 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Sleep;
             if (!Number(words[1], step.seconds) || step.seconds < 0)
                 return bad("sleep needs a number of seconds, not '" + words[1] + "'");
+        } else if (command == "notify") {
+            if (words.size() != 2 && words.size() != 3) return bad("notify NAME [INT]");
+            step.kind = ScriptStep::Kind::Notify;
+            step.text = words[1];
+            int value = 0;
+            if (words.size() == 3) {
+                if (!Number(words[2], value)) return bad("notify needs an integer, not '" + words[2] + "'");
+                step.value = value;
+            }
         } else {
             return bad("unknown step '" + command + "'");
         }

@@ -13,9 +13,11 @@
 //   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   sleep S            S seconds of game time
+//   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
+//                      place of a button not built yet; a NAME that is no notification fails
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
-    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep };
+    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Notify };
     int line = 0;
     Kind kind = Kind::Sleep;
     std::string path;
@@ -23,6 +25,8 @@ struct ScriptStep {
     double seconds = 0;
     float dx = 0;
     float dy = 0;
+    // The body of a notify step, when it has one.
+    std::optional<int> value;
 };
 
 struct ClientScript {

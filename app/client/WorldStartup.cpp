@@ -4,11 +4,18 @@
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
+#include "host/anim/LodGroup.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/Engine.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "role/screens/RoleScreenNeighbours.h"
+#include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
@@ -72,6 +79,54 @@ void InstallRoleWorld() {
     };
 }
 
+// The role screens' model viewer shows the hero's look, on a stage placed where the hero stands.
+void InstallRoleScreens() {
+    RoleScreenNeighbours::heroModel = []() -> std::optional<ModelVariable> {
+        Hero* hero = CurrentHero();
+        if (!hero || !hero->characterVo) return std::nullopt;
+        const CharacterVo& vo = *hero->characterVo;
+        ModelVariable mv;
+        mv.ModelAvatar = vo.modelAvatar;
+        mv.WeaponAvatar = vo.weaponAvatar;
+        mv.CareerId = vo.clanId;
+        mv.id = vo.roleId;
+        mv.bodyDressId = vo.bodyDressId;
+        mv.faceDressId = vo.faceDressId;
+        return mv;
+    };
+    RoleScreenNeighbours::heroTitleName = []() -> std::string {
+        Hero* hero = CurrentHero();
+        return hero && hero->characterVo ? hero->characterVo->titleName : std::string();
+    };
+    PreviewSources& previews = PreviewSources::Instance();
+    previews.heroLocalPosition = []() -> std::optional<glm::vec3> {
+        Hero* hero = CurrentHero();
+        if (!hero) return std::nullopt;
+        return hero->GetTransform().LocalPosition();
+    };
+    previews.currentCameraYaw = []() -> std::optional<float> {
+        host::Camera* camera = host::Camera::main();
+        if (!camera) return std::nullopt;
+        return camera->GetTransform().EulerAngles().y;
+    };
+    // The body model's template, built at the origin with its level of detail left to the viewer.
+    previews.createUIRoleByVariable = [](ModelVariable mv, std::function<void(ModelVariable)> done) {
+        auto& load = PreviewSources::Instance().getTemplateAsync;
+        if (!load) return;
+        const int resource = mv.ModelAvatar;
+        load(resource, [mv, done](std::shared_ptr<const host::Template> model) mutable {
+            if (!model) return;
+            host::GameObject& instance = model->Instantiate(nullptr);
+            host::Template::StripClone(instance);
+            instance.GetTransform().SetPosition(glm::vec3(0));
+            instance.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+            if (auto* lod = instance.GetComponent<host::LodGroup>()) lod->SetEnabled(false);
+            mv.Model = &instance;
+            if (done) done(std::move(mv));
+        });
+    };
+}
+
 }  // namespace
 
 void InstallWorldStartup() {
@@ -82,4 +137,5 @@ void InstallWorldStartup() {
     InstallWorldSources();
     InstallSceneSources();
     InstallRoleWorld();
+    InstallRoleScreens();
 }

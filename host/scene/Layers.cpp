@@ -37,6 +37,15 @@ std::string Layers::LayerToName(int layer) {
     return Names()[static_cast<std::size_t>(layer)];
 }
 
+std::uint32_t Layers::GetMask(std::initializer_list<std::string> names) {
+    std::uint32_t mask = 0;
+    for (const std::string& name : names) {
+        const int layer = NameToLayer(name);
+        if (layer >= 0) mask |= 1u << layer;
+    }
+    return mask;
+}
+
 void Layers::Define(int layer, std::string name) {
     if (layer < 0 || layer >= 32)
         throw std::out_of_range("Layers::Define: no layer " + std::to_string(layer));

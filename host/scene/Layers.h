@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace host {
@@ -13,6 +15,8 @@ public:
     static int NameToLayer(const std::string& name);
     // Empty for an unnamed layer or one outside 0 to 31.
     static std::string LayerToName(int layer);
+    // The mask of the named layers, one bit per layer; a name no layer has adds nothing.
+    static std::uint32_t GetMask(std::initializer_list<std::string> names);
     // Throws std::out_of_range for a layer outside 0 to 31.
     static void Define(int layer, std::string name);
     // Back to the engine's own names.

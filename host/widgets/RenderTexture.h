@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ public:
     float orthographicSize = 5;
     glm::vec4 backgroundColor{0, 0, 0, 0};
     RenderTexture* targetTexture = nullptr;
+    // The rendering layers the camera draws, one bit per layer (Layers::GetMask); all by default.
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+    bool Renders(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 };
 
 }  // namespace host

@@ -15,6 +15,9 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
+#include "role/screens/RoleAttributeMediator.h"
+#include "role/screens/RoleDetailMediator.h"
+#include "role/screens/RoleTabMediator.h"
 #include "role/screens/TitleViewMediator.h"
 #include "role/screens/VIPMediator.h"
 
@@ -28,15 +31,19 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
+// After the VIP page.
 const PlaceholderRow kMediatorsAfterVip[] = {
     {"UseDoubleExpMediator", kNone},
-    {"RoleTabMediator", kNone},
-    {"RoleAttributeMediator", kNone},
+};
+// Then the role window and its attribute panel.
+const PlaceholderRow kMediatorsAfterPanel[] = {
     {"RoleEquipListMediator", kModel},
-    {"RoleDetailMediator", kNone},
+};
+// Then the attribute detail popup.
+const PlaceholderRow kMediatorsAfterDetail[] = {
     {"AttributeImproveMediator", kNone},
 };
-
+// Then the titles screen.
 const PlaceholderRow kMediatorsAfterTitles[] = {
     {"BuffListViewMediator", kNone},
     {"RoleCareerTalentMediator", kNone},
@@ -54,6 +61,11 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TitleViewProxy>();
     catalog.AddMediator<VIPMediator>();
     AddPlaceholderMediators(catalog, kMediatorsAfterVip);
+    catalog.AddMediator<RoleTabMediator>();
+    catalog.AddMediator<RoleAttributeMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterPanel);
+    catalog.AddMediator<RoleDetailMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
     catalog.AddMediator<TitleViewMediator>();
     AddPlaceholderMediators(catalog, kMediatorsAfterTitles);
     catalog.AddProxy<ResourcePointProxy>();

@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "base/singleton/Singleton.h"
+#include "ui/previewbuilders/ModelVariable.h"
 
 namespace host {
 struct AnimatorController;
@@ -32,6 +35,13 @@ struct PreviewSources : public Singleton<PreviewSources> {
     std::function<void(int modelId, ModelArrived)> createUINpc;
     std::function<void(int modelId, int clan, int gender, ModelArrived)> createUIRole;
     std::function<void(int modelId, ModelArrived)> createUITovan;
+    // The player model a model variable describes, built at the origin; the call back gets the
+    // variable with its Model set, and never comes for a model that failed to load.
+    std::function<void(ModelVariable mv, std::function<void(ModelVariable)>)> createUIRoleByVariable;
+    // The local position of the current scene's hero; none without a hero.
+    std::function<std::optional<glm::vec3>()> heroLocalPosition;
+    // The yaw, in degrees, of the camera the world is seen through; none without one.
+    std::function<std::optional<float>()> currentCameraYaw;
     // Adds the world's do-nothing receiver of animation events to a preview model.
     ModelArrived AddAniVoidEvent;
     std::function<void(int resourceId, int slot, std::function<void(host::GameObject& weapon, int slot)>)>

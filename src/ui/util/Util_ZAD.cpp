@@ -297,7 +297,11 @@ void Util_ZAD::bindWeapon(host::GameObject& model, int32_t resourceId, std::func
                                                  : nullptr);
         sources.createWeapon(id, static_cast<int>(i),
                              [bone, callBack, arrived, count](host::GameObject& weapon, int) {
-                                 if (bone) HangOn(weapon, *bone);
+                                 // A weapon for a model that went meanwhile would stand alone.
+                                 if (bone)
+                                     HangOn(weapon, *bone);
+                                 else
+                                     host::Engine::Destroy(weapon);
                                  if (++*arrived == count && callBack) callBack();
                              });
     }
