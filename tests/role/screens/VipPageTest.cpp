@@ -9,6 +9,7 @@
 
 #include "RoleScreensRoad.h"
 #include "base/text/LocalizationText.h"
+#include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
@@ -216,6 +217,20 @@ TEST_F(VipPageTest, ASecondAnnouncementOfTheHeldPageChangesNothing) {
     Frames(2);
     EXPECT_EQ(page->m_Dl->GetDataProvider(), list);
     EXPECT_EQ(page->m_BtnPay->onClick.ListenerCount(), 1u);
+
+    // Once the held page is gone, the next page the commerce window loads is taken and filled.
+    host::Engine::Destroy(page->GetGameObject());
+    Frames(2);
+    host::GameObject& layer = UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject();
+    VIPPanel* next = UIViewLoader::LoadUIView<VIPPanel>(VIPPanel::kPath, &layer);
+    ASSERT_NE(next, nullptr);
+    host::GameObject* nextObject = &next->GetGameObject();
+    facade->SendNotification("OPEN_VIP", nextObject);
+    Frames(4);
+    auto* mediator = dynamic_cast<VIPMediator*>(facade->RetrieveMediator(VIPMediator::NAME));
+    ASSERT_NE(mediator, nullptr);
+    EXPECT_EQ(mediator->Page(), next);
+    EXPECT_EQ(next->m_TxtBar->text, "50/100");
 }
 
 TEST(VipGiftText, AnEntryIsAnItemAndACount) {
