@@ -1,5 +1,6 @@
 #include "role/screens/ScreenParts.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "host/log/Log.h"
@@ -75,6 +76,13 @@ DynamicInfinityListRenderer& List(BaseUIView& view, std::string_view path, const
 
 host::Sprite Sprite(const std::string& atlas, const std::string& name) {
     return KitLite::GetPicByAtlas(atlas, name).value_or(host::Sprite{"SpriteSheet/" + atlas, name});
+}
+
+std::optional<std::int32_t> Integer(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 void Locate(DynamicInfinityListRenderer& list, int index, float delay) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
 
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Template.h"
@@ -46,6 +49,16 @@ DynamicInfinityListRenderer& List(BaseUIView& view, std::string_view path, const
 // The sprite of that name from the atlas "SpriteSheet/" + atlas; an atlas without it still names
 // the sprite, so that what the screen asked for shows in dumps.
 host::Sprite Sprite(const std::string& atlas, const std::string& name);
+
+// A table text that is a whole decimal int32, or none.
+std::optional<std::int32_t> Integer(std::string_view text);
+
+// The proxy of the current facade, or none without a facade.
+template <class P>
+P* Proxy() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<P>() : nullptr;
+}
 
 // Scrolls to the index when the bound list has it; an index outside only logs, as a list should.
 void Locate(DynamicInfinityListRenderer& list, int index, float delay);

@@ -1,7 +1,5 @@
 #include "role/screens/TitleItemRender.h"
 
-#include <charconv>
-
 #include "core/data/StaticDataManager.h"
 #include "core/records/AttributePo.h"
 #include "host/log/Log.h"
@@ -12,22 +10,6 @@
 #include "role/screens/ScreenParts.h"
 #include "util/kit/KitLite.h"
 
-namespace {
-
-TitleViewProxy* Titles() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
-}
-
-std::optional<std::int32_t> Integer(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 std::vector<TitleItemRender::AttributeEntry> TitleItemRender::ParseAttribute(std::string_view text) {
     std::vector<AttributeEntry> entries;
     if (text.empty()) return entries;
@@ -36,7 +18,7 @@ std::vector<TitleItemRender::AttributeEntry> TitleItemRender::ParseAttribute(std
         const std::string_view entry = text.substr(0, comma);
         const auto bar = entry.find('|');
         AttributeEntry parsed;
-        parsed.id = Integer(entry.substr(0, bar));
+        parsed.id = screen_parts::Integer(entry.substr(0, bar));
         if (bar != std::string_view::npos) {
             const std::string_view rest = entry.substr(bar + 1);
             parsed.value = std::string(rest.substr(0, rest.find('|')));
@@ -68,11 +50,13 @@ void TitleItemRender::Bind() {
     m_BtnClose = &screen_parts::Part<host::Button>(root, "m_BtnClose");
     m_BtnUse->onClick.RemoveAllListeners();
     m_BtnUse->onClick.AddListener([this] {
-        if (TitleViewProxy* titles = Titles(); titles && vo) titles->RequestLoadTitle(vo->id);
+        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)
+            titles->RequestLoadTitle(vo->id);
     });
     m_BtnClose->onClick.RemoveAllListeners();
     m_BtnClose->onClick.AddListener([this] {
-        if (TitleViewProxy* titles = Titles(); titles && vo) titles->RequestUnloadTitle(vo->id);
+        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)
+            titles->RequestUnloadTitle(vo->id);
     });
 }
 
@@ -91,7 +75,7 @@ void TitleItemRender::OnRenderer() {
     auto row = GetData<TitelPo>();
     if (!row) return;
     data = *row;
-    TitleViewProxy* titles = Titles();
+    TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>();
     const TitleVo* owned = titles ? titles->GetTitleVoByTitleID(data.id) : nullptr;
     vo = owned ? std::optional<TitleVo>(*owned) : std::nullopt;
 

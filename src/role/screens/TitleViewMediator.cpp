@@ -51,8 +51,7 @@ host::InterestTable<TitleViewMediator> TitleViewMediator::Interests() {
 
 TitleViewProxy* TitleViewMediator::Titles() const {
     if (titleProxy_) return titleProxy_;
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
+    return screen_parts::Proxy<TitleViewProxy>();
 }
 
 void TitleViewMediator::OnOpen() {

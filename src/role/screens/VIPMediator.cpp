@@ -50,10 +50,7 @@ host::InterestTable<VIPMediator> VIPMediator::Interests() {
     };
 }
 
-VipProxy* VIPMediator::Vip() const {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<VipProxy>() : nullptr;
-}
+VipProxy* VIPMediator::Vip() const { return screen_parts::Proxy<VipProxy>(); }
 
 void VIPMediator::OnOpenVip(const host::Notification& notification) {
     if (page_) return;

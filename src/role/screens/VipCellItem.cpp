@@ -1,7 +1,6 @@
 #include "role/screens/VipCellItem.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "host/log/Log.h"
@@ -15,27 +14,11 @@
 #include "role/screens/ScreenParts.h"
 #include "util/kit/KitLite.h"
 
-namespace {
-
-VipProxy* Vip() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<VipProxy>() : nullptr;
-}
-
-std::optional<std::int32_t> Integer(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 std::optional<VipCellItem::Gift> VipCellItem::ParseGift(std::string_view entry) {
     const auto bar = entry.find('|');
     if (bar == std::string_view::npos) return std::nullopt;
-    const auto itemId = Integer(entry.substr(0, bar));
-    const auto count = Integer(entry.substr(bar + 1));
+    const auto itemId = screen_parts::Integer(entry.substr(0, bar));
+    const auto count = screen_parts::Integer(entry.substr(bar + 1));
     if (!itemId || !count) return std::nullopt;
     return Gift{*itemId, *count};
 }
@@ -58,7 +41,7 @@ void VipCellItem::Bind() {
     m_BtnGet->onClick.RemoveAllListeners();
     m_BtnGet->onClick.AddListener([this] {
         const auto level = GetData<VipSVO>();
-        if (VipProxy* vip = Vip(); vip && level) vip->RequestBuy(level->GetLv());
+        if (VipProxy* vip = screen_parts::Proxy<VipProxy>(); vip && level) vip->RequestBuy(level->GetLv());
     });
 }
 
@@ -69,7 +52,7 @@ void VipCellItem::OnRenderer() {
     for (host::GameObject* cell : m_Items) cell->SetActive(false);
     if (level->GetLv() > 0) level->SetImgsNum(*m_ImgNums[0], *m_ImgNums[1]);
     m_VipBg->sprite = screen_parts::Sprite("vip_ui", level->PO.icon);
-    VipProxy* vip = Vip();
+    VipProxy* vip = screen_parts::Proxy<VipProxy>();
     const std::string text = std::to_string(level->GetLv());
     const bool bought =
         vip && std::find(vip->StateB().begin(), vip->StateB().end(), text) != vip->StateB().end();
