@@ -18,6 +18,7 @@
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
 #include "world/Character.h"
+#include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/Player.h"
@@ -109,11 +110,12 @@ void InstallRoleScreens() {
         if (!camera) return std::nullopt;
         return camera->GetTransform().EulerAngles().y;
     };
-    // The body model's template, built at the origin with its level of detail left to the viewer.
+    // The body model (the dress's own model when the dress names one), built at the origin with its
+    // level-of-detail switcher off.
     previews.createUIRoleByVariable = [](ModelVariable mv, std::function<void(ModelVariable)> done) {
         auto& load = PreviewSources::Instance().getTemplateAsync;
         if (!load) return;
-        const int resource = mv.ModelAvatar;
+        const int resource = CharacterMgr::ParseAvatarAndDressId(mv.ModelAvatar, mv.bodyDressId);
         load(resource, [mv, done](std::shared_ptr<const host::Template> model) mutable {
             if (!model) return;
             host::GameObject& instance = model->Instantiate(nullptr);

@@ -176,3 +176,21 @@ TEST(LayersTest, TheEngineNamesItsOwnLayersAndTheGameTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraProjectionTest, ACullingMaskByLayerNamesDrawsOnlyThoseLayers) {
+    host::Layers::ResetForTests();
+    host::Layers::Define(11, "UI_Charactor");
+    host::Camera& camera = MakeCamera("Untagged");
+    EXPECT_TRUE(camera.Renders(0) && camera.Renders(31)) << "every layer by default";
+    camera.cullingMask = host::Layers::GetMask({"UI_Charactor", "UI", "NoSuchLayer"});
+    EXPECT_EQ(camera.cullingMask, (1u << 11) | (1u << 5)) << "a name without a layer adds nothing";
+    EXPECT_TRUE(camera.Renders(11));
+    EXPECT_FALSE(camera.Renders(0));
+    EXPECT_FALSE(camera.Renders(-1));
+    EXPECT_FALSE(camera.Renders(32));
+    host::Layers::ResetForTests();
+}
+
+}  // namespace

@@ -63,7 +63,7 @@ protected:
         };
         sources.loadAnimatorAsync = [this](const std::string& name, auto done) {
             controllers.push_back(name);
-            done(std::make_shared<host::AnimatorController>());
+            Later(animatorDelay, [done] { done(std::make_shared<host::AnimatorController>()); });
         };
         sources.createUITovan = [this](int modelId, PreviewSources::ModelArrived done) {
             Later(modelDelay, [this, modelId, done] {
@@ -152,6 +152,7 @@ protected:
     int modelDelay = 3;
     int skinDelay = 2;
     int weaponDelay = 2;
+    int animatorDelay = 1;
 };
 
 TEST_F(ModelViewerTest, TheStageCameraDrawsOnlyTheViewersLayerIntoThePicture) {
@@ -275,14 +276,17 @@ TEST_F(ModelViewerTest, AnOlderLoadArrivingLastIsDroppedForTheNewerModel) {
 }
 
 TEST_F(ModelViewerTest, ALoadEndingAfterTheScreenWentIsDroppedAndItsInstanceDestroyed) {
-    // Which load is still on its way when the screen goes: the model, its skin, or its weapon.
+    // Which load is still on its way when the screen goes: the model, its skin, its weapon or its
+    // animator (both asked once the skin is on, at frame 5).
     struct Case {
         const char* what;
         int framesBeforeDestroy;
+        int animatorDelay;
     };
-    const Case cases[] = {{"model", 1}, {"skin", 4}, {"weapon", 5}};
+    const Case cases[] = {{"model", 1, 1}, {"skin", 4, 1}, {"weapon", 5, 1}, {"animator", 5, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        animatorDelay = c.animatorDelay;
         ModelVariable mv = Player(1001);
         mv.WeaponAvatar = kWeapon;
         viewer->showRoleModal(mv);

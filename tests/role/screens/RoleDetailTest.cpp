@@ -3,6 +3,7 @@
 #include "RoleWindowFixture.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/Resources.h"
 
 namespace role_screens_test {
 namespace {
@@ -73,6 +74,30 @@ TEST_F(RoleDetail, APopupThatDiedWithoutBeingClosedCountsAsAbsent) {
     Say(NC::ROLE_ATTRIBUTE_DETAIL_SHOW, &parent);
     ASSERT_NE(Detail().View(), nullptr);
     EXPECT_TRUE(Detail().View()->GetGameObject().IsChildOf(parent));
+}
+
+TEST_F(RoleDetail, AShortTemplateNumbersItsActiveTextsAndShowsNoPowerLines) {
+    // Ten values, the third inactive: the texts after it stand one attribute lower.
+    std::string values;
+    for (int i = 1; i <= 10; ++i)
+        values += std::string(i > 1 ? "," : "") + R"({"name": ")" + std::to_string(i) +
+                  R"(", "widgets": ["Text"])" + (i == 3 ? R"(, "active": false)" : "") + "}";
+    host::Resources::Instance().Add(
+        RoleDetailMediator::kUIPath,
+        R"({"name": "RoleDetailAttributeTemplate", "components": [{"type": "RoleDetailView"}], "children": [)"
+        R"({"name": "Bg", "children": [{"name": "ContentScrollView", "children": [{"name": "Viewport", )"
+        R"("children": [{"name": "Content", "children": [{"name": "Attributes", "children": [)"
+        R"({"name": "AttributesValue", "children": [)" +
+            values + "]}]}]}]}]}]}]}");
+    OpenPopup();
+    RoleDetailView& view = *Detail().View();
+    ASSERT_EQ(view.attriValueChildTansArray.size(), 10u) << "the node and its nine active texts";
+    host::GameObject* fourth = view.GetGameObject().FindChild(std::string(RoleDetailView::kValuePath) + "/4");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->GetComponent<host::Text>()->text, "33") << "attribute 3's value";
+    EXPECT_EQ(Value(2), "22");
+    Say(NC::ROLE_ATTRIBUTE_DETAIL_SHOW, &Panel()->detailParentObj->GetGameObject());
+    EXPECT_EQ(Detail().View(), &view) << "a second show while up only refills";
 }
 
 }  // namespace
