@@ -233,6 +233,23 @@ TEST_F(VipPageTest, ASecondAnnouncementOfTheHeldPageChangesNothing) {
     EXPECT_EQ(next->m_TxtBar->text, "50/100");
 }
 
+TEST_F(VipPageTest, AnAnnouncementWithoutAPageIsLoggedAndHoldsNothing) {
+    realm::RoleAnswers::State state;
+    state.vipExp = 150;
+    Start<VIPMediator>(state);
+    auto* mediator = dynamic_cast<VIPMediator*>(facade->RetrieveMediator(VIPMediator::NAME));
+    ASSERT_NE(mediator, nullptr);
+    host::GameObject* bare = &host::GameObject::Create("NotAPage");
+    facade->SendNotification("OPEN_VIP", bare);
+    facade->SendNotification("OPEN_VIP", 5);
+    EXPECT_EQ(mediator->Page(), nullptr);
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "OPEN_VIP: the body is not a VIP page"), 2);
+    // An update with no page held draws nothing and fails nothing.
+    vip->RequestInfo();
+    EXPECT_TRUE(Heard("OnUpdateVipInfo"));
+    EXPECT_EQ(mediator->Page(), nullptr);
+}
+
 TEST(VipGiftText, AnEntryIsAnItemAndACount) {
     using Gift = VipCellItem::Gift;
     EXPECT_EQ(VipCellItem::ParseGift("2001|5"), (Gift{2001, 5}));
