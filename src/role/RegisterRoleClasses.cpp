@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "role/ExpAddMessage.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointMessage.h"
@@ -23,28 +22,9 @@
 #include "role/screens/RoleDetailMediator.h"
 #include "role/screens/RoleEquipListMediator.h"
 #include "role/screens/RoleTabMediator.h"
+#include "role/screens/TitleViewMediator.h"
 #include "role/screens/UseDoubleExpMediator.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Role model and currencies.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"VIPMediator", kNone},
-};
-// Then the attribute detail popup and the attribute change popup.
-const PlaceholderRow kMediatorsAfterDetail[] = {
-    {"TitleViewMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
+#include "role/screens/VIPMediator.h"
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     RoleDump::Extend(&RoleMoreDump::Write);
@@ -52,14 +32,14 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<VIPMediator>();
     catalog.AddMediator<UseDoubleExpMediator>();
     catalog.AddMediator<RoleTabMediator>();
     catalog.AddMediator<RoleAttributeMediator>();
     catalog.AddMediator<RoleEquipListMediator>();
     catalog.AddMediator<RoleDetailMediator>();
     catalog.AddMediator<AttributeImproveMediator>();
-    AddPlaceholderMediators(catalog, kMediatorsAfterDetail);
+    catalog.AddMediator<TitleViewMediator>();
     catalog.AddMediator<BuffListViewMediator>();
     catalog.AddMediator<RoleCareerTalentMediator>();
     ExpSysInfoView::InstallForPanel();

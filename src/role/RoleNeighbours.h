@@ -66,6 +66,9 @@ struct RoleNeighbours {
         // one the frame and icon only.
         std::function<void(host::GameObject& cell, std::int32_t itemId, std::optional<std::int32_t> count)>
             updateItemCellView;
+        // Fills an item cell of a screen (the VIP gifts) with an item's quality frame, icon and count.
+        std::function<void(host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock)>
+            UpdateItemCellView2;
     } items;
 
     struct Friends {

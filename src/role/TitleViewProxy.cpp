@@ -67,6 +67,12 @@ std::int64_t TitleViewProxy::CalcPowers() const {
     return sum;
 }
 
+bool TitleViewProxy::HasNewTitles() const {
+    for (const TitleVo& vo : titles)
+        if (vo.checkNew > 0) return true;
+    return false;
+}
+
 void TitleViewProxy::RequestLoadTitle(std::int32_t id) {
     NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_ROLE_TITLE_LOAD).WriteInt(id));
 }

@@ -36,6 +36,8 @@ public:
     // no tab.
     std::vector<const TitelPo*> GetTitlesByTabID(std::int32_t id) const;
     std::int64_t CalcPowers() const;
+    // Whether some owned title is still new: the role panel's title button lights its red point.
+    bool HasNewTitles() const;
 
     void RequestLoadTitle(std::int32_t id);
     void RequestUnloadTitle(std::int32_t id);

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/data/StaticDataManager.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "role/screens/ScreenParts.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -92,4 +95,21 @@ bool VipSVO::GetOpenFunState(std::int32_t fun) const {
 bool VipSVO::GetOpenFunState2(std::int32_t fun) const {
     const VipFun* entry = IsVoucher(fun) ? GetKey(fun) : nullptr;
     return entry != nullptr && entry->param0 > 0;
+}
+
+void VipSVO::SetImgsNum(host::Image& first, host::Image& second) const {
+    const std::int32_t level = GetLv();
+    const std::string digits = std::to_string(level);
+    first.GetGameObject().SetActive(false);
+    second.GetGameObject().SetActive(false);
+    first.GetGameObject().SetActive(true);
+    if (level < 10) {
+        first.sprite = screen_parts::Sprite("vip_ui", "num" + digits);
+    } else if (level == 10) {
+        first.sprite = screen_parts::Sprite("vip_ui", "num10");
+    } else {
+        second.GetGameObject().SetActive(true);
+        first.sprite = screen_parts::Sprite("vip_ui", "num10");
+        second.sprite = screen_parts::Sprite("vip_ui", std::string("num") + digits[1]);
+    }
 }

@@ -7,6 +7,10 @@
 
 #include "role/VipPo.h"
 
+namespace host {
+class Image;
+}
+
 // One VIP level as the client uses it: its row, whether its gift was bought, and the functions it
 // unlocks, read from the row's `function` text.
 class VipSVO {
@@ -64,6 +68,10 @@ public:
     bool GetOpenFunState(std::int32_t fun) const;
     // Vouchers (4 to 6) granted by a param0 above 0.
     bool GetOpenFunState2(std::int32_t fun) const;
+
+    // The level as digit sprites of "vip_ui": below 10 one digit, 10 "num10"; above 10 "num10" and
+    // the second digit in the second image, which is hidden otherwise.
+    void SetImgsNum(host::Image& first, host::Image& second) const;
 
     static bool IsYesNo(std::int32_t fun);
     static bool IsCount(std::int32_t fun);

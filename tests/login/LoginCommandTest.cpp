@@ -300,17 +300,20 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
 
 namespace {
 
-// The role window's script: after entering, it opens the window on its attribute tab; the dump
-// shows the demo role's record and attributes as the realm told them.
+// The role window's script: after entering, it opens the window on its attribute tab, then the
+// titles screen from the panel's title button; the dump shows the demo role's record, attributes
+// and worn title as the realm told them.
 TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
     Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "role.script"));
     std::string out, err;
     const int code = RunClient(
-        {"--script", (dir / "player.script").string(), "--run-seconds", "25", "--dump-ui"}, out, err);
+        {"--script", (dir / "player.script").string(), "--run-seconds", "40", "--dump-ui"}, out, err);
     ASSERT_EQ(code, 0) << out << err;
     EXPECT_NE(err.find("script line 15: done"), std::string::npos) << err;
+    EXPECT_NE(err.find("script line 24: done"), std::string::npos) << err;
+    EXPECT_NE(err.find("script line 25: done"), std::string::npos) << err;
     for (const char* shown :
-         {"NameText Text[\"逍遥客\"]", "LevelTxt Text[\"30\"]", "ExpNumTxt Text[\"12345/90000\"]",
+         {"AppelTxt Text[\"武林新秀\"]", "NameText Text[\"逍遥客\"]", "LevelTxt Text[\"30\"]", "ExpNumTxt Text[\"12345/90000\"]",
           "BiliTxt Text[\"<color=#9E541D>臂力</color>\"]", "ValueTxt Text[\"<color=#9E541D>120</color>\"]",
           "FightingAttri1Txt Text[\"外功伤害\"]", "ValueTxt Text[\"860\"]", "CampNameTxt Text[\"仗剑\"]",
           "GuildNameTxt Text[\"天机阁\"]"})

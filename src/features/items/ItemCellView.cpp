@@ -19,8 +19,12 @@ void ItemCellView::UpdateItemCellView(std::int32_t id) {
 }
 
 void ItemCellView::UpdateItemCellView(const ItemVO& item) {
-    UpdateItemCellView(item.itemId);
-    count = item.num;
-    if (auto* num = SceneObjectUtility::GetChildComponent<host::Text>(GetGameObject(), "Num"))
-        num->text = std::to_string(item.num);
+    UpdateItemCellView2(item.itemId, item.num, false);
+}
+
+void ItemCellView::UpdateItemCellView2(std::int32_t id, std::int32_t num, bool) {
+    UpdateItemCellView(id);
+    count = num;
+    if (auto* text = SceneObjectUtility::GetChildComponent<host::Text>(GetGameObject(), "Num"))
+        text->text = std::to_string(num);
 }

@@ -28,4 +28,6 @@ public:
     void UpdateItemCellView(std::int32_t id);
     // Frame, icon and count of an item record.
     void UpdateItemCellView(const ItemVO& item);
+    // Frame, icon and count of an item id; a locked cell would show its lock, which no cell has yet.
+    void UpdateItemCellView2(std::int32_t id, std::int32_t num, bool cellLock);
 };

@@ -90,4 +90,8 @@ void ItemProxy::InstallForRole() {
         item.num = *count;
         view.UpdateItemCellView(item);
     };
+    items.UpdateItemCellView2 = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
+                                   bool cellLock) {
+        cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, cellLock);
+    };
 }

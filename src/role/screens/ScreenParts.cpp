@@ -1,0 +1,96 @@
+#include "role/screens/ScreenParts.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "host/log/Log.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/view/BaseUIView.h"
+#include "ui/view/UIViewLoader.h"
+#include "util/kit/KitLite.h"
+
+namespace screen_parts {
+
+host::GameObject& Object(host::GameObject& root, std::string_view path) {
+    host::GameObject* node = &root;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        host::GameObject* next = node->FindChild(part);
+        if (!next) {
+            next = &host::GameObject::Create(std::string(part), node);
+            next->AddComponent<host::RectTransform>().sizeDelta = {120, 32};
+        }
+        node = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return *node;
+}
+
+namespace {
+
+host::GameObject& ContentOf(host::ScrollRect& scroll) {
+    if (scroll.content) return scroll.content->GetGameObject();
+    host::GameObject& area = scroll.GetGameObject();
+    host::GameObject* content = area.FindChild("Viewport/Content");
+    if (!content) content = area.FindChild("Content");
+    if (!content) {
+        content = &host::GameObject::Create("Content", &area);
+        auto& rect = content->AddComponent<host::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        const auto* areaRect = area.GetComponent<host::RectTransform>();
+        rect.sizeDelta = {areaRect ? areaRect->sizeDelta.x : 0, 0};
+        rect.SetAnchoredPosition({0, 0});
+    }
+    auto& rect = content->GetOrAddComponent<host::RectTransform>();
+    scroll.content = &rect;
+    return *content;
+}
+
+std::shared_ptr<const host::Template> CellTemplate(const ListShape& shape) {
+    if (auto found = UIViewLoader::FindTemplate(shape.cellPath)) return found;
+    const std::string bare =
+        R"({"name": ")" + shape.cellType +
+        R"(", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
+        std::to_string(shape.cellSize.x) + ", " + std::to_string(shape.cellSize.y) +
+        R"(]}, "components": [{"type": ")" + shape.cellType + R"("}]})";
+    return host::Template::Parse(bare);
+}
+
+}  // namespace
+
+DynamicInfinityListRenderer& List(BaseUIView& view, std::string_view path, const ListShape& shape) {
+    auto& scroll = view.DeclareWidget<host::ScrollRect>(path);
+    host::GameObject& content = ContentOf(scroll);
+    if (auto* list = content.GetComponent<DynamicInfinityListRenderer>()) return *list;
+    auto& list = content.AddComponent<DynamicInfinityListRenderer>();
+    list.CellSize = shape.cellSize;
+    list.SpacingSize = shape.spacing;
+    list.ColumnCount = shape.columns;
+    list.RenderTemplate = CellTemplate(shape);
+    return list;
+}
+
+host::Sprite Sprite(const std::string& atlas, const std::string& name) {
+    return KitLite::GetPicByAtlas(atlas, name).value_or(host::Sprite{"SpriteSheet/" + atlas, name});
+}
+
+std::optional<std::int32_t> Integer(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void Locate(DynamicInfinityListRenderer& list, int index, float delay) {
+    try {
+        list.LocateRenderItemAtIndex(index, delay);
+    } catch (const std::exception& error) {
+        host::Log::Error(error.what());
+    }
+}
+
+}  // namespace screen_parts

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Template.h"
+#include "ui/view/WidgetKind.h"
+
+class BaseUIView;
+class DynamicInfinityListRenderer;
+
+// The parts the role screens' list cells and pages refer to by path below their own object. A cell
+// is not a screen, so it cannot declare its widgets the way views do; it finds them here, built in
+// their place when the layout lacks them, so that a cell opens and can be clicked without its art.
+namespace screen_parts {
+
+host::GameObject& Object(host::GameObject& root, std::string_view path);
+
+template <class W>
+W& Part(host::GameObject& root, std::string_view path) {
+    host::GameObject& object = Object(root, path);
+    if (W* found = object.GetComponent<W>()) return *found;
+    host::Template::AddWidget(object, WidgetKind<W>());
+    if (W* made = object.GetComponent<W>()) return *made;
+    return object.AddComponent<W>();
+}
+
+// The recycling list of the scroll view at the path: its content (the scroll view's, else
+// "Viewport/Content", else a new "Content") carries the list. A list the layout did not set up gets
+// the cell size and the cell template at cellPath, or, when there is no such template, a bare cell
+// made of the component type cellType alone.
+struct ListShape {
+    glm::vec2 cellSize{0, 0};
+    glm::vec2 spacing{0, 0};
+    int columns = 1;
+    std::string cellPath;
+    std::string cellType;
+};
+DynamicInfinityListRenderer& List(BaseUIView& view, std::string_view path, const ListShape& shape);
+
+// The sprite of that name from the atlas "SpriteSheet/" + atlas; an atlas without it still names
+// the sprite, so that what the screen asked for shows in dumps.
+host::Sprite Sprite(const std::string& atlas, const std::string& name);
+
+// A table text that is a whole decimal int32, or none.
+std::optional<std::int32_t> Integer(std::string_view text);
+
+// The proxy of the current facade, or none without a facade.
+template <class P>
+P* Proxy() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<P>() : nullptr;
+}
+
+// Scrolls to the index when the bound list has it; an index outside only logs, as a list should.
+void Locate(DynamicInfinityListRenderer& list, int index, float delay);
+
+}  // namespace screen_parts
