@@ -74,7 +74,8 @@ bool CharacterMove::endHeroPaths() {
     } else if (scene) {
         scene->findFoadFinished();
     }
-    return _me.fms->currentStatus() != CharacterStatusType::MOVE;
+    // The arrival is handled: nothing more of this frame's walk.
+    return true;
 }
 
 void CharacterMove::mountOnLongWalk() {

@@ -114,8 +114,7 @@ protected:
         host::NavMesh::SetActive(nullptr);
         WorldSources::ResetForTests();
         PlayerSources::ResetForTests();
-        SceneController::curScenePo.reset();
-        SceneController::autoFindVo.reset();
+        SceneController::ResetForTests();
         host::TweenManager::ResetForTests();
         host::Template::ResetComponentsForTests();
         BundleWorld::TearDown();

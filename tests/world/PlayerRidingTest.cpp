@@ -118,8 +118,10 @@ TEST_F(PlayerWorld, ALongAutomaticWalkMounts) {
 }
 
 TEST_F(PlayerWorld, AnAutomaticPathEndingAtATransmitPointHandsTheHeroOver) {
+    host::GameObject::Create("SceneController").AddComponent<SceneController>();
     Hero& hero = MakePlayer<Hero>(kHeroId, {2, 0, 2});
     Frame();
+    ASSERT_NE(SceneController::instance(), nullptr);
     SceneController::autoFindVo = std::make_shared<AutoFindVo>();
     TransmitPo transmit;
     transmit.targetSceneId = 1002;
