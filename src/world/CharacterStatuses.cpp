@@ -74,8 +74,7 @@ bool CharacterMove::endHeroPaths() {
     } else if (scene) {
         scene->findFoadFinished();
     }
-    // The arrival is handled: nothing more of this frame's walk.
-    return true;
+    return _me.fms->currentStatus() != CharacterStatusType::MOVE;
 }
 
 void CharacterMove::mountOnLongWalk() {

@@ -36,7 +36,7 @@ public:
     float animatorSpeed = 1;
 
 private:
-    // True when the hero's paths ended (or handed over) the move this frame.
+    // True when the hero's paths ended the move this frame.
     bool endHeroPaths();
     void mountOnLongWalk();
 
