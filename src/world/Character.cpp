@@ -7,6 +7,9 @@
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "core/constants/MMOSetting.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/FlyingEffectPo.h"
 #include "core/records/NewClanType.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
@@ -24,6 +27,7 @@
 #include "host/tween/TweenManager.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/CharacterStatuses.h"
+#include "world/Hero.h"
 #include "world/MovableComp.h"
 #include "world/RoleType.h"
 #include "world/SceneObjectFactory.h"
@@ -178,11 +182,29 @@ void Character::installAnimatorOverride(const host::ModelTemplate::Override& cli
         animator->SetRuntimeController(
             host::MakeOverrideController(*animator->RuntimeController(), clips.name, clips.clips));
     if (modelObj) modelObj->SetActive(true);
+    if (isHero()) DoChangeTrailEffect();
     if (isHero() && !WorldSources::Instance().StoryPlaying() && characterVo && characterVo->batHp == 0) {
         characterVo->state = RoleType::STATE_DIE;
         fms->changeStatus(CharacterStatusType::DIE, true);
     }
     checkHide();
+}
+
+void Character::DoChangeTrailEffect() {
+    auto* hero = dynamic_cast<Hero*>(this);
+    if (!hero || !characterVo) return;
+    int resource = 0;
+    if (const int wing = characterVo->wingDressId; wing != 0) {
+        if (const auto* row = StaticDataManager::Instance().GetStaticData<FlyingEffectPo>(wing))
+            resource = row->trail1;
+    }
+    // Without wings, or wings without their row, the clan's own trail, as the jumps do.
+    const int clan = characterVo->clanId;
+    if (resource == 0 && clan >= 1 && clan <= static_cast<int>(MMOSetting::ROLE_JUMP_EFFECT_TRAIL.size()))
+        resource = MMOSetting::ROLE_JUMP_EFFECT_TRAIL[static_cast<std::size_t>(clan - 1)];
+    if (resource == 0) return;
+    hero->addJumpTrailEffect(resource, 1, "Bip001 R Hand");
+    hero->addJumpTrailEffect(resource, 2, "Bip001 L Hand");
 }
 
 void Character::setVisibel(bool visible) {

@@ -88,6 +88,8 @@ public:
     void playAnimation(const std::string& animationName, float transitionDuration);
     // The ground shadow effect, kept as `shadow` under the character once it has loaded.
     void addRoleShadow();
+    // The hero's jump trail on both hands: the worn wing's, else the clan's own.
+    void DoChangeTrailEffect();
 
     // Ground placement: the ground is layer 8, probed straight down over 300 m.
     glm::vec3 getTargetPosByRay(const glm::vec3& pos) const;

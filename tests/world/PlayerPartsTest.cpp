@@ -212,4 +212,41 @@ TEST_F(PlayerWorld, ARobotStandsOnItsShadow) {
     EXPECT_EQ(robot.shadow->Parent(), &robot.GetGameObject());
 }
 
+TEST_F(PlayerWorld, TheHeroesClipsBringItsHandTrailsFromTheWingOrTheClan) {
+    Cache(150205, R"({"name": "WingTrail"})");
+    Cache(150039, R"({"name": "SwordTrail"})");
+    Cache(150026, R"({"name": "BladeTrail"})");
+    struct Case {
+        int clan;
+        int wingDress;
+        const char* trail;
+    };
+    const Case cases[] = {
+        {1, kWingDress, "WingTrail"},
+        {1, 0, "SwordTrail"},
+        {2, 0, "BladeTrail"},
+        {2, 4999, "BladeTrail"},  // wings without their row trail as the clan does
+    };
+    for (const Case& c : cases) {
+        Hero& hero = MakePlayer<Hero>(kHeroId);
+        hero.characterVo->clanId = c.clan;
+        hero.characterVo->wingDressId = c.wingDress;
+        Dress(hero);
+        engine->Step();
+        ASSERT_TRUE(hero.handTrailEffect) << c.clan << " " << c.wingDress;
+        ASSERT_TRUE(hero.handTrailEffectLeft) << c.clan << " " << c.wingDress;
+        EXPECT_EQ(hero.handTrailEffect->Name(), c.trail);
+        EXPECT_EQ(hero.handTrailEffect->Parent()->Name(), "Bip001 R Hand");
+        EXPECT_EQ(hero.handTrailEffectLeft->Parent()->Name(), "Bip001 L Hand");
+        host::Engine::Destroy(hero.GetGameObject());
+        engine->Step();
+    }
+
+    // Another player keeps its hands bare.
+    Player& other = MakePlayer(77);
+    Dress(other);
+    engine->Step();
+    EXPECT_EQ(Weapon(*other.modelObj, "Bip001 R Hand"), nullptr);
+}
+
 }  // namespace
