@@ -6,7 +6,8 @@
 # the notice board, presses enter and signs in. It runs twice against the one realm, RUN_SECONDS
 # seconds each (default 30): the first run signs in to an account without roles, creates the role
 # "侠客" and watches the intro video; the second signs in again, finds "侠客" in slot 1 of role
-# selection and enters the world with it. Extra arguments go to both runs (--log opens the log,
+# selection, enters the world with it, taps the ground so that the hero walks there, and opens the
+# role window. Extra arguments go to both runs (--log opens the log,
 # --dump-ui prints the screens and the account at the end, --dump-world and --dump-role the world
 # and the role).
 set -euo pipefail
@@ -58,5 +59,5 @@ run_client() {
 }
 echo "run: first run: create the role 侠客" >&2
 run_client create.script "$@"
-echo "run: second run: select 侠客 and enter" >&2
+echo "run: second run: select 侠客, enter, walk and open the role window" >&2
 run_client select.script "$@"

@@ -17,7 +17,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "world/CharacterVo.h"
-#include "world/Player.h"
+#include "world/Hero.h"
 #include "world/SceneController.h"
 #include "world/SceneMessage.h"
 
