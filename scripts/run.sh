@@ -60,4 +60,4 @@ run_client() {
 echo "run: first run: create the role 侠客" >&2
 run_client create.script "$@"
 echo "run: second run: select 侠客, enter, walk and open the role window" >&2
-run_client select.script "$@"
+run_client play.script "$@"
