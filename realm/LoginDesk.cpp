@@ -479,7 +479,7 @@ Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const s
                                const std::string& token, const std::string& circleUrl) {
     Bytes body = Concat({{result}, Int32LE(userId), Int64LE(0)});
     AppendBriefs(body, roles);
-    body = Concat({body, String(token), String(""), String(""), String(circleUrl)});
+    body = Concat({body, Text(token), Text(""), Text(""), Text(circleUrl)});
     return Payload(kAccountLogin, body);
 }
 
