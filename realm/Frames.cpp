@@ -40,6 +40,11 @@ Bytes Int32LE(std::int32_t value) {
     return bytes;
 }
 
+Bytes Int16LE(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
+}
+
 Bytes Varint(std::uint32_t value) {
     Bytes bytes;
     while (value > 0x7F) {
@@ -47,6 +52,14 @@ Bytes Varint(std::uint32_t value) {
         value >>= 7;
     }
     bytes.push_back(static_cast<std::uint8_t>(value));
+    return bytes;
+}
+
+Bytes SignedVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+Bytes Text(const std::string& text) {
+    Bytes bytes = Int16LE(static_cast<std::int16_t>(text.size()));
+    bytes.insert(bytes.end(), text.begin(), text.end());
     return bytes;
 }
 

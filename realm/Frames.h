@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Byte helpers of the realm's side of the frame protocol. They are written from the wire format
@@ -24,7 +25,12 @@ std::optional<std::int32_t> CommandIdOf(const Bytes& payload);
 // Little-endian field bytes.
 Bytes Int64LE(std::int64_t value);
 Bytes Int32LE(std::int32_t value);
+Bytes Int16LE(std::int16_t value);
 Bytes Varint(std::uint32_t value);
+// A signed int32 as the varint of its bits: a negative one takes five bytes.
+Bytes SignedVarint(std::int32_t value);
+// A string: its byte count as Int16LE, then its bytes.
+Bytes Text(const std::string& text);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
 

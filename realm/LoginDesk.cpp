@@ -44,22 +44,10 @@ private:
     bool ok_ = true;
 };
 
-Bytes String(const std::string& text) {
-    const auto n = static_cast<std::uint16_t>(text.size());
-    Bytes bytes = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)};
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return bytes;
-}
-
-Bytes Int16LE(std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8)};
-}
-
 void AppendBriefs(Bytes& out, const std::vector<RoleBrief>& roles) {
     out = Concat({out, Int16LE(static_cast<std::int16_t>(roles.size()))});
     for (const RoleBrief& r : roles) {
-        out = Concat({out, Int64LE(r.roleId), String(r.roleName), Int32LE(r.clan), Int32LE(r.roleLv),
+        out = Concat({out, Int64LE(r.roleId), Text(r.roleName), Int32LE(r.clan), Int32LE(r.roleLv),
                       Int32LE(r.roleGendar), Int32LE(r.bodyId), Int32LE(r.horseId), Int32LE(r.wingId),
                       Int32LE(r.weaponId), Int32LE(r.dressBodyId), Int32LE(r.dressHorseId),
                       Int32LE(r.dressWingId), Int32LE(r.dressWeaponId), Int32LE(r.dressFaceId)});
@@ -491,7 +479,7 @@ Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const s
                                const std::string& token, const std::string& circleUrl) {
     Bytes body = Concat({{result}, Int32LE(userId), Int64LE(0)});
     AppendBriefs(body, roles);
-    body = Concat({body, String(token), String(""), String(""), String(circleUrl)});
+    body = Concat({body, Text(token), Text(""), Text(""), Text(circleUrl)});
     return Payload(kAccountLogin, body);
 }
 

@@ -38,13 +38,6 @@ std::int32_t CommandId(const Bytes& payload) {
     return payload.size() < 2 ? -1 : static_cast<std::int32_t>(payload[0] | (payload[1] << 8));
 }
 
-Bytes Text(const std::string& text) {
-    Bytes bytes{static_cast<std::uint8_t>(text.size() & 0xFF),
-                static_cast<std::uint8_t>((text.size() >> 8) & 0xFF)};
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return bytes;
-}
-
 }  // namespace
 
 void OrderDesk::AttachTo(GameServer& server) {

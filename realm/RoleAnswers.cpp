@@ -9,17 +9,6 @@ namespace realm {
 
 namespace {
 
-Bytes Int16LE(std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
-}
-
-Bytes Text(const std::string& text) {
-    Bytes bytes = Int16LE(static_cast<std::int16_t>(text.size()));
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return bytes;
-}
-
 // The int32 that follows the command id; false when the body is shorter.
 bool BodyInt32(const Bytes& payload, std::int32_t& value) {
     if (payload.size() < 6) return false;

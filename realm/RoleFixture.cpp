@@ -14,19 +14,6 @@ namespace realm {
 
 namespace {
 
-Bytes Text(const std::string& text) {
-    Bytes bytes{static_cast<std::uint8_t>(text.size() & 0xFF),
-                static_cast<std::uint8_t>((text.size() >> 8) & 0xFF)};
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return bytes;
-}
-
-Bytes Int16LE(std::int32_t value) {
-    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF)};
-}
-
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
-
 template <class T>
 bool Number(const std::string& word, T& value) {
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -118,47 +105,47 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
     const Role& r = role;
     std::vector<Bytes> messages;
     messages.push_back(Payload(19001, Concat({Int64LE(r.id),
-                                              V(r.user),
+                                              SignedVarint(r.user),
                                               Text(r.name),
                                               {r.gender, r.clan, r.camp},
-                                              V(r.grade),
-                                              V(r.level),
-                                              V(r.title),
-                                              V(r.hp),
+                                              SignedVarint(r.grade),
+                                              SignedVarint(r.level),
+                                              SignedVarint(r.title),
+                                              SignedVarint(r.hp),
                                               Int64LE(r.exp),
-                                              V(r.scene),
-                                              V(r.x),
-                                              V(r.y),
-                                              V(r.z),
-                                              V(0),
-                                              V(0),
-                                              V(r.guildId),
+                                              SignedVarint(r.scene),
+                                              SignedVarint(r.x),
+                                              SignedVarint(r.y),
+                                              SignedVarint(r.z),
+                                              SignedVarint(0),
+                                              SignedVarint(0),
+                                              SignedVarint(r.guildId),
                                               Text(r.guild),
                                               Int64LE(r.created)})));
-    Bytes list = Int16LE(static_cast<std::int32_t>(attributes.size()));
+    Bytes list = Int16LE(static_cast<std::int16_t>(attributes.size()));
     for (const auto& [id, value] : attributes) {
         list.push_back(id);
-        const Bytes v = V(value);
+        const Bytes v = SignedVarint(value);
         list.insert(list.end(), v.begin(), v.end());
     }
     messages.push_back(Payload(19000, list));
     messages.push_back(Payload(1022, Int64LE(power)));
     messages.push_back(Payload(1023, Int64LE(totalPower)));
-    Bytes points = Int16LE(static_cast<std::int32_t>(balances.size()));
+    Bytes points = Int16LE(static_cast<std::int16_t>(balances.size()));
     for (const Balance& b : balances) {
-        const Bytes entry = Concat({V(b.id), V(b.value), Int64LE(b.total)});
+        const Bytes entry = Concat({SignedVarint(b.id), SignedVarint(b.value), Int64LE(b.total)});
         points.insert(points.end(), entry.begin(), entry.end());
     }
     messages.push_back(Payload(20001, points));
-    Bytes owned = Int16LE(static_cast<std::int32_t>(titles.size()));
+    Bytes owned = Int16LE(static_cast<std::int16_t>(titles.size()));
     for (const Title& t : titles) {
-        const Bytes entry =
-            Concat({V(t.id), Int64LE(r.id), V(t.titleId), V(t.quality), V(t.checkNew), Int64LE(t.created),
-                    Int64LE(0), Text(t.name), Int64LE(t.power)});
+        const Bytes entry = Concat({SignedVarint(t.id), Int64LE(r.id), SignedVarint(t.titleId),
+                                    SignedVarint(t.quality), SignedVarint(t.checkNew), Int64LE(t.created),
+                                    Int64LE(0), Text(t.name), Int64LE(t.power)});
         owned.insert(owned.end(), entry.begin(), entry.end());
     }
     messages.push_back(Payload(6110, owned));
-    messages.push_back(Payload(17508, V(openDay)));
+    messages.push_back(Payload(17508, SignedVarint(openDay)));
     return messages;
 }
 

@@ -6,19 +6,6 @@ namespace realm {
 
 namespace {
 
-Bytes Int16LE(std::int16_t value) {
-    const auto raw = static_cast<std::uint16_t>(value);
-    return {static_cast<std::uint8_t>(raw & 0xFF), static_cast<std::uint8_t>(raw >> 8)};
-}
-
-Bytes Text(const std::string& text) {
-    Bytes out = Int16LE(static_cast<std::int16_t>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-    return out;
-}
-
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
-
 // The int32 right after the command id; none when the body is shorter.
 std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
     if (payload.size() < 6) return std::nullopt;
@@ -64,50 +51,52 @@ SceneHandshake::SceneHandshake() {
 }
 
 Bytes SceneHandshake::Teleport(std::int32_t sceneId) {
-    return Payload(kTeleport, Concat({V(sceneId), V(0), V(0), V(0)}));
+    return Payload(kTeleport,
+                   Concat({SignedVarint(sceneId), SignedVarint(0), SignedVarint(0), SignedVarint(0)}));
 }
 
 Bytes SceneHandshake::BackToPath() { return Payload(kBackToPath); }
 
-Bytes SceneHandshake::MapReady(std::int32_t heroId) { return Payload(kMapReady, V(heroId)); }
+Bytes SceneHandshake::MapReady(std::int32_t heroId) { return Payload(kMapReady, SignedVarint(heroId)); }
 
-Bytes SceneHandshake::MapUid(std::int32_t mapUid) { return Payload(kMapUid, V(mapUid)); }
+Bytes SceneHandshake::MapUid(std::int32_t mapUid) { return Payload(kMapUid, SignedVarint(mapUid)); }
 
 Bytes SceneHandshake::Record(const Spawn& s) {
     // Head: id, kind, position, speed, hp, max hp, state 0, camp, facing, no buffs, level,
     // selectable.
-    Bytes out = Concat({V(s.id), Bytes{s.kind}, V(s.x), V(s.y), V(s.z), V(500), V(s.hp), V(s.hpMax), Bytes{0},
-                        Bytes{1}, V(0), Int16LE(0), Int16LE(10), Bytes{1}});
+    Bytes out = Concat({SignedVarint(s.id), Bytes{s.kind}, SignedVarint(s.x), SignedVarint(s.y),
+                        SignedVarint(s.z), SignedVarint(500), SignedVarint(s.hp), SignedVarint(s.hpMax),
+                        Bytes{0}, Bytes{1}, SignedVarint(0), Int16LE(0), Int16LE(10), Bytes{1}});
     Bytes tail;
     switch (s.kind) {
         case 1:
         case 2:
-            tail = Concat({V(s.monsterId), Bytes{0}});
+            tail = Concat({SignedVarint(s.monsterId), Bytes{0}});
             break;
         case 5:
         case 6:
         case 7:
         case 9:
-            tail = V(s.monsterId);
+            tail = SignedVarint(s.monsterId);
             break;
         case 3:
             // Gender, career, no mount, no title, the name, the models and fashions, no guild,
             // the role id, grade, duel mode, camp, leader, no gathers, spectator, hidden, level.
             tail = Concat({Bytes{1},
                            Bytes{1},
-                           V(0),
-                           V(0),
+                           SignedVarint(0),
+                           SignedVarint(0),
                            Text(""),
-                           V(0),
+                           SignedVarint(0),
                            Text(s.name),
-                           V(s.model),
-                           V(0),
-                           V(0),
-                           V(0),
-                           V(0),
-                           V(0),
-                           V(0),
-                           V(0),
+                           SignedVarint(s.model),
+                           SignedVarint(0),
+                           SignedVarint(0),
+                           SignedVarint(0),
+                           SignedVarint(0),
+                           SignedVarint(0),
+                           SignedVarint(0),
+                           SignedVarint(0),
                            Text(""),
                            Int64LE(s.roleId),
                            Bytes{0},
@@ -117,10 +106,11 @@ Bytes SceneHandshake::Record(const Spawn& s) {
                            Int16LE(0),
                            Bytes{static_cast<std::uint8_t>(s.spectator ? 1 : 0)},
                            Bytes{0},
-                           V(0)});
+                           SignedVarint(0)});
             break;
         case 10:
-            tail = Concat({V(0), V(static_cast<std::int32_t>(-1)), V(0), V(0)});
+            tail = Concat({SignedVarint(0), SignedVarint(static_cast<std::int32_t>(-1)), SignedVarint(0),
+                           SignedVarint(0)});
             break;
         default:
             break;
@@ -151,7 +141,7 @@ void SceneHandshake::AttachTo(GameServer& server) {
 Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
     Bytes body = Int16LE(static_cast<std::int16_t>(ids.size()));
     for (std::int32_t id : ids) {
-        const Bytes value = V(id);
+        const Bytes value = SignedVarint(id);
         body.insert(body.end(), value.begin(), value.end());
     }
     return Payload(kCreatureRemove, body);

@@ -17,8 +17,6 @@ namespace realm {
 
 namespace {
 
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
-
 // Reads a client's little-endian fields in order; a body too short leaves it failed.
 class Fields {
 public:
@@ -104,12 +102,13 @@ std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
 Bytes WorldRelay::Float32LE(float value) { return Int32LE(std::bit_cast<std::int32_t>(value)); }
 
 Bytes WorldRelay::QueryPos(std::int32_t scene, std::int32_t x, std::int32_t z, std::int32_t mapUid) {
-    if (scene == 0) return Payload(kQueryPos, V(0));
-    return Payload(kQueryPos, Concat({V(scene), V(x), V(z), V(mapUid)}));
+    if (scene == 0) return Payload(kQueryPos, SignedVarint(0));
+    return Payload(kQueryPos,
+                   Concat({SignedVarint(scene), SignedVarint(x), SignedVarint(z), SignedVarint(mapUid)}));
 }
 
 Bytes WorldRelay::Mount(std::int32_t heroId, std::int32_t model) {
-    return Payload(kMount, Concat({V(heroId), V(model)}));
+    return Payload(kMount, Concat({SignedVarint(heroId), SignedVarint(model)}));
 }
 
 void WorldRelay::AttachTo(GameServer& server) {
@@ -270,9 +269,11 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
             if (*command == kJumpPos) return;
             Bytes body = *command == kJump ? Bytes{move->jump} : Bytes{};
-            body = Concat({body, V(me.heroId), V(move->x), V(move->y), V(move->z), Float32LE(me.facing)});
+            body = Concat({body, SignedVarint(me.heroId), SignedVarint(move->x), SignedVarint(move->y),
+                           SignedVarint(move->z), Float32LE(me.facing)});
             if (move->target)
-                body = Concat({body, V((*move->target)[0]), V((*move->target)[1]), V((*move->target)[2])});
+                body = Concat({body, SignedVarint((*move->target)[0]), SignedVarint((*move->target)[1]),
+                               SignedVarint((*move->target)[2])});
             for (GameServer::PeerId other : Neighbours(peer))
                 out.emplace_back(other, Payload(*command, body));
         }

@@ -15,28 +15,14 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
 
+#include "AttributeList.h"
+
 namespace {
 
 class QuietFacade : public host::Facade {
 public:
     QuietFacade() { InitializeFacade(); }
 };
-
-// 19000 with ids 1 to 64, values around 100000 (three varint bytes), the change-display flag set.
-std::vector<std::uint8_t> FullList(std::int32_t salt) {
-    std::vector<std::uint8_t> bytes = {0x38, 0x4A, 64, 0};
-    for (std::uint8_t id = 1; id <= 64; ++id) {
-        bytes.push_back(id);
-        auto value = static_cast<std::uint32_t>(100000 + id * 7 + salt);
-        while (value >= 0x80) {
-            bytes.push_back(static_cast<std::uint8_t>(value | 0x80));
-            value >>= 7;
-        }
-        bytes.push_back(static_cast<std::uint8_t>(value));
-    }
-    bytes.push_back(1);
-    return bytes;
-}
 
 constexpr int kMerges = 1000;
 
@@ -46,8 +32,8 @@ void BM_Merge64ThroughDispatch(benchmark::State& state) {
     CommandManager table;
     Message::RoleMessage::RegisterDecoders(table);
     const MessageDispatch::Hooks hooks;
-    const std::vector<std::uint8_t> first = FullList(0);
-    std::vector<std::uint8_t> later = FullList(1);
+    const std::vector<std::uint8_t> first = FullAttributeList(0);
+    std::vector<std::uint8_t> later = FullAttributeList(1);
     {
         ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(first.begin(), first.end() - 1));
         MessageDispatch::Dispatch(message, table, hooks);
@@ -64,7 +50,7 @@ void BM_Merge64ThroughDispatch(benchmark::State& state) {
 BENCHMARK(BM_Merge64ThroughDispatch)->Unit(benchmark::kMicrosecond);
 
 void BM_Read64BytesAlone(benchmark::State& state) {
-    std::vector<std::uint8_t> later = FullList(1);
+    std::vector<std::uint8_t> later = FullAttributeList(1);
     std::int64_t sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < kMerges; ++i) {

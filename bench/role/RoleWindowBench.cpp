@@ -34,6 +34,8 @@
 #include "role/screens/RoleTabMediator.h"
 #include "ui/screen/UIRoot.h"
 
+#include "AttributeList.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,22 +56,6 @@ protected:
         RegisterMediator(std::make_unique<RoleDetailMediator>());
     }
 };
-
-// 19000 with ids 1 to 64, values around 100000, the change-display flag set.
-std::vector<std::uint8_t> FullList(std::int32_t salt) {
-    std::vector<std::uint8_t> bytes = {0x38, 0x4A, 64, 0};
-    for (std::uint8_t id = 1; id <= 64; ++id) {
-        bytes.push_back(id);
-        auto value = static_cast<std::uint32_t>(100000 + id * 7 + salt);
-        while (value >= 0x80) {
-            bytes.push_back(static_cast<std::uint8_t>(value | 0x80));
-            value >>= 7;
-        }
-        bytes.push_back(static_cast<std::uint8_t>(value));
-    }
-    bytes.push_back(1);
-    return bytes;
-}
 
 // The engine, the screen root with the fixture templates, the tables the panel reads and the role.
 struct Stage {
@@ -110,7 +96,7 @@ struct Stage {
         role.roleBaseInfo().clan = 1;
         role.roleBaseInfo().level = 30;
         Message::RoleMessage::RegisterDecoders(table);
-        std::vector<std::uint8_t> first = FullList(0);
+        std::vector<std::uint8_t> first = FullAttributeList(0);
         Dispatch(first);
         if (!openWindow) return;
         facade->SendNotification(NotificationConstant::ROLE_ATTRIBUTE_TAB_SHOW, 0);
@@ -141,7 +127,7 @@ struct Stage {
 
 void Run(benchmark::State& state, bool openWindow) {
     Stage stage(openWindow);
-    std::vector<std::uint8_t> lists[] = {FullList(1), FullList(2)};
+    std::vector<std::uint8_t> lists[] = {FullAttributeList(1), FullAttributeList(2)};
     std::size_t n = 0;
     for (auto _ : state) stage.Dispatch(lists[n++ % 2]);
     benchmark::DoNotOptimize(stage.facade->RetrieveProxy<RoleInfoProxy>()->GetAttriValueInt(64));

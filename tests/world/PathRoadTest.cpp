@@ -17,6 +17,7 @@
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/PathTables.h"
 #include "tests/world/SceneFixture.h"
+#include "tests/world/SceneRoad.h"
 #include "ui/screen/UIRoot.h"
 #include "world/Hero.h"
 #include "world/SceneController.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class PathRoadTest : public NetRoad {
+class PathRoadTest : public SceneRoad {
 protected:
     void SetUp() override {
         NetRoad::SetUp();
@@ -46,15 +47,8 @@ protected:
         host::NavMesh::SetActive(nullptr);
         TestReset::All();
     }
-    // The map of the current scene, as the loading screen brings it in.
-    host::GameObject& LoadedMap() {
-        SceneFixture::CacheHeroModelInto();
-        host::GameObject& map = host::GameObject::Create("10");
-        host::GameObject::Create("SceneController", &map).AddComponent<SceneController>();
-        Frame();
-        ResourcesMgr::getInstance().loadStoryModelToCache();
-        return map;
-    }
+    // The map object of the current scene, as the loading screen brings it in.
+    host::GameObject& LoadedMapObject() { return *LoadedMap().GetGameObject().Parent(); }
     Hero* TheHero() {
         SceneController* controller = SceneController::instance();
         return controller ? controller->hero() : nullptr;
@@ -62,24 +56,15 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Advance(1.0 / 30);
     }
-
-    SceneTables tables;
-    realm::SceneHandshake handshake;
 };
 
 TEST_F(PathRoadTest, APathToAnotherSceneGoesThroughTheTeleportAndWalksOnAfterTheEntry) {
-    StartServer();
-    handshake.AttachTo(server);
-    CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
-                                               &Message::SceneMessage::RegisterSpawnDecoders};
-    host::ModelTemplate::RegisterTemplateComponents();
-    CommandManager::Instance().init(decoders);
-    Connect();
-    ByteArray login = ByteArray::Create(1002);
-    login.WriteLong(10001).WriteString("token");
-    NetMgr::Instance().SendRequest(login);
+    const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                                     &Message::SceneMessage::RegisterSpawnDecoders};
+    ConnectToScenes(decoders);
+    SendRoleLogin();
     ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); })) << "no scene ordered";
-    host::GameObject* map = &LoadedMap();
+    host::GameObject* map = &LoadedMapObject();
     ASSERT_TRUE(FramesUntil([&] { return TheHero() != nullptr; })) << "no hero";
     ASSERT_EQ(SceneController::curScenePo->id, 1001);
 
@@ -96,7 +81,7 @@ TEST_F(PathRoadTest, APathToAnotherSceneGoesThroughTheTeleportAndWalksOnAfterThe
     // The new map comes in; the handshake gives the hero again.
     host::Engine::Destroy(*map);
     Frame();
-    map = &LoadedMap();
+    map = &LoadedMapObject();
     ASSERT_TRUE(FramesUntil([&] { return TheHero() != nullptr; })) << "no hero in the new scene";
     EXPECT_EQ(server.ReceivedWithId(18003).size(), 2u);
     Hero& hero = *TheHero();

@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "assets/BundleWorld.h"
 #include "base/log/DebugUtil.h"
-#include "core/loop/MainLoop.h"
-#include "core/net/CommandManager.h"
-#include "core/net/NetMgr.h"
-#include "core/wire/ByteArray.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/log/Log.h"
 #include "host/nav/NavMesh.h"
@@ -24,8 +18,8 @@
 #include "host/scene/Renderer.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Template.h"
-#include "realm/GameServer.h"
 #include "tests/host/nav/TestMapFixture.h"
+#include "tests/world/RealmReports.h"
 #include "world/CharacterVo.h"
 #include "world/Horse.h"
 #include "world/Player.h"
@@ -188,35 +182,17 @@ protected:
 // The same, with the client connected to a loopback realm that records every request.
 class PlayerNetTest : public PlayerWorld {
 protected:
-    static constexpr std::int32_t kMarker = 5000;
     static constexpr std::int32_t kHeartbeat = 18205;
     static constexpr std::int32_t kRoleHeartbeat = 18202;
     static constexpr std::int32_t kMovePos = 18102;
     static constexpr std::int32_t kJumpPos = 18108;
-    static constexpr auto kPatience = std::chrono::seconds(10);
 
     void SetUp() override {
         PlayerWorld::SetUp();
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
-        std::string error;
-        ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
-        bool reported = false;
-        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!reported && std::chrono::steady_clock::now() < deadline) {
-            engine->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(reported) << "no connect report";
-        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+        loopback.Connect(*engine);
     }
     void TearDown() override {
-        if (NetMgr* net = NetMgr::Existing()) net->abort();
-        server.Stop();
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
+        loopback.Disconnect();
         PlayerWorld::TearDown();
     }
 
@@ -224,37 +200,16 @@ protected:
     static bool IsPeriodic(std::int32_t id) {
         return id == kHeartbeat || id == kRoleHeartbeat || id == kMovePos || id == kJumpPos;
     }
-    static std::int32_t IdOf(const realm::Bytes& payload) {
-        return payload.size() < 2 ? -1 : payload[0] | (payload[1] << 8);
-    }
-    // The mount and movement requests sent since the last call: a marker goes out behind them, and
-    // once it has arrived everything sent before it has too.
-    std::vector<realm::Bytes> RequestsUntilMarker() {
-        NetMgr::Instance().SendRequest(ByteArray(kMarker));
-        const int marker = ++markers_;
-        EXPECT_TRUE(server.WaitUntil(
-            [marker](const auto& received) {
-                int seen = 0;
-                for (const auto& payload : received) seen += IdOf(payload) == kMarker;
-                return seen >= marker;
-            },
-            kPatience));
-        std::vector<realm::Bytes> requests;
-        int seen = 0;
-        for (auto& payload : server.Received()) {
-            const std::int32_t id = IdOf(payload);
-            if (id == kMarker && ++seen == marker) break;
-            if (seen == marker - 1 && id >= 18100 && id < 18400 && !IsPeriodic(id))
-                requests.push_back(std::move(payload));
-        }
-        return requests;
-    }
+    // The mount and movement requests: the scene's, not the clock's.
+    static bool IsActedRequest(std::int32_t id) { return id >= 18100 && id < 18400 && !IsPeriodic(id); }
+    static std::int32_t IdOf(const realm::Bytes& payload) { return RealmReports::IdOf(payload); }
+    // The mount and movement requests sent since the last call.
+    std::vector<realm::Bytes> RequestsUntilMarker() { return loopback.UntilMarker(&IsActedRequest); }
     std::vector<std::int32_t> RequestIdsUntilMarker() {
         std::vector<std::int32_t> ids;
         for (const auto& payload : RequestsUntilMarker()) ids.push_back(IdOf(payload));
         return ids;
     }
 
-    realm::GameServer server;
-    int markers_ = 0;
+    RealmReports loopback;
 };

@@ -22,6 +22,7 @@
 #include "realm/SceneMoves.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/SceneFixture.h"
+#include "tests/world/SceneRoad.h"
 #include "world/Character.h"
 #include "world/SceneController.h"
 #include "world/SceneMessage.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class SceneRoadTest : public NetRoad {
+class SceneRoadTest : public SceneRoad {
 protected:
     void TearDown() override {
         NetRoad::TearDown();
@@ -52,31 +53,14 @@ protected:
             kPatience);
         return arrived && StreamHas(frame);
     }
-    SceneController& LoadedMap() {
-        SceneFixture::CacheHeroModelInto();
-        host::GameObject& map = host::GameObject::Create("10");
-        SceneController& controller =
-            host::GameObject::Create("SceneController", &map).AddComponent<SceneController>();
-        Frame();
-        // What the loading screen does once the map is in.
-        ResourcesMgr::getInstance().loadStoryModelToCache();
-        return controller;
-    }
-
     // The role login against the scripted realm up to the hero in the loaded test map.
     SceneController& Enter(const realm::SceneHandshake::Script& script) {
         handshake.SetScript(script);
-        StartServer();
-        handshake.AttachTo(server);
-        CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
-                                                   &Message::SceneMessage::RegisterSpawnDecoders,
-                                                   &Message::SceneMessage::RegisterMoveDecoders};
-        host::ModelTemplate::RegisterTemplateComponents();
-        CommandManager::Instance().init(decoders);
-        Connect();
-        ByteArray login = ByteArray::Create(1002);
-        login.WriteLong(10001).WriteString("token");
-        NetMgr::Instance().SendRequest(login);
+        const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                                         &Message::SceneMessage::RegisterSpawnDecoders,
+                                                         &Message::SceneMessage::RegisterMoveDecoders};
+        ConnectToScenes(decoders);
+        SendRoleLogin();
         EXPECT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
             << "no scene ordered";
         // The early spawn can reach the client in a later read than the scene order; the map must
@@ -100,24 +84,15 @@ protected:
     static bool Listed(std::int32_t id) {
         return Dump().find("character " + std::to_string(id) + " ") != std::string::npos;
     }
-
-    SceneTables tables;
-    realm::SceneHandshake handshake;
 };
 
 TEST_F(SceneRoadTest, TheHandshakeAfterTheRoleLogin) {
-    StartServer();
-    handshake.AttachTo(server);
-    CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
-                                               &Message::SceneMessage::RegisterSpawnDecoders};
-    host::ModelTemplate::RegisterTemplateComponents();
     NotificationCapture facade({"ROLE_LOGIN_GAME_SERVER_SUCCESS"});
-    CommandManager::Instance().init(decoders);
-    Connect();
+    const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                                     &Message::SceneMessage::RegisterSpawnDecoders};
+    ConnectToScenes(decoders);
 
-    ByteArray login = ByteArray::Create(1002);
-    login.WriteLong(10001).WriteString("token");
-    NetMgr::Instance().SendRequest(login);
+    SendRoleLogin();
     ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); })) << "no scene ordered";
     EXPECT_EQ(SceneController::curScenePo->id, 1001);
     EXPECT_EQ(SceneController::curScenePo->mapScence, 10) << "the asset comes from the table";

@@ -8,26 +8,16 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/ObjectPath.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 
 namespace screen_parts {
 
 host::GameObject& Object(host::GameObject& root, std::string_view path) {
-    host::GameObject* node = &root;
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        host::GameObject* next = node->FindChild(part);
-        if (!next) {
-            next = &host::GameObject::Create(std::string(part), node);
-            next->AddComponent<host::RectTransform>().sizeDelta = {120, 32};
-        }
-        node = next;
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return *node;
+    return ObjectAtPath(root, path, [](host::GameObject& made, host::GameObject&) {
+        made.AddComponent<host::RectTransform>().sizeDelta = {120, 32};
+    });
 }
 
 namespace {

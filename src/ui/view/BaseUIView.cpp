@@ -5,6 +5,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/ObjectPath.h"
 
 namespace {
 
@@ -142,25 +143,14 @@ void BaseUIView::setParent(host::Transform& child, host::Transform& parent) {
 }
 
 host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
-    host::GameObject* node = &GetGameObject();
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        host::GameObject* next = node->FindChild(part);
-        if (!next) {
-            next = &host::GameObject::Create(std::string(part), node);
-            // Default widgets stand in a column from the top of the screen, so that none covers
-            // another and each can be clicked.
-            auto& rect = next->AddComponent<host::RectTransform>();
-            rect.sizeDelta = {240, 48};
-            if (node == &GetGameObject()) {
-                rect.anchorMin = rect.anchorMax = {0.5f, 1};
-                rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
-            }
+    return ObjectAtPath(GetGameObject(), path, [this](host::GameObject& made, host::GameObject& parent) {
+        // Default widgets stand in a column from the top of the screen, so that none covers
+        // another and each can be clicked.
+        auto& rect = made.AddComponent<host::RectTransform>();
+        rect.sizeDelta = {240, 48};
+        if (&parent == &GetGameObject()) {
+            rect.anchorMin = rect.anchorMax = {0.5f, 1};
+            rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
         }
-        node = next;
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return *node;
+    });
 }
