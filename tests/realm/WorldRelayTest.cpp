@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "realm/GameServer.h"
 #include "realm/LoginDesk.h"
@@ -92,6 +93,21 @@ struct Player {
 Player Demo(World& world) { return Player(world, "demo", "tok", 2000001); }
 Player Fresh(World& world) { return Player(world, "fresh", "tik", 3000009); }
 
+// The demo and the fresh account in the scene, each past the other's spawn.
+struct Both {
+    Player a;
+    Player b;
+};
+Both BothInTheScene(World& world) {
+    Player a = Demo(world);
+    a.Enter();
+    Player b = Fresh(world);
+    b.Enter();
+    b.ReadUntil(18000);
+    a.ReadUntil(18000);
+    return {std::move(a), std::move(b)};
+}
+
 // The relay binds a connection's hero after the desk has answered, on the realm's reader thread;
 // a client that has read the answer waits for the binding with a generous deadline.
 std::optional<std::int32_t> BoundHero(const realm::WorldRelay& relay, realm::GameServer::PeerId peer) {
@@ -147,12 +163,7 @@ TEST(RealmWorldRelay, ARoleCreatedOnAnAccountWithoutRolesPlaysThatAccountsHero) 
 
 TEST(RealmWorldRelay, RelaysEachMoveInTheServersForm) {
     World world;
-    Player a = Demo(world);
-    a.Enter();
-    Player b = Fresh(world);
-    b.Enter();
-    b.ReadUntil(18000);
-    a.ReadUntil(18000);
+    auto [a, b] = BothInTheScene(world);
     struct Case {
         const char* name;
         std::string sent;     // by A (hero 7001, varint D9 36)
@@ -221,12 +232,7 @@ TEST(RealmWorldRelay, ReadsAMoveReportOnlyWhenItIsWhole) {
 
 TEST(RealmWorldRelay, AnswersAMountToEveryoneWithTheDressModel) {
     World world;
-    Player a = Demo(world);
-    a.Enter();
-    Player b = Fresh(world);
-    b.Enter();
-    b.ReadUntil(18000);
-    a.ReadUntil(18000);
+    auto [a, b] = BothInTheScene(world);
     struct Case {
         const char* name;
         std::string sent;  // by B (hero 7002, varint DA 36)
@@ -252,12 +258,7 @@ TEST(RealmWorldRelay, AnswersAMountToEveryoneWithTheDressModel) {
 
 TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConnection) {
     World world;
-    Player a = Demo(world);
-    a.Enter();
-    Player b = Fresh(world);
-    b.Enter();
-    b.ReadUntil(18000);
-    a.ReadUntil(18000);
+    auto [a, b] = BothInTheScene(world);
 
     // A's account logs in again on a new connection: A's old one closes, B's stays.
     Player again = Demo(world);
@@ -274,12 +275,7 @@ TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConne
 
 TEST(RealmWorldRelay, SendsAScriptedMessageToTheClientOfAHero) {
     World world;
-    Player a = Demo(world);
-    a.Enter();
-    Player b = Fresh(world);
-    b.Enter();
-    b.ReadUntil(18000);
-    a.ReadUntil(18000);
+    auto [a, b] = BothInTheScene(world);
     // A move start about the fixture's monster 8001, to B only.
     const realm::Bytes start = realm::SceneMoves::MoveStart(8001, {500, 0, 500}, 90, {800, 0, 500});
     EXPECT_TRUE(world.relay.SendToHero(7002, start));
@@ -296,12 +292,7 @@ namespace {
 
 TEST(RealmWorldRelay, AnswersThePathRequestsAndRecordsTheTeleports) {
     World world;
-    Player a = Demo(world);
-    a.Enter();
-    Player b = Fresh(world);
-    b.Enter();
-    b.ReadUntil(18000);
-    a.ReadUntil(18000);
+    auto [a, b] = BothInTheScene(world);
     a.Send("00 00 00 12 19 47 F4 01 00 00 00 00 00 00 06 FF FF FF 00 00 34 43");  // A stops at (5, 0, -2.5)
     EXPECT_EQ(IdOf(b.ReadUntil(18201)), 18201);
 
