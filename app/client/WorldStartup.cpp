@@ -26,7 +26,6 @@
 #include "world/Hero.h"
 #include "world/Player.h"
 #include "world/PlayerSources.h"
-#include "world/PlayerSynchrMachine.h"
 #include "world/SceneController.h"
 #include "world/SceneMoveSources.h"
 #include "world/SceneObjectFactory.h"
@@ -60,10 +59,6 @@ void InstallWorldSources() {
     world.heroUid = [] { return SceneController::curUid; };
     world.showTip = [](const std::string& text) { PopTips::ShowPopTips(text); };
     world.notify = [](const std::string& name) { NotifyFacade(name); };
-    // A character of the hero's record without a reporter of its own (a mount) reports through one
-    // made for the call.
-    world.synMove = [](Character& character) { PlayerSynchrMachine(character).synMove(); };
-    world.synMoveEnd = [](Character& character) { PlayerSynchrMachine(character).synMoveEnd(); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
     };

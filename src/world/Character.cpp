@@ -373,10 +373,7 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             fms->changeStatus(CharacterStatusType::MOVE, true, {1});
     }
     if (isSyn && hero) {
-        if (synchrMachine)
-            synchrMachine->synMove();
-        else if (sources.synMove)
-            sources.synMove(*this);
+        if (synchrMachine) synchrMachine->synMove();
         sources.Notify("ROLE_CONTROL_RESUME_AUTO_ATTACK");
     }
 }
@@ -463,10 +460,7 @@ void Character::runStop(bool isSyn) {
     fms->changeStatus(CharacterStatusType::IDLE, false);
     if (isHero() && isSyn) {
         WorldSources& sources = WorldSources::Instance();
-        if (synchrMachine)
-            synchrMachine->synMoveEnd();
-        else if (sources.synMoveEnd)
-            sources.synMoveEnd(*this);
+        if (synchrMachine) synchrMachine->synMoveEnd();
         sources.Notify("ROLE_CONTROL_RESUME_AUTO_ATTACK");
     }
 }

@@ -30,9 +30,6 @@ struct WorldSources : public Singleton<WorldSources> {
     // The character's battle controller takes a move to the point (false refuses it); absent: every
     // move goes ahead.
     std::function<bool(Character&, const glm::vec3&)> battleMoveToPoint;
-    // The hero's move report (its movement reporter); absent: nothing is reported.
-    std::function<void(Character&)> synMove;
-    std::function<void(Character&)> synMoveEnd;
     // The joystick steers the hero (it then sends its own move reports); absent: it does not.
     std::function<bool()> isJoyStick;
     // While an automatic path runs, the position (metres) of the current scene's transmit point,
