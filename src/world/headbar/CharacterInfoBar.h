@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "host/scene/Component.h"
+#include "host/scene/Object.h"
+
+namespace host {
+class GameObject;
+class Image;
+class Text;
+}  // namespace host
+class Character;
+class GradientAssembly;
+class Timer;
+
+// One character's head bar: coloured name, title, hp bar, badges, quest and rumour marks and the
+// chat bubble, placed over the head (or the horse) in the overlay each frame.
+class CharacterInfoBar : public host::Component {
+public:
+    std::vector<host::Handle<host::GameObject>> Groups;
+    host::Handle<host::Text> txtName;
+    host::Handle<host::Text> titleName;
+    host::Handle<host::Image> titleImage;
+    host::Handle<host::Text> txtChatMsg;
+    host::Handle<host::Text> txtDes;
+    host::Handle<host::GameObject> careerBg;
+    host::Handle<host::Image> careerIcon;
+    host::Handle<host::Image> campIcon;
+    host::Handle<host::Image> teamIcon;
+    host::Handle<host::Image> taskSymbolIocn;
+    host::Handle<host::GameObject> rumorSymbol;
+    host::Handle<host::Image> chatMsgBg;
+    host::Handle<host::Image> zjIcon;
+    host::Handle<GradientAssembly> gradientAssembly;
+    host::Handle<Character> character;
+    float modelHeight = 0;
+    glm::vec3 offset{0, 0, 0};
+    glm::vec3 offsetHorse{0, 0, 0};
+    glm::vec3 horseNameHeight{0, 0, 0};
+    Timer* timer = nullptr;
+    bool isShowName = true;
+    bool isShowTeamIcon = false;
+    bool isShowOther = true;
+
+    void init();
+    void initInfoBar();
+    void update();
+    void updateBarPos();
+    void updatePos(const glm::vec3& pos);
+    void initHeroBarPos();
+    void setHorseNameHeight(float height);
+    void setTxtName(const std::string& nameStr);
+    void showOrHideTxtName(bool visibel);
+    void setOtherIsShow(bool isShow);
+    void setHpBarIsShow(bool isShow);
+    void SetCareerVis(bool value);
+    void setCareerIcon(int clanId);
+    void setTeamIcon(bool isShow);
+    void showIconByName(const std::string& iconName, bool isShow);
+    void setCampIcon(int camp);
+    void setHpValue(std::int64_t hp);
+    void setRobotHpBar();
+    void setfunctionName(const std::string& functionName);
+    void setTitleName(int title, const std::string& name);
+    void setTitleName(const std::string& nameStr, const std::string& color);
+    bool CheckTitle();
+    void SetRumorSymbolState(bool value);
+    void showChatMsg(const std::string& chatMsg, float time, float headOffset, const std::string& voice);
+    void hideChatMsg(Timer* timer);
+    void changeCashCarrierName(const std::string& name);
+    void setCashCarrierHpBar();
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
