@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "host/scene/Bounds.h"
 #include "host/scene/Component.h"
 
@@ -32,6 +34,9 @@ class Renderer : public Component {
 public:
     std::vector<Material> materials;
     Bounds localBounds;
+    // The baked light map the surface samples (-1 for none) and its scale (x, y) and offset (z, w).
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     // The world box around localBounds.
     Bounds GetBounds() const;

@@ -45,6 +45,7 @@
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
+#include "world/gather/RobotController.h"
 
 namespace {
 
@@ -260,6 +261,7 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
             initHero(characterVo, pos, rotaion);
             addShadowProjector();
         }
+        addSceneItemList();
         addTransmitList();
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("SceneController.onHeroEnter: ") + error.what(), DebugUtil::ERROR);
@@ -591,10 +593,8 @@ void SceneController::receiveChat(const std::any&, const MsgArgs* e) {
 
 void SceneController::npcFollowPlayer(const std::any&, const MsgArgs* e) {
     if (!curScenePo || curScenePo->type != SCENE_TYPE_NORMAL) return;
-    SceneSources& sources = SceneSources::Instance();
-    if (!sources.addRobotNpc) return;
     const std::string text = TextOf(Param(e, 0));
-    sources.addRobotNpc(text.empty() ? std::vector<std::string>{} : Split(text, '|'));
+    RobotController::AddRobotNpc(text.empty() ? std::nullopt : std::optional(Split(text, '|')));
 }
 
 void SceneController::followToPlayer(const std::any&, const MsgArgs* e) {
