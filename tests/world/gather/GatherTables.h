@@ -25,6 +25,7 @@ inline constexpr std::int32_t kWall = 230000006;       // a preset air wall
 inline constexpr std::int32_t kStake = 220000001;      // a monster the placement tool places
 inline constexpr std::int32_t kStoneWall = 220000002;  // one that avoids others
 inline constexpr std::int32_t kStakeModel = 300100;
+inline constexpr std::int32_t kRealmBox = 400001;     // the realm's gather object
 inline constexpr std::int32_t kNpc = 212000101;       // an NPC of scene 1001
 inline constexpr std::int32_t kOtherNpc = 212000102;  // an NPC of scene 1002
 inline constexpr std::int32_t kHideTask = 5001;       // the object goes and comes back
@@ -64,6 +65,7 @@ inline void WriteGatherTables(const std::filesystem::path& folder) {
 <RECORD id="230000006" name="空气墙" monsterType="9" subType="1" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
 <RECORD id="220000001" name="木桩" monsterType="1" subType="0" collectTime="0" model="300100" sceneId="1001" collectEvent=""/>
 <RECORD id="220000002" name="石墙" monsterType="7" subType="0" collectTime="0" model="300100" sceneId="1001" collectEvent=""/>
+<RECORD id="400001" name="木箱" monsterType="5" subType="1" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
 <RECORD id="212000101" name="老者" monsterType="2" subType="0" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
 <RECORD id="212000102" name="远客" monsterType="2" subType="0" collectTime="0" model="0" sceneId="1002" collectEvent=""/>
 </RECORDS>)");
