@@ -2,6 +2,8 @@
 
 #if CLIENT_DEV_TOOLS
 
+#include <memory>
+
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -27,6 +29,11 @@ SetMonsterMediator::SetMonsterMediator() : TableMediator(NAME) {
 
 host::InterestTable<SetMonsterMediator> SetMonsterMediator::Interests() {
     return {{NotificationConstant::UI_SETMONSTERVIEWC_OPEN, &SetMonsterMediator::showView}};
+}
+
+void SetMonsterMediator::RegisterWith(host::Facade& facade) {
+    if (!facade.HasProxy(SetMonsterProxy::NAME)) facade.RegisterProxy(std::make_unique<SetMonsterProxy>());
+    if (!facade.HasMediator(NAME)) facade.RegisterMediator(std::make_unique<SetMonsterMediator>());
 }
 
 void SetMonsterMediator::showView() {

@@ -2,6 +2,7 @@
 
 #if CLIENT_DEV_TOOLS
 
+#include "host/mvc/Facade.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -15,6 +16,9 @@ public:
 
     SetMonsterMediator();
     static host::InterestTable<SetMonsterMediator> Interests();
+    // The tool is no row of the game's registration table: developer builds add its proxy and
+    // mediator to the facade once it is built.
+    static void RegisterWith(host::Facade& facade);
 
     void showView();
     void CloseBtnOnClick();

@@ -14,15 +14,21 @@
 #include <vector>
 
 #include "assets/ResourcesMgr.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/scene/Application.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/gather/GatherFixture.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "world/MonsterInMapAttr.h"
 #include "world/SceneItemRootController.h"
+#include "world/devtools/SetMonsterMediator.h"
 #include "world/devtools/SetMonsterProxy.h"
+#include "world/devtools/SetMonsterView.h"
 
 namespace {
 
@@ -192,6 +198,32 @@ TEST_F(SetMonsterTest, ReadingStopsAtARecordItCannotPlace) {
     Frames(2);
     EXPECT_EQ(Placed().size(), 1u);
     EXPECT_TRUE(proxy.xml.empty());
+}
+
+TEST_F(SetMonsterTest, TheWindowOpensOnItsNotificationAndItsButtonsWork) {
+    SetMonsterMediator::RegisterWith(gathered);
+    auto* mediator = dynamic_cast<SetMonsterMediator*>(gathered.RetrieveMediator(SetMonsterMediator::NAME));
+    ASSERT_NE(mediator, nullptr);
+    NotifyFacade(NotificationConstant::UI_SETMONSTERVIEWC_OPEN);
+    Frames(3);
+    SetMonsterView* view = mediator->View();
+    ASSERT_NE(view, nullptr);
+    view->Monsterid->SetText("220000001");
+    view->Groupid->SetText("9");
+    view->Interval->SetText("100");
+    view->Rotate->SetText("15");
+    view->Tag->SetText("t");
+    PointerClickListener::Get(view->AddMonsterBtn->GetGameObject()).onClick(nullptr);
+    Frames(2);
+    ASSERT_EQ(Placed().size(), 1u);
+    EXPECT_EQ(Placed()[0]->groupId, "9");
+    EXPECT_EQ(Placed()[0]->tag, "t");
+    PointerClickListener::Get(view->ExportXMLBtn->GetGameObject()).onClick(nullptr);
+    EXPECT_TRUE(fs::exists(SetMonsterProxy::DeployFilePath()));
+    PointerClickListener::Get(view->CloseBtn->GetGameObject()).onClick(nullptr);
+    Frames(2);
+    EXPECT_EQ(mediator->View(), nullptr);
+    EXPECT_EQ(UIManager::GetUI(SetMonsterView::kAssetName), nullptr) << "destroyed on closing";
 }
 
 }  // namespace
