@@ -10,13 +10,6 @@ namespace realm {
 
 namespace {
 
-std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
-    if (payload.size() < 6) return std::nullopt;
-    std::uint32_t raw = 0;
-    for (std::size_t i = 5; i >= 2; --i) raw = raw << 8 | payload[i];
-    return static_cast<std::int32_t>(raw);
-}
-
 Bytes FloatLE(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),

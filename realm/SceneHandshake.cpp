@@ -4,18 +4,6 @@
 
 namespace realm {
 
-namespace {
-
-// The int32 right after the command id; none when the body is shorter.
-std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
-    if (payload.size() < 6) return std::nullopt;
-    std::uint32_t raw = 0;
-    for (std::size_t i = 5; i >= 2; --i) raw = raw << 8 | payload[i];
-    return static_cast<std::int32_t>(raw);
-}
-
-}  // namespace
-
 SceneHandshake::Spawn SceneHandshake::Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,
                                            std::int32_t monsterId, std::string name, std::int64_t roleId,
                                            bool spectator) {

@@ -18,6 +18,7 @@
 #include "tests/world/gather/GatherTables.h"
 #include "ui/screen/UIRoot.h"
 #include "world/AutoFindVo.h"
+#include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/NPC.h"
@@ -77,6 +78,20 @@ protected:
         npc.characterVo->monsterTemplateId = templateId;
         controller->addCharacter(npc);
         return npc;
+    }
+
+    // A record handed to the spawn queue, as a spawn message hands one; the character is made at once.
+    static std::shared_ptr<CharacterVo> Spawn(std::int32_t id, std::int32_t type, std::int32_t templateId,
+                                              glm::vec3 at) {
+        auto record = std::make_shared<CharacterVo>();
+        record->id = id;
+        record->type = type;
+        record->monsterTemplateId = templateId;
+        record->pos = at;
+        record->batHp = 100;
+        record->batHpMax = 100;
+        CharacterMgr::getInstance().addInScene(record);
+        return record;
     }
 
     static AutoFindVo Request(int findType, std::int32_t monsterId, std::int32_t targetUid,

@@ -26,6 +26,11 @@ inline constexpr std::int32_t kStake = 220000001;      // a monster the placemen
 inline constexpr std::int32_t kStoneWall = 220000002;  // one that avoids others
 inline constexpr std::int32_t kStakeModel = 300100;
 inline constexpr std::int32_t kRealmBox = 400001;     // the realm's gather object
+inline constexpr std::int32_t kStone = 230000601;     // the scripted quest object
+inline constexpr std::int32_t kGuard = 230000602;     // shown once it is gathered
+inline constexpr std::int32_t kPhantom = 230000702;   // hidden once it is gathered
+inline constexpr std::int32_t kScroll = 230000801;    // plays a cutscene group
+inline constexpr std::int32_t kTorn = 230000802;      // names no group
 inline constexpr std::int32_t kNpc = 212000101;       // an NPC of scene 1001
 inline constexpr std::int32_t kOtherNpc = 212000102;  // an NPC of scene 1002
 inline constexpr std::int32_t kHideTask = 5001;       // the object goes and comes back
@@ -66,6 +71,11 @@ inline void WriteGatherTables(const std::filesystem::path& folder) {
 <RECORD id="220000001" name="木桩" monsterType="1" subType="0" collectTime="0" model="300100" sceneId="1001" collectEvent=""/>
 <RECORD id="220000002" name="石墙" monsterType="7" subType="0" collectTime="0" model="300100" sceneId="1001" collectEvent=""/>
 <RECORD id="400001" name="木箱" monsterType="5" subType="1" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
+<RECORD id="230000601" name="神秘石" monsterType="6" subType="1" collectTime="0" model="0" sceneId="1001" collectEvent="1,300|301|302"/>
+<RECORD id="230000602" name="守卫" monsterType="2" subType="0" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
+<RECORD id="230000702" name="幻影" monsterType="2" subType="0" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
+<RECORD id="230000801" name="古卷" monsterType="6" subType="1" collectTime="0" model="0" sceneId="1001" collectEvent="1,group7"/>
+<RECORD id="230000802" name="残卷" monsterType="6" subType="1" collectTime="0" model="0" sceneId="1001" collectEvent="1"/>
 <RECORD id="212000101" name="老者" monsterType="2" subType="0" collectTime="0" model="0" sceneId="1001" collectEvent=""/>
 <RECORD id="212000102" name="远客" monsterType="2" subType="0" collectTime="0" model="0" sceneId="1002" collectEvent=""/>
 </RECORDS>)");

@@ -61,15 +61,9 @@ TEST_F(GatheringTest, TheBarOpensAfterTheDelayWithTheWorkAnimationAndItsEndRepor
 
 TEST_F(GatheringTest, AHiddenQuestObjectComesBackWithTheSameIdAfterItsInterval) {
     Enter();
-    auto record = std::make_shared<CharacterVo>();
-    record->id = 8601;
-    record->type = RoleType::COLLECTION;
-    record->monsterTemplateId = kHerb;
-    record->pos = {2, 0, 2.5f};
+    const std::shared_ptr<CharacterVo> record = Spawn(8601, RoleType::COLLECTION, kHerb, {2, 0, 2.5f});
     record->interval = 5000;
-    CharacterMgr::getInstance().addInScene(record);
-    Character* first = controller->getCharacter(8601);
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(controller->getCharacter(8601), nullptr);
     controller->collectionFinished(8601, kHideTask);
     EXPECT_EQ(controller->getCharacter(8601), nullptr) << "gone at once";
     EXPECT_EQ(Completed(), (std::vector<std::vector<std::int32_t>>{{kHideTask, kHerb}}));
@@ -193,6 +187,50 @@ TEST_F(GatheringTest, ARefusedGatherLeavesThePathRequestPending) {
     EXPECT_FALSE(SceneController::autoFindVo);
     Frames(7);
     EXPECT_TRUE(GeneralOperationBox::IsRunning());
+}
+
+TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCareersWeapon) {
+    Hero& hero = Enter();
+    hero.characterVo->clanId = 2;
+    NPC& guard = AddObject(8701, RoleType::NPC, kGuard, {5, 0, 5});
+    NPC& phantom = AddObject(8702, RoleType::NPC, kPhantom, {6, 0, 5});
+    AddObject(8700, RoleType::COLLECTION, kStone, {2, 0, 2.5f});
+    GatherSources& sources = GatherSources::Instance();
+    std::vector<std::pair<NPC*, bool>> shows, airShows;
+    std::vector<std::int32_t> weapons;
+    sources.setNpcShow = [&](NPC& npc, bool show) { shows.emplace_back(&npc, show); };
+    sources.setNpcAirShow = [&](NPC& npc, bool show) { airShows.emplace_back(&npc, show); };
+    sources.setStoryWeaponResId = [&](std::int32_t weapon) { weapons.push_back(weapon); };
+    std::vector<std::int32_t> heroEffects;
+    SceneSources::Instance().playRoleEffect = [&](std::int32_t resId, host::GameObject& on, bool, float,
+                                                  float) {
+        if (&on == &hero.GetGameObject()) heroEffects.push_back(resId);
+    };
+    controller->collectionFinished(8700, -2);
+    EXPECT_EQ(shows, (std::vector<std::pair<NPC*, bool>>{{&guard, true}}));
+    EXPECT_EQ(airShows, (std::vector<std::pair<NPC*, bool>>{{&phantom, false}}));
+    EXPECT_FALSE(phantom.visibel);
+    EXPECT_EQ(heroEffects, std::vector<std::int32_t>{80245});
+    EXPECT_EQ(weapons, std::vector<std::int32_t>{301}) << "the second career's weapon";
+    EXPECT_EQ(controller->getCharacter(8700), nullptr);
+    EXPECT_EQ(Completed(), (std::vector<std::vector<std::int32_t>>{{-2, 0}}));
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x95, 0x4E, 0x5B, 0x04, 0, 0}})) << "20117 with 1115";
+}
+
+TEST_F(GatheringTest, AScriptedScrollPlaysItsCutsceneGroupAndOneWithoutAGroupNothing) {
+    Enter();
+    std::vector<std::string> groups;
+    GatherSources::Instance().playStoryActionGroup = [&](std::int32_t, const std::string& group) {
+        groups.push_back(group);
+    };
+    AddObject(8710, RoleType::COLLECTION, kScroll, {2, 0, 2.5f});
+    AddObject(8711, RoleType::COLLECTION, kTorn, {9, 0, 2.5f});
+    controller->collectionFinished(8710, -1);
+    controller->collectionFinished(8711, -1);
+    EXPECT_EQ(groups, std::vector<std::string>{"group7"});
+    EXPECT_EQ(controller->getCharacter(8710), nullptr);
+    EXPECT_EQ(controller->getCharacter(8711), nullptr) << "removed all the same";
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(GatheringTest, TapsMarkEveryGatherObjectButFlagsAndSceneEffects) {

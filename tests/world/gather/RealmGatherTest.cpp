@@ -48,14 +48,7 @@ protected:
     }
 
     // The realm's own gather object, as its spawn message would bring it.
-    void AddServerObject() {
-        auto record = std::make_shared<CharacterVo>();
-        record->id = 8005;
-        record->type = RoleType::CHEST;
-        record->monsterTemplateId = kBox;
-        record->pos = {2, 0, 2.5f};
-        CharacterMgr::getInstance().addInScene(record);
-    }
+    void AddServerObject() { Spawn(8005, RoleType::CHEST, kBox, {2, 0, 2.5f}); }
 
     realm::SceneHandshake handshake;
     realm::GatherDesk desk;
@@ -77,11 +70,7 @@ TEST_F(RealmGatherTest, AGatheredServerObjectGoesAndComesBack) {
 TEST_F(RealmGatherTest, OnlyTheRealmsOwnObjectsAreTakenAway) {
     desk.SetRespawnAfter(1h);
     Enter();
-    auto other = std::make_shared<CharacterVo>();
-    other->id = 8105;
-    other->type = RoleType::CHEST;
-    other->monsterTemplateId = kBox;
-    CharacterMgr::getInstance().addInScene(other);
+    Spawn(8105, RoleType::CHEST, kBox, {});
     AddServerObject();
     controller->startGather(Request(3, kBox, 8105, 0));
     controller->startGather(Request(3, kBox, 8005, 0));
@@ -108,14 +97,7 @@ TEST_F(RealmGatherTest, AScriptedDungeonKillDropsItsPieces) {
     desk.SetScript({std::nullopt, realm::GatherDesk::Kill{8600, 7001, "100002|1000"}});
     Enter();
     SceneController::isInDungeon = true;
-    auto monster = std::make_shared<CharacterVo>();
-    monster->id = 8600;
-    monster->type = RoleType::MONSTER;
-    monster->monsterTemplateId = kStake;
-    monster->pos = {3, 0, 3};
-    monster->batHp = 100;
-    monster->batHpMax = 100;
-    CharacterMgr::getInstance().addInScene(monster);
+    Spawn(8600, RoleType::MONSTER, kStake, {3, 0, 3});
     ASSERT_NE(controller->getCharacter(8600), nullptr);
     NetMgr::Instance().SendRequest(ByteArray(realm::SceneHandshake::kTeleportMe));
     ASSERT_TRUE(Until([&] { return controller->getCharacter(91004) != nullptr; })) << "18302, then 18301";
