@@ -1,8 +1,10 @@
 #include "PackageRun.h"
 
 #include <csignal>
+#include <fstream>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "ClientOptions.h"
 #include "WorldStartup.h"
@@ -20,6 +22,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
 #include "host/signin/SignIn.h"
+#include "host/widgets/Resources.h"
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -101,6 +104,17 @@ int RunPackage(const ClientOptions& options) {
     InstallStartupLogin();
 
     BuildClientScreens(engine);
+    if (options.uiLoads) {
+        std::ifstream in(*options.uiLoads, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string loadError;
+        if (!in || !host::Resources::Instance().ScriptLoads(text.str(), loadError)) {
+            std::cerr << "client: --ui-loads " << *options.uiLoads << ": "
+                      << (in ? loadError : std::string("cannot read the file")) << "\n";
+            return 2;
+        }
+    }
     InstallWorldStartup();
     SceneController::InstallSceneHook();
     // The client-wide effect player: a kept object from the start, before any screen plays an effect.
