@@ -2,41 +2,38 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "ClientOptions.h"
+#include "WorldStartup.h"
 #include "ClientScreens.h"
 #include "ClientScript.h"
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
-#include "WorldStartup.h"
 #include "assets/SceneLoader.h"
 #include "camera/EffectController.h"
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
-#include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
+#include "host/signin/SignIn.h"
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "host/signin/SignIn.h"
-#include "host/widgets/Resources.h"
 #include "login/MwsdkGameHandler.h"
+#include "host/android/AndroidBridge.h"
 #include "login/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
-#include "world/SceneController.h"
-#include "world/WorldDump.h"
 
 namespace {
 
@@ -89,8 +86,7 @@ int RunPackage(const ClientOptions& options) {
     }
 
     ApplyClientSettings(options.settings);
-    if (options.signIn)
-        host::SignIn::Install(std::make_unique<host::FileSignIn>(fs::absolute(*options.signIn)));
+    if (options.signIn) host::SignIn::Install(std::make_unique<host::FileSignIn>(fs::absolute(*options.signIn)));
 
     host::WallClock clock;
     host::Engine engine(clock);
@@ -106,13 +102,9 @@ int RunPackage(const ClientOptions& options) {
 
     BuildClientScreens(engine);
     if (options.uiLoads) {
-        std::ifstream in(*options.uiLoads, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string loadError;
-        if (!in || !host::Resources::Instance().ScriptLoads(text.str(), loadError)) {
-            std::cerr << "client: --ui-loads " << *options.uiLoads << ": "
-                      << (in ? loadError : std::string("cannot read the file")) << "\n";
+        std::string loadsError;
+        if (!ScriptScreenLoads(*options.uiLoads, loadsError)) {
+            std::cerr << "client: --ui-loads " << *options.uiLoads << ": " << loadsError << "\n";
             return 2;
         }
     }
