@@ -12,7 +12,6 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
@@ -97,16 +96,6 @@ bool FromPlayer(int type) {
     return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
 }
 
-host::Task RefreshTitles(host::Handle<CharacterInfoBar> bar) {
-    for (;;) {
-        co_await host::WaitForSeconds{1};
-        if (!bar) co_return;
-        if (CharacterVo* vo =
-                bar->character && bar->character->characterVo ? bar->character->characterVo.get() : nullptr)
-            bar->setTitleName(vo->title, vo->titleName);
-    }
-}
-
 }  // namespace
 
 void CharacterInfoBar::bind() {
@@ -147,9 +136,14 @@ void CharacterInfoBar::bind() {
     txtChatMsg->SetEnabled(false);
 }
 
-void CharacterInfoBar::Awake() {
-    host::Engine::Require().StartCoroutine(RefreshTitles(host::Handle<CharacterInfoBar>(this)),
-                                           host::Handle<host::Object>(&GetGameObject()));
+void CharacterInfoBar::Awake() {}
+
+void CharacterInfoBar::tickTitles(float seconds) {
+    titleWait_ -= seconds;
+    if (titleWait_ > 0) return;
+    titleWait_ += 1;
+    if (titleWait_ <= 0) titleWait_ = 1;
+    if (CharacterVo* vo = record()) setTitleName(vo->title, vo->titleName);
 }
 
 void CharacterInfoBar::Start() {

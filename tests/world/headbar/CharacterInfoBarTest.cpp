@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "base/text/LocalizationText.h"
@@ -9,6 +10,7 @@
 #include "host/widgets/TextMetrics.h"
 #include "tests/world/headbar/HeadBarFixture.h"
 #include "world/Hero.h"
+#include "world/headbar/HeadBarDump.h"
 
 namespace {
 
@@ -241,6 +243,29 @@ TEST_F(CharacterInfoBarTest, BarsOutsideTheFrustumHide) {
     EXPECT_TRUE(far.characterInfoBar->ActiveSelf());
     // The bar sits over the head, above the near one's ground point on the overlay.
     EXPECT_NE(near.characterInfoBar->GetTransform().LocalPosition(), glm::vec3(1000, 1000, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class HeadBarDumpTest : public HeadBarTest {};
+
+TEST_F(HeadBarDumpTest, ABarPerCharacterAndTheNumbersInFlight) {
+    Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    Character& wolf = Make(RoleType::MONSTER, {2, 0, 1}, 21, "Wolf");
+    Frame();
+    wolf.changeHp(93, -7, kHeroId, 0);
+    (void)npc;
+    std::ostringstream out;
+    HeadBarDump::Write(out);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("head bars: 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("bar 20 name \"<color=#e09b01>Elder</color>\""), std::string::npos) << text;
+    EXPECT_NE(text.find("bar 21 name \"Wolf\" hp hpFastRed 0.93"), std::string::npos) << text;
+    EXPECT_NE(text.find("numbers in flight: 1\n  hpNumber minus7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("buff floats in flight: 0"), std::string::npos) << text;
 }
 
 }  // namespace
