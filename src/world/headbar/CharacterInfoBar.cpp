@@ -6,8 +6,11 @@
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/PvpGradePo.h"
+#include "core/wire/ByteArray.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -497,8 +500,10 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
             const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
             if (!row) break;
             if (row->subType == RoleType::CASHCARRIER) {
-                const HeadBarSources& sources = HeadBarSources::Instance();
-                if (sources.requestCashCarrierName) sources.requestCashCarrierName(vo->id);
+                // The cart's owner comes back through changeCashCarrierName.
+                ByteArray request = ByteArray::Create(ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME);
+                request.WriteInt(vo->id);
+                NetMgr::Instance().SendRequest(request);
             } else if (row->subType == RoleType::MONSTER_ELITE && txtDes) {
                 std::string joined;
                 std::string_view rest = row->speciality;

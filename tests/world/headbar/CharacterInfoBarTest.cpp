@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "core/records/NewMonsterPo.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
@@ -266,6 +267,53 @@ TEST_F(HeadBarDumpTest, ABarPerCharacterAndTheNumbersInFlight) {
     EXPECT_NE(text.find("bar 21 name \"Wolf\" hp hpFastRed 0.93"), std::string::npos) << text;
     EXPECT_NE(text.find("numbers in flight: 1\n  hpNumber minus7\n"), std::string::npos) << text;
     EXPECT_NE(text.find("buff floats in flight: 0"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+class MonsterBarTest : public HeadBarTest {};
+
+TEST_F(MonsterBarTest, AnOrdinaryMonstersBarShowsWhenTheHeroHitsAndHidesFiveSecondsLater) {
+    NewMonsterPo row;
+    row.subType = RoleType::MONSTER_ORDINARY;
+    WorldSources::Instance().monsterRow = [&row](std::int32_t) { return &row; };
+    Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
+    Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
+    Frame();
+    CharacterInfoBar& bar = Bar(wolf);
+    EXPECT_FALSE(bar.hpBarShown());
+    EXPECT_FLOAT_EQ(bar.gradientAssembly->GetTransform().LocalScale().x, 0.6f);
+    EXPECT_EQ(bar.fastFill(), "hpFastRed");
+    wolf.changeHp(90, -10, kHeroId, 0);
+    EXPECT_TRUE(bar.hpBarShown());
+    Frames(49);
+    EXPECT_TRUE(bar.hpBarShown());
+    Frames(2);
+    EXPECT_FALSE(bar.hpBarShown());
+    // Hit again: shown again; dying hides it at once.
+    wolf.changeHp(80, -10, kHeroId, 0);
+    EXPECT_TRUE(bar.hpBarShown());
+    wolf.die();
+    EXPECT_FALSE(bar.hpBarShown());
+}
+
+TEST_F(MonsterBarTest, AnEliteWritesItsSpecialitiesAndABossKeepsItsBar) {
+    NewMonsterPo elite;
+    elite.subType = RoleType::MONSTER_ELITE;
+    elite.speciality = "快|狠|准";
+    NewMonsterPo boss;
+    boss.subType = RoleType::MONSTER_BOSS;
+    WorldSources::Instance().monsterRow = [&](std::int32_t id) { return id == 1 ? &elite : &boss; };
+    Character& first = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Elite");
+    first.characterVo->monsterTemplateId = 1;
+    Character& second = Make(RoleType::MONSTER, {1, 0, 2}, 22, "Boss");
+    second.characterVo->monsterTemplateId = 2;
+    Frame();
+    EXPECT_EQ(Bar(first).txtDes->text, "快  狠  准");
+    EXPECT_TRUE(Bar(second).hpBarShown());
+    EXPECT_EQ(Bar(second).fastFill(), "hpFastRed");
 }
 
 }  // namespace
