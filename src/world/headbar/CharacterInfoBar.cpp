@@ -472,7 +472,7 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
                 txtName->text = "<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
                                 gradeName + "】</color>" + kPlayerColor + name + kEnd;
             } else if (SceneType() == SceneController::SCENE_TYPE_WAR) {
-                txtName->text = nameStr;
+                txtName->text = name;
             } else {
                 txtName->text = kPlayerColor + name + kEnd;
             }

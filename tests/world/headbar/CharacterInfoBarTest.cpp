@@ -68,6 +68,11 @@ TEST_F(CharacterInfoBarTest, NamesAreColouredByWhatTheCharacterIs) {
     EXPECT_EQ(Bar(monster).txtName->text, "Wolf");
     EXPECT_EQ(Bar(own).txtName->text, "Li" + LocalizationText::GetText("Tovan_dxk"));
     EXPECT_EQ(Bar(stray).txtName->text, "Stray");
+    // In a battlefield without the player's grade row the name stands plain, still escaped.
+    Scene(SceneController::SCENE_TYPE_WAR, 0);
+    player.characterVo->name("<b>Li");
+    Bar(player).setTxtName(player.characterVo->name());
+    EXPECT_EQ(Bar(player).txtName->text, host::RichText::Escape("<b>Li"));
 }
 
 TEST_F(CharacterInfoBarTest, PlayersAreEnemiesByTheScenesPkRules) {
