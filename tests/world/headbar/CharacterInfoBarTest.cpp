@@ -322,3 +322,25 @@ TEST_F(MonsterBarTest, AnEliteWritesItsSpecialitiesAndABossKeepsItsBar) {
 }
 
 }  // namespace
+
+namespace {
+
+class TitleRefreshTest : public HeadBarTest {};
+
+TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
+    HeadBarSources& sources = HeadBarSources::Instance();
+    sources.heldTitleKind = [](std::int32_t) { return std::optional<int>(1); };
+    sources.titleRow = [](std::int32_t) { return std::optional<HeadBarSources::TitleRow>({1, 2, ""}); };
+    Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 42, "Li");
+    Frame();
+    player.characterInfoBar->SetActive(false);
+    player.characterVo->title = 3;
+    player.characterVo->titleNo = 3;
+    player.characterVo->titleName = "Swordsman";
+    CharacterInfoBar& bar = Bar(player);
+    EXPECT_EQ(bar.titleName->text, "");
+    Frames(11);
+    EXPECT_EQ(bar.titleName->text, host::RichText::Escape("<Swordsman>"));
+}
+
+}  // namespace
