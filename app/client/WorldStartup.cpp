@@ -12,10 +12,13 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "role/TitelPo.h"
+#include "role/TitleViewProxy.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
@@ -33,6 +36,10 @@
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
 #include "world/WorldSources.h"
+#include "world/headbar/BuffMgr.h"
+#include "world/headbar/CharacterInfoBar.h"
+#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HurtNumberMgr.h"
 
 namespace {
 
@@ -99,6 +106,24 @@ void InstallPlayerSources() {
     };
 }
 
+// The head bars' titles: the local title model and the title table.
+void InstallHeadBarSources() {
+    HeadBarSources& bars = HeadBarSources::Instance();
+    bars.heldTitleKind = [](std::int32_t titleId) -> std::optional<int> {
+        host::Facade* facade = host::Facade::Current();
+        TitleViewProxy* titles = facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
+        const TitleVo* held = titles ? titles->getTitleVoByID(titleId) : nullptr;
+        if (!held) return std::nullopt;
+        const TitelPo* row = held->GetPO();
+        return row ? row->type : 0;
+    };
+    bars.titleRow = [](std::int32_t titleNo) -> std::optional<HeadBarSources::TitleRow> {
+        const TitelPo* row = StaticDataManager::Instance().GetStaticData<TitelPo>(titleNo);
+        if (!row) return std::nullopt;
+        return HeadBarSources::TitleRow{row->type, row->quality, row->resourceID};
+    };
+}
+
 void InstallSceneSources() {
     SceneSources& scene = SceneSources::Instance();
     scene.roleLevel = []() -> std::int32_t {
@@ -127,6 +152,23 @@ void InstallSceneSources() {
                     player->playEffect(&effect, isClearEffect, speed);
             });
     };
+    // The head bars: chat lines of players (shown as typed), the drinking icon, the hero's bar
+    // placed again, and the pools prepared when the hero is made.
+    scene.showChatMsg = [](Character& sender, const std::string& message) {
+        if (CharacterInfoBar* bar = sender.infoBar())
+            bar->showChatMsg(host::RichText::Escape(message), 5, 0, "");
+    };
+    scene.showWineIcon = [](Hero& hero, bool show) {
+        if (CharacterInfoBar* bar = hero.infoBar()) bar->showIconByName("wine_2", show);
+    };
+    scene.initHeroBarPos = [](Hero& hero) {
+        if (CharacterInfoBar* bar = hero.infoBar()) bar->initHeroBarPos();
+    };
+    scene.initPools = [] {
+        HurtNumberMgr::getInstance().initNumberToPool();
+        HurtNumberMgr::getInstance().initNumberToPoolT();
+        BuffMgr::getInstance().initBuffToPool();
+    };
     scene.backDownloadMini = [] {
         if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
     };
@@ -134,6 +176,9 @@ void InstallSceneSources() {
 
 // A revived hero's effect; the rest of what the movement messages hand on has no subsystem yet.
 void InstallSceneMoveSources() {
+    SceneMoveSources::Instance().rebuildInfoBar = [](Character& character) {
+        if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
+    };
     SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
         if (EffectController* effects = EffectController::instance())
             effects->playRoleEffect(resId, &on, true, 1, 0);
@@ -221,6 +266,7 @@ void InstallWorldStartup() {
     InstallWorldSources();
     InstallPlayerSources();
     InstallSceneSources();
+    InstallHeadBarSources();
     InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();

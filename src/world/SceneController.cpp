@@ -46,6 +46,7 @@
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/gather/RobotController.h"
+#include "world/headbar/CharacterInfoLayer.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ void SceneController::Start() {
     if (!curScenePo) DebugUtil::log("SceneController Start() curScenePo为空！！", DebugUtil::ERROR);
     GameApp::setup();
     checkDisplayQuality();
+    CharacterInfoLayer::Show();
 }
 
 void SceneController::OnDestroy() {
