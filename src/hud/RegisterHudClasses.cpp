@@ -5,6 +5,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/roleinfo/MainUIRoleInforView.h"
+#include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 
 namespace {
 
@@ -29,7 +31,6 @@ const PlaceholderRow kMediators[] = {
     {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
-    {"MainUIRoleInforViewMediator", kNone},
     {"MainUIChatBarViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
@@ -45,4 +46,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    MainUIRoleInforView::RegisterComponent();
+    catalog.AddMediator<MainUIRoleInforViewMediator>();
 }
