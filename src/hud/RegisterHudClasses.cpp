@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/MainUIViewMediator.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
-    {"MainUIViewMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
     {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
@@ -45,4 +45,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    // The activity panels, the boss bar and the witness button come with the HUD's panels.
+    catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
 }
