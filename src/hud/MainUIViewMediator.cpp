@@ -30,7 +30,6 @@
 #include "ui/press/UIHelper.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
-#include "ui/view/UIViewLoader.h"
 #include "world/Character.h"
 #include "world/CharacterFms.h"
 #include "world/Hero.h"
@@ -86,7 +85,6 @@ host::Handle<View> ViewOn(host::GameObject* child) {
 
 MainUIViewMediator::MainUIViewMediator()
     : TableMediator(NAME), self_(std::make_shared<MainUIViewMediator*>(this)) {
-    UIViewLoader::RegisterView<MainUIView>("MainUIView", {MainUIView::ASSET_NAME});
     host::Facade* facade = host::Facade::Current();
     if (!facade) return;
     // The models of the activity panels are looked up as well, in the order their fields keep

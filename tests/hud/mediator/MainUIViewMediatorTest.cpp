@@ -5,7 +5,7 @@
 
 #include "combat/BattleProxy.h"
 #include "host/widgets/PointerEvents.h"
-#include "tests/hud/HudMediatorFixture.h"
+#include "tests/hud/mediator/HudMediatorFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace hud_test {

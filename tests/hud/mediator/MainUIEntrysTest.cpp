@@ -9,7 +9,7 @@
 
 #include "combat/BattleProxy.h"
 #include "features/friends/FocusParameter.h"
-#include "tests/hud/HudMediatorFixture.h"
+#include "tests/hud/mediator/HudMediatorFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
