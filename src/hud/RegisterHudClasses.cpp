@@ -5,6 +5,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "hud/skill/SkillAreaComponents.h"
 
 namespace {
 
@@ -26,7 +28,6 @@ const PlaceholderRow kMediators[] = {
     {"MainHintAlertMediator", kNone},
     {"MainUIViewMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
     {"MainUIRoleInforViewMediator", kNone},
@@ -45,4 +46,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<MainUISkillAreaViewMediator>();
+    RegisterSkillAreaComponents();
 }
