@@ -89,9 +89,10 @@ void MainUISkillView::OnCDTick(GameCD& cd) {
         mask->GetGameObject().SetActive(cd.cd > 0 && cd.runTime / cd.cd < 1);
     }
     if (host::Text* seconds = txtSkillCD.Get()) {
-        const float left = cd.cd - cd.runTime;
+        // Whole seconds rounded up: 3, 2, 1, and gone once the time is up.
+        const int left = static_cast<int>(std::ceil(cd.cd - cd.runTime));
         seconds->GetGameObject().SetActive(left >= 1);
-        if (left >= 1) seconds->text = std::to_string(static_cast<int>(std::ceil(left)));
+        if (left >= 1) seconds->text = std::to_string(left);
     }
 }
 
