@@ -13,6 +13,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "hud/HudStartup.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
@@ -224,4 +225,5 @@ void InstallWorldStartup() {
     InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();
+    InstallHudNeighbours();
 }

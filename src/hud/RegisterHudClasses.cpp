@@ -4,9 +4,15 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/MainUIView.h"
+#include "hud/MainUIViewMediator.h"
+#include "hud/TouchAreaController.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaComponents.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace {
 
@@ -26,7 +32,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
-    {"MainUIViewMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
@@ -42,10 +47,21 @@ const PlaceholderRow kMediators[] = {
 
 }  // namespace
 
+void RegisterHudScreenComponents() {
+    UIViewLoader::RegisterView<MainUIView>("MainUIView");
+    host::Template::RegisterComponent("TouchAreaController",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<TouchAreaController>();
+                                      });
+}
+
 void RegisterHudClasses(ClassCatalog& catalog) {
+    RegisterHudScreenComponents();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    // The activity panels, the boss bar and the witness button come with the HUD's panels.
+    catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<MainUISkillAreaViewMediator>();
     RegisterSkillAreaComponents();
 }
