@@ -12,6 +12,8 @@
 #include "hud/TouchAreaController.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "hud/skill/SkillAreaComponents.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -33,7 +35,6 @@ const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
     {"MainUIChatBarViewMediator", kNone},
@@ -64,4 +65,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUIRoleInforViewMediator>();
     // The activity panels, the boss bar and the witness button come with the HUD's panels.
     catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<MainUISkillAreaViewMediator>();
+    RegisterSkillAreaComponents();
 }

@@ -9,6 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudDump.h"
 #include "hud/HudSystemOpen.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
@@ -39,6 +40,12 @@ MainUIRoleInforViewMediator::MainUIRoleInforViewMediator() : TableMediator(NAME)
         systemOpenProxy_ = facade->RetrieveProxy("SystemOpenProxy");
     }
     MainUIRoleInforView::RegisterComponent();
+    // Asked through the facade: a rebuilt facade (tests) leaves no dangling mediator behind.
+    HudDump::AddWidget(NAME, [] {
+        host::Facade* current = host::Facade::Current();
+        auto* self = current ? current->RetrieveMediator<MainUIRoleInforViewMediator>(NAME) : nullptr;
+        return self && self->View();
+    });
 }
 
 host::InterestTable<MainUIRoleInforViewMediator> MainUIRoleInforViewMediator::Interests() {

@@ -139,7 +139,6 @@ void SkillAreaSideButtons::bind(host::GameObject& view) {
         };
     showSystemOpen(false);
     GangWarsPreliminaryOpenOrClose(isOpenGangWarsPreliminary);
-    NotifyFacade(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST);
 }
 
 void SkillAreaSideButtons::updateBottle(const std::vector<IdNumberVo>& slots) {

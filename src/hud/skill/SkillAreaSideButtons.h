@@ -72,9 +72,9 @@ public:
     // Runs the reaction of one of Interests(); false for any other notification.
     bool Route(const host::Notification& notification);
 
-    // The skill area's view object; binds the three clicks, shows the level-reward and guild-war
-    // buttons and asks for the drug slots. A later delivery of the same live view only re-applies the
-    // guild-war flag.
+    // The skill area's view object; binds the three clicks and shows the level-reward and guild-war
+    // buttons (the owner asks for the drug slots). A later delivery of the same live view only
+    // re-applies the guild-war flag.
     void bind(host::GameObject& view);
     bool bound() const { return static_cast<bool>(view_); }
 

@@ -136,9 +136,10 @@ protected:
         facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade->RegisterProxy(std::make_unique<GameReadyProxy>(
             [this](std::int32_t id, const RequestList&) { requests.push_back(id); }));
-        facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
+        // The journal first, so that it hears a notification before what the mediator sends on it.
         facade->RegisterMediator(std::make_unique<Journal>(
             std::vector<std::string>(std::begin(kHeardNames), std::end(kHeardNames)), heard));
+        facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         MessagerMgr::getInstance().addMessageLister(this, "MAIN_UI_COMPLETE",
                                                     MsgHandler::Of<&HudMediatorTest::OnComplete>(this));
         // Registered after the mediator, so that the HUD's template makes the scripted view.
@@ -156,6 +157,9 @@ protected:
                                           });
         host::Resources::Instance().Add("UI/MainUI/MainUIPrefab", kTemplate);
         MainUIAddtionType::loadingFinish = false;
+        MainUIAddtionType::isShow = true;
+        MainUIAddtionType::mainUIState = MainUIState::NONE;
+        MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::NONE;
     }
 
     void TearDown() override {

@@ -9,6 +9,7 @@
 
 #include "combat/BattleProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "hud/HudStartup.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/cd/GameCD.h"
@@ -205,6 +206,37 @@ TEST_F(HudEntrysTest, TheButtonsSendTheirWindows) {
     EXPECT_EQ(View()->btnBagpack->GetGameObject().GetComponent<PointerClickListener>()->ui_sound,
               "ui_baoguo");
     EXPECT_EQ(View()->btnFriend->GetGameObject().GetComponent<PointerClickListener>()->ui_sound, "ui_baitan");
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST(HudStartupTest, TheScenesHiddenRowsAreTheNumbersOfItsList) {
+    InstallHudNeighbours();
+    const MainUINeighbours& n = MainUINeighbours::Instance();
+    struct Case {
+        std::optional<std::string> list;
+        std::int32_t row;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, 3, true}, Case{"", 3, true}, Case{"3", 3, false}, Case{"1|x|3", 3, false},
+          Case{"13|30", 3, true}, Case{"3a|9", 3, true}, Case{"9", 9, false}}) {
+        if (c.list) {
+            ScenePo row;
+            row.id = 1001;
+            row.hiddenButtonList = *c.list;
+            SceneController::curScenePo = row;
+        } else {
+            SceneController::curScenePo.reset();
+        }
+        EXPECT_EQ(n.GroupShown(c.row), c.shown) << c.list.value_or("no scene") << " row " << c.row;
+    }
+    SceneController::curScenePo.reset();
+    TestReset::All();
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "combat/BattleProxy.h"
 #include "host/widgets/PointerEvents.h"
+#include "hud/HudDump.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 
@@ -263,6 +266,39 @@ TEST_F(HudMediatorTest, ActivityScenesByTheirSystemParameters) {
     WriteTables({{"SystemParam", R"(<R id="205" param="4001|4001|4001|4001|4001|4001|4001"/>)"}});
     SceneController::curScenePo = SceneRow(4001);
     EXPECT_FALSE(MainUIViewMediator::isInActivity(205));
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST_F(HudMediatorTest, TheDumpShowsTheScreenTheSharedStateAndEachWidgetsView) {
+    HudDump::ResetForTests();
+    std::ostringstream closed;
+    HudDump::Write(closed);
+    EXPECT_NE(closed.str().find("hud: MainUIPrefab closed readyRuns=0\n"), std::string::npos) << closed.str();
+
+    MakeScene();
+    Open()->onMainUIReady.Invoke();
+    bool chatBound = false;
+    HudDump::AddWidget("MainUIChatBarViewMediator", [&] { return chatBound; });
+    HudDump::AddWidget("MainUIRoleInforViewMediator", [] { return true; });
+    MainUIAddtionType::mainUIState = MainUIState::IN_SCREEN;
+    std::ostringstream open;
+    HudDump::Write(open);
+    const std::string text = open.str();
+    EXPECT_NE(text.find("hud: MainUIPrefab open ready=no readyRuns=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: MainUIAddtionType isShow=true loadingFinish=true mainUIState=IN_SCREEN "
+                        "mainUIRightBottomToggleState=NONE\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("hud: MainUIChatBarViewMediator no view\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: MainUIRoleInforViewMediator view bound\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: MainUISkillAreaViewMediator not built\n"), std::string::npos) << text;
+    MainUIAddtionType::mainUIState = MainUIState::NONE;
+    HudDump::ResetForTests();
 }
 
 }  // namespace

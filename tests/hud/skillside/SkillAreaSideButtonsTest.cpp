@@ -79,7 +79,6 @@ TEST_F(SkillAreaSideButtonsTest, TheFirstSlotWithBottlesInTheBagIsShownAndNoneGi
     MakeHero(500, 1000);
     Put(kBottleB, 3);
     buttons->bind(*area);
-    EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST), 1);
     Slots({{kBottleA, 5}, {kBottleB, 1}});
     EXPECT_EQ(buttons->currentHPID, kBottleB);
     EXPECT_EQ(facade->RetrieveProxy<RoleInfoProxy>()->CurrentUseHpItemID, kBottleB);
@@ -98,7 +97,7 @@ TEST_F(SkillAreaSideButtonsTest, TheFirstSlotWithBottlesInTheBagIsShownAndNoneGi
     EXPECT_EQ(CountOf(N::MEDICAMENT_OPEN), 1);
     // A bag change asks for the slots again.
     Route(N::UPDATE_PARCEL_ITEM);
-    EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST), 2);
+    EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST), 1);
 }
 
 TEST_F(SkillAreaSideButtonsTest, ATapUsesOneBottleAndTheCooldownRefusesTapsForFifteenSeconds) {
