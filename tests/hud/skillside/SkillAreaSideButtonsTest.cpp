@@ -7,6 +7,8 @@
 #include "host/widgets/RectTransform.h"
 #include "hud/HudSystemOpen.h"
 #include "hud/HudWidgetFixture.h"
+#include "hud/skill/MainUISkillAreaView.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -284,6 +286,47 @@ TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
     EXPECT_TRUE(Active(*area, "Root/BtnHPAdd"));
     EXPECT_EQ(area->FindChild("Root/BtnHPAdd")->GetComponent<host::RectTransform>()->AnchoredPosition(),
               glm::vec2(423, -6.5f));
+}
+
+}  // namespace
+
+namespace {
+
+// The skill area's own mediator hands its view to the side buttons and routes their rows.
+class SkillAreaSideRoutingTest : public hud_test::HudWidgetTest {
+protected:
+    void SetUp() override {
+        HudWidgetTest::SetUp();
+        MakeFacade(
+            [](login_test::ScreensFacade& f) {
+                f.RegisterProxy(std::make_unique<RoleInfoProxy>());
+                f.RegisterProxy(std::make_unique<ItemProxy>());
+            },
+            [](login_test::ScreensFacade& f) {
+                f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
+            },
+            {N::SEND_USER_ITEM, N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST});
+        HudSystemOpen::isSystemOpen = [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; };
+    }
+};
+
+TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckUsesIt) {
+    MakeHero(100, 1000);
+    SkillAreaSideNeighbours::getAutoRecoverRate = [] { return 0.5f; };
+    ItemVO bottle;
+    bottle.itemId = kBottleA;
+    bottle.num = 2;
+    facade->RetrieveProxy<ItemProxy>()->parcel.push_back(bottle);
+    host::GameObject& hud = BuildHud();
+    Frame();
+    auto* area = hud.FindChild("RightBottom")->GetComponent<MainUISkillAreaView>();
+    ASSERT_NE(area, nullptr);
+    Say(N::MAIN_UI_SHOW_SKILL_AREA, host::Handle<MainUISkillAreaView>(area));
+    EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST), 1);
+    Say(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST, std::vector<IdNumberVo>{{kBottleA, 2}});
+    EXPECT_EQ(TextAt(area->GetGameObject(), "Root/BtnHPAdd/Text"), "2");
+    Say(N::USE_HP_BOTTLE);
+    EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 1);
 }
 
 }  // namespace
