@@ -28,10 +28,6 @@ protected:
     static bool Shown(const host::Handle<T>& part) {
         return part && part->GetGameObject().ActiveSelf();
     }
-    void Cast(int behaviour) {
-        Press(Touch(behaviour));
-        Release(Touch(behaviour));
-    }
     BatController& HeroCtrl() { return *ActBatSysUtils::GetEntityById(kHeroId, false)->BatCtrl(); }
 };
 
