@@ -72,26 +72,43 @@ float MainUISkillAreaViewMediator::Now() {
     return engine ? static_cast<float>(engine->Time().time) : 0.0f;
 }
 
-// The HP bottle, the level reward and the guild-war preliminary button come with the side
+// The HP bottle, the level reward and the guild-war preliminary button live in the side
 // buttons' own class; their rows stand here so that the routing stays in one table.
-void MainUISkillAreaViewMediator::OnDrugEquipList() {}
-void MainUISkillAreaViewMediator::OnUseHpBottle() {}
-void MainUISkillAreaViewMediator::OnLevelRewardUpdate() {}
-void MainUISkillAreaViewMediator::OnDungeonIn() {}
-void MainUISkillAreaViewMediator::OnMainUIOpen() {}
+void MainUISkillAreaViewMediator::OnDrugEquipList(const host::Notification& n) { sideButtons_.Route(n); }
+void MainUISkillAreaViewMediator::OnUseHpBottle() { sideButtons_.useHPBottle(true); }
+void MainUISkillAreaViewMediator::OnLevelRewardUpdate() { sideButtons_.showSystemOpen(false); }
+void MainUISkillAreaViewMediator::OnDungeonIn() {
+    sideButtons_.showSystemOpen(false);
+    sideButtons_.GangWarsPreliminaryOpenOrClose(sideButtons_.isOpenGangWarsPreliminary);
+}
+void MainUISkillAreaViewMediator::OnMainUIOpen() {
+    sideButtons_.showSystemOpen(false);
+    sideButtons_.GangWarsPreliminaryOpenOrClose(sideButtons_.isOpenGangWarsPreliminary);
+}
 void MainUISkillAreaViewMediator::OnMainUITransparent() {}
-void MainUISkillAreaViewMediator::OnGangWarsOpenOrClose() {}
-void MainUISkillAreaViewMediator::OnGangWarsShowOrHide() {}
-void MainUISkillAreaViewMediator::OnUseHpBottleTip() {}
+void MainUISkillAreaViewMediator::OnGangWarsOpenOrClose(bool isOpen) {
+    sideButtons_.GangWarsPreliminaryOpenOrClose(isOpen);
+}
+void MainUISkillAreaViewMediator::OnGangWarsShowOrHide(bool isShow) {
+    sideButtons_.GangWarsPreliminaryShowOrHideButton(isShow);
+}
+void MainUISkillAreaViewMediator::OnUseHpBottleTip() {
+    if (view()) sideButtons_.showHPBottleTip(true);
+}
 
 void MainUISkillAreaViewMediator::RequestDrugEquipList() {
     NotifyFacade(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST);
 }
 
-void MainUISkillAreaViewMediator::OnLevelUpdate() { refreshAllSkillLock(); }
+void MainUISkillAreaViewMediator::OnLevelUpdate() {
+    refreshAllSkillLock();
+    sideButtons_.showSystemOpen(false);
+}
 
 void MainUISkillAreaViewMediator::OnDungeonOut() {
     if (view()) refreshAllSkillLock();
+    sideButtons_.showSystemOpen(false);
+    sideButtons_.GangWarsPreliminaryOpenOrClose(sideButtons_.isOpenGangWarsPreliminary);
 }
 
 void MainUISkillAreaViewMediator::OnSkillSeatUpdate() { refreshAllSkillLock(); }
@@ -100,6 +117,8 @@ void MainUISkillAreaViewMediator::OnTovanUpdate() { setPetSkill(); }
 
 void MainUISkillAreaViewMediator::OnSystemOpen(const std::int32_t& systemId) {
     if (systemId == kSkillSystem) refreshAllSkillLock();
+    sideButtons_.showBtns(systemId);
+    if (systemId == kLevelRewardSystem) sideButtons_.showSystemOpen(false);
 }
 
 void MainUISkillAreaViewMediator::OnOpenSkillInNewbie(const NewbieTrigger& body) {
@@ -112,13 +131,15 @@ void MainUISkillAreaViewMediator::OnOpenSkillInNewbie(const NewbieTrigger& body)
 
 void MainUISkillAreaViewMediator::OnToggleRightBottom(bool showSkills) {
     if (MainUISkillAreaView* area = view()) area->GetGameObject().SetActive(showSkills);
+    sideButtons_.showSystemOpen(false);
 }
 
 void MainUISkillAreaViewMediator::OnShowSkillArea(const host::Handle<MainUISkillAreaView>& body) {
     // A view whose object is gone counts as none, so that a rebuilt HUD is bound again.
-    if (view()) return;
+    if (view()) return sideButtons_.GangWarsPreliminaryOpenOrClose(sideButtons_.isOpenGangWarsPreliminary);
     if (!body) return;
     view_ = body;
+    sideButtons_.bind(body->GetGameObject());
     view_->FindParts();
     bindEvent();
     setSkillData();

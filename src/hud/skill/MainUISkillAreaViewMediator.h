@@ -9,6 +9,7 @@
 #include "core/records/IdValueVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
+#include "hud/skill/SkillAreaSideButtons.h"
 
 class BatController;
 class Hero;
@@ -40,6 +41,7 @@ public:
 
     // The bound view, none before MAIN_UI_SHOW_SKILL_AREA (or once its object is gone).
     MainUISkillAreaView* view() const { return view_.Get(); }
+    SkillAreaSideButtons& sideButtons() { return sideButtons_; }
 
     bool isOpenGangWarsPreliminary = false;
     bool isGoOnShowGangWarsPreliminaryButton = false;
@@ -63,7 +65,7 @@ private:
     // Notification handlers, in the order of the table.
     void OnUpdateSkillCD(const SkillCD& body);
     void OnShowSkillArea(const host::Handle<MainUISkillAreaView>& body);
-    void OnDrugEquipList();
+    void OnDrugEquipList(const host::Notification& n);
     void OnUseHpBottle();
     void RequestDrugEquipList();
     void OnLevelUpdate();
@@ -76,10 +78,10 @@ private:
     void OnMainUITransparent();
     void OnBuffListUpdate();
     void OnTovanUpdate();
-    void OnGangWarsOpenOrClose();
+    void OnGangWarsOpenOrClose(bool isOpen);
     void OnSystemOpen(const std::int32_t& systemId);
     void OnOpenSkillInNewbie(const NewbieTrigger& body);
-    void OnGangWarsShowOrHide();
+    void OnGangWarsShowOrHide(bool isShow);
     void OnUseHpBottleTip();
 
     void bindEvent();
@@ -99,6 +101,8 @@ private:
     static float Now();
 
     host::Handle<MainUISkillAreaView> view_;
+    // The HP bottle, the level reward and the guild-war preliminary button.
+    SkillAreaSideButtons sideButtons_;
     float lastPulseTime_ = 0;
     bool bound_ = false;
 };
