@@ -376,3 +376,18 @@ TEST_F(SkillAreaTest, JumpRefusalsAndTheJump) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillAreaTest, AButtonStillHeldWhenTheMediatorIsGoneReportsToNobody) {
+    Bind();
+    Press(Touch(1));
+    Press(Touch(2));
+    facade.reset();
+    Release(Touch(1));
+    Touch(2).resetController();
+    area->btnSkillMain->onClick.Invoke();
+    EXPECT_FALSE(Touch(1).pointerDown());
+}
+
+}  // namespace
