@@ -10,6 +10,10 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/TouchAreaController.h"
+#include "hud/roleinfo/MainUIRoleInforView.h"
+#include "hud/roleinfo/MainUIRoleInforViewMediator.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "hud/skill/SkillAreaComponents.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -31,10 +35,8 @@ const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
-    {"MainUIRoleInforViewMediator", kNone},
     {"MainUIChatBarViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
@@ -59,6 +61,10 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    MainUIRoleInforView::RegisterComponent();
+    catalog.AddMediator<MainUIRoleInforViewMediator>();
     // The activity panels, the boss bar and the witness button come with the HUD's panels.
     catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<MainUISkillAreaViewMediator>();
+    RegisterSkillAreaComponents();
 }
