@@ -40,6 +40,12 @@ MainUISkillAreaViewMediator::MainUISkillAreaViewMediator() : TableMediator(NAME)
         for (const char* name : {"BotProxy", "MarryWeddingProxy", "SystemOpenProxy"})
             facade->RetrieveProxy(name);
     RegisterSkillAreaComponents();
+    // Asks the facade of the moment, so that the dump never reaches a mediator that is gone.
+    HudDump::AddWidget(NAME, [] {
+        host::Facade* facade = host::Facade::Current();
+        auto* self = facade ? facade->RetrieveMediator<MainUISkillAreaViewMediator>(NAME) : nullptr;
+        return self && self->view();
+    });
 }
 
 host::InterestTable<MainUISkillAreaViewMediator> MainUISkillAreaViewMediator::Interests() {

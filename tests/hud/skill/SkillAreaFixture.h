@@ -54,7 +54,8 @@ inline const char* kSeatRows = R"(<RECORD id="1" career="1" seat="1" needLv="1" 
                                R"(<RECORD id="4" career="1" seat="4" needLv="10" />)"
                                R"(<RECORD id="5" career="1" seat="5" needLv="40" />)";
 inline const char* kBuffRows =
-    R"(<RECORD id="900" name="定身" effect="2|1" /><RECORD id="901" name="加速" effect="1|5" />)";
+    R"(<RECORD id="900" name="定身" effectTime="30" effect="2|1" /><RECORD id="901" name="加速" effectTime="30" effect="1|5" />)"
+    R"(<RECORD id="500101" name="定身" effectTime="30" effect="2|1" />)";
 
 // The HUD's skill area built from the HUD template, bound to its mediator in a facade with the
 // skill and role models, over a scene with a hero (world id 7001, clan 1, level 30) whose skill
@@ -194,6 +195,10 @@ protected:
     void Release(SkillTouchController& touch) {
         auto data = At(Centre(touch));
         touch.OnPointerUp(data);
+    }
+    void Cast(int behaviour) {
+        Press(Touch(behaviour));
+        Release(Touch(behaviour));
     }
 
     static constexpr int kPetId = 7100;
