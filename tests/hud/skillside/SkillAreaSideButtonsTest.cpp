@@ -57,6 +57,12 @@ protected:
         host::Notification n(name, std::move(body));
         EXPECT_TRUE(buttons->Route(n)) << name;
     }
+    // The bag holds that many of bottle A, the buttons are bound and its one drug slot answered.
+    void BoundWithBottleA(std::int32_t count) {
+        Put(kBottleA, count);
+        buttons->bind(*area);
+        Slots({{kBottleA, count}});
+    }
     // The drug slots' answer to the buttons' ask.
     void Slots(std::vector<IdNumberVo> slots) {
         Route(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST, std::move(slots));
@@ -104,9 +110,7 @@ TEST_F(SkillAreaSideButtonsTest, TheFirstSlotWithBottlesInTheBagIsShownAndNoneGi
 
 TEST_F(SkillAreaSideButtonsTest, ATapUsesOneBottleAndTheCooldownRefusesTapsForFifteenSeconds) {
     MakeHero(500, 1000);
-    Put(kBottleA, 4);
-    buttons->bind(*area);
-    Slots({{kBottleA, 4}});
+    BoundWithBottleA(4);
     Tap();
     const auto uses = BodiesOf<UserItemVo>(N::SEND_USER_ITEM);
     ASSERT_EQ(uses.size(), 1u);
@@ -136,9 +140,7 @@ TEST_F(SkillAreaSideButtonsTest, ATapUsesOneBottleAndTheCooldownRefusesTapsForFi
 
 TEST_F(SkillAreaSideButtonsTest, RunningOutDuringTheCooldownEndsItSoANewBottleWorksAtOnce) {
     MakeHero(500, 1000);
-    Put(kBottleA, 1);
-    buttons->bind(*area);
-    Slots({{kBottleA, 1}});
+    BoundWithBottleA(1);
     Tap();
     ASSERT_TRUE(Cooling());
     items->parcel.clear();
@@ -152,9 +154,7 @@ TEST_F(SkillAreaSideButtonsTest, RunningOutDuringTheCooldownEndsItSoANewBottleWo
 
 TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth) {
     CharacterVo& hero = MakeHero(1000, 1000);
-    Put(kBottleA, 2);
-    buttons->bind(*area);
-    Slots({{kBottleA, 2}});
+    BoundWithBottleA(2);
     struct Case {
         bool featureOpen;
         int hp;
@@ -176,9 +176,7 @@ TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth)
 TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
     CharacterVo& hero = MakeHero(500, 1000);
     SkillAreaSideNeighbours::getAutoRecoverRate = [] { return 0.5f; };
-    Put(kBottleA, 2);
-    buttons->bind(*area);
-    Slots({{kBottleA, 2}});
+    BoundWithBottleA(2);
     Route(N::USE_HP_BOTTLE);
     EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 0);
     EXPECT_TRUE(Tips().empty());
@@ -189,9 +187,7 @@ TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
 
 TEST_F(SkillAreaSideButtonsTest, TheLastBottleHintComesBeforeTheUseAndTheNextTapHidesIt) {
     MakeHero(100, 1000);
-    Put(kBottleA, 1);
-    buttons->bind(*area);
-    Slots({{kBottleA, 1}});
+    BoundWithBottleA(1);
     Tap();
     const std::vector<std::string> heard = Heard();
     const auto tip = std::find(heard.begin(), heard.end(), std::string(N::USE_HP_BOTTLE_TIP));
