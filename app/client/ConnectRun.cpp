@@ -19,6 +19,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "hud/HudDump.h"
 #include "role/RoleDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
@@ -113,6 +114,7 @@ int RunConnect(const ClientOptions& options) {
         DumpOpenScreens(std::cout);
         HeadBarDump::Write(std::cout);
         DumpAccount(std::cout);
+        HudDump::Write(std::cout);
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

@@ -25,6 +25,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/signin/SignIn.h"
+#include "hud/HudDump.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
@@ -141,6 +142,7 @@ int RunPackage(const ClientOptions& options) {
         DumpOpenScreens(std::cout);
         HeadBarDump::Write(std::cout);
         DumpAccount(std::cout);
+        HudDump::Write(std::cout);
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpWorld) WorldDump::Write(std::cout);

@@ -8,7 +8,12 @@
 #include "host/widgets/Template.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
+#include "hud/MainUIViewMediator.h"
 #include "hud/TouchAreaController.h"
+#include "hud/roleinfo/MainUIRoleInforView.h"
+#include "hud/roleinfo/MainUIRoleInforViewMediator.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "hud/skill/SkillAreaComponents.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -29,12 +34,9 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
-    {"MainUIViewMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
-    {"MainUIRoleInforViewMediator", kNone},
     {"MainUIChatBarViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
@@ -59,4 +61,10 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    MainUIRoleInforView::RegisterComponent();
+    catalog.AddMediator<MainUIRoleInforViewMediator>();
+    // The activity panels, the boss bar and the witness button come with the HUD's panels.
+    catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<MainUISkillAreaViewMediator>();
+    RegisterSkillAreaComponents();
 }
