@@ -4,7 +4,14 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/TextHref.h"
+#include "features/quests/AnswerQuestMessage.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/chat/MainUIChatBarView.h"
+#include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/notice/GameNoticeProxy.h"
 
 namespace {
 
@@ -18,7 +25,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GameEnvironmentProxy", kModel},
-    {"GameNoticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -30,7 +36,6 @@ const PlaceholderRow kMediators[] = {
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
     {"MainUIRoleInforViewMediator", kNone},
-    {"MainUIChatBarViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
@@ -45,4 +50,17 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<GameNoticeProxy>();
+    catalog.AddMediator<MainUIChatBarViewMediator>();
+    RegisterChatBarComponents();
+}
+
+void RegisterChatBarComponents() {
+    host::Template::RegisterComponent("MainUIChatBarView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<MainUIChatBarView>();
+                                      });
+    Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
+        if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
+    };
 }
