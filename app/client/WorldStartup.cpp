@@ -1,5 +1,7 @@
 #include "WorldStartup.h"
 
+#include "ChatBarStartup.h"
+
 #include "assets/patch/UpdateGame.h"
 #include "camera/EffectController.h"
 #include "core/bus/Notify.h"
@@ -224,4 +226,5 @@ void InstallWorldStartup() {
     InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();
+    InstallChatBarStartup();
 }

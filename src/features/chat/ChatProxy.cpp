@@ -48,13 +48,17 @@ void ChatProxy::receiveExtraExp(const std::string& total, const std::string& ser
 }
 
 void ChatProxy::Add(std::int32_t channel, std::string text, std::int32_t showType) {
-    lines_.push_back({channel, text});
-    while (lines_.size() > static_cast<std::size_t>(ChatType::maxChat)) lines_.pop_front();
     ChatVO vo;
     vo.channelId = channel;
     vo.messageColor1 = std::move(text);
     vo.chatShowType = showType;
-    SendNotification(NotificationConstant::CHAT_NEW_CHAT_RECEIVE, vo);
+    receiveLine(std::move(vo));
+}
+
+void ChatProxy::receiveLine(ChatVO vo) {
+    lines_.push_back({vo.channelId, vo.messageColor1});
+    while (lines_.size() > static_cast<std::size_t>(ChatType::maxChat)) lines_.pop_front();
+    SendNotification(NotificationConstant::CHAT_NEW_CHAT_RECEIVE, std::move(vo));
 }
 
 bool ChatProxy::isChatSettingActive(std::int32_t channel) {

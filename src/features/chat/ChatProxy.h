@@ -34,6 +34,9 @@ public:
     void receiveExtraExp(const std::string& total, const std::string& serverLevelPart,
                          const std::string& doubleExpPart);
 
+    // A line from the server: stored and told to the chat readers.
+    void receiveLine(ChatVO vo);
+
     // The chat window's tab shown last; kept across Reset.
     std::int32_t currentTab = 0;
 

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/ChatMessage.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
@@ -55,6 +56,7 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ChatProxy>(ClassCatalog::Status::Partial);
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     RegisterChatLineComponents();
 }
 
