@@ -262,8 +262,10 @@ float MainUIChatBarView::calContentHeight(bool isActive) const {
 void MainUIChatBarView::setChatBGHeight(bool isActive) {
     if (!content_) return;
     auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
-    if (layout && calContentHeight(isActive) >= chatMaskHeightMin)
-        layout->childAlignment = host::VerticalLayoutGroup::Alignment::LowerLeft;
+    // Once bottom-aligned the lines stay so: the heights need not be measured again.
+    constexpr auto kLowerLeft = host::VerticalLayoutGroup::Alignment::LowerLeft;
+    if (layout && layout->childAlignment != kLowerLeft && calContentHeight(isActive) >= chatMaskHeightMin)
+        layout->childAlignment = kLowerLeft;
     // The layout runs in the frame; the scroll position needs the content's size now.
     if (auto* fitter = content_->GetComponent<host::ContentSizeFitter>()) fitter->Apply();
     if (layout) layout->Apply();
