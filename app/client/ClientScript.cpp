@@ -194,8 +194,15 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
             }
             case ScriptStep::Kind::Click:
             case ScriptStep::Kind::Type:
-            case ScriptStep::Kind::Drag: {
+            case ScriptStep::Kind::Drag:
+            case ScriptStep::Kind::Press:
+            case ScriptStep::Kind::Release:
+            case ScriptStep::Kind::Hold: {
                 host::UiDriver::Outcome outcome;
+                if (step.kind == ScriptStep::Kind::Press) outcome = host::UiDriver::Press(step.path);
+                if (step.kind == ScriptStep::Kind::Release) outcome = host::UiDriver::Release(step.path);
+                if (step.kind == ScriptStep::Kind::Hold)
+                    outcome = host::UiDriver::Hold(step.path, step.seconds);
                 if (step.kind == ScriptStep::Kind::Click) outcome = host::UiDriver::Click(step.path);
                 if (step.kind == ScriptStep::Kind::Type) outcome = host::UiDriver::Type(step.path, step.text);
                 if (step.kind == ScriptStep::Kind::Drag)
@@ -204,6 +211,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     Fail(*state, step, Missed(outcome, step.path));
                     co_return;
                 }
+                // A hold ends with its release, which its own task makes after the time.
+                if (step.kind == ScriptStep::Kind::Hold) co_await host::WaitForSeconds{step.seconds};
                 host::UserLines::Say(Where(step) + "done");
                 // The screens answer the event on the next frame at the latest.
                 co_await host::NextFrame{};
@@ -262,6 +271,16 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
                 !std::isfinite(step.dy))
                 return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+        } else if (command == "press" || command == "release") {
+            if (words.size() != 2) return bad(command + " PATH");
+            step.kind = command == "press" ? ScriptStep::Kind::Press : ScriptStep::Kind::Release;
+            step.path = words[1];
+        } else if (command == "hold") {
+            if (words.size() != 3) return bad("hold PATH S");
+            step.kind = ScriptStep::Kind::Hold;
+            step.path = words[1];
+            if (!Number(words[2], step.seconds) || !Seconds(step.seconds))
+                return bad("hold needs a number of seconds, not '" + words[2] + "'");
         } else if (command == "tap") {
             if (words.size() != 3) return bad("tap X Y");
             step.kind = ScriptStep::Kind::Tap;

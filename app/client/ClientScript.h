@@ -12,6 +12,10 @@
 //   click PATH         a click at the centre of the widget, through the hit test
 //   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
+//   press PATH         a finger put down on the widget's centre and kept there
+//   release PATH       the finger kept down lifted where it stands (it must be on the widget)
+//   hold PATH S        a press on the widget lifted after S seconds of game time; the next step
+//                      runs after the release
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
 //                      place of a button not built yet; a NAME that is no notification fails
@@ -20,7 +24,7 @@
 //                      it fails when a widget other than the head bars covers the point
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
-    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Notify, Tap };
+    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Notify, Tap, Press, Release, Hold };
     int line = 0;
     Kind kind = Kind::Sleep;
     std::string path;

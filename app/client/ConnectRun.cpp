@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "ClientOptions.h"
-#include "WorldStartup.h"
+#include "ClientScreens.h"
 #include "DevOverlays.h"
 #include "DumpAccount.h"
-#include "ClientScreens.h"
+#include "WorldStartup.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
@@ -19,12 +19,13 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "hud/HudDump.h"
 #include "role/RoleDump.h"
-#include "world/SceneController.h"
-#include "world/WorldDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpUi) {
         DumpOpenScreens(std::cout);
         DumpAccount(std::cout);
+        HudDump::Write(std::cout);
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

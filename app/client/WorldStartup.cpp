@@ -1,7 +1,5 @@
 #include "WorldStartup.h"
 
-#include "ChatBarStartup.h"
-
 #include "assets/patch/UpdateGame.h"
 #include "camera/EffectController.h"
 #include "core/bus/Notify.h"
@@ -15,14 +13,18 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "hud/HudStartup.h"
+#include "hud/chat/ChatBarNeighbours.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "ui/operation/GeneralOperationBox.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
 #include "world/AutoFindVo.h"
 #include "world/Character.h"
+#include "world/CharacterFms.h"
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
@@ -213,6 +215,23 @@ void InstallRoleScreens() {
     };
 }
 
+// The chat bar reads the current scene and the hero's status, and closes the operation bar.
+void InstallChatBarStartup() {
+    ChatBarNeighbours::currentScene = []() -> const ScenePo* {
+        return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
+    };
+    ChatBarNeighbours::heroStatus = []() -> std::optional<std::int32_t> {
+        Hero* hero = CurrentHero();
+        if (!hero || !hero->fms) return std::nullopt;
+        return hero->fms->currentStatus();
+    };
+    ChatBarNeighbours::setHeroStatus = [](std::int32_t status) {
+        Hero* hero = CurrentHero();
+        if (hero && hero->fms) hero->fms->changeStatus(status, false);
+    };
+    ChatBarNeighbours::hideOperationBox = [] { GeneralOperationBox::Hide(); };
+}
+
 }  // namespace
 
 void InstallWorldStartup() {
@@ -226,5 +245,6 @@ void InstallWorldStartup() {
     InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();
+    InstallHudNeighbours();
     InstallChatBarStartup();
 }

@@ -1,6 +1,8 @@
 #include "combat/BattleMessage.h"
 
 #include "core/net/CommandManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
@@ -39,6 +41,27 @@ void BattleMessage::OnServerBuff(const ServerBuffRecord& record) {
     for (const ServerBuffRecord::Entry& e : record.entries)
         role->updateBuffFromServer(record.targetId, e.buffUid, e.bufftid, e.stack, e.param, e.leftTime,
                                    e.skillLv);
+}
+
+namespace {
+
+void SendAttack(int command, std::int32_t uid, std::int32_t skillid, std::int32_t x, std::int32_t z,
+                std::int32_t posx, std::int32_t posz) {
+    ByteArray msg(command);
+    msg.WriteInt(uid).WriteInt(skillid).WriteInt(x).WriteInt(z).WriteInt(posx).WriteInt(posz);
+    NetMgr::Instance().SendRequest(msg);
+}
+
+}  // namespace
+
+void BattleMessage::RequestAttack(std::int32_t uid, std::int32_t skillid, std::int32_t x, std::int32_t z,
+                                  std::int32_t posx, std::int32_t posz) {
+    SendAttack(ProtocolIn::CMD_MAP_ATK, uid, skillid, x, z, posx, posz);
+}
+
+void BattleMessage::RequestPetAttack(std::int32_t uid, std::int32_t skillid, std::int32_t x, std::int32_t z,
+                                     std::int32_t posx, std::int32_t posz) {
+    SendAttack(ProtocolIn::CMD_MAP_HERO_ATK, uid, skillid, x, z, posx, posz);
 }
 
 }  // namespace Message

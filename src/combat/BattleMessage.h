@@ -35,6 +35,14 @@ public:
     // Each entry in order: the world's buff display (once the world has characters), then the role
     // model.
     static void OnServerBuff(const ServerBuffRecord& record);
+
+    // 18401, the hero's cast: target world id (-1 for a point), attack id, the aimed point and the
+    // caster's new position in whole centimetres, each an int32.
+    static void RequestAttack(std::int32_t uid, std::int32_t skillid, std::int32_t x, std::int32_t z,
+                              std::int32_t posx, std::int32_t posz);
+    // 18421, the companion's manual cast, in the same shape.
+    static void RequestPetAttack(std::int32_t uid, std::int32_t skillid, std::int32_t x, std::int32_t z,
+                                 std::int32_t posx, std::int32_t posz);
 };
 
 }  // namespace Message

@@ -4,9 +4,9 @@
 
 #include "assets/CombatSeams.h"
 #include "combat/ActionConfig.h"
-#include "combat/EffectHelper.h"
 #include "combat/BattleMessage.h"
 #include "combat/BattleProxy.h"
+#include "combat/EffectHelper.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "role/RoleNeighbours.h"

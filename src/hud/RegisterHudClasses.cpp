@@ -9,9 +9,18 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/MainUIView.h"
+#include "hud/MainUIViewMediator.h"
+#include "hud/MainUIViewSeams.h"
+#include "hud/TouchAreaController.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/notice/GameNoticeProxy.h"
+#include "hud/roleinfo/MainUIRoleInforView.h"
+#include "hud/roleinfo/MainUIRoleInforViewMediator.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "hud/skill/SkillAreaComponents.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace {
 
@@ -30,12 +39,9 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
-    {"MainUIViewMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUISkillAreaViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
-    {"MainUIRoleInforViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
@@ -46,10 +52,25 @@ const PlaceholderRow kMediators[] = {
 
 }  // namespace
 
+void RegisterHudScreenComponents() {
+    UIViewLoader::RegisterView<MainUIView>("MainUIView");
+    host::Template::RegisterComponent("TouchAreaController",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<TouchAreaController>();
+                                      });
+}
+
 void RegisterHudClasses(ClassCatalog& catalog) {
+    RegisterHudScreenComponents();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    MainUIRoleInforView::RegisterComponent();
+    catalog.AddMediator<MainUIRoleInforViewMediator>();
+    // The activity panels, the boss bar and the witness button come with the HUD's panels.
+    catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<MainUISkillAreaViewMediator>();
+    RegisterSkillAreaComponents();
     catalog.AddProxy<GameNoticeProxy>();
     catalog.AddMediator<MainUIChatBarViewMediator>();
     RegisterChatBarComponents();
@@ -60,6 +81,9 @@ void RegisterChatBarComponents() {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<MainUIChatBarView>();
                                       });
+    MainUIViewSeams::setChatBGWhileInActive = [](host::GameObject& centerBottom) {
+        if (auto* bar = centerBottom.GetComponent<MainUIChatBarView>()) bar->setChatBGWhileInActive();
+    };
     Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
     };

@@ -272,7 +272,7 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     host::UserLines::Say("world: the hero " + characterVo->name() + " enters scene " +
                          std::to_string(curScenePo ? curScenePo->id : 0));
     Hero& made = SceneObjectFactory::createHero(characterVo, pos, rotaion, true, [](Hero&) {
-        if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUITemplate"))
+        if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUIPrefab"))
             controller->onMainUIComplete({}, nullptr);
     });
     hero_ = host::Handle<Hero>(made);
@@ -351,7 +351,7 @@ void SceneController::delayDoAction(bool watered) {
     resumeAutoFind();
     NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW,
                  curScenePo ? curScenePo->name : std::string(), std::string("ChangeMapTips"));
-    if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUITemplate")
+    if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUIPrefab")
         NotifyFacade(NotificationConstant::MAIN_UI_MOVE_UP, false);
     if (Hero* entered = hero()) {
         if (sources.initHeroBarPos) sources.initHeroBarPos(*entered);

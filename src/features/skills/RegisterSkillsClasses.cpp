@@ -4,21 +4,18 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/skills/SkillMessage.h"
+#include "features/skills/SkillProxy.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Skills.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"SkillProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"LearnJumpflyMediator", kNone},
     {"SkillRootMediator", kNone},
@@ -29,6 +26,7 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterSkillsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<SkillProxy>();
+    catalog.AddDecoders(&Message::SkillMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
 }

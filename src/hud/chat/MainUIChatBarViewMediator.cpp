@@ -6,6 +6,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudDump.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "role/RoleInfoProxy.h"
@@ -28,6 +29,12 @@ MainUIChatBarViewMediator::MainUIChatBarViewMediator() : TableMediator(NAME) {
         qOVActivityProxy = facade->RetrieveProxy("QOVActivityProxy");
         marryWeddingProxy = facade->RetrieveProxy("MarryWeddingProxy");
     }
+    // Asked through the facade: a rebuilt facade (tests) leaves no dangling mediator behind.
+    HudDump::AddWidget(NAME, [] {
+        host::Facade* current = host::Facade::Current();
+        auto* self = current ? current->RetrieveMediator<MainUIChatBarViewMediator>(NAME) : nullptr;
+        return self && self->view();
+    });
 }
 
 host::InterestTable<MainUIChatBarViewMediator> MainUIChatBarViewMediator::Interests() {

@@ -237,6 +237,8 @@ void MainUIChatBarViewMediator::onRedEnvelopeTipClick() {
 }
 
 void MainUIChatBarViewMediator::mailOnClick() {
-    SendNotification(N::MAIL_VIEW_OPEN, FocusParameter{FocusParameter::View::Mail});
+    FocusParameter focus;
+    focus.m_view = SocialConnectionType::Mail;
+    SendNotification(N::MAIL_VIEW_OPEN, focus);
     showMailRedPoint();
 }

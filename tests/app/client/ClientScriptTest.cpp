@@ -127,6 +127,20 @@ TEST(ClientScriptTest, StepsReadInOrderWithTheirLines) {
     EXPECT_EQ(script->steps[6].text, "完成");
 }
 
+TEST(ClientScriptTest, AFingerKeptDownPressesReleasesAndHolds) {
+    std::string error;
+    const auto script = ClientScript::Parse("press UI/Stick\nrelease UI/Stick\nhold UI/Skill 2.5\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps.size(), 3u);
+    using Kind = ScriptStep::Kind;
+    EXPECT_EQ(script->steps[0].kind, Kind::Press);
+    EXPECT_EQ(script->steps[1].kind, Kind::Release);
+    EXPECT_EQ(script->steps[1].path, "UI/Stick");
+    EXPECT_EQ(script->steps[2].kind, Kind::Hold);
+    EXPECT_EQ(script->steps[2].path, "UI/Skill");
+    EXPECT_EQ(script->steps[2].seconds, 2.5);
+}
+
 TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"tap 1\n", "script line 1: tap X Y"},
@@ -139,6 +153,10 @@ TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
         {"sleep -1\n", "script line 1: sleep needs a number of seconds"},
         {"drag A nan 1\n", "script line 1: drag needs two numbers"},
         {"click\n", "script line 1: click PATH"},
+        {"press\n", "script line 1: press PATH"},
+        {"release A B\n", "script line 1: release PATH"},
+        {"hold A\n", "script line 1: hold PATH S"},
+        {"hold A -1\n", "script line 1: hold needs a number of seconds, not '-1'"},
         {"hop B\n", "script line 1: unknown step 'hop'"},
     };
     for (const auto& [text, message] : cases) {

@@ -174,7 +174,7 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
                                                 "当前场景不可操作"}));
     EXPECT_EQ(Heard(), (std::vector<std::string>{"ROLE_CONTROL_SWITCH_AUTO_BATTLE0", "OPEN_TEAMHELPPANEL",
                                                  "MAIL_VIEW_OPEN"}));
-    EXPECT_EQ(facade->Heard()[2].BodyAs<FocusParameter>()->view, FocusParameter::View::Mail);
+    EXPECT_EQ(facade->Heard()[2].BodyAs<FocusParameter>()->m_view, SocialConnectionType::Mail);
     EXPECT_EQ(PointerClickListener::Get(*Child("Scroll View/BG/BtnSocial")).ui_sound, "ui_baitan");
     EXPECT_EQ(PointerClickListener::Get(*Child("BtnMail")).ui_sound, "ui_renwulan");
 

@@ -1,0 +1,43 @@
+#include "hud/HudStartup.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "core/net/NetMgr.h"
+#include "hud/MainUINeighbours.h"
+#include "world/SceneController.h"
+#include "world/SceneSources.h"
+
+namespace {
+
+constexpr int kSaveSystemOpenState = 20501;
+constexpr int kSwitchGenre = 4023;
+
+// Whether the "|"-separated list holds the row as a number; fields that are no number are skipped.
+bool ListsRow(std::string_view list, std::int32_t row) {
+    while (!list.empty()) {
+        const std::size_t bar = list.find('|');
+        const std::string_view field = list.substr(0, bar);
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error == std::errc() && end == field.data() + field.size() && value == row) return true;
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+void InstallHudNeighbours() {
+    MainUINeighbours& hud = MainUINeighbours::Instance();
+    hud.isPlayingCG = [] { return SceneSources::Instance().PlayingCG(); };
+    hud.isFunctionGroupNeedShow = [](std::int32_t row) {
+        return !SceneController::curScenePo || !ListsRow(SceneController::curScenePo->hiddenButtonList, row);
+    };
+    // The unlock model is not built: nothing is known closed, so each main part is reported.
+    hud.saveSystemOpenState = [](std::int32_t id) {
+        NetMgr::Instance().SendRequest(kSaveSystemOpenState, {id});
+    };
+    hud.switchGenre = [](std::int32_t genre) { NetMgr::Instance().SendRequest(kSwitchGenre, {genre}); };
+}

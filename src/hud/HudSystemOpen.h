@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
+// its button, and whether the current scene hides a HUD row. The unlock model installs the first
+// two when its classes are registered; uninstalled, every feature is closed and has no path. The
+// rows are read from the current scene's record.
+struct HudSystemOpen {
+    static inline std::function<bool(int systemId)> isSystemOpen;
+    // The path of a feature's button below the HUD's root; empty for none.
+    static inline std::function<std::string(int systemId)> getPathByKey;
+
+    static bool SystemOpen(int systemId) { return isSystemOpen && isSystemOpen(systemId); }
+    static std::string PathByKey(int systemId) {
+        return getPathByKey ? getPathByKey(systemId) : std::string();
+    }
+    // False when the current scene's hidden-button list names the row as a number; true otherwise,
+    // also without a scene record.
+    static bool isFunctionGroupNeedShow(int row);
+    static void ResetForTests() {
+        isSystemOpen = {};
+        getPathByKey = {};
+    }
+};

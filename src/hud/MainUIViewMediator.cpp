@@ -1,0 +1,409 @@
+#include "hud/MainUIViewMediator.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "base/log/DebugUtil.h"
+#include "combat/BattleProxy.h"
+#include "core/bus/MessagerMgr.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/ready/GameReadyProxy.h"
+#include "core/records/GameConstants.h"
+#include "core/records/MainUIAddtionType.h"
+#include "core/records/SystemParamPo.h"
+#include "features/chat/ChatProxy.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+#include "hud/HudUIPaths.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/MainUIView.h"
+#include "hud/TouchAreaController.h"
+#include "hud/chat/MainUIChatBarView.h"
+#include "hud/roleinfo/MainUIRoleInforView.h"
+#include "hud/skill/MainUISkillAreaView.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/press/UIHelper.h"
+#include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
+#include "world/Character.h"
+#include "world/CharacterFms.h"
+#include "world/Hero.h"
+#include "world/SceneController.h"
+
+namespace {
+
+constexpr const char* kParadeTip = "正在巡游中无法进行此操作";
+constexpr const char* kInBattleTip = "战斗中无法执行此操作";
+constexpr const char* kManualMove = "手动移动 MainUIViewMediator";
+constexpr const char* kStallRedPoint = "OtherEntrysPrefab/Group/BtnSell/RedPoint";
+constexpr const char* kBagSound = "ui_baoguo";
+constexpr const char* kStallSound = "ui_baitan";
+constexpr int kPlayAnimation = 6;
+constexpr int kIdle = 0;
+
+std::int32_t ToInt(std::string_view text) {
+    std::int32_t value = 0;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::vector<std::string_view> SplitBars(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = text.find('|', start);
+        parts.push_back(
+            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) return parts;
+        start = bar + 1;
+    }
+}
+
+// Binds a control's single click handler, replacing the one an earlier binding gave it.
+template <class Control>
+void OnClick(const host::Handle<Control>& control, std::function<void()> handler,
+             const char* sound = nullptr) {
+    if (!control) return;
+    PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
+    if (sound) listener.ui_sound = sound;
+    listener.onClick = [handler = std::move(handler)](host::GameObject*) { handler(); };
+}
+
+// The view component of a hand-over: the named class on the child, or an empty handle.
+template <class View>
+host::Handle<View> ViewOn(host::GameObject* child) {
+    return host::Handle<View>(child ? child->GetComponent<View>() : nullptr);
+}
+
+}  // namespace
+
+MainUIViewMediator::MainUIViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<MainUIViewMediator*>(this)) {
+    host::Facade* facade = host::Facade::Current();
+    if (!facade) return;
+    // The models of the activity panels are looked up as well, in the order their fields keep
+    // them; the panels that read them come with the HUD's panels.
+    for (const char* name :
+         {"ChatProxy", "QOVActivityBattleProxy", "GangProxyGuildBattlePreProxy", "QOVActivityProxy",
+          "RoleInfoProxy", "DragonProxy", "TeamProxy", "SystemOpenProxy", "ParkourProxy", "MainDungeonProxy",
+          "BotProxy", "MarryWeddingProxy"}) {
+        host::Proxy* proxy = facade->RetrieveProxy(name);
+        if (std::string_view(name) == ChatProxy::NAME) chatProxy = dynamic_cast<ChatProxy*>(proxy);
+        if (std::string_view(name) == "RoleInfoProxy") roleInfoProxy = dynamic_cast<RoleInfoProxy*>(proxy);
+    }
+}
+
+MainUIViewMediator::~MainUIViewMediator() { *self_ = nullptr; }
+
+MainUIView* MainUIViewMediator::View() const { return view.Get(); }
+
+// Opening
+
+void MainUIViewMediator::showView() {
+    std::weak_ptr<MainUIViewMediator*> weak = self_;
+    UIManager::ShowUIAsync(UIType::PATH_MAIN_UI, CanvasLayerOption::Game, true, true, true,
+                           [weak](BaseUIView& handed) {
+                               const auto self = weak.lock();
+                               if (!self || !*self) return;
+                               MainUIViewMediator& me = **self;
+                               me.view = host::Handle<MainUIView>(dynamic_cast<MainUIView*>(&handed));
+                               me.bindEvent();
+                               // The fixed texts of the activity panels come with the HUD's panels.
+                               if (me.view && me.view->initFinish()) {
+                                   me.setDatas();
+                                   me.setEntryState();
+                                   me.view->setBossInfoBarState(false);
+                               }
+                           });
+}
+
+void MainUIViewMediator::bindEvent() {
+    if (!view) return;
+    MainUIView& screen = *view;
+    std::weak_ptr<MainUIViewMediator*> weak = self_;
+    // Each listener runs only while this mediator lives.
+    const auto guarded = [weak](auto action) {
+        return [weak, action](auto&&... args) {
+            const auto self = weak.lock();
+            if (self && *self) action(**self, args...);
+        };
+    };
+    // The events keep their listeners: a re-opened cached screen (or its joystick) already carries
+    // this mediator's, and a second set would run every move and the ready sequence twice.
+    if (screen.touchController && !(boundTouch_ == screen.touchController)) {
+        boundTouch_ = screen.touchController;
+        TouchAreaController& touch = *screen.touchController;
+        touch.onMoveStart.AddListener(guarded([](MainUIViewMediator& me) { me.onMoveStart(); }));
+        touch.onMove.AddListener(
+            guarded([](MainUIViewMediator& me, const glm::vec2& vector) { me.onMove(vector); }));
+        touch.onMoveEnd.AddListener(guarded([](MainUIViewMediator& me) { me.onMoveEnd(); }));
+    }
+    const bool firstBinding = !(boundView_ == view);
+    if (firstBinding) {
+        screen.onStateChangeHandler.AddListener(
+            guarded([](MainUIViewMediator& me, bool value) { me.enableEvent(value); }));
+    }
+    const auto click = [&](const auto& control, void (MainUIViewMediator::*handler)(),
+                           const char* sound = nullptr) {
+        OnClick(control, guarded([handler](MainUIViewMediator& me) { (me.*handler)(); }), sound);
+    };
+    click(screen.btnToggleSkillArea, &MainUIViewMediator::toggleSkillAreaOnClick);
+    click(screen.btnHorse, &MainUIViewMediator::onHorse);
+    click(screen.btnBagpack, &MainUIViewMediator::bagPackOnClick, kBagSound);
+    click(screen.btnAdjustView, &MainUIViewMediator::adjustViewOnClick);
+    click(screen.btnFriend, &MainUIViewMediator::friendOnClick, kStallSound);
+    OnClick(screen.btnTempBag, [] { NotifyFacade(NotificationConstant::TEMP_OPEN); });
+    if (firstBinding) {
+        screen.onMainUIReady.AddListener(guarded([](MainUIViewMediator& me) { me.onMainUIReady(); }));
+    }
+    OnClick(screen.btnExam, [] { NotifyFacade(NotificationConstant::IMPERAIL_EXAM_MOVE_TO_NPC); });
+    OnClick(screen.btnParkour, [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
+    // The battle panel's list button comes with the HUD's panels.
+    OnClick(screen.btnGenre1, guarded([](MainUIViewMediator& me) {
+                if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
+                me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                    me.roleInfoProxy->roleBaseInfo().clan, true));
+            }));
+    OnClick(screen.btnGenre2, guarded([](MainUIViewMediator& me) {
+                if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
+                me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                    me.roleInfoProxy->roleBaseInfo().clan, false));
+            }));
+    click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
+    screen.viewPlayAnim = guarded([](MainUIViewMediator& me, int value) { me.viewPlayAnim(value); });
+    // The guild-war and dragon-gate panels' buttons and the witness exit come with the HUD's panels.
+    screen.actionMainUIAnim = [](bool value) {
+        NotifyFacade(NotificationConstant::MAIN_UI_ANIM_ACTION, value);
+    };
+    boundView_ = view;
+}
+
+void MainUIViewMediator::setDatas() {
+    hideActivityView();
+    refreshEXP();
+    checkTempBag();
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (neighbours.curGenreId) {
+        if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
+    }
+}
+
+bool MainUIViewMediator::isInActivity(std::int32_t id) {
+    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
+    if (!row || row->param.empty()) return false;
+    const std::int32_t sceneId = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+    if (id == 205) {
+        const std::vector<std::string_view> parts = SplitBars(row->param);
+        return parts.size() >= 8 && ToInt(parts[7]) == sceneId;
+    }
+    return ToInt(row->param) == sceneId;
+}
+
+void MainUIViewMediator::hideActivityView() {
+    for (const std::int32_t id : {93, 103, 177, 205})
+        if (isInActivity(id)) return;
+    // The guard panel, the battle panel with its sections and timers, and the MGZD minimap come
+    // with the HUD's panels; what stays here is the close of an open battle result.
+    if (battleSceneId > 0) {
+        battleSceneId = 0;
+        NotifyFacade(NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_CLOSE_ACCOUNT_UI);
+    }
+}
+
+host::GameObject* MainUIViewMediator::findTran(const std::string& path) const {
+    if (!view || path.empty()) return nullptr;
+    return view->GetGameObject().FindChild(path);
+}
+
+void MainUIViewMediator::playNewbieEffect() {
+    if (MainUINeighbours::Instance().playNewEffect) MainUINeighbours::Instance().playNewEffect();
+}
+
+// The ready sequence, once per screen instance.
+
+void MainUIViewMediator::onMainUIReady() {
+    ++readyRuns_;
+    SendNotification(NotificationConstant::MAIN_UI_READY);
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_CHAT_BAR,
+                     ViewOn<MainUIChatBarView>(findTran("CenterBottom")));
+    // The minimap, the growth and right-top entries, the task mini panel and the camp and boss
+    // panels have no view class yet: their mediators, when they come, take the view of these
+    // hand-overs; until then the body is an empty handle.
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_MINI_MAP, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_TOP_ENTRY, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_ROLE_INFO,
+                     ViewOn<MainUIRoleInforView>(findTran("LeftTop")));
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_SKILL_AREA,
+                     ViewOn<MainUISkillAreaView>(findTran(MainUIAddtionType::RIGHT_BOTTOM)));
+    SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::OPEN_CAMPFIGHTINFO_PANEL, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::INIT_CAMPPVPBAR, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::INIT_FIGHTBOSSINFO, host::Handle<host::Component>());
+    MessagerMgr::getInstance().sendMessage(std::any(this), MsgType::MAIN_UI_COMPLETE);
+    MainUIAddtionType::loadingFinish = true;
+    setOpenSkillGenre();
+    SendNotification(NotificationConstant::MAIN_UI_ALL_LOADED);
+    initEntrys();
+    setDatas();
+    setEntryState();
+    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    showStoveRedpoint(neighbours.stoveRedPoint && neighbours.stoveRedPoint());
+    if (neighbours.sendGetAliyunToken) {
+        neighbours.sendGetAliyunToken(1);
+        neighbours.sendGetAliyunToken(2);
+    }
+    if (neighbours.requestQueryDemensonstrationPoint) neighbours.requestQueryDemensonstrationPoint();
+    initRedPoint(kStallRedPoint);
+    if (neighbours.chatInit) neighbours.chatInit();
+    if (neighbours.sendGetCircleNewMessage && roleInfoProxy)
+        neighbours.sendGetCircleNewMessage(roleInfoProxy->roleBaseInfo().roleid);
+    if (host::Facade* facade = host::Facade::Current())
+        if (GameReadyProxy* ready = facade->RetrieveProxy<GameReadyProxy>()) ready->OnGameReady();
+}
+
+// The joystick
+
+void MainUIViewMediator::onMoveStart() {
+    SceneController* scene = SceneController::instance();
+    if (MainUINeighbours::Instance().Demonstration(true) || !scene) return;
+    moveStarted_ = true;
+    scene->rayCastUI = true;
+    SendNotification(NotificationConstant::INTERRUPT_TASK_AUTO_EXECUTION, std::string("touchcontroller"));
+    SendNotification(NotificationConstant::ROLE_CONTROL_STOP_AUTO_ATTACK, std::string(kManualMove));
+    SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_START);
+    if (Hero* hero = scene->hero(); hero && hero->fms && hero->fms->currentStatus() == kPlayAnimation)
+        hero->fms->changeStatus(kIdle, false);
+    if (MainUINeighbours::Instance().stopBotRequest) MainUINeighbours::Instance().stopBotRequest();
+}
+
+void MainUIViewMediator::onMove(const glm::vec2& vector) {
+    if (MainUINeighbours::Instance().Demonstration(false) || !SceneController::instance()) return;
+    SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_IN, vector);
+}
+
+void MainUIViewMediator::onMoveEnd() {
+    SceneController* scene = SceneController::instance();
+    // A move whose start was honoured always ends, or the hero would walk on by himself (a
+    // parade begun mid-move must not keep him going); only a scene that is gone has nothing to stop.
+    const bool owed = moveStarted_;
+    moveStarted_ = false;
+    if (!scene) return;
+    if (!owed && MainUINeighbours::Instance().Demonstration(true)) return;
+    scene->rayIsMove = false;
+    scene->rayCastUI = true;
+    SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_END);
+    SendNotification(NotificationConstant::ROLE_CONTROL_PAUSE_AUTO_ATTACK);
+}
+
+void MainUIViewMediator::onHorse() {
+    if (MainUINeighbours::Instance().Demonstration(true)) return;
+    if (BattleProxy::inBattle) {
+        PopTips::ShowPopTips(kInBattleTip);
+        return;
+    }
+    SendNotification(NotificationConstant::INTERRUPT_TASK_AUTO_EXECUTION, std::string("btnhorse"));
+    SendNotification(NotificationConstant::ROLE_CONTROL_RIDE_HORSE);
+}
+
+void MainUIViewMediator::viewPlayAnim(int value) {
+    if (value == 1) {
+        if (view && view->isAddtionActive(MainUIAddtionType::RIGHT_BOTTOM))
+            SendNotification(NotificationConstant::MAIN_UI_TELL_DUNGEON_SHOW, true);
+        SendNotification(NotificationConstant::MAIN_UI_ANIM, true);
+        return;
+    }
+    SendNotification(NotificationConstant::MAIN_UI_TELL_DUNGEON_SHOW, false);
+    SendNotification(NotificationConstant::MAIN_UI_ANIM, false);
+}
+
+// The reactions of the table
+
+void MainUIViewMediator::onRoleLoginGameServerSuccess() {
+    playNewbieEffect();
+    UIHelper::reSet();
+    NotifyFacade(NotificationConstant::MAIN_UI_OPEN);
+}
+
+void MainUIViewMediator::onMainUIOpen() {
+    if (!SceneController::instance()) return;
+    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (!neighbours.PlayingCG() && neighbours.cgLock) neighbours.cgLock(false, false);
+    showView();
+}
+
+void MainUIViewMediator::onForceOpen() {
+    if (SceneController::instance()) showView();
+}
+
+void MainUIViewMediator::onRoleBaseInfoUpdate() {
+    if (view) refreshEXP();
+}
+
+void MainUIViewMediator::onAdditionalViewOpen(const IdValueVO<std::string, bool>& idValue) {
+    if (view) showAdditionalView(idValue);
+}
+
+void MainUIViewMediator::onRoleLevel() {
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (neighbours.curGenreId) {
+        if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
+    }
+    setOpenSkillGenre();
+}
+
+void MainUIViewMediator::onMainUIClose() {
+    if (view) UIManager::HideUI(MainUIView::ASSET_NAME, false, false);
+}
+
+void MainUIViewMediator::onStallRedPoint(bool value) {
+    if (view) view->showRedPoint(kStallRedPoint, value);
+}
+
+void MainUIViewMediator::onSystemOpenTrigger(std::int32_t id) {
+    if (isMainUIMainPart(id)) {
+        setEntryState();
+        SendNotification(NotificationConstant::MAINUI_MAINPART_OPEN);
+        return;
+    }
+    triggerSystemOpen(id);
+}
+
+void MainUIViewMediator::onShowGrowthArea() {
+    if (view) view->showGrowthArea();
+}
+
+void MainUIViewMediator::onPointerOnNoneUI() {
+    if (view) view->showGenreBtn(false);
+}
+
+void MainUIViewMediator::onTransparent(bool value) {
+    if (view) view->showTransparent(value);
+}
+
+void MainUIViewMediator::onMask(bool value) {
+    if (view) view->showMask(value);
+}
+
+void MainUIViewMediator::onStoveRedPoint() {
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    showStoveRedpoint(neighbours.stoveRedPoint && neighbours.stoveRedPoint());
+}
+
+void MainUIViewMediator::onMoveUp(bool value) {
+    if (view) view->moveUp(value);
+}
+
+void MainUIViewMediator::onToggleSkillGrow() {
+    if (view) toggleSkillAreaOnClick();
+}
+
+void MainUIViewMediator::onExpandRed(bool value) {
+    if (view && view->ExpandRed) view->ExpandRed->SetActive(value);
+}

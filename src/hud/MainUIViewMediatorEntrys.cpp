@@ -1,0 +1,280 @@
+// The HUD mediator's entries and buttons: which fixed controls show in the scene, the experience
+// bar, the temporary bag, the red points, the skill-area toggle and the genre switch.
+
+#include <any>
+#include <vector>
+
+#include "combat/BattleProxy.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewLvConfigPo.h"
+#include "features/friends/FocusParameter.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/MainUIView.h"
+#include "hud/MainUIViewMediator.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/operation/GeneralOperationBox.h"
+#include "ui/tips/PopTips.h"
+#include "util/cd/GameCD.h"
+#include "util/cd/GameCDMgr.h"
+#include "world/Character.h"
+#include "world/CharacterFms.h"
+#include "world/Hero.h"
+#include "world/SceneController.h"
+
+namespace {
+
+// HUD rows a scene can hide.
+constexpr std::int32_t kRowBag = 3;
+constexpr std::int32_t kRowFriend = 5;
+constexpr std::int32_t kRowTaskMini = 7;
+constexpr std::int32_t kRowChat = 9;
+constexpr const char* kTaskMiniPanel = "NewTaskMiniPanel";
+constexpr const char* kStallRedPoint = "OtherEntrysPrefab/Group/BtnSell/RedPoint";
+constexpr double kToggleInterval = 0.5;
+constexpr float kGenreSwitchWait = 10;
+constexpr float kOperationBarTime = 2;
+
+double GameTime() {
+    const host::Engine* engine = host::Engine::Current();
+    return engine ? engine->Time().time : 0;
+}
+
+template <class Control>
+void SetShown(const host::Handle<Control>& control, bool shown) {
+    if (control) control->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void MainUIViewMediator::initEntrys() {
+    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (neighbours.initDicMainUIFunction) neighbours.initDicMainUIFunction();
+    if (neighbours.saveSystemOpenState)
+        for (std::int32_t id = kMainPartFirst; id <= kMainPartLast; ++id) neighbours.saveSystemOpenState(id);
+    const std::vector<std::int32_t> pops =
+        neighbours.listSystemOpenPop ? neighbours.listSystemOpenPop() : std::vector<std::int32_t>{};
+    for (const std::int32_t id : pops) {
+        if (neighbours.SystemOpen(id)) {
+            SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
+            if (neighbours.addOpenedSystem) neighbours.addOpenedSystem(id);
+        } else if (const std::optional<std::string> path = neighbours.PathOf(id)) {
+            if (host::GameObject* child = findTran(*path)) child->SetActive(false);
+        }
+    }
+}
+
+void MainUIViewMediator::setEntryState() {
+    if (!view) return;
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (neighbours.GroupShown(kRowBag) && neighbours.SystemOpen(kBagRow)) {
+        view->showEntry(true);
+        checkTempBag();
+    } else {
+        view->showEntry(false);
+        view->showTempBag(false, tempBagPosition());
+        SendNotification(NotificationConstant::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
+    }
+    view->showFriend(neighbours.GroupShown(kRowFriend) && neighbours.SystemOpen(kFriend));
+    if (host::GameObject* panel = findTran(kTaskMiniPanel)) {
+        if (neighbours.GroupShown(kRowTaskMini)) {
+            panel->SetActive(true);
+            // The task mini panel's class comes with the quests; until then the body is empty.
+            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, host::Handle<host::Component>());
+        } else {
+            panel->SetActive(false);
+        }
+    }
+    SendNotification(NotificationConstant::SHOW_OR_HIDE_CHAT_UI,
+                     neighbours.GroupShown(kRowChat) && neighbours.SystemOpen(kChatBar));
+}
+
+void MainUIViewMediator::triggerSystemOpen(std::int32_t id) {
+    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const std::int32_t notice = neighbours.isNotice ? neighbours.isNotice(id) : 0;
+    if (SceneController::isInDungeon || notice != 1) {
+        SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
+        if (neighbours.addOpenedSystem) neighbours.addOpenedSystem(id);
+        return;
+    }
+    const std::string path = neighbours.PathOf(id).value_or(std::string());
+    host::GameObject* child = findTran(path);
+    if (!neighbours.isIconNeedAnim || neighbours.isIconNeedAnim(path))
+        SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
+    if (neighbours.addWaitToShowSystem) neighbours.addWaitToShowSystem(id, child);
+    if (neighbours.addOpenedSystem) neighbours.addOpenedSystem(id);
+}
+
+void MainUIViewMediator::openSystem(std::int32_t id) {
+    if (!view) return;
+    const std::optional<std::string> path = MainUINeighbours::Instance().PathOf(id);
+    if (!path || !findTran(*path)) return;
+    if (id == kHorse) SetShown(view->btnHorse, true);
+    if (id == kFriend) SetShown(view->btnFriend, true);
+    if (id == kGenreSwitch) SetShown(view->btnOpenGenre, true);
+}
+
+void MainUIViewMediator::refreshEXP() {
+    if (!view || !roleInfoProxy) return;
+    const RoleBaseInfoVO& role = roleInfoProxy->roleBaseInfo();
+    const NewLvConfigPo* row = StaticDataManager::Instance().GetStaticData<NewLvConfigPo>(role.level);
+    if (!row) return;
+    view->showExp(static_cast<int>(static_cast<std::uint32_t>(role.exp)), row->exp);
+}
+
+glm::vec2 MainUIViewMediator::tempBagPosition() {
+    const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+    return scene >= 207001 && scene <= 207010 ? glm::vec2(-170, -262) : glm::vec2(-170, -181);
+}
+
+void MainUIViewMediator::checkTempBag() {
+    if (!view) return;
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const std::optional<std::size_t> count =
+        neighbours.tempBagCount ? neighbours.tempBagCount() : std::nullopt;
+    view->showTempBag(count && *count > 0, tempBagPosition());
+}
+
+void MainUIViewMediator::showAdditionalView(const IdValueVO<std::string, bool>& idValue) {
+    if (!view) return;
+    if (host::GameObject* child = findTran(idValue.id)) child->SetActive(idValue.value);
+    if (idValue.id == "CenterBottom") {
+        view->setChatBGHeightDelay();
+    } else if (idValue.id == "BtnAdjustView") {
+        view->setAdjustViewPos();
+    }
+}
+
+void MainUIViewMediator::initRedPoint(const std::string& path) {
+    if (!view) return;
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    view->showRedPoint(path,
+                       path == kStallRedPoint && neighbours.stallRedPoint && neighbours.stallRedPoint());
+}
+
+void MainUIViewMediator::showStoveRedpoint(bool value) {
+    if (view) view->showBackpackRedPoint(value);
+}
+
+void MainUIViewMediator::toggleSkillAreaOnClick() {
+    if (!view) return;
+    const double now = GameTime();
+    if (hasToggled_ && now - lastTime < kToggleInterval) return;
+    hasToggled_ = true;
+    lastTime = now;
+    const bool result = view->showSkillArea();
+    SendNotification(NotificationConstant::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, result);
+}
+
+void MainUIViewMediator::enableEvent(bool value) {
+    if (!value) return;
+    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (neighbours.clearJoyStick) neighbours.clearJoyStick();
+    if (neighbours.rightBottomSystemOpening && neighbours.rightBottomSystemOpening()) {
+        if (view) {
+            view->showSkillArea();
+            view->showMask(false);
+        }
+        if (neighbours.setRightBottomSystemOpening) neighbours.setRightBottomSystemOpening(false);
+    }
+}
+
+void MainUIViewMediator::showSkillAndHideSKillToggle(bool value) {
+    if (!view) return;
+    if (value) SendNotification(NotificationConstant::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
+    for (const char* path : {"BtnBagpack", "BtnExpand", "RightBottom/Root/BtnSystemOpen"})
+        if (host::GameObject* child = findTran(path)) child->SetActive(!value);
+}
+
+void MainUIViewMediator::setSkillGenre(std::int32_t newGenre) {
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (!neighbours.hasSkillProxy || !neighbours.hasSkillProxy() || !neighbours.getSkillGenreByCareer ||
+        !roleInfoProxy)
+        return;
+    const std::int32_t clan = roleInfoProxy->roleBaseInfo().clan;
+    const std::int32_t left = neighbours.getSkillGenreByCareer(clan, true);
+    const std::int32_t right = neighbours.getSkillGenreByCareer(clan, false);
+    if (!view) return;
+    view->toggleGenre(newGenre, left, right);
+    view->showGenreInfo(left, right);
+}
+
+void MainUIViewMediator::setOpenSkillGenre() {
+    if (!view) return;
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const bool quick = neighbours.quickGenreSetting && neighbours.quickGenreSetting() == 1;
+    view->showOpenGenreBtn(quick && neighbours.SystemOpen(kGenreSwitch));
+    view->setAdjustViewPos();
+}
+
+void MainUIViewMediator::onOpenChangeGenreClick() {
+    if (view) view->toggleGenreState();
+}
+
+void MainUIViewMediator::onChangeGenreClick(std::int32_t genre) {
+    if (view) view->toggleGenreState();
+    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (neighbours.isSkillInCD && neighbours.isSkillInCD()) {
+        PopTips::ShowPopTips("当前有技能处于冷却中，无法切换流派;");
+        return;
+    }
+    if (neighbours.curGenreId) {
+        if (const std::optional<std::int32_t> current = neighbours.curGenreId(); current && *current == genre)
+            return;
+    }
+    if (BattleProxy::inBattle) {
+        PopTips::ShowPopTips("正处于战斗中，无法切换流派");
+        return;
+    }
+    if (SceneController* scene = SceneController::instance()) {
+        if (Hero* hero = scene->hero(); hero && hero->fms) {
+            const int status = hero->fms->currentStatus();
+            if (status >= 2 && status <= 4) {
+                PopTips::ShowPopTips("正处于轻功中，无法切换流派");
+                return;
+            }
+            if (status == 1) {
+                PopTips::ShowPopTips("正处于移动中，无法切换流派");
+                return;
+            }
+            hero->fms->changeStatus(0, false);
+            GeneralOperationBox::Hide();
+        }
+    }
+    GameCDMgr::getInstance().startCDTimer(kGenreSwitchCd, kGenreSwitchWait, 1, std::vector<std::any>{genre},
+                                          false);
+    std::weak_ptr<MainUIViewMediator*> weak = self_;
+    GeneralOperationBox::Show(
+        "切换流派中", 4, 0, 0,
+        [weak](std::int32_t selectId, std::int32_t taskId) {
+            const auto self = weak.lock();
+            if (self && *self) (*self)->SwitchGenreCallback(selectId, taskId);
+        },
+        kOperationBarTime, -1);
+}
+
+void MainUIViewMediator::SwitchGenreCallback(std::int32_t, std::int32_t) {
+    GameCDMgr& cds = GameCDMgr::getInstance();
+    const std::shared_ptr<GameCD> record = cds.getGameCD(kGenreSwitchCd);
+    if (!record || !record->listParams || record->listParams->empty()) return;
+    const std::any first = record->listParams->front();
+    cds.removeCD(kGenreSwitchCd, true);
+    const std::int32_t* genre = std::any_cast<std::int32_t>(&first);
+    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    if (genre && neighbours.switchGenre) neighbours.switchGenre(*genre);
+}
+
+void MainUIViewMediator::bagPackOnClick() { SendNotification(NotificationConstant::BAGPACK_OPEN); }
+
+void MainUIViewMediator::friendOnClick() {
+    NotifyFacade(NotificationConstant::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+}
+
+void MainUIViewMediator::adjustViewOnClick() {
+    if (view) SetShown(view->btnAdjustView, false);
+    if (MainUINeighbours::Instance().resetCameraAngle) MainUINeighbours::Instance().resetCameraAngle();
+}

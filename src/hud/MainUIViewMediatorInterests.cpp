@@ -1,0 +1,99 @@
+#include "core/constants/NotificationConstant.h"
+#include "hud/MainUIViewMediator.h"
+
+// The HUD mediator's notifications in the order it lists them, each with its reaction. A name that
+// is listed with `ignore` is heard and has no reaction; `withThePanels` marks the activity panels,
+// the boss bar, the dungeon swap and the witness button, which come with the HUD's panels.
+host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
+    using M = MainUIViewMediator;
+    // clang-format off
+    return {
+        {NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS, &M::onRoleLoginGameServerSuccess},  // 1
+        {NotificationConstant::MAIN_UI_OPEN, &M::onMainUIOpen},  // 2
+        {NotificationConstant::ROLE_BASE_INFO_UPDATE, &M::onRoleBaseInfoUpdate},  // 3
+        {NotificationConstant::ROLE_ASSETS_UPDATE, &M::ignore},  // 4
+        {NotificationConstant::MAIN_UI_ADDITIONAL_VIEW_OPEN, &M::onAdditionalViewOpen},  // 5
+        {NotificationConstant::GAME_NOTICE_ADD, &M::ignore},  // 6
+        {NotificationConstant::DELETE_TEMPBAG_ITEM_SUC, &M::checkTempBag},  // 7
+        {NotificationConstant::UPDATE_TEMP_ITEM, &M::checkTempBag},  // 8
+        {NotificationConstant::ROLE_ATTRIBUTE_UPDATE_LEVEL, &M::onRoleLevel},  // 9
+        {NotificationConstant::MAIN_UI_CLOSE, &M::onMainUIClose},  // 10
+        {NotificationConstant::STALL_REDPOINT_UPDATE, &M::onStallRedPoint},  // 11
+        {NotificationConstant::FRIEND_RECEIVE_NEW_APPLY, &M::ignore},  // 12
+        {NotificationConstant::IMPERAIL_EXAM_UPDATE_MAIN, &M::ignore},  // 13
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_INFO, &M::withThePanels},  // 14
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_INFO, &M::withThePanels},  // 15
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_READY_TIME, &M::withThePanels},  // 16
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_START_TIME, &M::withThePanels},  // 17
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_INFO, &M::withThePanels},  // 18
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_CAMP_INFO, &M::withThePanels},  // 19
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_INFO, &M::withThePanels},  // 20
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_LIST_INFO, &M::withThePanels},  // 21
+        {NotificationConstant::SYSTEM_OPEN_TRIGGER, &M::onSystemOpenTrigger},  // 22
+        {NotificationConstant::MAINUI_SHOW_GROWTH_AREA, &M::onShowGrowthArea},  // 23
+        {NotificationConstant::EVENT_SWITCH_SKILL_GENRE, &M::setSkillGenre},  // 24
+        {NotificationConstant::MAINUI_SHOW_SKILL_GENRE, &M::setOpenSkillGenre},  // 25
+        {NotificationConstant::POINTER_ON_NONE_UI, &M::onPointerOnNoneUI},  // 26
+        {NotificationConstant::SHOW_BOSS_INFO_BAR, &M::withThePanels},  // 27
+        {NotificationConstant::HIDE_BOSS_INFO_BAR, &M::withThePanels},  // 28
+        {NotificationConstant::SWITCH_BOSS_INFO_BAR, &M::withThePanels},  // 29
+        {NotificationConstant::UPDATE_BOSS_INFO_BAR, &M::withThePanels},  // 30
+        {NotificationConstant::SET_BOSS_SKILL_STATE, &M::withThePanels},  // 31
+        {NotificationConstant::UPDATE_BOSS_WORLDBOSS_MAXDAMAGE, &M::withThePanels},  // 32
+        {NotificationConstant::CLOSE_ALL_OTHER_VIEW, &M::ignore},  // 33
+        {NotificationConstant::OPEN_MGZD_MINI_MAP, &M::withThePanels},  // 34
+        {NotificationConstant::REFRESH_MGZD_MINI_MAP_DATA, &M::withThePanels},  // 35
+        {NotificationConstant::BIND_CLOSE_EVENT_MGZD_MINI_MAP, &M::withThePanels},  // 36
+        {NotificationConstant::MAIN_UI_FORCE_OPEN, &M::onForceOpen},  // 37
+        {NotificationConstant::UI_MAIN_DUNGEON_IN_SCENE, &M::withThePanels},  // 38
+        {NotificationConstant::UI_MAIN_DUNGEON_OUT_SCENE, &M::withThePanels},  // 39
+        {NotificationConstant::MAIN_UI_TRANSPARENT, &M::onTransparent},  // 40
+        {NotificationConstant::MAIN_UI_MASK, &M::onMask},  // 41
+        {NotificationConstant::GANG_WARS_SHOW_OR_HIDE_INFO, &M::withThePanels},  // 42
+        {NotificationConstant::GANG_WARS_UPDATE_INFO, &M::withThePanels},  // 43
+        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_INFO, &M::withThePanels},  // 44
+        {NotificationConstant::GANG_WARS_BATTLE_INFO_CLOSE_UI, &M::withThePanels},  // 45
+        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_TIME, &M::withThePanels},  // 46
+        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_SHOW_INFO, &M::withThePanels},  // 47
+        {NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, &M::openSystem},  // 48
+        {NotificationConstant::MAINUI_SYSTEM_OPEN_ANIM_START, &M::openSystem},  // 49
+        {NotificationConstant::CMD_RAID_GUARD_INFO_OUT, &M::withThePanels},  // 50
+        {NotificationConstant::DEFEND_FB_NEW_INFO, &M::withThePanels},  // 51
+        {NotificationConstant::CMD_RAID_FINISH_OUT, &M::withThePanels},  // 52
+        {NotificationConstant::GANG_SEVEN_DAYS_BATTLE_OPEN_UI, &M::withThePanels},  // 53
+        {NotificationConstant::GANG_SEVEN_DAYS_BATTLE_CLOSE_UI, &M::withThePanels},  // 54
+        {NotificationConstant::GANG_SEVEN_DAYS_TIME, &M::withThePanels},  // 55
+        {NotificationConstant::GANG_WARS_UPDATE_FINAL_INFO, &M::withThePanels},  // 56
+        {NotificationConstant::SHOW_SKILL_AND_HIDE_SKILL_TOGGLE, &M::showSkillAndHideSKillToggle},  // 57
+        {NotificationConstant::GANG_WARS_FINAL_OPEN_BATTLE_INFO, &M::withThePanels},  // 58
+        {NotificationConstant::GANG_WARS_FINAL_CLOSE_BATTLE_INFO, &M::withThePanels},  // 59
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_REVIVE_INFO, &M::withThePanels},  // 60
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_TIME_INFO, &M::withThePanels},  // 61
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_WAIT_PLAYER_COUNT, &M::withThePanels},  // 62
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_SCENE_INFO, &M::withThePanels},  // 63
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_PK_INFO, &M::withThePanels},  // 64
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_PLAYER_COUNT, &M::withThePanels},  // 65
+        {NotificationConstant::GANG_WARS_FINAL_CLOSE_REVIVE_INFO, &M::withThePanels},  // 66
+        {NotificationConstant::GANG_WARS_FINAL_BATTLE_START_REVIVE_TIME, &M::withThePanels},  // 67
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_HUA_INFO, &M::withThePanels},  // 68
+        {NotificationConstant::DRAGON_SHOW_BATTLE_INFO_UI, &M::withThePanels},  // 69
+        {NotificationConstant::DRAGON_HIDE_BATTLE_INFO_UI, &M::withThePanels},  // 70
+        {NotificationConstant::DRAGON_UPDATE_TEAM_JIN_DU_INFO, &M::withThePanels},  // 71
+        {NotificationConstant::DRAGON_UPDATE_BOSS_INFO, &M::withThePanels},  // 72
+        {NotificationConstant::PARKOUR_OPEN_OR_CLOSE, &M::withThePanels},  // 73
+        {NotificationConstant::PARKOUR_REFRESH_INFO, &M::withThePanels},  // 74
+        {NotificationConstant::HIDE_DEFEND_FB_NEW_INFO, &M::withThePanels},  // 75
+        {NotificationConstant::CULTURE_STOVE_REDPOINT, &M::onStoveRedPoint},  // 76
+        {NotificationConstant::STOVE_REDPOINT, &M::onStoveRedPoint},  // 77
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_SCENE_INFO, &M::withThePanels},  // 78
+        {NotificationConstant::MAIL_REFRESH_MAIL, &M::ignore},  // 79
+        {NotificationConstant::IN_BATTLE, &M::ignore},  // 80
+        {NotificationConstant::WITNESSABATTLEENTRANCE, &M::withThePanels},  // 81
+        {NotificationConstant::UPDATE_GUANZHANNUM, &M::withThePanels},  // 82
+        {NotificationConstant::MAIN_UI_MOVE_UP, &M::onMoveUp},  // 83
+        {NotificationConstant::CHAPTER_FORCAST_LOADED, &M::ignore},  // 84
+        {NotificationConstant::ToggleSkillGrow, &M::onToggleSkillGrow},  // 85
+        {NotificationConstant::EXPANDRED, &M::onExpandRed},  // 86
+    };
+    // clang-format on
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the skill area asks of the models that are not built yet: the wedding parade, disguise, the
+// tavern, the team, the novice dungeon, feature unlocks and the companion in battle. Each model
+// installs its part when it comes; a test installs what it plays. A part nobody installed answers
+// as if there were nothing there: no parade, no disguise, no drinking, not in the novice dungeon,
+// no companion in battle, and, with no unlock model to ask, every feature counts as open.
+struct SkillAreaNeighbours {
+    // The companion now in battle.
+    struct FightingTovan {
+        std::int32_t manualSkill = 0;  // its manual skill, 0 for none
+        float deadTime = 0;            // seconds until it revives, 0 while alive
+        std::int32_t sceneHeroId = 0;  // its world id in the scene
+    };
+
+    // The player is the groom or bride of a running wedding parade; with the flag it says so in a tip.
+    std::function<bool(bool showTip)> isMarryMajorCharacterDemenstrationCheck;
+    std::function<bool()> IsCamouflageState;
+    std::function<bool()> InBot;
+    std::function<void()> stopBotRequest;
+    // Marks the player's own action for the team's away check.
+    std::function<void()> selfOperateIn15sec;
+    std::function<bool()> isInNewBieDungeon;
+    std::function<std::int32_t()> getNewBieFakeLv;
+    std::function<bool(std::int32_t systemId)> isSystemOpen;
+    std::function<std::optional<FightingTovan>()> curFightingTovan;
+    // The icon of a companion skill in "SpriteSheet/icon", none without a row.
+    std::function<std::optional<std::string>(std::int32_t skill)> companionSkillIcon;
+
+    static SkillAreaNeighbours& Get();
+    static void ResetForTests();
+
+    static bool ParadeCheck(bool showTip);
+    static bool Camouflage();
+    static bool Drinking();
+    static void StopBot();
+    static void SelfOperate();
+    static bool InNewBieDungeon();
+    static std::int32_t NewBieFakeLv();
+    static bool SystemOpen(std::int32_t systemId);
+    static std::optional<FightingTovan> FightingCompanion();
+    static std::optional<std::string> CompanionSkillIcon(std::int32_t skill);
+};

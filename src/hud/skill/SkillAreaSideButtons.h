@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/records/IdNumberVo.h"
+#include "host/scene/Object.h"
+#include "host/tween/Tween.h"
+
+class GameCD;
+class ItemProxy;
+namespace host {
+class GameObject;
+class Notification;
+}  // namespace host
+
+// A level reward of the feature-unlock model, as the skill area's reward button shows it.
+struct GameSystemVO {
+    std::int32_t id = 0;
+    std::string name;
+    // The button's label before the first '|'.
+    std::string shortDes;
+    std::string icon;
+    std::string textImage;
+};
+
+// What the side buttons ask of the models that are not built beside them yet: the medicine
+// model's auto-recover share, the feature-unlock model's level rewards and the activity table's
+// guild-war level. Each model installs its answer when its classes are registered; uninstalled,
+// the share is system parameter 330, no reward is listed and the guild-war row is missing.
+struct SkillAreaSideNeighbours {
+    static inline std::function<float()> getAutoRecoverRate;
+    // 0 none taken, 1 taking, 2 all taken.
+    static inline std::function<int()> lvRewardState;
+    static inline std::function<std::vector<GameSystemVO>()> getListGameSystem;
+    static inline std::function<std::deque<GameSystemVO>()> getUnTakenGameSystem;
+    static inline std::function<std::optional<GameSystemVO>()> getNextGameSystem;
+    static inline std::function<bool(const GameSystemVO&)> isSystemRewardOpen;
+    // The open level of the guild-war preliminary's activity row; none without the row.
+    static inline std::function<std::optional<int>()> gangWarsOpenLv;
+
+    static void ResetForTests();
+};
+
+// The three side buttons of the skill area: the HP-bottle quick use with its shared cool-down, the
+// level-reward entry and the guild-war preliminary entry. The skill-area mediator owns one, hands it
+// its view's object when it binds and routes its notifications to it (Route).
+class SkillAreaSideButtons {
+public:
+    static constexpr int kMedicineSystem = 5282;
+    static constexpr int kLevelRewardSystem = 5286;
+    static constexpr int kRewardGroup = 4;
+    static constexpr int kGangWarsActivity = 5128;
+    static constexpr int kGangWarsParam = 205;
+    static constexpr int kAutoRecoverParam = 330;
+    static constexpr float kBottleSeconds = 15;
+    static constexpr float kBottleTick = 0.05f;
+    static constexpr const char* kAtlasIcon = "SpriteSheet/icon";
+    static constexpr const char* kAtlasMainUI = "SpriteSheet/main_ui";
+
+    SkillAreaSideButtons() = default;
+    ~SkillAreaSideButtons();
+    SkillAreaSideButtons(const SkillAreaSideButtons&) = delete;
+    SkillAreaSideButtons& operator=(const SkillAreaSideButtons&) = delete;
+
+    // The notifications Route takes, for the owner's interest list.
+    static const std::vector<std::string>& Interests();
+    // Runs the reaction of one of Interests(); false for any other notification.
+    bool Route(const host::Notification& notification);
+
+    // The skill area's view object; binds the three clicks and shows the level-reward and guild-war
+    // buttons (the owner asks for the drug slots). A later delivery of the same live view only
+    // re-applies the guild-war flag.
+    void bind(host::GameObject& view);
+    bool bound() const { return static_cast<bool>(view_); }
+
+    // View operations.
+    void showHPBottle(std::int32_t id, std::int32_t num, bool active);
+    void showHPBottleTip(bool value);
+    void showSystemOpen(const GameSystemVO& vo, bool isTakeReward, bool show);
+    // Mediator operations.
+    void updateBottle(const std::vector<IdNumberVo>& slots);
+    void useHPBottle(bool isAuto);
+    void requestUseHPBottle();
+    void addHPOnClick();
+    void showSystemOpen(bool hide);
+    void onGameSystemOpenClick();
+    void GangWarsPreliminaryOpenOrClose(bool isOpen);
+    void GangWarsPreliminaryShowOrHideButton(bool isShow);
+    void showBtns(std::int32_t key);
+
+    std::int32_t currentHPID = 0;
+    bool isOpenGangWarsPreliminary = false;
+    bool isGoOnShowGangWarsPreliminaryButton = false;
+
+private:
+    host::GameObject* Find(const std::string& path) const;
+    host::GameObject* HPButton() const { return Find("Root/BtnHPAdd"); }
+    void AttachCooldown();
+    void OnCooldownTick(GameCD& cd);
+    void OnCooldownEnd(GameCD& cd);
+    // True when the drug slots' bag counts add up to exactly one item.
+    bool isOnlyOneHPPoint() const;
+    static float AutoRecoverRate();
+    static ItemProxy* Items();
+
+    host::Handle<host::GameObject> view_;
+    std::vector<IdNumberVo> drugSlots_;
+    std::shared_ptr<host::Tween> hpSequence_;
+    host::TweenHandle systemOpenSeq_;
+    host::TweenHandle systemOpenSeq1_;
+};

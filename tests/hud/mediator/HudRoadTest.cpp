@@ -1,0 +1,234 @@
+// The road into the world over a real socket, to the HUD: after the role login the realm orders
+// the test scene, the hero is created, the HUD opens from the package's templates, becomes ready
+// once, hands its widgets over, posts MAIN_UI_COMPLETE, and the loading screen is told to close;
+// the ready sequence's requests reach the realm.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "assets/SceneLoader.h"
+#include "base/singleton/TestReset.h"
+#include "base/sprite/SpriteLoader.h"
+#include "core/bus/MessagerMgr.h"
+#include "core/ready/GameReadyProxy.h"
+#include "core/records/MainUIAddtionType.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/RenderTexture.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Template.h"
+#include "hud/HudStartup.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/MainUIView.h"
+#include "hud/MainUIViewMediator.h"
+#include "hud/MainUIViewSeams.h"
+#include "hud/RegisterHudClasses.h"
+#include "realm/SceneHandshake.h"
+#include "role/RoleInfoProxy.h"
+#include "tests/hud/mediator/HudMediatorFixture.h"
+#include "tests/world/SceneRoad.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/UIManager.h"
+#include "ui/screen/UIRoot.h"
+#include "world/SceneMessage.h"
+#include "world/TweenEffectController.h"
+
+namespace hud_test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const char* const kRoadNames[] = {"ROLE_LOGIN_GAME_SERVER_SUCCESS",
+                                  "MAIN_UI_OPEN",
+                                  "MAIN_UI_READY",
+                                  "MAIN_UI_SHOW_CHAT_BAR",
+                                  "MAIN_UI_SHOW_MINI_MAP",
+                                  "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
+                                  "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
+                                  "MAIN_UI_SHOW_ROLE_INFO",
+                                  "MAIN_UI_SHOW_SKILL_AREA",
+                                  "UI_SHOW_NEWTASKMINIBOX",
+                                  "OPEN_CAMPFIGHTINFO_PANEL",
+                                  "INIT_CAMPPVPBAR",
+                                  "INIT_FIGHTBOSSINFO",
+                                  "MAIN_UI_ALL_LOADED",
+                                  "CLOSE_LOADING_SCENE_VIEW"};
+
+class HudRoadTest : public SceneRoad {
+protected:
+    void SetUp() override {
+        SceneRoad::SetUp();
+        host::TweenManager::ResetForTests();
+        host::Resources::ResetForTests();
+        host::RenderTexturePool::ResetForTests();
+        UIManager::ResetForTests();
+        SpriteLoader::ResetForTests();
+        RenderTextureKit::ResetForTests();
+        MainUIViewSeams::ResetForTests();
+        MainUIAddtionType::loadingFinish = false;
+        MainUIAddtionType::isShow = true;
+        MainUIAddtionType::mainUIState = MainUIState::NONE;
+        MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::NONE;
+        host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
+        RegisterHudScreenComponents();
+        UIRoot::Build();
+        host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
+        engine->Scenes().DontDestroyOnLoad(kit);
+        kit.AddComponent<RenderTextureKit>();
+        TweenEffectController::CreateKept();
+        facade = std::make_unique<HudFacade>();
+        facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade->RegisterProxy(std::make_unique<GameReadyProxy>());
+        // The journal first, so that it hears a notification before what the mediator sends on it.
+        facade->RegisterMediator(std::make_unique<Journal>(
+            std::vector<std::string>(std::begin(kRoadNames), std::end(kRoadNames)), heard));
+        facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
+        MessagerMgr::getInstance().addMessageLister(this, "MAIN_UI_COMPLETE",
+                                                    MsgHandler::Of<&HudRoadTest::OnComplete>(this));
+        InstallHudNeighbours();
+    }
+    void TearDown() override {
+        MessagerMgr::getInstance().delMessageLister(this, "MAIN_UI_COMPLETE",
+                                                    MsgHandler::Of<&HudRoadTest::OnComplete>(this));
+        NetRoad::TearDown();
+        facade.reset();
+        host::Resources::Instance().ClearLoadScripts();
+        TestReset::All();
+        host::Template::ResetComponentsForTests();
+    }
+    void OnComplete(const std::any&, const MsgArgs*) { heard.emplace_back("bus:MAIN_UI_COMPLETE"); }
+
+    // The role login to the hero in the loaded test map.
+    void EnterTheWorld() {
+        const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                                         &Message::SceneMessage::RegisterSpawnDecoders};
+        ConnectToScenes(decoders);
+        SendRoleLogin();
+        ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
+            << "no scene ordered";
+        SceneController& controller = LoadedMap();
+        ASSERT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
+    }
+    // Frames on a moving clock (the HUD's routines and the scene's delays run on it) until the
+    // condition holds, bounded in real time.
+    bool RunUntil(const std::function<bool()>& condition) {
+        return FramesUntil([&] {
+            clock.Advance(1.0 / 30);
+            return condition();
+        });
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
+                                              [&](const host::Notification& n) { return n.Name() == name; }));
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const host::Notification& n : heard) names.push_back(n.Name());
+        return names;
+    }
+    MainUIViewMediator& Mediator() const {
+        return *facade->RetrieveMediator<MainUIViewMediator>(MainUIViewMediator::NAME);
+    }
+    bool ServerGotFrame(const Bytes& frame) {
+        const Bytes payload(frame.begin() + 4, frame.end());
+        return server.WaitUntil(
+            [&](const std::vector<Bytes>& got) {
+                return std::find(got.begin(), got.end(), payload) != got.end();
+            },
+            kPatience);
+    }
+
+    std::unique_ptr<HudFacade> facade;
+    std::vector<host::Notification> heard;
+};
+
+TEST_F(HudRoadTest, AfterRoleEntryTheHudIsReadyOnceAndTheLoadingScreenCloses) {
+    EnterTheWorld();
+    ASSERT_TRUE(RunUntil([&] { return Count("CLOSE_LOADING_SCENE_VIEW") > 0; }))
+        << testing::PrintToString(Names());
+
+    const std::vector<std::string> expected = {"ROLE_LOGIN_GAME_SERVER_SUCCESS",
+                                               "MAIN_UI_OPEN",
+                                               "MAIN_UI_READY",
+                                               "MAIN_UI_SHOW_CHAT_BAR",
+                                               "MAIN_UI_SHOW_MINI_MAP",
+                                               "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
+                                               "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
+                                               "MAIN_UI_SHOW_ROLE_INFO",
+                                               "MAIN_UI_SHOW_SKILL_AREA",
+                                               "UI_SHOW_NEWTASKMINIBOX",
+                                               "OPEN_CAMPFIGHTINFO_PANEL",
+                                               "INIT_CAMPPVPBAR",
+                                               "INIT_FIGHTBOSSINFO",
+                                               "bus:MAIN_UI_COMPLETE",
+                                               "MAIN_UI_ALL_LOADED"};
+    std::vector<std::string> names = Names();
+    // The task mini panel is handed over again when the entries are laid out.
+    names.erase(std::remove(names.begin() + 10, names.end(), "UI_SHOW_NEWTASKMINIBOX"), names.end());
+    ASSERT_GE(names.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + expected.size()), expected);
+    EXPECT_EQ(names.back(), "CLOSE_LOADING_SCENE_VIEW");
+    EXPECT_TRUE(MainUIAddtionType::loadingFinish);
+    EXPECT_EQ(Mediator().readyRuns(), 1);
+    ASSERT_NE(Mediator().View(), nullptr);
+    EXPECT_EQ(UIManager::GetUI("MainUIPrefab"), Mediator().View());
+
+    // The ready sequence's requests on the wire: the four main parts (20501 with the int id),
+    // then the server level (19525, no fields).
+    for (const Bytes& frame : {Bytes{0x00, 0x00, 0x00, 0x06, 0x15, 0x50, 0xC3, 0x14, 0x00, 0x00},
+                               Bytes{0x00, 0x00, 0x00, 0x06, 0x15, 0x50, 0xC6, 0x14, 0x00, 0x00},
+                               Bytes{0x00, 0x00, 0x00, 0x02, 0x45, 0x4C}})
+        EXPECT_TRUE(ServerGotFrame(frame)) << testing::PrintToString(frame);
+    EXPECT_EQ(server.ReceivedWithId(20501).size(), 4u);
+}
+
+TEST_F(HudRoadTest, ASecondHeroCreationShowsTheCachedHudWithoutASecondReady) {
+    EnterTheWorld();
+    ASSERT_TRUE(RunUntil([&] { return Count("CLOSE_LOADING_SCENE_VIEW") > 0; }));
+    MainUIView* first = Mediator().View();
+    ASSERT_NE(first, nullptr);
+
+    // Another map: the scene is cleared, the hero made again in the new one.
+    heard.clear();
+    ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1003)));
+    ASSERT_TRUE(
+        FramesUntil([] { return SceneController::curScenePo && SceneController::curScenePo->id == 1003; }));
+    SceneController& controller = LoadedMap();
+    ASSERT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero in the second map";
+    ASSERT_TRUE(RunUntil([&] { return Count("CLOSE_LOADING_SCENE_VIEW") > 0; }))
+        << testing::PrintToString(Names());
+    EXPECT_EQ(Count("MAIN_UI_OPEN"), 1);
+    EXPECT_EQ(Count("MAIN_UI_READY"), 0);
+    EXPECT_EQ(Count("bus:MAIN_UI_COMPLETE"), 0);
+    EXPECT_EQ(Mediator().View(), first);
+    EXPECT_EQ(Mediator().readyRuns(), 1);
+}
+
+TEST_F(HudRoadTest, AFailingSubTemplateStillGivesReady) {
+    host::Resources::Instance().ScriptLoad("UI/MainUI/RightTop", {0.2, true});
+    host::Resources::Instance().ScriptLoad("UI/MainUI/CenterBottom", {0.5, false});
+    EnterTheWorld();
+    ASSERT_TRUE(RunUntil([&] { return Count("CLOSE_LOADING_SCENE_VIEW") > 0; }))
+        << testing::PrintToString(Names());
+    EXPECT_EQ(Count("MAIN_UI_READY"), 1);
+    EXPECT_EQ(Count("bus:MAIN_UI_COMPLETE"), 1);
+    ASSERT_NE(Mediator().View(), nullptr);
+    EXPECT_EQ(Mediator().findTran("RightTop"), nullptr) << "its widget stays without a view";
+    EXPECT_NE(Mediator().findTran("CenterBottom"), nullptr) << "the late one is in place";
+}
+
+TEST_F(HudRoadTest, TheHudWaitsForTheSceneLoad) {
+    EnterTheWorld();
+    SceneLoader::instance().isLoadingSene = true;
+    for (int i = 0; i < 30; ++i) {
+        clock.Advance(0.1);
+        Frame();
+    }
+    EXPECT_EQ(Count("MAIN_UI_READY"), 0) << "no sub-template placed while the scene loads";
+    SceneLoader::instance().isLoadingSene = false;
+    ASSERT_TRUE(RunUntil([&] { return Count("MAIN_UI_READY") > 0; }));
+}
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,243 @@
+// The HUD's fixed controls: which show in the scene, the unlock announcements, the temporary
+// bag's place, the skill-area toggle's pace and the genre switch.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "combat/BattleProxy.h"
+#include "features/friends/FocusParameter.h"
+#include "hud/HudStartup.h"
+#include "tests/hud/mediator/HudMediatorFixture.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/cd/GameCD.h"
+#include "util/cd/GameCDMgr.h"
+
+namespace hud_test {
+namespace {
+
+class HudEntrysTest : public HudMediatorTest {
+protected:
+    void SetUp() override {
+        HudMediatorTest::SetUp();
+        MainUINeighbours& n = MainUINeighbours::Instance();
+        n.isSystemOpen = [this](std::int32_t id) { return open.count(id) > 0; };
+        n.isFunctionGroupNeedShow = [](std::int32_t row) {
+            const std::string list =
+                SceneController::curScenePo ? SceneController::curScenePo->hiddenButtonList : "";
+            return ("|" + list + "|").find("|" + std::to_string(row) + "|") == std::string::npos;
+        };
+        n.pathOfSystem = [this](std::int32_t id) -> std::optional<std::string> {
+            const auto found = paths.find(id);
+            return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
+        };
+        MakeScene();
+        ASSERT_NE(Open(), nullptr);
+        heard.clear();
+    }
+    static bool Active(MainUIView& view, const char* path) {
+        host::GameObject* child = view.GetGameObject().FindChild(path);
+        return child && child->ActiveSelf();
+    }
+
+    std::set<std::int32_t> open;
+    std::map<std::int32_t, std::string> paths;
+};
+
+TEST_F(HudEntrysTest, ASceneHidingTheBagRowSendsTheSkillAreaBackEvenWhenItIsOpen) {
+    open = {5317, 5318};
+    struct Case {
+        std::string hidden;
+        int toggles;
+        bool chat;
+    };
+    for (const Case& c :
+         {Case{"", 0, true}, Case{"3", 1, true}, Case{"1|3|9", 1, false}, Case{"9", 0, false}}) {
+        SceneController::curScenePo = SceneRow(1001, c.hidden);
+        heard.clear();
+        Mediator().setEntryState();
+        EXPECT_EQ(Count("MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK"), c.toggles) << c.hidden;
+        ASSERT_NE(Last("SHOW_OR_HIDE_CHAT_UI"), nullptr);
+        EXPECT_EQ(*Last("SHOW_OR_HIDE_CHAT_UI")->BodyAs<bool>(), c.chat) << c.hidden;
+    }
+}
+
+TEST_F(HudEntrysTest, TheTaskMiniPanelFollowsRowSeven) {
+    SceneController::curScenePo = SceneRow(1001, "7");
+    Mediator().setEntryState();
+    EXPECT_FALSE(Active(*View(), "NewTaskMiniPanel"));
+    EXPECT_EQ(Count("UI_SHOW_NEWTASKMINIBOX"), 0);
+    SceneController::curScenePo = SceneRow(1001);
+    Mediator().setEntryState();
+    EXPECT_TRUE(Active(*View(), "NewTaskMiniPanel"));
+    EXPECT_EQ(Count("UI_SHOW_NEWTASKMINIBOX"), 1);
+}
+
+TEST_F(HudEntrysTest, TheTemporaryBagSitsLowerInTheGuardScenes) {
+    struct Case {
+        std::optional<std::int32_t> scene;
+        float y;
+    };
+    for (const Case c : {Case{std::nullopt, -181}, Case{207000, -181}, Case{207001, -262}, Case{207010, -262},
+                         Case{207011, -181}}) {
+        if (c.scene) {
+            SceneController::curScenePo = SceneRow(*c.scene);
+        } else {
+            SceneController::curScenePo.reset();
+        }
+        EXPECT_EQ(MainUIViewMediator::tempBagPosition(), glm::vec2(-170, c.y)) << c.scene.value_or(0);
+    }
+}
+
+TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOnes) {
+    std::vector<std::int32_t> recorded;
+    MainUINeighbours& n = MainUINeighbours::Instance();
+    n.listSystemOpenPop = [] { return std::vector<std::int32_t>{5203, 5220, 5296}; };
+    n.addOpenedSystem = [&](std::int32_t id) { recorded.push_back(id); };
+    open = {5220};
+    paths = {{5203, "BtnHorse"}, {5296, "BtnOpenGenre"}};
+    Mediator().initEntrys();
+    ASSERT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 1);
+    EXPECT_EQ(*Last("MAINUI_SYSTEM_OPEN_SET_POS")->BodyAs<std::int32_t>(), 5220);
+    EXPECT_EQ(recorded, std::vector<std::int32_t>{5220});
+    EXPECT_FALSE(Active(*View(), "BtnHorse"));
+    EXPECT_FALSE(Active(*View(), "BtnOpenGenre"));
+
+    // The horse's unlock shows its button again, only where its path lies below the screen.
+    facade->SendNotification("MAINUI_SYSTEM_OPEN_SET_POS", std::int32_t{5203});
+    EXPECT_TRUE(Active(*View(), "BtnHorse"));
+    paths[5296] = "NoSuchChild";
+    facade->SendNotification("MAINUI_SYSTEM_OPEN_SET_POS", std::int32_t{5296});
+    EXPECT_FALSE(Active(*View(), "BtnOpenGenre"));
+}
+
+TEST_F(HudEntrysTest, AnAnnouncedUnlockWhoseButtonNeedsNoAnimationIsQueuedWithoutTheSetPos) {
+    std::vector<std::string> calls;
+    MainUINeighbours& n = MainUINeighbours::Instance();
+    n.isNotice = [](std::int32_t) { return 1; };
+    n.isIconNeedAnim = [](const std::string& path) { return path != "BtnHorse"; };
+    n.addWaitToShowSystem = [&](std::int32_t id, host::GameObject* child) {
+        calls.push_back("wait " + std::to_string(id) + (child ? " " + child->Name() : std::string(" none")));
+    };
+    n.addOpenedSystem = [&](std::int32_t id) { calls.push_back("opened " + std::to_string(id)); };
+    paths = {{5203, "BtnHorse"}, {5220, "BtnFriend"}};
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 0);
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5220});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"wait 5203 BtnHorse", "opened 5203", "wait 5220 BtnFriend",
+                                               "opened 5220"}));
+    // In a dungeon the unlock is announced at once, without the animation queue.
+    calls.clear();
+    SceneController::isInDungeon = true;
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"opened 5203"});
+}
+
+TEST_F(HudEntrysTest, TogglesCloserThanHalfASecondAreIgnored) {
+    struct Case {
+        double gap;
+        int accepted;
+    };
+    for (const Case c : {Case{0.4, 1}, Case{0.5, 2}}) {
+        Frame(1);
+        heard.clear();
+        Mediator().toggleSkillAreaOnClick();
+        // In frames of at most a quarter second, below any cap on one frame's length.
+        for (double left = c.gap; left > 1e-9; left -= 0.25) Frame(std::min(left, 0.25));
+        Mediator().toggleSkillAreaOnClick();
+        EXPECT_EQ(Count("MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK"), c.accepted) << c.gap;
+    }
+}
+
+TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
+    std::vector<std::int32_t> switched;
+    bool cooling = false;
+    MainUINeighbours& n = MainUINeighbours::Instance();
+    n.curGenreId = [] { return std::optional<std::int32_t>(11); };
+    n.isSkillInCD = [&] { return cooling; };
+    n.switchGenre = [&](std::int32_t genre) { switched.push_back(genre); };
+
+    // The current genre, or a skill cooling down: no switch.
+    Mediator().onChangeGenreClick(11);
+    cooling = true;
+    Mediator().onChangeGenreClick(12);
+    EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
+    cooling = false;
+    BattleProxy::inBattle = true;
+    Mediator().onChangeGenreClick(12);
+    BattleProxy::inBattle = false;
+    EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
+
+    Mediator().onChangeGenreClick(12);
+    const std::shared_ptr<GameCD> pending =
+        GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_FLOAT_EQ(pending->cd, 10);
+    ASSERT_TRUE(pending->listParams);
+    EXPECT_EQ(std::any_cast<std::int32_t>(pending->listParams->front()), 12);
+    // A second click while pending starts it again with the new genre.
+    Mediator().onChangeGenreClick(13);
+    EXPECT_TRUE(switched.empty()) << "the bar has not run yet";
+    Mediator().SwitchGenreCallback(0, 0);
+    EXPECT_EQ(switched, std::vector<std::int32_t>{13});
+    EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
+    // Without the pending record the bar's end asks for nothing.
+    Mediator().SwitchGenreCallback(0, 0);
+    EXPECT_EQ(switched.size(), 1u);
+}
+
+TEST_F(HudEntrysTest, TheButtonsSendTheirWindows) {
+    const auto press = [&](const host::Handle<host::Button>& button) {
+        host::PointerEventData data;
+        button->GetGameObject().GetComponent<PointerClickListener>()->OnPointerClick(data);
+    };
+    press(View()->btnBagpack);
+    press(View()->btnFriend);
+    press(View()->btnTempBag);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"BAGPACK_OPEN", "SOCIAL_CONNECTIONS_OPEN", "TEMP_OPEN"}));
+    const auto* focus = heard[1].BodyAs<FocusParameter>();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->m_tab, -1);
+    EXPECT_EQ(focus->m_roleId, -1);
+    EXPECT_EQ(View()->btnBagpack->GetGameObject().GetComponent<PointerClickListener>()->ui_sound,
+              "ui_baoguo");
+    EXPECT_EQ(View()->btnFriend->GetGameObject().GetComponent<PointerClickListener>()->ui_sound, "ui_baitan");
+}
+
+}  // namespace
+}  // namespace hud_test
+
+namespace hud_test {
+namespace {
+
+TEST(HudStartupTest, TheScenesHiddenRowsAreTheNumbersOfItsList) {
+    InstallHudNeighbours();
+    const MainUINeighbours& n = MainUINeighbours::Instance();
+    struct Case {
+        std::optional<std::string> list;
+        std::int32_t row;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, 3, true}, Case{"", 3, true}, Case{"3", 3, false}, Case{"1|x|3", 3, false},
+          Case{"13|30", 3, true}, Case{"3a|9", 3, true}, Case{"9", 9, false}}) {
+        if (c.list) {
+            ScenePo row;
+            row.id = 1001;
+            row.hiddenButtonList = *c.list;
+            SceneController::curScenePo = row;
+        } else {
+            SceneController::curScenePo.reset();
+        }
+        EXPECT_EQ(n.GroupShown(c.row), c.shown) << c.list.value_or("no scene") << " row " << c.row;
+    }
+    SceneController::curScenePo.reset();
+    TestReset::All();
+}
+
+}  // namespace
+}  // namespace hud_test

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/singleton/TestReset.h"
+#include "combat/ActBatBehavior.h"
+#include "combat/CombatNeighbours.h"
+#include "core/data/StaticDataManager.h"
+#include "features/skills/SkillProxy.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "hud/skill/MainUISkillAreaView.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "hud/skill/MainUISkillView.h"
+#include "hud/skill/SkillAreaComponents.h"
+#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/skill/SkillTouchController.h"
+#include "role/RoleInfoProxy.h"
+#include "tests/core/net/NotificationCapture.h"
+#include "ui/tips/PopTips.h"
+#include "util/cd/GameCDMgr.h"
+#include "world/CharacterVo.h"
+#include "world/Hero.h"
+#include "world/SceneController.h"
+
+// The skill tables of these tests: clan 1's slots 2 to 5 open at levels 1, 1, 10 and 40; skill
+// 10101 cools down 3 s, 10102 1.5 s, 10103 is free to cast under control states, 10104 has no row.
+// Every row lists every column: a table's columns are the attributes of its first row.
+inline const char* kSkillRows =
+    R"(<RECORD id="10101" name="寒锋技1" icon="skill_10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害" descripParam="120" />)"
+    R"(<RECORD id="10102" name="寒锋技2" icon="skill_10102" skillCd="1500" isFreeCast="0" descrip="快" descripParam="" />)"
+    R"(<RECORD id="10103" name="寒锋技3" icon="skill_10103" skillCd="5000" isFreeCast="1" descrip="" descripParam="" />)"
+    R"(<RECORD id="20001" name="伙伴技" icon="pet_1" skillCd="2000" isFreeCast="0" descrip="" descripParam="" />)";
+inline const char* kSeatRows = R"(<RECORD id="1" career="1" seat="1" needLv="1" />)"
+                               R"(<RECORD id="2" career="1" seat="2" needLv="1" />)"
+                               R"(<RECORD id="3" career="1" seat="3" needLv="1" />)"
+                               R"(<RECORD id="4" career="1" seat="4" needLv="10" />)"
+                               R"(<RECORD id="5" career="1" seat="5" needLv="40" />)";
+inline const char* kBuffRows =
+    R"(<RECORD id="900" name="定身" effect="2|1" /><RECORD id="901" name="加速" effect="1|5" />)";
+
+// The HUD's skill area built from the HUD template, bound to its mediator in a facade with the
+// skill and role models, over a scene with a hero (world id 7001, clan 1, level 30) whose skill
+// slots hold 10101, 10102 and 10103.
+class SkillAreaFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 30;
+    static constexpr int kHeroId = 7001;
+
+    void SetUp() override {
+        TestReset::All();
+        host::TweenManager::ResetForTests();
+        host::Template::ResetComponentsForTests();
+        PopTips::ResetForTests();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hud_skill_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        host::BundleRegistry::SetFolder(folder_);
+        WriteTables({{"NewSkill", Records(kSkillRows)},
+                     {"SkillSeat", Records(kSeatRows)},
+                     {"Buff", Records(kBuffRows)}});
+
+        controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
+        hero = &host::GameObject::Create("hero").AddComponent<Hero>();
+        hero->characterVo = std::make_shared<CharacterVo>();
+        hero->characterVo->id = kHeroId;
+        controller->setHero(hero);
+        SceneController::curUid = kHeroId;
+        CombatNeighbours& combat = CombatNeighbours::Get();
+        combat.heroUid = [] { return std::optional<std::int32_t>(kHeroId); };
+        combat.characterPosition = [this](std::int32_t id) -> std::optional<glm::vec3> {
+            if (id == kHeroId && hero) return glm::vec3(1.5f, 0, -2.25f);
+            if (id == kPetId) return glm::vec3(1, 0, -2);
+            if (id == kEnemyId) return glm::vec3(4.2f, 0, 3.01f);
+            return std::nullopt;
+        };
+
+        facade = std::make_unique<NotificationCapture>(std::vector<std::string>{
+            "MAINUI_SKILL_SEND", "START_DO_NOVICE", "INTERRUPT_TASK_AUTO_EXECUTION",
+            "ROLE_CONTROL_STOP_AUTO_ATTACK", "ROLE_CONTROL_PAUSE_AUTO_ATTACK",
+            "MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK", "MAINUI_UPDATE_SKILL_CD", "Role_Control_jump"});
+        facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade->RegisterProxy(std::make_unique<SkillProxy>());
+        facade->RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
+        RoleBaseInfoVO& role = RoleInfoProxy::Current()->roleBaseInfo();
+        role.level = 30;
+        role.clan = 1;
+        SkillProxy::Current()->listSkills = std::vector<SkillSlotVo>{
+            {1, 1, 100}, {2, 1, 10101}, {3, 1, 10102}, {4, 1, 10103}, {5, 0, 0}, {6, 0, 0}};
+
+        area = BuildArea();
+        ASSERT_NE(area, nullptr);
+        Frame();
+    }
+
+    void TearDown() override {
+        facade.reset();
+        StaticDataManager::ResetForTests();
+        host::BundleRegistry::Clear();
+        SceneController::ResetForTests();
+        TestReset::All();
+        std::filesystem::remove_all(folder_);
+    }
+
+    void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
+        host::BundleWriter writer;
+        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
+        std::string error;
+        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
+        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
+        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+    }
+    static std::string Records(const std::string& rows) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>";
+    }
+
+    // The "RightBottom" node of the HUD template, instantiated alone.
+    static MainUISkillAreaView* BuildArea() {
+        RegisterSkillAreaComponents();
+        std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/ui/UI/MainUI/MainUIPrefab.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        const nlohmann::json hud = nlohmann::json::parse(text.str());
+        for (const nlohmann::json& child : hud["children"]) {
+            if (child["name"] != "RightBottom") continue;
+            host::GameObject& made = host::Template::Parse(child.dump())->Instantiate(nullptr);
+            return made.GetComponent<MainUISkillAreaView>();
+        }
+        return nullptr;
+    }
+
+    void Bind() {
+        facade->SendNotification("MAIN_UI_SHOW_SKILL_AREA", host::Handle<MainUISkillAreaView>(area));
+    }
+
+    void Frame(double seconds = kFrame) {
+        clock.Advance(seconds);
+        engine.Step();
+    }
+    void Seconds(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
+    }
+
+    MainUISkillAreaViewMediator& Mediator() {
+        return *facade->RetrieveMediator<MainUISkillAreaViewMediator>(MainUISkillAreaViewMediator::NAME);
+    }
+    MainUISkillView& Button(int behaviour) { return *area->skillOf(behaviour); }
+    SkillTouchController& Touch(int behaviour) { return *Button(behaviour).skillTouch; }
+    static SkillIndicator& Indicator() { return ActBatBehavior::Instance()->indicator; }
+
+    int Heard(const std::string& name) const {
+        int count = 0;
+        for (const host::Notification& n : facade->Heard()) count += n.Name() == name;
+        return count;
+    }
+
+    // Pointer events at canvas points.
+    static host::PointerEventData At(glm::vec2 point) {
+        host::PointerEventData data;
+        data.position = point;
+        return data;
+    }
+    static glm::vec2 Anchor(const SkillTouchController& touch) { return glm::vec2(touch.initialAnchor); }
+    static glm::vec2 CancelZone(const SkillTouchController& touch) {
+        return touch.cancel->WorldRect().center();
+    }
+    static glm::vec2 Centre(const SkillTouchController& touch) { return touch.touch->WorldRect().center(); }
+
+    void Press(SkillTouchController& touch, glm::vec2 offset = {0, 0}) {
+        auto data = At(Centre(touch) + offset);
+        touch.OnPointerDown(data);
+    }
+    void DragTo(SkillTouchController& touch, glm::vec2 point) {
+        auto data = At(point);
+        touch.OnDrag(data);
+    }
+    void Release(SkillTouchController& touch) {
+        auto data = At(Centre(touch));
+        touch.OnPointerUp(data);
+    }
+
+    static constexpr int kPetId = 7100;
+    static constexpr int kEnemyId = 8100;
+
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    std::filesystem::path folder_;
+    std::unique_ptr<NotificationCapture> facade;
+    SceneController* controller = nullptr;
+    Hero* hero = nullptr;
+    MainUISkillAreaView* area = nullptr;
+};

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/constants/NotificationConstant.h"
+#include "core/net/NetMgr.h"
+#include "features/items/ItemCommand.h"
+#include "features/items/ItemProxy.h"
+#include "hud/HudSystemOpen.h"
+#include "hud/HudWidgetFixture.h"
+#include "hud/skill/SkillAreaSideButtons.h"
+#include "realm/GameServer.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/pointer/PointerClickListener.h"
+
+namespace {
+
+using N = NotificationConstant;
+using namespace std::chrono_literals;
+
+// A tap on the HP bottle over a real connection: the item use reaches the loopback realm, and the
+// shared cool-down holds the next one back for fifteen seconds of game time.
+class HPBottleRealmTest : public hud_test::HudWidgetTest {
+protected:
+    void SetUp() override {
+        HudWidgetTest::SetUp();
+        MakeFacade(
+            [](login_test::ScreensFacade& f) {
+                f.RegisterProxy(std::make_unique<RoleInfoProxy>());
+                f.RegisterProxy(std::make_unique<ItemProxy>());
+            },
+            {}, {});
+        facade->RegisterCommand<ItemCommand>(N::SEND_USER_ITEM);
+        HudSystemOpen::isSystemOpen = [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; };
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+    }
+    void TearDown() override {
+        if (NetMgr* net = NetMgr::Existing()) net->abort();
+        HudWidgetTest::TearDown();
+    }
+    std::size_t Uses() const { return server.ReceivedWithId(ItemCommand::kUseItem).size(); }
+
+    realm::GameServer server;
+};
+
+TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
+    MakeHero(400, 1000);
+    ItemVO bottle;
+    bottle.itemId = 300101;
+    bottle.num = 3;
+    bottle.index = 12;
+    facade->RetrieveProxy<ItemProxy>()->parcel.push_back(bottle);
+    bool connected = false;
+    NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&connected](bool ok) { connected = ok; });
+    ASSERT_TRUE(FramesUntil([&] { return connected; }));
+
+    host::GameObject& hud = BuildHud();
+    host::GameObject& area = *hud.FindChild("RightBottom");
+    SkillAreaSideButtons buttons;
+    buttons.bind(area);
+    buttons.updateBottle({{300101, 3}});
+    auto tap = [&area] {
+        host::PointerEventData event;
+        PointerClickListener::Get(*area.FindChild("Root/BtnHPAdd")).OnPointerClick(event);
+    };
+    tap();
+    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 1; }, 20s));
+    // 7004: the bag cell, one item, the item id.
+    EXPECT_EQ(server.ReceivedWithId(ItemCommand::kUseItem)[0],
+              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xC5, 0x93, 0x04,
+                            0x00, 0x00, 0x00, 0x00, 0x00}));
+
+    for (int i = 0; i < 14 * 30; ++i) Frame();
+    tap();
+    EXPECT_EQ(Tips().back(), "药品还在cd中");
+    for (int i = 0; i < 31; ++i) Frame();
+    tap();
+    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 2; }, 20s));
+}
+
+}  // namespace
