@@ -21,6 +21,7 @@
 #include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
 #include "realm/SceneHandshake.h"
+#include "realm/SkillDesk.h"
 #include "realm/WorldRelay.h"
 
 using realm::ListService;
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::SceneHandshake sceneHandshake;
+    realm::SkillDesk skills;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -232,6 +234,7 @@ int main(int argc, char** argv) {
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
     sceneHandshake.AttachTo(server);
+    skills.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

@@ -2,6 +2,7 @@
 
 #include "assets/patch/UpdateGame.h"
 #include "camera/EffectController.h"
+#include "combat/CombatNeighbours.h"
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -166,6 +167,27 @@ void InstallRoleWorld() {
     };
 }
 
+// Combat finds the world's characters, the hero and the selected target through its own seam.
+void InstallCombatWorld() {
+    CombatNeighbours& combat = CombatNeighbours::Get();
+    combat.heroUid = []() -> std::optional<std::int32_t> {
+        if (!CurrentHero()) return std::nullopt;
+        return SceneController::curUid;
+    };
+    combat.characterPosition = [](std::int32_t id) -> std::optional<glm::vec3> {
+        SceneController* controller = SceneController::instance();
+        const Character* character = controller ? controller->getCharacter(id) : nullptr;
+        if (!character) return std::nullopt;
+        return character->GetTransform().Position();
+    };
+    combat.selectedTarget = []() -> std::optional<std::int32_t> {
+        SceneController* controller = SceneController::instance();
+        const Character* target = controller ? controller->selectCharacter.Get() : nullptr;
+        if (!target || !target->characterVo) return std::nullopt;
+        return target->characterVo->id;
+    };
+}
+
 // The role screens' model viewer shows the hero's look, on a stage placed where the hero stands.
 void InstallRoleScreens() {
     RoleScreenNeighbours::heroModel = []() -> std::optional<ModelVariable> {
@@ -247,4 +269,5 @@ void InstallWorldStartup() {
     InstallRoleScreens();
     InstallHudNeighbours();
     InstallChatBarStartup();
+    InstallCombatWorld();
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "combat/RoleControlProxy.h"
 #include "core/net/NetMgr.h"
 #include "hud/MainUINeighbours.h"
 #include "world/SceneController.h"
@@ -40,4 +41,5 @@ void InstallHudNeighbours() {
         NetMgr::Instance().SendRequest(kSaveSystemOpenState, {id});
     };
     hud.switchGenre = [](std::int32_t genre) { NetMgr::Instance().SendRequest(kSwitchGenre, {genre}); };
+    hud.clearJoyStick = [] { RoleControlProxy::isJoyStick = false; };
 }

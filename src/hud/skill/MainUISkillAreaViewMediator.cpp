@@ -35,6 +35,12 @@ int ShownLevel(const RoleBaseInfoVO& role) {
 
 MainUISkillAreaViewMediator::MainUISkillAreaViewMediator() : TableMediator(NAME) {
     RegisterSkillAreaComponents();
+    // Asks the facade of the moment, so that the dump never reaches a mediator that is gone.
+    HudDump::AddWidget(NAME, [] {
+        host::Facade* facade = host::Facade::Current();
+        auto* self = facade ? facade->RetrieveMediator<MainUISkillAreaViewMediator>(NAME) : nullptr;
+        return self && self->view();
+    });
 }
 
 host::InterestTable<MainUISkillAreaViewMediator> MainUISkillAreaViewMediator::Interests() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -100,6 +102,16 @@ private:
     static BatController* PetController(std::int32_t* skill);
     static float Now();
 
+    // A listener on the view that reaches this mediator; it does nothing once the mediator is gone
+    // (the scene's last releases can come after the facade).
+    template <class... Args, class F>
+    std::function<void(Args...)> Guarded(F f) const {
+        return [alive = std::weak_ptr<const int>(alive_), f](Args... args) {
+            if (!alive.expired()) f(args...);
+        };
+    }
+
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     host::Handle<MainUISkillAreaView> view_;
     // The HP bottle, the level reward and the guild-war preliminary button.
     SkillAreaSideButtons sideButtons_;

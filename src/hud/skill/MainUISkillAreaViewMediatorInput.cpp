@@ -62,7 +62,7 @@ void MainUISkillAreaViewMediator::bindEvent() {
     if (host::Button* jump = area->btnJump.Get()) {
         PointerClickListener& listener = PointerClickListener::Get(jump->GetGameObject());
         listener.isPlayUISound = false;
-        listener.onClick = [this](host::GameObject*) {
+        listener.onClick = Guarded<host::GameObject*>([this](host::GameObject*) {
             if (SkillAreaNeighbours::ParadeCheck(true)) return;
             if (SkillAreaNeighbours::Camouflage()) {
                 PopTips::ShowPopTips(kDisguiseTip);
@@ -70,11 +70,11 @@ void MainUISkillAreaViewMediator::bindEvent() {
             }
             NotifyFacade(N::INTERRUPT_TASK_AUTO_EXECUTION, std::string("mainuiskill 458"));
             jumpOnClick();
-        };
+        });
     }
     if (host::Button* main = area->btnSkillMain.Get()) {
         main->onClick.RemoveAllListeners();
-        main->onClick.AddListener([this] {
+        main->onClick.AddListener(Guarded<>([this] {
             if (SkillAreaNeighbours::ParadeCheck(true)) return;
             if (SkillAreaNeighbours::Camouflage()) {
                 PopTips::ShowPopTips(kDisguiseTip);
@@ -83,11 +83,11 @@ void MainUISkillAreaViewMediator::bindEvent() {
             NotifyFacade(N::INTERRUPT_TASK_AUTO_EXECUTION, std::string("mainuiskill470"));
             NotifyFacade(N::ROLE_CONTROL_PAUSE_AUTO_ATTACK);
             skillMainOnClick(true);
-        });
+        }));
     }
     if (LongPressEventTrigger* hold = area->longPress.Get()) {
         host::Handle<LongPressEventTrigger> held(hold);
-        hold->onLongPress.AddListener([this, held] {
+        hold->onLongPress.AddListener(Guarded<>([this, held] {
             if (SkillAreaNeighbours::Camouflage()) return;
             skillMainOnClick(false);
             const float now = Now();
@@ -102,7 +102,7 @@ void MainUISkillAreaViewMediator::bindEvent() {
                         host::Tweens::Scale(again->GetTransform(), glm::vec3(1), kPulseHalf));
             });
             host::TweenManager::Instance().Start(shrink);
-        });
+        }));
         hold->onLeave.AddListener([held] {
             if (held) held->GetTransform().SetLocalScale(glm::vec3(1));
         });
@@ -117,7 +117,7 @@ void MainUISkillAreaViewMediator::bindEvent() {
 void MainUISkillAreaViewMediator::bindSkill(MainUISkillView& button, int behavior) {
     host::Handle<MainUISkillView> held(&button);
     if (SkillTouchController* touch = button.skillTouch.Get()) {
-        touch->onMoveStart.AddListener([this, behavior] {
+        touch->onMoveStart.AddListener(Guarded<>([this, behavior] {
             if (!SkillAreaNeighbours::SystemOpen(kSkillSystem) || SkillAreaNeighbours::ParadeCheck(true) ||
                 SkillAreaNeighbours::Camouflage())
                 return;
@@ -125,14 +125,14 @@ void MainUISkillAreaViewMediator::bindSkill(MainUISkillView& button, int behavio
             NotifyFacade(N::ROLE_CONTROL_STOP_AUTO_ATTACK,
                          std::string("手动使用技能 MainUISkillAreaViewMediator"));
             skillOnClick(behavior, true);
-        });
-        touch->onMove.AddListener([this, behavior](glm::vec2 v, bool cancel) {
+        }));
+        touch->onMove.AddListener(Guarded<glm::vec2, bool>([this, behavior](glm::vec2 v, bool cancel) {
             if (!SkillAreaNeighbours::SystemOpen(kSkillSystem) || SkillAreaNeighbours::ParadeCheck(false) ||
                 SkillAreaNeighbours::Camouflage())
                 return;
             skillOnDrag(behavior, v, cancel);
-        });
-        touch->onMoveEnd.AddListener([this, behavior](bool) {
+        }));
+        touch->onMoveEnd.AddListener(Guarded<bool>([this, behavior](bool) {
             if (!SkillAreaNeighbours::SystemOpen(kSkillSystem) || SkillAreaNeighbours::ParadeCheck(false))
                 return;
             if (SkillAreaNeighbours::Camouflage()) {
@@ -141,10 +141,10 @@ void MainUISkillAreaViewMediator::bindSkill(MainUISkillView& button, int behavio
             }
             skillOnClick(behavior, false);
             NotifyFacade(N::ROLE_CONTROL_PAUSE_AUTO_ATTACK);
-        });
-        touch->onSkillTipsShow.AddListener([this, behavior](bool shown) {
+        }));
+        touch->onSkillTipsShow.AddListener(Guarded<bool>([this, behavior](bool shown) {
             setSKillMiniData(SkillOf(behavior), shown, kSkillTipsX, kSkillTipsY);
-        });
+        }));
     }
     button.onCDOver = [held, behavior] {
         MainUISkillView* own = held.Get();
@@ -166,7 +166,7 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
     if (!pet) return;
     host::Handle<MainUISkillView> held(pet);
     if (SkillTouchController* touch = pet->skillTouch.Get()) {
-        touch->onMoveStart.AddListener([this] {
+        touch->onMoveStart.AddListener(Guarded<>([this] {
             if (SkillAreaNeighbours::ParadeCheck(true) || isInJump() ||
                 !SkillAreaNeighbours::FightingCompanion())
                 return;
@@ -174,8 +174,8 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
             BatController* controller = PetController(&skill);
             if (!controller) return HideIndicator();
             if (!CoolingDown(skill)) controller->SwitchIndicatorOpen(skill, true);
-        });
-        touch->onMove.AddListener([this](glm::vec2 v, bool cancel) {
+        }));
+        touch->onMove.AddListener(Guarded<glm::vec2, bool>([this](glm::vec2 v, bool cancel) {
             if (SkillAreaNeighbours::ParadeCheck(false) || isInJump() ||
                 !SkillAreaNeighbours::FightingCompanion())
                 return;
@@ -183,8 +183,8 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
             BatController* controller = PetController(&skill);
             if (!controller) return HideIndicator();
             if (!CoolingDown(skill)) controller->TryPreProcessAct(skill, v.x, v.y, cancel);
-        });
-        touch->onMoveEnd.AddListener([this](bool) {
+        }));
+        touch->onMoveEnd.AddListener(Guarded<bool>([this](bool) {
             if (SkillAreaNeighbours::ParadeCheck(false) || isInJump() ||
                 !SkillAreaNeighbours::FightingCompanion())
                 return;
@@ -196,11 +196,11 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
                 skill, [this, skill] { OnPetCastDone(skill); }, nullptr,
                 SkillProxy::CheckSkillIgnoreAbnormalState(skill));
             if (!cast) controller->SwitchIndicatorOpen(skill, false);
-        });
-        touch->onSkillTipsShow.AddListener([this](bool shown) {
+        }));
+        touch->onSkillTipsShow.AddListener(Guarded<bool>([this](bool shown) {
             if (const auto tovan = SkillAreaNeighbours::FightingCompanion())
                 setSKillMiniData(tovan->manualSkill, shown, petSkillTipsX, petSkillTipsY);
-        });
+        }));
     }
     pet->onCDOver = [held] {
         if (MainUISkillView* own = held.Get()) own->cdOver();

@@ -1,6 +1,7 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 
 #include "base/singleton/TestReset.h"
+#include "hud/MainUINeighbours.h"
 
 namespace {
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillAreaNeighbours::ResetForTests);
@@ -15,7 +16,9 @@ void SkillAreaNeighbours::ResetForTests() { Get() = SkillAreaNeighbours{}; }
 
 bool SkillAreaNeighbours::ParadeCheck(bool showTip) {
     const auto& check = Get().isMarryMajorCharacterDemenstrationCheck;
-    return check && check(showTip);
+    if (check) return check(showTip);
+    const auto& shared = MainUINeighbours::Instance().isMarryDemonstration;
+    return shared && shared(showTip);
 }
 
 bool SkillAreaNeighbours::Camouflage() {
@@ -29,7 +32,11 @@ bool SkillAreaNeighbours::Drinking() {
 }
 
 void SkillAreaNeighbours::StopBot() {
-    if (const auto& stop = Get().stopBotRequest) stop();
+    if (const auto& stop = Get().stopBotRequest) {
+        stop();
+    } else if (const auto& shared = MainUINeighbours::Instance().stopBotRequest) {
+        shared();
+    }
 }
 
 void SkillAreaNeighbours::SelfOperate() {
@@ -47,8 +54,9 @@ std::int32_t SkillAreaNeighbours::NewBieFakeLv() {
 }
 
 bool SkillAreaNeighbours::SystemOpen(std::int32_t systemId) {
-    const auto& check = Get().isSystemOpen;
-    return !check || check(systemId);
+    if (const auto& check = Get().isSystemOpen) return check(systemId);
+    if (const auto& shared = MainUINeighbours::Instance().isSystemOpen) return shared(systemId);
+    return true;
 }
 
 std::optional<SkillAreaNeighbours::FightingTovan> SkillAreaNeighbours::FightingCompanion() {

@@ -9,7 +9,9 @@
 // tavern, the team, the novice dungeon, feature unlocks and the companion in battle. Each model
 // installs its part when it comes; a test installs what it plays. A part nobody installed answers
 // as if there were nothing there: no parade, no disguise, no drinking, not in the novice dungeon,
-// no companion in battle, and, with no unlock model to ask, every feature counts as open.
+// no companion in battle, and, with no unlock model to ask, every feature counts as open. The
+// parade check, the tavern stop and the unlock question fall back to the HUD mediator's seam
+// (MainUINeighbours) when only that one is installed.
 struct SkillAreaNeighbours {
     // The companion now in battle.
     struct FightingTovan {

@@ -33,6 +33,7 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 #include "hud/skill/SkillTouchController.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleTestSupport.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
@@ -54,25 +55,22 @@ inline const char* kSeatRows = R"(<RECORD id="1" career="1" seat="1" needLv="1" 
                                R"(<RECORD id="4" career="1" seat="4" needLv="10" />)"
                                R"(<RECORD id="5" career="1" seat="5" needLv="40" />)";
 inline const char* kBuffRows =
-    R"(<RECORD id="900" name="定身" effect="2|1" /><RECORD id="901" name="加速" effect="1|5" />)";
+    R"(<RECORD id="900" name="定身" effectTime="30" effect="2|1" /><RECORD id="901" name="加速" effectTime="30" effect="1|5" />)"
+    R"(<RECORD id="500101" name="定身" effectTime="30" effect="2|1" />)";
 
 // The HUD's skill area built from the HUD template, bound to its mediator in a facade with the
 // skill and role models, over a scene with a hero (world id 7001, clan 1, level 30) whose skill
 // slots hold 10101, 10102 and 10103.
-class SkillAreaFixture : public ::testing::Test {
+class SkillAreaFixture : public RoleTestBase {
 protected:
     static constexpr double kFrame = 1.0 / 30;
     static constexpr int kHeroId = 7001;
 
     void SetUp() override {
-        TestReset::All();
+        RoleTestBase::SetUp();
         host::TweenManager::ResetForTests();
         host::Template::ResetComponentsForTests();
         PopTips::ResetForTests();
-        std::string pattern = (std::filesystem::temp_directory_path() / "hud_skill_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        host::BundleRegistry::SetFolder(folder_);
         WriteTables({{"NewSkill", Records(kSkillRows)},
                      {"SkillSeat", Records(kSeatRows)},
                      {"Buff", Records(kBuffRows)}});
@@ -112,23 +110,8 @@ protected:
 
     void TearDown() override {
         facade.reset();
-        StaticDataManager::ResetForTests();
-        host::BundleRegistry::Clear();
         SceneController::ResetForTests();
-        TestReset::All();
-        std::filesystem::remove_all(folder_);
-    }
-
-    void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
-        std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
-    }
-    static std::string Records(const std::string& rows) {
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>";
+        RoleTestBase::TearDown();
     }
 
     // The "RightBottom" node of the HUD template, instantiated alone.
@@ -151,8 +134,8 @@ protected:
     }
 
     void Frame(double seconds = kFrame) {
-        clock.Advance(seconds);
-        engine.Step();
+        clock_.Advance(seconds);
+        engine_.Step();
     }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
@@ -195,13 +178,14 @@ protected:
         auto data = At(Centre(touch));
         touch.OnPointerUp(data);
     }
+    void Cast(int behaviour) {
+        Press(Touch(behaviour));
+        Release(Touch(behaviour));
+    }
 
     static constexpr int kPetId = 7100;
     static constexpr int kEnemyId = 8100;
 
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    std::filesystem::path folder_;
     std::unique_ptr<NotificationCapture> facade;
     SceneController* controller = nullptr;
     Hero* hero = nullptr;

@@ -28,10 +28,6 @@ protected:
     static bool Shown(const host::Handle<T>& part) {
         return part && part->GetGameObject().ActiveSelf();
     }
-    void Cast(int behaviour) {
-        Press(Touch(behaviour));
-        Release(Touch(behaviour));
-    }
     BatController& HeroCtrl() { return *ActBatSysUtils::GetEntityById(kHeroId, false)->BatCtrl(); }
 };
 
@@ -377,6 +373,21 @@ TEST_F(SkillAreaTest, JumpRefusalsAndTheJump) {
     jump();
     EXPECT_EQ(Heard("Role_Control_jump"), 1);
     EXPECT_EQ(Heard("INTERRUPT_TASK_AUTO_EXECUTION"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillAreaTest, AButtonStillHeldWhenTheMediatorIsGoneReportsToNobody) {
+    Bind();
+    Press(Touch(1));
+    Press(Touch(2));
+    facade.reset();
+    Release(Touch(1));
+    Touch(2).resetController();
+    area->btnSkillMain->onClick.Invoke();
+    EXPECT_FALSE(Touch(1).pointerDown());
 }
 
 }  // namespace

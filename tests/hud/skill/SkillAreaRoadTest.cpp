@@ -1,0 +1,99 @@
+// The skill area against the loopback realm: the slots arrive with the role login, a cast from a
+// button reaches the realm, and the realm's skill-locking buff locks the buttons until it lifts.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "SkillAreaFixture.h"
+#include "combat/BattleMessage.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/CommandManager.h"
+#include "core/net/NetMgr.h"
+#include "core/wire/ByteArray.h"
+#include "features/skills/SkillMessage.h"
+#include "realm/GameServer.h"
+#include "realm/SkillDesk.h"
+#include "role/RoleNeighbours.h"
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(10);
+
+class SkillAreaRoadTest : public SkillAreaFixture {
+protected:
+    void SetUp() override {
+        SkillAreaFixture::SetUp();
+        RoleNeighbours::Get().world.heroUid = [] { return std::optional<std::int32_t>(kHeroId); };
+        SkillProxy::Current()->listSkills.reset();
+        CommandManager::ResetForTests();
+        MainLoop::ResetForTests();
+        Message::SkillMessage::RegisterDecoders(CommandManager::Instance());
+        Message::BattleMessage::RegisterDecoders(CommandManager::Instance());
+        host::GameObject::Create("Main").AddComponent<MainLoop>();
+        desk.AttachTo(server);
+        std::string error;
+        ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
+        bool reported = false;
+        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
+        ASSERT_TRUE(FramesUntil([&] { return reported; })) << "no connect report";
+        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+    }
+    void TearDown() override {
+        if (NetMgr* net = NetMgr::Existing()) net->abort();
+        server.Stop();
+        CommandManager::ResetForTests();
+        MainLoop::ResetForTests();
+        SkillAreaFixture::TearDown();
+    }
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    realm::GameServer server;
+    realm::SkillDesk desk;
+};
+
+TEST_F(SkillAreaRoadTest, CastsReachTheRealmAndItsLockingBuffLocksTheButtons) {
+    Bind();
+    desk.ScriptLockBuff(kHeroId);
+    NetMgr::Instance().SendRequest(ByteArray(realm::SkillDesk::kRoleLogin));
+    ASSERT_TRUE(FramesUntil([] { return SkillProxy::Current()->getSkillIDByBehaviour(1) == 10101; }));
+    // The redraw that the slots raised opened the buttons of the slots the level reaches.
+    EXPECT_TRUE(Touch(1).IsEnabled());
+
+    Press(Touch(1));
+    DragTo(Touch(1), Anchor(Touch(1)) + glm::vec2(0, 40));
+    Release(Touch(1));
+    ASSERT_TRUE(FramesUntil([this] { return !desk.Casts().empty(); }));
+    const realm::SkillDesk::Cast cast = desk.Casts().front();
+    EXPECT_EQ(cast.command, realm::SkillDesk::kCast);
+    EXPECT_EQ(cast.skill, 10101);
+    EXPECT_EQ(cast.target, -1);
+    EXPECT_EQ(cast.x, 150);
+    EXPECT_EQ(cast.z, -225);
+
+    // The buff that followed the cast locks the second button.
+    ASSERT_TRUE(FramesUntil([] { return RoleInfoProxy::Current()->waslockSkill(); }));
+    EXPECT_TRUE(Button(2).uiGray);
+    EXPECT_FALSE(Touch(2).IsEnabled());
+    EXPECT_FALSE(Button(3).uiGray);  // free to cast
+
+    // A free-cast skill still casts, and the lift that follows opens the buttons again.
+    Cast(3);
+    ASSERT_TRUE(FramesUntil([] { return !RoleInfoProxy::Current()->waslockSkill(); }));
+    EXPECT_FALSE(Button(2).uiGray);
+    EXPECT_TRUE(Touch(2).IsEnabled());
+    ASSERT_EQ(desk.Casts().size(), 2u);
+    EXPECT_EQ(desk.Casts()[1].skill, 10103);
+}
+
+}  // namespace
