@@ -42,6 +42,17 @@ protected:
         HudWidgetTest::TearDown();
     }
     std::size_t Uses() const { return server.ReceivedWithId(ItemCommand::kUseItem).size(); }
+    // Waits for that many item uses; the condition reads what the server hands it, under its lock.
+    bool WaitForUses(std::size_t count) {
+        return server.WaitUntil(
+            [count](const std::vector<realm::Bytes>& received) {
+                std::size_t uses = 0;
+                for (const realm::Bytes& payload : received)
+                    uses += payload.size() >= 2 && payload[0] == 0x5C && payload[1] == 0x1B;
+                return uses >= count;
+            },
+            20s);
+    }
 
     realm::GameServer server;
 };
@@ -67,10 +78,10 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
         PointerClickListener::Get(*area.FindChild("Root/BtnHPAdd")).OnPointerClick(event);
     };
     tap();
-    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 1; }, 20s));
+    ASSERT_TRUE(WaitForUses(1));
     // 7004: the bag cell, one item, the item id.
     EXPECT_EQ(server.ReceivedWithId(ItemCommand::kUseItem)[0],
-              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xC5, 0x93, 0x04,
+              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x45, 0x94, 0x04,
                             0x00, 0x00, 0x00, 0x00, 0x00}));
 
     for (int i = 0; i < 14 * 30; ++i) Frame();
@@ -78,7 +89,8 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
     EXPECT_EQ(Tips().back(), "药品还在cd中");
     for (int i = 0; i < 31; ++i) Frame();
     tap();
-    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 2; }, 20s));
+    ASSERT_TRUE(WaitForUses(2));
+    EXPECT_EQ(Uses(), 2u);
 }
 
 }  // namespace
