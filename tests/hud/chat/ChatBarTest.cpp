@@ -8,6 +8,7 @@
 #include "features/chat/ChatVO.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
+#include "hud/MainUIViewSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
 
@@ -231,6 +232,24 @@ TEST_F(ChatBarTest, ShowOrHideTellsTheChatFirstAndAMissingBodyIsIgnored) {
     facade->SendNotification(NotificationConstant::SHOW_OR_HIDE_CHAT_UI, true);
     EXPECT_TRUE(bar->GetGameObject().ActiveSelf());
     EXPECT_EQ(Heard(), std::vector<std::string>{"MAIN_UI_CHAT_HIDDEN"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
+    // Five short lines: 5 x (23 + 5) = 140, under the window's 160, by estimate and as they stand.
+    for (int i = 0; i < 5; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "短"));
+    auto* layout = bar->Content()->GetComponent<host::VerticalLayoutGroup>();
+    EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
+    // One line grown by its layout: the estimate still says 140, the lines as they stand 217.
+    LineAt(0).GetComponent<host::RectTransform>()->sizeDelta.y = 100;
+    bar->setChatBGHeight(true);
+    EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
+    ASSERT_TRUE(MainUIViewSeams::setChatBGWhileInActive);
+    MainUIViewSeams::setChatBGWhileInActive(bar->GetGameObject());
+    EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::LowerLeft);
 }
 
 }  // namespace
