@@ -16,16 +16,19 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "hud/HudStartup.h"
+#include "hud/chat/ChatBarNeighbours.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "role/TitelPo.h"
 #include "role/TitleViewProxy.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "ui/operation/GeneralOperationBox.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
 #include "world/AutoFindVo.h"
 #include "world/Character.h"
+#include "world/CharacterFms.h"
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
@@ -279,6 +282,23 @@ void InstallRoleScreens() {
     };
 }
 
+// The chat bar reads the current scene and the hero's status, and closes the operation bar.
+void InstallChatBarStartup() {
+    ChatBarNeighbours::currentScene = []() -> const ScenePo* {
+        return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
+    };
+    ChatBarNeighbours::heroStatus = []() -> std::optional<std::int32_t> {
+        Hero* hero = CurrentHero();
+        if (!hero || !hero->fms) return std::nullopt;
+        return hero->fms->currentStatus();
+    };
+    ChatBarNeighbours::setHeroStatus = [](std::int32_t status) {
+        Hero* hero = CurrentHero();
+        if (hero && hero->fms) hero->fms->changeStatus(status, false);
+    };
+    ChatBarNeighbours::hideOperationBox = [] { GeneralOperationBox::Hide(); };
+}
+
 }  // namespace
 
 void InstallWorldStartup() {
@@ -294,5 +314,6 @@ void InstallWorldStartup() {
     InstallRoleWorld();
     InstallRoleScreens();
     InstallHudNeighbours();
+    InstallChatBarStartup();
     InstallCombatWorld();
 }

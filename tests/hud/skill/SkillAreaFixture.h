@@ -33,6 +33,7 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 #include "hud/skill/SkillTouchController.h"
 #include "role/RoleInfoProxy.h"
+#include "role/RoleTestSupport.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
@@ -60,20 +61,16 @@ inline const char* kBuffRows =
 // The HUD's skill area built from the HUD template, bound to its mediator in a facade with the
 // skill and role models, over a scene with a hero (world id 7001, clan 1, level 30) whose skill
 // slots hold 10101, 10102 and 10103.
-class SkillAreaFixture : public ::testing::Test {
+class SkillAreaFixture : public RoleTestBase {
 protected:
     static constexpr double kFrame = 1.0 / 30;
     static constexpr int kHeroId = 7001;
 
     void SetUp() override {
-        TestReset::All();
+        RoleTestBase::SetUp();
         host::TweenManager::ResetForTests();
         host::Template::ResetComponentsForTests();
         PopTips::ResetForTests();
-        std::string pattern = (std::filesystem::temp_directory_path() / "hud_skill_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        host::BundleRegistry::SetFolder(folder_);
         WriteTables({{"NewSkill", Records(kSkillRows)},
                      {"SkillSeat", Records(kSeatRows)},
                      {"Buff", Records(kBuffRows)}});
@@ -113,23 +110,8 @@ protected:
 
     void TearDown() override {
         facade.reset();
-        StaticDataManager::ResetForTests();
-        host::BundleRegistry::Clear();
         SceneController::ResetForTests();
-        TestReset::All();
-        std::filesystem::remove_all(folder_);
-    }
-
-    void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
-        std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
-    }
-    static std::string Records(const std::string& rows) {
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>";
+        RoleTestBase::TearDown();
     }
 
     // The "RightBottom" node of the HUD template, instantiated alone.
@@ -152,8 +134,8 @@ protected:
     }
 
     void Frame(double seconds = kFrame) {
-        clock.Advance(seconds);
-        engine.Step();
+        clock_.Advance(seconds);
+        engine_.Step();
     }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) Frame();
@@ -204,9 +186,6 @@ protected:
     static constexpr int kPetId = 7100;
     static constexpr int kEnemyId = 8100;
 
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    std::filesystem::path folder_;
     std::unique_ptr<NotificationCapture> facade;
     SceneController* controller = nullptr;
     Hero* hero = nullptr;
