@@ -47,6 +47,10 @@ SceneHandshake::SceneHandshake() {
         Make(8007, 4, 0, 0, 0),
         Make(8008, 8, 0, 0, 0),
         Make(8009, 10, 0, 0, 0),
+        // A talking villager, the bandits' chief and a chest of the hero's own camp.
+        Make(8010, 2, -200, 700, 212000102),
+        Make(8011, 1, 600, 600, 300002),
+        Make(8012, 5, 700, -200, 400003),
     };
 }
 

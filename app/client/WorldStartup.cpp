@@ -24,6 +24,7 @@
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
+#include "world/NpcSources.h"
 #include "world/Player.h"
 #include "world/PlayerSources.h"
 #include "world/SceneController.h"
@@ -133,6 +134,15 @@ void InstallSceneSources() {
 }
 
 // A revived hero's effect; the rest of what the movement messages hand on has no subsystem yet.
+// The characters that chatter and the chests that know their camp read the role model.
+void InstallNpcSources() {
+    NpcSources::Instance().localCamp = []() -> std::int32_t {
+        host::Facade* facade = host::Facade::Current();
+        RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+        return role ? role->roleBaseInfo().camp : 0;
+    };
+}
+
 void InstallSceneMoveSources() {
     SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
         if (EffectController* effects = EffectController::instance())
@@ -221,6 +231,7 @@ void InstallWorldStartup() {
     InstallWorldSources();
     InstallPlayerSources();
     InstallSceneSources();
+    InstallNpcSources();
     InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();
