@@ -12,6 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -34,6 +35,9 @@
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
 #include "world/WorldSources.h"
+#include "world/headbar/BuffMgr.h"
+#include "world/headbar/CharacterInfoBar.h"
+#include "world/headbar/HurtNumberMgr.h"
 
 namespace {
 
@@ -128,6 +132,23 @@ void InstallSceneSources() {
                     player->playEffect(&effect, isClearEffect, speed);
             });
     };
+    // The head bars: chat lines of players (shown as typed), the drinking icon, the hero's bar
+    // placed again, and the pools prepared when the hero is made.
+    scene.showChatMsg = [](Character& sender, const std::string& message) {
+        if (CharacterInfoBar* bar = sender.infoBar())
+            bar->showChatMsg(host::RichText::Escape(message), 5, 0, "");
+    };
+    scene.showWineIcon = [](Hero& hero, bool show) {
+        if (CharacterInfoBar* bar = hero.infoBar()) bar->showIconByName("wine_2", show);
+    };
+    scene.initHeroBarPos = [](Hero& hero) {
+        if (CharacterInfoBar* bar = hero.infoBar()) bar->initHeroBarPos();
+    };
+    scene.initPools = [] {
+        HurtNumberMgr::getInstance().initNumberToPool();
+        HurtNumberMgr::getInstance().initNumberToPoolT();
+        BuffMgr::getInstance().initBuffToPool();
+    };
     scene.backDownloadMini = [] {
         if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
     };
@@ -144,6 +165,9 @@ void InstallNpcSources() {
 }
 
 void InstallSceneMoveSources() {
+    SceneMoveSources::Instance().rebuildInfoBar = [](Character& character) {
+        if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
+    };
     SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
         if (EffectController* effects = EffectController::instance())
             effects->playRoleEffect(resId, &on, true, 1, 0);

@@ -4,6 +4,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/tween/CatmullRom.h"
 #include "host/tween/ValueTween.h"
 
 namespace host::Tweens {
@@ -140,6 +141,11 @@ std::shared_ptr<Tween> Fade(std::function<float()> get, std::function<void(float
         std::move(get), [set](const float& v) { set(v); }, to, seconds);
     tween->SetLink([owner] { return static_cast<bool>(owner); });
     return tween;
+}
+
+std::shared_ptr<Tween> CatmullRomMove(Transform& target, const std::vector<glm::vec3>& through, float seconds,
+                                      int resolution) {
+    return PathMove(target, CatmullRomSamples(through, resolution), seconds);
 }
 
 }  // namespace host::Tweens

@@ -25,6 +25,10 @@ std::shared_ptr<Tween> LocalMove(Transform& target, const glm::vec3& to, float s
 // look-ahead in (0, 1] the object turns to face the point that far ahead on the path.
 std::shared_ptr<Tween> PathMove(Transform& target, std::vector<glm::vec3> points, float seconds,
                                 float lookAhead = 0);
+// Along a Catmull-Rom curve through the points (world positions, the first where the object
+// stands when it starts), `resolution` samples per section, at constant speed.
+std::shared_ptr<Tween> CatmullRomMove(Transform& target, const std::vector<glm::vec3>& through, float seconds,
+                                      int resolution = 10);
 // To the world rotation of the Euler angles, the shortest way.
 std::shared_ptr<Tween> Rotate(Transform& target, const glm::vec3& eulerAngles, float seconds);
 // Turns to face the point, on all axes.

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "host/widgets/RichText.h"
+
 namespace host {
 
 namespace {
-
-// Known rich-text tags; anything else in angle brackets is shown as typed.
-bool IsTag(std::string_view body) {
-    if (!body.empty() && body.front() == '/') body.remove_prefix(1);
-    const auto end = body.find_first_of("= ");
-    const std::string_view name = body.substr(0, end);
-    for (std::string_view known : {"color", "b", "i", "size", "material", "quad", "u", "s"}) {
-        if (name == known) return true;
-    }
-    return false;
-}
 
 template <class Visit>
 void ForEachVisible(std::string_view text, bool richText, Visit visit) {
@@ -23,7 +14,7 @@ void ForEachVisible(std::string_view text, bool richText, Visit visit) {
     while (at < text.size()) {
         if (richText && text[at] == '<') {
             const auto close = text.find('>', at + 1);
-            if (close != std::string_view::npos && IsTag(text.substr(at + 1, close - at - 1))) {
+            if (close != std::string_view::npos && RichText::IsTag(text.substr(at + 1, close - at - 1))) {
                 at = close + 1;
                 continue;
             }
@@ -71,6 +62,8 @@ char32_t TextMetrics::NextCodePoint(std::string_view text, std::string_view::siz
 }
 
 float TextMetrics::GlyphAdvance(char32_t codePoint, float fontSize) {
+    // Zero-width spaces and joiners take no room (escaped rich text carries them).
+    if ((codePoint >= 0x200B && codePoint <= 0x200D) || codePoint == 0x2060 || codePoint == 0xFEFF) return 0;
     return codePoint < 0x1100 ? fontSize * 0.5f : fontSize;
 }
 

@@ -9,6 +9,7 @@ namespace host {
 //   font size; a space too;
 // - every other code point (CJK ideographs, kana, Hangul, full-width forms, emoji) advances the
 //   whole font size;
+// - zero-width spaces and joiners (U+200B to U+200D, U+2060, U+FEFF) take no room;
 // - line breaks ("\n") start a new line: the preferred width is that of the widest line;
 // - with rich text, markup tags (<color=...>, </color>, <b>, <size=..>, ...) take no room.
 // An invalid UTF-8 byte counts as one replacement glyph (U+FFFD, a whole font size), so that

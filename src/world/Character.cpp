@@ -25,14 +25,25 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Template.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/sceneobject/SceneObjectUtil.h"
 #include "world/CharacterStatuses.h"
 #include "world/Hero.h"
 #include "world/MovableComp.h"
 #include "world/RoleType.h"
+#include "world/SceneController.h"
 #include "world/SceneObjectFactory.h"
+#include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
 #include "world/WorldSources.h"
+#include "world/headbar/BuffMgr.h"
+#include "world/headbar/CharacterInfoBar.h"
+#include "world/headbar/CharacterInfoLayer.h"
+#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HurtNumberMgr.h"
 
 namespace {
 
@@ -112,6 +123,82 @@ void Character::Update() {
         aiTime = Now();
         aiFms->update();
     }
+    CharacterInfoBar* bar = infoBar();
+    if (bar && characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0 && bar->hpBarShown()) {
+        // Ordinary monsters show their bar only while they are being hit.
+        const NewMonsterPo* row = WorldSources::Instance().MonsterRow(characterVo->monsterTemplateId);
+        if (row && row->subType == RoleType::MONSTER_ORDINARY && Now() - hurtTime > 5) {
+            hurtTime = 0;
+            bar->setHpBarIsShow(false);
+        }
+    }
+    if (bar && visibel) bar->update();
+}
+
+CharacterInfoBar* Character::infoBar() const {
+    return characterInfoBar ? characterInfoBar->GetComponent<CharacterInfoBar>() : nullptr;
+}
+
+void Character::addCharacterInfoBar() {
+    if (characterInfoBar || isHorseClass() || !characterVo || characterVo->type < 1) return;
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    if (!layer || !layer->headInfoLayer) return;
+    std::shared_ptr<const host::Template> made =
+        host::Resources::Instance().LoadTemplate(CharacterInfoBar::TEMPLATE);
+    if (!made) return;
+    host::GameObject& object = made->Instantiate(layer->headInfoLayer.Get());
+    host::Template::StripClone(object);
+    auto* bar = object.GetComponent<CharacterInfoBar>();
+    if (!bar) {
+        host::Engine::Destroy(object);
+        return;
+    }
+    object.SetAsFirstSibling();
+    object.GetTransform().SetLocalPosition(glm::vec3(1000, 1000, 0));
+    characterInfoBar = &object;
+    bar->character = this;
+    bar->setHpValue(characterVo->batHp);
+    CharacterVo& vo = *characterVo;
+    switch (vo.type) {
+        case RoleType::PLAYER:
+        case RoleType::ROBOT:
+            bar->setCareerIcon(vo.clanId);
+            bar->setCampIcon(vo.joinCamp);
+            bar->setTitleName(vo.title, vo.titleName);
+            if (vo.isLeader > 0) bar->setTeamIcon(true);
+            break;
+        case RoleType::NPC: {
+            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo.monsterTemplateId);
+            if (!row) break;
+            bar->setfunctionName(row->functionName);
+            if (row->showName == 0 || vo.robotId != 0) {
+                bar->showOrHideTxtName(false);
+            } else if (SceneObjectFactory::isWeddingCar(vo.monsterTemplateId)) {
+                if (const WorldSources& sources = WorldSources::Instance(); sources.weddingCarName)
+                    vo.name(sources.weddingCarName(vo.monsterTemplateId));
+                bar->showOrHideTxtName(true);
+            } else if (SceneObjectFactory::isWeddingNPC(vo.monsterTemplateId)) {
+                bar->showOrHideTxtName(true);
+            }
+            if (row->showNpc == 0) setVisibel(false);
+            break;
+        }
+        case RoleType::MONSTER:
+        case RoleType::CHEST:
+        case RoleType::COLLECTION:
+        case RoleType::AIRWALL:
+        case RoleType::AIRWALL_FAKE: {
+            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo.monsterTemplateId);
+            if (row && row->showName == 0) bar->showOrHideTxtName(false);
+            break;
+        }
+        case RoleType::KNIGHT:
+        case RoleType::PET:
+            bar->showOrHideTxtName(false);
+            break;
+        default:
+            break;
+    }
 }
 
 void Character::OnDestroy() {
@@ -128,7 +215,8 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
     meshRendere = model.GetComponentInChildren<host::SkinnedMeshRenderer>(true);
     lodSwitcher = meshRendere ? meshRendere->GetGameObject().GetComponent<host::LodGroup>() : nullptr;
     animator = model.GetComponent<host::Animator>();
-    if (isPlayerClass()) {
+    const bool player = isPlayerClass();
+    if (player) {
         // Players show their model once their clan's animator override is in.
         model.SetActive(false);
         const int clan = characterVo ? characterVo->clanId : 0;
@@ -149,6 +237,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
             },
             AssetType::AnimatorOverrideController);
     }
+    addCharacterInfoBar();
     if (characterVo && characterVo->state == RoleType::STATE_DIE)
         fms->changeStatus(CharacterStatusType::DIE, true);
     const WorldSources& sources = WorldSources::Instance();
@@ -480,10 +569,100 @@ void Character::setSpeed(float speed) {
 
 void Character::changeHp(int hp, int changeValue, int senderUid, int damageType) {
     if (!characterVo) return;
-    const WorldSources& sources = WorldSources::Instance();
-    if (changeValue != 0 && sources.showHpChange)
-        sources.showHpChange(*this, hp, changeValue, senderUid, damageType);
+    CharacterInfoBar* bar = infoBar();
+    if (changeValue == 0 || !bar) {
+        characterVo->batHp = hp;
+        return;
+    }
+    // The bar reads the old hp from the record, so it trails the drop.
+    bar->setHpValue(hp);
     characterVo->batHp = hp;
+    const std::int32_t heroUid = WorldSources::Instance().HeroUid();
+    const Character* attacker = nullptr;
+    if (SceneController* scene = SceneController::instance()) attacker = scene->getCharacter(senderUid);
+    const bool ledByHero = attacker && attacker->characterVo && attacker->characterVo->leaderId == heroUid;
+    const bool byHeroSide = senderUid == heroUid || ledByHero;
+    if (changeValue < 0 && byHeroSide && !bar->hpBarShown()) {
+        hurtTime = Now();
+        bar->setRobotHpBar();
+        bar->setHpBarIsShow(true);
+    }
+    if (ledByHero || isHero() || senderUid == heroUid) {
+        int kind = 0;
+        int label = 0;
+        int value = changeValue;
+        if (changeValue < 1) {
+            const int critical = (damageType >> 16) & 0xFF;
+            const int blocked = (damageType >> 8) & 0xFF;
+            kind = critical == 1 ? 4 : byHeroSide ? 1 : 2;
+            label = blocked == 1 ? 7 : critical == 2 ? 5 : 0;
+            value = -changeValue;
+        }
+        if (attacker)
+            doPopUpHp(kind, value, label, attacker->characterVo ? attacker->characterVo->leaderId : 0);
+    } else if (changeValue > 0 && HeadBarSources::Instance().TeamMember(characterVo->roleId)) {
+        doPopUpHp(0, changeValue, 0, 0);
+    }
+}
+
+namespace {
+
+// Where numbers and floats start: over the renderer's bounds (or the record's damage height), 2
+// without one; and where they head, half a metre up.
+glm::vec3 HeadPoint(const Character& character, float damageHeight) {
+    const glm::vec3 at = character.Trans().Position();
+    const host::Renderer* renderer = character.meshRendere.Get();
+    if (!renderer && character.modelObj)
+        renderer = character.modelObj->GetComponentInChildren<host::MeshRenderer>(true);
+    if (!renderer) return at + glm::vec3(0, 2, 0);
+    return at + glm::vec3(0, damageHeight != 0 ? damageHeight : renderer->GetBounds().size.y, 0);
+}
+
+}  // namespace
+
+void Character::doPopUpHp(int type, int changeHp, int effectType, int leaderId) {
+    if (!characterVo) return;
+    const int kind = characterVo->type;
+    if ((kind == RoleType::KNIGHT || kind == RoleType::PET) && leaderId != WorldSources::Instance().HeroUid())
+        return;
+    if (type == 0 && characterVo->batHp >= characterVo->batHpMax) return;
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    TweenEffectController* tweens = TweenEffectController::instance();
+    if (!layer || !layer->hurtNumberLayer || !tweens) return;
+    HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+    host::GameObject* number = numbers.getNumberSprite(type, changeHp, *layer->hurtNumberLayer);
+    if (!number) return;
+    const glm::vec3 head = SceneObjectUtil::worldToUI(HeadPoint(*this, characterVo->damageHeight));
+    const glm::vec3 foot = SceneObjectUtil::worldToUI(Trans().Position() + glm::vec3(0, 0.5f, 0));
+    host::GameObject* display = number;
+    if (effectType >= 1) {
+        host::GameObject& box = host::GameObject::Create("effectHpNumber", layer->hurtNumberLayer.Get());
+        box.AddComponent<host::RectTransform>();
+        host::GameObject& label = numbers.getSpriteBitmap(HurtNumberMgr::getTypeName(effectType));
+        label.SetParent(&box, false);
+        label.GetTransform().SetLocalPosition(glm::vec3(-10 - HurtNumberMgr::PreferredWidth(label), 0, 0));
+        number->SetParent(&box, false);
+        number->GetTransform().SetLocalPosition(glm::vec3(-10, 0, 0));
+        display = &box;
+    }
+    tweens->doDisplayMove(*display, head, foot, type, 1, false);
+}
+
+void Character::doPopUpBuff(std::int32_t id, int type) {
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    TweenEffectController* tweens = TweenEffectController::instance();
+    if (!layer || !layer->buffLayer || !tweens) return;
+    BuffMgr& buffs = BuffMgr::getInstance();
+    host::GameObject* buff = buffs.getBuffByPool();
+    const bool pooled = buff != nullptr;
+    if (pooled) {
+        buffs.setBuffByPool(id, *buff, type);
+    } else {
+        buff = &buffs.getBuffSprite(id, *layer->buffLayer, type);
+    }
+    const glm::vec3 head = SceneObjectUtil::worldToUI(HeadPoint(*this, 0));
+    const glm::vec3 foot = SceneObjectUtil::worldToUI(Trans().Position() + glm::vec3(0, 0.5f, 0));
+    tweens->doBuffMove(*buff, head, foot, type, 1, pooled);
 }
 
 void Character::die() {

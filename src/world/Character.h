@@ -26,6 +26,7 @@ class SkinnedMeshRenderer;
 class Transform;
 }  // namespace host
 class MovableComp;
+class CharacterInfoBar;
 
 // The component every world character carries: it joins the entity record to the loaded model and
 // the parts that move and show it, and owns the status machines through which moves, death and
@@ -111,6 +112,15 @@ public:
     // New hit points: the head bar and the floating number see the change first (they read the old
     // value), then the record keeps the new one.
     void changeHp(int hp, int changeValue, int senderUid, int damageType);
+    // A floating number of the kind (and label kind, 0 for none) over the head; a buff float of
+    // the buff and float kind.
+    void doPopUpHp(int type, int changeHp, int effectType, int leaderId);
+    void doPopUpBuff(std::int32_t id, int type);
+    // The head bar under the head-bar layer, with its first calls by type; nothing for mounts, a
+    // record without a type, or while the layer is not open.
+    void addCharacterInfoBar();
+    // The head bar's component, or none.
+    CharacterInfoBar* infoBar() const;
 
     // The frame's time as the world moves by it (the engine's scaled delta).
     static float FrameTime();

@@ -4,6 +4,7 @@
 #include "world/AniVoidEvent.h"
 #include "world/SceneMessage.h"
 #include "world/SceneObjectFactory.h"
+#include "world/headbar/CharacterInfoLayer.h"
 
 void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterDecoders);
@@ -11,4 +12,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SceneMessage::RegisterMoveDecoders);
     AniVoidEvent::InstallForPreviews();
     SceneObjectFactory::InstallForPreviews();
+    CharacterInfoLayer::Register();
 }

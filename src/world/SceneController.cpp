@@ -45,6 +45,7 @@
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
+#include "world/headbar/CharacterInfoLayer.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ void SceneController::Start() {
     if (!curScenePo) DebugUtil::log("SceneController Start() curScenePo为空！！", DebugUtil::ERROR);
     GameApp::setup();
     checkDisplayQuality();
+    CharacterInfoLayer::Show();
 }
 
 void SceneController::OnDestroy() {

@@ -5,13 +5,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/random/RandomUtil.h"
 #include "core/records/MainUIAddtionType.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/tween/Sequence.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/Graphic.h"
+#include "util/math/MapUtil.h"
 #include "world/WorldSources.h"
+#include "world/headbar/BuffMgr.h"
 
 namespace {
 
@@ -29,32 +34,6 @@ double DecimalSeconds(float seconds) {
     double value = seconds;
     std::from_chars(text, written.ptr, value);
     return value;
-}
-
-// A Catmull-Rom curve through the points, sampled `resolution` times per section (the ends
-// extended by mirroring their neighbour), as the points a path move walks.
-std::vector<glm::vec3> CatmullRom(const std::vector<glm::vec3>& through, int resolution) {
-    std::vector<glm::vec3> samples;
-    if (through.size() < 2) return through;
-    const auto at = [&](long i) -> glm::vec3 {
-        const long last = static_cast<long>(through.size()) - 1;
-        if (i < 0) return through[0] * 2.0f - through[1];
-        if (i > last)
-            return through[static_cast<std::size_t>(last)] * 2.0f -
-                   through[static_cast<std::size_t>(last - 1)];
-        return through[static_cast<std::size_t>(i)];
-    };
-    for (long section = 0; section + 1 < static_cast<long>(through.size()); ++section) {
-        const glm::vec3 p0 = at(section - 1), p1 = at(section), p2 = at(section + 1), p3 = at(section + 2);
-        for (int step = 1; step <= resolution; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(resolution);
-            const float t2 = t * t, t3 = t2 * t;
-            samples.push_back(0.5f *
-                              (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
-                               (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
-        }
-    }
-    return samples;
 }
 
 }  // namespace
@@ -131,8 +110,8 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
     StartCoroutine(DelayToInvokeDo(
         [cell, control, target] {
             if (!cell) return;
-            host::TweenManager::Instance().Start(host::Tweens::PathMove(
-                cell->GetTransform(), CatmullRom({kIconStart, control, target}, 10), 0.5f));
+            host::TweenManager::Instance().Start(
+                host::Tweens::CatmullRomMove(cell->GetTransform(), {kIconStart, control, target}, 0.5f));
         },
         0.3f));
     StartCoroutine(DelayToInvokeDo(
@@ -148,4 +127,137 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
             if (cell) host::Engine::Destroy(*cell);
         },
         1.1f));
+}
+
+namespace {
+
+// Every image under the object, the object's own first.
+std::vector<host::Image*> ImagesUnder(host::GameObject& display) {
+    return display.GetComponentsInChildren<host::Image>(true);
+}
+
+void SetAlpha(host::GameObject& display, float alpha) {
+    for (host::Image* image : ImagesUnder(display)) image->color.a = alpha;
+}
+
+void FadeOut(host::Handle<host::GameObject> display) {
+    if (!display) return;
+    for (host::Image* image : ImagesUnder(*display)) {
+        host::Handle<host::Image> held(image);
+        host::TweenManager::Instance().Start(
+            host::Tweens::Fade([held] { return held ? held->color.a : 0.0f; },
+                               [held](float alpha) {
+                                   if (held) held->color.a = alpha;
+                               },
+                               0, 0.5f, host::Handle<host::Object>(image)));
+    }
+}
+
+}  // namespace
+
+void TweenEffectController::tweenPlayEnd(host::GameObject* obj) {
+    if (obj) host::Engine::Destroy(*obj);
+}
+
+void TweenEffectController::buffMoveEnd(host::GameObject* obj) {
+    if (obj) BuffMgr::getInstance().poolBuffInList(*obj);
+}
+
+void TweenEffectController::doDisplayMove(host::GameObject& display, const glm::vec3& startPos,
+                                          const glm::vec3& endPos, int type, float time, bool) {
+    host::Handle<host::GameObject> held(&display);
+    const auto finish = [held] { tweenPlayEnd(held.Get()); };
+    const auto fadeAfter = [this, held](float seconds) {
+        StartCoroutine(DelayToInvokeDo([held] { FadeOut(held); }, seconds));
+    };
+    host::Transform& transform = display.GetTransform();
+    transform.SetPosition(startPos);
+    const glm::vec3 risen(endPos.x, startPos.y + 150, endPos.z);
+    switch (type) {
+        case 1:
+        case 2:
+        case 3:
+        case 8:
+            // The motion of plain damage is the "hpNumber" animation's; the code fades and ends it.
+            SetAlpha(display, 1);
+            fadeAfter(0.43f);
+            StartCoroutine(DelayToInvokeDo(finish, 1));
+            return;
+        case 0: {
+            SetAlpha(display, 1);
+            auto move = host::Tweens::Move(transform, risen, time);
+            move->OnComplete(finish);
+            host::TweenManager::Instance().Start(move);
+            fadeAfter(0.5f);
+            return;
+        }
+        case 4: {
+            SetAlpha(display, 1);
+            transform.SetLocalScale(glm::vec3(0.8f));
+            auto timeline = std::make_shared<host::Sequence>();
+            timeline->Insert(0, host::Tweens::Move(transform, risen, time));
+            auto punch = host::Tweens::Scale(transform, glm::vec3(2.5f), 0.01f);
+            punch->SetEase(host::Ease::OutBack);
+            timeline->Insert(0, punch);
+            auto settle = host::Tweens::Scale(transform, glm::vec3(0.8f), 0.02f);
+            settle->SetEase(host::Ease::Linear);
+            timeline->Insert(0.05f, settle);
+            timeline->SetLink([held] { return static_cast<bool>(held); });
+            timeline->OnComplete(finish);
+            host::TweenManager::Instance().Start(timeline);
+            fadeAfter(0.5f);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void TweenEffectController::doBuffMove(host::GameObject& display, const glm::vec3& startPos,
+                                       const glm::vec3& endPos, int type, float, bool isCache) {
+    host::Transform& transform = display.GetTransform();
+    transform.SetPosition(startPos);
+    glm::vec2 offset;
+    switch (type) {
+        case 1:
+        case 2:
+        case 6: {
+            static const glm::vec2 kFour[] = {{50, 10}, {-50, 10}, {150, -10}, {-150, -10}};
+            offset = kFour[RandomUtil::getRandomInt(0, 3)];
+            break;
+        }
+        case 3:
+        case 4:
+        case 5:
+            offset = glm::vec2(-150, -10);
+            break;
+        default:
+            return;
+    }
+    const glm::vec3 target(endPos.x + offset.x, startPos.y + offset.y, endPos.z);
+    const glm::vec3 control =
+        MapUtil::getNearVector(startPos, target, glm::length(target - startPos) / 2) + glm::vec3(0, 100, 0);
+    transform.SetLocalScale(glm::vec3(0.8f));
+    SetAlpha(display, 1);
+    host::Handle<host::GameObject> held(&display);
+    auto timeline = std::make_shared<host::Sequence>();
+    auto flight = host::Tweens::CatmullRomMove(transform, {startPos, control, target}, 1.5f, 10);
+    flight->SetEase(host::Ease::InSine);
+    timeline->Insert(0, flight);
+    auto grow = host::Tweens::Scale(transform, glm::vec3(1.5f), 0.1f);
+    grow->SetEase(host::Ease::OutBack);
+    timeline->Insert(0, grow);
+    auto settle = host::Tweens::Scale(transform, glm::vec3(1), 0.1f);
+    settle->SetEase(host::Ease::Linear);
+    timeline->Insert(0.1f, settle);
+    timeline->SetLink([held] { return static_cast<bool>(held); });
+    timeline->OnComplete([held, isCache] {
+        if (isCache) {
+            buffMoveEnd(held.Get());
+        } else {
+            tweenPlayEnd(held.Get());
+        }
+    });
+    host::TweenManager::Instance().Start(timeline);
+    StartCoroutine(DelayToInvokeDo([held] { FadeOut(held); }, 1));
 }

@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 
+#include <glm/vec3.hpp>
+
 #include "host/scene/Component.h"
 #include "host/scene/Task.h"
 
@@ -30,6 +32,16 @@ public:
     void addFlyIconList(std::int32_t itemId);
     void queueFlyIcon();
     void playIconFlyEffect(std::int32_t itemId);
+
+    // Floating numbers of a kind rise, punch or play and fade from the head point; buff floats fly
+    // an arc away from it and fade. Each ends destroyed, or back in the buff pool when it came
+    // from there (isCache).
+    void doDisplayMove(host::GameObject& display, const glm::vec3& startPos, const glm::vec3& endPos,
+                       int type, float time, bool isCache);
+    void doBuffMove(host::GameObject& display, const glm::vec3& startPos, const glm::vec3& endPos, int type,
+                    float time, bool isCache);
+    static void tweenPlayEnd(host::GameObject* obj);
+    static void buffMoveEnd(host::GameObject* obj);
 
     const std::deque<std::int32_t>& flyIconList() const { return flyIconList_; }
     bool isPlayFlyIcon = false;

@@ -43,9 +43,8 @@ struct WorldSources : public Singleton<WorldSources> {
     // A facade notification without body; absent: dropped.
     std::function<void(const std::string& name)> notify;
 
-    // A change of hit points reaches the head bar and the floating numbers before the record
-    // keeps it (new hit points, change, causing entity, damage type); absent: neither is shown.
-    std::function<void(Character&, int hp, int changeValue, int senderUid, int damageType)> showHpChange;
+    // The marriage model's name of a parade car (monster table id); absent: the table name stays.
+    std::function<std::string(std::int32_t monsterTemplateId)> weddingCarName;
 
     // The monster table's row of an id (start-up reads the static data); absent: no row.
     std::function<const NewMonsterPo*(std::int32_t monsterTemplateId)> monsterRow;

@@ -343,31 +343,13 @@ TEST_F(SceneMovesTest, HitPointChangesAreWorkedOutIn64Bits) {
         {"from the highest to the lowest", INT32_MAX, "05 80 80 80 80 08 01", INT32_MIN, -INT32_MAX},
         {"a plain blow", 100, "05 00 01", 0, -100},
     };
-    struct Seen {
-        int before, change, sender, damage;
-    };
-    std::vector<Seen> seen;
-    // The bar sees the change while the record still holds the old value.
-    WorldSources::Instance().showHpChange = [&](Character& c, int, int change, int sender, int damage) {
-        seen.push_back({c.characterVo->batHp, change, sender, damage});
-    };
     Monster& monster = Add<Monster>(RoleType::MONSTER, {5, 0, -5}, kMonster);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        seen.clear();
         monster.characterVo->batHp = c.before;
         Feed(&SceneMessage::mapHp, c.body);
         EXPECT_EQ(monster.characterVo->batHp, c.after);
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].before, c.before);
-        EXPECT_EQ(seen[0].change, c.change);
-        EXPECT_EQ(seen[0].sender, 1);
-        EXPECT_EQ(seen[0].damage, 0);
     }
-    // The same hit points again: no change to show, the record keeps them.
-    seen.clear();
-    Feed(&SceneMessage::mapHp, "05 00 01");
-    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {

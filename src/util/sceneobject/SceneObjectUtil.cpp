@@ -11,6 +11,8 @@
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RenderTexture.h"
+#include "util/sceneobject/WorldCamera.h"
 
 namespace {
 
@@ -127,4 +129,28 @@ float SceneObjectUtil::GetSceneOffsct(const host::CanvasScaler& scaler) {
     const float byWidth = reference.x != 0 ? static_cast<float>(host::Screen::width()) / reference.x : 0;
     const float byHeight = reference.y != 0 ? static_cast<float>(host::Screen::height()) / reference.y : 0;
     return byWidth * (1 - match) + byHeight * match;
+}
+
+namespace {
+host::Handle<host::Camera> gUiCamera;
+glm::vec3 gLastUiPoint{0, 0, 0};
+}  // namespace
+
+glm::vec3 SceneObjectUtil::worldToUI(const glm::vec3& pos) {
+    if (!gUiCamera) {
+        if (host::GameObject* object = host::GameObject::Find("UI Camera"))
+            gUiCamera = object->GetComponent<host::Camera>();
+    }
+    const host::Camera* world = WorldCamera::Instance().CurCamera();
+    if (!world || !gUiCamera) return gLastUiPoint;
+    const glm::vec3 screen = world->WorldToScreenPoint(pos);
+    glm::vec3 point = gUiCamera->ScreenPointToRay(glm::vec2(screen.x, screen.y)).origin;
+    point.z = 0;
+    gLastUiPoint = point;
+    return point;
+}
+
+void SceneObjectUtil::ResetForTests() {
+    gUiCamera.Reset();
+    gLastUiPoint = glm::vec3(0, 0, 0);
 }

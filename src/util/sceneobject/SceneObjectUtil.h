@@ -43,6 +43,12 @@ public:
     // The UI scale of a canvas scaler (callers pass the one on the main canvas of UICanvas): the
     // screen over the reference resolution, width and height weighed by the scaler's match.
     static float GetSceneOffsct(const host::CanvasScaler& scaler);
+    // The overlay point of a world point: its screen point in the current world camera, as a
+    // world point of the interface camera ("UI Camera", found once), z 0. Without either camera the
+    // last point computed is given again.
+    static glm::vec3 worldToUI(const glm::vec3& pos);
+    // Forgets the interface camera and the last point (tests, scene rebuilds).
+    static void ResetForTests();
 
     // Kept for their callers; they show nothing.
     static void addItemWithNum(host::GameObject* parent, std::int32_t itemId, std::int32_t count,

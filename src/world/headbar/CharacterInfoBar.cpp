@@ -1,31 +1,743 @@
 #include "world/headbar/CharacterInfoBar.h"
 
-void CharacterInfoBar::init() {}
-void CharacterInfoBar::initInfoBar() {}
-void CharacterInfoBar::update() {}
-void CharacterInfoBar::updateBarPos() {}
-void CharacterInfoBar::updatePos(const glm::vec3&) {}
-void CharacterInfoBar::initHeroBarPos() {}
-void CharacterInfoBar::setHorseNameHeight(float) {}
-void CharacterInfoBar::setTxtName(const std::string&) {}
-void CharacterInfoBar::showOrHideTxtName(bool) {}
-void CharacterInfoBar::setOtherIsShow(bool) {}
-void CharacterInfoBar::setHpBarIsShow(bool) {}
-void CharacterInfoBar::SetCareerVis(bool) {}
-void CharacterInfoBar::setCareerIcon(int) {}
-void CharacterInfoBar::setTeamIcon(bool) {}
-void CharacterInfoBar::showIconByName(const std::string&, bool) {}
-void CharacterInfoBar::setCampIcon(int) {}
-void CharacterInfoBar::setHpValue(std::int64_t) {}
-void CharacterInfoBar::setRobotHpBar() {}
-void CharacterInfoBar::setfunctionName(const std::string&) {}
-void CharacterInfoBar::setTitleName(int, const std::string&) {}
-void CharacterInfoBar::setTitleName(const std::string&, const std::string&) {}
-bool CharacterInfoBar::CheckTitle() { return false; }
-void CharacterInfoBar::SetRumorSymbolState(bool) {}
-void CharacterInfoBar::showChatMsg(const std::string&, float, float, const std::string&) {}
-void CharacterInfoBar::hideChatMsg(Timer*) {}
-void CharacterInfoBar::changeCashCarrierName(const std::string&) {}
-void CharacterInfoBar::setCashCarrierHpBar() {}
-void CharacterInfoBar::Awake() {}
-void CharacterInfoBar::Start() {}
+#include <algorithm>
+#include <cmath>
+
+#include "base/sprite/SpriteLoader.h"
+#include "base/text/LocalizationText.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewMonsterPo.h"
+#include "core/records/PvpGradePo.h"
+#include "host/physics/Colliders.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Renderer.h"
+#include "host/scene/Task.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
+#include "util/color/ColorUtil.h"
+#include "util/kit/KitLite.h"
+#include "util/sceneobject/SceneObjectUtil.h"
+#include "util/sceneobject/WorldCamera.h"
+#include "util/string/StringUtil.h"
+#include "util/timer/TimerController.h"
+#include "world/Character.h"
+#include "world/CharacterVo.h"
+#include "world/Hero.h"
+#include "world/Horse.h"
+#include "world/Player.h"
+#include "world/RoleType.h"
+#include "world/SceneController.h"
+#include "world/WorldSources.h"
+#include "world/headbar/GradientAssembly.h"
+#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HpFraction.h"
+
+namespace {
+
+constexpr const char* kEnemyColor = "<color=#fa0000>";
+constexpr const char* kPlayerColor = "<color=#d1f4ff>";
+constexpr const char* kNpcColor = "<color=#e09b01>";
+constexpr const char* kEnd = "</color>";
+// Bubble lines: at most 202 px wide, 23 px high.
+constexpr float kBubbleLine = 202;
+constexpr float kBubbleLineHeight = 23;
+
+host::GameObject& Part(host::GameObject& parent, const char* name) {
+    if (host::GameObject* found = parent.FindChild(name)) return *found;
+    host::GameObject& made = host::GameObject::Create(name, &parent);
+    made.AddComponent<host::RectTransform>();
+    return made;
+}
+
+template <class W>
+W& PartWidget(host::GameObject& parent, const char* name) {
+    host::GameObject& object = Part(parent, name);
+    if (W* found = object.GetComponent<W>()) return *found;
+    return object.AddComponent<W>();
+}
+
+std::optional<host::Sprite> MainSprite(const std::string& name) {
+    return SpriteLoader::LoadSprite(CharacterInfoBar::ATLAS, name);
+}
+
+void SetActive(host::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+template <class W>
+void SetActive(const host::Handle<W>& widget, bool active) {
+    if (widget) widget->GetGameObject().SetActive(active);
+}
+template <class W>
+bool Active(const host::Handle<W>& widget) {
+    return widget && widget->GetGameObject().ActiveSelf();
+}
+
+CharacterVo* HeroRecord() {
+    SceneController* controller = SceneController::instance();
+    Hero* hero = controller ? controller->hero() : nullptr;
+    return hero && hero->characterVo ? hero->characterVo.get() : nullptr;
+}
+
+Character* SceneCharacter(std::int32_t id) {
+    SceneController* controller = SceneController::instance();
+    return controller ? controller->getCharacter(id) : nullptr;
+}
+
+std::int32_t SceneType() { return SceneController::curScenePo ? SceneController::curScenePo->type : 0; }
+std::int32_t PkType() { return SceneController::curScenePo ? SceneController::curScenePo->pkType : 0; }
+
+// Names, titles and other texts that come from players: shown as typed, never as markup.
+std::string Outside(const std::string& text) { return host::RichText::Escape(text); }
+
+bool FromPlayer(int type) {
+    return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
+}
+
+host::Task RefreshTitles(host::Handle<CharacterInfoBar> bar) {
+    for (;;) {
+        co_await host::WaitForSeconds{1};
+        if (!bar) co_return;
+        if (CharacterVo* vo =
+                bar->character && bar->character->characterVo ? bar->character->characterVo.get() : nullptr)
+            bar->setTitleName(vo->title, vo->titleName);
+    }
+}
+
+}  // namespace
+
+void CharacterInfoBar::bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    if (!root.GetComponent<host::RectTransform>()) root.AddComponent<host::RectTransform>();
+    // Rows from the top: title, name with its badges, the description line, the hp bar.
+    host::GameObject& titleRow = Part(root, "TitleRow");
+    host::GameObject& nameRow = Part(root, "NameRow");
+    host::GameObject& desRow = Part(root, "DesRow");
+    host::GameObject& barRow = Part(root, "BarRow");
+    Groups = {&titleRow, &nameRow, &desRow, &barRow};
+    titleName = &PartWidget<host::Text>(titleRow, "TitleName");
+    titleImage = &PartWidget<host::Image>(titleRow, "TitleImage");
+    zjIcon = &PartWidget<host::Image>(nameRow, "ZjIcon");
+    campIcon = &PartWidget<host::Image>(nameRow, "CampIcon");
+    teamIcon = &PartWidget<host::Image>(nameRow, "TeamIcon");
+    txtName = &PartWidget<host::Text>(nameRow, "TxtName");
+    txtDes = &PartWidget<host::Text>(desRow, "TxtDes");
+    host::GameObject& career = Part(barRow, "CareerBg");
+    careerBg = &career;
+    careerIcon = &PartWidget<host::Image>(career, "CareerIcon");
+    gradientAssembly = &PartWidget<GradientAssembly>(barRow, "GradientAssembly");
+    taskSymbolIocn = &PartWidget<host::Image>(root, "TaskSymbol");
+    taskSymbolIocn->GetTransform().SetLocalPosition(glm::vec3(0, 40, 0));
+    rumorSymbol = &Part(root, "RumorSymbol");
+    chatMsgBg = &PartWidget<host::Image>(root, "ChatMsgBg");
+    txtChatMsg = &PartWidget<host::Text>(chatMsgBg->GetGameObject(), "TxtChatMsg");
+    txtName->GetTransform().SetLocalPosition(glm::vec3(0, 20, 0));
+    // What a new bar starts without.
+    SetActive(zjIcon, false);
+    SetActive(titleImage, false);
+    SetActive(titleName, false);
+    SetActive(taskSymbolIocn, false);
+    SetActive(rumorSymbol.Get(), false);
+    SetActive(chatMsgBg, false);
+    txtChatMsg->SetEnabled(false);
+}
+
+void CharacterInfoBar::Awake() {
+    host::Engine::Require().StartCoroutine(RefreshTitles(host::Handle<CharacterInfoBar>(this)),
+                                           host::Handle<host::Object>(&GetGameObject()));
+}
+
+void CharacterInfoBar::Start() {
+    bind();
+    SetCareerVis(false);
+    setCampIcon(0);
+    setTeamIcon(isShowTeamIcon);
+    init();
+    initInfoBar();
+    if (character && character->fms && character->fms->currentStatus() == CharacterStatusType::DIE)
+        setHpBarIsShow(false);
+}
+
+void CharacterInfoBar::OnDestroy() {
+    if (timer) TimerController::getInstance().deleteTimer(timer);
+    timer.reset();
+}
+
+CharacterVo* CharacterInfoBar::record() const {
+    return character && character->characterVo ? character->characterVo.get() : nullptr;
+}
+
+// Placement
+
+void CharacterInfoBar::init() {
+    bind();
+    if (!character) return;
+    if (character->meshRendere) {
+        modelHeight = character->meshRendere->GetBounds().size.y;
+    } else {
+        for (host::MeshRenderer* mesh :
+             character->GetGameObject().GetComponentsInChildren<host::MeshRenderer>(true))
+            modelHeight = std::max(modelHeight, mesh->GetBounds().size.y);
+    }
+    CharacterVo* vo = record();
+    if (!vo) return;
+    std::int32_t nameHigh = 0;
+    if (vo->type == RoleType::NPC || vo->type == RoleType::MONSTER) {
+        if (const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId))
+            nameHigh = row->namehigh;
+    } else if (vo->type == RoleType::KNIGHT) {
+        const HeadBarSources& sources = HeadBarSources::Instance();
+        if (sources.companionNameHigh) nameHigh = sources.companionNameHigh(vo->heroId);
+    }
+    if (nameHigh != 0) modelHeight = static_cast<float>(nameHigh) * 0.01f;
+    if (vo->clanId == 5) {
+        offset = glm::vec3(0, modelHeight - 0.2f, 0);
+        offsetHorse = glm::vec3(0, modelHeight + 0.5f, 0);
+    } else {
+        offset = glm::vec3(0, modelHeight + 0.2f, 0);
+        offsetHorse = glm::vec3(0, modelHeight + 0.7f, 0);
+    }
+}
+
+void CharacterInfoBar::updateBarPos() {
+    if (!character) return;
+    glm::vec3 anchor = character->Trans().Position() + offset;
+    if (auto* player = dynamic_cast<Player*>(character.Get());
+        player && player->isRidingHorse && player->horse)
+        anchor = player->horse->Trans().Position() + offsetHorse + horseNameHeight;
+    updatePos(SceneObjectUtil::worldToUI(anchor));
+}
+
+void CharacterInfoBar::updatePos(const glm::vec3& pos) { GetTransform().SetPosition(pos); }
+
+void CharacterInfoBar::initHeroBarPos() {
+    const float y = GetTransform().LocalPosition().y;
+    if (!(y > 60 && y < 100)) GetTransform().SetLocalPosition(glm::vec3(0, 80, 0));
+}
+
+void CharacterInfoBar::setHorseNameHeight(float height) { horseNameHeight.y = height * 0.1f; }
+
+void CharacterInfoBar::update() {
+    bind();
+    UpdateVLayoutState();
+    if (character) {
+        if (character->isHero()) {
+            const int status = character->fms ? character->fms->currentStatus() : -1;
+            if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle) updateBarPos();
+        } else {
+            updateBarPos();
+            WorldCamera& cameras = WorldCamera::Instance();
+            const host::Camera* camera = cameras.CurCamera();
+            if (isShowName && character->collider && camera) {
+                const bool seen = cameras.IsVisible(character->collider->GetBounds(), *camera);
+                if (GetGameObject().ActiveSelf() != seen) GetGameObject().SetActive(seen);
+            }
+        }
+    }
+    if (hpBarShown()) gradientAssembly->update();
+    const host::Engine* engine = host::Engine::Current();
+    const long long frame = engine ? engine->Time().frameCount : 0;
+    if (record() && record()->type == RoleType::NPC && frame % 10 == 0) updateNpcTaskSymbol();
+    if (frame % 30 == 0) UpdateZjInfo();
+}
+
+void CharacterInfoBar::UpdateVLayoutState() {
+    for (const host::Handle<host::GameObject>& row : Groups) {
+        if (!row) continue;
+        bool any = false;
+        for (std::size_t i = 0; i < row->ChildCount() && !any; ++i) any = row->GetChild(i).ActiveSelf();
+        if (row->ActiveSelf() != any) row->SetActive(any);
+        if (auto* layout = row->GetComponent<host::HorizontalLayoutGroup>()) {
+            layout->SetEnabled(false);
+            layout->SetEnabled(true);
+        }
+    }
+}
+
+void CharacterInfoBar::updateNpcTaskSymbol() {
+    CharacterVo* vo = record();
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    const bool hasRow = vo && WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
+    const bool show =
+        hasRow && sources.hasStoryTaskEndingAt && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
+    SetActive(taskSymbolIocn, show);
+}
+
+void CharacterInfoBar::UpdateZjInfo() {
+    SetActive(zjIcon, false);
+    CharacterVo* vo = record();
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    if (!vo || vo->zjLv <= 0 || !sources.taixuanPic) return;
+    const std::optional<std::string> picture = sources.taixuanPic(vo->zjLv);
+    if (!picture) return;
+    SetActive(zjIcon, Active(txtName));
+    zjIcon->sprite = KitLite::GetPicByAtlas("ZJT_ui", *picture).value_or(host::Sprite{});
+}
+
+// Relation and colours
+
+void CharacterInfoBar::friendly() { setFastFill("hpFastBlue"); }
+
+void CharacterInfoBar::enemy() {
+    if (CharacterVo* vo = record(); vo && txtName) {
+        const std::string name = FromPlayer(vo->type) ? Outside(vo->name()) : vo->name();
+        txtName->text = kEnemyColor + name + kEnd;
+    }
+    setFastFill("hpFastRed");
+}
+
+void CharacterInfoBar::setFastFill(const std::string& sprite) {
+    if (gradientAssembly && gradientAssembly->ChangeColorFast)
+        gradientAssembly->ChangeColorFast->sprite = MainSprite(sprite).value_or(host::Sprite{ATLAS, sprite});
+}
+
+std::string CharacterInfoBar::fastFill() const {
+    return gradientAssembly && gradientAssembly->ChangeColorFast
+               ? gradientAssembly->ChangeColorFast->sprite.name
+               : std::string();
+}
+
+bool CharacterInfoBar::hpBarShown() const { return Active(gradientAssembly); }
+
+void CharacterInfoBar::initInfoBar() {
+    bind();
+    CharacterVo* vo = record();
+    if (!vo) return;
+    setTxtName(vo->name());
+    switch (vo->type) {
+        case RoleType::PLAYER:
+            playersRelation(*vo);
+            return;
+        case RoleType::ROBOT:
+            robotsRelation(*vo);
+            return;
+        case RoleType::MIRROR: {
+            Character* leader = SceneCharacter(vo->leaderId);
+            CharacterInfoBar* bar = leader && leader->characterInfoBar
+                                        ? leader->characterInfoBar->GetComponent<CharacterInfoBar>()
+                                        : nullptr;
+            if (bar && bar->fastFill() == "hpFastRed") {
+                enemy();
+            } else {
+                friendly();
+            }
+            setHpBarIsShow(true);
+            return;
+        }
+        case RoleType::MONSTER: {
+            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
+            const int subType = row ? row->subType : 0;
+            CharacterVo* hero = HeroRecord();
+            if (subType == RoleType::FLAG_MONSTER && SceneType() == SceneController::SCENE_TYPE_WAR) {
+                setFastFill(hero && vo->camp != hero->camp ? "hpFastRed" : "hpFastBlue");
+            } else if (subType == RoleType::DEFEND_TARGET) {
+                setFastFill("hpFastBlue");
+            } else if (subType == RoleType::GEAR) {
+                setHpBarIsShow(false);
+            } else if (subType == RoleType::MONSTER_ORDINARY) {
+                setFastFill("hpFastRed");
+                if (gradientAssembly) gradientAssembly->setHpBarSize(0.6f);
+                setHpBarIsShow(false);
+            } else {
+                setFastFill("hpFastRed");
+            }
+            return;
+        }
+        case RoleType::KNIGHT:
+        case RoleType::PET: {
+            const bool own = vo->leaderId == SceneController::curUid;
+            setFastFill(own ? "hpFastBlue" : "hpFastRed");
+            if (gradientAssembly) gradientAssembly->setHpBarSize(0.6f);
+            if (!own) setHpBarIsShow(false);
+            return;
+        }
+        default:
+            setHpBarIsShow(false);
+            return;
+    }
+}
+
+void CharacterInfoBar::playersRelation(CharacterVo& vo) {
+    CharacterVo* hero = HeroRecord();
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    const int pkType = PkType();
+    const bool isHero = character && character->isHero();
+    const bool teamMate = !isHero && sources.TeamMember(vo.roleId);
+    if (isHero) {
+        SetCareerVis(true);
+    }
+    if (!isHero && teamMate) {
+        SetCareerVis(true);
+        friendly();
+        setHpBarIsShow(true);
+        if (pkType == 0 || pkType == 1) setOtherIsShow(false);
+    } else if (!isHero && SceneType() == SceneController::SCENE_TYPE_GUILD) {
+        SetCareerVis(true);
+        if (hero && vo.guildName != hero->guildName) {
+            enemy();
+        } else {
+            friendly();
+        }
+        setHpBarIsShow(true);
+        setOtherIsShow(true);
+    } else if (pkType != 0) {
+        SetCareerVis(true);
+        bool hostile = false;
+        bool decided = true;
+        switch (pkType) {
+            case 1:
+                hostile = !isHero && hero && vo.pkMode == 1 && hero->pkMode == 1;
+                break;
+            case 2:
+                hostile = hero && vo.joinCamp != hero->joinCamp;
+                break;
+            case 3:
+                hostile = hero && vo.camp != hero->camp;
+                break;
+            case 4:
+                hostile = !isHero;
+                break;
+            default:
+                decided = false;
+        }
+        if (decided) {
+            if (hostile) {
+                enemy();
+            } else {
+                friendly();
+            }
+        }
+        setOtherIsShow(true);
+        setHpBarIsShow(teamMate);
+    } else {
+        friendly();
+        if (SceneType() != SceneController::SCENE_TYPE_NORMAL && SceneType() != 0) {
+            if (sources.InDungeon()) {
+                setHpBarIsShow(false);
+                setOtherIsShow(false);
+                SetCareerVis(true);
+                SetActive(txtName, true);
+                return;
+            }
+            SetCareerVis(true);
+            SetActive(txtName, true);
+            setHpBarIsShow(true);
+        } else {
+            setHpBarIsShow(false);
+        }
+        setOtherIsShow(true);
+    }
+    if (vo.camp != 0 && isShowOther) SetActive(campIcon, true);
+}
+
+void CharacterInfoBar::robotsRelation(CharacterVo& vo) {
+    CharacterVo* hero = HeroRecord();
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    if (sources.TeamMember(vo.roleId)) {
+        friendly();
+        setHpBarIsShow(true);
+    } else if (vo.roleId > 0) {
+        Character* leader = SceneCharacter(vo.leaderId);
+        if (leader && leader->characterVo && hero && PkType() == 1 && leader->characterVo->pkMode == 1 &&
+            hero->pkMode == 1 && txtName)
+            txtName->text = kEnemyColor + Outside(vo.name()) + kEnd;
+        setHpBarIsShow(false);
+    } else {
+        if (hero && vo.camp == hero->camp) {
+            friendly();
+        } else {
+            enemy();
+        }
+        setHpBarIsShow(true);
+    }
+    if (vo.camp != 0) SetActive(campIcon, true);
+}
+
+// Texts
+
+void CharacterInfoBar::setTxtName(const std::string& nameStr) {
+    bind();
+    CharacterVo* vo = record();
+    if (!vo || !txtName) return;
+    switch (vo->type) {
+        case RoleType::PLAYER: {
+            const std::string name = Outside(nameStr);
+            const PvpGradePo* grade = SceneType() == SceneController::SCENE_TYPE_WAR
+                                          ? StaticDataManager::Instance().GetStaticData<PvpGradePo>(vo->grade)
+                                          : nullptr;
+            if (grade) {
+                const std::string gradeName = grade->name.substr(0, grade->name.find('|'));
+                txtName->text = "<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
+                                gradeName + "】</color>" + kPlayerColor + name + kEnd;
+            } else if (SceneType() == SceneController::SCENE_TYPE_WAR) {
+                txtName->text = nameStr;
+            } else {
+                txtName->text = kPlayerColor + name + kEnd;
+            }
+            break;
+        }
+        case RoleType::NPC:
+            txtName->text = kNpcColor + nameStr + kEnd;
+            break;
+        case RoleType::TREASURE:
+            txtName->text = "<color=#" + vo->otherValue + ">" + nameStr + kEnd;
+            break;
+        case RoleType::KNIGHT: {
+            Character* leader = SceneCharacter(vo->leaderId);
+            if (leader && leader->characterVo) {
+                txtName->text = Outside(leader->characterVo->name()) + LocalizationText::GetText("Tovan_dxk");
+            } else {
+                txtName->text = nameStr;
+            }
+            break;
+        }
+        default: {
+            txtName->text =
+                vo->type == RoleType::ROBOT || vo->type == RoleType::MIRROR ? Outside(nameStr) : nameStr;
+            if (vo->type != RoleType::MONSTER) break;
+            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
+            if (!row) break;
+            if (row->subType == RoleType::CASHCARRIER) {
+                const HeadBarSources& sources = HeadBarSources::Instance();
+                if (sources.requestCashCarrierName) sources.requestCashCarrierName(vo->id);
+            } else if (row->subType == RoleType::MONSTER_ELITE && txtDes) {
+                std::string joined;
+                std::string_view rest = row->speciality;
+                for (bool first = true;; first = false) {
+                    const auto bar = rest.find('|');
+                    if (!first) joined += "  ";
+                    joined += rest.substr(0, bar);
+                    if (bar == std::string_view::npos) break;
+                    rest.remove_prefix(bar + 1);
+                }
+                txtDes->text = joined;
+            }
+        }
+    }
+    CheckTitle();
+}
+
+void CharacterInfoBar::showOrHideTxtName(bool visibel) {
+    bind();
+    SetActive(txtName, visibel);
+    isShowName = visibel;
+}
+
+void CharacterInfoBar::setOtherIsShow(bool isShow) {
+    bind();
+    isShowOther = isShow;
+    SetActive(txtName, isShow);
+    SetActive(campIcon, isShow && campIcon && !campIcon->sprite.IsNone());
+    CharacterVo* vo = record();
+    if (!vo || vo->title == 0) {
+        SetActive(titleName, false);
+        SetActive(titleImage, false);
+        return;
+    }
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    const std::optional<int> kind = sources.heldTitleKind ? sources.heldTitleKind(vo->title) : std::nullopt;
+    SetActive(titleName, kind && isShow && *kind == 1);
+    SetActive(titleImage, kind && isShow && *kind == 2);
+}
+
+void CharacterInfoBar::setHpBarIsShow(bool isShow) {
+    bind();
+    SetActive(gradientAssembly, isShow);
+    if (!isShow) {
+        SetCareerVis(false);
+    } else if (record() && record()->type == RoleType::PLAYER) {
+        SetCareerVis(true);
+    }
+    CheckTitle();
+}
+
+void CharacterInfoBar::SetCareerVis(bool value) {
+    bind();
+    SetActive(careerBg.Get(), value);
+    SetActive(careerIcon, value);
+}
+
+void CharacterInfoBar::setCareerIcon(int clanId) {
+    bind();
+    if (clanId == 0) return;
+    SetCareerVis(true);
+    const std::string name = "Career_" + std::to_string(clanId);
+    careerIcon->sprite = MainSprite(name).value_or(host::Sprite{});
+}
+
+void CharacterInfoBar::setTeamIcon(bool isShow) {
+    bind();
+    isShowTeamIcon = isShow;
+    if (isShow) teamIcon->sprite = MainSprite("team").value_or(host::Sprite{ATLAS, "team"});
+    SetActive(teamIcon, isShow);
+    initInfoBar();
+}
+
+void CharacterInfoBar::showIconByName(const std::string& iconName, bool isShow) {
+    bind();
+    if (!teamIcon) return;
+    SetActive(teamIcon, isShow || isShowTeamIcon);
+    const std::string sprite = isShow ? iconName : "team";
+    teamIcon->sprite = MainSprite(sprite).value_or(host::Sprite{ATLAS, sprite});
+}
+
+void CharacterInfoBar::setCampIcon(int camp) {
+    bind();
+    if (camp == 0) {
+        SetActive(campIcon, false);
+        return;
+    }
+    if (camp != 1 && camp != 2) return;
+    const std::string sprite = camp == 1 ? "FactionSmallCentral" : "FactionSmallWestern";
+    campIcon->sprite = MainSprite(sprite).value_or(host::Sprite{ATLAS, sprite});
+    SetActive(campIcon, true);
+}
+
+void CharacterInfoBar::setHpValue(std::int64_t hp) {
+    bind();
+    CharacterVo* vo = record();
+    if (!vo || !gradientAssembly) return;
+    const float from = HpFraction::Of(vo->batHp, vo->batHpMax);
+    const float to = HpFraction::Of(hp, vo->batHpMax);
+    gradientAssembly->SetGradientChangeValue(from, to, hpBarShown());
+}
+
+void CharacterInfoBar::setRobotHpBar() {
+    if (record() && record()->type == RoleType::ROBOT) setFastFill("hpFastRed");
+}
+
+void CharacterInfoBar::setfunctionName(const std::string& functionName) {
+    bind();
+    if (functionName.empty()) return;
+    if (CharacterVo* vo = record()) vo->title = 1;
+    CheckTitle();
+    titleName->text = kPlayerColor + functionName + kEnd;
+}
+
+void CharacterInfoBar::setTitleName(int title, const std::string& name) {
+    bind();
+    CheckTitle();
+    CharacterVo* vo = record();
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    if (title == 0 || !vo || vo->titleNo <= 0 || !sources.titleRow) return;
+    const std::optional<HeadBarSources::TitleRow> row = sources.titleRow(vo->titleNo);
+    if (!row) return;
+    if (row->kind == 1) {
+        // The brackets are the title's own, shown as typed like the name inside them.
+        titleName->text = Outside("<" + StringUtil::StringOutBoxProcess(name, 10) + ">");
+        titleName->color = ColorUtil::getColorByQuality(row->quality);
+    } else if (row->kind == 2) {
+        titleImage->sprite = KitLite::GetPicByAtlas("titlepics_ui", row->resourceID).value_or(host::Sprite{});
+    }
+    SetActive(titleName, row->kind == 1);
+    SetActive(titleImage, row->kind == 2);
+}
+
+void CharacterInfoBar::setTitleName(const std::string& nameStr, const std::string& color) {
+    bind();
+    CheckTitle();
+    titleName->text = color.empty() ? nameStr : "<color=" + color + ">" + nameStr + kEnd;
+}
+
+bool CharacterInfoBar::CheckTitle() {
+    bind();
+    CharacterVo* vo = record();
+    if (!vo || vo->title == 0) {
+        SetActive(titleName, false);
+        SetActive(titleImage, false);
+        return false;
+    }
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    const std::optional<int> kind = sources.heldTitleKind ? sources.heldTitleKind(vo->title) : std::nullopt;
+    if (!kind) {
+        SetActive(titleName, true);
+        return true;
+    }
+    SetActive(titleName, *kind == 1);
+    SetActive(titleImage, *kind == 2);
+    return true;
+}
+
+void CharacterInfoBar::SetRumorSymbolState(bool value) {
+    bind();
+    SetActive(rumorSymbol.Get(), value);
+}
+
+// The chat bubble
+
+void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float headOffset,
+                                   const std::string& voice) {
+    bind();
+    if (chatMsg.empty()) return;
+    if (dynamic_cast<Player*>(character.Get()) && Active(teamIcon)) return;
+    SetActive(chatMsgBg, true);
+    txtChatMsg->text = kPlayerColor + chatMsg + kEnd;
+    const float width = StringUtil::calTextWidth(StringUtil::buildOriginalString(txtChatMsg->text), "",
+                                                 static_cast<int>(txtChatMsg->fontSize), 0) +
+                        StringUtil::calEmotoinLength(txtChatMsg->text, txtChatMsg->fontSize);
+    const glm::vec2 box(std::min(width, kBubbleLine),
+                        (std::floor(width / kBubbleLine) + 1) * kBubbleLineHeight);
+    txtChatMsg->GetGameObject().GetOrAddComponent<host::RectTransform>().sizeDelta = box;
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    if (!voice.empty() && sources.hasNpcSpeaker && sources.hasNpcSpeaker() && sources.playNpcSpeak)
+        sources.playNpcSpeak("Assets/Kelvast/Audio/Voice/" + voice);
+    auto& background = chatMsgBg->GetGameObject().GetOrAddComponent<host::RectTransform>();
+    if (chatMsg.find("<quad name=100") != std::string::npos ||
+        chatMsg.find("<quad name=101") != std::string::npos) {
+        SetActive(chatMsgBg, false);
+    } else {
+        background.sizeDelta = box + glm::vec2(10, 10);
+    }
+    const bool symbol = Active(taskSymbolIocn);
+    const float anchorY =
+        symbol ? taskSymbolIocn->GetTransform().LocalPosition().y : txtName->GetTransform().LocalPosition().y;
+    chatMsgBg->GetTransform().SetLocalPosition(
+        glm::vec3(0, headOffset + anchorY + background.sizeDelta.y + (symbol ? 15.0f : 5.0f), 0));
+    TimerController& timers = TimerController::getInstance();
+    if (timer) timers.deleteTimer(timer);
+    txtChatMsg->SetEnabled(true);
+    timer = timers.createTimer(time, 1);
+    host::Handle<CharacterInfoBar> self(this);
+    timer->addTimerCompleteEventListener([self](Timer& done) {
+        if (self) self->hideChatMsg(&done);
+    });
+    timer->start();
+}
+
+void CharacterInfoBar::hideChatMsg(Timer*) {
+    if (timer) TimerController::getInstance().deleteTimer(timer);
+    timer.reset();
+    if (txtChatMsg) {
+        txtChatMsg->text.clear();
+        txtChatMsg->SetEnabled(false);
+        SceneObjectUtil::removeAllChild(&txtChatMsg->GetGameObject());
+    }
+    SetActive(chatMsgBg, false);
+}
+
+// Escort carts
+
+void CharacterInfoBar::changeCashCarrierName(const std::string& name) {
+    bind();
+    CharacterVo* vo = record();
+    const HeadBarSources& sources = HeadBarSources::Instance();
+    if (!vo || !SceneController::curScenePo || !sources.cashCarrierQuality) return;
+    const std::int32_t quality =
+        sources.cashCarrierQuality(SceneController::curScenePo->id, vo->monsterTemplateId);
+    if (quality < 1 || quality > 6) return;
+    // The owner's part of the name is a player's name.
+    const std::string coloured = ColorUtil::GetColorStringByQualityBlack(Outside(name), quality);
+    vo->name(coloured);
+    txtName->text = coloured;
+}
+
+void CharacterInfoBar::setCashCarrierHpBar() {
+    CharacterVo* hero = HeroRecord();
+    CharacterVo* vo = record();
+    if (hero && vo && hero->camp == vo->camp) setFastFill("hpFastBlue");
+}

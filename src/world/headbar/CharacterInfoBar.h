@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,20 @@ class Image;
 class Text;
 }  // namespace host
 class Character;
+class CharacterVo;
 class GradientAssembly;
 class Timer;
 
 // One character's head bar: coloured name, title, hp bar, badges, quest and rumour marks and the
 // chat bubble, placed over the head (or the horse) in the overlay each frame.
+//
+// The parts are found by name under the bar (the template's), and built where the template has
+// none, the first time the bar is used: a template builds its children after its components.
 class CharacterInfoBar : public host::Component {
 public:
+    static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
+    static constexpr const char* ATLAS = "SpriteSheet/main_ui";
+
     std::vector<host::Handle<host::GameObject>> Groups;
     host::Handle<host::Text> txtName;
     host::Handle<host::Text> titleName;
@@ -42,7 +50,7 @@ public:
     glm::vec3 offset{0, 0, 0};
     glm::vec3 offsetHorse{0, 0, 0};
     glm::vec3 horseNameHeight{0, 0, 0};
-    Timer* timer = nullptr;
+    std::shared_ptr<Timer> timer;
     bool isShowName = true;
     bool isShowTeamIcon = false;
     bool isShowOther = true;
@@ -75,7 +83,28 @@ public:
     void changeCashCarrierName(const std::string& name);
     void setCashCarrierHpBar();
 
+    // Whether the hp bar shows.
+    bool hpBarShown() const;
+    // The fast fill's sprite name ("hpFastBlue" friend, "hpFastRed" enemy).
+    std::string fastFill() const;
+    // Binds (or builds) the parts; every operation does it first.
+    void bind();
+
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    CharacterVo* record() const;
+    void friendly();
+    void enemy();
+    void setFastFill(const std::string& sprite);
+    void updateNpcTaskSymbol();
+    void UpdateZjInfo();
+    void UpdateVLayoutState();
+    void playersRelation(CharacterVo& vo);
+    void robotsRelation(CharacterVo& vo);
+
+    bool bound_ = false;
 };

@@ -1,5 +1,56 @@
 #include "world/headbar/CharacterInfoLayer.h"
 
-CharacterInfoLayer* CharacterInfoLayer::GetInfoLayer() { return nullptr; }
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+#include "world/headbar/CharacterInfoBar.h"
+#include "world/headbar/GradientAssembly.h"
+
+namespace {
+
+host::GameObject& Layer(host::GameObject& parent, const char* name) {
+    if (host::GameObject* found = parent.FindChild(name)) return *found;
+    host::GameObject& made = host::GameObject::Create(name, &parent);
+    made.AddComponent<host::RectTransform>();
+    return made;
+}
+
+}  // namespace
+
+CharacterInfoLayer* CharacterInfoLayer::GetInfoLayer() {
+    if (!infoLayer) {
+        if (auto* view = dynamic_cast<CharacterInfoLayer*>(UIManager::GetUI(NAME))) {
+            view->DeclareWidgets();
+            infoLayer = view;
+        }
+    }
+    return infoLayer.Get();
+}
+
+CharacterInfoLayer* CharacterInfoLayer::Show() {
+    UIManager::ShowUI(PATH, CanvasLayerOption::Dynamic, false, false, false);
+    return GetInfoLayer();
+}
+
+void CharacterInfoLayer::Register() {
+    UIViewLoader::RegisterView<CharacterInfoLayer>(NAME);
+    host::Template::RegisterComponent(
+        "CharacterInfoBar",
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<CharacterInfoBar>(); });
+    host::Template::RegisterComponent(
+        "GradientAssembly",
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GradientAssembly>(); });
+}
 
 void CharacterInfoLayer::Awake() { BaseUIView::Awake(); }
+
+void CharacterInfoLayer::DeclareWidgets() {
+    host::GameObject& root = GetGameObject();
+    // Drawn in this order: bars under the numbers and buff names that rise over them.
+    plantLayer = &Layer(root, "PlantLayer");
+    headInfoLayer = &Layer(root, "HeadInfoLayer");
+    hurtNumberLayer = &Layer(root, "HurtNumberLayer");
+    buffLayer = &Layer(root, "BuffLayer");
+}

@@ -12,6 +12,7 @@ class GameObject;
 class CharacterInfoLayer : public BaseUIView {
 public:
     static constexpr const char* NAME = "CharacterInfoLayer";
+    static constexpr const char* PATH = "UI/HeadInfoView/CharacterInfoLayer";
 
     host::Handle<host::GameObject> hurtNumberLayer;
     host::Handle<host::GameObject> headInfoLayer;
@@ -20,6 +21,13 @@ public:
 
     // The open layer view, or null while it is not open (callers then skip their work).
     static CharacterInfoLayer* GetInfoLayer();
+    // Opens the layer on the dynamic canvas layer (the scene's start).
+    static CharacterInfoLayer* Show();
+    // The view class joins the screens, and the bar its template's components.
+    static void Register();
+
+    // Finds the four child layers by name, building those the template lacks.
+    void DeclareWidgets() override;
 
 protected:
     void Awake() override;

@@ -20,7 +20,13 @@ public:
     void SetGradientChangeValue(float fromValue, float toValue, bool isSlow);
     void update();
     void setHpBarSize(float value);
+    // Finds the three fills by name (building those the template lacks), once: a template builds
+    // its children after its components, so this waits for the first use.
+    void bind();
 
 protected:
     void Awake() override;
+
+private:
+    bool bound_ = false;
 };

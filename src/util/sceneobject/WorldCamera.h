@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "base/singleton/Singleton.h"
+#include "host/scene/Bounds.h"
+
+namespace host {
+class Camera;
+}
+
+// The camera that draws the world and its frustum test, as the camera controller offers them.
+// Until the camera controller is built the entries stay empty and the world is drawn by the map
+// camera (the scene's main camera), tested against the host camera's own frustum.
+struct WorldCamera : public Singleton<WorldCamera> {
+    std::function<host::Camera*()> getCurCamera;
+    std::function<bool(const host::Bounds& bounds, const host::Camera& camera)> isVisible;
+
+    // The current world camera, or none.
+    host::Camera* CurCamera() const;
+    // Whether the box intersects the camera's view frustum.
+    bool IsVisible(const host::Bounds& bounds, const host::Camera& camera) const;
+};
