@@ -1,6 +1,5 @@
 #include "world/HeadChat.h"
 
-#include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "world/Character.h"
 #include "world/NpcSources.h"
@@ -8,10 +7,7 @@
 
 namespace HeadChat {
 
-CharacterInfoBar* barOf(const Character& character) {
-    return character.characterInfoBar ? character.characterInfoBar->GetComponent<CharacterInfoBar>()
-                                      : nullptr;
-}
+CharacterInfoBar* barOf(const Character& character) { return character.infoBar(); }
 
 bool isShowing(Character& character) {
     const NpcSources& sources = NpcSources::Instance();

@@ -11,10 +11,10 @@
 #include "util/string/StringUtil.h"
 #include "world/GroundEffect.h"
 #include "world/HeadChat.h"
-#include "world/HpPercent.h"
 #include "world/NpcSources.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"
+#include "world/headbar/HpFraction.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void Knight::addModelObj(host::GameObject& model, const glm::vec3& pos, const gl
     if (characterVo && characterVo->type == RoleType::KNIGHT &&
         characterVo->leaderId == SceneController::curUid && SceneController::curUid != 0) {
         NotifyFacade(NotificationConstant::PET_IN_BATTLE_HP_CHANGE,
-                     static_cast<float>(HpFraction(characterVo->batHp, characterVo->batHpMax)));
+                     HpFraction::Of(characterVo->batHp, characterVo->batHpMax));
     }
 }
 

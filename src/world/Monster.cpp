@@ -18,7 +18,6 @@
 #include "util/tween/TweenUtil.h"
 #include "world/GroundEffect.h"
 #include "world/HeadChat.h"
-#include "world/HpPercent.h"
 #include "world/NPC.h"
 #include "world/NpcSources.h"
 #include "world/RoleType.h"
@@ -27,6 +26,7 @@
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
+#include "world/headbar/HpFraction.h"
 
 namespace {
 
@@ -42,15 +42,15 @@ float Now() {
     return engine ? static_cast<float>(engine->Time().time) : 0.0f;
 }
 
-bool IsBoss(const NewMonsterPo& row) {
-    return row.subType == RoleType::MONSTER_BOSS || row.subType == RoleType::MONSTER_CLAN_BOSS;
-}
-
 }  // namespace
+
+bool Monster::isBoss() const {
+    return monsterPo.subType == RoleType::MONSTER_BOSS || monsterPo.subType == RoleType::MONSTER_CLAN_BOSS;
+}
 
 void Monster::Start() {
     Character::Start();
-    if (!IsBoss(monsterPo)) addRoleShadow();
+    if (!isBoss()) addRoleShadow();
     addMonsterDustEffect();
     if (!characterVo) return;
     const glm::vec3 target = characterVo->targetPos;
@@ -145,7 +145,7 @@ void Monster::checkConditions(int type, const std::string& value) {
     switch (type) {
         case HpUnder:
             if (characterVo &&
-                HpPercent(characterVo->batHp, characterVo->batHpMax) < StringUtil::ParseInt(value))
+                HpFraction::Percent(characterVo->batHp, characterVo->batHpMax) < StringUtil::ParseInt(value))
                 showChatMsg(HpUnder);
             break;
         case Init:
@@ -165,9 +165,10 @@ void Monster::Update() {
     if (now - talkTime < ChatterSeconds) return;
     talkTime = now;
     const std::int32_t roll = RandomUtil::getRandomInt(1, 100);
-    if (roll <= monsterPo.talkRate &&
-        HpFraction(characterVo->batHp, characterVo->batHpMax) * 100 > ChatterHpFloor)
-        showChatMsg(BattleRandom);
+    // Above 30 % exactly (30.1 % chatters, 30 % does not): compared in whole numbers, 64 bits wide.
+    const std::int64_t maxHp = characterVo->batHpMax;
+    const bool aboveFloor = maxHp > 0 && std::int64_t{characterVo->batHp} * 100 > ChatterHpFloor * maxHp;
+    if (roll <= monsterPo.talkRate && aboveFloor) showChatMsg(BattleRandom);
 }
 
 void Monster::die() {
@@ -192,7 +193,7 @@ void Monster::dispose() {
              controller->selectCharacter->characterVo->id == id && id != 0))
             controller->setSelectTarger(nullptr, false);
     }
-    if (IsBoss(monsterPo)) NotifyFacade(NotificationConstant::HIDE_BOSS_INFO_BAR, id);
+    if (isBoss()) NotifyFacade(NotificationConstant::HIDE_BOSS_INFO_BAR, id);
 }
 
 void Monster::violent(bool bol) {

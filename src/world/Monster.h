@@ -40,13 +40,15 @@ public:
     void checkConditions(int type, const std::string& value);
     void changeMat(const std::string& matName);
     void addMonsterDustEffect();
+    // Bosses and clan bosses.
+    bool isBoss() const;
 
     // The red of the rage and the size it grows to over a second.
     static constexpr float ViolentRed = 114.0f / 255.0f;
     static constexpr float ViolentScale = 2;
     static constexpr float ChatterSeconds = 5;
     // At or under this hp percentage a monster no longer chatters.
-    static constexpr double ChatterHpFloor = 30;
+    static constexpr std::int64_t ChatterHpFloor = 30;
 
 protected:
     void Start() override;
