@@ -9,6 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "host/scene/Engine.h"
 #include "util/string/StringUtil.h"
+#include "world/FrameClock.h"
 #include "world/GroundEffect.h"
 #include "world/HeadChat.h"
 #include "world/NpcSources.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr float kLineSeconds = 5;
 constexpr int kVisibilityFrames = 30;
-
-float Now() {
-    const host::Engine* engine = host::Engine::Current();
-    return engine ? static_cast<float>(engine->Time().time) : 0.0f;
-}
-
-long long FrameCount() {
-    const host::Engine* engine = host::Engine::Current();
-    return engine ? engine->Time().frameCount : 0;
-}
 
 }  // namespace
 
@@ -82,12 +73,12 @@ void Knight::Update() {
     Character::Update();
     if (hasDestroyed || !characterVo) return;
     updateTalk();
-    if (FrameCount() % kVisibilityFrames == 0) followLeaderVisibility();
+    if (FrameClock::FrameCount() % kVisibilityFrames == 0) followLeaderVisibility();
 }
 
 void Knight::updateTalk() {
     if (!heroPo || characterVo->leaderId != SceneController::curUid || SceneController::curUid == 0) return;
-    const float now = Now();
+    const float now = FrameClock::Now();
     const std::int32_t wait = RandomUtil::getRandomInt(5, 10);
     if (now - talkTime < static_cast<float>(wait)) return;
     SceneController* controller = SceneController::instance();

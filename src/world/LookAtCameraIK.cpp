@@ -1,5 +1,7 @@
 #include "world/LookAtCameraIK.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "host/scene/GameObject.h"
@@ -16,7 +18,13 @@ host::Transform& Owner(const host::Component& component) {
 
 }  // namespace
 
-void LookAtCameraIK::Start() { animator = GetGameObject().GetComponent<host::Animator>(); }
+void LookAtCameraIK::Start() {
+    animator = GetGameObject().GetComponent<host::Animator>();
+    // The head turns in the pass of layer 1: the animator runs it from now on.
+    if (animator && std::find(animator->ikPassLayers.begin(), animator->ikPassLayers.end(), 1) ==
+                        animator->ikPassLayers.end())
+        animator->ikPassLayers.push_back(1);
+}
 
 glm::vec3 LookAtCameraIK::asidePoint() const {
     const host::Transform& owner = Owner(*this);

@@ -16,6 +16,7 @@
 #include "host/scene/Transform.h"
 #include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
+#include "world/FrameClock.h"
 #include "world/GroundEffect.h"
 #include "world/HeadChat.h"
 #include "world/NPC.h"
@@ -36,11 +37,6 @@ constexpr std::int32_t kRevealedChest = 230000601;
 constexpr std::int32_t kRevealedStone = 230000010;
 constexpr float kLineSeconds = 3;
 constexpr const char* kEffectColor = "_EffectColor";
-
-float Now() {
-    const host::Engine* engine = host::Engine::Current();
-    return engine ? static_cast<float>(engine->Time().time) : 0.0f;
-}
 
 }  // namespace
 
@@ -136,7 +132,7 @@ void Monster::showChatMsg(int type) {
         const std::string line = NpcSources::Instance().SendStr(parts[static_cast<std::size_t>(pick)]);
         if (line.empty()) return;
         HeadChat::say(*this, line, kLineSeconds, 0);
-        talkTime = Now();
+        talkTime = FrameClock::Now();
         return;
     }
 }
@@ -161,7 +157,7 @@ void Monster::checkConditions(int type, const std::string& value) {
 void Monster::Update() {
     Character::Update();
     if (hasDestroyed || !characterVo || monsterPo.id == 0) return;
-    const float now = Now();
+    const float now = FrameClock::Now();
     if (now - talkTime < ChatterSeconds) return;
     talkTime = now;
     const std::int32_t roll = RandomUtil::getRandomInt(1, 100);

@@ -19,8 +19,7 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
-#include "world/AINpcFollow.h"
-#include "world/AINpcIdle.h"
+#include "world/FrameClock.h"
 #include "world/GroundEffect.h"
 #include "world/HeadChat.h"
 #include "world/Hero.h"
@@ -53,11 +52,6 @@ constexpr std::int32_t kTreasureIn = 150114;
 constexpr float kTreasureSpeed = 15;
 constexpr float kTreasureReach = 0.8f;
 constexpr int kTalkFrames = 30;
-
-long long FrameCount() {
-    const host::Engine* engine = host::Engine::Current();
-    return engine ? engine->Time().frameCount : 0;
-}
 
 float Planar(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
@@ -222,13 +216,14 @@ void NPC::Update() {
     if (characterVo->type == RoleType::COLLECTION) {
         if (monsterPo.subType == RoleType::EVENT_COLLECTION && !monsterPo.collectEvent.empty()) {
             updateEventCollection(distance);
-        } else if (FrameCount() % kTalkFrames == 0) {
+        } else if (FrameClock::FrameCount() % kTalkFrames == 0) {
             updateCollectionMarker(distance);
         }
     }
     if (characterVo->type == RoleType::TREASURE && treasureFly) updateTreasureFly();
     if (hasDestroyed) return;
-    if (characterVo->type == RoleType::NPC && FrameCount() % kTalkFrames == 0) updateTalk(distance);
+    if (characterVo->type == RoleType::NPC && FrameClock::FrameCount() % kTalkFrames == 0)
+        updateTalk(distance);
     // The revealed chest follows its flag again once everything else has run.
     if (monsterPo.id == kEventChestA) setVisibel(m_show);
 }

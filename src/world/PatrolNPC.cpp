@@ -6,6 +6,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "util/string/StringUtil.h"
+#include "world/FrameClock.h"
 #include "world/NpcSources.h"
 #include "world/SceneObjectFactory.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 // The arrival test runs on every third frame.
 constexpr int kArriveFrames = 3;
-
-long long FrameCount() {
-    const host::Engine* engine = host::Engine::Current();
-    return engine ? engine->Time().frameCount : 0;
-}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void PatrolNPC::updateMove() {
         runToPoint(target, false, 0);
         moving = true;
     }
-    if (isArrivePoint(target) && FrameCount() % kArriveFrames == 0) {
+    if (isArrivePoint(target) && FrameClock::FrameCount() % kArriveFrames == 0) {
         listPath->erase(listPath->begin());
         moving = false;
         if (listPath->empty()) arriveDestination();

@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "world/FrameClock.h"
 #include "world/Hero.h"
 #include "world/NpcSources.h"
 #include "world/RoleType.h"
@@ -32,11 +33,6 @@ constexpr std::array<WeddingCar::Ride, 6> kRides{{
 constexpr int kHideTimes = 900;
 constexpr double kPollSeconds = 0.2;
 constexpr int kFollowFrames = 10;
-
-long long FrameCount() {
-    const host::Engine* engine = host::Engine::Current();
-    return engine ? engine->Time().frameCount : 0;
-}
 
 Hero* LocalHero() {
     SceneController* controller = SceneController::instance();
@@ -170,7 +166,7 @@ void WeddingCar::Update() {
     if (hasDestroyed || !follow || !isFocus) return;
     SceneController* controller = SceneController::instance();
     if (controller) controller->rayIsMove = false;
-    if (FrameCount() % kFollowFrames != 0) return;
+    if (FrameClock::FrameCount() % kFollowFrames != 0) return;
     Hero* local = LocalHero();
     hero = local;
     if (local) local->findRoad(Trans().Position(), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "base/random/RandomUtil.h"
@@ -211,4 +212,31 @@ TEST_F(MonsterTest, AHorseRaisesItsHoofDustOnlyWhileRunning) {
     Frame();
     ASSERT_TRUE(horse.dustEffect);
     EXPECT_FALSE(horse.dustEffect->ActiveSelf());
+}
+
+TEST_F(MonsterTest, AMonsterLeavesByItsDeathExpression) {
+    std::map<int, NewMonsterPo> rows;
+    for (int show : {1, 2, 3}) rows[300010 + show].deathExpression = show;
+    WorldSources::Instance().monsterRow = [&rows](std::int32_t id) -> const NewMonsterPo* {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+    };
+    MakeHero({-8, 0, -8});
+    struct Case {
+        int show;
+        double gone;
+    };
+    std::int32_t id = 90;
+    for (const Case c : {Case{1, 2}, Case{2, 3.5}, Case{3, 5}}) {
+        Monster& monster = MakeMonster(++id, MonsterRow(300010 + c.show, "", 0), 0, 100);
+        monster.characterVo->monsterTemplateId = 300010 + c.show;
+        Frame();
+        host::Handle<Monster> handle(monster);
+        monster.die();
+        for (double waited = 0; waited + 0.25 < c.gone; waited += 0.25) Frame(0.25);
+        EXPECT_TRUE(handle) << c.show << " gone before " << c.gone;
+        Frame(0.5);
+        Frame();
+        EXPECT_FALSE(handle) << c.show << " still there after " << c.gone;
+    }
 }
