@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/data/StaticDataManager.h"
 #include "host/nav/WaypointMover.h"
+#include "host/physics/Colliders.h"
+#include "host/scene/Heading.h"
 #include "tests/world/NpcFixture.h"
 #include "world/AINpcFollow.h"
 #include "world/NPC.h"
 #include "world/PatrolNPC.h"
 #include "world/SceneObjectFactory.h"
+#include "world/TweenEffectController.h"
 
 namespace {
 
@@ -183,4 +188,56 @@ TEST_F(NpcTest, ARobotFollowerFollowsItsMasterAndIdlesBesideIt) {
     for (int i = 0; i < 12; ++i) Frame(0.1);
     const glm::vec3 c = follower.Trans().Position(), d = hero.Trans().Position();
     EXPECT_LT(glm::length(glm::vec2(c.x - d.x, c.z - d.z)), 4.0f);
+}
+
+TEST_F(NpcTest, ACollectableShowsNearTheHeroAndTakesTapsOnlyForAnAcceptedCollectQuest) {
+    Hero& hero = MakeHero({-8, 0, -8});
+    std::optional<std::int32_t> quest;
+    NpcSources::Instance().collectTaskEffect = [&quest](std::int32_t npcId) {
+        EXPECT_EQ(npcId, 35);
+        return quest;
+    };
+    NPC& herb = SceneObjectFactory::createNpc(Record(25, RoleType::COLLECTION, {6, 0, 6}, 35), Row(35),
+                                              {6, 0, 6}, {0, 0, 0});
+    Frame();
+    EXPECT_FALSE(herb.collider->IsEnabled()) << "a collectable starts without its collider";
+    // Farther than 22 m: hidden.
+    hero.Trans().SetPosition({-9, 0, -9});
+    herb.Trans().SetPosition({9, 0, 9});
+    FramesToMultipleOf(30);
+    EXPECT_FALSE(herb.visibel);
+    herb.Trans().SetPosition({6, 0, 6});
+    FramesToMultipleOf(30);
+    EXPECT_TRUE(herb.visibel);
+    EXPECT_FALSE(herb.collider->IsEnabled());
+    EXPECT_FALSE(herb.isLoadCollectionEffect);
+    quest = 0;
+    FramesToMultipleOf(30);
+    EXPECT_TRUE(herb.collider->IsEnabled());
+    EXPECT_TRUE(herb.isLoadCollectionEffect);
+    quest.reset();
+    FramesToMultipleOf(30);
+    EXPECT_FALSE(herb.collider->IsEnabled());
+}
+
+TEST_F(NpcTest, ATreasureDropLandsThenFliesToTheHeroAndLeavesTheScene) {
+    TweenEffectController::CreateKept();
+    MakeHero({-6, 0, -6});
+    auto record = Record(91000, RoleType::TREASURE, {5, 0, 5});
+    record->treasureIndex = 0;
+    record->treasureQuality = 1;
+    NPC& drop = SceneObjectFactory::createNpc(record, Row(36), {5, 0, 5}, {0, 0, 0});
+    controller->addCharacter(drop);
+    host::Handle<NPC> handle(drop);
+    Frame(0.05);
+    // Index 0 lands facing 0 whatever was drawn, half a metre ahead of the point a metre ahead.
+    EXPECT_NEAR(host::RotationToHeading(drop.Trans().Rotation()), 0, 1e-3);
+    for (int i = 0; i < 20; ++i) Frame(0.05);
+    EXPECT_NEAR(drop.Trans().Position().z, 6.5f, 0.05f);
+    EXPECT_FALSE(drop.treasureFly);
+    for (int i = 0; i < 6; ++i) Frame(0.05);
+    EXPECT_TRUE(drop.treasureFly) << "1.2 s after it fell";
+    for (int i = 0; i < 60 && handle; ++i) Frame(0.05);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(controller->getCharacter(91000), nullptr);
 }
