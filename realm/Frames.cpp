@@ -69,4 +69,11 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
+std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
+    if (payload.size() < 6) return std::nullopt;
+    std::uint32_t raw = 0;
+    for (std::size_t i = 5; i >= 2; --i) raw = raw << 8 | payload[i];
+    return static_cast<std::int32_t>(raw);
+}
+
 }  // namespace realm

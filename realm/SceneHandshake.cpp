@@ -5,18 +5,6 @@
 
 namespace realm {
 
-namespace {
-
-// The int32 right after the command id; none when the body is shorter.
-std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
-    if (payload.size() < 6) return std::nullopt;
-    std::uint32_t raw = 0;
-    for (std::size_t i = 5; i >= 2; --i) raw = raw << 8 | payload[i];
-    return static_cast<std::int32_t>(raw);
-}
-
-}  // namespace
-
 SceneHandshake::Spawn SceneHandshake::Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,
                                            std::int32_t monsterId, std::string name, std::int64_t roleId,
                                            bool spectator) {
@@ -51,7 +39,7 @@ SceneHandshake::SceneHandshake() {
         // A talking villager, the bandits' chief and a chest of the hero's own camp.
         Make(8010, 2, -200, 700, 212000102),
         Make(8011, 1, 600, 600, 300002),
-        Make(8012, 5, 700, -200, 400003),
+        Make(8012, 5, 700, -200, 400005),
         // The hero's companion and the wanderer's pet.
         Make(8013, 11, 150, 200, 40, "侠客"),
         Make(8014, 14, 250, -250, 50, "小白"),

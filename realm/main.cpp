@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "realm/BridgeScript.h"
+#include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
-#include "realm/SceneHandshake.h"
 #include "realm/RoleFixture.h"
+#include "realm/SceneHandshake.h"
 #include "realm/WorldRelay.h"
 
 using realm::ListService;
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::SceneHandshake sceneHandshake;
+    realm::GatherDesk gatherDesk(sceneHandshake);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
     sceneHandshake.AttachTo(server);
+    gatherDesk.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

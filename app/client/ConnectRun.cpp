@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "ClientOptions.h"
-#include "WorldStartup.h"
+#include "ClientScreens.h"
 #include "DevOverlays.h"
 #include "DumpAccount.h"
-#include "ClientScreens.h"
+#include "WorldStartup.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
@@ -20,11 +20,12 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleDump.h"
-#include "world/SceneController.h"
-#include "world/WorldDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
+#include "world/headbar/HeadBarDump.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int RunConnect(const ClientOptions& options) {
     });
     if (options.dumpUi) {
         DumpOpenScreens(std::cout);
+        HeadBarDump::Write(std::cout);
         DumpAccount(std::cout);
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);

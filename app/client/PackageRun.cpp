@@ -5,35 +5,36 @@
 #include <iostream>
 
 #include "ClientOptions.h"
-#include "WorldStartup.h"
 #include "ClientScreens.h"
 #include "ClientScript.h"
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
+#include "WorldStartup.h"
 #include "assets/SceneLoader.h"
 #include "camera/EffectController.h"
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
-#include "host/signin/SignIn.h"
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/signin/SignIn.h"
 #include "login/MwsdkGameHandler.h"
-#include "host/android/AndroidBridge.h"
 #include "login/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
-#include "world/SceneController.h"
-#include "world/WorldDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
+#include "world/SceneController.h"
+#include "world/WorldDump.h"
+#include "world/headbar/HeadBarDump.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ int RunPackage(const ClientOptions& options) {
     }
 
     ApplyClientSettings(options.settings);
-    if (options.signIn) host::SignIn::Install(std::make_unique<host::FileSignIn>(fs::absolute(*options.signIn)));
+    if (options.signIn)
+        host::SignIn::Install(std::make_unique<host::FileSignIn>(fs::absolute(*options.signIn)));
 
     host::WallClock clock;
     host::Engine engine(clock);
@@ -101,6 +103,13 @@ int RunPackage(const ClientOptions& options) {
     InstallStartupLogin();
 
     BuildClientScreens(engine);
+    if (options.uiLoads) {
+        std::string loadsError;
+        if (!ScriptScreenLoads(*options.uiLoads, loadsError)) {
+            std::cerr << "client: --ui-loads " << *options.uiLoads << ": " << loadsError << "\n";
+            return 2;
+        }
+    }
     InstallWorldStartup();
     SceneController::InstallSceneHook();
     // The client-wide effect player: a kept object from the start, before any screen plays an effect.
@@ -130,6 +139,7 @@ int RunPackage(const ClientOptions& options) {
     });
     if (options.dumpUi) {
         DumpOpenScreens(std::cout);
+        HeadBarDump::Write(std::cout);
         DumpAccount(std::cout);
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

@@ -17,6 +17,8 @@
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "role/TitelPo.h"
+#include "role/TitleViewProxy.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
@@ -37,6 +39,7 @@
 #include "world/WorldSources.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
+#include "world/headbar/HeadBarSources.h"
 #include "world/headbar/HurtNumberMgr.h"
 
 namespace {
@@ -101,6 +104,24 @@ void InstallPlayerSources() {
     };
     player.playEffect = [](host::GameObject& effect) {
         if (EffectController* effects = EffectController::instance()) effects->playEffect(&effect, false, 1);
+    };
+}
+
+// The head bars' titles: the local title model and the title table.
+void InstallHeadBarSources() {
+    HeadBarSources& bars = HeadBarSources::Instance();
+    bars.heldTitleKind = [](std::int32_t titleId) -> std::optional<int> {
+        host::Facade* facade = host::Facade::Current();
+        TitleViewProxy* titles = facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
+        const TitleVo* held = titles ? titles->getTitleVoByID(titleId) : nullptr;
+        if (!held) return std::nullopt;
+        const TitelPo* row = held->GetPO();
+        return row ? row->type : 0;
+    };
+    bars.titleRow = [](std::int32_t titleNo) -> std::optional<HeadBarSources::TitleRow> {
+        const TitelPo* row = StaticDataManager::Instance().GetStaticData<TitelPo>(titleNo);
+        if (!row) return std::nullopt;
+        return HeadBarSources::TitleRow{row->type, row->quality, row->resourceID};
     };
 }
 
@@ -256,6 +277,7 @@ void InstallWorldStartup() {
     InstallPlayerSources();
     InstallSceneSources();
     InstallNpcSources();
+    InstallHeadBarSources();
     InstallSceneMoveSources();
     InstallRoleWorld();
     InstallRoleScreens();

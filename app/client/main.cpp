@@ -8,6 +8,10 @@
 #include "PackageRun.h"
 #include "Registrations.h"
 #include "host/log/UserLines.h"
+#if CLIENT_DEV_TOOLS
+#include "core/facade/GameFacade.h"
+#include "world/devtools/SetMonsterMediator.h"
+#endif
 
 int main(int argc, char** argv) {
     // What a user must know is printed whether or not the log is open.
@@ -26,6 +30,9 @@ int main(int argc, char** argv) {
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr, options->builtOnly);
     // The client's start-up builds the facade before anything talks to the server or opens a screen.
     if (!BuildClientFacade(std::cerr)) return 1;
+#if CLIENT_DEV_TOOLS
+    SetMonsterMediator::RegisterWith(GameFacade::Instance());
+#endif
     if (options->package) return RunPackage(*options);
     if (options->connect) return RunConnect(*options);
     if (options->dumpUi) return RunDumpUi(*options);

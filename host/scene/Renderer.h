@@ -35,6 +35,9 @@ class Renderer : public Component {
 public:
     std::vector<Material> materials;
     Bounds localBounds;
+    // The baked light map the surface samples (-1 for none) and its scale (x, y) and offset (z, w).
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 
     // The world box around localBounds.
     Bounds GetBounds() const;

@@ -16,6 +16,9 @@ namespace {
 struct Version {
     std::mutex mutex;
     std::string text = SystemInfo::kDefaultVersion;
+    std::string model = SystemInfo::kDefaultModel;
+    float battery = -1;
+    int rssi = SystemInfo::kNoWifi;
 };
 
 Version& TheVersion() {
@@ -85,6 +88,43 @@ void SystemInfo::SetApplicationVersion(std::string version) {
     TheVersion().text = std::move(version);
 }
 
-void SystemInfo::ResetForTests() { SetApplicationVersion(kDefaultVersion); }
+std::string SystemInfo::deviceModel() {
+    std::lock_guard lock(TheVersion().mutex);
+    return TheVersion().model;
+}
+
+void SystemInfo::SetDeviceModel(std::string model) {
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().model = std::move(model);
+}
+
+float SystemInfo::batteryLevel() {
+    std::lock_guard lock(TheVersion().mutex);
+    return TheVersion().battery;
+}
+
+void SystemInfo::SetBatteryLevel(float level) {
+    // Anything outside 0 to 1 (a NaN included) is a device that cannot tell.
+    const bool known = level >= 0 && level <= 1;
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().battery = known ? level : -1;
+}
+
+int SystemInfo::wifiSignalStrength() {
+    std::lock_guard lock(TheVersion().mutex);
+    return TheVersion().rssi;
+}
+
+void SystemInfo::SetWifiSignalStrength(int rssi) {
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().rssi = rssi;
+}
+
+void SystemInfo::ResetForTests() {
+    SetApplicationVersion(kDefaultVersion);
+    SetDeviceModel(kDefaultModel);
+    SetBatteryLevel(-1);
+    SetWifiSignalStrength(kNoWifi);
+}
 
 }  // namespace host

@@ -31,7 +31,23 @@ public:
     static void SetApplicationVersion(std::string version);
     static constexpr const char* kDefaultVersion = "0.0.0";
 
-    // Forgets the version set (tests). The device id lives in the settings store.
+    // The device's model text ("Xiaomi MI 8", "iPhone10,3"); kDefaultModel on a machine that does
+    // not say, until set (the executable or a test sets it).
+    static std::string deviceModel();
+    static void SetDeviceModel(std::string model);
+    static constexpr const char* kDefaultModel = "Headless";
+
+    // The battery's charge from 0 to 1; -1 when the device cannot tell (the default).
+    static float batteryLevel();
+    static void SetBatteryLevel(float level);
+
+    // The Wi-Fi signal strength (RSSI) in dBm, -127 for no Wi-Fi (the default).
+    static int wifiSignalStrength();
+    static void SetWifiSignalStrength(int rssi);
+    static constexpr int kNoWifi = -127;
+
+    // Forgets the version, the model, the battery and the signal set (tests). The device id lives
+    // in the settings store.
     static void ResetForTests();
 };
 

@@ -1,6 +1,7 @@
 #include "host/widgets/EventSystem.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host/scene/Engine.h"
 #include "host/scene/Screen.h"
@@ -63,6 +64,16 @@ namespace {
 // cannot be hit are skipped whole.
 using HitLayers = std::vector<std::pair<std::pair<int, std::size_t>, std::vector<Graphic*>>>;
 
+// A canvas whose raycasters are all switched off takes no touch; one without a raycaster takes
+// them as before.
+bool RaycasterOff(const GameObject& object) {
+    const std::vector<GraphicRaycaster*> raycasters = object.GetComponents<GraphicRaycaster>();
+    if (raycasters.empty()) return false;
+    for (const GraphicRaycaster* raycaster : raycasters)
+        if (raycaster->IsEnabled()) return false;
+    return true;
+}
+
 // Where a walk stands: the world matrix and rectangle size of the parent.
 struct Frame {
     glm::mat4 toWorld;
@@ -109,7 +120,7 @@ void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame&
             clips = true;
         } else if (auto* canvas = static_cast<Canvas*>(widget); !isLayerRoot && canvas->overrideSorting) {
             std::vector<Graphic*> own;
-            CollectHits(object, point, blocked, parent, own, sequence, true, layers);
+            CollectHits(object, point, blocked || RaycasterOff(object), parent, own, sequence, true, layers);
             layers.push_back({{canvas->sortingOrder, sequence++}, std::move(own)});
             return;
         }
@@ -142,6 +153,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
     for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
         if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
+        if (RaycasterOff(canvas->GetGameObject())) continue;
         std::vector<Graphic*> own;
         const std::size_t at = sequence++;
         GameObject* above = canvas->GetGameObject().Parent();
@@ -169,7 +181,8 @@ glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
         }
     }
     if (size.x <= 0 || size.y <= 0) return screen - canvasSize * 0.5f;
-    return (screen / size - 0.5f) * canvasSize;
+    // Measured from the centre first, so that whole pixels land on exact canvas points.
+    return (screen - size * 0.5f) * (canvasSize / size);
 }
 
 bool EventSystem::IsOverWidget(glm::vec2 screen, const GameObject* ignored) {
@@ -259,14 +272,24 @@ void EventSystem::Move(AxisEventData::MoveDirection direction) {
     Execute<IMoveHandler>(object, [&](IMoveHandler& handler) { handler.OnMove(data); });
 }
 
+namespace {
+
+// The object of the topmost graphic under a press; a press on nothing selects nothing.
+GameObject* PressedHit(glm::vec2 point) {
+    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
+    if (hits.empty()) {
+        EventSystem::SetSelectedGameObject(nullptr);
+        return nullptr;
+    }
+    return &hits.front()->GetGameObject();
+}
+
+}  // namespace
+
 EventSystem::Result EventSystem::Click(glm::vec2 point) {
     Result result;
-    const std::vector<Graphic*> hits = RaycastAll(point);
-    if (hits.empty()) {
-        SetSelectedGameObject(nullptr);
-        return result;
-    }
-    result.hit = &hits.front()->GetGameObject();
+    result.hit = PressedHit(point);
+    if (!result.hit) return result;
     PointerEventData data;
     data.position = point;
     data.pressPosition = point;
@@ -327,5 +350,124 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     }
     return result;
 }
+
+namespace {
+
+// A pointer that is down: the event data it carries and the objects it talks to.
+struct HeldPointer {
+    PointerEventData data;
+    Handle<GameObject> hit;
+    Handle<GameObject> press;
+    Handle<GameObject> drag;
+    bool moved = false;
+};
+
+std::map<int, HeldPointer>& Held() {
+    static auto* held = new std::map<int, HeldPointer>;  // never destroyed
+    return *held;
+}
+
+}  // namespace
+
+EventSystem::Result EventSystem::Press(glm::vec2 point, int pointerId) {
+    if (Held().count(pointerId)) ReleasePressed(pointerId);
+    Result result;
+    result.hit = PressedHit(point);
+    if (!result.hit) return result;
+    HeldPointer held;
+    held.hit = result.hit;
+    held.data.position = point;
+    held.data.pressPosition = point;
+    held.data.pointerId = pointerId;
+    GameObject* downOwner = nullptr;
+    FindHandler<IPointerDownHandler>(result.hit, &downOwner);
+    held.press = downOwner;
+    held.data.pointerPress = downOwner;
+    SetSelectedGameObject(SelectionOf(held.hit.Get()));
+    // The pointer is down from here: a down handler may ask where it stands.
+    Handle<GameObject> hit = held.hit;
+    Held()[pointerId] = held;
+    if (!hit) return result;
+    PointerEventData data = held.data;
+    result.handler = Execute<IPointerDownHandler>(
+        hit.Get(), [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    return result;
+}
+
+EventSystem::Result EventSystem::MovePressed(glm::vec2 point, int pointerId) {
+    Result result;
+    auto found = Held().find(pointerId);
+    if (found == Held().end()) return result;
+    HeldPointer& held = found->second;
+    result.hit = held.hit.Get();
+    held.data.delta = point - held.data.position;
+    held.data.position = point;
+    if (!held.moved) {
+        held.moved = true;
+        GameObject* dragOwner = nullptr;
+        if (held.hit && FindHandler<IDragHandler>(held.hit.Get(), &dragOwner)) {
+            held.drag = dragOwner;
+            held.data.pointerDrag = dragOwner;
+            held.data.dragging = true;
+            PointerEventData data = held.data;
+            Execute<IBeginDragHandler>(dragOwner,
+                                       [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        }
+    }
+    // A handler may have released or replaced this pointer: look it up again.
+    found = Held().find(pointerId);
+    if (found == Held().end()) return result;
+    HeldPointer& now = found->second;
+    if (!now.drag) return result;
+    PointerEventData data = now.data;
+    result.handler =
+        Execute<IDragHandler>(now.drag.Get(), [&](IDragHandler& handler) { handler.OnDrag(data); });
+    return result;
+}
+
+EventSystem::Result EventSystem::ReleasePressed(int pointerId) {
+    Result result;
+    auto found = Held().find(pointerId);
+    if (found == Held().end()) return result;
+    HeldPointer held = found->second;
+    Held().erase(found);
+    result.hit = held.hit.Get();
+    PointerEventData data = held.data;
+    data.delta = {0, 0};
+    if (held.drag) {
+        result.handler = Execute<IEndDragHandler>(held.drag.Get(),
+                                                  [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
+    }
+    if (held.press) {
+        GameObject* up = Execute<IPointerUpHandler>(
+            held.press.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+        if (!result.handler) result.handler = up;
+    }
+    if (held.moved || !held.hit) return result;
+    // A click only where it began: the release point must lead to the same click handler.
+    GameObject* pressClick = nullptr;
+    FindHandler<IPointerClickHandler>(held.hit.Get(), &pressClick);
+    if (!pressClick) return result;
+    const std::vector<Graphic*> hits = RaycastAll(data.position);
+    GameObject* releaseClick = nullptr;
+    if (!hits.empty()) FindHandler<IPointerClickHandler>(&hits.front()->GetGameObject(), &releaseClick);
+    if (releaseClick != pressClick) return result;
+    result.handler = Execute<IPointerClickHandler>(
+        pressClick, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    return result;
+}
+
+GameObject* EventSystem::PressedObject(int pointerId) {
+    auto found = Held().find(pointerId);
+    return found == Held().end() ? nullptr : found->second.hit.Get();
+}
+
+std::optional<glm::vec2> EventSystem::PressedPosition(int pointerId) {
+    auto found = Held().find(pointerId);
+    if (found == Held().end()) return std::nullopt;
+    return found->second.data.position;
+}
+
+void EventSystem::ForgetPresses() { Held().clear(); }
 
 }  // namespace host

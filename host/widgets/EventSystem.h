@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,6 +45,23 @@ public:
     static Result Click(glm::vec2 point);
     // Down at from, a drag in `steps` equal moves to `to`, then up. No click follows a drag.
     static Result Drag(glm::vec2 from, glm::vec2 to, int steps = 1);
+
+    // A pointer held down between calls, one per pointer id (a finger). Press sends the down to
+    // the object hit and keeps it; MovePressed moves the held pointer (the first move begins a
+    // drag on the nearest drag handler at or above the object hit, every move is one drag event);
+    // ReleasePressed sends the end of the drag, the up to the pressed object and, when the pointer
+    // never dragged and the release lands on the same click handler, the click. A press with an id
+    // already down releases the old one first. Each returns the object hit by the press (none when
+    // the pointer is not down) and the object that handled the event.
+    static Result Press(glm::vec2 point, int pointerId = 0);
+    static Result MovePressed(glm::vec2 point, int pointerId = 0);
+    static Result ReleasePressed(int pointerId = 0);
+    // The object the held pointer pressed, or none (also once it was destroyed).
+    static GameObject* PressedObject(int pointerId = 0);
+    // Where the held pointer stands; nullopt when it is not down.
+    static std::optional<glm::vec2> PressedPosition(int pointerId = 0);
+    // Forgets every held pointer without sending anything (tests, a new engine).
+    static void ForgetPresses();
 
     // The selected object, or none (a destroyed one reads as none). A press selects the nearest
     // object at or above the object hit that handles select, when that is not a selectable widget

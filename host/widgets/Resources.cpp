@@ -7,6 +7,8 @@
 #include "host/scene/Engine.h"
 #include "host/widgets/Template.h"
 
+#include <nlohmann/json.hpp>
+
 namespace host {
 
 namespace {
@@ -92,19 +94,81 @@ std::vector<std::string> Resources::LoadAtlas(std::string_view path) {
     return names;
 }
 
+namespace {
+
+void Finish(Resources::Request& request, const std::string& path, bool scriptedFailure) {
+    if (scriptedFailure) {
+        request.failed = true;
+        request.error = "load of " + path + " failed (scripted)";
+    } else {
+        request.asset = Resources::Instance().LoadTemplate(path);
+        if (!request.asset) {
+            request.failed = true;
+            request.error = "no template at " + path;
+        }
+    }
+    request.done = true;
+}
+
+Task FinishLater(std::shared_ptr<Resources::Request> request, std::string path, double seconds, bool fails) {
+    co_await WaitForSecondsRealtime{seconds};
+    Finish(*request, path, fails);
+}
+
+}  // namespace
+
 std::shared_ptr<Resources::Request> Resources::LoadTemplateAsync(std::string path) {
     auto request = std::make_shared<Request>();
+    LoadScript script;
+    if (auto it = loadScripts_.find(path); it != loadScripts_.end()) script = it->second;
     Engine* engine = Engine::Current();
     if (!engine) {
-        request->asset = LoadTemplate(path);
-        request->done = true;
+        Finish(*request, path, script.fails);
         return request;
     }
-    engine->Post([request, path = std::move(path)] {
-        request->asset = Resources::Instance().LoadTemplate(path);
-        request->done = true;
-    });
+    if (script.delaySeconds > 0) {
+        engine->StartCoroutine(FinishLater(request, std::move(path), script.delaySeconds, script.fails));
+        return request;
+    }
+    engine->Post([request, path = std::move(path), fails = script.fails] { Finish(*request, path, fails); });
     return request;
+}
+
+void Resources::ScriptLoad(std::string path, LoadScript script) {
+    loadScripts_.insert_or_assign(std::move(path), script);
+}
+
+bool Resources::ScriptLoads(std::string_view json, std::string& error) {
+    nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "a load script is a JSON object from resource path to its script";
+        return false;
+    }
+    std::unordered_map<std::string, LoadScript> read;
+    for (const auto& [path, entry] : root.items()) {
+        if (!IsSafePath(path) || !entry.is_object()) {
+            error = "bad load script entry '" + path + "'";
+            return false;
+        }
+        LoadScript script;
+        if (auto delay = entry.find("delay"); delay != entry.end()) {
+            if (!delay->is_number() || !(delay->get<double>() >= 0) || delay->get<double>() > 3600) {
+                error = "the delay of '" + path + "' is not a number of seconds from 0 to 3600";
+                return false;
+            }
+            script.delaySeconds = delay->get<double>();
+        }
+        if (auto fail = entry.find("fail"); fail != entry.end()) {
+            if (!fail->is_boolean()) {
+                error = "the fail of '" + path + "' is not true or false";
+                return false;
+            }
+            script.fails = fail->get<bool>();
+        }
+        read.insert_or_assign(path, script);
+    }
+    for (auto& [path, script] : read) ScriptLoad(path, script);
+    return true;
 }
 
 }  // namespace host

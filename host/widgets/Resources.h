@@ -48,12 +48,29 @@ public:
     // How many times an atlas was read (files and memory alike); tests watch caching with it.
     int AtlasReads() const { return atlasReads_; }
 
-    // An asynchronous load: the result arrives at the next frame step, on the main thread.
+    // An asynchronous load: it ends at the next frame step, on the main thread (later when a
+    // delay is scripted for its path), as done with the template, or as done and failed (no
+    // template at the path, an unreadable one, or a scripted failure) with the reason.
     struct Request {
         bool done = false;
+        bool failed = false;
+        std::string error;
         std::shared_ptr<const Template> asset;
     };
     std::shared_ptr<Request> LoadTemplateAsync(std::string path);
+
+    // How asynchronous loads of one path go, for tests and trial runs: an extra wait in seconds
+    // of real time before the load ends, and whether it then fails.
+    struct LoadScript {
+        double delaySeconds = 0;
+        bool fails = false;
+    };
+    void ScriptLoad(std::string path, LoadScript script);
+    void ClearLoadScripts() { loadScripts_.clear(); }
+    // Scripts read from JSON: an object from resource path to {"delay": seconds, "fail": bool}
+    // ({"UI/MainUI/RightTop": {"delay": 0.5}, "UI/MainUI/MGZDMiniMap": {"fail": true}}). False,
+    // with the reason and nothing scripted, for text of another shape.
+    bool ScriptLoads(std::string_view json, std::string& error);
 
 private:
     std::optional<std::string> ReadText(std::string_view path, std::string_view extension) const;
@@ -63,6 +80,7 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> atlases_;
     std::vector<Source> sources_;
     std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
+    std::unordered_map<std::string, LoadScript> loadScripts_;
     int atlasReads_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "host/widgets/UiDriver.h"
 
+#include <algorithm>
+
 #include "host/input/Input.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -61,6 +64,82 @@ UiDriver::TapOutcome UiDriver::Tap(glm::vec2 screen) {
     const EventSystem::Result result = EventSystem::Click(EventSystem::ScreenToCanvas(screen));
     if (result.hit) outcome.hitPath = result.hit->Path();
     outcome.handled = result.handler != nullptr;
+    return outcome;
+}
+
+namespace {
+
+// Whether the pressed object lies at, under or above the target (a press on a widget's own child
+// reaches it, and so does a press taken by its parent's handler).
+bool Related(const GameObject* pressed, GameObject& target) {
+    return pressed && (pressed == &target || pressed->IsChildOf(target) || target.IsChildOf(*pressed));
+}
+
+}  // namespace
+
+UiDriver::Outcome UiDriver::Press(std::string_view path, glm::vec2 offset, int pointerId) {
+    GameObject* target = GameObject::Find(path);
+    if (!target || !target->ActiveInHierarchy()) return {};
+    const EventSystem::Result result = EventSystem::Press(CentreOf(*target) + offset, pointerId);
+    Outcome outcome;
+    outcome.found = true;
+    outcome.reached = Related(result.hit, *target);
+    if (!outcome.reached && result.hit) outcome.hitPath = result.hit->Path();
+    return outcome;
+}
+
+UiDriver::Outcome UiDriver::DragPressed(glm::vec2 delta, int steps, int pointerId) {
+    Outcome outcome;
+    const std::optional<glm::vec2> from = EventSystem::PressedPosition(pointerId);
+    if (!from) return outcome;
+    outcome.found = true;
+    steps = std::max(1, steps);
+    const glm::vec2 step = delta / static_cast<float>(steps);
+    glm::vec2 at = *from;
+    for (int i = 0; i < steps; ++i) {
+        at += step;
+        const EventSystem::Result result = EventSystem::MovePressed(at, pointerId);
+        if (result.handler) outcome.reached = true;
+        if (!EventSystem::PressedPosition(pointerId)) break;  // a handler lifted the finger
+    }
+    return outcome;
+}
+
+UiDriver::Outcome UiDriver::Release(std::string_view path, int pointerId) {
+    Outcome outcome;
+    GameObject* target = GameObject::Find(path);
+    if (!target) return outcome;
+    outcome.found = true;
+    GameObject* pressed = EventSystem::PressedObject(pointerId);
+    if (!Related(pressed, *target)) {
+        if (pressed) outcome.hitPath = pressed->Path();
+        return outcome;
+    }
+    EventSystem::ReleasePressed(pointerId);
+    outcome.reached = true;
+    return outcome;
+}
+
+namespace {
+
+Task ReleaseLater(double seconds, int pointerId, Handle<GameObject> pressed) {
+    co_await WaitForSeconds{seconds};
+    // Only the press this hold made: a later press of the same finger is not ours to lift.
+    if (pressed && EventSystem::PressedObject(pointerId) == pressed.Get())
+        EventSystem::ReleasePressed(pointerId);
+}
+
+}  // namespace
+
+UiDriver::Outcome UiDriver::Hold(std::string_view path, double seconds, int pointerId) {
+    Outcome outcome = Press(path, {0, 0}, pointerId);
+    if (!outcome.reached) return outcome;
+    Handle<GameObject> pressed{EventSystem::PressedObject(pointerId)};
+    if (Engine* engine = Engine::Current()) {
+        engine->StartCoroutine(ReleaseLater(seconds, pointerId, pressed));
+    } else {
+        EventSystem::ReleasePressed(pointerId);
+    }
     return outcome;
 }
 

@@ -35,6 +35,19 @@ public:
         bool handled = false;  // that widget, or one above it, handled the click
     };
     static TapOutcome Tap(glm::vec2 screen);
+
+    // A finger kept down: Press lands at the centre of the widget moved by `offset` (canvas units)
+    // and stays down; DragPressed moves that finger by `delta` in `steps` equal drag events;
+    // Release lifts it where it stands. `reached` tells whether the press went to the widget at the
+    // path (Release: whether that widget holds the finger). Each finger has its own id; pressing
+    // an id that is down lifts it first.
+    static Outcome Press(std::string_view path, glm::vec2 offset = {0, 0}, int pointerId = 0);
+    static Outcome DragPressed(glm::vec2 delta, int steps = 4, int pointerId = 0);
+    static Outcome Release(std::string_view path, int pointerId = 0);
+    // Press now and Release after `seconds` of game time, from a task of the current engine, so
+    // that long-press components see the press last while frames run. Without an engine the
+    // release follows at once.
+    static Outcome Hold(std::string_view path, double seconds, int pointerId = 0);
 };
 
 }  // namespace host

@@ -4,5 +4,5 @@
 
 // The main HUD's screens.
 namespace UIType {
-inline constexpr const char* PATH_MAIN_UI = "UI/MainUI/MainUITemplate";
+inline constexpr const char* PATH_MAIN_UI = "UI/MainUI/MainUIPrefab";
 }  // namespace UIType

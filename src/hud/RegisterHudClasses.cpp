@@ -4,7 +4,12 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/MainUIView.h"
+#include "hud/TouchAreaController.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace {
 
@@ -41,7 +46,16 @@ const PlaceholderRow kMediators[] = {
 
 }  // namespace
 
+void RegisterHudScreenComponents() {
+    UIViewLoader::RegisterView<MainUIView>("MainUIView");
+    host::Template::RegisterComponent("TouchAreaController",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<TouchAreaController>();
+                                      });
+}
+
 void RegisterHudClasses(ClassCatalog& catalog) {
+    RegisterHudScreenComponents();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);

@@ -671,6 +671,7 @@ void Character::doPopUpBuff(std::int32_t id, int type) {
 
 void Character::die() {
     runStop(false);
+    if (CharacterInfoBar* bar = infoBar()) bar->setHpBarIsShow(false);
     if (animator) {
         const float offset = characterVo && characterVo->state == RoleType::STATE_DIE ? 1.5f : 0.0f;
         const auto* controller = animator->RuntimeController();

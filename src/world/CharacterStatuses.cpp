@@ -1,4 +1,5 @@
 #include "world/CharacterStatuses.h"
+#include "world/headbar/CharacterInfoBar.h"
 
 #include <cmath>
 
@@ -65,6 +66,8 @@ void CharacterMove::enter() {
         _me.animator->speed = animatorSpeed;
         _me.animator->SetInteger("MoveSubType", _me.moveSubType);
     }
+    // The hero's bar is placed per frame only while it stands or fights: a move places it once.
+    if (CharacterInfoBar* bar = _me.isHero() ? _me.infoBar() : nullptr) bar->updateBarPos();
 }
 
 bool CharacterMove::endHeroPaths() {

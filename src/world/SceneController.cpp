@@ -45,6 +45,7 @@
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
+#include "world/gather/RobotController.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
 namespace {
@@ -262,6 +263,7 @@ void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, cons
             initHero(characterVo, pos, rotaion);
             addShadowProjector();
         }
+        addSceneItemList();
         addTransmitList();
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("SceneController.onHeroEnter: ") + error.what(), DebugUtil::ERROR);
@@ -274,7 +276,7 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     host::UserLines::Say("world: the hero " + characterVo->name() + " enters scene " +
                          std::to_string(curScenePo ? curScenePo->id : 0));
     Hero& made = SceneObjectFactory::createHero(characterVo, pos, rotaion, true, [](Hero&) {
-        if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUITemplate"))
+        if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUIPrefab"))
             controller->onMainUIComplete({}, nullptr);
     });
     hero_ = host::Handle<Hero>(made);
@@ -353,7 +355,7 @@ void SceneController::delayDoAction(bool watered) {
     resumeAutoFind();
     NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW,
                  curScenePo ? curScenePo->name : std::string(), std::string("ChangeMapTips"));
-    if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUITemplate")
+    if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUIPrefab")
         NotifyFacade(NotificationConstant::MAIN_UI_MOVE_UP, false);
     if (Hero* entered = hero()) {
         if (sources.initHeroBarPos) sources.initHeroBarPos(*entered);
@@ -593,10 +595,8 @@ void SceneController::receiveChat(const std::any&, const MsgArgs* e) {
 
 void SceneController::npcFollowPlayer(const std::any&, const MsgArgs* e) {
     if (!curScenePo || curScenePo->type != SCENE_TYPE_NORMAL) return;
-    SceneSources& sources = SceneSources::Instance();
-    if (!sources.addRobotNpc) return;
     const std::string text = TextOf(Param(e, 0));
-    sources.addRobotNpc(text.empty() ? std::vector<std::string>{} : Split(text, '|'));
+    RobotController::AddRobotNpc(text.empty() ? std::nullopt : std::optional(Split(text, '|')));
 }
 
 void SceneController::followToPlayer(const std::any&, const MsgArgs* e) {

@@ -153,6 +153,20 @@ public:
     // The current scene's transmit points and their effects, once per scene (every hero entry).
     void addTransmitList();
 
+    // Gathering and digging, at the end of a path of type 3 or 5; true when the camp filter refused
+    // the gather, which leaves the request pending.
+    bool startGather(const AutoFindVo& request);
+    // The ends of the gathering and the digging bar (the operation bar's callbacks).
+    void collectionFinished(std::int32_t targetUid, std::int32_t taskId);
+    void diggingFinished(std::int32_t targetUid, std::int32_t taskId);
+    // Whether the hero may not gather the object template in the camp battle scene.
+    bool IsSameCollectionObjectAtHSZD(std::int32_t id) const;
+
+    // Client-made characters: the preset NPCs of the scene's deployment table (once per scene), and
+    // the drops a dead monster scatters from its death message's drop text.
+    void addSceneItemList();
+    static void dropTreasure(Character& character, const std::string& treasureInfo);
+
     // Cleared by an in-place switch: the next lookup reads the new scene's table.
     bool sceneDeployLoaded = false;
     std::optional<SceneDeployEntitiesPo> sceneDeployEntitiesPo;
@@ -204,6 +218,10 @@ private:
     bool clickEffectLoading_ = false;
     // The end of the scene-change bar.
     static void sendTeleportScene(std::int32_t sceneId, std::int32_t taskId);
+    // A gathered client object comes back after its record's interval (a copy of the record).
+    void respawnLater(const CharacterVo& vo);
+    // The scripted outcome of a special quest object (task -1: a cutscene group, -2: a weapon).
+    void playCollectEvent(std::int32_t npcId, std::int32_t taskId);
     // The in-scene teleport through a transmit point (18424).
     void teleportThrough(const TransmitPo& point);
     // The walk of a request in the current scene to its (known) target.

@@ -331,7 +331,7 @@ void SceneController::findFoadFinished() {
             break;
         case 3:
         case 5:
-            if (Sources().startGather && Sources().startGather(*request) && request->findType == 3) return;
+            if (startGather(*request) && request->findType == 3) return;
             break;
         case 4:
             NotifyFacade(NotificationConstant::CHARACTER_FINDROAD_FINISHED, request);

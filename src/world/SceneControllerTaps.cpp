@@ -36,6 +36,7 @@
 #include "world/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 #include "world/WorldSources.h"
+#include "world/gather/SceneControllerMgr.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void SceneController::rayControl() {
                     autoFindRoad(3, curScenePo ? curScenePo->id : 0, monsterTemplateId,
                                  tapped->Trans().Position(), tapped->characterVo->id, 0, {}, "采集中", false,
                                  0, 0);
-                    if (sources.canCollet && !sources.canCollet(*tapped)) return;
+                    if (!SceneControllerMgr::canCollet(*tapped)) return;
                     if (sources.playRoleEffect)
                         sources.playRoleEffect(kGatherEffect, tapped->GetGameObject(), true, 1, 0);
                 }

@@ -156,6 +156,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         }
         controller->loadSceneFinished();
         ActivityIndicator::HideActivityIndicatorView();
+        controller->addSceneItemList();
         controller->delayDoAction(watered);
         if (sources.resetCameraAngle) sources.resetCameraAngle();
         SoundUtil::playBGM(current->music);

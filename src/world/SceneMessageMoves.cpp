@@ -389,9 +389,8 @@ void SceneMessage::mapDie(ByteArray& msg) {
     if (!dead || !dead->characterVo) return;
     const CharacterVo& vo = *dead->characterVo;
     if (dead->fms) {
-        if (killer == scene->heroUid() && SceneController::isInDungeon && vo.type == RoleType::MONSTER &&
-            Sources().dropTreasure)
-            Sources().dropTreasure(drop);
+        if (killer == scene->heroUid() && SceneController::isInDungeon && vo.type == RoleType::MONSTER)
+            SceneController::dropTreasure(*dead, drop);
         dead->fms->changeStatus(CharacterStatusType::DIE, false);
         if (vo.type == RoleType::MONSTER) {
             const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo.monsterTemplateId);

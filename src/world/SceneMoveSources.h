@@ -13,7 +13,7 @@ class GameObject;
 
 // What the movement and state messages hand to subsystems built elsewhere: combat (server
 // bullets, queued server actions, friend-or-foe identities), the head bars, the camera's effects,
-// the revive and settings models and the item drops. Start-up fills the entries; an empty entry
+// the revive and the settings models. Start-up fills the entries; an empty entry
 // means the neighbour is absent and the message goes on without it (named at each entry).
 struct SceneMoveSources : public Singleton<SceneMoveSources> {
     // Server bullets of combat, in the message's units (centimetres, degrees; the speed in m/s);
@@ -37,9 +37,6 @@ struct SceneMoveSources : public Singleton<SceneMoveSources> {
     std::function<void(Character&, std::int32_t joinCamp)> showBarCamp;
     std::function<void(Character&)> showHpBar;
 
-    // The treasure a monster the hero killed in a dungeon leaves, by its description; absent:
-    // nothing drops.
-    std::function<void(const std::string& drop)> dropTreasure;
     // The camera's danger effect follows the hero's hit points; absent: nothing.
     std::function<void()> updateDangerEffect;
     // An effect played on an object (cleared when it ends, speed 1, height 0); absent: none.

@@ -16,7 +16,6 @@ class Hero;
 namespace host {
 class GameObject;
 }
-struct AutoFindVo;
 
 // What the scene controller uses of the subsystems built elsewhere (the character registry and its
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
@@ -49,8 +48,6 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
     // The main-line quest's follower NPC list ("" when none); absent: none.
     std::function<std::string()> mainTaskFollowNpcs;
-    // Follower NPCs (the parts of the list, none to remove them); absent: nothing.
-    std::function<void(const std::vector<std::string>& npcIds)> addRobotNpc;
     // The head bar's chat bubble of a character; absent: not shown.
     std::function<void(Character&, const std::string& message)> showChatMsg;
     // The background download of the deferred bundles; absent: nothing.
@@ -83,9 +80,6 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<void()> clearParkourAutoFind;
     // The mentorship feature's power gift; absent: nothing.
     std::function<void()> requestGivePower;
-    // Gathering (3) or digging (5) at the end of a path; true when the gather object refused it
-    // there, which leaves the request pending. Absent: nothing starts.
-    std::function<bool(const AutoFindVo& request)> startGather;
 
     // Combat's view of a character the hero taps or selects: whether it is hostile to the hero, none
     // when it has no combat wrapper; absent: no character has one.
@@ -95,8 +89,6 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<bool(Character&, std::int32_t sourceUid, std::int32_t careerId)> showFriendSelectFrame;
     // The hero's battle target (none clears it), friend or enemy; absent: nothing.
     std::function<void(Character*, bool isFriend)> setBattleTarget;
-    // Gathering takes the tapped object; absent: it does.
-    std::function<bool(Character&)> canCollet;
     // The hero leads the running wedding parade (the check shows its own tip); absent: it does not.
     std::function<bool()> isMarryMajorCharacter;
     // The effect player: an effect object played (clear after, speed); a resource played on an

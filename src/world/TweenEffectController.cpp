@@ -155,6 +155,27 @@ void FadeOut(host::Handle<host::GameObject> display) {
 
 }  // namespace
 
+namespace {
+
+// A punch on the timeline: at 0 the uniform scale overshoots to its peak (ease-out-back), then
+// at a later time settles linearly.
+struct Peak {
+    float scale, seconds;
+};
+struct Settle {
+    float at, scale, seconds;
+};
+void Punch(host::Sequence& timeline, host::Transform& transform, Peak peak, Settle settle) {
+    auto grow = host::Tweens::Scale(transform, glm::vec3(peak.scale), peak.seconds);
+    grow->SetEase(host::Ease::OutBack);
+    timeline.Insert(0, grow);
+    auto back = host::Tweens::Scale(transform, glm::vec3(settle.scale), settle.seconds);
+    back->SetEase(host::Ease::Linear);
+    timeline.Insert(settle.at, back);
+}
+
+}  // namespace
+
 void TweenEffectController::tweenPlayEnd(host::GameObject* obj) {
     if (obj) host::Engine::Destroy(*obj);
 }
@@ -196,12 +217,7 @@ void TweenEffectController::doDisplayMove(host::GameObject& display, const glm::
             transform.SetLocalScale(glm::vec3(0.8f));
             auto timeline = std::make_shared<host::Sequence>();
             timeline->Insert(0, host::Tweens::Move(transform, risen, time));
-            auto punch = host::Tweens::Scale(transform, glm::vec3(2.5f), 0.01f);
-            punch->SetEase(host::Ease::OutBack);
-            timeline->Insert(0, punch);
-            auto settle = host::Tweens::Scale(transform, glm::vec3(0.8f), 0.02f);
-            settle->SetEase(host::Ease::Linear);
-            timeline->Insert(0.05f, settle);
+            Punch(*timeline, transform, {2.5f, 0.01f}, {0.05f, 0.8f, 0.02f});
             timeline->SetLink([held] { return static_cast<bool>(held); });
             timeline->OnComplete(finish);
             host::TweenManager::Instance().Start(timeline);
@@ -244,12 +260,7 @@ void TweenEffectController::doBuffMove(host::GameObject& display, const glm::vec
     auto flight = host::Tweens::CatmullRomMove(transform, {startPos, control, target}, 1.5f, 10);
     flight->SetEase(host::Ease::InSine);
     timeline->Insert(0, flight);
-    auto grow = host::Tweens::Scale(transform, glm::vec3(1.5f), 0.1f);
-    grow->SetEase(host::Ease::OutBack);
-    timeline->Insert(0, grow);
-    auto settle = host::Tweens::Scale(transform, glm::vec3(1), 0.1f);
-    settle->SetEase(host::Ease::Linear);
-    timeline->Insert(0.1f, settle);
+    Punch(*timeline, transform, {1.5f, 0.1f}, {0.1f, 1, 0.1f});
     timeline->SetLink([held] { return static_cast<bool>(held); });
     timeline->OnComplete([held, isCache] {
         if (isCache) {

@@ -407,24 +407,15 @@ TEST_F(AutoFindRoadTest, TheCampBattleSceneIsEnteredByItsOwnRequest) {
     EXPECT_FALSE(std::any_cast<bool>(paths.Heard().back().Body()));
 }
 
-TEST_F(AutoFindRoadTest, GatheringAndDiggingStartAtTheEndAndARefusedGatherWaits) {
+TEST_F(AutoFindRoadTest, GatheringAndDiggingStartAtTheEndOfTheirPaths) {
     Enter();
-    std::vector<int> started;
-    bool refuse = true;
-    SceneSources::Instance().startGather = [&](const AutoFindVo& request) {
-        started.push_back(request.findType);
-        return refuse;
-    };
-    SceneController::autoFindRoad(3, 1001, kNpc, {2, 0, 2.5f}, 8200, 0, {}, "采集中", false, 0, 0);
-    EXPECT_EQ(started, (std::vector<int>{3}));
-    ASSERT_TRUE(SceneController::autoFindVo) << "the refused gather waits";
-    EXPECT_EQ(SceneController::autoFindVo->showText, "采集中");
-    Walk(5, 1001, {2, 0, 2.5f});
-    EXPECT_EQ(started, (std::vector<int>{3, 5}));
-    EXPECT_FALSE(SceneController::autoFindVo) << "a dig ends the request";
-    refuse = false;
+    // The NPC's row has no gathering time: gathered on arrival, which ends the request.
     SceneController::autoFindRoad(3, 1001, kNpc, {2, 0, 2.5f}, 8200, 0, {}, "采集中", false, 0, 0);
     EXPECT_FALSE(SceneController::autoFindVo);
+    EXPECT_FALSE(GeneralOperationBox::IsRunning());
+    Walk(5, 1001, {2, 0, 2.5f});
+    EXPECT_FALSE(SceneController::autoFindVo) << "a dig ends the request";
+    EXPECT_TRUE(GeneralOperationBox::IsRunning()) << "behind the digging bar";
     EXPECT_TRUE(Names(paths).empty()) << "no path notification for either";
 }
 

@@ -387,16 +387,21 @@ TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
 }
 
 TEST_F(SceneMovesTest, TheDropBelongsToDungeonKillsOfTheHero) {
-    std::vector<std::string> drops;
-    SceneMoveSources::Instance().dropTreasure = [&](const std::string& drop) { drops.push_back(drop); };
+    WriteTables({{"NewItem", R"(<NewItem id="3" name="box" quality="1" dropModel="300001"/>)"}});
     AddHero({0, 0, -6});
     Add<Monster>(RoleType::MONSTER, {5, 0, -5}, kMonster);
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, 6);
-    Feed(&SceneMessage::mapDie, "05 01 03 00 62 6F 78");  // outside a dungeon: nothing drops
+    // 18301 with the drop "3|1": one piece of item 3.
+    Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");  // outside a dungeon: nothing drops
+    EXPECT_EQ(scene.getCharacter(91000), nullptr);
     SceneController::isInDungeon = true;
-    Feed(&SceneMessage::mapDie, "06 02 03 00 62 6F 78");  // killed by someone else
-    Feed(&SceneMessage::mapDie, "05 01 03 00 62 6F 78");
-    EXPECT_EQ(drops, std::vector<std::string>{"box"});
+    Feed(&SceneMessage::mapDie, "06 02 03 00 33 7C 31");  // killed by someone else
+    EXPECT_EQ(scene.getCharacter(91000), nullptr);
+    Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");
+    const Character* drop = scene.getCharacter(91000);
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->characterVo->type, RoleType::TREASURE);
+    EXPECT_EQ(drop->characterVo->name(), "box");
 }
 
 TEST_F(SceneMovesTest, TheHerosDeathAsksForTheReviveScreenOutsideTheBattlefield) {

@@ -15,6 +15,10 @@ struct NewItemPo : TableRecord<NewItemPo> {
 
     void Load() override;
 
+    // The colour of an item quality 1 to 5 as six hexadecimal digits without "#"; empty for any
+    // other quality.
+    static std::string GetQualityHexColor(std::int32_t quality);
+
 #define NEW_ITEM_PO_COLUMNS(COLUMN)                       \
     COLUMN(std::string, name)                             \
     COLUMN(std::int32_t, type)                            \

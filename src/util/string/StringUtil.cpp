@@ -167,6 +167,22 @@ int32_t StringUtil::ParseInt(std::string_view text) { return ParseNumber<int32_t
 int64_t StringUtil::ParseLong(std::string_view text) { return ParseNumber<int64_t>(text, "an integer"); }
 float StringUtil::ParseFloat(std::string_view text) { return ParseNumber<float>(text, "a number"); }
 
+std::optional<int32_t> StringUtil::TryParseInt(std::string_view text) {
+    try {
+        return ParseNumber<int32_t>(text, "an integer");
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<float> StringUtil::TryParseFloat(std::string_view text) {
+    try {
+        return ParseNumber<float>(text, "a number");
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 std::vector<std::string> StringUtil::Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;

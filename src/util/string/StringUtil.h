@@ -40,6 +40,9 @@ public:
     static int32_t ParseInt(std::string_view text);
     static int64_t ParseLong(std::string_view text);
     static float ParseFloat(std::string_view text);
+    // The same readings without a throw: none for a text that is not such a number.
+    static std::optional<int32_t> TryParseInt(std::string_view text);
+    static std::optional<float> TryParseFloat(std::string_view text);
 
     // Lists of numbers.
     static std::vector<std::string> Split(std::string_view text, char separator);

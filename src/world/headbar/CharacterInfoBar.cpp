@@ -6,13 +6,15 @@
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/PvpGradePo.h"
+#include "core/wire/ByteArray.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
@@ -97,16 +99,6 @@ bool FromPlayer(int type) {
     return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
 }
 
-host::Task RefreshTitles(host::Handle<CharacterInfoBar> bar) {
-    for (;;) {
-        co_await host::WaitForSeconds{1};
-        if (!bar) co_return;
-        if (CharacterVo* vo =
-                bar->character && bar->character->characterVo ? bar->character->characterVo.get() : nullptr)
-            bar->setTitleName(vo->title, vo->titleName);
-    }
-}
-
 }  // namespace
 
 void CharacterInfoBar::bind() {
@@ -147,9 +139,14 @@ void CharacterInfoBar::bind() {
     txtChatMsg->SetEnabled(false);
 }
 
-void CharacterInfoBar::Awake() {
-    host::Engine::Require().StartCoroutine(RefreshTitles(host::Handle<CharacterInfoBar>(this)),
-                                           host::Handle<host::Object>(&GetGameObject()));
+void CharacterInfoBar::Awake() {}
+
+void CharacterInfoBar::tickTitles(float seconds) {
+    titleWait_ -= seconds;
+    if (titleWait_ > 0) return;
+    titleWait_ += 1;
+    if (titleWait_ <= 0) titleWait_ = 1;
+    if (CharacterVo* vo = record()) setTitleName(vo->title, vo->titleName);
 }
 
 void CharacterInfoBar::Start() {
@@ -475,7 +472,7 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
                 txtName->text = "<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
                                 gradeName + "】</color>" + kPlayerColor + name + kEnd;
             } else if (SceneType() == SceneController::SCENE_TYPE_WAR) {
-                txtName->text = nameStr;
+                txtName->text = name;
             } else {
                 txtName->text = kPlayerColor + name + kEnd;
             }
@@ -503,8 +500,10 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
             const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
             if (!row) break;
             if (row->subType == RoleType::CASHCARRIER) {
-                const HeadBarSources& sources = HeadBarSources::Instance();
-                if (sources.requestCashCarrierName) sources.requestCashCarrierName(vo->id);
+                // The cart's owner comes back through changeCashCarrierName.
+                ByteArray request = ByteArray::Create(ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME);
+                request.WriteInt(vo->id);
+                NetMgr::Instance().SendRequest(request);
             } else if (row->subType == RoleType::MONSTER_ELITE && txtDes) {
                 std::string joined;
                 std::string_view rest = row->speciality;

@@ -87,6 +87,9 @@ public:
     bool hpBarShown() const;
     // The fast fill's sprite name ("hpFastBlue" friend, "hpFastRed" enemy).
     std::string fastFill() const;
+    // The titles are refreshed once a second from the bar's making on, shown or hidden: the layer
+    // ticks every bar (one pass, not a task per bar).
+    void tickTitles(float seconds);
     // Binds (or builds) the parts; every operation does it first.
     void bind();
 
@@ -107,4 +110,5 @@ private:
     void robotsRelation(CharacterVo& vo);
 
     bool bound_ = false;
+    float titleWait_ = 1;
 };

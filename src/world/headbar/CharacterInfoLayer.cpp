@@ -1,5 +1,6 @@
 #include "world/headbar/CharacterInfoLayer.h"
 
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
@@ -45,6 +46,15 @@ void CharacterInfoLayer::Register() {
 }
 
 void CharacterInfoLayer::Awake() { BaseUIView::Awake(); }
+
+void CharacterInfoLayer::Update() {
+    if (!headInfoLayer) return;
+    const host::Engine* engine = host::Engine::Current();
+    const float seconds = engine ? static_cast<float>(engine->Time().deltaTime) : 0.0f;
+    for (std::size_t i = 0; i < headInfoLayer->ChildCount(); ++i) {
+        if (auto* bar = headInfoLayer->GetChild(i).GetComponent<CharacterInfoBar>()) bar->tickTitles(seconds);
+    }
+}
 
 void CharacterInfoLayer::DeclareWidgets() {
     host::GameObject& root = GetGameObject();

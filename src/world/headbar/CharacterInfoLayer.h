@@ -31,6 +31,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     static inline host::Handle<CharacterInfoLayer> infoLayer;

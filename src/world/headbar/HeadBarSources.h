@@ -37,8 +37,6 @@ struct HeadBarSources : public Singleton<HeadBarSources> {
     // The NPC-speaker root exists (stops all NPC speech), then the clip plays; absent: no sound.
     std::function<bool()> hasNpcSpeaker;
     std::function<void(const std::string& clipPath)> playNpcSpeak;
-    // The escort cart's name request (29026 with the cart's world id); absent: not sent.
-    std::function<void(std::int32_t uid)> requestCashCarrierName;
 
     bool TeamMember(std::int64_t roleId) const { return isTeamMember && isTeamMember(roleId); }
     bool InDungeon() const { return isInDungeon && isInDungeon(); }

@@ -4,18 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include "WorldStartup.h"
 #include "base/singleton/TestReset.h"
 
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "login/UserProxy.h"
 #include "role/RoleNeighbours.h"
+#include "world/Character.h"
+#include "world/CharacterVo.h"
+#include "world/RoleType.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 #include "world/WorldSources.h"
+#include "world/headbar/CharacterInfoBar.h"
 
 namespace {
 
@@ -86,6 +94,28 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     EXPECT_EQ(RoleNeighbours::HeroUid(), std::nullopt);
     EXPECT_FALSE(RoleNeighbours::SetHeroBatHpMax(500));
     EXPECT_FALSE(RoleNeighbours::RenameCharacter(10001, "x"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldStartupTest, APlayersChatLineReachesTheHeadBarAsTyped) {
+    InstallWorldStartup();
+    host::GameObject& object = host::GameObject::Create("speaker");
+    Character& speaker = object.AddComponent<Character>();
+    speaker.characterVo = std::make_shared<CharacterVo>();
+    speaker.characterVo->type = RoleType::NPC;
+    host::GameObject& barObject = host::GameObject::Create("bar");
+    CharacterInfoBar& bar = barObject.AddComponent<CharacterInfoBar>();
+    bar.character = &speaker;
+    speaker.characterInfoBar = &barObject;
+    const std::string line = "hi</color><quad name=100/>";
+    ASSERT_TRUE(SceneSources::Instance().showChatMsg);
+    SceneSources::Instance().showChatMsg(speaker, line);
+    EXPECT_EQ(bar.txtChatMsg->text, "<color=#d1f4ff>" + host::RichText::Escape(line) + "</color>");
+    // The crafted picture does not count as a big emoticon: the bubble keeps its background.
+    EXPECT_TRUE(bar.chatMsgBg->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

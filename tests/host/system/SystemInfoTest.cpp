@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "host/prefs/Prefs.h"
 
@@ -61,6 +62,25 @@ TEST(SystemInfoTest, TheApplicationVersionIsWhatTheExecutableSet) {
     EXPECT_EQ(host::SystemInfo::applicationVersion(), "1.0.6");
     host::SystemInfo::ResetForTests();
     EXPECT_EQ(host::SystemInfo::applicationVersion(), host::SystemInfo::kDefaultVersion);
+}
+
+TEST(SystemInfoTest, TheDeviceFiguresAreWhatWasSetAndAnUnknownBatteryReadsMinusOne) {
+    host::SystemInfo::ResetForTests();
+    EXPECT_EQ(host::SystemInfo::deviceModel(), host::SystemInfo::kDefaultModel);
+    EXPECT_EQ(host::SystemInfo::batteryLevel(), -1);
+    EXPECT_EQ(host::SystemInfo::wifiSignalStrength(), host::SystemInfo::kNoWifi);
+    host::SystemInfo::SetDeviceModel("iPhone10,3");
+    host::SystemInfo::SetBatteryLevel(0.42f);
+    host::SystemInfo::SetWifiSignalStrength(-61);
+    EXPECT_EQ(host::SystemInfo::deviceModel(), "iPhone10,3");
+    EXPECT_FLOAT_EQ(host::SystemInfo::batteryLevel(), 0.42f);
+    EXPECT_EQ(host::SystemInfo::wifiSignalStrength(), -61);
+    for (const float bad : {1.5f, -0.2f, std::numeric_limits<float>::quiet_NaN()}) {
+        host::SystemInfo::SetBatteryLevel(bad);
+        EXPECT_EQ(host::SystemInfo::batteryLevel(), -1) << bad;
+    }
+    host::SystemInfo::ResetForTests();
+    EXPECT_EQ(host::SystemInfo::deviceModel(), host::SystemInfo::kDefaultModel);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "core/records/NewMonsterPo.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/TextMetrics.h"
 #include "tests/world/headbar/HeadBarFixture.h"
 #include "world/Hero.h"
+#include "world/headbar/HeadBarDump.h"
 
 namespace {
 
@@ -65,6 +68,11 @@ TEST_F(CharacterInfoBarTest, NamesAreColouredByWhatTheCharacterIs) {
     EXPECT_EQ(Bar(monster).txtName->text, "Wolf");
     EXPECT_EQ(Bar(own).txtName->text, "Li" + LocalizationText::GetText("Tovan_dxk"));
     EXPECT_EQ(Bar(stray).txtName->text, "Stray");
+    // In a battlefield without the player's grade row the name stands plain, still escaped.
+    Scene(SceneController::SCENE_TYPE_WAR, 0);
+    player.characterVo->name("<b>Li");
+    Bar(player).setTxtName(player.characterVo->name());
+    EXPECT_EQ(Bar(player).txtName->text, host::RichText::Escape("<b>Li"));
 }
 
 TEST_F(CharacterInfoBarTest, PlayersAreEnemiesByTheScenesPkRules) {
@@ -241,6 +249,98 @@ TEST_F(CharacterInfoBarTest, BarsOutsideTheFrustumHide) {
     EXPECT_TRUE(far.characterInfoBar->ActiveSelf());
     // The bar sits over the head, above the near one's ground point on the overlay.
     EXPECT_NE(near.characterInfoBar->GetTransform().LocalPosition(), glm::vec3(1000, 1000, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class HeadBarDumpTest : public HeadBarTest {};
+
+TEST_F(HeadBarDumpTest, ABarPerCharacterAndTheNumbersInFlight) {
+    Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    Character& wolf = Make(RoleType::MONSTER, {2, 0, 1}, 21, "Wolf");
+    Frame();
+    wolf.changeHp(93, -7, kHeroId, 0);
+    (void)npc;
+    std::ostringstream out;
+    HeadBarDump::Write(out);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("head bars: 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("bar 20 name \"<color=#e09b01>Elder</color>\""), std::string::npos) << text;
+    EXPECT_NE(text.find("bar 21 name \"Wolf\" hp hpFastRed 0.93"), std::string::npos) << text;
+    EXPECT_NE(text.find("numbers in flight: 1\n  hpNumber minus7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("buff floats in flight: 0"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+class MonsterBarTest : public HeadBarTest {};
+
+TEST_F(MonsterBarTest, AnOrdinaryMonstersBarShowsWhenTheHeroHitsAndHidesFiveSecondsLater) {
+    NewMonsterPo row;
+    row.subType = RoleType::MONSTER_ORDINARY;
+    WorldSources::Instance().monsterRow = [&row](std::int32_t) { return &row; };
+    Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
+    Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
+    Frame();
+    CharacterInfoBar& bar = Bar(wolf);
+    EXPECT_FALSE(bar.hpBarShown());
+    EXPECT_FLOAT_EQ(bar.gradientAssembly->GetTransform().LocalScale().x, 0.6f);
+    EXPECT_EQ(bar.fastFill(), "hpFastRed");
+    wolf.changeHp(90, -10, kHeroId, 0);
+    EXPECT_TRUE(bar.hpBarShown());
+    Frames(49);
+    EXPECT_TRUE(bar.hpBarShown());
+    Frames(2);
+    EXPECT_FALSE(bar.hpBarShown());
+    // Hit again: shown again; dying hides it at once.
+    wolf.changeHp(80, -10, kHeroId, 0);
+    EXPECT_TRUE(bar.hpBarShown());
+    wolf.die();
+    EXPECT_FALSE(bar.hpBarShown());
+}
+
+TEST_F(MonsterBarTest, AnEliteWritesItsSpecialitiesAndABossKeepsItsBar) {
+    NewMonsterPo elite;
+    elite.subType = RoleType::MONSTER_ELITE;
+    elite.speciality = "快|狠|准";
+    NewMonsterPo boss;
+    boss.subType = RoleType::MONSTER_BOSS;
+    WorldSources::Instance().monsterRow = [&](std::int32_t id) { return id == 1 ? &elite : &boss; };
+    Character& first = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Elite");
+    first.characterVo->monsterTemplateId = 1;
+    Character& second = Make(RoleType::MONSTER, {1, 0, 2}, 22, "Boss");
+    second.characterVo->monsterTemplateId = 2;
+    Frame();
+    EXPECT_EQ(Bar(first).txtDes->text, "快  狠  准");
+    EXPECT_TRUE(Bar(second).hpBarShown());
+    EXPECT_EQ(Bar(second).fastFill(), "hpFastRed");
+}
+
+}  // namespace
+
+namespace {
+
+class TitleRefreshTest : public HeadBarTest {};
+
+TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
+    HeadBarSources& sources = HeadBarSources::Instance();
+    sources.heldTitleKind = [](std::int32_t) { return std::optional<int>(1); };
+    sources.titleRow = [](std::int32_t) { return std::optional<HeadBarSources::TitleRow>({1, 2, ""}); };
+    Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 42, "Li");
+    Frame();
+    player.characterInfoBar->SetActive(false);
+    player.characterVo->title = 3;
+    player.characterVo->titleNo = 3;
+    player.characterVo->titleName = "Swordsman";
+    CharacterInfoBar& bar = Bar(player);
+    EXPECT_EQ(bar.titleName->text, "");
+    Frames(11);
+    EXPECT_EQ(bar.titleName->text, host::RichText::Escape("<Swordsman>"));
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "realm/GatherDesk.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "realm/GameServer.h"
+#include "realm/SceneMoves.h"
+
+namespace realm {
+
+namespace {
+
+Bytes FloatLE(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+}  // namespace
+
+GatherDesk::GatherDesk(const SceneHandshake& handshake) {
+    for (const SceneHandshake::Spawn& spawn : handshake.others)
+        if (spawn.kind == 5) objects_.push_back(spawn);
+}
+
+void GatherDesk::SetScript(Script script) {
+    std::lock_guard lock(mutex_);
+    script_ = std::move(script);
+}
+
+void GatherDesk::SetRespawnAfter(std::chrono::milliseconds after) {
+    std::lock_guard lock(mutex_);
+    respawnAfter_ = after;
+}
+
+Bytes GatherDesk::FindTreasure(const Treasure& treasure) {
+    return Payload(kFindTreasure, Concat({SignedVarint(treasure.sceneId), FloatLE(treasure.x),
+                                          FloatLE(treasure.y), FloatLE(treasure.z)}));
+}
+
+Bytes GatherDesk::DigAnswer() { return Payload(kDig, SignedVarint(1)); }
+
+void GatherDesk::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+}
+
+void GatherDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id) return;
+    std::vector<SceneHandshake::Spawn> due;
+    Script script;
+    {
+        std::lock_guard lock(mutex_);
+        script = script_;
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (it->due <= now) {
+                due.push_back(it->spawn);
+                it = pending_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (*id == kGather) {
+            const std::optional<std::int32_t> target = FirstInt32(payload);
+            const auto found =
+                std::find_if(objects_.begin(), objects_.end(),
+                             [&](const SceneHandshake::Spawn& s) { return target && s.id == *target; });
+            const bool waiting = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+                return target && p.spawn.id == *target;
+            });
+            if (found != objects_.end() && !waiting) {
+                server.Send(SceneHandshake::CreatureRemove({found->id}));
+                pending_.push_back({*found, now + respawnAfter_});
+            }
+        }
+    }
+    if (!due.empty()) server.Send(SceneHandshake::CreatureMini(due));
+    if (*id == kDig) {
+        server.Send(DigAnswer());
+    } else if (*id == SceneHandshake::kTeleportMe) {
+        if (script.treasure) server.Send(FindTreasure(*script.treasure));
+        if (script.kill) {
+            server.Send(SceneMoves::Hp(script.kill->id, 0, script.kill->killer));
+            server.Send(SceneMoves::Die(script.kill->id, script.kill->killer, script.kill->drop));
+        }
+    }
+}
+
+}  // namespace realm

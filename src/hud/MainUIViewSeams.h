@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace host {
+class GameObject;
+}
+
+// Where the HUD screen meets the subsystems that are not built yet: the examination's retrial
+// record and the activity hall's open times (the examination item's count), the activity table's
+// names (the parkour item), the right-top entries' sorting and the chat bar's collapse of its
+// background. Start-up fills them as those subsystems arrive; an empty one is a subsystem that is
+// absent, and the screen then does what it does when the data is missing.
+struct MainUIViewSeams {
+    // The examination's retrial record, as the screen reads it.
+    struct ExamRetrial {
+        std::int32_t length = 0;
+        bool isEnd = false;
+        std::int32_t npcId = 0;
+        std::int64_t stageTime = 0;
+    };
+    static inline std::function<ExamRetrial()> examRetrial;
+    // Whether the activity of that id is in its open time.
+    static inline std::function<bool(std::int32_t activityId)> activityInOpenTime;
+    // The name of the activity row of that id, nullopt without the row.
+    static inline std::function<std::optional<std::string>(std::int32_t id)> activityName;
+    // Sorts the right-top entry buttons of "OtherEntrysPrefab" by their state.
+    static inline std::function<void(host::GameObject& otherEntrys)> sortRightTopEntries;
+    // The chat bar's "setChatBGWhileInActive" on "CenterBottom", when its view is bound.
+    static inline std::function<void(host::GameObject& centerBottom)> setChatBGWhileInActive;
+
+    static void ResetForTests() {
+        examRetrial = {};
+        activityInOpenTime = {};
+        activityName = {};
+        sortRightTopEntries = {};
+        setChatBGWhileInActive = {};
+    }
+};

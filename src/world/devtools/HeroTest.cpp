@@ -1,0 +1,65 @@
+#include "world/HeroTest.h"
+
+#if CLIENT_DEV_TOOLS
+
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "base/singleton/TestReset.h"
+#include "host/anim/Animator.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Renderer.h"
+#include "host/scene/Transform.h"
+#include "world/CharacterFms.h"
+#include "world/CharacterVo.h"
+#include "world/RoleType.h"
+
+namespace {
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&HeroTestSources::ResetForTests);
+
+}  // namespace
+
+void HeroTestSources::ResetForTests() {
+    addToCharacterList = {};
+    createCharacterWrap = {};
+    updateBattle = {};
+}
+
+void HeroTest::Awake() {
+    Player::Awake();
+    if (HeroTestSources::addToCharacterList) HeroTestSources::addToCharacterList(*this);
+    if (characterVo) characterVo->id = static_cast<std::int32_t>(std::hash<const void*>{}(&GetGameObject()));
+}
+
+// The harness drives it; the characters' start steps do not run.
+void HeroTest::Start() {}
+
+void HeroTest::Update() {
+    if (fms) fms->update();
+    const host::Engine* engine = host::Engine::Current();
+    if (HeroTestSources::updateBattle && engine)
+        HeroTestSources::updateBattle(*this, static_cast<float>(engine->Time().deltaTime));
+}
+
+void HeroTest::addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation, bool) {
+    modelObj = &model;
+    Trans().SetPosition(glm::vec3(0));
+    Trans().SetRotation(glm::quat(1, 0, 0, 0));
+    model.SetParent(&GetGameObject(), false);
+    Trans().SetPosition(pos);
+    Trans().SetEulerAngles(rotation);
+    animator = model.GetComponent<host::Animator>();
+    meshRendere = GetGameObject().GetComponentInChildren<host::SkinnedMeshRenderer>(true);
+    if (characterVo && characterVo->state == RoleType::STATE_DIE) {
+        if (fms) fms->changeStatus(CharacterStatusType::DIE, false);
+    } else if (fms && fms->currentStatus() == CharacterStatusType::MOVE && animator) {
+        animator->SetInteger("MoveSubType", moveSubType);
+    }
+    if (HeroTestSources::createCharacterWrap)
+        HeroTestSources::createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
+}
+
+#endif

@@ -1,0 +1,78 @@
+#include "world/devtools/SetMonsterMediator.h"
+
+#if CLIENT_DEV_TOOLS
+
+#include <memory>
+
+#include "core/constants/NotificationConstant.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+#include "world/devtools/SetMonsterProxy.h"
+
+namespace {
+
+SetMonsterProxy* Proxy() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<SetMonsterProxy>() : nullptr;
+}
+
+std::string TextOf(const host::InputField* input) { return input ? input->GetText() : std::string(); }
+
+}  // namespace
+
+SetMonsterMediator::SetMonsterMediator() : TableMediator(NAME) {
+    UIViewLoader::RegisterView<SetMonsterView>(SetMonsterView::kAssetName, {SetMonsterView::kAssetName});
+}
+
+host::InterestTable<SetMonsterMediator> SetMonsterMediator::Interests() {
+    return {{NotificationConstant::UI_SETMONSTERVIEWC_OPEN, &SetMonsterMediator::showView}};
+}
+
+void SetMonsterMediator::RegisterWith(host::Facade& facade) {
+    if (!facade.HasProxy(SetMonsterProxy::NAME)) facade.RegisterProxy(std::make_unique<SetMonsterProxy>());
+    if (!facade.HasMediator(NAME)) facade.RegisterMediator(std::make_unique<SetMonsterMediator>());
+}
+
+void SetMonsterMediator::showView() {
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::System, false, false, false, [this](BaseUIView& loaded) {
+        if (auto* opened = dynamic_cast<SetMonsterView*>(&loaded)) OnLoaded(*opened);
+    });
+}
+
+void SetMonsterMediator::OnLoaded(SetMonsterView& loaded) {
+    view = &loaded;
+    loaded.DeclareWidgets();
+    // Each binding replaces the one an earlier opening left.
+    PointerClickListener::Get(loaded.AddMonsterBtn->GetGameObject()).onClick = [this](host::GameObject*) {
+        AddMonsterBtnOnClick();
+    };
+    PointerClickListener::Get(loaded.ExportXMLBtn->GetGameObject()).onClick = [](host::GameObject*) {
+        if (SetMonsterProxy* proxy = Proxy()) proxy->SaveXML();
+    };
+    PointerClickListener::Get(loaded.ReadXMLBtn->GetGameObject()).onClick = [](host::GameObject*) {
+        if (SetMonsterProxy* proxy = Proxy()) proxy->ReadXML();
+    };
+    PointerClickListener::Get(loaded.CloseBtn->GetGameObject()).onClick = [this](host::GameObject*) {
+        CloseBtnOnClick();
+    };
+}
+
+void SetMonsterMediator::CloseBtnOnClick() {
+    if (SetMonsterView* open = view.Get()) UIManager::HideUI(open->uiAssetName(), true, false);
+    view = {};
+}
+
+void SetMonsterMediator::AddMonsterBtnOnClick() {
+    SetMonsterView* open = view.Get();
+    SetMonsterProxy* proxy = Proxy();
+    if (!open || !proxy) return;
+    proxy->AddMonster(TextOf(open->Monsterid), TextOf(open->Priority), TextOf(open->DalayEnter),
+                      TextOf(open->DirectTrigger), TextOf(open->Groupid), TextOf(open->Interval),
+                      TextOf(open->Rotate), TextOf(open->MonsterNum), TextOf(open->MonsterRange),
+                      TextOf(open->Tag));
+}
+
+#endif
