@@ -1,6 +1,7 @@
 #include "realm/SceneHandshake.h"
 
 #include "realm/GameServer.h"
+#include "realm/SceneMoves.h"
 
 namespace realm {
 
@@ -35,7 +36,36 @@ SceneHandshake::SceneHandshake() {
         Make(8007, 4, 0, 0, 0),
         Make(8008, 8, 0, 0, 0),
         Make(8009, 10, 0, 0, 0),
+        // A talking villager, the bandits' chief and a chest of the hero's own camp.
+        Make(8010, 2, -200, 700, 212000102),
+        Make(8011, 1, 600, 600, 300002),
+        Make(8012, 5, 700, -200, 400005),
+        // The hero's companion and the wanderer's pet.
+        Make(8013, 11, 150, 200, 40, "侠客"),
+        Make(8014, 14, 250, -250, 50, "小白"),
     };
+    others[others.size() - 2].leaderId = kHeroId;
+    others.back().leaderId = 8003;
+}
+
+std::vector<SceneHandshake::Spawn> SceneHandshake::Parade() {
+    std::vector<Spawn> parade;
+    for (int i = 0; i < kParadeSize; ++i)
+        parade.push_back(Make(kFirstParadeId + i, 2, 400, -800 + 100 * i, kFirstParadeRow + i));
+    return parade;
+}
+
+std::vector<Bytes> SceneHandshake::ParadeMoves() {
+    std::vector<Bytes> moves;
+    for (const Spawn& s : Parade())
+        moves.push_back(SceneMoves::MoveStart(s.id, {s.x, 0, s.z}, 0, {s.x, 0, s.z + 500}));
+    return moves;
+}
+
+Bytes SceneHandshake::ParadeEnd() {
+    std::vector<std::int32_t> ids;
+    for (const Spawn& s : Parade()) ids.push_back(s.id);
+    return CreatureRemove(ids);
 }
 
 Bytes SceneHandshake::Teleport(std::int32_t sceneId) {
@@ -95,6 +125,11 @@ Bytes SceneHandshake::Record(const Spawn& s) {
                            Bytes{static_cast<std::uint8_t>(s.spectator ? 1 : 0)},
                            Bytes{0},
                            SignedVarint(0)});
+            break;
+        case 11:
+        case 14:
+            // The companion's or pet's row, its name, its leader.
+            tail = Concat({SignedVarint(s.monsterId), Text(s.name), SignedVarint(s.leaderId)});
             break;
         case 10:
             tail = Concat({SignedVarint(0), SignedVarint(static_cast<std::int32_t>(-1)), SignedVarint(0),
@@ -190,6 +225,10 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
             server.Send(CreatureMini({moved}));
         }
         if (!script.removeAfterSpawn.empty()) server.Send(CreatureRemove(script.removeAfterSpawn));
+        if (script.parade) {
+            server.Send(CreatureMini(Parade()));
+            for (const Bytes& move : ParadeMoves()) server.Send(move);
+        }
         if (script.truncatedAfterSpawn) {
             // The second record loses its last three bytes.
             server.Send(Truncated({Make(8101, 1, 300, 300, 300001), Make(8102, 1, 400, 400, 300001)}, 3));

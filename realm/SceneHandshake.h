@@ -45,6 +45,7 @@ public:
         std::int64_t roleId = 0;     // kind 3
         std::int32_t model = 0;      // kind 3
         bool spectator = false;      // kind 3
+        std::int32_t leaderId = 0;   // kinds 11 and 14 (their row id is monsterId)
     };
 
     static Spawn Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,
@@ -65,6 +66,8 @@ public:
         bool truncatedAfterSpawn = false;
         // Players added to the spawn list (ids 9001 on, a metre apart).
         int extraPlayers = 0;
+        // After the spawn: the wedding parade's NPCs spawned, then each set moving (18200).
+        bool parade = false;
     };
 
     // The hero of the client being answered; none: `hero`.
@@ -85,6 +88,15 @@ public:
     static Bytes CreatureMini(const std::vector<Spawn>& records);
     static Bytes Record(const Spawn& spawn);
     static Bytes CreatureRemove(const std::vector<std::int32_t>& ids);
+    // The wedding parade: its six cars (monster rows 201003911 to 201003916) and six flower girls
+    // (201003917 to 201003922), world ids kFirstParadeId on, a metre apart along z at x 4 m; each
+    // one's move 5 m further along z (18200); and their removal at the parade's end (18001).
+    static constexpr std::int32_t kFirstParadeId = 8501;
+    static constexpr std::int32_t kFirstParadeRow = 201003911;
+    static constexpr int kParadeSize = 12;
+    static std::vector<Spawn> Parade();
+    static std::vector<Bytes> ParadeMoves();
+    static Bytes ParadeEnd();
     // A spawn message of the records whose last record is cut off `cut` bytes before its end.
     static Bytes Truncated(const std::vector<Spawn>& records, std::size_t cut);
 

@@ -32,6 +32,7 @@
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
+#include "world/NpcSources.h"
 #include "world/Player.h"
 #include "world/PlayerSources.h"
 #include "world/SceneController.h"
@@ -180,6 +181,15 @@ void InstallSceneSources() {
 }
 
 // A revived hero's effect; the rest of what the movement messages hand on has no subsystem yet.
+// The characters that chatter and the chests that know their camp read the role model.
+void InstallNpcSources() {
+    NpcSources::Instance().localCamp = []() -> std::int32_t {
+        host::Facade* facade = host::Facade::Current();
+        RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+        return role ? role->roleBaseInfo().camp : 0;
+    };
+}
+
 void InstallSceneMoveSources() {
     SceneMoveSources::Instance().rebuildInfoBar = [](Character& character) {
         if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
@@ -309,6 +319,7 @@ void InstallWorldStartup() {
     InstallWorldSources();
     InstallPlayerSources();
     InstallSceneSources();
+    InstallNpcSources();
     InstallHeadBarSources();
     InstallSceneMoveSources();
     InstallRoleWorld();

@@ -91,6 +91,46 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::Update() {
     if (const Engine* engine = Engine::Current()) Advance(static_cast<float>(engine->Time().deltaTime));
+    RunIkPass();
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                               float clampWeight) {
+    lookAt_.weight = weight;
+    lookAt_.bodyWeight = bodyWeight;
+    lookAt_.headWeight = headWeight;
+    lookAt_.eyesWeight = eyesWeight;
+    lookAt_.clampWeight = clampWeight;
+}
+
+void Animator::RunIkPass() {
+    if (ikPassLayers.empty()) return;
+    // A receiver may add or remove components: walk a snapshot by handle.
+    std::vector<Handle<Component>> receivers;
+    for (const auto& component : GetGameObject().Components()) {
+        if (dynamic_cast<AnimatorIkReceiver*>(component.get())) receivers.emplace_back(*component);
+    }
+    const std::vector<int> layers = ikPassLayers;
+    for (const int layer : layers) {
+        for (const Handle<Component>& handle : receivers) {
+            if (!handle || !handle->IsActiveAndEnabled()) continue;
+            if (auto* receiver = dynamic_cast<AnimatorIkReceiver*>(handle.Get()))
+                receiver->OnAnimatorIK(layer);
+        }
+    }
+}
+
+bool Animator::AddClipEvent(std::size_t stateIndex, const AnimationEvent& event) {
+    if (!controller_ || stateIndex >= controller_->states.size()) return false;
+    auto own = std::make_shared<AnimatorController>(*controller_);
+    own->states[stateIndex].events.push_back(event);
+    std::sort(own->states[stateIndex].events.begin(), own->states[stateIndex].events.end(),
+              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    // Same state, same time, same behaviour instances (they are kept by state index).
+    const std::ptrdiff_t current = current_ ? current_ - controller_->states.data() : -1;
+    controller_ = std::move(own);
+    current_ = current >= 0 ? &controller_->states[static_cast<std::size_t>(current)] : nullptr;
+    return true;
 }
 
 bool Animator::Enter(const AnimatorController::State& state) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "host/anim/AnimatorController.h"
 #include "host/anim/StateMachineBehaviour.h"
 #include "host/scene/Component.h"
@@ -16,6 +18,26 @@ class AnimationEventReceiver {
 public:
     virtual ~AnimationEventReceiver() = default;
     virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+};
+
+// Implemented by components that work in an animator's IK pass (head turns, foot placement): the
+// animator on their object calls them once per frame for each layer whose IK pass is on, after it
+// has advanced.
+class AnimatorIkReceiver {
+public:
+    virtual ~AnimatorIkReceiver() = default;
+    virtual void OnAnimatorIK(int layerIndex) = 0;
+};
+
+// Where an IK pass asked the model to look, and how strongly. No bones: the state is kept for
+// whoever poses the skeleton.
+struct LookAtIk {
+    glm::vec3 position{0, 0, 0};
+    float weight = 0;
+    float bodyWeight = 0;
+    float headWeight = 1;
+    float eyesWeight = 0;
+    float clampWeight = 0.5f;
 };
 
 // Runs an animator controller on one layer: the current state and its time, parameters and
@@ -89,6 +111,21 @@ public:
     void SetInteger(const std::string& name, int value) { ints_[name] = value; }
     int GetInteger(const std::string& name) const;
 
+    // Adds an event to the clip of the controller's state at that index, for this animator only
+    // (the shared controller is left as it is): the animator runs its own copy from then on, in the
+    // same state at the same time. False without such a state.
+    bool AddClipEvent(std::size_t stateIndex, const AnimationEvent& event);
+
+    // The layers whose IK pass runs (the layer's "IK pass" switch); none by default.
+    std::vector<int> ikPassLayers;
+    // Set by the IK receivers during the pass.
+    void SetLookAtPosition(const glm::vec3& position) { lookAt_.position = position; }
+    void SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                         float clampWeight);
+    const LookAtIk& LookAt() const { return lookAt_; }
+    // Runs the IK pass of every layer in ikPassLayers (Update calls it after advancing).
+    void RunIkPass();
+
     // Moves the animation by seconds (scaled by speed), taking transitions and firing the events on
     // the way. Update calls it with the frame's delta.
     void Advance(float seconds);
@@ -115,6 +152,7 @@ private:
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;
     std::map<std::string, int> ints_;
+    LookAtIk lookAt_;
 };
 
 }  // namespace host

@@ -199,7 +199,7 @@ struct ModelTemplate::Node {
             data.bounds = ReadBounds(object);
             for (const Json& material : ArrayOf(object, "materials")) {
                 if (!material.is_object()) throw Malformed("a material is not a JSON object");
-                Material read{TextOr(material, "name"), TextOr(material, "shader"), {}, {}};
+                Material read{TextOr(material, "name"), TextOr(material, "shader"), {}, {}, {}};
                 read.SetMainTexture(TextOr(material, "mainTexture"));
                 data.materials.push_back(std::move(read));
             }

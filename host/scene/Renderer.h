@@ -13,12 +13,13 @@
 namespace host {
 
 // What a renderer would draw an object's surface with: a shader by name, textures and numbers by
-// property name.
+// property name, colours (r, g, b, a) by property name.
 struct Material {
     std::string name;
     std::string shader;
     std::map<std::string, std::string> textures;
     std::map<std::string, float> floats;
+    std::map<std::string, glm::vec4> colors;
 
     // The texture property a shader samples for the surface's base colour.
     static constexpr const char* kMainTexture = "_MainTex";

@@ -32,6 +32,7 @@
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "world/CharacterStatuses.h"
 #include "world/Hero.h"
+#include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"
@@ -587,6 +588,9 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
         bar->setRobotHpBar();
         bar->setHpBarIsShow(true);
     }
+    // A boss below half its hp says its line of kind 2.
+    if (auto* monster = dynamic_cast<Monster*>(this); monster && monster->isBoss())
+        monster->checkConditions(Monster::HpUnder, "50");
     if (ledByHero || isHero() || senderUid == heroUid) {
         int kind = 0;
         int label = 0;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/log/DebugUtil.h"
+#include "world/AINpcFollow.h"
+#include "world/AINpcIdle.h"
 #include "world/AIPlayerAutoBattle.h"
 #include "world/AIPlayerFollowCaptain.h"
 #include "world/AIPlayerIdle.h"
@@ -11,10 +13,11 @@
 #include "world/CharacterJumpUp.h"
 #include "world/CharacterPlayAnimation.h"
 #include "world/CharacterStatuses.h"
+#include "world/NPC.h"
 
 namespace {
 
-// The statuses built so far; the NPC AI states come with their owners.
+// The statuses built so far; the NPC AI states take only NPCs.
 std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
     switch (type) {
         case CharacterStatusType::IDLE:
@@ -41,6 +44,12 @@ std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
             return std::make_unique<AIPlayerFollowCaptain>(owner);
         case AIStatusType::AI_PLAYER_AUTOBATTLE:
             return std::make_unique<AIPlayerAutoBattle>();
+        case AIStatusType::AI_NPC_IDLE:
+            if (auto* npc = dynamic_cast<NPC*>(&owner)) return std::make_unique<AINpcIdle>(*npc);
+            return nullptr;
+        case AIStatusType::AI_NPC_FOLLOW:
+            if (auto* npc = dynamic_cast<NPC*>(&owner)) return std::make_unique<AINpcFollow>(*npc);
+            return nullptr;
         default:
             return nullptr;
     }

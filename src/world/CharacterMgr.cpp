@@ -24,6 +24,7 @@
 #include "host/scene/Transform.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
+#include "world/Knight.h"
 #include "world/Monster.h"
 #include "world/NPC.h"
 #include "world/PetPo.h"
@@ -32,6 +33,7 @@
 #include "world/RoleType.h"
 #include "world/SceneCharacters.h"
 #include "world/SceneObjectFactory.h"
+#include "world/WeddingCar.h"
 #include "world/WorldSources.h"
 
 namespace {

@@ -19,11 +19,13 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/RenderTexture.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/CharacterFms.h"
 #include "world/HeroSources.h"
 #include "world/Horse.h"
+#include "world/LookAtCameraIK.h"
 #include "world/PlayerSynchrMachine.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"
@@ -473,4 +475,25 @@ void Hero::playIdle2() {
         fms->currentStatus() != CharacterStatusType::IDLE)
         return;
     playAnimation("Idle2", 0.1f);
+}
+
+void Hero::setLookAtCameraIK(int lookState) {
+    if (!lookAtCameraIK) {
+        if (lookState > 1 || !animator) return;
+        lookAtCameraIK = &animator->GetGameObject().AddComponent<LookAtCameraIK>();
+    }
+    switch (lookState) {
+        case 1:
+            if (const host::Camera* camera = host::Camera::main())
+                lookAtCameraIK->startLookAtIK(camera->GetTransform().Position());
+            break;
+        case 2:
+            lookAtCameraIK->resumeLookAtIK();
+            break;
+        case 3:
+            lookAtCameraIK->stopLookAtIK();
+            break;
+        default:
+            break;
+    }
 }

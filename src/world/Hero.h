@@ -16,6 +16,8 @@ class Transform;
 // The player the local user controls, one per scene: its AI machine (idle, following the captain,
 // automatic battle), the movement reporter, path moves, the jump path that chains jumps over gaps
 // and walls, following the team captain, teleports, camouflage and its periodic checks.
+class LookAtCameraIK;
+
 class Hero : public Player {
 public:
     static constexpr int CMD_MAP_QUERY_POS = 18402;
@@ -33,6 +35,8 @@ public:
     host::Handle<host::GameObject> handTrailEffectLeft;
     // The gather or transmit effect under the hero.
     host::Handle<host::GameObject> otherEffect;
+    // The head turn towards the camera, made on first use.
+    host::Handle<LookAtCameraIK> lookAtCameraIK;
     bool isCaptain = false;
     float jumpTime = 0;
     float idle2Time = 0;
@@ -53,6 +57,8 @@ public:
     void showOrHideJumpTrailEffect(bool bol);
     void meditation(std::function<void()> finishedAction, float time);
     void playIdle2();
+    // 1 starts looking at the main camera, 2 looks away again, 3 stops; 2 and 3 need a look begun.
+    void setLookAtCameraIK(int lookState);
 
     // The periodic checks of the frame.
     void checkHeroUseItem();

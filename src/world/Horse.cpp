@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "world/GroundEffect.h"
 #include "world/PlayerSynchrMachine.h"
 
 void Horse::setRider(Character* character) {
@@ -11,6 +12,13 @@ void Horse::setRider(Character* character) {
     } else {
         synchrMachine.reset();
     }
+}
+
+void Horse::Start() {
+    Character::Start();
+    AttachDustEffect(*this, DustEffect, glm::vec3(0, 0, 0), glm::vec3(0, 0, 0), [](const Character& me) {
+        return me.fms && me.fms->currentStatus() == CharacterStatusType::MOVE;
+    });
 }
 
 void Horse::Update() {

@@ -16,7 +16,11 @@ public:
     // Takes the rider; under the hero it gets the hero's movement reporter.
     void setRider(Character* character);
 
+    // The dust under its hooves, shown while it runs.
+    static constexpr std::int32_t DustEffect = 90051;
+
 protected:
+    void Start() override;
     void Update() override;
     bool isHorseClass() const override { return true; }
 };

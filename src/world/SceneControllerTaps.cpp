@@ -27,6 +27,7 @@
 #include "world/CharacterFms.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
+#include "world/Horse.h"
 #include "world/Monster.h"
 #include "world/NPC.h"
 #include "world/Player.h"

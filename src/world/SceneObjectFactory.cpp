@@ -18,16 +18,21 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
+#include "util/string/StringUtil.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
+#include "world/Horse.h"
+#include "world/Knight.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/NPC.h"
+#include "world/PatrolNPC.h"
 #include "world/Player.h"
 #include "world/Robot.h"
 #include "world/RoleType.h"
 #include "world/SceneItemRootController.h"
+#include "world/WeddingCar.h"
 #include "world/WingEffect.h"
 #include "world/WorldLayers.h"
 
@@ -107,7 +112,55 @@ T& BuildNpcLike(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& mo
     return character;
 }
 
+std::vector<std::pair<std::int32_t, std::int32_t>>& Patrols() {
+    static std::vector<std::pair<std::int32_t, std::int32_t>> patrols;
+    return patrols;
+}
+
 }  // namespace
+
+PatrolNPC* SceneObjectFactory::addPatrolNPC(std::int32_t npcId, std::int32_t taskId) {
+    const NewMonsterPo* row = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(npcId);
+    if (!row) {
+        DebugUtil::log("npcId错误 " + std::to_string(npcId), DebugUtil::ERROR);
+        return nullptr;
+    }
+    auto path = StringUtil::parsePath(row->guidanceParm);
+    if (!path || path->empty()) {
+        DebugUtil::log("npc巡逻路劲配置错误 " + std::to_string(npcId), DebugUtil::ERROR);
+        return nullptr;
+    }
+    auto record = std::make_shared<CharacterVo>();
+    record->type = row->npcType;
+    record->monsterTemplateId = npcId;
+    record->moveSpeed = static_cast<float>(row->speed) * 0.01f;
+    record->modelAvatar = row->model;
+    record->name(row->name);
+    record->batHp = record->batHpMax = 100;
+    record->pos = path->front();
+    PatrolNPC& patrol = BuildNpcLike<PatrolNPC>(record, *row, path->front(), glm::vec3(0, 0, 0), false);
+    Patrols().emplace_back(npcId, taskId);
+    patrol.setTaksId(taskId);
+    patrol.setPath(std::move(path));
+    loadModel(*record, patrol);
+    return &patrol;
+}
+
+void SceneObjectFactory::delPatroling(std::int32_t npcId, std::int32_t taskId) {
+    auto& patrols = Patrols();
+    for (auto it = patrols.begin(); it != patrols.end(); ++it) {
+        if (it->first == npcId && it->second == taskId) {
+            patrols.erase(it);
+            return;
+        }
+    }
+}
+
+const std::vector<std::pair<std::int32_t, std::int32_t>>& SceneObjectFactory::patrolings() {
+    return Patrols();
+}
+
+void SceneObjectFactory::ResetForTests() { Patrols().clear(); }
 
 Hero& SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
                                      const glm::vec3& rotation, bool,

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -21,6 +23,7 @@ class Horse;
 class Knight;
 class Monster;
 class NPC;
+class PatrolNPC;
 class Player;
 class Robot;
 class WeddingCar;
@@ -68,6 +71,15 @@ public:
     static Horse& createHorse(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
                               const glm::vec3& position, const glm::vec3& rotation, Character* rider,
                               std::function<void(Horse&)> callback);
+    // A quest's patrol: a client-only record from the monster row (its npcType, speed, model and
+    // name; 100 hp) at the first point of the row's guidance path, remembered by (npc id, task id),
+    // its model loading. None, logged, for a row the table lacks or a path without a point.
+    static PatrolNPC* addPatrolNPC(std::int32_t npcId, std::int32_t taskId);
+    static void delPatroling(std::int32_t npcId, std::int32_t taskId);
+    // The patrols remembered, as (npc id, task id), in creation order.
+    static const std::vector<std::pair<std::int32_t, std::int32_t>>& patrolings();
+    static void ResetForTests();
+
     // A copy of the weapon template of the resource, handed with its slot (0 the right or only hand,
     // 1 the left); nothing when it does not load.
     static void createWeapon(std::int32_t resId, int index,

@@ -9,9 +9,11 @@
 #include "world/Hero.h"
 #include "world/Monster.h"
 #include "world/NPC.h"
+#include "world/PatrolNPC.h"
 #include "world/Player.h"
 #include "world/Robot.h"
 #include "world/SceneController.h"
+#include "world/WeddingCar.h"
 
 namespace {
 

@@ -131,7 +131,7 @@ TEST(RealmWorldRelay, EachAccountPlaysItsOwnHeroAndSeesTheOther) {
     EXPECT_EQ(b.ReadUntil(18003), Hex("00 00 00 04 53 46 DA 36")) << "the second account's hero is 7002";
     b.client->Send(realm::Frame(realm::Payload(18410, realm::Int32LE(1001))));
     // B's own list names its own hero first; then the heroes already there.
-    EXPECT_EQ(Head(b.ReadUntil(18000), 14), Hex("00 00 01 6F 50 46 0A 00 DA 36 03 64 00 FA"));
+    EXPECT_EQ(Head(b.ReadUntil(18000), 14), Hex("00 00 01 FE 50 46 0F 00 DA 36 03 64 00 FA"));
     EXPECT_EQ(Head(b.ReadUntil(18000), 14), Hex("00 00 00 46 50 46 01 00 D9 36 03 64 00 FA"));
     // A hears of B's arrival with B's record.
     EXPECT_EQ(Head(a.ReadUntil(18000), 14), Hex("00 00 00 43 50 46 01 00 DA 36 03 64 00 FA"));

@@ -12,6 +12,7 @@
 #include "host/scene/Layers.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
+#include "world/Knight.h"
 #include "world/Monster.h"
 #include "world/MonsterInMapAttr.h"
 #include "world/MovableComp.h"
@@ -19,6 +20,7 @@
 #include "world/PetPo.h"
 #include "world/Robot.h"
 #include "world/SceneObjectFactory.h"
+#include "world/WeddingCar.h"
 #include "world/WorldLayers.h"
 
 namespace {

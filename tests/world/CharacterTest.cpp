@@ -17,6 +17,7 @@
 #include "tests/world/WorldFixture.h"
 #include "world/CharacterStatuses.h"
 #include "world/Hero.h"
+#include "world/Horse.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
 #include "world/NPC.h"
@@ -293,7 +294,7 @@ TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
         character.characterVo->monsterTemplateId = c.monsterRow;
         auto& model = host::GameObject::Create("model");
         auto& renderer = model.AddComponent<host::SkinnedMeshRenderer>();
-        renderer.materials.push_back({"body", "Standard", {}, {}});
+        renderer.materials.push_back({"body", "Standard", {}, {}, {}});
         character.addModelObj(model, {}, {}, false);
         Frame();
         host::Handle<Character> handle(character);

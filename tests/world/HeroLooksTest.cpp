@@ -73,10 +73,11 @@ TEST_F(HeroLooksTest, TheAvatarShaderGoesOnModelAndWeaponsAboveTheLowestQuality)
         Hero& hero = MakeHero({-6, 0, -6}, 90);
         host::GameObject& model = host::GameObject::Create("Model", &hero.GetGameObject());
         model.AddComponent<host::SkinnedMeshRenderer>().materials.push_back(
-            host::Material{"body", "Old", {}, {}});
+            host::Material{"body", "Old", {}, {}, {}});
         hero.modelObj = &model;
         host::GameObject& weapon = host::GameObject::Create("Weapon", &model);
-        weapon.AddComponent<host::MeshRenderer>().materials.push_back(host::Material{"blade", "Old", {}, {}});
+        weapon.AddComponent<host::MeshRenderer>().materials.push_back(
+            host::Material{"blade", "Old", {}, {}, {}});
         hero.goWeapon = &weapon;
         hero.resetHeroMaterial();
         const char* expected = quality > 0 ? "Custom/Avatar" : "Old";

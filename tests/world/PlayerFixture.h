@@ -146,7 +146,7 @@ protected:
         host::GameObject::Create("Bip001 R Hand", &body);
         host::GameObject::Create("Bip001 L Hand", &body);
         auto& skin = host::GameObject::Create("Skin", &body).AddComponent<host::SkinnedMeshRenderer>();
-        skin.materials.push_back(host::Material{"role_body", "MyMobile/Role", {}, {}});
+        skin.materials.push_back(host::Material{"role_body", "MyMobile/Role", {}, {}, {}});
         return body;
     }
     static void Dress(Player& player) {

@@ -40,7 +40,7 @@ protected:
         host::GameObject& body = host::GameObject::Create("Body", model);
         auto& skin = body.AddComponent<host::SkinnedMeshRenderer>();
         for (const char* name : {"role_body", "role_mouth", "role_brow", "role_eye", "role_face"})
-            skin.materials.push_back(host::Material{name, "MyMobile/Role", {}, {}});
+            skin.materials.push_back(host::Material{name, "MyMobile/Role", {}, {}, {}});
         model->SetActive(false);  // the screens dress their models while they are parked
     }
     void TearDown() override {

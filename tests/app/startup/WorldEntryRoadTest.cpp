@@ -103,7 +103,7 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     User()->RoleLogin(User()->userPo()->listRoleBriefVo.at(0).roleId);
     ASSERT_TRUE(FramesUntil([] {
         SceneController* controller = SceneController::instance();
-        return controller && controller->hero() && controller->characterCount() >= 6;
+        return controller && controller->hero() && controller->characterCount() >= 11;
     })) << Dump(&WorldDump::Write)
         << "active scene " << host::Engine::Require().Scenes().GetActiveScene()->Name() << " loading screen "
         << Live(std::string(kLoading) + "LoadingSceneView") << " heard " << heard.size() << "\n"
@@ -116,12 +116,12 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(Has(world, " model=queued visible=1 hp=900/1000\n")) << world;
     // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
     EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
-    for (int id : {8001, 8002, 8003, 8005, 8006})
+    for (int id : {8001, 8002, 8003, 8005, 8006, 8010, 8011, 8012, 8013, 8014})
         EXPECT_TRUE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
     // The spectator and the kinds that make no character.
     for (int id : {8004, 8007, 8008, 8009})
         EXPECT_FALSE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
-    EXPECT_TRUE(Has(world, "counts characters=6 ")) << world;
+    EXPECT_TRUE(Has(world, "counts characters=11 ")) << world;
 
     // The map came with its ground and a navigation mesh baked from it.
     const host::NavMesh* mesh = host::NavMesh::Active();

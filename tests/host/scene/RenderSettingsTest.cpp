@@ -33,7 +33,7 @@ TEST_F(RenderSettingsTest, AmbientLightComesFromTheSkyOrAFlatColour) {
 
 TEST_F(RenderSettingsTest, MaterialsAreFoundByNameAndKeepAMainTexture) {
     auto& renderer = host::GameObject::Create("Body").AddComponent<host::SkinnedMeshRenderer>();
-    renderer.materials = {{"body", "MyMobile/Role", {}, {}}, {"face1", "MyMobile/RoleFace", {}, {}}};
+    renderer.materials = {{"body", "MyMobile/Role", {}, {}, {}}, {"face1", "MyMobile/RoleFace", {}, {}, {}}};
     ASSERT_NE(renderer.FindMaterial("face1"), nullptr);
     EXPECT_EQ(renderer.FindMaterial("face9"), nullptr);
     EXPECT_EQ(renderer.FindMaterial("face1")->MainTexture(), "");
