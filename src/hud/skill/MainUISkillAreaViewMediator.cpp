@@ -34,6 +34,11 @@ int ShownLevel(const RoleBaseInfoVO& role) {
 }  // namespace
 
 MainUISkillAreaViewMediator::MainUISkillAreaViewMediator() : TableMediator(NAME) {
+    // The tavern, wedding and unlock models, looked up as the skill area's fields keep them; they
+    // are not built yet, and the skill area asks their seams instead.
+    if (host::Facade* facade = host::Facade::Current())
+        for (const char* name : {"BotProxy", "MarryWeddingProxy", "SystemOpenProxy"})
+            facade->RetrieveProxy(name);
     RegisterSkillAreaComponents();
     // Asks the facade of the moment, so that the dump never reaches a mediator that is gone.
     HudDump::AddWidget(NAME, [] {

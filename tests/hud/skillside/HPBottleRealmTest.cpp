@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -42,6 +44,14 @@ protected:
         HudWidgetTest::TearDown();
     }
     std::size_t Uses() const { return server.ReceivedWithId(ItemCommand::kUseItem).size(); }
+    // The same count inside a wait, from the frames the wait is given: the server's lock is held
+    // there, and asking the server again would wait on it for ever.
+    static std::size_t UsesIn(const std::vector<realm::Bytes>& got) {
+        return static_cast<std::size_t>(std::count_if(got.begin(), got.end(), [](const realm::Bytes& b) {
+            return b.size() >= 2 && b[0] == (ItemCommand::kUseItem & 0xFF) &&
+                   b[1] == (ItemCommand::kUseItem >> 8);
+        }));
+    }
 
     realm::GameServer server;
 };
@@ -67,10 +77,10 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
         PointerClickListener::Get(*area.FindChild("Root/BtnHPAdd")).OnPointerClick(event);
     };
     tap();
-    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 1; }, 20s));
-    // 7004: the bag cell, one item, the item id.
+    ASSERT_TRUE(server.WaitUntil([](const auto& got) { return UsesIn(got) == 1; }, 20s));
+    // 7004: the bag cell, one item, the item id (300101).
     EXPECT_EQ(server.ReceivedWithId(ItemCommand::kUseItem)[0],
-              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xC5, 0x93, 0x04,
+              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x45, 0x94, 0x04,
                             0x00, 0x00, 0x00, 0x00, 0x00}));
 
     for (int i = 0; i < 14 * 30; ++i) Frame();
@@ -78,7 +88,7 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
     EXPECT_EQ(Tips().back(), "药品还在cd中");
     for (int i = 0; i < 31; ++i) Frame();
     tap();
-    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 2; }, 20s));
+    ASSERT_TRUE(server.WaitUntil([](const auto& got) { return UsesIn(got) == 2; }, 20s));
 }
 
 }  // namespace
