@@ -34,6 +34,11 @@ int ShownLevel(const RoleBaseInfoVO& role) {
 }  // namespace
 
 MainUISkillAreaViewMediator::MainUISkillAreaViewMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current()) {
+        botProxy = facade->RetrieveProxy("BotProxy");
+        marryWeddingProxy = facade->RetrieveProxy("MarryWeddingProxy");
+        systemOpenProxy = facade->RetrieveProxy("SystemOpenProxy");
+    }
     RegisterSkillAreaComponents();
     // Asks the facade of the moment, so that the dump never reaches a mediator that is gone.
     HudDump::AddWidget(NAME, [] {

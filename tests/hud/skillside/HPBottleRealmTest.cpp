@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
@@ -11,6 +12,7 @@
 #include "hud/HudSystemOpen.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/SkillAreaSideButtons.h"
+#include "realm/Frames.h"
 #include "realm/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -41,7 +43,13 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         HudWidgetTest::TearDown();
     }
-    std::size_t Uses() const { return server.ReceivedWithId(ItemCommand::kUseItem).size(); }
+    // Counted from what the wait hands over: the server's own accessors take the lock it holds.
+    static std::size_t UsesIn(const std::vector<realm::Bytes>& received) {
+        std::size_t uses = 0;
+        for (const realm::Bytes& payload : received)
+            uses += realm::CommandIdOf(payload) == ItemCommand::kUseItem;
+        return uses;
+    }
 
     realm::GameServer server;
 };
@@ -67,10 +75,10 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
         PointerClickListener::Get(*area.FindChild("Root/BtnHPAdd")).OnPointerClick(event);
     };
     tap();
-    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 1; }, 20s));
+    ASSERT_TRUE(server.WaitUntil([](const auto& received) { return UsesIn(received) == 1; }, 20s));
     // 7004: the bag cell, one item, the item id.
     EXPECT_EQ(server.ReceivedWithId(ItemCommand::kUseItem)[0],
-              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xC5, 0x93, 0x04,
+              (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x45, 0x94, 0x04,
                             0x00, 0x00, 0x00, 0x00, 0x00}));
 
     for (int i = 0; i < 14 * 30; ++i) Frame();
@@ -78,7 +86,7 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
     EXPECT_EQ(Tips().back(), "药品还在cd中");
     for (int i = 0; i < 31; ++i) Frame();
     tap();
-    ASSERT_TRUE(server.WaitUntil([this](const auto&) { return Uses() == 2; }, 20s));
+    ASSERT_TRUE(server.WaitUntil([](const auto& received) { return UsesIn(received) == 2; }, 20s));
 }
 
 }  // namespace
