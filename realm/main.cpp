@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "realm/BridgeScript.h"
+#include "realm/ChatDesk.h"
 #include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
 
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
+    realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::SceneHandshake sceneHandshake;
     realm::SkillDesk skills;
     std::unique_ptr<realm::WorldRelay> relay;
@@ -240,6 +242,8 @@ int main(int argc, char** argv) {
     relay = std::make_unique<realm::WorldRelay>(sceneHandshake, desk,
                                                 dressModels.value_or(std::map<std::int32_t, std::int32_t>{}));
     relay->AttachTo(server);
+    // The quiz and the chat lines come once the HUD is ready.
+    chatDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         roles->AttachTo(server);

@@ -6,10 +6,10 @@
 # the notice board, presses enter and signs in. It runs twice against the one realm, RUN_SECONDS
 # seconds each (default 30): the first run signs in to an account without roles, creates the role
 # "侠客" and watches the intro video; the second signs in again, finds "侠客" in slot 1 of role
-# selection, enters the world with it, taps the ground so that the hero walks there, and opens the
-# role window. Extra arguments go to both runs (--log opens the log,
-# --dump-ui prints the screens and the account at the end, --dump-world and --dump-role the world
-# and the role).
+# selection, enters the world with it, waits for the HUD and holds its stick, taps the ground so
+# that the hero walks there, opens the role window and prints the screens, the account and the HUD.
+# Extra arguments go to both runs (--log opens the log, --dump-ui prints the screens, the account
+# and the HUD at the end, --dump-world and --dump-role the world and the role).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -59,5 +59,5 @@ run_client() {
 }
 echo "run: first run: create the role 侠客" >&2
 run_client create.script "$@"
-echo "run: second run: select 侠客, enter, walk and open the role window" >&2
-run_client play.script "$@"
+echo "run: second run: select 侠客, enter to the HUD, walk, open the role window and dump the HUD" >&2
+run_client play.script --dump-ui "$@"

@@ -73,6 +73,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             (arg == "--sign-in" ? options.signIn : options.script) = *v;
+        } else if (arg == "--ui-loads") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            options.uiLoads = *v;
         } else if (arg == "--dump-world") {
             options.dumpWorld = true;
         } else if (arg == "--dev-overlays") {
@@ -111,6 +115,9 @@ const char* ClientUsage() {
            "                       type PATH TEXT, drag PATH DX DY, sleep S, notify NAME [INT], tap X Y\n"
            "                       (the world at a screen point); a failing step ends the run with\n"
            "                       status 1\n"
+           "  --ui-loads FILE      the screen templates' asynchronous loads wait or fail as FILE says:\n"
+           "                       {\"UI/MainUI/RightTop\": {\"delay\": 0.5}, \"UI/MainUI/MGZDMiniMap\":\n"
+           "                       {\"fail\": true}} (trial runs of slow or broken packages)\n"
            "  --dump-world         print the scene and its characters at the end of the run\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"

@@ -22,8 +22,9 @@ struct ClientOptions {
     bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
     // --setting NAME=VALUE, in command-line order (ClientSettings.h names them).
     std::vector<std::pair<std::string, std::string>> settings;
-    std::optional<std::string> signIn;  // --sign-in FILE: the game-services sign-in's credential file
-    std::optional<std::string> script;  // --script FILE: the input script (ClientScript.h)
+    std::optional<std::string> signIn;   // --sign-in FILE: the game-services sign-in's credential file
+    std::optional<std::string> script;   // --script FILE: the input script (ClientScript.h)
+    std::optional<std::string> uiLoads;  // --ui-loads FILE: delays and failures of template loads
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

@@ -1,6 +1,8 @@
 #include "ClientScreens.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/loop/MainLoop.h"
 #include "host/scene/Engine.h"
@@ -21,4 +23,15 @@ void BuildClientScreens(host::Engine& engine) {
     MainLoop::Steps steps;
     steps.floatingTips = &PopTips::update;
     MainLoop::SetSteps(std::move(steps));
+}
+
+bool ScriptScreenLoads(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the file";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return host::Resources::Instance().ScriptLoads(text.str(), error);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 namespace host {
 class Engine;
 }
@@ -8,3 +11,8 @@ class Engine;
 // folder when it exists, the canvas layers, the preview kit kept across scene loads, and the
 // floating tips driven by the frame loop.
 void BuildClientScreens(host::Engine& engine);
+
+// Makes the screen templates' asynchronous loads wait or fail as the JSON file says
+// (host::Resources::ScriptLoads). False, with the reason, for a file that cannot be read or of
+// another shape.
+bool ScriptScreenLoads(const std::filesystem::path& file, std::string& error);

@@ -103,6 +103,13 @@ int RunPackage(const ClientOptions& options) {
     InstallStartupLogin();
 
     BuildClientScreens(engine);
+    if (options.uiLoads) {
+        std::string loadsError;
+        if (!ScriptScreenLoads(*options.uiLoads, loadsError)) {
+            std::cerr << "client: --ui-loads " << *options.uiLoads << ": " << loadsError << "\n";
+            return 2;
+        }
+    }
     InstallWorldStartup();
     SceneController::InstallSceneHook();
     // The client-wide effect player: a kept object from the start, before any screen plays an effect.

@@ -1,5 +1,7 @@
 #include "WorldStartup.h"
 
+#include "ChatBarStartup.h"
+
 #include "assets/patch/UpdateGame.h"
 #include "camera/EffectController.h"
 #include "combat/CombatNeighbours.h"
@@ -249,4 +251,5 @@ void InstallWorldStartup() {
     InstallRoleScreens();
     InstallHudNeighbours();
     InstallCombatWorld();
+    InstallChatBarStartup();
 }

@@ -272,14 +272,24 @@ void EventSystem::Move(AxisEventData::MoveDirection direction) {
     Execute<IMoveHandler>(object, [&](IMoveHandler& handler) { handler.OnMove(data); });
 }
 
+namespace {
+
+// The object of the topmost graphic under a press; a press on nothing selects nothing.
+GameObject* PressedHit(glm::vec2 point) {
+    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
+    if (hits.empty()) {
+        EventSystem::SetSelectedGameObject(nullptr);
+        return nullptr;
+    }
+    return &hits.front()->GetGameObject();
+}
+
+}  // namespace
+
 EventSystem::Result EventSystem::Click(glm::vec2 point) {
     Result result;
-    const std::vector<Graphic*> hits = RaycastAll(point);
-    if (hits.empty()) {
-        SetSelectedGameObject(nullptr);
-        return result;
-    }
-    result.hit = &hits.front()->GetGameObject();
+    result.hit = PressedHit(point);
+    if (!result.hit) return result;
     PointerEventData data;
     data.position = point;
     data.pressPosition = point;
@@ -362,12 +372,8 @@ std::map<int, HeldPointer>& Held() {
 EventSystem::Result EventSystem::Press(glm::vec2 point, int pointerId) {
     if (Held().count(pointerId)) ReleasePressed(pointerId);
     Result result;
-    const std::vector<Graphic*> hits = RaycastAll(point);
-    if (hits.empty()) {
-        SetSelectedGameObject(nullptr);
-        return result;
-    }
-    result.hit = &hits.front()->GetGameObject();
+    result.hit = PressedHit(point);
+    if (!result.hit) return result;
     HeldPointer held;
     held.hit = result.hit;
     held.data.position = point;

@@ -49,10 +49,17 @@ void VerticalLayoutGroup::Apply() {
     const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
     if (!self) return;
     const float inner = self->Size().x - padding.left - padding.right;
-    float y = padding.top;
-    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+    const std::vector<RectTransform*> children = LaidOutChildren(GetGameObject());
+    const int index = static_cast<int>(childAlignment);
+    const float across = static_cast<float>(index % 3) / 2;  // 0 left, 0.5 centre, 1 right
+    const float down = static_cast<float>(index / 3) / 2;    // 0 upper, 0.5 middle, 1 lower
+    float stack = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) stack += children[i]->Size().y + (i > 0 ? spacing : 0);
+    const float innerHeight = self->Size().y - padding.top - padding.bottom;
+    float y = padding.top + (innerHeight - stack) * down;
+    for (RectTransform* child : children) {
         const glm::vec2 size = child->Size();
-        PlaceTopLeft(*child, *self, {padding.left + (inner - size.x) / 2, y});
+        PlaceTopLeft(*child, *self, {padding.left + (inner - size.x) * across, y});
         y += size.y + spacing;
     }
 }

@@ -28,9 +28,24 @@ public:
     void Apply() override;
 };
 
-// Children from the top edge downwards, centred horizontally on the padding box.
+// Children from the top edge downwards, centred horizontally on the padding box; another
+// alignment moves the stack within the padding box (LowerLeft: the last child on the bottom edge,
+// every child on the left edge).
 class VerticalLayoutGroup : public LayoutGroup {
 public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
+    Alignment childAlignment = Alignment::UpperCenter;
+
     void Apply() override;
 };
 
@@ -42,6 +57,15 @@ public:
     int constraintCount = 0;
 
     void Apply() override;
+};
+
+// The sizes a layout reads of one child; a negative value is unset.
+class LayoutElement : public Component {
+public:
+    float minWidth = -1;
+    float minHeight = -1;
+    float preferredWidth = -1;
+    float preferredHeight = -1;
 };
 
 // Sizes its object's rectangle to what its layout group's active children need, per axis.

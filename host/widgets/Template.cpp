@@ -222,6 +222,10 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         object.GetOrAddComponent<HorizontalLayoutGroup>().spacing = Value<float>(p, "spacing", 0.0f);
     } else if (kind == "VerticalLayout") {
         object.GetOrAddComponent<VerticalLayoutGroup>().spacing = Value<float>(p, "spacing", 0.0f);
+    } else if (kind == "LayoutElement") {
+        LayoutElement& element = object.GetOrAddComponent<LayoutElement>();
+        element.minWidth = Value<float>(p, "minWidth", element.minWidth);
+        element.minHeight = Value<float>(p, "minHeight", element.minHeight);
     } else if (kind == "GridLayout") {
         GridLayoutGroup& grid = object.GetOrAddComponent<GridLayoutGroup>();
         grid.cellSize = Vec2(p, "cellSize", grid.cellSize);

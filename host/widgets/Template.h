@@ -26,7 +26,8 @@ struct TemplateError : std::runtime_error {
 //    "children": [{"name": "BtnLogin", "widgets": ["Button"], "text": "登录"}]}
 //
 // Widget kinds: Canvas, CanvasGroup, Image, RawImage, Text, Button, Toggle, ToggleGroup, Slider,
-// InputField, ScrollRect, Mask, RectMask2D, HorizontalLayout, VerticalLayout, GridLayout.
+// InputField, ScrollRect, Mask, RectMask2D, HorizontalLayout, VerticalLayout, GridLayout,
+// LayoutElement ("minWidth", "minHeight").
 // Properties read by them: "text", "fontSize", "sprite" ("atlas:name"), "color", "alpha",
 // "interactable", "raycastTarget", "isOn", "value", "min", "max", "sortingOrder", "characterLimit",
 // "spacing", "cellSize". Game components are made by the factory registered for their "type".

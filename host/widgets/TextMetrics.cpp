@@ -11,7 +11,7 @@ bool IsTag(std::string_view body) {
     if (!body.empty() && body.front() == '/') body.remove_prefix(1);
     const auto end = body.find_first_of("= ");
     const std::string_view name = body.substr(0, end);
-    for (std::string_view known : {"color", "b", "i", "size", "material", "quad", "u", "s"}) {
+    for (std::string_view known : {"color", "b", "i", "size", "material", "quad", "u", "s", "href"}) {
         if (name == known) return true;
     }
     return false;

@@ -4,12 +4,17 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/TextHref.h"
+#include "features/quests/AnswerQuestMessage.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/TouchAreaController.h"
+#include "hud/chat/MainUIChatBarView.h"
+#include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/notice/GameNoticeProxy.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
@@ -28,7 +33,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"GameEnvironmentProxy", kModel},
-    {"GameNoticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -37,7 +41,6 @@ const PlaceholderRow kMediators[] = {
     {"MainUIMiniMapViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
-    {"MainUIChatBarViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
@@ -67,4 +70,17 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<MainUISkillAreaViewMediator>();
     RegisterSkillAreaComponents();
+    catalog.AddProxy<GameNoticeProxy>();
+    catalog.AddMediator<MainUIChatBarViewMediator>();
+    RegisterChatBarComponents();
+}
+
+void RegisterChatBarComponents() {
+    host::Template::RegisterComponent("MainUIChatBarView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<MainUIChatBarView>();
+                                      });
+    Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
+        if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
+    };
 }

@@ -259,8 +259,9 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
     const std::string created = "侠客";
     ASSERT_NE(script.find(created), std::string::npos);
     script.replace(script.find(created), created.size(), "逍遥子");
-    const int tapLine = static_cast<int>(std::count(script.begin(), script.end(), '\n')) + 1;
-    std::ofstream(dir / "a.script") << script << "tap 744 256\n";
+    const int tapLine = static_cast<int>(std::count(script.begin(), script.end(), '\n')) + 3;
+    std::ofstream(dir / "a.script")
+        << script << "wait UIRoot/CanvasLayers/Game/MainUIPrefab/JoyStick 60\nsleep 1\ntap 744 256\n";
     std::unique_ptr<test::Process> a =
         StartClient({"--script", (dir / "a.script").string(), "--run-seconds", "240", "--dump-world"},
                     "sign-in.json", "data");
@@ -313,10 +314,10 @@ TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
     EXPECT_NE(err.find("script line 24: done"), std::string::npos) << err;
     EXPECT_NE(err.find("script line 25: done"), std::string::npos) << err;
     for (const char* shown :
-         {"AppelTxt Text[\"武林新秀\"]", "NameText Text[\"逍遥客\"]", "LevelTxt Text[\"30\"]", "ExpNumTxt Text[\"12345/90000\"]",
-          "BiliTxt Text[\"<color=#9E541D>臂力</color>\"]", "ValueTxt Text[\"<color=#9E541D>120</color>\"]",
-          "FightingAttri1Txt Text[\"外功伤害\"]", "ValueTxt Text[\"860\"]", "CampNameTxt Text[\"仗剑\"]",
-          "GuildNameTxt Text[\"天机阁\"]"})
+         {"AppelTxt Text[\"武林新秀\"]", "NameText Text[\"逍遥客\"]", "LevelTxt Text[\"30\"]",
+          "ExpNumTxt Text[\"12345/90000\"]", "BiliTxt Text[\"<color=#9E541D>臂力</color>\"]",
+          "ValueTxt Text[\"<color=#9E541D>120</color>\"]", "FightingAttri1Txt Text[\"外功伤害\"]",
+          "ValueTxt Text[\"860\"]", "CampNameTxt Text[\"仗剑\"]", "GuildNameTxt Text[\"天机阁\"]"})
         EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
 }
 

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+
+#include "features/chat/ChatVO.h"
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
 
-// The chat model, so far only the lines the role model writes on the get-item channel.
+// The chat model, so far the lines the client writes itself (the get-item channel, the voice
+// buttons' notices), the channel filters and the last tab of the chat window.
 class ChatProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "ChatProxy";
@@ -30,13 +34,35 @@ public:
     void receiveExtraExp(const std::string& total, const std::string& serverLevelPart,
                          const std::string& doubleExpPart);
 
+    // A line from the server: stored and told to the chat readers.
+    void receiveLine(ChatVO vo);
+
+    // The chat window's tab shown last; kept across Reset.
+    std::int32_t currentTab = 0;
+
+    // False when the player switched the channel off in the chat settings (its stored int is not
+    // 0); true for channels without a switch.
+    static bool isChatSettingActive(std::int32_t channel);
+    // The not-in-team and not-in-guild notices: a pure-text line on the team or guild channel and
+    // the same text as a floating tip.
+    void notInTeamChatTip();
+    void notInGuildChatTip();
+    // Sends a line on a channel; empty texts are not sent, longer ones are cut to 100 characters.
+    // The sending itself belongs to the chat protocol: it goes to `send` when one is installed.
+    void sendChat(const std::string& text, std::int32_t channel, bool needAddHistory, std::int64_t receiver,
+                  bool maskWords);
+    static inline std::function<void(const std::string& text, std::int32_t channel, bool needAddHistory,
+                                     std::int64_t receiver, bool maskWords)>
+        send;
+
     void Reset() override { lines_.clear(); }
 
     // Lets the role model write its lines.
     static void InstallForRole();
 
 private:
-    void Add(std::int32_t channel, std::string text);
+    // Stores the line and tells the chat readers ("CHAT_NEW_CHAT_RECEIVE").
+    void Add(std::int32_t channel, std::string text, std::int32_t showType = 0);
 
     std::deque<Line> lines_;
 };

@@ -4,7 +4,12 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/ChatMessage.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/TextHref.h"
+#include "features/chat/TextPic.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 
 namespace {
 
@@ -51,4 +56,19 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ChatProxy>(ClassCatalog::Status::Partial);
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
+    RegisterChatLineComponents();
+}
+
+void RegisterChatLineComponents() {
+    host::Template::RegisterComponent("TextPic", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<TextPic>();
+    });
+    host::Template::RegisterComponent("TextHref",
+                                      [](host::GameObject& object, const nlohmann::json& properties) {
+                                          TextHref& href = object.GetOrAddComponent<TextHref>();
+                                          if (auto source = properties.find("source");
+                                              source != properties.end() && source->is_number_integer())
+                                              href.source = source->get<std::int32_t>();
+                                      });
 }

@@ -4,3 +4,6 @@ class ClassCatalog;
 
 // Files the classes of this subsystem that the game facade registers.
 void RegisterChatClasses(ClassCatalog& catalog);
+
+// The rich text and the link handler of chat lines as template components.
+void RegisterChatLineComponents();

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/quests/AnswerQuestMessage.h"
 
 namespace {
 
@@ -52,4 +53,5 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
 }

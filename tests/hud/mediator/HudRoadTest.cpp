@@ -18,6 +18,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
+#include "host/widgets/UiDriver.h"
 #include "hud/HudStartup.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/MainUIView.h"
@@ -39,7 +40,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const char* const kRoadNames[] = {"ROLE_LOGIN_GAME_SERVER_SUCCESS",
+const char* const kRoadNames[] = {"ROLE_CONTROL_MOVE_START",
+                                  "ROLE_CONTROL_MOVE_IN",
+                                  "ROLE_CONTROL_MOVE_END",
+                                  "ROLE_LOGIN_GAME_SERVER_SUCCESS",
                                   "MAIN_UI_OPEN",
                                   "MAIN_UI_READY",
                                   "MAIN_UI_SHOW_CHAT_BAR",
@@ -216,6 +220,28 @@ TEST_F(HudRoadTest, AFailingSubTemplateStillGivesReady) {
     ASSERT_NE(Mediator().View(), nullptr);
     EXPECT_EQ(Mediator().findTran("RightTop"), nullptr) << "its widget stays without a view";
     EXPECT_NE(Mediator().findTran("CenterBottom"), nullptr) << "the late one is in place";
+}
+
+TEST_F(HudRoadTest, PressDragAndReleaseOnTheStickReachTheRoleControl) {
+    EnterTheWorld();
+    ASSERT_TRUE(RunUntil([&] { return Count("CLOSE_LOADING_SCENE_VIEW") > 0; }));
+    const std::string stick = Mediator().View()->GetGameObject().Path() + "/JoyStick";
+    heard.clear();
+    ASSERT_TRUE(host::UiDriver::Press(stick, {20, 10}).reached);
+    host::UiDriver::DragPressed({180, -10}, 4);  // 200 units right of the centre
+    ASSERT_TRUE(host::UiDriver::Release(stick).reached);
+    EXPECT_EQ(Count("ROLE_CONTROL_MOVE_START"), 1);
+    EXPECT_EQ(Count("ROLE_CONTROL_MOVE_IN"), 4);
+    EXPECT_EQ(Count("ROLE_CONTROL_MOVE_END"), 1);
+    EXPECT_EQ(Names().front(), "ROLE_CONTROL_MOVE_START");
+    EXPECT_EQ(Names().back(), "ROLE_CONTROL_MOVE_END");
+    const host::Notification* last = nullptr;
+    for (const host::Notification& n : heard)
+        if (n.Name() == "ROLE_CONTROL_MOVE_IN") last = &n;
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(last->BodyAs<glm::vec2>(), nullptr);
+    EXPECT_NEAR(last->BodyAs<glm::vec2>()->x, 56, 1e-4) << "the thumb stops at the stick's inner radius";
+    EXPECT_NEAR(last->BodyAs<glm::vec2>()->y, 0, 1e-4);
 }
 
 TEST_F(HudRoadTest, TheHudWaitsForTheSceneLoad) {

@@ -435,4 +435,39 @@ TEST_F(MainUIViewTest, TheSmallOperationsSetWhatTheyName) {
     Frames(2);  // without a chat bar: nothing
 }
 
+TEST_F(MainUIViewTest, TheChosenGenreButtonIsMarkedAndTheOpenButtonShowsItsIcon) {
+    MainUIView& view = Ready();
+    const auto spriteOf = [](host::GameObject& object) {
+        return object.GetComponent<host::Image>()->sprite.name;
+    };
+    const auto nameColour = [](host::Button& button) {
+        return button.GetGameObject().FindChild("TxtName")->GetComponent<host::Text>()->color;
+    };
+    host::GameObject& openIcon = *view.btnOpenGenre->GetGameObject().FindChild("Image");
+    view.toggleGenre(102, 101, 102);
+    EXPECT_EQ(spriteOf(view.btnGenre1->GetGameObject()), "switch_un_choosed");
+    EXPECT_EQ(spriteOf(view.btnGenre2->GetGameObject()), "switch_choosed");
+    EXPECT_NEAR(nameColour(*view.btnGenre2).r, 24 / 255.0f, 1e-6);
+    EXPECT_NEAR(nameColour(*view.btnGenre1).b, 197 / 255.0f, 1e-6);
+    EXPECT_EQ(spriteOf(openIcon), "sect_icon_102");
+    view.toggleGenre(101, 101, 102);
+    EXPECT_EQ(spriteOf(view.btnGenre1->GetGameObject()), "switch_choosed");
+    EXPECT_EQ(spriteOf(openIcon), "sect_icon_101");
+    view.toggleGenre(7, 101, 102);  // neither genre, and no icon for it
+    EXPECT_EQ(spriteOf(view.btnGenre1->GetGameObject()), "switch_choosed");
+    EXPECT_EQ(spriteOf(openIcon), "sect_icon_101");
+}
+
+TEST_F(MainUIViewTest, TheCameraButtonSitsAboveTheOpenGenreButton) {
+    MainUIView& view = Ready();
+    host::Transform& adjust = view.btnAdjustView->GetTransform();
+    const float x = adjust.Position().x;
+    const float openY = view.btnOpenGenre->GetTransform().Position().y;
+    view.setAdjustViewPos();
+    EXPECT_EQ(adjust.Position(), glm::vec3(x, openY + 60, 0));
+    view.showOpenGenreBtn(false);
+    view.setAdjustViewPos();
+    EXPECT_EQ(adjust.Position(), glm::vec3(x, openY + 10, 0));
+}
+
 }  // namespace

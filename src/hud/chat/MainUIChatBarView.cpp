@@ -1,0 +1,587 @@
+#include "hud/chat/MainUIChatBarView.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "core/records/ChatType.h"
+#include "features/chat/TextHref.h"
+#include "features/chat/TextPic.h"
+#include "host/log/Log.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/Sequence.h"
+#include "host/tween/TargetTweens.h"
+#include "host/tween/TweenManager.h"
+#include "host/tween/ValueTween.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarText.h"
+#include "ui/pointer/PressTriggers.h"
+#include "util/cd/GameCDMgr.h"
+#include "util/string/StringUtil.h"
+#include "util/timer/EasyTimer.h"
+
+namespace {
+
+constexpr float kExpandSeconds = 0.2f;
+constexpr float kEstimateRowWidth = 405;
+constexpr float kEstimateRowHeight = 23;
+constexpr float kLineGap = 5;
+
+template <class T>
+T* At(host::GameObject& root, std::string_view path) {
+    host::GameObject* child = root.FindChild(path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+// The voice buttons' long-press trigger, added to the button when its template has none.
+LongPressEventTrigger* PressTriggerAt(host::GameObject& root, std::string_view path) {
+    host::GameObject* child = root.FindChild(path);
+    return child ? &child->GetOrAddComponent<LongPressEventTrigger>() : nullptr;
+}
+
+void SetChildActive(host::GameObject& root, std::string_view path, bool active) {
+    if (host::GameObject* child = root.FindChild(path)) child->SetActive(active);
+}
+
+template <class T>
+void SetActive(const host::Handle<T>& handle, bool active) {
+    if (handle) handle->GetGameObject().SetActive(active);
+}
+
+// The four icon children of a row button: lit ("Image", "ImageOn") or dark ("ImageDark",
+// "ImageOff").
+void ShowLit(const host::Handle<host::Button>& button, bool lit) {
+    if (!button) return;
+    host::GameObject& object = button->GetGameObject();
+    SetChildActive(object, "Image", lit);
+    SetChildActive(object, "ImageOn", lit);
+    SetChildActive(object, "ImageDark", !lit);
+    SetChildActive(object, "ImageOff", !lit);
+}
+
+// A rectangle's height set through its size delta, whatever its anchors span.
+void SetHeight(host::RectTransform& rect, float height) { rect.sizeDelta.y += height - rect.Size().y; }
+
+std::shared_ptr<host::Tween> HeightTween(host::RectTransform& rect, float height, float seconds) {
+    host::Handle<host::RectTransform> target(&rect);
+    return host::MakeTween<float>([target] { return target ? target->Size().y : 0.0f; },
+                                  [target](const float& value) {
+                                      if (target) SetHeight(*target, value);
+                                  },
+                                  height, seconds);
+}
+
+std::int64_t LineNumber(const host::GameObject& line) {
+    const std::string& name = line.Name();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+    return error == std::errc() && end == name.data() + name.size() ? value : 0;
+}
+
+float GlyphWidth(const std::string& output, float fontSize) {
+    const auto size = static_cast<std::int32_t>(fontSize);
+    return StringUtil::calTextWidth(StringUtil::buildOriginalString(output), "", size, 0) +
+           StringUtil::calEmotoinLength(output, static_cast<float>(size));
+}
+
+}  // namespace
+
+void MainUIChatBarView::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    centerBottom = &root;
+    txtChatTemplate = host::Resources::Instance().LoadTemplate(kTxtChatPath);
+    if (!txtChatTemplate) host::Log::Error(std::string("chat bar: no line template ") + kTxtChatPath);
+    voiceTemplate = host::Resources::Instance().LoadTemplate(kVoicePath);
+
+    chatBG = At<host::RectTransform>(root, "BtnChat/BG");
+    chatMask = At<host::RectTransform>(root, "BtnChat");
+    btnChatExpand = At<host::Button>(root, "BtnExpand");
+    btnChatOpen = At<host::Button>(root, "Scroll View");
+    speaker1 = PressTriggerAt(root, "BtnSpeaker1");
+    speaker2 = PressTriggerAt(root, "BtnSpeaker2");
+    speaker3 = PressTriggerAt(root, "BtnSpeaker3");
+    btnSocial = At<host::Button>(root, "Scroll View/BG/BtnSocial");
+    btnAutoAttack = At<host::Button>(root, "Scroll View/BG/BtnAutoAttack");
+    btnGuild = At<host::Button>(root, "Scroll View/BG/BtnGuild");
+    viewportBG = root.FindChild("Scroll View/BG");
+    btnAnswerQuestion = At<host::Button>(root, "Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion");
+    scrrChat = At<host::ScrollRect>(root, "Scroll View");
+    btnTakePhoto = At<host::Button>(root, "Scroll View/BG/BtnTakePhoto");
+    btnTeamHelp = At<host::Button>(root, "Scroll View/BG/BtnAutoTeamHelp");
+    btnUnReadText = At<host::Button>(root, "BtnChat/BG");
+    btnRevive = At<host::Button>(root, "Scroll View/BG/BtnRevive");
+    btnBot = At<host::Button>(root, "Scroll View/BG/BtnBot");
+    btnBulletScreen = At<host::Button>(root, "Scroll View/BG/BtnBulletScreen");
+    btnDemonstration = At<host::Button>(root, "Scroll View/BG/BtnDemonstration");
+    gb_arenaEvent = root.FindChild("ArenaEvent");
+    txtArenaEvent = At<host::Text>(root, "ArenaEvent/Text");
+    btnCashCarrier = At<host::Button>(root, "Scroll View/BG/BtnCashCarrier");
+    btnRedEnvelopeTip = At<host::Button>(root, "Scroll View/BG/BtnRedEnvelopeTip/Button");
+    activityGroupView = root.FindChild("Scroll View/BG/ActivityGroup");
+    btnMail = At<host::Button>(root, "BtnMail");
+    viewport_ = At<host::RectTransform>(root, "Scroll View/Viewport");
+    content_ = root.FindChild("Scroll View/Viewport/Content");
+
+    if (btnChatExpand) {
+        const glm::vec3 at = btnChatExpand->GetGameObject().GetTransform().LocalPosition();
+        vecChatExpand = {at.x, at.y};
+    }
+    if (viewportBG) {
+        if (const auto* rect = viewportBG->GetComponent<host::RectTransform>())
+            viewportBGMinHeight = rect->Size().y;
+    }
+    if (viewport_) chatMaskHeightMin = viewport_->Size().y;
+    if (btnGuild) guildBtnPos = btnGuild->GetGameObject().GetTransform().LocalPosition();
+    if (content_) {
+        auto& fitter = content_->GetOrAddComponent<host::ContentSizeFitter>();
+        fitter.verticalFit = host::ContentSizeFitter::FitMode::PreferredSize;
+    }
+    if (scrrChat) {
+        scrrChat->horizontal = false;
+        if (content_) scrrChat->content = content_->GetComponent<host::RectTransform>();
+        scrrChat->viewport = viewport_;
+        host::Handle<MainUIChatBarView> self(this);
+        scrrChat->onValueChanged.AddListener([self](glm::vec2 position) {
+            if (self) self->onScrrDragCallBack(position);
+        });
+    }
+}
+
+host::GameObject* MainUIChatBarView::Content() {
+    Bind();
+    return content_.Get();
+}
+
+void MainUIChatBarView::addChat(const ChatVO& vo) {
+    Bind();
+    chatPool.push_back(vo);
+    if (isStopAddChat) {
+        SetActive(chatBG, true);
+        if (chatBG) {
+            if (auto* count = At<host::Text>(chatBG->GetGameObject(), "Text"))
+                count->text = "未读消息" + std::to_string(chatPool.size()) + "条";
+        }
+    } else {
+        const ChatVO oldest = std::move(chatPool.front());
+        chatPool.pop_front();
+        showChat(oldest);
+        SetActive(chatBG, false);
+    }
+    if (content_) hideUnSeenItem(*content_);
+}
+
+std::string MainUIChatBarView::buildChatInMainUI(const ChatVO& po) const { return ChatBarText::Build(po); }
+
+void MainUIChatBarView::showChat(const ChatVO& po) {
+    Bind();
+    if (!content_ || !txtChatTemplate) return;
+    host::GameObject& content = *content_;
+    const std::int64_t last =
+        content.ChildCount() >= 1 ? LineNumber(content.GetChild(content.ChildCount() - 1)) : 0;
+    host::GameObject& line = txtChatTemplate->Instantiate(nullptr);
+    line.SetName(std::to_string(last + 1));
+
+    if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_RECRUIT) {
+        if (auto* href = line.GetComponent<TextHref>()) href->source = 2;
+    }
+    auto* pic = line.GetComponent<TextPic>();
+    host::Text* label = pic ? pic->TextComponent() : nullptr;
+    if (pic && label) {
+        pic->SetText(buildChatInMainUI(po));
+        host::Handle<MainUIChatBarView> self(this);
+        pic->onTextClick.RemoveAllListeners();
+        pic->onTextClick.AddListener([self] {
+            if (self) self->onChatTextClickEvent.Invoke();
+        });
+
+        const std::string output = pic->text();
+        auto* element = line.GetComponent<host::LayoutElement>();
+        float height = 0;
+        if (StringUtil::containBigEmotion(output)) {
+            height = 100;
+            label->alignment = host::Text::Alignment::LowerLeft;
+        } else {
+            const float minHeight = element ? std::max(element->minHeight, 0.0f) : 0.0f;
+            const float minWidth = element ? element->minWidth : 0.0f;
+            const float rows =
+                minWidth > 0 ? std::trunc(GlyphWidth(output, label->fontSize) / minWidth) : 0.0f;
+            height = minHeight + rows * minHeight;
+        }
+        if (element) element->preferredHeight = height;
+        if (auto* rect = line.GetComponent<host::RectTransform>()) rect->sizeDelta.y = height;
+    }
+    line.SetParent(&content, false);
+    keepChatInRange();
+    setChatBGHeight(true);
+}
+
+void MainUIChatBarView::keepChatInRange() {
+    if (!content_ || content_->ChildCount() <= kMaxLines) return;
+    host::GameObject& oldest = content_->GetChild(0);
+    oldest.SetActive(false);
+    oldest.SetParent(nullptr);
+    host::Engine::Destroy(oldest);
+}
+
+float MainUIChatBarView::EstimatedHeight(const std::string& output, float fontSize) {
+    const auto width = static_cast<std::int64_t>(std::trunc(GlyphWidth(output, fontSize)));
+    const std::int64_t rows = width / static_cast<std::int64_t>(kEstimateRowWidth);
+    return kEstimateRowHeight * static_cast<float>(rows + 1);
+}
+
+float MainUIChatBarView::calContentHeight(bool isActive) const {
+    if (!content_) return 0;
+    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    const float spacing = layout ? layout->spacing : 0;
+    float total = 0;
+    for (std::size_t i = 0; i < content_->ChildCount(); ++i) {
+        host::GameObject& line = content_->GetChild(i);
+        float height = 0;
+        if (isActive) {
+            const auto* pic = line.GetComponent<TextPic>();
+            const host::Text* label = pic ? pic->TextComponent() : nullptr;
+            height = label ? EstimatedHeight(label->text, label->fontSize) : kEstimateRowHeight;
+        } else if (const auto* rect = line.GetComponent<host::RectTransform>()) {
+            height = rect->Size().y;
+        }
+        total += height + spacing;
+    }
+    return total;
+}
+
+void MainUIChatBarView::setChatBGHeight(bool isActive) {
+    if (!content_) return;
+    auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    // Once bottom-aligned the lines stay so: the heights need not be measured again.
+    constexpr auto kLowerLeft = host::VerticalLayoutGroup::Alignment::LowerLeft;
+    if (layout && layout->childAlignment != kLowerLeft && calContentHeight(isActive) >= chatMaskHeightMin)
+        layout->childAlignment = kLowerLeft;
+    // The layout runs in the frame; the scroll position needs the content's size now.
+    if (auto* fitter = content_->GetComponent<host::ContentSizeFitter>()) fitter->Apply();
+    if (layout) layout->Apply();
+    if (scrrChat) scrrChat->SetNormalizedPosition({0, 0});
+}
+
+void MainUIChatBarView::setChatBGHeightDelay() {
+    host::Handle<MainUIChatBarView> self(this);
+    auto delay = std::make_shared<host::Sequence>();
+    delay->AppendInterval(0.03f).AppendCallback([self] {
+        if (self) self->setChatBGWhileInActive();
+    });
+    delay->SetLink([self] { return static_cast<bool>(self); });
+    host::TweenManager::Instance().Start(delay);
+}
+
+void MainUIChatBarView::setChatBGWhileInActive() { setChatBGHeight(false); }
+
+void MainUIChatBarView::resetChatMask() {
+    Bind();
+    if (!chatMask) return;
+    if (auto* clip = chatMask->GetGameObject().GetComponent<host::RectMask2D>()) {
+        clip->SetEnabled(false);
+        clip->SetEnabled(true);
+    }
+}
+
+void MainUIChatBarView::showChatExpand() {
+    Bind();
+    isSpeakerExpanded = false;
+    if (!chatMask) return;
+    const bool expand = chatMask->GetGameObject().Name() == "BtnChat";
+    host::TweenManager& tweens = host::TweenManager::Instance();
+    if (btnChatExpand) {
+        host::Transform& button = btnChatExpand->GetGameObject().GetTransform();
+        host::Handle<host::Button> target = btnChatExpand;
+        const glm::vec3 angles = expand ? glm::vec3(0, 0, 0) : glm::vec3(0, 0, 180);
+        tweens.Start(host::MakeTween<glm::vec3>(
+            [target] {
+                return target ? target->GetGameObject().GetTransform().LocalEulerAngles() : glm::vec3(0);
+            },
+            [target](const glm::vec3& value) {
+                if (target) target->GetGameObject().GetTransform().SetLocalEulerAngles(value);
+            },
+            angles, kExpandSeconds));
+        const glm::vec2 to = expand ? vecChatExpand + expandValue : vecChatExpand;
+        tweens.Start(
+            host::Tweens::LocalMove(button, glm::vec3(to, button.LocalPosition().z), kExpandSeconds));
+    }
+    if (viewport_)
+        tweens.Start(
+            HeightTween(*viewport_, chatMaskHeightMin + (expand ? expandValue.y : 0), kExpandSeconds));
+    auto* bgRect = viewportBG ? viewportBG->GetComponent<host::RectTransform>() : nullptr;
+    std::shared_ptr<host::Tween> bgTween;
+    if (bgRect)
+        bgTween = HeightTween(*bgRect, viewportBGMinHeight + (expand ? expandValue.y : 0), kExpandSeconds);
+    if (expand) {
+        chatMask->GetGameObject().SetName("Expanded");
+        host::Handle<MainUIChatBarView> self(this);
+        const auto arrived = [self] {
+            if (!self) return;
+            SetActive(self->speaker3, true);
+            self->isSpeakerExpanded = true;
+        };
+        if (bgTween) {
+            bgTween->OnComplete(arrived);
+        } else {
+            arrived();
+        }
+    } else {
+        SetActive(speaker3, false);
+        chatMask->GetGameObject().SetName("BtnChat");
+    }
+    if (bgTween) tweens.Start(bgTween);
+}
+
+void MainUIChatBarView::onScrrDragCallBack(glm::vec2 position) {
+    if (position.y > 0.2f && content_ && content_->ChildCount() >= 1) {
+        isStopAddChat = true;
+        SetActive(chatBG, !chatPool.empty());
+    } else {
+        isStopAddChat = false;
+        showLeftChat();
+    }
+    if (content_) hideUnSeenItem(*content_);
+}
+
+void MainUIChatBarView::showLeftChat() {
+    while (!chatPool.empty()) {
+        const ChatVO oldest = std::move(chatPool.front());
+        chatPool.pop_front();
+        showChat(oldest);
+    }
+    SetActive(chatBG, false);
+}
+
+void MainUIChatBarView::setdHornState(bool, host::GameObject*) {}
+
+void MainUIChatBarView::hideUnSeenItem(host::GameObject& parent) {
+    const float window = isSpeakerExpanded ? 200.0f : 160.0f;
+    // The lines' offset from the bottom of the window: 0 with the newest line at the bottom,
+    // negative as the player scrolls back (the content hangs from the top of the viewport).
+    float y = 0;
+    if (const auto* rect = parent.GetComponent<host::RectTransform>()) {
+        const float overflow = std::max(0.0f, rect->Size().y - (viewport_ ? viewport_->Size().y : 0.0f));
+        y = rect->AnchoredPosition().y - overflow;
+    }
+    float s = 0;
+    for (std::size_t i = parent.ChildCount(); i-- > 0;) {
+        host::GameObject& line = parent.GetChild(i);
+        const auto* rect = line.GetComponent<host::RectTransform>();
+        s += (rect ? rect->Size().y : 0.0f) + kLineGap;
+        auto* label = line.GetComponent<host::Text>();
+        if (!label) continue;
+        if (s + y > window || s + y < 0) {
+            label->SetEnabled(false);
+        } else if (!label->IsEnabled()) {
+            label->SetEnabled(true);
+        }
+    }
+}
+
+void MainUIChatBarView::UpdateAutoTeamHelpState() {
+    Bind();
+    ShowLit(btnTeamHelp, ChatBarNeighbours::teamSupportIsAuto && ChatBarNeighbours::teamSupportIsAuto() == 1);
+}
+
+void MainUIChatBarView::showAutoAttack(bool value) {
+    Bind();
+    ShowLit(btnAutoAttack, value);
+}
+
+void MainUIChatBarView::showAnswerQuestion(std::int32_t leftSec) {
+    Bind();
+    if (!btnAnswerQuestion) return;
+    host::GameObject& button = btnAnswerQuestion->GetGameObject();
+    button.SetActive(true);
+    host::Transform& transform = button.GetTransform();
+    if (localPos == glm::vec3(0)) localPos = transform.LocalPosition();
+    const glm::vec3 from = localPos - glm::vec3(190, 0, 0);
+    const glm::vec3 to = localPos;
+    transform.SetLocalPosition(from);
+    host::Handle<host::GameObject> target(&button);
+    host::TweenManager& tweens = host::TweenManager::Instance();
+    // Two hops of 10 units on the way back to the resting place.
+    tweens.Start(host::MakeTween<float>(
+        [] { return 0.0f; },
+        [target, from, to](const float& p) {
+            if (!target) return;
+            const float hop = 10 * std::abs(std::sin(p * 2 * std::numbers::pi_v<float>));
+            target->GetTransform().SetLocalPosition(from + (to - from) * p + glm::vec3(0, hop, 0));
+        },
+        1.0f, 0.5f));
+    transform.SetLocalScale(glm::vec3(1));
+    if (leftSec > 0) {
+        auto punch = host::MakeTween<float>([] { return 0.0f; },
+                                            [target](const float& p) {
+                                                if (!target) return;
+                                                const float swell =
+                                                    0.05f * std::sin(p * std::numbers::pi_v<float>);
+                                                target->GetTransform().SetLocalScale(glm::vec3(1 + swell));
+                                            },
+                                            1.0f, 1.0f);
+        punch->SetDelay(0.5f).SetLoops(leftSec).SetLink([target] { return static_cast<bool>(target); });
+        tweens.Start(punch);
+    }
+    auto cd = GameCDMgr::getInstance().startCDTimer(GameCDMgr::answerQuestionAnimCD,
+                                                    static_cast<float>(leftSec), 1);
+    if (cd) {
+        cd->removeTimeEndListener(this);
+        cd->addTimeEndListener(this, [target](GameCD&) {
+            if (target) target->SetActive(false);
+        });
+    }
+}
+
+void MainUIChatBarView::showRevive(bool value) {
+    Bind();
+    SetActive(btnRevive, value);
+}
+
+void MainUIChatBarView::showBot(bool bot, bool bullet) {
+    Bind();
+    SetActive(btnBot, bot);
+    SetActive(btnBulletScreen, bullet);
+}
+
+void MainUIChatBarView::showBotLeftTime(bool bot, std::int32_t left, std::int32_t total) {
+    Bind();
+    if (!btnBot) return;
+    if (auto* text = At<host::Text>(btnBot->GetGameObject(), "Text"))
+        text->text = bot ? std::to_string(left) + "/" + std::to_string(total) : "情义酒";
+}
+
+std::array<host::Handle<host::Button>, 5> MainUIChatBarView::RowButtons() const {
+    return {btnSocial, btnTakePhoto, btnAutoAttack, btnGuild, btnTeamHelp};
+}
+
+void MainUIChatBarView::showBtnsInPos(btnEnum index, bool value) {
+    Bind();
+    const auto row = RowButtons();
+    int slot = 0;
+    for (int i = 2; i <= 4; ++i) {
+        const host::Handle<host::Button>& button = row[static_cast<std::size_t>(i)];
+        if (!button) continue;
+        host::GameObject& object = button->GetGameObject();
+        bool placed = false;
+        if (i == static_cast<int>(index)) {
+            object.SetActive(value);
+            placed = value;
+        } else {
+            placed = object.ActiveSelf();
+        }
+        if (!placed) continue;
+        const float x = 85.0f * static_cast<float>(slot + 2) - 177.0f;
+        const float z = object.GetTransform().LocalPosition().z;
+        object.GetTransform().SetLocalPosition({x, 18, z});
+        ++slot;
+    }
+}
+
+void MainUIChatBarView::setDemonstrationBtn(bool value) {
+    Bind();
+    SetActive(btnDemonstration, value);
+}
+
+void MainUIChatBarView::showCashCarrier(bool value) {
+    Bind();
+    SetActive(btnCashCarrier, value);
+}
+
+void MainUIChatBarView::showRedEnvelopeBtn(std::int32_t num) {
+    Bind();
+    if (!btnRedEnvelopeTip) return;
+    host::GameObject* notice = btnRedEnvelopeTip->GetGameObject().Parent();
+    if (!notice) return;
+    if (num < 1) {
+        showRedPacketAnim(false);
+        notice->SetActive(false);
+        return;
+    }
+    showRedPacketAnim(true);
+    notice->SetActive(true);
+    if (auto* count = At<host::Text>(*notice, "RedPoint/Text")) count->text = std::to_string(num);
+}
+
+void MainUIChatBarView::showRedPacketAnim(bool start) {
+    Bind();
+    if (!btnRedEnvelopeTip) return;
+    host::GameObject* notice = btnRedEnvelopeTip->GetGameObject().Parent();
+    if (!notice) return;
+    notice->GetTransform().SetLocalScale(glm::vec3(1));
+    if (auto* rect = notice->GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({154, 186});
+    host::Handle<host::GameObject> target(notice);
+    const auto alive = [target] { return static_cast<bool>(target); };
+    if (!shakeScale) {
+        // A shake of 20 vibrations in 1 s, then a 3 s rest, back and forth for ever.
+        auto shake = std::make_shared<host::Sequence>();
+        shake
+            ->Append(host::MakeTween<float>(
+                [] { return 0.0f; },
+                [target](const float& p) {
+                    if (target)
+                        target->GetTransform().SetLocalScale(
+                            glm::vec3(1 + 0.01f * std::sin(p * 40 * std::numbers::pi_v<float>)));
+                },
+                1.0f, 1.0f))
+            .AppendInterval(3);
+        shake->SetDelay(0.05f).SetLoops(-1, host::LoopType::Yoyo).SetAutoKill(false).SetLink(alive);
+        shakeScale = host::TweenManager::Instance().Start(shake);
+        shakeScale.Restart();
+        shakeScale.Pause();
+    }
+    if (!shakePos) {
+        const glm::vec3 rest = notice->GetTransform().LocalPosition();
+        auto shake = std::make_shared<host::Sequence>();
+        shake->Append(host::MakeTween<float>(
+            [] { return 0.0f; },
+            [target, rest](const float& p) {
+                if (target)
+                    target->GetTransform().SetLocalPosition(
+                        rest + glm::vec3(2 * std::sin(p * 40 * std::numbers::pi_v<float>), 0, 0));
+            },
+            1.0f, 1.0f));
+        shake->SetDelay(0.05f).SetLoops(-1, host::LoopType::Yoyo).SetAutoKill(false).SetLink(alive);
+        shake->AppendInterval(3);
+        shakePos = host::TweenManager::Instance().Start(shake);
+        shakePos.Restart();
+        shakePos.Pause();
+    }
+    if (start) {
+        shakeScale.Restart();
+        shakePos.Restart();
+    } else {
+        shakeScale.Pause();
+        shakePos.Pause();
+    }
+}
+
+void MainUIChatBarView::showBtnMail(bool value) {
+    Bind();
+    SetActive(btnMail, value);
+}
+
+void MainUIChatBarView::showBtnMailRedpoint(bool value) {
+    Bind();
+    if (btnMail) SetChildActive(btnMail->GetGameObject(), "RedPoint", value);
+}
+
+void MainUIChatBarView::showArenaEvent(const std::string& text) {
+    Bind();
+    if (!gb_arenaEvent) return;
+    gb_arenaEvent->SetActive(true);
+    if (txtArenaEvent) txtArenaEvent->text = text;
+    host::Handle<host::GameObject> banner = gb_arenaEvent;
+    EasyTimer::Start(6, [banner] {
+        if (banner) banner->SetActive(false);
+    });
+}

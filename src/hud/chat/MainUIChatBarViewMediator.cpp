@@ -1,0 +1,275 @@
+#include "hud/chat/MainUIChatBarViewMediator.h"
+
+#include "core/constants/NotificationConstant.h"
+#include "core/records/ChatType.h"
+#include "features/chat/ChatProxy.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+#include "hud/HudDump.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/MainUIChatBarView.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/pointer/PressTriggers.h"
+
+namespace {
+
+constexpr std::int32_t kAutoAttackSystem = 5223;
+constexpr std::int32_t kQuizSystem = 5297;
+constexpr std::int32_t kStatusDie = 5;
+
+using N = NotificationConstant;
+
+}  // namespace
+
+MainUIChatBarViewMediator::MainUIChatBarViewMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current()) {
+        chatProxy = facade->RetrieveProxy<ChatProxy>();
+        qOVActivityProxy = facade->RetrieveProxy("QOVActivityProxy");
+        marryWeddingProxy = facade->RetrieveProxy("MarryWeddingProxy");
+    }
+    // Asked through the facade: a rebuilt facade (tests) leaves no dangling mediator behind.
+    HudDump::AddWidget(NAME, [] {
+        host::Facade* current = host::Facade::Current();
+        auto* self = current ? current->RetrieveMediator<MainUIChatBarViewMediator>(NAME) : nullptr;
+        return self && self->view();
+    });
+}
+
+host::InterestTable<MainUIChatBarViewMediator> MainUIChatBarViewMediator::Interests() {
+    using M = MainUIChatBarViewMediator;
+    return {
+        {N::MAIN_UI_ADDITIONAL_VIEW_OPEN, &M::Nothing},
+        {N::ROLE_CONTROL_AUTO_ATTACK_SEND_BACK, &M::OnAutoAttackSendBack},
+        {N::POINTER_ON_NONE_UI, &M::OnPointerOnNoneUi},
+        {N::CHAT_NEW_CHAT_RECEIVE, &M::OnNewChat},
+        {N::GAME_NOTICE_ADD, &M::OnGameNoticeAdd},
+        {N::ROLE_REVIVE_SHOW_BUTTON, &M::OnReviveShowButton},
+        {N::ROLE_REVIVED, &M::OnRevived},
+        {N::MAIN_UI_SHOW_CHAT_BAR, &M::OnShowChatBar},
+        {N::MAIN_UI_OPEN, &M::OnMainUiOpen},
+        {N::MAIN_UI_ALL_LOADED, &M::OnMainUiAllLoaded},
+        {N::SHOW_OR_HIDE_CHAT_UI, &M::OnShowOrHideChatUi},
+        {N::UPDATE_MYTEAMSELECT_FILTER_DATA, &M::OnTeamChanged},
+        {N::RESPONSE_LEAVE_TEAM, &M::OnTeamChanged},
+        {N::RESPONSE_CREATEMYTEAM, &M::OnTeamChanged},
+        {N::MAINUI_SYSTEM_OPEN_SET_POS, &M::OnSystemOpenSetPos},
+        {N::ENTER_BOT_AREA, &M::showBotBtn},
+        {N::LEAVE_BOT_AREA, &M::showBotBtn},
+        {N::ENTER_BOTTING, &M::refreshBotState},
+        {N::LEAVE_BOTTING, &M::refreshBotState},
+        {N::PERSONAL_GUILD_STATE_CHANGE, &M::setEntryState},
+        {N::UPDATE_TEAM_HELPSUPPORT, &M::OnTeamHelpSupport},
+        {N::ACTIVITY_NOTIFY_MESSAGE_ITEM_UPDATE, &M::Nothing},
+        {N::ROLE_ATTRIBUTE_UPDATE_LEVEL, &M::showNotifyMessage},
+        {N::MARRY_DEMONSTRATION_START, &M::setDemonstrationBtn},
+        {N::BATTLE_ARENA_EVENT, &M::OnArenaEvent},
+        {N::MARRY_DEMONSTRATION_END, &M::setDemonstrationBtn},
+        {N::WITNESSABATTLEENTRANCE, &M::OnWitnessABattle},
+        {N::CASH_CARRIER_START, &M::setCashCarrierBtn},
+        {N::CASH_CARRIER_END, &M::setCashCarrierBtn},
+        {N::RED_ENVELOPE_NEW_RED_ADD, &M::Nothing},
+        {N::ACTIVITY_NUMER_UPDATE, &M::showNotifyMessage},
+        {N::ACTIVITY_NOTIFY_ADD, &M::showNotifyMessage},
+        {N::ACTIVITY_NOTIFY_DEL, &M::OnActivityNotifyDel},
+        {N::MAIL_RECEIVE_NEW_MAIL, &M::showMailRedPoint},
+        {N::MAIL_REFRESH_MAIL, &M::showMailRedPoint},
+        {N::MAIL_RECEIVE_NEW_SHOW_RED_POINT, &M::showMailRedPoint},
+        {N::RED_ENVELOPE_UPDATE_ALL, &M::showRedEnvelopeTip},
+        {N::RED_ENVELOPE_UPDATE_ONE, &M::showRedEnvelopeTip},
+        {N::RED_ENVELOPE_UPDATE_TAKE_NUM, &M::showRedEnvelopeTip},
+    };
+}
+
+void MainUIChatBarViewMediator::OnAutoAttackSendBack() {
+    if (!view() || !ChatBarNeighbours::heroAutoBattle) return;
+    const std::optional<bool> autoBattle = ChatBarNeighbours::heroAutoBattle();
+    if (!autoBattle) return;
+    if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) view()->showAutoAttack(*autoBattle);
+}
+
+void MainUIChatBarViewMediator::OnPointerOnNoneUi() {
+    if (MainUIChatBarView* bar = view()) bar->isSpeakerExpanded = false;
+}
+
+void MainUIChatBarViewMediator::OnNewChat(const ChatVO* vo) {
+    if (!vo || !ChatProxy::isChatSettingActive(vo->channelId)) return;
+    if (MainUIChatBarView* bar = view()) bar->addChat(*vo);
+}
+
+void MainUIChatBarViewMediator::OnGameNoticeAdd(const std::int32_t* type) {
+    if (!type || !view()) return;
+    if (*type == 1 && ChatBarNeighbours::SystemOpen(kQuizSystem)) view()->showAnswerQuestion(60);
+}
+
+void MainUIChatBarViewMediator::OnReviveShowButton() {
+    if (!view() || !ChatBarNeighbours::heroStatus) return;
+    const std::optional<std::int32_t> status = ChatBarNeighbours::heroStatus();
+    if (status) view()->showRevive(*status == kStatusDie);
+}
+
+void MainUIChatBarViewMediator::OnRevived() {
+    if (MainUIChatBarView* bar = view()) bar->showRevive(false);
+}
+
+void MainUIChatBarViewMediator::OnShowChatBar(const host::Handle<MainUIChatBarView>& handedOver) {
+    if (view_ || !handedOver) return;
+    view_ = handedOver;
+    view_->Bind();
+    bindEvent();
+}
+
+void MainUIChatBarViewMediator::OnMainUiOpen() {
+    setEntryState();
+    showBotBtn();
+    setCashCarrierBtn();
+}
+
+void MainUIChatBarViewMediator::OnMainUiAllLoaded() {
+    setEntryState();
+    showBotBtn();
+    showNotifyMessage();
+    setDemonstrationBtn();
+    setCashCarrierBtn();
+    showRedEnvelopeTip();
+}
+
+void MainUIChatBarViewMediator::OnShowOrHideChatUi(const bool* show) {
+    if (!show) return;
+    if (*show) SendNotification(N::MAIN_UI_CHAT_HIDDEN);
+    if (MainUIChatBarView* bar = view()) bar->GetGameObject().SetActive(*show);
+}
+
+void MainUIChatBarViewMediator::OnTeamChanged() { setHornState(HornType::team, nullptr); }
+
+void MainUIChatBarViewMediator::OnSystemOpenSetPos(const std::int32_t* systemId) {
+    if (systemId) onSystemOpenSetPos(*systemId);
+}
+
+void MainUIChatBarViewMediator::OnArenaEvent(const std::int32_t* id) {
+    if (id) RefreshArenaEvent(*id);
+}
+
+void MainUIChatBarViewMediator::OnWitnessABattle() {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    bar->Bind();
+    if (bar->btnBulletScreen)
+        bar->btnBulletScreen->GetGameObject().SetActive(
+            ChatBarNeighbours::Ask(ChatBarNeighbours::isWitnessABattle));
+}
+
+void MainUIChatBarViewMediator::OnActivityNotifyDel(const std::int32_t* id) {
+    if (id) delNotifyMessage(*id);
+}
+
+void MainUIChatBarViewMediator::bindEvent() {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    const auto click = [](const auto& control, const char* sound, auto action) {
+        if (!control) return;
+        PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
+        listener.onClick = [action](host::GameObject*) { action(); };
+        if (sound) listener.ui_sound = sound;
+    };
+    host::Handle<MainUIChatBarView> handle = view_;
+    click(bar->btnChatExpand, nullptr, [handle] {
+        if (handle) handle->showChatExpand();
+    });
+    click(bar->btnChatOpen, "ui_zhujue", [this] { chatOnClick(); });
+    bar->onChatTextClickEvent.RemoveAllListeners();
+    bar->onChatTextClickEvent.AddListener([this] { chatOnClick(); });
+    click(bar->btnUnReadText, nullptr, [this] { onUnReadTextClick(); });
+    bindButtonEvents();
+    bindSpeaker(HornType::world);
+}
+
+void MainUIChatBarViewMediator::bindSpeaker(HornType) {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    const auto bind = [this](const host::Handle<LongPressEventTrigger>& speaker, std::int32_t channel) {
+        if (!speaker) return;
+        speaker->onStart.RemoveAllListeners();
+        speaker->onLeave.RemoveAllListeners();
+        speaker->onStart.AddListener([this, channel] { voiceSend(false, channel); });
+        speaker->onLeave.AddListener([this, channel] { voiceSend(true, channel); });
+    };
+    bind(bar->speaker1, ChatType::CHAT_TYPE_CHANNEL_TEAM);
+    bind(bar->speaker2, ChatType::CHAT_TYPE_CHANNEL_GUILD);
+    bind(bar->speaker3, ChatType::CHAT_TYPE_CHANNEL_WORLD);
+    setHornState(HornType::team, nullptr);
+    setHornState(HornType::guild, nullptr);
+    setHornState(HornType::world, nullptr);
+}
+
+// The team and guild are asked for, and the buttons keep their look whatever the answer.
+void MainUIChatBarViewMediator::setHornState(HornType type, host::GameObject*) {
+    (void)hornStateValidate(type);
+}
+
+void MainUIChatBarViewMediator::showChat(const ChatVO& po) {
+    if (MainUIChatBarView* bar = view()) bar->addChat(po);
+}
+
+void MainUIChatBarViewMediator::chatExpandOnClick() {
+    if (MainUIChatBarView* bar = view()) bar->showChatExpand();
+}
+
+bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
+    switch (type) {
+        case HornType::world:
+            return true;
+        case HornType::team:
+            return ChatBarNeighbours::Ask(ChatBarNeighbours::hasMyTeam);
+        case HornType::guild:
+            return ChatBarNeighbours::Ask(ChatBarNeighbours::haveGuild);
+    }
+    return false;
+}
+
+void MainUIChatBarViewMediator::hornSendTip(HornType type) {
+    if (type == HornType::team && !ChatBarNeighbours::Ask(ChatBarNeighbours::hasMyTeam) && chatProxy)
+        chatProxy->notInTeamChatTip();
+}
+
+void MainUIChatBarViewMediator::voiceSend(bool stop, std::int32_t channel) {
+    const auto send = [this, stop, channel] {
+        SendNotification(N::CHAT_VOICE_PRESSRECORD, ChatRecordVo{stop, 0, channel});
+    };
+    switch (channel) {
+        case ChatType::CHAT_TYPE_CHANNEL_WORLD:
+            send();
+            break;
+        case ChatType::CHAT_TYPE_CHANNEL_TEAM:
+            if (hornStateValidate(HornType::team)) {
+                send();
+            } else if (!stop) {
+                hornSendTip(HornType::team);
+            }
+            break;
+        case ChatType::CHAT_TYPE_CHANNEL_GUILD: {
+            RoleInfoProxy* role = RoleInfoProxy::Current();
+            const std::int32_t guildId = role ? role->roleBaseInfo().guildId : 0;
+            if (guildId >= 1) {
+                send();
+            } else if (stop && chatProxy) {
+                chatProxy->notInGuildChatTip();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MainUIChatBarViewMediator::chatOnClick() {
+    SendNotification(N::MAIN_UI_CHAT_SHOW, chatProxy ? chatProxy->currentTab : 0);
+}
+
+void MainUIChatBarViewMediator::onUnReadTextClick() {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    bar->showLeftChat();
+    bar->setChatBGHeight(true);
+}

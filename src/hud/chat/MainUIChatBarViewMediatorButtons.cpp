@@ -1,0 +1,242 @@
+// The chat bar's situational buttons: which show, where the row's buttons stand, and their clicks.
+
+#include <string_view>
+
+#include "base/text/LocalizationText.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/records/ChatType.h"
+#include "core/records/ScenePo.h"
+#include "features/friends/FocusParameter.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/MainUIChatBarView.h"
+#include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/notice/GameNoticeProxy.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/PopTips.h"
+
+namespace {
+
+using N = NotificationConstant;
+using Btn = MainUIChatBarView::btnEnum;
+
+constexpr std::int32_t kAutoAttackSystem = 5223;
+constexpr std::int32_t kTeamHelpSystem = 5298;
+constexpr std::int32_t kMailSystem = 5276;
+constexpr std::int32_t kStatusIdle = 0;
+constexpr std::int32_t kStatusMove = 1;
+constexpr std::string_view kBarPrefix = "CenterBottom/";
+
+bool ParadeRefuses() {
+    return ChatBarNeighbours::demonstrationRefuses && ChatBarNeighbours::demonstrationRefuses(true);
+}
+
+}  // namespace
+
+void MainUIChatBarViewMediator::bindButtonEvents() {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    const auto click = [](const auto& control, const char* sound, auto action) {
+        if (!control) return;
+        PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
+        listener.onClick = [action](host::GameObject*) { action(); };
+        if (sound) listener.ui_sound = sound;
+    };
+    click(bar->btnAutoAttack, nullptr, [this] {
+        if (!ParadeRefuses()) autoAttackOnClick();
+    });
+    click(bar->btnGuild, nullptr, [this] { onGuildClick(); });
+    click(bar->btnSocial, "ui_baitan", [this] { socialOnClick(); });
+    click(bar->btnTakePhoto, nullptr, [this] {
+        if (!ParadeRefuses()) takePhotoOnClick();
+    });
+    click(bar->btnTeamHelp, nullptr, [this] { teamHelpOnClick(); });
+    click(bar->btnAnswerQuestion, nullptr, [this] { onAnserQuestionClick(); });
+    click(bar->btnRevive, nullptr, [this] { onReviveClick(); });
+    click(bar->btnBot, nullptr, [this] {
+        if (!ParadeRefuses()) onBotClick();
+    });
+    click(bar->btnBulletScreen, nullptr, [this] { onBulletScrennClick(); });
+    click(bar->btnDemonstration, nullptr, [this] { onDemonstrationClick(); });
+    click(bar->btnCashCarrier, nullptr, [this] { onCashCarrierClick(); });
+    click(bar->btnRedEnvelopeTip, nullptr, [this] { onRedEnvelopeTipClick(); });
+    click(bar->btnMail, "ui_renwulan", [this] { mailOnClick(); });
+}
+
+void MainUIChatBarViewMediator::setEntryState() {
+    const ScenePo* scene = ChatBarNeighbours::Scene();
+    MainUIChatBarView* bar = view();
+    if (!scene || !bar) return;
+    if (scene->funtionClose & 16) {
+        bar->showBtnsInPos(Btn::AutoAttack, false);
+    } else if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) {
+        bar->showBtnsInPos(Btn::AutoAttack, true);
+    }
+    if ((scene->funtionClose & 8) && ChatBarNeighbours::Ask(ChatBarNeighbours::hasMyTeam) &&
+        ChatBarNeighbours::requestTeamAcceptFollow) {
+        const std::optional<std::int32_t> team =
+            ChatBarNeighbours::myTeamId ? ChatBarNeighbours::myTeamId() : std::nullopt;
+        if (team) ChatBarNeighbours::requestTeamAcceptFollow(0, *team);
+    }
+    bar->showBtnsInPos(Btn::Photo, true);
+    if (ChatBarNeighbours::SystemOpen(kMailSystem)) {
+        bar->showBtnMail(true);
+        showMailRedPoint();
+    } else {
+        bar->showBtnMail(false);
+    }
+}
+
+void MainUIChatBarViewMediator::showBotBtn() {
+    if (MainUIChatBarView* bar = view())
+        bar->showBot(ChatBarNeighbours::Ask(ChatBarNeighbours::inBotArea),
+                     ChatBarNeighbours::Ask(ChatBarNeighbours::inBot));
+}
+
+void MainUIChatBarViewMediator::refreshBotState() {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    bar->showBotLeftTime(ChatBarNeighbours::Ask(ChatBarNeighbours::inBot),
+                         ChatBarNeighbours::botLeftTime ? ChatBarNeighbours::botLeftTime() : 0,
+                         ChatBarNeighbours::botMaxPoints ? ChatBarNeighbours::botMaxPoints() : 0);
+    showBotBtn();
+}
+
+void MainUIChatBarViewMediator::setCashCarrierBtn() {
+    MainUIChatBarView* bar = view();
+    if (!bar) return;
+    const std::optional<std::int32_t> cart =
+        ChatBarNeighbours::myCashCarrierScene ? ChatBarNeighbours::myCashCarrierScene() : std::nullopt;
+    const ScenePo* scene = ChatBarNeighbours::Scene();
+    bar->showCashCarrier(cart && scene && *cart == scene->id);
+}
+
+void MainUIChatBarViewMediator::showNotifyMessage() {
+    MainUIChatBarView* bar = view();
+    if (!bar || !ChatBarNeighbours::showNotifyMessage) return;
+    bar->Bind();
+    if (bar->activityGroupView) ChatBarNeighbours::showNotifyMessage(*bar->activityGroupView);
+}
+
+void MainUIChatBarViewMediator::delNotifyMessage(std::int32_t id) {
+    MainUIChatBarView* bar = view();
+    if (!bar || !ChatBarNeighbours::delNotifyMessage) return;
+    bar->Bind();
+    if (bar->activityGroupView) ChatBarNeighbours::delNotifyMessage(*bar->activityGroupView, id);
+}
+
+void MainUIChatBarViewMediator::setDemonstrationBtn() {
+    if (MainUIChatBarView* bar = view())
+        bar->setDemonstrationBtn(ChatBarNeighbours::Ask(ChatBarNeighbours::inDemonstrationArea));
+}
+
+void MainUIChatBarViewMediator::showRedEnvelopeTip() {
+    if (MainUIChatBarView* bar = view())
+        bar->showRedEnvelopeBtn(ChatBarNeighbours::getUnTakedRed ? ChatBarNeighbours::getUnTakedRed() : 0);
+}
+
+void MainUIChatBarViewMediator::showMailRedPoint() {
+    if (MainUIChatBarView* bar = view())
+        bar->showBtnMailRedpoint(ChatBarNeighbours::Ask(ChatBarNeighbours::mailRedPoint));
+}
+
+void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {
+    MainUIChatBarView* bar = view();
+    if (!bar || !ChatBarNeighbours::arenaEvent) return;
+    const std::optional<ChatBarNeighbours::ArenaEvent> row = ChatBarNeighbours::arenaEvent(id);
+    bar->Bind();
+    if (!row || row->Type != 2 || !bar->gb_arenaEvent) return;
+    bar->showArenaEvent(LocalizationText::GetText("AreanEvent_ycfsjsj") + row->Descrip);
+}
+
+void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
+    MainUIChatBarView* bar = view();
+    if (!bar || !ChatBarNeighbours::getPathByKey) return;
+    std::string path = ChatBarNeighbours::getPathByKey(systemId);
+    if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
+    if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
+    if (systemId == kTeamHelpSystem) bar->showBtnsInPos(Btn::TeamHelp, true);
+    if (systemId == kAutoAttackSystem) bar->showBtnsInPos(Btn::AutoAttack, true);
+    setEntryState();
+}
+
+void MainUIChatBarViewMediator::OnTeamHelpSupport() {
+    if (MainUIChatBarView* bar = view()) bar->UpdateAutoTeamHelpState();
+}
+
+void MainUIChatBarViewMediator::autoAttackOnClick() {
+    if (ChatBarNeighbours::Ask(ChatBarNeighbours::isCompeting)) {
+        PopTips::ShowPopTips("擂台中只能手动战斗!");
+        return;
+    }
+    SendNotification(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE0);
+}
+
+void MainUIChatBarViewMediator::onGuildClick() {
+    SendNotification(N::MAIN_UI_CHAT_SHOW, ChatType::CHAT_TAB_GUILD);
+}
+
+void MainUIChatBarViewMediator::socialOnClick() {
+    if (ChatBarNeighbours::Ask(ChatBarNeighbours::isCamouflageState)) {
+        PopTips::ShowPopTips("伪装状态不能执行此操作");
+        return;
+    }
+    SendNotification(N::UI_OPEN_ANIMATION_ACTION);
+}
+
+// The photo panel's Normal open mode.
+void MainUIChatBarViewMediator::takePhotoOnClick() {
+    SendNotification(N::OPEN_TAKE_PHOTOPANEL, std::int32_t{0});
+}
+
+void MainUIChatBarViewMediator::teamHelpOnClick() {
+    const ScenePo* scene = ChatBarNeighbours::Scene();
+    if (!scene || (scene->funtionClose & 512)) {
+        PopTips::ShowPopTips("当前场景不可操作");
+        return;
+    }
+    SendNotification(N::OPEN_TEAMHELPPANEL);
+}
+
+void MainUIChatBarViewMediator::onAnserQuestionClick() {
+    if (ChatBarNeighbours::heroStatus && ChatBarNeighbours::heroStatus() == kStatusMove) {
+        if (ChatBarNeighbours::setHeroStatus) ChatBarNeighbours::setHeroStatus(kStatusIdle);
+        if (ChatBarNeighbours::hideOperationBox) ChatBarNeighbours::hideOperationBox();
+    }
+    const GameNoticeProxy* notices = GameNoticeProxy::Current();
+    if (notices && notices->answerQuestionData) {
+        SendNotification(N::ANSWER_QUESTION_UI_OPEN, *notices->answerQuestionData);
+        return;
+    }
+    PopTips::ShowPopTips("答题已结束，少侠，下次再来碰碰运气吧!");
+    if (MainUIChatBarView* bar = view()) {
+        if (bar->btnAnswerQuestion) bar->btnAnswerQuestion->GetGameObject().SetActive(false);
+    }
+}
+
+void MainUIChatBarViewMediator::onReviveClick() {
+    if (MainUIChatBarView* bar = view()) bar->showRevive(false);
+    SendNotification(N::ROLE_REVIVE, true, std::string("1"));
+}
+
+void MainUIChatBarViewMediator::onBotClick() { SendNotification(N::SHOW_BOT_VIEW); }
+
+void MainUIChatBarViewMediator::onBulletScrennClick() { SendNotification(N::BULLET_WORDS_VIEW_SHOW); }
+
+void MainUIChatBarViewMediator::onDemonstrationClick() {
+    SendNotification(N::MARRY_DEMONSTRATION_CANDY_VIEW_SHOW);
+}
+
+void MainUIChatBarViewMediator::onCashCarrierClick() {
+    if (ChatBarNeighbours::findCashCarrier) ChatBarNeighbours::findCashCarrier();
+}
+
+void MainUIChatBarViewMediator::onRedEnvelopeTipClick() {
+    if (ChatBarNeighbours::quickTakeRedEnvelope) ChatBarNeighbours::quickTakeRedEnvelope();
+}
+
+void MainUIChatBarViewMediator::mailOnClick() {
+    SendNotification(N::MAIL_VIEW_OPEN, FocusParameter{SocialConnectionType::Mail});
+    showMailRedPoint();
+}

@@ -1,0 +1,236 @@
+// The chat bar's lines, unread queue, scrolling, culling, expansion and voice buttons, on the HUD's
+// "CenterBottom" template.
+
+#include <string>
+
+#include "ChatBarFixture.h"
+#include "core/records/ChatType.h"
+#include "features/chat/ChatVO.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/pointer/PressTriggers.h"
+
+namespace {
+
+class ChatBarTest : public ChatBarFixture {
+protected:
+    void SetUp() override {
+        ChatBarFixture::SetUp();
+        ASSERT_NE(bar, nullptr);
+        HandOver(bar);
+        ASSERT_EQ(mediator->view(), bar);
+    }
+    void ScrollTo(float y) { bar->scrrChat->SetNormalizedPosition({0, y}); }
+    void Click(const std::string& path) {
+        host::PointerEventData data;
+        PointerClickListener::Get(*Child(path)).OnPointerClick(data);
+    }
+    std::string UnreadText() const { return Child("BtnChat/BG/Text")->GetComponent<host::Text>()->text; }
+    static std::string Tip(std::size_t index) { return PopTips::waiting().at(index).text; }
+};
+
+TEST_F(ChatBarTest, TheThirtyFirstLineDropsTheOldestAndIsNamedAboveTheNewest) {
+    for (int i = 1; i <= 30; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "第" + std::to_string(i)));
+    ASSERT_EQ(LineNames().size(), 30u);
+    EXPECT_EQ(LineNames().front(), "1");
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "第31"));
+    const auto names = LineNames();
+    ASSERT_EQ(names.size(), 30u);
+    EXPECT_EQ(names.front(), "2");
+    EXPECT_EQ(names.back(), "31");
+    EXPECT_NE(TextOf(29).find("第31"), std::string::npos);
+}
+
+TEST_F(ChatBarTest, WhileScrolledBackLinesWaitUnderTheUnreadNoticeAndATapShowsThemInOrder) {
+    for (int i = 0; i < 10; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "旧" + std::to_string(i)));
+    ScrollTo(1);
+    ASSERT_TRUE(bar->isStopAddChat);
+    EXPECT_FALSE(Shown("BtnChat/BG")) << "scrolling up with nothing queued shows no notice";
+
+    for (const char* text : {"新A", "新B", "新C"}) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, text));
+    EXPECT_EQ(LineNames().size(), 10u);
+    EXPECT_TRUE(Shown("BtnChat/BG"));
+    EXPECT_EQ(UnreadText(), "未读消息3条");
+
+    Click("BtnChat/BG");
+    ASSERT_EQ(LineNames().size(), 13u);
+    EXPECT_NE(TextOf(10).find("新A"), std::string::npos);
+    EXPECT_NE(TextOf(11).find("新B"), std::string::npos);
+    EXPECT_NE(TextOf(12).find("新C"), std::string::npos);
+    EXPECT_FALSE(Shown("BtnChat/BG"));
+    EXPECT_FLOAT_EQ(bar->scrrChat->NormalizedPosition().y, 0) << "back at the newest line";
+    EXPECT_FALSE(bar->isStopAddChat);
+}
+
+TEST_F(ChatBarTest, ScrollingBackToTheBottomShowsTheQueuedLines) {
+    for (int i = 0; i < 10; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "旧"));
+    ScrollTo(0.5f);
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_TEAM, "等一等"));
+    EXPECT_TRUE(Shown("BtnChat/BG"));
+    EXPECT_EQ(UnreadText(), "未读消息1条");
+    ScrollTo(0);
+    EXPECT_EQ(LineNames().size(), 11u);
+    EXPECT_TRUE(bar->chatPool.empty());
+    EXPECT_FALSE(Shown("BtnChat/BG"));
+}
+
+TEST_F(ChatBarTest, AChannelSwitchedOffDropsOnlyItsOwnLines) {
+    for (const char* key : {"CHAT_SETTING_WORLD", "CHAT_SETTING_TEAM", "CHAT_SETTING_GUILD",
+                            "CHAT_SETTING_CAMP", "CHAT_SETTING_CURRENT", "CHAT_SETTING_RECRUIT"})
+        host::Prefs::SetInt(key, 1);
+    for (int channel : {1011, 1012, 1015, 1017, 1019, 1020}) Receive(Line(channel, "off"));
+    EXPECT_TRUE(LineNames().empty());
+    for (int channel : {1016, 1018, 1021, 1022, 10000}) Receive(Line(channel, "on"));
+    EXPECT_EQ(LineNames().size(), 5u) << "horn, system, raid, GM and item lines are never filtered";
+    host::Prefs::SetInt("CHAT_SETTING_WORLD", 0);
+    Receive(Line(1011, "back"));
+    EXPECT_EQ(LineNames().size(), 6u);
+}
+
+TEST_F(ChatBarTest, LineHeightsFollowTheGlyphsAndABigEmotionStandsOnTheLowerLeft) {
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, "短"));
+    // Badge 52 + 25 glyphs of 20 = 552 > 405: two rows of 23.
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, "一二三四五六七八九十一二三四五六七八九十一二三四五"));
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "<quad name=100 x=100 y=100 width=2.6/>"));
+    const auto height = [this](std::size_t i) {
+        return LineAt(i).GetComponent<host::RectTransform>()->Size().y;
+    };
+    EXPECT_FLOAT_EQ(height(0), 23);
+    EXPECT_FLOAT_EQ(height(1), 46);
+    EXPECT_FLOAT_EQ(height(2), 100);
+    EXPECT_EQ(LineAt(2).GetComponent<host::Text>()->alignment, host::Text::Alignment::LowerLeft);
+    EXPECT_EQ(LineAt(0).GetComponent<host::Text>()->alignment, host::Text::Alignment::UpperLeft);
+}
+
+TEST_F(ChatBarTest, LinesOutsideTheWindowHaveTheirTextOffUntilTheyComeBack) {
+    for (int i = 0; i < 10; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "行"));
+    // Lines of 23 with gaps of 5: at the bottom the newest five fit in 160, the older ones do not.
+    const auto drawn = [this](std::size_t i) { return LineAt(i).GetComponent<host::Text>()->IsEnabled(); };
+    EXPECT_TRUE(drawn(9));
+    EXPECT_TRUE(drawn(5));
+    EXPECT_FALSE(drawn(4));
+    EXPECT_FALSE(drawn(0));
+    ScrollTo(1);
+    EXPECT_TRUE(drawn(1)) << "scrolled to the top, the old lines are in view";
+    EXPECT_FALSE(drawn(9));
+    EXPECT_FALSE(drawn(6));
+}
+
+TEST_F(ChatBarTest, TheExpandButtonGrowsTheWindowAndBringsTheWorldVoiceButtonWhenDone) {
+    const float viewport = Child("Scroll View/Viewport")->GetComponent<host::RectTransform>()->Size().y;
+    const float background = Child("Scroll View/BG")->GetComponent<host::RectTransform>()->Size().y;
+    const glm::vec2 button = bar->vecChatExpand;
+    EXPECT_FALSE(Shown("BtnSpeaker3"));
+
+    Click("BtnExpand");
+    EXPECT_EQ(bar->chatMask->GetGameObject().Name(), "Expanded");
+    EXPECT_FALSE(bar->isSpeakerExpanded);
+    Run(0.1);
+    EXPECT_FALSE(Shown("BtnSpeaker3")) << "not before the animation ends";
+    Run(0.2);
+    EXPECT_TRUE(Shown("BtnSpeaker3"));
+    EXPECT_TRUE(bar->isSpeakerExpanded);
+    EXPECT_FLOAT_EQ(Child("Scroll View/Viewport")->GetComponent<host::RectTransform>()->Size().y,
+                    viewport + 47);
+    EXPECT_FLOAT_EQ(Child("Scroll View/BG")->GetComponent<host::RectTransform>()->Size().y, background + 47);
+    const glm::vec3 at = Child("BtnExpand")->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(at.y, button.y + 47);
+
+    facade->SendNotification(NotificationConstant::POINTER_ON_NONE_UI);
+    EXPECT_FALSE(bar->isSpeakerExpanded);
+    EXPECT_EQ(bar->chatMask->GetGameObject().Name(), "Expanded") << "only the culling window shrinks";
+
+    Click("BtnExpand");
+    EXPECT_FALSE(Shown("BtnSpeaker3")) << "hidden at once";
+    EXPECT_EQ(bar->chatMask->GetGameObject().Name(), "BtnChat");
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Child("Scroll View/Viewport")->GetComponent<host::RectTransform>()->Size().y, viewport);
+    EXPECT_FLOAT_EQ(Child("BtnExpand")->GetTransform().LocalPosition().y, button.y);
+}
+
+TEST_F(ChatBarTest, TeamAndGuildVoiceButtonsTellThePlayerWhatIsMissingAtTheirOwnMoment) {
+    host::PointerEventData data;
+    auto& team = *bar->speaker1;
+    auto& guild = *bar->speaker2;
+    team.OnPointerDown(data);
+    ASSERT_EQ(PopTips::waiting().size(), 1u);
+    EXPECT_EQ(Tip(0), "您尚未加入队伍，请先加入一个队伍");
+    ASSERT_EQ(LineNames().size(), 1u) << "the notice is also a line of the team channel";
+    team.OnPointerUp(data);
+    EXPECT_EQ(PopTips::waiting().size(), 1u) << "nothing on release";
+
+    guild.OnPointerDown(data);
+    EXPECT_EQ(PopTips::waiting().size(), 1u) << "nothing on press";
+    guild.OnPointerUp(data);
+    ASSERT_EQ(PopTips::waiting().size(), 2u);
+    EXPECT_EQ(Tip(1), "您尚未加入帮会，请先加入一个帮会");
+    EXPECT_TRUE(facade->Heard().empty()) << "no recording without team or guild";
+
+    ChatBarNeighbours::hasMyTeam = [] { return true; };
+    team.OnPointerDown(data);
+    team.OnPointerUp(data);
+    ASSERT_EQ(facade->Heard().size(), 2u);
+    const auto* press = facade->Heard()[0].BodyAs<ChatRecordVo>();
+    const auto* release = facade->Heard()[1].BodyAs<ChatRecordVo>();
+    ASSERT_TRUE(press && release);
+    EXPECT_FALSE(press->isStop);
+    EXPECT_TRUE(release->isStop);
+    EXPECT_EQ(press->channel, 1012);
+    EXPECT_EQ(release->receiver, 0);
+}
+
+TEST_F(ChatBarTest, TheWorldVoiceButtonAlwaysRecordsAndAGuildMemberRecordsOnTheGuildChannel) {
+    host::PointerEventData data;
+    bar->speaker3->OnPointerDown(data);
+    bar->speaker3->OnPointerUp(data);
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 3;
+    bar->speaker2->OnPointerDown(data);
+    ASSERT_EQ(facade->Heard().size(), 3u);
+    EXPECT_EQ(facade->Heard()[0].BodyAs<ChatRecordVo>()->channel, 1011);
+    EXPECT_TRUE(facade->Heard()[1].BodyAs<ChatRecordVo>()->isStop);
+    EXPECT_EQ(facade->Heard()[2].BodyAs<ChatRecordVo>()->channel, 1019);
+}
+
+TEST_F(ChatBarTest, ATapOnTheWindowOrOffALinkOpensTheChatWindowOnTheLastTab) {
+    facade->RetrieveProxy<ChatProxy>()->currentTab = 5;
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, "系统"));
+    host::PointerEventData data;
+    data.position = {-1000, -1000};
+    LineAt(0).GetComponent<TextPic>()->OnPointerClick(data);
+    Click("Scroll View");
+    ASSERT_EQ(Heard(), (std::vector<std::string>{"MAIN_UI_CHAT_SHOW", "MAIN_UI_CHAT_SHOW"}));
+    EXPECT_EQ(*facade->Heard()[0].BodyAs<std::int32_t>(), 5);
+    EXPECT_EQ(PointerClickListener::Get(*Child("Scroll View")).ui_sound, "ui_zhujue");
+}
+
+TEST_F(ChatBarTest, ASecondHandOverChangesNothingAndTheBarOfARebuiltHudIsBoundAgain) {
+    MainUIChatBarView* other = Build();
+    HandOver(other);
+    EXPECT_EQ(mediator->view(), bar);
+    Receive(Line(1011, "一"));
+    EXPECT_EQ(LineNames().size(), 1u);
+    EXPECT_EQ(other->Content()->ChildCount(), 0u);
+
+    host::Engine::Destroy(bar->GetGameObject());
+    Frame();
+    EXPECT_EQ(mediator->view(), nullptr);
+    Receive(Line(1011, "无处"));  // no view: nothing
+    HandOver(other);
+    EXPECT_EQ(mediator->view(), other);
+    Receive(Line(1011, "二"));
+    EXPECT_EQ(other->Content()->ChildCount(), 1u);
+}
+
+TEST_F(ChatBarTest, ShowOrHideTellsTheChatFirstAndAMissingBodyIsIgnored) {
+    facade->SendNotification(NotificationConstant::SHOW_OR_HIDE_CHAT_UI, false);
+    EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(facade->Heard().empty());
+    facade->SendNotification(NotificationConstant::SHOW_OR_HIDE_CHAT_UI);
+    facade->SendNotification(NotificationConstant::CHAT_NEW_CHAT_RECEIVE);
+    facade->SendNotification(NotificationConstant::SHOW_OR_HIDE_CHAT_UI, true);
+    EXPECT_TRUE(bar->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Heard(), std::vector<std::string>{"MAIN_UI_CHAT_HIDDEN"});
+}
+
+}  // namespace
