@@ -1,8 +1,12 @@
 #include "login/channels/JARUtility.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/log/DebugUtil.h"
 #include "host/android/AndroidBridge.h"
 #include "host/log/Log.h"
+#include "host/system/SystemInfo.h"
 
 namespace {
 
@@ -27,13 +31,20 @@ void JARUtility::callAndroidFunc(const std::string& funName,
 }
 
 int JARUtility::monitorBatteryLevel() {
-    const int level = host::AndroidBridge::QueryInt("monitorBatteryLevel", 0);
+    // Without an Android side the host's own figure answers: a charge it cannot tell reads 0, as a
+    // failed call does.
+    const float charge = host::SystemInfo::batteryLevel();
+    const int own = charge < 0 ? 0 : static_cast<int>(std::lround(std::min(charge, 1.0f) * 100));
+    const int level = host::AndroidBridge::QueryInt("monitorBatteryLevel", own);
     DebugUtil::log("----------batteryLevel:" + std::to_string(level));
     return level;
 }
 
 int JARUtility::ObtainWifiInfo() {
-    const int rssi = host::AndroidBridge::QueryInt("ObtainWifiInfo", -200);
+    // No Wi-Fi reads below every signal level.
+    const int own = host::SystemInfo::wifiSignalStrength();
+    const int rssi =
+        host::AndroidBridge::QueryInt("ObtainWifiInfo", own == host::SystemInfo::kNoWifi ? -200 : own);
     DebugUtil::log("----------rssi:" + std::to_string(rssi));
     return rssi;
 }

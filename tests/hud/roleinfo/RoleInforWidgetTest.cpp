@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
+#include "host/system/SystemInfo.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
@@ -54,6 +55,7 @@ protected:
     void TearDown() override {
         GameApp::PING = 0;
         Message::ExpAddMessage::ServerDays = 0;
+        host::SystemInfo::ResetForTests();
         HudWidgetTest::TearDown();
     }
 
@@ -155,6 +157,25 @@ TEST_F(RoleInforWidgetTest, LatencyColoursByItsBoundsAndShowsTheLostConnection) 
     GameApp::PING = 9999;
     Frames(10);
     EXPECT_EQ(TextAt(Left(), "TxtPing"), "<color=#E50F0FFF>9999ms</color>");
+}
+
+TEST_F(RoleInforWidgetTest, TheDeviceStripReadsTheDevicesSignalAtOnceAndItsBatteryAMinuteLater) {
+    host::SystemInfo::SetWifiSignalStrength(-60);
+    host::SystemInfo::SetBatteryLevel(0.5f);
+    MakeHero(10, 10);
+    Bind();
+    EXPECT_TRUE(Active(Left(), "PhoneInforBG/SignalRoot/2"));
+    EXPECT_FALSE(Active(Left(), "PhoneInforBG/SignalRoot/3"));
+    auto width = [this] {
+        return ImageAt(Left(), "PhoneInforBG/BatteryBG/ImgBattery")
+            ->GetGameObject()
+            .GetComponent<host::RectTransform>()
+            ->sizeDelta.x;
+    };
+    for (int i = 0; i < 55 * 30; ++i) Frame();
+    EXPECT_FLOAT_EQ(width(), 29.0f);
+    for (int i = 0; i < 10 * 30; ++i) Frame();
+    EXPECT_FLOAT_EQ(width(), 14.5f);
 }
 
 TEST_F(RoleInforWidgetTest, NamesAreCutToNineCharactersOnlyWhenWideAndLong) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 #include <thread>
-#include <vector>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
@@ -12,7 +11,6 @@
 #include "hud/HudSystemOpen.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/SkillAreaSideButtons.h"
-#include "realm/Frames.h"
 #include "realm/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -43,12 +41,17 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         HudWidgetTest::TearDown();
     }
-    // Counted from what the wait hands over: the server's own accessors take the lock it holds.
-    static std::size_t UsesIn(const std::vector<realm::Bytes>& received) {
-        std::size_t uses = 0;
-        for (const realm::Bytes& payload : received)
-            uses += realm::CommandIdOf(payload) == ItemCommand::kUseItem;
-        return uses;
+    std::size_t Uses() const { return server.ReceivedWithId(ItemCommand::kUseItem).size(); }
+    // Waits for that many item uses; the condition reads what the server hands it, under its lock.
+    bool WaitForUses(std::size_t count) {
+        return server.WaitUntil(
+            [count](const std::vector<realm::Bytes>& received) {
+                std::size_t uses = 0;
+                for (const realm::Bytes& payload : received)
+                    uses += payload.size() >= 2 && payload[0] == 0x5C && payload[1] == 0x1B;
+                return uses >= count;
+            },
+            20s);
     }
 
     realm::GameServer server;
@@ -75,7 +78,7 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
         PointerClickListener::Get(*area.FindChild("Root/BtnHPAdd")).OnPointerClick(event);
     };
     tap();
-    ASSERT_TRUE(server.WaitUntil([](const auto& received) { return UsesIn(received) == 1; }, 20s));
+    ASSERT_TRUE(WaitForUses(1));
     // 7004: the bag cell, one item, the item id.
     EXPECT_EQ(server.ReceivedWithId(ItemCommand::kUseItem)[0],
               (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x45, 0x94, 0x04,
@@ -86,7 +89,8 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
     EXPECT_EQ(Tips().back(), "药品还在cd中");
     for (int i = 0; i < 31; ++i) Frame();
     tap();
-    ASSERT_TRUE(server.WaitUntil([](const auto& received) { return UsesIn(received) == 2; }, 20s));
+    ASSERT_TRUE(WaitForUses(2));
+    EXPECT_EQ(Uses(), 2u);
 }
 
 }  // namespace

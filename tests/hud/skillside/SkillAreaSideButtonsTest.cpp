@@ -7,6 +7,8 @@
 #include "host/widgets/RectTransform.h"
 #include "hud/HudSystemOpen.h"
 #include "hud/HudWidgetFixture.h"
+#include "hud/skill/MainUISkillAreaView.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -55,6 +57,12 @@ protected:
         host::Notification n(name, std::move(body));
         EXPECT_TRUE(buttons->Route(n)) << name;
     }
+    // The bag holds that many of bottle A, the buttons are bound and its one drug slot answered.
+    void BoundWithBottleA(std::int32_t count) {
+        Put(kBottleA, count);
+        buttons->bind(*area);
+        Slots({{kBottleA, count}});
+    }
     // The drug slots' answer to the buttons' ask.
     void Slots(std::vector<IdNumberVo> slots) {
         Route(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST, std::move(slots));
@@ -102,9 +110,7 @@ TEST_F(SkillAreaSideButtonsTest, TheFirstSlotWithBottlesInTheBagIsShownAndNoneGi
 
 TEST_F(SkillAreaSideButtonsTest, ATapUsesOneBottleAndTheCooldownRefusesTapsForFifteenSeconds) {
     MakeHero(500, 1000);
-    Put(kBottleA, 4);
-    buttons->bind(*area);
-    Slots({{kBottleA, 4}});
+    BoundWithBottleA(4);
     Tap();
     const auto uses = BodiesOf<UserItemVo>(N::SEND_USER_ITEM);
     ASSERT_EQ(uses.size(), 1u);
@@ -134,9 +140,7 @@ TEST_F(SkillAreaSideButtonsTest, ATapUsesOneBottleAndTheCooldownRefusesTapsForFi
 
 TEST_F(SkillAreaSideButtonsTest, RunningOutDuringTheCooldownEndsItSoANewBottleWorksAtOnce) {
     MakeHero(500, 1000);
-    Put(kBottleA, 1);
-    buttons->bind(*area);
-    Slots({{kBottleA, 1}});
+    BoundWithBottleA(1);
     Tap();
     ASSERT_TRUE(Cooling());
     items->parcel.clear();
@@ -150,9 +154,7 @@ TEST_F(SkillAreaSideButtonsTest, RunningOutDuringTheCooldownEndsItSoANewBottleWo
 
 TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth) {
     CharacterVo& hero = MakeHero(1000, 1000);
-    Put(kBottleA, 2);
-    buttons->bind(*area);
-    Slots({{kBottleA, 2}});
+    BoundWithBottleA(2);
     struct Case {
         bool featureOpen;
         int hp;
@@ -174,9 +176,7 @@ TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth)
 TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
     CharacterVo& hero = MakeHero(500, 1000);
     SkillAreaSideNeighbours::getAutoRecoverRate = [] { return 0.5f; };
-    Put(kBottleA, 2);
-    buttons->bind(*area);
-    Slots({{kBottleA, 2}});
+    BoundWithBottleA(2);
     Route(N::USE_HP_BOTTLE);
     EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 0);
     EXPECT_TRUE(Tips().empty());
@@ -187,9 +187,7 @@ TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
 
 TEST_F(SkillAreaSideButtonsTest, TheLastBottleHintComesBeforeTheUseAndTheNextTapHidesIt) {
     MakeHero(100, 1000);
-    Put(kBottleA, 1);
-    buttons->bind(*area);
-    Slots({{kBottleA, 1}});
+    BoundWithBottleA(1);
     Tap();
     const std::vector<std::string> heard = Heard();
     const auto tip = std::find(heard.begin(), heard.end(), std::string(N::USE_HP_BOTTLE_TIP));
@@ -284,6 +282,47 @@ TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
     EXPECT_TRUE(Active(*area, "Root/BtnHPAdd"));
     EXPECT_EQ(area->FindChild("Root/BtnHPAdd")->GetComponent<host::RectTransform>()->AnchoredPosition(),
               glm::vec2(423, -6.5f));
+}
+
+}  // namespace
+
+namespace {
+
+// The skill area's own mediator hands its view to the side buttons and routes their rows.
+class SkillAreaSideRoutingTest : public hud_test::HudWidgetTest {
+protected:
+    void SetUp() override {
+        HudWidgetTest::SetUp();
+        MakeFacade(
+            [](login_test::ScreensFacade& f) {
+                f.RegisterProxy(std::make_unique<RoleInfoProxy>());
+                f.RegisterProxy(std::make_unique<ItemProxy>());
+            },
+            [](login_test::ScreensFacade& f) {
+                f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
+            },
+            {N::SEND_USER_ITEM, N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST});
+        HudSystemOpen::isSystemOpen = [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; };
+    }
+};
+
+TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckUsesIt) {
+    MakeHero(100, 1000);
+    SkillAreaSideNeighbours::getAutoRecoverRate = [] { return 0.5f; };
+    ItemVO bottle;
+    bottle.itemId = kBottleA;
+    bottle.num = 2;
+    facade->RetrieveProxy<ItemProxy>()->parcel.push_back(bottle);
+    host::GameObject& hud = BuildHud();
+    Frame();
+    auto* area = hud.FindChild("RightBottom")->GetComponent<MainUISkillAreaView>();
+    ASSERT_NE(area, nullptr);
+    Say(N::MAIN_UI_SHOW_SKILL_AREA, host::Handle<MainUISkillAreaView>(area));
+    EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST), 1);
+    Say(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST, std::vector<IdNumberVo>{{kBottleA, 2}});
+    EXPECT_EQ(TextAt(area->GetGameObject(), "Root/BtnHPAdd/Text"), "2");
+    Say(N::USE_HP_BOTTLE);
+    EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 1);
 }
 
 }  // namespace
