@@ -34,11 +34,11 @@ int ShownLevel(const RoleBaseInfoVO& role) {
 }  // namespace
 
 MainUISkillAreaViewMediator::MainUISkillAreaViewMediator() : TableMediator(NAME) {
-    // The models it reads, fetched once as every widget mediator does; the robot, wedding and
-    // unlock models are placeholders so far, reached through the area's neighbours.
-    if (host::Facade* facade = host::Facade::Current())
-        for (const char* name : {"BotProxy", "MarryWeddingProxy", "SystemOpenProxy"})
-            facade->RetrieveProxy(name);
+    if (host::Facade* facade = host::Facade::Current()) {
+        botProxy = facade->RetrieveProxy("BotProxy");
+        marryWeddingProxy = facade->RetrieveProxy("MarryWeddingProxy");
+        systemOpenProxy = facade->RetrieveProxy("SystemOpenProxy");
+    }
     RegisterSkillAreaComponents();
     // Asks the facade of the moment, so that the dump never reaches a mediator that is gone.
     HudDump::AddWidget(NAME, [] {

@@ -13,6 +13,9 @@
 #include "host/scene/Object.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 
+namespace host {
+class Proxy;
+}
 class BatController;
 class Hero;
 class MainUISkillAreaView;
@@ -45,6 +48,10 @@ public:
     MainUISkillAreaView* view() const { return view_.Get(); }
     SkillAreaSideButtons& sideButtons() { return sideButtons_; }
 
+    // The tavern, wedding and unlock models, looked up once; placeholders until their subsystems come.
+    host::Proxy* botProxy = nullptr;
+    host::Proxy* marryWeddingProxy = nullptr;
+    host::Proxy* systemOpenProxy = nullptr;
     bool isOpenGangWarsPreliminary = false;
     bool isGoOnShowGangWarsPreliminaryButton = false;
     float lastRollBackTime = 0;
