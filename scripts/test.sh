@@ -14,7 +14,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 (cd "$root/build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_FUZZ=ON \
-    -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_WERROR=ON
+    -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON
 shopt -s nullglob
 for target in "$root"/build-fuzz/fuzz/fuzz_*; do
     name=$(basename "$target")
