@@ -117,6 +117,22 @@ inline const char* const kHeardNames[] = {"MAIN_UI_OPEN",
                                           "SOCIAL_CONNECTIONS_OPEN",
                                           "TEMP_OPEN"};
 
+// What a screen's ready event sets off, in order: the hand-overs of the widget views and the
+// panels, the completion on the string bus, then the announcement that everything is loaded.
+inline const std::vector<std::string> kReadySequence = {"MAIN_UI_READY",
+                                                        "MAIN_UI_SHOW_CHAT_BAR",
+                                                        "MAIN_UI_SHOW_MINI_MAP",
+                                                        "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
+                                                        "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
+                                                        "MAIN_UI_SHOW_ROLE_INFO",
+                                                        "MAIN_UI_SHOW_SKILL_AREA",
+                                                        "UI_SHOW_NEWTASKMINIBOX",
+                                                        "OPEN_CAMPFIGHTINFO_PANEL",
+                                                        "INIT_CAMPPVPBAR",
+                                                        "INIT_FIGHTBOSSINFO",
+                                                        "bus:MAIN_UI_COMPLETE",
+                                                        "MAIN_UI_ALL_LOADED"};
+
 // An engine on the manual clock with the screen layout, a facade holding the role model, the
 // game-ready model and the HUD mediator, a scene controller and the HUD's template.
 class HudMediatorTest : public ::testing::Test {

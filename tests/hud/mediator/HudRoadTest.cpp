@@ -152,21 +152,8 @@ TEST_F(HudRoadTest, AfterRoleEntryTheHudIsReadyOnceAndTheLoadingScreenCloses) {
     ASSERT_TRUE(RunUntil([&] { return Count("CLOSE_LOADING_SCENE_VIEW") > 0; }))
         << testing::PrintToString(Names());
 
-    const std::vector<std::string> expected = {"ROLE_LOGIN_GAME_SERVER_SUCCESS",
-                                               "MAIN_UI_OPEN",
-                                               "MAIN_UI_READY",
-                                               "MAIN_UI_SHOW_CHAT_BAR",
-                                               "MAIN_UI_SHOW_MINI_MAP",
-                                               "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
-                                               "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
-                                               "MAIN_UI_SHOW_ROLE_INFO",
-                                               "MAIN_UI_SHOW_SKILL_AREA",
-                                               "UI_SHOW_NEWTASKMINIBOX",
-                                               "OPEN_CAMPFIGHTINFO_PANEL",
-                                               "INIT_CAMPPVPBAR",
-                                               "INIT_FIGHTBOSSINFO",
-                                               "bus:MAIN_UI_COMPLETE",
-                                               "MAIN_UI_ALL_LOADED"};
+    std::vector<std::string> expected = {"ROLE_LOGIN_GAME_SERVER_SUCCESS", "MAIN_UI_OPEN"};
+    expected.insert(expected.end(), kReadySequence.begin(), kReadySequence.end());
     std::vector<std::string> names = Names();
     // The task mini panel is handed over again when the entries are laid out.
     names.erase(std::remove(names.begin() + 10, names.end(), "UI_SHOW_NEWTASKMINIBOX"), names.end());

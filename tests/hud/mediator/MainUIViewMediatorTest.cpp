@@ -23,19 +23,7 @@ TEST_F(HudMediatorTest, TheReadySequenceAnnouncesHandsOverAndAsksForTheFirstData
 
     view->onMainUIReady.Invoke();
 
-    const std::vector<std::string> expected = {"MAIN_UI_READY",
-                                               "MAIN_UI_SHOW_CHAT_BAR",
-                                               "MAIN_UI_SHOW_MINI_MAP",
-                                               "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
-                                               "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
-                                               "MAIN_UI_SHOW_ROLE_INFO",
-                                               "MAIN_UI_SHOW_SKILL_AREA",
-                                               "UI_SHOW_NEWTASKMINIBOX",
-                                               "OPEN_CAMPFIGHTINFO_PANEL",
-                                               "INIT_CAMPPVPBAR",
-                                               "INIT_FIGHTBOSSINFO",
-                                               "bus:MAIN_UI_COMPLETE",
-                                               "MAIN_UI_ALL_LOADED"};
+    const std::vector<std::string>& expected = kReadySequence;
     const std::vector<std::string> names = Names();
     ASSERT_GE(names.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + expected.size()), expected);
