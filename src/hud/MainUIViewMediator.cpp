@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr const char* kParadeTip = "正在巡游中无法进行此操作";
 constexpr const char* kInBattleTip = "战斗中无法执行此操作";
 constexpr const char* kManualMove = "手动移动 MainUIViewMediator";
 constexpr const char* kStallRedPoint = "OtherEntrysPrefab/Group/BtnSell/RedPoint";
