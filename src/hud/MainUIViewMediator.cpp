@@ -15,6 +15,7 @@
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/SystemParamPo.h"
 #include "features/chat/ChatProxy.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
@@ -247,6 +248,7 @@ void MainUIViewMediator::onMainUIReady() {
     SendNotification(NotificationConstant::INIT_FIGHTBOSSINFO, host::Handle<host::Component>());
     MessagerMgr::getInstance().sendMessage(std::any(this), MsgType::MAIN_UI_COMPLETE);
     MainUIAddtionType::loadingFinish = true;
+    host::UserLines::Say("hud: the main HUD is ready");
     setOpenSkillGenre();
     SendNotification(NotificationConstant::MAIN_UI_ALL_LOADED);
     initEntrys();
