@@ -65,16 +65,6 @@ std::vector<std::string_view> SplitBars(std::string_view text) {
     }
 }
 
-// Binds a control's single click handler, replacing the one an earlier binding gave it.
-template <class Control>
-void OnClick(const host::Handle<Control>& control, std::function<void()> handler,
-             const char* sound = nullptr) {
-    if (!control) return;
-    PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
-    if (sound) listener.ui_sound = sound;
-    listener.onClick = [handler = std::move(handler)](host::GameObject*) { handler(); };
-}
-
 // The view component of a hand-over: the named class on the child, or an empty handle.
 template <class View>
 host::Handle<View> ViewOn(host::GameObject* child) {
@@ -151,30 +141,36 @@ void MainUIViewMediator::bindEvent() {
     }
     const auto click = [&](const auto& control, void (MainUIViewMediator::*handler)(),
                            const char* sound = nullptr) {
-        OnClick(control, guarded([handler](MainUIViewMediator& me) { (me.*handler)(); }), sound);
+        PointerClickListener::Bind(control, sound,
+                                   guarded([handler](MainUIViewMediator& me) { (me.*handler)(); }));
     };
     click(screen.btnToggleSkillArea, &MainUIViewMediator::toggleSkillAreaOnClick);
     click(screen.btnHorse, &MainUIViewMediator::onHorse);
     click(screen.btnBagpack, &MainUIViewMediator::bagPackOnClick, kBagSound);
     click(screen.btnAdjustView, &MainUIViewMediator::adjustViewOnClick);
     click(screen.btnFriend, &MainUIViewMediator::friendOnClick, kStallSound);
-    OnClick(screen.btnTempBag, [] { NotifyFacade(NotificationConstant::TEMP_OPEN); });
+    PointerClickListener::Bind(screen.btnTempBag, nullptr,
+                               [] { NotifyFacade(NotificationConstant::TEMP_OPEN); });
     if (firstBinding) {
         screen.onMainUIReady.AddListener(guarded([](MainUIViewMediator& me) { me.onMainUIReady(); }));
     }
-    OnClick(screen.btnExam, [] { NotifyFacade(NotificationConstant::IMPERAIL_EXAM_MOVE_TO_NPC); });
-    OnClick(screen.btnParkour, [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
+    PointerClickListener::Bind(screen.btnExam, nullptr,
+                               [] { NotifyFacade(NotificationConstant::IMPERAIL_EXAM_MOVE_TO_NPC); });
+    PointerClickListener::Bind(screen.btnParkour, nullptr,
+                               [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
     // The battle panel's list button comes with the HUD's panels.
-    OnClick(screen.btnGenre1, guarded([](MainUIViewMediator& me) {
-                if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
-                me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
-                    me.roleInfoProxy->roleBaseInfo().clan, true));
-            }));
-    OnClick(screen.btnGenre2, guarded([](MainUIViewMediator& me) {
-                if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
-                me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
-                    me.roleInfoProxy->roleBaseInfo().clan, false));
-            }));
+    PointerClickListener::Bind(
+        screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
+            if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
+            me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                me.roleInfoProxy->roleBaseInfo().clan, true));
+        }));
+    PointerClickListener::Bind(
+        screen.btnGenre2, nullptr, guarded([](MainUIViewMediator& me) {
+            if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
+            me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                me.roleInfoProxy->roleBaseInfo().clan, false));
+        }));
     click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
     screen.viewPlayAnim = guarded([](MainUIViewMediator& me, int value) { me.viewPlayAnim(value); });
     // The guild-war and dragon-gate panels' buttons and the witness exit come with the HUD's panels.

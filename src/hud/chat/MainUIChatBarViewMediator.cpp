@@ -167,20 +167,14 @@ void MainUIChatBarViewMediator::OnActivityNotifyDel(const std::int32_t* id) {
 void MainUIChatBarViewMediator::bindEvent() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const auto click = [](const auto& control, const char* sound, auto action) {
-        if (!control) return;
-        PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
-        listener.onClick = [action](host::GameObject*) { action(); };
-        if (sound) listener.ui_sound = sound;
-    };
     host::Handle<MainUIChatBarView> handle = view_;
-    click(bar->btnChatExpand, nullptr, [handle] {
+    PointerClickListener::Bind(bar->btnChatExpand, nullptr, [handle] {
         if (handle) handle->showChatExpand();
     });
-    click(bar->btnChatOpen, "ui_zhujue", [this] { chatOnClick(); });
+    PointerClickListener::Bind(bar->btnChatOpen, "ui_zhujue", [this] { chatOnClick(); });
     bar->onChatTextClickEvent.RemoveAllListeners();
     bar->onChatTextClickEvent.AddListener([this] { chatOnClick(); });
-    click(bar->btnUnReadText, nullptr, [this] { onUnReadTextClick(); });
+    PointerClickListener::Bind(bar->btnUnReadText, nullptr, [this] { onUnReadTextClick(); });
     bindButtonEvents();
     bindSpeaker(HornType::world);
 }

@@ -37,31 +37,25 @@ bool ParadeRefuses() {
 void MainUIChatBarViewMediator::bindButtonEvents() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const auto click = [](const auto& control, const char* sound, auto action) {
-        if (!control) return;
-        PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
-        listener.onClick = [action](host::GameObject*) { action(); };
-        if (sound) listener.ui_sound = sound;
-    };
-    click(bar->btnAutoAttack, nullptr, [this] {
+    PointerClickListener::Bind(bar->btnAutoAttack, nullptr, [this] {
         if (!ParadeRefuses()) autoAttackOnClick();
     });
-    click(bar->btnGuild, nullptr, [this] { onGuildClick(); });
-    click(bar->btnSocial, "ui_baitan", [this] { socialOnClick(); });
-    click(bar->btnTakePhoto, nullptr, [this] {
+    PointerClickListener::Bind(bar->btnGuild, nullptr, [this] { onGuildClick(); });
+    PointerClickListener::Bind(bar->btnSocial, "ui_baitan", [this] { socialOnClick(); });
+    PointerClickListener::Bind(bar->btnTakePhoto, nullptr, [this] {
         if (!ParadeRefuses()) takePhotoOnClick();
     });
-    click(bar->btnTeamHelp, nullptr, [this] { teamHelpOnClick(); });
-    click(bar->btnAnswerQuestion, nullptr, [this] { onAnserQuestionClick(); });
-    click(bar->btnRevive, nullptr, [this] { onReviveClick(); });
-    click(bar->btnBot, nullptr, [this] {
+    PointerClickListener::Bind(bar->btnTeamHelp, nullptr, [this] { teamHelpOnClick(); });
+    PointerClickListener::Bind(bar->btnAnswerQuestion, nullptr, [this] { onAnserQuestionClick(); });
+    PointerClickListener::Bind(bar->btnRevive, nullptr, [this] { onReviveClick(); });
+    PointerClickListener::Bind(bar->btnBot, nullptr, [this] {
         if (!ParadeRefuses()) onBotClick();
     });
-    click(bar->btnBulletScreen, nullptr, [this] { onBulletScrennClick(); });
-    click(bar->btnDemonstration, nullptr, [this] { onDemonstrationClick(); });
-    click(bar->btnCashCarrier, nullptr, [this] { onCashCarrierClick(); });
-    click(bar->btnRedEnvelopeTip, nullptr, [this] { onRedEnvelopeTipClick(); });
-    click(bar->btnMail, "ui_renwulan", [this] { mailOnClick(); });
+    PointerClickListener::Bind(bar->btnBulletScreen, nullptr, [this] { onBulletScrennClick(); });
+    PointerClickListener::Bind(bar->btnDemonstration, nullptr, [this] { onDemonstrationClick(); });
+    PointerClickListener::Bind(bar->btnCashCarrier, nullptr, [this] { onCashCarrierClick(); });
+    PointerClickListener::Bind(bar->btnRedEnvelopeTip, nullptr, [this] { onRedEnvelopeTipClick(); });
+    PointerClickListener::Bind(bar->btnMail, "ui_renwulan", [this] { mailOnClick(); });
 }
 
 void MainUIChatBarViewMediator::setEntryState() {

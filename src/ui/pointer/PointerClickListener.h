@@ -5,6 +5,8 @@
 #include <string>
 
 #include "host/scene/Component.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Object.h"
 #include "host/widgets/PointerEvents.h"
 
 namespace host {
@@ -28,4 +30,14 @@ public:
     std::shared_ptr<void> parameter1;
 
     void OnPointerClick(host::PointerEventData& data) override;
+
+    // Gives the control's object its one click handler, replacing what an earlier binding gave it,
+    // and the click clip when one is named; a control that is gone is left alone.
+    template <class Control>
+    static void Bind(const host::Handle<Control>& control, const char* sound, std::function<void()> handler) {
+        if (!control) return;
+        PointerClickListener& listener = Get(control->GetGameObject());
+        if (sound) listener.ui_sound = sound;
+        listener.onClick = [handler = std::move(handler)](host::GameObject*) { handler(); };
+    }
 };

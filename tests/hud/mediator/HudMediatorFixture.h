@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -87,36 +88,6 @@ public:
     ~HudFacade() override { ClearCurrent(this); }
 };
 
-inline const char* const kHeardNames[] = {"MAIN_UI_OPEN",
-                                          "MAIN_UI_READY",
-                                          "MAIN_UI_SHOW_CHAT_BAR",
-                                          "MAIN_UI_SHOW_MINI_MAP",
-                                          "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
-                                          "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
-                                          "MAIN_UI_SHOW_ROLE_INFO",
-                                          "MAIN_UI_SHOW_SKILL_AREA",
-                                          "UI_SHOW_NEWTASKMINIBOX",
-                                          "OPEN_CAMPFIGHTINFO_PANEL",
-                                          "INIT_CAMPPVPBAR",
-                                          "INIT_FIGHTBOSSINFO",
-                                          "MAIN_UI_ALL_LOADED",
-                                          "MAINUI_MAINPART_OPEN",
-                                          "MAINUI_SYSTEM_OPEN_SET_POS",
-                                          "MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK",
-                                          "SHOW_OR_HIDE_CHAT_UI",
-                                          "INTERRUPT_TASK_AUTO_EXECUTION",
-                                          "ROLE_CONTROL_STOP_AUTO_ATTACK",
-                                          "ROLE_CONTROL_MOVE_START",
-                                          "ROLE_CONTROL_MOVE_IN",
-                                          "ROLE_CONTROL_MOVE_END",
-                                          "ROLE_CONTROL_PAUSE_AUTO_ATTACK",
-                                          "ROLE_CONTROL_RIDE_HORSE",
-                                          "MAIN_UI_TELL_DUNGEON_SHOW",
-                                          "MAIN_UI_ANIM",
-                                          "BAGPACK_OPEN",
-                                          "SOCIAL_CONNECTIONS_OPEN",
-                                          "TEMP_OPEN"};
-
 // What a screen's ready event sets off, in order: the hand-overs of the widget views and the
 // panels, the completion on the string bus, then the announcement that everything is loaded.
 inline const std::vector<std::string> kReadySequence = {"MAIN_UI_READY",
@@ -132,6 +103,16 @@ inline const std::vector<std::string> kReadySequence = {"MAIN_UI_READY",
                                                         "INIT_FIGHTBOSSINFO",
                                                         "bus:MAIN_UI_COMPLETE",
                                                         "MAIN_UI_ALL_LOADED"};
+
+// The notifications of the ready sequence (its bus message left out) and the others named: what
+// a test's journal listens to.
+inline std::vector<std::string> ReadySequenceAnd(std::initializer_list<const char*> others) {
+    std::vector<std::string> names;
+    for (const std::string& name : kReadySequence)
+        if (!name.starts_with("bus:")) names.push_back(name);
+    names.insert(names.end(), others.begin(), others.end());
+    return names;
+}
 
 // An engine on the manual clock with the screen layout, a facade holding the role model, the
 // game-ready model and the HUD mediator, a scene controller and the HUD's template.
@@ -154,7 +135,14 @@ protected:
             [this](std::int32_t id, const RequestList&) { requests.push_back(id); }));
         // The journal first, so that it hears a notification before what the mediator sends on it.
         facade->RegisterMediator(std::make_unique<Journal>(
-            std::vector<std::string>(std::begin(kHeardNames), std::end(kHeardNames)), heard));
+            ReadySequenceAnd({"MAIN_UI_OPEN", "MAINUI_MAINPART_OPEN", "MAINUI_SYSTEM_OPEN_SET_POS",
+                              "MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK", "SHOW_OR_HIDE_CHAT_UI",
+                              "INTERRUPT_TASK_AUTO_EXECUTION", "ROLE_CONTROL_STOP_AUTO_ATTACK",
+                              "ROLE_CONTROL_MOVE_START", "ROLE_CONTROL_MOVE_IN", "ROLE_CONTROL_MOVE_END",
+                              "ROLE_CONTROL_PAUSE_AUTO_ATTACK", "ROLE_CONTROL_RIDE_HORSE",
+                              "MAIN_UI_TELL_DUNGEON_SHOW", "MAIN_UI_ANIM", "BAGPACK_OPEN",
+                              "SOCIAL_CONNECTIONS_OPEN", "TEMP_OPEN"}),
+            heard));
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         MessagerMgr::getInstance().addMessageLister(this, "MAIN_UI_COMPLETE",
                                                     MsgHandler::Of<&HudMediatorTest::OnComplete>(this));

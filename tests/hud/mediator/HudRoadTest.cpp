@@ -40,25 +40,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const char* const kRoadNames[] = {"ROLE_CONTROL_MOVE_START",
-                                  "ROLE_CONTROL_MOVE_IN",
-                                  "ROLE_CONTROL_MOVE_END",
-                                  "ROLE_LOGIN_GAME_SERVER_SUCCESS",
-                                  "MAIN_UI_OPEN",
-                                  "MAIN_UI_READY",
-                                  "MAIN_UI_SHOW_CHAT_BAR",
-                                  "MAIN_UI_SHOW_MINI_MAP",
-                                  "MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY",
-                                  "MAIN_UI_SHOW_RIGHT_TOP_ENTRY",
-                                  "MAIN_UI_SHOW_ROLE_INFO",
-                                  "MAIN_UI_SHOW_SKILL_AREA",
-                                  "UI_SHOW_NEWTASKMINIBOX",
-                                  "OPEN_CAMPFIGHTINFO_PANEL",
-                                  "INIT_CAMPPVPBAR",
-                                  "INIT_FIGHTBOSSINFO",
-                                  "MAIN_UI_ALL_LOADED",
-                                  "CLOSE_LOADING_SCENE_VIEW"};
-
 class HudRoadTest : public SceneRoad {
 protected:
     void SetUp() override {
@@ -86,7 +67,9 @@ protected:
         facade->RegisterProxy(std::make_unique<GameReadyProxy>());
         // The journal first, so that it hears a notification before what the mediator sends on it.
         facade->RegisterMediator(std::make_unique<Journal>(
-            std::vector<std::string>(std::begin(kRoadNames), std::end(kRoadNames)), heard));
+            ReadySequenceAnd({"ROLE_CONTROL_MOVE_START", "ROLE_CONTROL_MOVE_IN", "ROLE_CONTROL_MOVE_END",
+                              "ROLE_LOGIN_GAME_SERVER_SUCCESS", "MAIN_UI_OPEN", "CLOSE_LOADING_SCENE_VIEW"}),
+            heard));
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         MessagerMgr::getInstance().addMessageLister(this, "MAIN_UI_COMPLETE",
                                                     MsgHandler::Of<&HudRoadTest::OnComplete>(this));
