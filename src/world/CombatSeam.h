@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "base/singleton/Singleton.h"
+
+namespace host {
+class Component;
+class GameObject;
+struct AnimationEvent;
+}  // namespace host
+class Character;
+
+// What the world's characters ask of action combat, which is built above the world and fills these
+// entries at start-up. While an entry is empty the characters behave as characters without a
+// battle entity: none is made, nothing ticks and combat clip events are dropped.
+struct CombatSeam : public Singleton<CombatSeam> {
+    // Adds the battle entity to a character's object while the factory builds it (the object is
+    // still inactive); none: the character has no battle entity.
+    std::function<host::Component*(host::GameObject& object, Character& character)> createCharacterWrap;
+    // The character's model has loaded: its entity makes its action and battle controllers.
+    std::function<void(Character& character)> initCharacterWrap;
+    // The entity's per-frame update, after the status machine, with the frame's time.
+    std::function<void(Character& character, float deltaTime)> updateCharacterWrap;
+    // The Battle status's tick of the running action.
+    std::function<void(Character& character)> tickRunningAction;
+    // A combat event of the model's clips for the running action.
+    std::function<void(Character& character, const host::AnimationEvent& event)> processActionEvent;
+};
