@@ -13,8 +13,12 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/TouchAreaController.h"
+#include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/entries/EntrysStartup.h"
+#include "hud/entries/MainUIRightBottomEntryViewMediator.h"
+#include "hud/entries/MainUIRightTopEntrysViewMediator.h"
 #include "hud/notice/GameNoticeProxy.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
@@ -38,10 +42,7 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
-    {"MainHintAlertMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUIRightTopEntrysViewMediator", kNone},
-    {"MainUIRightBottomEntryViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
@@ -74,6 +75,10 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GameNoticeProxy>();
     catalog.AddMediator<MainUIChatBarViewMediator>();
     RegisterChatBarComponents();
+    catalog.AddMediator<MainHintAlertMediator>();
+    catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
+    catalog.AddMediator<MainUIRightBottomEntryViewMediator>();
+    RegisterEntrysComponents();
 }
 
 void RegisterChatBarComponents() {
