@@ -16,6 +16,7 @@
 
 #include "realm/BridgeScript.h"
 #include "realm/ChatDesk.h"
+#include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
 #include "realm/ResourceServer.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
+    realm::EntriesDesk entriesDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
     relay->AttachTo(server);
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
+    entriesDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         roles->AttachTo(server);
