@@ -65,7 +65,8 @@ protected:
                     N::OPEN_TOVAN_SOMEONE_TAB,
                     N::OPEN_SOULSTONE_SOMEONE_TAB,
                     N::GANG_VIEW_REFRESH_RED_POINT_DATA,
-                    N::SETTINGUI_OPEN});
+                    N::SETTINGUI_OPEN,
+                    N::EQUIPMAKEVIEW_OPEN});
         top = facade->RetrieveMediator<MainUIRightTopEntrysViewMediator>(
             MainUIRightTopEntrysViewMediator::NAME);
         growth = facade->RetrieveMediator<MainUIRightBottomEntryViewMediator>(
