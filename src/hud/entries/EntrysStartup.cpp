@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kGuildApplications = 22005;
+constexpr int kWorldBossData = 19450;
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&EntrysNeighbours::ResetForTests);
 
@@ -24,6 +25,10 @@ void RegisterEntrysComponents() {
     MainUIViewSeams::sortRightTopEntries = [](host::GameObject& otherEntrys) {
         if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
     };
+    if (!EntrysNeighbours::requestBossData)
+        EntrysNeighbours::requestBossData = [](std::int32_t bossType) {
+            if (NetMgr* net = NetMgr::Existing()) net->SendRequest(kWorldBossData, {bossType});
+        };
     if (!EntrysNeighbours::guildApplyList)
         EntrysNeighbours::guildApplyList = [](std::int64_t guildId) {
             if (NetMgr* net = NetMgr::Existing())

@@ -338,6 +338,7 @@ void MainUIRightBottomEntryViewMediator::OnToggleRightBottom(bool skillArea) {
     live->setAllIconState(true);
     setIconOpenState();
     RefreshAllRed();
-    live->playAnim();
+    // Marked before the arrival starts, so that an arrival that is over at once clears the mark.
     setRightBottomSystemOpening(true);
+    live->playAnim();
 }

@@ -171,12 +171,18 @@ void MainUIRightBottomEntrysView::playAnim() {
         overshoot = overshoot / 60 * 50 + 10;
         sequences.push_back(std::move(sequence));
     }
-    if (!sequences.empty())
-        sequences.back()->AppendCallback([self] {
-            if (!self) return;
-            if (self->delegateAnimFinish) self->delegateAnimFinish();
-            MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::IN_GROWTH;
-        });
+    auto finish = [self] {
+        if (!self) return;
+        if (self->delegateAnimFinish) self->delegateAnimFinish();
+        MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::IN_GROWTH;
+    };
+    // With no button to bring in, the arrival is over at once: the HUD's input mask must not stay
+    // on and the group must not stay blocked until some later unfold.
+    if (sequences.empty()) {
+        finish();
+        return;
+    }
+    sequences.back()->AppendCallback(finish);
     for (std::size_t i = 0; i < sequences.size(); ++i)
         listSortAnim.push_back({dicBtnAnim[i].first, host::TweenManager::Instance().Start(sequences[i])});
 }

@@ -155,6 +155,8 @@ void MainUIRightTopEntrysView::delOpen(host::Button& button) {
 }
 
 void MainUIRightTopEntrysView::Track(host::Button& button, std::shared_ptr<host::Tween> tween) {
+    // A finished move is gone from the tween runner; its record would only grow the list.
+    std::erase_if(listFlyTween, [](const Fly& fly) { return !fly.tween; });
     listFlyTween.push_back({host::Handle<host::GameObject>(&button.GetGameObject()),
                             host::TweenManager::Instance().Start(std::move(tween))});
 }

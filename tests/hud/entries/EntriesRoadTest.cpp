@@ -118,16 +118,22 @@ TEST_F(EntriesRoadTest, TheReadyHudBindsBothGroupsWhoseRequestsTheRealmAnswers) 
     // The battlefield task list and the camp's basic information, both without fields.
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x02, 0x1E, 0x4C}));
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x02, 0x65, 0x4B}));
+    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xFA, 0x4B, 0x02, 0x00, 0x00, 0x00}));
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 0x0102;
     facade->SendNotification("GANG_VIEW_REFRESH_INFO");
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xF5, 0x55, 0x02, 0x01, 0x00, 0x00}));
     ASSERT_TRUE(
-        server.WaitUntil([&](const std::vector<Bytes>&) { return desk.Requests().size() >= 3; }, kPatience));
+        server.WaitUntil([&](const std::vector<Bytes>&) { return desk.Requests().size() >= 5; }, kPatience));
+    // In the order the binding asks: the task list, the bosses of types 1 and 2, the camp; then the
+    // applications of the role's guild.
     const std::vector<realm::EntriesDesk::Request> requests = desk.Requests();
-    EXPECT_EQ(requests[0].command, realm::EntriesDesk::kBattlefieldTasks);
-    EXPECT_EQ(requests[1].command, realm::EntriesDesk::kCampBasicInfo);
-    EXPECT_EQ(requests[2].command, realm::EntriesDesk::kGuildApplications);
-    EXPECT_EQ(requests[2].first, 0x0102);
+    const std::int32_t commands[] = {realm::EntriesDesk::kBattlefieldTasks, realm::EntriesDesk::kWorldBoss,
+                                     realm::EntriesDesk::kWorldBoss, realm::EntriesDesk::kCampBasicInfo,
+                                     realm::EntriesDesk::kGuildApplications};
+    for (std::size_t i = 0; i < std::size(commands); ++i) EXPECT_EQ(requests[i].command, commands[i]) << i;
+    EXPECT_EQ(requests[1].first, 1);
+    EXPECT_EQ(requests[2].first, 2);
+    EXPECT_EQ(requests[4].first, 0x0102);
     EXPECT_EQ(realm::EntriesDesk::Answer(22005), (Bytes{0xF5, 0x55, 0x00}));
 
     // The test scene hides no row: the mall stands in the first slot; the growth group is folded

@@ -66,6 +66,15 @@ TEST_F(GrowthEntrysTest, EightOpenButtonsTakeTwoColumnsOfSixAndTheArrivalEndsWit
     EXPECT_EQ(Bools(N::MAIN_UI_MASK).back(), false);
 }
 
+TEST_F(GrowthEntrysTest, AnUnfoldWithNoUnlockedButtonLiftsTheMaskAtOnce) {
+    BindGrowth();
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, false);
+    EXPECT_EQ(ShownCount(), 0);
+    EXPECT_EQ(Bools(N::MAIN_UI_MASK), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(MainUIRightBottomEntryViewMediator::rightBottomSystemOpening());
+    EXPECT_EQ(MainUIAddtionType::mainUIRightBottomToggleState, MainUIRightBottomToggleState::IN_GROWTH);
+}
+
 TEST_F(GrowthEntrysTest, TheArrivalOvershootsEveryButtonButTheFirstAndStaggersTheirStarts) {
     open = {5215, 5216};
     BindGrowth();
