@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,6 +77,25 @@ TEST_F(RightTopEntrysTest, TheSceneHidesTheRowsItListsAndTheSecondRowFlagHidesRo
         // The friend circle stands in row 1's order but goes with row 2.
         EXPECT_EQ(Shown("Group/BtnSocial"), c.row1 && c.row2) << c.hidden << c.hideSecondRaw;
     }
+}
+
+TEST_F(RightTopEntrysTest, TheFixtureSceneThatHidesBothRowsLeavesNoEntryButton) {
+    std::ifstream file(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "config" / "normal" /
+                       "Scene.xml");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<ScenePo> scenes = ScenePo::XmlParse(text);
+    const auto hiding =
+        std::find_if(scenes.begin(), scenes.end(), [](const ScenePo& s) { return s.id == 1212; });
+    ASSERT_NE(hiding, scenes.end());
+    // The table's columns are those of its first row, which therefore names the list too.
+    ASSERT_EQ(hiding->hiddenButtonList, "1|2");
+    SceneController::curScenePo = *hiding;
+    open = {5315, 5316, 5208, 5209, 5236, 5308};
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    for (const char* button :
+         {"Group/BtnTask", "Group/BtnMall", "Group/BtnSell", "Group/BtnMonthCard", "BtnExpand"})
+        EXPECT_FALSE(Shown(button)) << button;
 }
 
 TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSystemsStayHidden) {
