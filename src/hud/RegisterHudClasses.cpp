@@ -15,7 +15,13 @@
 #include "hud/TouchAreaController.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/levelup/LevelUpsMediator.h"
+#include "hud/levelup/PlayerLevelUpMediator.h"
+#include "hud/minimap/MainUIMiniMapView.h"
+#include "hud/minimap/MainUIMiniMapViewMediator.h"
+#include "hud/minimap/MiniMapView.h"
 #include "hud/notice/GameNoticeProxy.h"
+#include "hud/power/BattlePowerChangeViewMediator.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
@@ -37,15 +43,11 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
-    {"MainUIMiniMapViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
-    {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
-    {"BattlePowerChangeViewMediator", kNone},
 };
 
 // clang-format on
@@ -74,6 +76,12 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GameNoticeProxy>();
     catalog.AddMediator<MainUIChatBarViewMediator>();
     RegisterChatBarComponents();
+    MainUIMiniMapView::RegisterComponent();
+    MiniMapView::RegisterComponent();
+    catalog.AddMediator<MainUIMiniMapViewMediator>();
+    catalog.AddMediator<LevelUpsMediator>();
+    catalog.AddMediator<PlayerLevelUpMediator>();
+    catalog.AddMediator<BattlePowerChangeViewMediator>();
 }
 
 void RegisterChatBarComponents() {
