@@ -225,6 +225,13 @@ void MainUIMiniMapViewMediator::refreshView() {
 
 std::optional<glm::vec2> MainUIMiniMapViewMediator::Project(const glm::vec3& worldPos) {
     if (!curScenPo_) return std::nullopt;
+    // Without a picture size every point would fall on the picture's corner, under the hero.
+    if (imageSize_.x <= 0 || imageSize_.y <= 0) {
+        if (unplacedRows_.insert(curScenPo_->id).second)
+            host::Log::Error("minimap: scene " + std::to_string(curScenPo_->id) +
+                             " has no picture size, no marks are placed");
+        return std::nullopt;
+    }
     try {
         return Util_ZAD::GetChangePos01(glm::vec2(worldPos.x, worldPos.z), imageSize_.x, imageSize_.y,
                                         *curScenPo_, worldPos.y);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "MiniMapFixture.h"
 #include "host/widgets/RectTransform.h"
@@ -248,6 +250,39 @@ TEST_F(MiniMapTest, TheCorridorNamesItsStageAndLayerAfterTheScene) {
         host::Handle<MainUIMiniMapView>(again.FindChild("RightTop")->GetComponent<MainUIMiniMapView>()));
     Say(N::UI_ENDLESS_CORRIDOR_UPDATE_MAP_NAME);
     EXPECT_EQ(TextAt(again, "RightTop/TxtSceneName"), "试炼场第3关第2层");
+}
+
+TEST_F(MiniMapTest, TheFixtureScenesShowHideOrDrawTheWholePicture) {
+    std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/fixtures/config/normal/Scene.xml");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto from = text.find("<RECORDS>") + 9;
+    WriteTables({{"Scene", text.substr(from, text.find("</RECORDS>") - from)}, {"NewMonster", kMonsters}});
+    MainUIMiniMapView& view = Bind(3101);
+    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    Add<Player>(600, 3, {1, 0, 1}).characterVo->roleId = 1;
+    Controller().hero()->GetGameObject().GetTransform().SetPosition({5, 0, 5});
+    Redraw();
+    EXPECT_EQ(mediator->Image_Size(), glm::vec2(500, 500));
+    const glm::vec4 window(view.map->GetMesh().Vertex(0).uv0, view.map->GetMesh().Vertex(2).uv0);
+    EXPECT_NEAR(window.z - window.x, 132.0f / 500, 1e-5) << "a window of 132/500 of the picture";
+    EXPECT_EQ(view.List_Icon_Use().size(), 1u);
+
+    EnterScene(3102);
+    Say(N::ON_SCENE_LOADED);
+    EXPECT_FALSE(view.GetGameObject().ActiveSelf()) << "the scene hides the minimap";
+
+    EnterScene(3103);
+    Say(N::ON_SCENE_LOADED);
+    EXPECT_TRUE(view.GetGameObject().ActiveSelf());
+    Redraw();
+    Redraw();
+    const host::VertexHelper& mesh = view.map->GetMesh();
+    EXPECT_EQ(glm::vec4(mesh.Vertex(0).uv0, mesh.Vertex(2).uv0), glm::vec4(0, 0, 1, 1))
+        << "the whole picture";
+    EXPECT_TRUE(view.List_Icon_Use().empty()) << "a picture without width places no marks";
+    int said = 0;
+    for (const std::string& line : log) said += line.find("drawn whole") != std::string::npos;
+    EXPECT_EQ(said, 1) << "said once for the row";
 }
 
 }  // namespace
