@@ -46,14 +46,14 @@ void MiniMapDump::Write(std::ostream& out) {
         const host::Text* level = popup->levelText.Get();
         out << Shown(*popup) << " level=" << (level ? level->text : std::string());
     } else {
-        out << "closed";
+        out << (levelUp ? "closed" : "not built");
     }
     out << " active=" << (PlayerLevelUpUIView::S_ISACTIVE ? "true" : "false") << '\n';
 
     out << "hud: world-level panel ";
     const auto* levels = Mediator<LevelUpsMediator>(LevelUpsMediator::NAME);
     const LevelUpsPanel* panel = levels ? levels->Panel() : nullptr;
-    out << (panel ? Shown(*panel) : "closed") << '\n';
+    out << (panel ? Shown(*panel) : (levels ? "closed" : "not built")) << '\n';
 
     out << "hud: power banner ";
     const auto* banner = Mediator<BattlePowerChangeViewMediator>(BattlePowerChangeViewMediator::NAME);
@@ -62,6 +62,6 @@ void MiniMapDump::Write(std::ostream& out) {
         out << Shown(*view) << " alpha=" << (group ? group->alpha : 0.0f)
             << " inPlace=" << (banner->needShow() ? "true" : "false") << '\n';
     } else {
-        out << "closed\n";
+        out << (banner ? "closed" : "not built") << '\n';
     }
 }

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "MiniMapFixture.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "hud/minimap/MiniMapDump.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "world/CharacterFms.h"
 
@@ -283,6 +285,27 @@ TEST_F(MiniMapTest, TheFixtureScenesShowHideOrDrawTheWholePicture) {
     int said = 0;
     for (const std::string& line : log) said += line.find("drawn whole") != std::string::npos;
     EXPECT_EQ(said, 1) << "said once for the row";
+}
+
+TEST_F(MiniMapTest, TheDeveloperDumpCountsTheMarksAndThePool) {
+    std::ostringstream before;
+    MiniMapDump::Write(before);
+    EXPECT_NE(before.str().find("hud: minimap no view\n"), std::string::npos) << before.str();
+    EXPECT_NE(before.str().find("hud: level-up popup not built active=false\n"), std::string::npos)
+        << before.str();
+    EXPECT_NE(before.str().find("hud: power banner not built\n"), std::string::npos) << before.str();
+
+    Bind();
+    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    Add<Player>(700, 3, {1, 0, 1}).characterVo->roleId = 1;
+    Add<Player>(701, 3, {2, 0, 1}).characterVo->roleId = 2;
+    Redraw();
+    Controller().delCharacter(701);
+    Redraw();
+    std::ostringstream after;
+    MiniMapDump::Write(after);
+    EXPECT_NE(after.str().find("hud: minimap shown scene=500 marks=1 pool=1 made=2\n"), std::string::npos)
+        << after.str();
 }
 
 }  // namespace
