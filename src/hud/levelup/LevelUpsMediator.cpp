@@ -29,11 +29,7 @@ std::int32_t Entry(const std::map<std::string, std::int32_t>& table, const char*
 
 }  // namespace
 
-LevelUpsMediator::LevelUpsMediator() : TableMediator(NAME) {
-    if (host::Facade* facade = host::Facade::Current())
-        roleInfoProxy_ = facade->RetrieveProxy<RoleInfoProxy>();
-    LevelUpsPanel::Register();
-}
+LevelUpsMediator::LevelUpsMediator() : TableMediator(NAME) { LevelUpsPanel::Register(); }
 
 host::InterestTable<LevelUpsMediator> LevelUpsMediator::Interests() {
     using M = LevelUpsMediator;
@@ -44,7 +40,7 @@ host::InterestTable<LevelUpsMediator> LevelUpsMediator::Interests() {
 }
 
 int LevelUpsMediator::RoleLevel() const {
-    RoleInfoProxy* role = roleInfoProxy_ ? roleInfoProxy_ : RoleInfoProxy::Current();
+    RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().level : 0;
 }
 

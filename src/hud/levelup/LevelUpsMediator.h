@@ -9,7 +9,6 @@
 #include "host/scene/Object.h"
 
 class LevelUpsPanel;
-class RoleInfoProxy;
 
 // The world-level panel the role widget opens: the levels and the bonus from the server's world
 // level (19525), and the activity-hall shortcuts that ask the dreamland points first (20111).
@@ -40,5 +39,4 @@ private:
     int RoleLevel() const;
 
     host::Handle<LevelUpsPanel> panel_;
-    RoleInfoProxy* roleInfoProxy_ = nullptr;
 };

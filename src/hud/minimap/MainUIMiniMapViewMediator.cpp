@@ -104,8 +104,8 @@ std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
 MainUIMiniMapViewMediator::MainUIMiniMapViewMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
         endlessCorridorProxy_ = facade->RetrieveProxy("EndlessCorridorProxy");
-        roleProxy_ = facade->RetrieveProxy<RoleInfoProxy>();
         marryWeddingProxy_ = facade->RetrieveProxy("MarryWeddingProxy");
+        roleProxy_ = facade->RetrieveProxy<RoleInfoProxy>();
     }
     MainUIMiniMapView::RegisterComponent();
     HudDump::AddWidget(NAME, [] {
