@@ -19,6 +19,7 @@
 #include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
+#include "realm/PointQueryDesk.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::EntriesDesk entriesDesk;
+    realm::PointQueryDesk pointQueries;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -240,6 +242,7 @@ int main(int argc, char** argv) {
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     skills.AttachTo(server);
+    pointQueries.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

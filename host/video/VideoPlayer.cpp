@@ -1,6 +1,7 @@
 #include "host/video/VideoPlayer.h"
 
 #include <optional>
+#include <utility>
 
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
@@ -35,6 +36,10 @@ void VideoPlayer::RegisterTemplateComponent() {
             it != properties.end() && it->is_number_integer() && it->get<long long>() >= 0 &&
             it->get<long long>() <= 1000)
             player.firstFrameFrames = it->get<int>();
+        for (auto [key, side] : {std::pair{"width", &player.width}, std::pair{"height", &player.height}})
+            if (auto it = properties.find(key); it != properties.end() && it->is_number_integer() &&
+                                                it->get<long long>() >= 0 && it->get<long long>() <= 1 << 16)
+                *side = it->get<int>();
         // On an active object OnEnable ran before the properties were read: settle it here.
         if (player.IsActiveAndEnabled()) {
             if (player.playOnAwake)

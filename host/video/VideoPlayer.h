@@ -34,9 +34,13 @@ public:
     std::string clip;
     bool playOnAwake = true;
     int firstFrameFrames = 3;
+    // The picture's size in pixels; the texture exists once the first frame shows (no pixels are
+    // kept, only its size).
+    int width = 0;
+    int height = 0;
 
     // Lets screen templates carry a player: component type "VideoPlayer" with the properties
-    // "clip", "playOnAwake" and "firstFrameFrames".
+    // "clip", "playOnAwake", "firstFrameFrames", "width" and "height".
     static void RegisterTemplateComponent();
 
     // Listeners are called in the order added; one added or removed during an event takes effect
@@ -56,6 +60,8 @@ public:
     double length() const { return length_; }
     // Whether the clip's first frame is showing.
     bool isFirstFrameReady() const { return firstFrameReady_; }
+    // Whether there is a texture to size a display by: the first frame shows and the size is known.
+    bool hasTexture() const { return firstFrameReady_ && width > 0 && height > 0; }
     // The last error text; empty when the clip opened.
     const std::string& lastError() const { return error_; }
 

@@ -19,6 +19,12 @@ struct Sprite {
     std::string name;
     // The sprite's inner texture rectangle: uMin, vMin, uMax, vMax.
     glm::vec4 innerUV{0, 0, 1, 1};
+    // The outer texture rectangle (uMin, vMin, uMax, vMax), the transparent borders trimmed from
+    // its pixel rectangle (left, bottom, right, top) and that rectangle's size in pixels; a size of
+    // zero is unknown.
+    glm::vec4 outerUV{0, 0, 1, 1};
+    glm::vec4 padding{0, 0, 0, 0};
+    glm::vec2 pixelSize{0, 0};
 
     bool IsNone() const { return name.empty(); }
     bool operator==(const Sprite&) const = default;

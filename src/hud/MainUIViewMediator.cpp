@@ -26,6 +26,7 @@
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
+#include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/skill/MainUISkillAreaView.h"
 #include "role/RoleInfoProxy.h"
@@ -230,10 +231,10 @@ void MainUIViewMediator::onMainUIReady() {
     SendNotification(NotificationConstant::MAIN_UI_READY);
     SendNotification(NotificationConstant::MAIN_UI_SHOW_CHAT_BAR,
                      ViewOn<MainUIChatBarView>(findTran("CenterBottom")));
-    // The minimap, the task mini panel and the camp and boss
-    // panels have no view class yet: their mediators, when they come, take the view of these
-    // hand-overs; until then the body is an empty handle.
-    SendNotification(NotificationConstant::MAIN_UI_SHOW_MINI_MAP, host::Handle<host::Component>());
+    // The task mini panel and the camp and boss panels have no view class yet: their mediators,
+    // when they come, take the view of these hand-overs; until then the body is an empty handle.
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_MINI_MAP,
+                     ViewOn<MainUIMiniMapView>(findTran("RightTop")));
     SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY,
                      ViewOn<MainUIRightBottomEntrysView>(findTran("GrowthEntrysPrefab")));
     SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_TOP_ENTRY,

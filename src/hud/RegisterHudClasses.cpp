@@ -19,7 +19,13 @@
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
+#include "hud/levelup/LevelUpsMediator.h"
+#include "hud/levelup/PlayerLevelUpMediator.h"
+#include "hud/minimap/MainUIMiniMapView.h"
+#include "hud/minimap/MainUIMiniMapViewMediator.h"
+#include "hud/minimap/MiniMapView.h"
 #include "hud/notice/GameNoticeProxy.h"
+#include "hud/power/BattlePowerChangeViewMediator.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
@@ -41,12 +47,8 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"LevelUpsMediator", kNone},
-    {"MainUIMiniMapViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
-    {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
-    {"BattlePowerChangeViewMediator", kNone},
 };
 
 // clang-format on
@@ -79,6 +81,12 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
     catalog.AddMediator<MainUIRightBottomEntryViewMediator>();
     RegisterEntrysComponents();
+    MainUIMiniMapView::RegisterComponent();
+    MiniMapView::RegisterComponent();
+    catalog.AddMediator<MainUIMiniMapViewMediator>();
+    catalog.AddMediator<LevelUpsMediator>();
+    catalog.AddMediator<PlayerLevelUpMediator>();
+    catalog.AddMediator<BattlePowerChangeViewMediator>();
 }
 
 void RegisterChatBarComponents() {

@@ -1,0 +1,38 @@
+#include "realm/PointQueryDesk.h"
+
+#include "realm/GameServer.h"
+
+namespace realm {
+
+void PointQueryDesk::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+}
+
+Bytes PointQueryDesk::Answer(std::int32_t activityId) const {
+    const Bytes id = Varint(static_cast<std::uint32_t>(activityId));
+    if (activityId != kDreamlandPoints && activityId != kDreamlandBurning) return Payload(kPointQuery, id);
+    std::lock_guard lock(mutex_);
+    return Payload(kPointQuery, Concat({id, Varint(static_cast<std::uint32_t>(state_.points)),
+                                        Varint(static_cast<std::uint32_t>(state_.burningPoints))}));
+}
+
+std::vector<std::int32_t> PointQueryDesk::Asked() const {
+    std::lock_guard lock(mutex_);
+    return asked_;
+}
+
+void PointQueryDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    if (CommandIdOf(payload) != kPointQuery) return;
+    // A query without its id is malformed: recorded nowhere, answered by nothing.
+    if (payload.size() < 6) return;
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(payload[2 + i]) << (8 * i);
+    const auto activityId = static_cast<std::int32_t>(bits);
+    {
+        std::lock_guard lock(mutex_);
+        asked_.push_back(activityId);
+    }
+    server.Send(Answer(activityId));
+}
+
+}  // namespace realm

@@ -1,0 +1,69 @@
+#include "hud/levelup/PlayerLevelUpMediator.h"
+
+#include "base/singleton/TestReset.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "host/mvc/Facade.h"
+#include "hud/levelup/LevelUpNeighbours.h"
+#include "hud/levelup/PlayerLevelUpUIView.h"
+#include "ui/screen/UIManager.h"
+#include "util/sound/SoundUtil.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File([] {
+    LevelUpNeighbours::ResetForTests();
+    PlayerLevelUpUIView::S_ISACTIVE = false;
+});
+
+PlayerLevelUpMediator* Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveMediator<PlayerLevelUpMediator>(PlayerLevelUpMediator::NAME) : nullptr;
+}
+
+}  // namespace
+
+PlayerLevelUpMediator::PlayerLevelUpMediator() : TableMediator(NAME) { PlayerLevelUpUIView::Register(); }
+
+host::InterestTable<PlayerLevelUpMediator> PlayerLevelUpMediator::Interests() {
+    return {{N::PLAYER_LEVEL_UP_UI_SHOW, &PlayerLevelUpMediator::OnLevelUp}};
+}
+
+void PlayerLevelUpMediator::OnLevelUp(std::int32_t lv) { showView(lv); }
+
+void PlayerLevelUpMediator::showView(int lv) {
+    NotifyFacade(N::CLOSE_TASKFINISHPANEL);
+    PlayerLevelUpUIView::S_ISACTIVE = true;
+    if (!levelupView()) {
+        SoundUtil::playUISound(kSound, 1, SoundUtil::AssetType::AudioClip, kSoundFolder);
+        if (LevelUpNeighbours::welfareRequest) LevelUpNeighbours::welfareRequest();
+    }
+    UIManager::ShowUIAsync(PlayerLevelUpUIView::PATH, CanvasLayerOption::Game, false, true, false,
+                           [lv](BaseUIView& shown) {
+                               auto* view = dynamic_cast<PlayerLevelUpUIView*>(&shown);
+                               PlayerLevelUpMediator* self = Current();
+                               if (!view || !self) return;
+                               self->levelupView_ = view;
+                               self->refreshView(lv);
+                               host::Handle<PlayerLevelUpUIView> owner{view};
+                               view->hideAnim([owner] {
+                                   PlayerLevelUpMediator* mediator = Current();
+                                   if (mediator && owner) mediator->Finish(*owner);
+                               });
+                           });
+}
+
+void PlayerLevelUpMediator::refreshView(int lv) {
+    if (PlayerLevelUpUIView* view = levelupView()) view->setLevel(lv);
+}
+
+void PlayerLevelUpMediator::Finish(PlayerLevelUpUIView& view) {
+    // A later fade-out of a popup already taken down finds nothing to finish.
+    if (levelupView() != &view) return;
+    UIManager::HideUI(view.uiAssetName(), true, false);
+    levelupView_ = nullptr;
+    NotifyFacade(N::PLAYER_LEVEL_UP_UI_HIDE);
+    PlayerLevelUpUIView::S_ISACTIVE = false;
+}
