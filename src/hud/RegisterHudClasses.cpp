@@ -64,7 +64,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     RegisterHudScreenComponents();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<MainCenterMediator>();
     MainUIRoleInforView::RegisterComponent();
     catalog.AddMediator<MainUIRoleInforViewMediator>();
     // The activity panels, the boss bar and the witness button come with the HUD's panels.
