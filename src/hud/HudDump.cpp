@@ -5,6 +5,7 @@
 
 #include "core/records/MainUIAddtionType.h"
 #include "host/mvc/Facade.h"
+#include "hud/ArrivalDump.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "ui/screen/UIManager.h"
@@ -82,4 +83,5 @@ void HudDump::Write(std::ostream& out) {
             out << (found->second() ? "view bound" : "no view") << '\n';
         }
     }
+    ArrivalDump::Write(out);
 }

@@ -456,6 +456,8 @@ void MainCenterMediator::onSceneLoaded(const host::Notification& n) {
 }
 
 host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
+    ++arrivalsStarted;
+    lastArrivalScene = scene.id;
     const MainCenterNeighbours& neighbours = MainCenterNeighbours::Instance();
     for (const char* name :
          {N::CLOSE_TEAMTARGET_SELECTPANEL, N::CLOSE_NPCDIALOGPANEL, N::PARKOUR_OPEN_OR_CLOSE,
@@ -597,6 +599,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
         NotifyFacade(N::SETFIHGTBOSSINFOVIS, true);
     }
     CloseSteps();
+    ++arrivalsFinished;
 }
 
 void MainCenterMediator::CloseSteps() {

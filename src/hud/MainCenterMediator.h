@@ -51,6 +51,11 @@ public:
     // The speech bubbles of a quest's lines over the heads of their speakers.
     static host::Task PlayPubbleEffect(std::int32_t popLineEvt);
 
+    // The arrivals begun and ended, and the scene of the last one begun (the developer dump).
+    static inline int arrivalsStarted = 0;
+    static inline int arrivalsFinished = 0;
+    static inline std::int32_t lastArrivalScene = 0;
+
     // The time of the last path end handled per quest id.
     const std::map<std::int32_t, double>& TaskAutoRoadCache() const { return m_TaskAutoRoadCache; }
 

@@ -15,6 +15,9 @@
 #include "hud/TouchAreaController.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/environment/GameEnvironmenTimeMediator.h"
+#include "hud/environment/GameEnvironmentProxy.h"
+#include "hud/environment/GameEnvironmentView.h"
 #include "hud/notice/GameNoticeProxy.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
@@ -32,17 +35,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"GameEnvironmentProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
     {"MainHintAlertMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
     {"MainUIRightTopEntrysViewMediator", kNone},
     {"MainUIRightBottomEntryViewMediator", kNone},
-    {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"NavigationMediator", kModel},
     {"BattlePowerChangeViewMediator", kNone},
@@ -62,7 +60,6 @@ void RegisterHudScreenComponents() {
 
 void RegisterHudClasses(ClassCatalog& catalog) {
     RegisterHudScreenComponents();
-    AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>();
     MainUIRoleInforView::RegisterComponent();
@@ -73,6 +70,9 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     RegisterSkillAreaComponents();
     catalog.AddProxy<GameNoticeProxy>();
     catalog.AddMediator<MainUIChatBarViewMediator>();
+    catalog.AddProxy<GameEnvironmentProxy>();
+    catalog.AddMediator<GameEnvironmenTimeMediator>();
+    GameEnvironmentView::Register();
     RegisterChatBarComponents();
 }
 
