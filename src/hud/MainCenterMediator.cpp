@@ -124,8 +124,14 @@ RoleInfoProxy* RoleInfo() {
 
 MainCenterMediator::MainCenterMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
-        // The other models are fetched the same way by the neighbours that stand for them.
-        m_RoleInfoProxy = facade->RetrieveProxy<RoleInfoProxy>();
+        // Every model is looked up in the order its field keeps it; those not built yet are reached
+        // through the neighbours that stand for them.
+        for (const char* name : {"TeamProxy", "NewTaskProxy", "RoleInfoProxy", "ItemProxy",
+                                 "QOVActivityBattleProxy", "GangProxy", "DragonProxy", "TovanProxy"}) {
+            host::Proxy* proxy = facade->RetrieveProxy(name);
+            if (std::string_view(name) == RoleInfoProxy::NAME)
+                m_RoleInfoProxy = dynamic_cast<RoleInfoProxy*>(proxy);
+        }
     }
     MessagerMgr::getInstance().addMessageLister(this, kMainUiComplete,
                                                 MsgHandler::Of<&MainCenterMediator::OnMainUiComplete>(this));

@@ -115,8 +115,8 @@ private:
     void onToggleSkillGrow();
     void onExpandRed(bool value);
     void ignore() {}
-    // The rows of the activity panels, the boss bar and the witness button: they come with the
-    // HUD's panels, and until then they are heard and ignored.
+    // The rows of the activity panels: they come with the HUD's panels, and until then they are
+    // heard and ignored.
     void withThePanels() {}
 
     // The boss bar, the dungeon swap, the witness button and the panel buttons.

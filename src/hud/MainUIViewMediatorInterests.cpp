@@ -3,7 +3,7 @@
 
 // The HUD mediator's notifications in the order it lists them, each with its reaction. A name that
 // is listed with `ignore` is heard and has no reaction; `withThePanels` marks the activity panels,
-// the boss bar, the dungeon swap and the witness button, which come with the HUD's panels.
+// which come with the HUD's panels.
 host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
     using M = MainUIViewMediator;
     // clang-format off

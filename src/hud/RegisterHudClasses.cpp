@@ -64,7 +64,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainCenterMediator>();
     MainUIRoleInforView::RegisterComponent();
     catalog.AddMediator<MainUIRoleInforViewMediator>();
-    // The activity panels, the boss bar and the witness button come with the HUD's panels.
+    // The activity panels come with the HUD's panels.
     catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<MainUISkillAreaViewMediator>();
     RegisterSkillAreaComponents();

@@ -227,9 +227,9 @@ TEST_F(MainCenterTest, PathEndsForOneQuestWithinTwoSecondsAdvanceItOnce) {
 
 TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
     WriteTables(
-        {{"NewMonster",
-          R"(<R id="11" function="11"/><R id="22" function="22"/><R id="30" function="30" npcType="2"/>)"
-          R"(<R id="40" function="0"/><R id="50" function="abc"/>)"}});
+        {{"NewMonster", R"(<R id="11" function="11" npcType="2"/><R id="22" function="22" npcType="2"/>)"
+                        R"(<R id="30" function="30" npcType="2"/><R id="40" function="0" npcType="2"/>)"
+                        R"(<R id="50" function="abc" npcType="2"/>)"}});
     std::vector<std::any> planted;
     MainCenterNeighbours& neighbours = MainCenterNeighbours::Instance();
     neighbours.hasGuildPlantField = [] { return true; };

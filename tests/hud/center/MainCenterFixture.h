@@ -98,7 +98,8 @@ protected:
                 N::START_RUN2NPC_AND_DOING_ACITVITY,
                 N::UPDATA_NEWUNSUMBITEDTASKLISTS,
                 N::REMOVE_ONE_COMOUFLAGEMAINLINETASK,
-                N::OPEN_LEVELRUSHPANEL};
+                N::OPEN_LEVELRUSHPANEL,
+                N::RESUME_TASK_AUTOEXEC};
     }
 
     // The scene becomes the current one and its load is announced.

@@ -74,6 +74,8 @@ TEST_F(MainCenterRealmTest, AMemberWhoIsNotCaptainStopsFollowingWhereTeamsAreNot
     ASSERT_EQ(follows.size(), 1u);
     // 5009: the byte 0 (stop following) and the team id.
     EXPECT_EQ(follows[0], (realm::Bytes{0x91, 0x13, 0x00, 0x04, 0x03, 0x02, 0x01}));
+    // The desk reads a request after the server has kept it.
+    ASSERT_TRUE(FramesUntil([this] { return !desk.Follows().empty(); }));
     EXPECT_EQ(desk.Follows(), (std::vector<realm::CenterDesk::Follow>{{0, 0x01020304}}));
     EXPECT_TRUE(Tips().empty()) << "no tip is shown";
 }
@@ -89,6 +91,7 @@ TEST_F(MainCenterRealmTest, ARoleInAGuildAsksForItsGuildOnEveryArrival) {
     ASSERT_EQ(queries.size(), 2u);
     // 22000: the int guild id.
     EXPECT_EQ(queries[0], (realm::Bytes{0xF0, 0x55, 0x2C, 0x01, 0x00, 0x00}));
+    ASSERT_TRUE(FramesUntil([this] { return desk.GuildQueries().size() >= 2; }));
     EXPECT_EQ(desk.GuildQueries(), (std::vector<std::int32_t>{300, 300}));
 }
 
