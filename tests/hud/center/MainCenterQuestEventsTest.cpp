@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hud/center/MainCenterFixture.h"
+#include "world/CharacterVo.h"
+#include "world/NPC.h"
+#include "world/SceneSources.h"
 
 namespace center_test {
 namespace {
@@ -89,6 +94,79 @@ TEST_F(MainCenterTest, AFinishedStoryResumesAndAReconnectForgetsTheTeamAndTheNpc
     Say(N::RESET_PROXYDATA_BY_RECONNECT);
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(SceneController::S_NpcVoiceTimeCache.empty());
+}
+
+TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscortHidesItsOwn) {
+    WriteTables({{"NewTask", R"(<R id="40" showNpcList="501|502" taskCondition="0" para3=""/>)"
+                             R"(<R id="41" showNpcList="" taskCondition="745" para3="503|x|504"/>)"
+                             R"(<R id="42" showNpcList="" taskCondition="745" para3="505"/>)"}});
+    SceneController& scene = *SceneController::instance();
+    std::map<std::int32_t, NPC*> npcs;
+    for (const std::int32_t id : {501, 502, 503, 504, 505}) {
+        NPC& npc = host::GameObject::Create("npc" + std::to_string(id)).AddComponent<NPC>();
+        npc.characterVo = std::make_shared<CharacterVo>();
+        npc.characterVo->id = id * 10;
+        npc.characterVo->type = 2;
+        npc.characterVo->monsterTemplateId = id;
+        scene.addCharacter(npc);
+        npcs[id] = &npc;
+    }
+    bool cutscene = false;
+    bool dress = false;
+    bool photo = false;
+    SceneSources::Instance().isPlayingCG = [&cutscene] { return cutscene; };
+    MainCenterNeighbours::Instance().isDressViewOpen = [&dress] { return dress; };
+    MainCenterNeighbours::Instance().isPhotoPanelActive = [&photo] { return photo; };
+    // The escort of 41 has begun (step 1); that of 42 has not.
+    accepted = {{40, true, 0}, {41, true, 1}, {42, true, 0}};
+    struct Case {
+        bool cutscene, dress, photo;
+        std::map<std::int32_t, bool> visible;
+    };
+    for (const Case& c :
+         {Case{true, false, false, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}},
+          Case{false, false, true, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}},
+          Case{false, false, false, {{501, true}, {502, true}, {503, false}, {504, false}, {505, true}}},
+          Case{false, true, false, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}}}) {
+        cutscene = c.cutscene;
+        dress = c.dress;
+        photo = c.photo;
+        Say(N::UpdateSceneNpcVisState);
+        for (const auto& [id, visible] : c.visible)
+            EXPECT_EQ(npcs[id]->visibel, visible)
+                << id << " cutscene " << c.cutscene << " dress " << c.dress << " photo " << c.photo;
+    }
+}
+
+TEST_F(MainCenterTest, AnArrivalAfterAMatchOffersToMatchAgainAndOkStartsTheMatchesThatEnded) {
+    WriteTables({{"SystemParam", ""}});
+    std::optional<MainCenterNeighbours::ContinuedMatching> flags;
+    int arena = 0;
+    int battlefield = 0;
+    MainCenterNeighbours& models = MainCenterNeighbours::Instance();
+    models.takeContinuedMatching = [&flags] {
+        return std::exchange(flags, MainCenterNeighbours::ContinuedMatching{});
+    };
+    models.requestArenaBeginMatch = [&arena] { ++arena; };
+    models.requestMingGuangBeginMatch = [&battlefield] { ++battlefield; };
+    struct Case {
+        bool ssd, hszd;
+        bool dialog;
+        int arena, battlefield;
+    };
+    for (const Case& c :
+         {Case{false, false, false, 0, 0}, Case{true, false, true, 1, 0}, Case{true, true, true, 1, 1}}) {
+        MessageBox::Hide();
+        Frames(5);
+        arena = battlefield = 0;
+        flags = MainCenterNeighbours::ContinuedMatching{c.ssd, c.hszd};
+        Arrive(Scene(1001));
+        Frames(5);
+        EXPECT_EQ(DialogShown(), c.dialog);
+        if (DialogShown()) ClickDialog("BG/BtnOK");
+        EXPECT_EQ(arena, c.arena);
+        EXPECT_EQ(battlefield, c.battlefield);
+    }
 }
 
 }  // namespace
