@@ -53,12 +53,12 @@ void GameEnvironmenTimeMediator::bindEvent() {
     if (!(boundView_ == gameEnvironmentView)) {
         boundView_ = gameEnvironmentView;
         std::weak_ptr<GameEnvironmenTimeMediator*> weak = self_;
-        view->OnStateChangeHandler.AddListener([weak](bool value) {
+        view->onStateChangeHandler.AddListener([weak](bool value) {
             const auto self = weak.lock();
             if (self && *self) (**self).enableEvent(value);
         });
     }
-    view->OnDayNightTickHandler = [](std::int32_t seconds) { return GameEnvironmentProxy::isNight(seconds); };
+    view->onDayNightTickHandler = [](std::int32_t seconds) { return GameEnvironmentProxy::isNight(seconds); };
 }
 
 void GameEnvironmenTimeMediator::refreshView() {

@@ -13,12 +13,12 @@ void GameEnvironmentView::Register() {
 
 void GameEnvironmentView::OnEnable() {
     DeclaredView::OnEnable();
-    OnStateChangeHandler.Invoke(true);
+    onStateChangeHandler.Invoke(true);
 }
 
 void GameEnvironmentView::OnDisable() {
     DeclaredView::OnDisable();
-    OnStateChangeHandler.Invoke(false);
+    onStateChangeHandler.Invoke(false);
 }
 
 void GameEnvironmentView::showUI(const EnvironmentTimeVo& row, std::int32_t t, std::int32_t phaseLength,
@@ -40,7 +40,7 @@ host::Task GameEnvironmentView::DayNightDisplay(std::int32_t c, std::int32_t day
     const std::int32_t length = std::max(dayLength, 1);
     while (true) {
         const char* text = "";
-        if (OnDayNightTickHandler) text = OnDayNightTickHandler(c) ? kUntilDay : kUntilNight;
+        if (onDayNightTickHandler) text = onDayNightTickHandler(c) ? kUntilDay : kUntilNight;
         const std::int64_t left = std::max<std::int64_t>(1, length - (c % length + length) % length);
         if (txtTimeToDayNightChange)
             txtTimeToDayNightChange->text = text + ShowTimeUtil::buildMinSecByLong(left * 1000);

@@ -30,9 +30,11 @@ public:
     host::Text* txtNameNext = nullptr;
     host::Text* txtTimeToDayNightChange = nullptr;
     // Raised with true when the window is shown and false when it is hidden.
-    host::WidgetEvent<bool> OnStateChangeHandler;
+    using OnStateChangeHandler = host::WidgetEvent<bool>;
+    OnStateChangeHandler onStateChangeHandler;
     // Whether a second is at night; set by the mediator.
-    std::function<bool(std::int32_t)> OnDayNightTickHandler;
+    using OnDayNightTickHandler = std::function<bool(std::int32_t)>;
+    OnDayNightTickHandler onDayNightTickHandler;
 
     static auto Widgets() {
         return std::array{
