@@ -44,10 +44,9 @@ void ArrivalDump::Write(std::ostream& out) {
         dynamic_cast<GameEnvironmentView*>(UIManager::GetUI(GameEnvironmentView::ASSET_NAME));
     const bool shown = window && window->GetGameObject().ActiveInHierarchy();
     out << "hud: GameEnvironmentView " << (shown ? "shown" : "hidden");
-    if (shown && clock && clock->curEnvironmentTimeVo()) {
-        out << " time=" << MinSec(clock->curEnvironmentTime())
-            << " phase=" << clock->curEnvironmentTimeVo()->id
-            << " night=" << (GameEnvironmentProxy::isNight(clock->curEnvironmentTime()) ? "true" : "false");
+    if (shown && clock && clock->curEnvironmentTimeVo) {
+        out << " time=" << MinSec(clock->curEnvironmentTime) << " phase=" << clock->curEnvironmentTimeVo->id
+            << " night=" << (GameEnvironmentProxy::isNight(clock->curEnvironmentTime) ? "true" : "false");
     } else {
         out << " time=--:--";
     }

@@ -19,7 +19,7 @@ GameEnvironmentProxy::~GameEnvironmentProxy() {
 }
 
 void GameEnvironmentProxy::buildEnvironmentTime() {
-    listEnvironmentTimes_.clear();
+    listEnvironmentTimes.clear();
     for (std::int32_t id = 0; id < dayTimeNumber; ++id) {
         EnvironmentTimeVo row;
         row.id = id;
@@ -30,27 +30,27 @@ void GameEnvironmentProxy::buildEnvironmentTime() {
         row.NameNext = "未来" + std::to_string(id);
         row.content = "现在就是未来，未来就是现在";
         row.img = "baiyuan";
-        listEnvironmentTimes_.push_back(std::move(row));
+        listEnvironmentTimes.push_back(std::move(row));
     }
 }
 
 std::int32_t GameEnvironmentProxy::getEnvironmentTime() {
     const DateTime now = ShowTimeUtil::TicksToDataTime(GameApp::getServerTime());
-    curEnvironmentTime_ = now.minute * 60 + now.second;
-    return curEnvironmentTime_;
+    curEnvironmentTime = now.minute * 60 + now.second;
+    return curEnvironmentTime;
 }
 
 const EnvironmentTimeVo* GameEnvironmentProxy::getCurEnviromentTimeVo(std::int32_t seconds) const {
-    if (listEnvironmentTimes_.empty()) return nullptr;
+    if (listEnvironmentTimes.empty()) return nullptr;
     const std::int64_t cycle = static_cast<std::int64_t>(timeInterval) * dayTimeNumber;
     std::int64_t place = seconds % cycle;
     if (place < 0) place += cycle;
     // The last slot of the cycle falls back to the first row, as the clock always did.
-    for (std::size_t i = 0; i + 1 < listEnvironmentTimes_.size(); ++i) {
-        if (place >= listEnvironmentTimes_[i].startTime && place < listEnvironmentTimes_[i + 1].startTime)
-            return &listEnvironmentTimes_[i];
+    for (std::size_t i = 0; i + 1 < listEnvironmentTimes.size(); ++i) {
+        if (place >= listEnvironmentTimes[i].startTime && place < listEnvironmentTimes[i + 1].startTime)
+            return &listEnvironmentTimes[i];
     }
-    return &listEnvironmentTimes_.front();
+    return &listEnvironmentTimes.front();
 }
 
 bool GameEnvironmentProxy::isNight(std::int32_t seconds) {
@@ -58,8 +58,8 @@ bool GameEnvironmentProxy::isNight(std::int32_t seconds) {
 }
 
 void GameEnvironmentProxy::startEnvironmentTimeCD() {
-    const EnvironmentTimeVo* row = getCurEnviromentTimeVo(curEnvironmentTime_);
-    curEnvironmentTimeVo_ = row ? std::optional(*row) : std::nullopt;
+    const EnvironmentTimeVo* row = getCurEnviromentTimeVo(curEnvironmentTime);
+    curEnvironmentTimeVo = row ? std::optional(*row) : std::nullopt;
     const std::shared_ptr<GameCD> cd =
         GameCDMgr::getInstance().startCDTimer(GameCDMgr::environmentCD, kCdLength, 1);
     if (cd) cd->addTimeTickListener(this, &GameEnvironmentProxy::onTick);
@@ -70,16 +70,16 @@ void GameEnvironmentProxy::stopEnvironmentTimeCD() {
 }
 
 void GameEnvironmentProxy::onTick(GameCD&) {
-    ++curEnvironmentTime_;
-    if (curEnvironmentTime_ % timeInterval != 0) return;
+    ++curEnvironmentTime;
+    if (curEnvironmentTime % timeInterval != 0) return;
     // Without rows (a reset while the window stays open) there is no phase to change to.
-    const EnvironmentTimeVo* row = getCurEnviromentTimeVo(curEnvironmentTime_);
-    if (!row || (curEnvironmentTimeVo_ && curEnvironmentTimeVo_->id == row->id)) return;
-    curEnvironmentTimeVo_ = *row;
+    const EnvironmentTimeVo* row = getCurEnviromentTimeVo(curEnvironmentTime);
+    if (!row || (curEnvironmentTimeVo && curEnvironmentTimeVo->id == row->id)) return;
+    curEnvironmentTimeVo = *row;
     SendNotification(NotificationConstant::GAME_ENVIRONMENT_TIME_CHANGE);
 }
 
 void GameEnvironmentProxy::Reset() {
-    listEnvironmentTimes_.clear();
-    curEnvironmentTime_ = 0;
+    listEnvironmentTimes.clear();
+    curEnvironmentTime = 0;
 }

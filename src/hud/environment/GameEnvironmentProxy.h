@@ -37,14 +37,13 @@ public:
 
     void Reset() override;
 
-    const std::vector<EnvironmentTimeVo>& listEnvironmentTimes() const { return listEnvironmentTimes_; }
-    std::int32_t curEnvironmentTime() const { return curEnvironmentTime_; }
-    const std::optional<EnvironmentTimeVo>& curEnvironmentTimeVo() const { return curEnvironmentTimeVo_; }
+    // The ten phase rows, rebuilt at every refresh.
+    std::vector<EnvironmentTimeVo> listEnvironmentTimes;
+    // The world clock in seconds: read from the server clock at a refresh, then one more per tick.
+    std::int32_t curEnvironmentTime = 0;
+    // The phase the clock was last found in.
+    std::optional<EnvironmentTimeVo> curEnvironmentTimeVo;
 
 private:
     void onTick(GameCD& cd);
-
-    std::vector<EnvironmentTimeVo> listEnvironmentTimes_;
-    std::int32_t curEnvironmentTime_ = 0;
-    std::optional<EnvironmentTimeVo> curEnvironmentTimeVo_;
 };

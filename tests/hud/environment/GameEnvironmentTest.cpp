@@ -107,7 +107,7 @@ TEST_F(GameEnvironmentTest, ATickOntoANewPhaseAnnouncesItAndOtherTicksDoNothing)
         facade->heard.clear();
         ServerAt(7, c.second);
         Open();
-        ASSERT_EQ(Clock().curEnvironmentTimeVo()->id, 7);
+        ASSERT_EQ(Clock().curEnvironmentTimeVo->id, 7);
         // A little over one second: one tick of the cool-down.
         for (int i = 0; i < 40; ++i) Frame();
         EXPECT_EQ(CountOf(N::GAME_ENVIRONMENT_TIME_CHANGE), c.changes) << "07:" << c.second;
@@ -134,8 +134,8 @@ TEST_F(GameEnvironmentTest, HidingRemovesTheTickAndReopeningRestartsItWithOneHan
     ASSERT_NE(GameCDMgr::getInstance().getGameCD(GameCDMgr::environmentCD), nullptr);
     // About three seconds: two or three ticks of one second each, not twice as many.
     for (int i = 0; i < 95; ++i) Frame();
-    EXPECT_GE(Clock().curEnvironmentTime(), 3);
-    EXPECT_LE(Clock().curEnvironmentTime(), 4);
+    EXPECT_GE(Clock().curEnvironmentTime, 3);
+    EXPECT_LE(Clock().curEnvironmentTime, 4);
     Say(N::HERO_CLICKSCENE_FINDROAD);
     Frames(2);
     EXPECT_FALSE(Shown());
@@ -149,12 +149,12 @@ TEST_F(GameEnvironmentTest, TheResetEmptiesThePhasesAndALaterTickFindsNone) {
     ServerAt(7, 35);
     Open();
     Clock().Reset();
-    EXPECT_TRUE(Clock().listEnvironmentTimes().empty());
-    EXPECT_EQ(Clock().curEnvironmentTime(), 0);
+    EXPECT_TRUE(Clock().listEnvironmentTimes.empty());
+    EXPECT_EQ(Clock().curEnvironmentTime, 0);
     EXPECT_EQ(Clock().getCurEnviromentTimeVo(12), nullptr);
     // Past the twelfth tick, where a phase would be looked up in the empty list.
     for (int i = 0; i < 400; ++i) Frame();
-    EXPECT_GE(Clock().curEnvironmentTime(), 12);
+    EXPECT_GE(Clock().curEnvironmentTime, 12);
     EXPECT_EQ(CountOf(N::GAME_ENVIRONMENT_TIME_CHANGE), 0);
 }
 
