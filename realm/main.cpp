@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "realm/BridgeScript.h"
+#include "realm/CenterDesk.h"
 #include "realm/ChatDesk.h"
 #include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     realm::SkillDesk skills;
     realm::EntriesDesk entriesDesk;
     realm::PointQueryDesk pointQueries;
+    realm::CenterDesk centerDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -243,6 +245,7 @@ int main(int argc, char** argv) {
     gatherDesk.AttachTo(server);
     skills.AttachTo(server);
     pointQueries.AttachTo(server);
+    centerDesk.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

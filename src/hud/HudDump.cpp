@@ -5,6 +5,7 @@
 
 #include "core/records/MainUIAddtionType.h"
 #include "host/mvc/Facade.h"
+#include "hud/ArrivalDump.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/entries/EntrysDump.h"
@@ -86,4 +87,5 @@ void HudDump::Write(std::ostream& out) {
     }
     EntrysDump::Write(out);
     MiniMapDump::Write(out);
+    ArrivalDump::Write(out);
 }

@@ -5,7 +5,10 @@
 
 #include "combat/RoleControlProxy.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
+#include "hud/MainUIPanelSeams.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 
@@ -42,4 +45,14 @@ void InstallHudNeighbours() {
     };
     hud.switchGenre = [](std::int32_t genre) { NetMgr::Instance().SendRequest(kSwitchGenre, {genre}); };
     hud.clearJoyStick = [] { RoleControlProxy::isJoyStick = false; };
+    // The guild and activity models are not built: their requests go out as they would send them.
+    MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool) {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
+    };
+    MainUIPanelSeams::requestMingGuangInfoList = [] {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
+    };
+    MainUIPanelSeams::sendFinalWaitView = [] {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, {});
+    };
 }

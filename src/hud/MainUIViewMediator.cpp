@@ -107,7 +107,7 @@ void MainUIViewMediator::showView() {
                                MainUIViewMediator& me = **self;
                                me.view = host::Handle<MainUIView>(dynamic_cast<MainUIView*>(&handed));
                                me.bindEvent();
-                               // The fixed texts of the activity panels come with the HUD's panels.
+                               me.InitLocalizationText();
                                if (me.view && me.view->initFinish()) {
                                    me.setDatas();
                                    me.setEntryState();
@@ -161,7 +161,6 @@ void MainUIViewMediator::bindEvent() {
                                [] { NotifyFacade(NotificationConstant::IMPERAIL_EXAM_MOVE_TO_NPC); });
     PointerClickListener::Bind(screen.btnParkour, nullptr,
                                [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
-    // The battle panel's list button comes with the HUD's panels.
     PointerClickListener::Bind(
         screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
             if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
@@ -176,7 +175,7 @@ void MainUIViewMediator::bindEvent() {
         }));
     click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
     screen.viewPlayAnim = guarded([](MainUIViewMediator& me, int value) { me.viewPlayAnim(value); });
-    // The guild-war and dragon-gate panels' buttons and the witness exit come with the HUD's panels.
+    bindPanelButtons();
     screen.actionMainUIAnim = [](bool value) {
         NotifyFacade(NotificationConstant::MAIN_UI_ANIM_ACTION, value);
     };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -11,14 +12,17 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
+#include "host/tween/Tween.h"
 
 namespace host {
 class GameObject;
 }
+class BossInfoBar;
 class ChatProxy;
 class MainUIView;
 class RoleInfoProxy;
 class TouchAreaController;
+class EasyTimer;
 
 // Owns the in-world HUD screen: opens it each time the hero is created in a scene, binds its
 // controls, and once a new screen is ready announces it, hands each widget's view to its own
@@ -80,6 +84,14 @@ public:
     // The temporary-bag button's place in the current scene.
     static glm::vec2 tempBagPosition();
 
+    // The boss bar, the battle countdown, the panels' fixed texts and buttons.
+    BossInfoBar* bossBar() const;
+    void StartPlayTeXiao();
+    void PlayTeXiao(int index);
+    void InitLocalizationText();
+    void bindPanelButtons();
+    int battleReadyIndex = 3;
+
     // The ready sequence's runs, for the developer dump and the tests.
     int readyRuns() const { return readyRuns_; }
 
@@ -103,9 +115,23 @@ private:
     void onToggleSkillGrow();
     void onExpandRed(bool value);
     void ignore() {}
-    // The rows of the activity panels, the boss bar and the witness button: they come with the
-    // HUD's panels, and until then they are heard and ignored.
+    // The rows of the activity panels: they come with the HUD's panels, and until then they are
+    // heard and ignored.
     void withThePanels() {}
+
+    // The boss bar, the dungeon swap, the witness button and the panel buttons.
+    void onShowBossInfoBar(std::int32_t id);
+    void onHideBossInfoBar(std::int32_t id);
+    void onSwitchBossInfoBar(std::int32_t id);
+    void onUpdateBossInfoBar(const std::vector<std::int32_t>& body);
+    void onSetBossSkillState(const std::vector<float>& body);
+    void onUpdateMaxDamage();
+    void onDungeonInScene();
+    void onDungeonOutScene();
+    void onWitnessEntrance();
+    void onUpdateGuanZhanNum(std::int32_t count);
+    void onWitnessClick();
+    void onBattleListClick();
 
     // The screen's events.
     void onMainUIReady();
@@ -128,6 +154,10 @@ private:
     // A move start was honoured and its move end is still owed.
     bool moveStarted_ = false;
     int readyRuns_ = 0;
+    // The countdown's image growth, its background pulse and its one-second step.
+    host::TweenHandle teXiaoGrow_;
+    host::TweenHandle teXiaoPulse_;
+    std::shared_ptr<EasyTimer> teXiaoTimer_;
     // The listeners on the screen hold this, so that a screen outliving the mediator (a test that
     // rebuilds the facade) calls nothing.
     std::shared_ptr<MainUIViewMediator*> self_;

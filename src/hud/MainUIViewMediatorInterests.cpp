@@ -3,7 +3,7 @@
 
 // The HUD mediator's notifications in the order it lists them, each with its reaction. A name that
 // is listed with `ignore` is heard and has no reaction; `withThePanels` marks the activity panels,
-// the boss bar, the dungeon swap and the witness button, which come with the HUD's panels.
+// which come with the HUD's panels.
 host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
     using M = MainUIViewMediator;
     // clang-format off
@@ -34,19 +34,19 @@ host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
         {NotificationConstant::EVENT_SWITCH_SKILL_GENRE, &M::setSkillGenre},  // 24
         {NotificationConstant::MAINUI_SHOW_SKILL_GENRE, &M::setOpenSkillGenre},  // 25
         {NotificationConstant::POINTER_ON_NONE_UI, &M::onPointerOnNoneUI},  // 26
-        {NotificationConstant::SHOW_BOSS_INFO_BAR, &M::withThePanels},  // 27
-        {NotificationConstant::HIDE_BOSS_INFO_BAR, &M::withThePanels},  // 28
-        {NotificationConstant::SWITCH_BOSS_INFO_BAR, &M::withThePanels},  // 29
-        {NotificationConstant::UPDATE_BOSS_INFO_BAR, &M::withThePanels},  // 30
-        {NotificationConstant::SET_BOSS_SKILL_STATE, &M::withThePanels},  // 31
-        {NotificationConstant::UPDATE_BOSS_WORLDBOSS_MAXDAMAGE, &M::withThePanels},  // 32
+        {NotificationConstant::SHOW_BOSS_INFO_BAR, &M::onShowBossInfoBar},  // 27
+        {NotificationConstant::HIDE_BOSS_INFO_BAR, &M::onHideBossInfoBar},  // 28
+        {NotificationConstant::SWITCH_BOSS_INFO_BAR, &M::onSwitchBossInfoBar},  // 29
+        {NotificationConstant::UPDATE_BOSS_INFO_BAR, &M::onUpdateBossInfoBar},  // 30
+        {NotificationConstant::SET_BOSS_SKILL_STATE, &M::onSetBossSkillState},  // 31
+        {NotificationConstant::UPDATE_BOSS_WORLDBOSS_MAXDAMAGE, &M::onUpdateMaxDamage},  // 32
         {NotificationConstant::CLOSE_ALL_OTHER_VIEW, &M::ignore},  // 33
         {NotificationConstant::OPEN_MGZD_MINI_MAP, &M::withThePanels},  // 34
         {NotificationConstant::REFRESH_MGZD_MINI_MAP_DATA, &M::withThePanels},  // 35
         {NotificationConstant::BIND_CLOSE_EVENT_MGZD_MINI_MAP, &M::withThePanels},  // 36
         {NotificationConstant::MAIN_UI_FORCE_OPEN, &M::onForceOpen},  // 37
-        {NotificationConstant::UI_MAIN_DUNGEON_IN_SCENE, &M::withThePanels},  // 38
-        {NotificationConstant::UI_MAIN_DUNGEON_OUT_SCENE, &M::withThePanels},  // 39
+        {NotificationConstant::UI_MAIN_DUNGEON_IN_SCENE, &M::onDungeonInScene},  // 38
+        {NotificationConstant::UI_MAIN_DUNGEON_OUT_SCENE, &M::onDungeonOutScene},  // 39
         {NotificationConstant::MAIN_UI_TRANSPARENT, &M::onTransparent},  // 40
         {NotificationConstant::MAIN_UI_MASK, &M::onMask},  // 41
         {NotificationConstant::GANG_WARS_SHOW_OR_HIDE_INFO, &M::withThePanels},  // 42
@@ -88,8 +88,8 @@ host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
         {NotificationConstant::GANG_WARS_FINAL_UPDATE_SCENE_INFO, &M::withThePanels},  // 78
         {NotificationConstant::MAIL_REFRESH_MAIL, &M::ignore},  // 79
         {NotificationConstant::IN_BATTLE, &M::ignore},  // 80
-        {NotificationConstant::WITNESSABATTLEENTRANCE, &M::withThePanels},  // 81
-        {NotificationConstant::UPDATE_GUANZHANNUM, &M::withThePanels},  // 82
+        {NotificationConstant::WITNESSABATTLEENTRANCE, &M::onWitnessEntrance},  // 81
+        {NotificationConstant::UPDATE_GUANZHANNUM, &M::onUpdateGuanZhanNum},  // 82
         {NotificationConstant::MAIN_UI_MOVE_UP, &M::onMoveUp},  // 83
         {NotificationConstant::CHAPTER_FORCAST_LOADED, &M::ignore},  // 84
         {NotificationConstant::ToggleSkillGrow, &M::onToggleSkillGrow},  // 85

@@ -24,6 +24,9 @@
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 #include "hud/minimap/MiniMapView.h"
+#include "hud/environment/GameEnvironmenTimeMediator.h"
+#include "hud/environment/GameEnvironmentProxy.h"
+#include "hud/environment/GameEnvironmentView.h"
 #include "hud/notice/GameNoticeProxy.h"
 #include "hud/power/BattlePowerChangeViewMediator.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
@@ -42,12 +45,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"GameEnvironmentProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"GameEnvironmenTimeMediator", kNone},
     {"NavigationMediator", kModel},
 };
 
@@ -65,17 +63,19 @@ void RegisterHudScreenComponents() {
 
 void RegisterHudClasses(ClassCatalog& catalog) {
     RegisterHudScreenComponents();
-    AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddMediator<MainCenterMediator>(ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<MainCenterMediator>();
     MainUIRoleInforView::RegisterComponent();
     catalog.AddMediator<MainUIRoleInforViewMediator>();
-    // The activity panels, the boss bar and the witness button come with the HUD's panels.
+    // The activity panels come with the HUD's panels.
     catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<MainUISkillAreaViewMediator>();
     RegisterSkillAreaComponents();
     catalog.AddProxy<GameNoticeProxy>();
     catalog.AddMediator<MainUIChatBarViewMediator>();
+    catalog.AddProxy<GameEnvironmentProxy>();
+    catalog.AddMediator<GameEnvironmenTimeMediator>();
+    GameEnvironmentView::Register();
     RegisterChatBarComponents();
     catalog.AddMediator<MainHintAlertMediator>();
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();

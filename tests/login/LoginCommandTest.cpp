@@ -319,6 +319,11 @@ TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
           "ValueTxt Text[\"<color=#9E541D>120</color>\"]", "FightingAttri1Txt Text[\"外功伤害\"]",
           "ValueTxt Text[\"860\"]", "CampNameTxt Text[\"仗剑\"]", "GuildNameTxt Text[\"天机阁\"]"})
         EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
+    // The HUD arranged the scene on arrival; no boss is followed and the clock shows no time.
+    for (const char* shown :
+         {"hud: BossInfoBar hidden monster=0\n", "hud: MainCenterMediator arrivals=1 finished=1 scene=1001\n",
+          "hud: GameEnvironmentView hidden time=--:--\n"})
+        EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST_F(MiniMapTest, TheFixtureScenesShowHideOrDrawTheWholePicture) {
     Say(N::ON_SCENE_LOADED);
     EXPECT_FALSE(view.GetGameObject().ActiveSelf()) << "the scene hides the minimap";
 
-    EnterScene(3103);
+    EnterScene(3104);
     Say(N::ON_SCENE_LOADED);
     EXPECT_TRUE(view.GetGameObject().ActiveSelf());
     Redraw();

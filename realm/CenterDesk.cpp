@@ -1,0 +1,69 @@
+#include "realm/CenterDesk.h"
+
+#include "realm/GameServer.h"
+
+namespace realm {
+
+namespace {
+
+std::int32_t Int32At(const Bytes& payload, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(payload[at + i]) << (8 * i);
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+void CenterDesk::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+}
+
+void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id) return;
+    {
+        std::lock_guard lock(mutex_);
+        switch (*id) {
+            case kFollow:
+                // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
+                if (payload.size() < 7) return;
+                follows_.push_back({payload[2], Int32At(payload, 3)});
+                break;
+            case kQueryGuild:
+                if (payload.size() < 6) return;
+                guildQueries_.push_back(Int32At(payload, 2));
+                break;
+            case kMingGuangList:
+                ++listRequests_;
+                break;
+            case kFinalWaitView:
+                ++waitViewRequests_;
+                break;
+            default:
+                return;
+        }
+    }
+    server.Send(payload);
+}
+
+std::vector<CenterDesk::Follow> CenterDesk::Follows() const {
+    std::lock_guard lock(mutex_);
+    return follows_;
+}
+
+std::vector<std::int32_t> CenterDesk::GuildQueries() const {
+    std::lock_guard lock(mutex_);
+    return guildQueries_;
+}
+
+int CenterDesk::ListRequests() const {
+    std::lock_guard lock(mutex_);
+    return listRequests_;
+}
+
+int CenterDesk::WaitViewRequests() const {
+    std::lock_guard lock(mutex_);
+    return waitViewRequests_;
+}
+
+}  // namespace realm

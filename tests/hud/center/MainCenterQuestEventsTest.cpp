@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hud/center/MainCenterFixture.h"
+#include "world/CharacterVo.h"
+#include "world/NPC.h"
+#include "world/SceneSources.h"
+
+namespace center_test {
+namespace {
+
+// The world and screen events that move a quest on: which quest each one advances or starts.
+TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
+    // The table's columns are those of its first row, so every row names them all.
+    WriteTables({{"NewTask", R"(<R id="20" taskType="17" taskCondition="0" para1="0"/>)"
+                             R"(<R id="21" taskType="7" taskCondition="0" para1="0"/>)"
+                             R"(<R id="22" taskType="7" taskCondition="0" para1="0"/>)"
+                             R"(<R id="23" taskType="0" taskCondition="729" para1="0"/>)"
+                             R"(<R id="24" taskType="0" taskCondition="793" para1="300"/>)"
+                             R"(<R id="25" taskType="0" taskCondition="793" para1="301"/>)"
+                             R"(<R id="26" taskType="0" taskCondition="793" para1="301"/>)"}});
+    accepted = {{20}, {21}, {22}, {23}, {24}, {25}, {26}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> steps;
+    std::vector<std::int32_t> finished;
+    MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    quests.taskByCollectNpc = [](std::int32_t npc) {
+        return npc == 9 ? std::optional<std::int32_t>(6) : std::nullopt;
+    };
+    quests.setActionProcess = [&steps](std::int32_t id, std::int32_t step) { steps.emplace_back(id, step); };
+    quests.notifyServerTaskFinish = [&finished](std::int32_t id) { finished.push_back(id); };
+    struct Case {
+        const char* name;
+        std::any body;
+        std::vector<std::int32_t> advanced;
+        std::vector<Start> started;
+    };
+    const std::vector<Case> cases = {
+        {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{5, 9}, {5}, {}},
+        {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{0, 9}, {}, {{6, true}}},
+        {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{0, 8}, {}, {}},
+        {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{-1, 9}, {}, {}},
+        {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{5}, {}, {}},
+        {N::ON_START_ENTER_DUNGEON, DungeonInfoVO{1, 2, 8}, {8}, {}},
+        {N::ON_START_ENTER_DUNGEON, DungeonInfoVO{1, 2, 0}, {}, {}},
+        {N::CLOSE_CHAPTER_PANEL_FROMTASKEND, std::int32_t{9}, {9}, {}},
+        {N::CLOSE_CHAPTER_PANEL_FROMTASKEND, std::int32_t{0}, {}, {}},
+        {N::ON_CLICK_SHARECIRCLE, {}, {20}, {}},
+        {N::OnUseJumpfly4, {}, {23}, {}},
+        {N::UI_MAIN_DUNGEON_PANLE_WIN_ACCOUNT_DEALY, {}, {}, {{21, true}}},
+    };
+    for (const Case& c : cases) {
+        advanced.clear();
+        started.clear();
+        Say(c.name, c.body);
+        EXPECT_EQ(advanced, c.advanced) << c.name;
+        EXPECT_EQ(started, c.started) << c.name;
+    }
+    EXPECT_EQ(steps, (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, 1}}));
+
+    // An item use reports the first quest that waits for that item, once.
+    Say(N::USE_ITEM_SUCCESS, std::int32_t{301});
+    Say(N::USE_ITEM_SUCCESS, std::int32_t{302});
+    EXPECT_EQ(finished, std::vector<std::int32_t>{25});
+}
+
+TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) {
+    std::optional<std::int32_t> running = 31;
+    MainCenterNeighbours::Instance().autoExecTask = [&running] { return running; };
+    struct Case {
+        std::vector<MainCenterNeighbours::AcceptedTask> accepted;
+        std::optional<std::int32_t> running;
+        std::vector<Start> started;
+    };
+    for (const Case& c :
+         {Case{{{30}, {31}}, 31, {{31, true}}}, Case{{{30}}, 31, {}}, Case{{{31}}, std::nullopt, {}}}) {
+        accepted = c.accepted;
+        running = c.running;
+        started.clear();
+        Say(N::ROLE_BATTLEFINISH);
+        EXPECT_EQ(started, c.started);
+    }
+}
+
+TEST_F(MainCenterTest, AFinishedStoryResumesAndAReconnectForgetsTheTeamAndTheNpcVoices) {
+    int resets = 0;
+    MainCenterNeighbours::Instance().resetTeam = [&resets] { ++resets; };
+    SceneController::S_NpcVoiceTimeCache["npc_hello"] = 3;
+    Say(N::STORY_PLAY_FINISHED);
+    EXPECT_EQ(CountOf(N::RESUME_TASK_AUTOEXEC), 1);
+    Say(N::RESET_PROXYDATA_BY_RECONNECT);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(SceneController::S_NpcVoiceTimeCache.empty());
+}
+
+TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscortHidesItsOwn) {
+    WriteTables({{"NewTask", R"(<R id="40" showNpcList="501|502" taskCondition="0" para3=""/>)"
+                             R"(<R id="41" showNpcList="" taskCondition="745" para3="503|x|504"/>)"
+                             R"(<R id="42" showNpcList="" taskCondition="745" para3="505"/>)"}});
+    SceneController& scene = *SceneController::instance();
+    std::map<std::int32_t, NPC*> npcs;
+    for (const std::int32_t id : {501, 502, 503, 504, 505}) {
+        NPC& npc = host::GameObject::Create("npc" + std::to_string(id)).AddComponent<NPC>();
+        npc.characterVo = std::make_shared<CharacterVo>();
+        npc.characterVo->id = id * 10;
+        npc.characterVo->type = 2;
+        npc.characterVo->monsterTemplateId = id;
+        scene.addCharacter(npc);
+        npcs[id] = &npc;
+    }
+    bool cutscene = false;
+    bool dress = false;
+    bool photo = false;
+    SceneSources::Instance().isPlayingCG = [&cutscene] { return cutscene; };
+    MainCenterNeighbours::Instance().isDressViewOpen = [&dress] { return dress; };
+    MainCenterNeighbours::Instance().isPhotoPanelActive = [&photo] { return photo; };
+    // The escort of 41 has begun (step 1); that of 42 has not.
+    accepted = {{40, true, 0}, {41, true, 1}, {42, true, 0}};
+    struct Case {
+        bool cutscene, dress, photo;
+        std::map<std::int32_t, bool> visible;
+    };
+    for (const Case& c :
+         {Case{true, false, false, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}},
+          Case{false, false, true, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}},
+          Case{false, false, false, {{501, true}, {502, true}, {503, false}, {504, false}, {505, true}}},
+          Case{false, true, false, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}}}) {
+        cutscene = c.cutscene;
+        dress = c.dress;
+        photo = c.photo;
+        Say(N::UpdateSceneNpcVisState);
+        for (const auto& [id, visible] : c.visible)
+            EXPECT_EQ(npcs[id]->visibel, visible)
+                << id << " cutscene " << c.cutscene << " dress " << c.dress << " photo " << c.photo;
+    }
+}
+
+TEST_F(MainCenterTest, AnArrivalAfterAMatchOffersToMatchAgainAndOkStartsTheMatchesThatEnded) {
+    WriteTables({{"SystemParam", ""}});
+    std::optional<MainCenterNeighbours::ContinuedMatching> flags;
+    int arena = 0;
+    int battlefield = 0;
+    MainCenterNeighbours& models = MainCenterNeighbours::Instance();
+    models.takeContinuedMatching = [&flags] {
+        return std::exchange(flags, MainCenterNeighbours::ContinuedMatching{});
+    };
+    models.requestArenaBeginMatch = [&arena] { ++arena; };
+    models.requestMingGuangBeginMatch = [&battlefield] { ++battlefield; };
+    struct Case {
+        bool ssd, hszd;
+        bool dialog;
+        int arena, battlefield;
+    };
+    for (const Case& c :
+         {Case{false, false, false, 0, 0}, Case{true, false, true, 1, 0}, Case{true, true, true, 1, 1}}) {
+        MessageBox::Hide();
+        Frames(5);
+        arena = battlefield = 0;
+        flags = MainCenterNeighbours::ContinuedMatching{c.ssd, c.hszd};
+        Arrive(Scene(1001));
+        Frames(5);
+        EXPECT_EQ(DialogShown(), c.dialog);
+        if (DialogShown()) ClickDialog("BG/BtnOK");
+        EXPECT_EQ(arena, c.arena);
+        EXPECT_EQ(battlefield, c.battlefield);
+    }
+}
+
+}  // namespace
+}  // namespace center_test
