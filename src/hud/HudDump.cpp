@@ -7,6 +7,7 @@
 #include "host/mvc/Facade.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
+#include "hud/activity/PanelDump.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -82,4 +83,5 @@ void HudDump::Write(std::ostream& out) {
             out << (found->second() ? "view bound" : "no view") << '\n';
         }
     }
+    PanelDump::Write(out, const_cast<MainUIView*>(view), mediator);
 }

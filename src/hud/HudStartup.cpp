@@ -6,6 +6,7 @@
 #include "combat/RoleControlProxy.h"
 #include "core/net/NetMgr.h"
 #include "hud/MainUINeighbours.h"
+#include "hud/activity/PanelSources.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 
@@ -42,4 +43,5 @@ void InstallHudNeighbours() {
     };
     hud.switchGenre = [](std::int32_t genre) { NetMgr::Instance().SendRequest(kSwitchGenre, {genre}); };
     hud.clearJoyStick = [] { RoleControlProxy::isJoyStick = false; };
+    InstallPanelSources();
 }

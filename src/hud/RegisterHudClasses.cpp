@@ -15,6 +15,8 @@
 #include "hud/TouchAreaController.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/navigation/NavigationMediator.h"
+#include "hud/navigation/NavigationView.h"
 #include "hud/notice/GameNoticeProxy.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
@@ -44,7 +46,6 @@ const PlaceholderRow kMediators[] = {
     {"MainUIRightBottomEntryViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
-    {"NavigationMediator", kModel},
     {"BattlePowerChangeViewMediator", kNone},
 };
 
@@ -74,6 +75,8 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GameNoticeProxy>();
     catalog.AddMediator<MainUIChatBarViewMediator>();
     RegisterChatBarComponents();
+    UIViewLoader::RegisterView<NavigationView>("NavigationView");
+    catalog.AddMediator<NavigationMediator>();
 }
 
 void RegisterChatBarComponents() {
