@@ -18,6 +18,7 @@
 #include "realm/ChatDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
+#include "realm/PanelDesk.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
+    realm::PanelDesk panels;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -238,6 +240,7 @@ int main(int argc, char** argv) {
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     skills.AttachTo(server);
+    panels.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

@@ -151,8 +151,12 @@ public:
     const std::shared_ptr<Timer>& GangWarsInfoTimer() const { return gangWarsInfoTimer; }
     const std::shared_ptr<Timer>& GangWarsFinalInfoTimer() const { return gangWarsFinalInfoTimer; }
     const std::shared_ptr<Timer>& GangWarsBattleInfoTimer() const { return gangWarsBattleInfoTimer; }
-    const std::shared_ptr<Timer>& GangSevenDaysBattleInfoTimer() const { return gangSevenDaysBattleInfoTimer; }
-    const std::shared_ptr<Timer>& GangWarsFinalBattleInfoTimer() const { return gangWarsFinalBattleInfoTimer; }
+    const std::shared_ptr<Timer>& GangSevenDaysBattleInfoTimer() const {
+        return gangSevenDaysBattleInfoTimer;
+    }
+    const std::shared_ptr<Timer>& GangWarsFinalBattleInfoTimer() const {
+        return gangWarsFinalBattleInfoTimer;
+    }
     std::int32_t BattleSceneId() const { return battleSceneId; }
     std::int32_t Boss1Id() const { return boss1Id; }
     std::int32_t Boss2Id() const { return boss2Id; }
