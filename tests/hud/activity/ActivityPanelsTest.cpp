@@ -246,6 +246,25 @@ TEST_F(PanelsTest, TheNewGuardPanelShowsTheBossAndWaveAndHidesOnTheFinish) {
     EXPECT_FALSE(ActiveAt("rightTop/DefendFBNewView")) << "nothing while the in-dungeon flag is set";
 }
 
+TEST_F(PanelsTest, TheOwnStandingsAndTheOldGuardPanelFollowTheirRecords) {
+    int drawn = 0;
+    PanelSources::Instance().defendFBUpdateUI = [&](host::GameObject&, const DungeonGuardData& data) {
+        drawn += data.wave;
+    };
+    OpenWithHero();
+    battle.curMingGuangListInfo = MingGuangListInfo{7, 3, 120};
+    facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_LIST_INFO");
+    EXPECT_EQ(TextOf(std::string(kBattle) + "gb_hszd_list_info/txt_info_jiBaiNum"), "7");
+    EXPECT_EQ(TextOf(std::string(kBattle) + "gb_hszd_list_info/txt_info_zhuGongNum"), "3");
+    EXPECT_EQ(TextOf(std::string(kBattle) + "gb_hszd_list_info/txt_info_gongXianValue"), "120");
+
+    facade->SendNotification("CMD_RAID_GUARD_INFO_OUT", DungeonGuardData{80, 1, 3, 9, 20});
+    EXPECT_EQ(drawn, 0) << "the guard view is hidden";
+    Child("rightTop/DefendFBView").SetActive(true);
+    facade->SendNotification("CMD_RAID_GUARD_INFO_OUT", DungeonGuardData{80, 2, 3, 9, 20});
+    EXPECT_EQ(drawn, 2);
+}
+
 TEST_F(PanelsTest, TheDumpListsEveryPanelWithItsCountdownTexts) {
     OpenWithHero();
     facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_HSZD_INFO", std::int32_t{103});
