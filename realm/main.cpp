@@ -16,6 +16,7 @@
 
 #include "realm/BridgeScript.h"
 #include "realm/ChatDesk.h"
+#include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
 #include "realm/PanelDesk.h"
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
+    realm::EntriesDesk entriesDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -250,6 +252,7 @@ int main(int argc, char** argv) {
     relay->AttachTo(server);
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
+    entriesDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         roles->AttachTo(server);

@@ -8,6 +8,7 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/activity/PanelDump.h"
+#include "hud/entries/EntrysDump.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -84,4 +85,5 @@ void HudDump::Write(std::ostream& out) {
         }
     }
     PanelDump::Write(out, const_cast<MainUIView*>(view), mediator);
+    EntrysDump::Write(out);
 }

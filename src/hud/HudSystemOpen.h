@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 // What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
 // its button, and whether the current scene hides a HUD row. The unlock model installs the first
 // two when its classes are registered; uninstalled, every feature is closed and has no path. The
@@ -19,8 +21,15 @@ struct HudSystemOpen {
     // False when the current scene's hidden-button list names the row as a number; true otherwise,
     // also without a scene record.
     static bool isFunctionGroupNeedShow(int row);
+    // A growth-button unlock in progress: set by the unlock pop-up before a growth button flies in
+    // and by the growth group when it unfolds, cleared when its arrival ends.
+    static inline bool rightBottomSystemOpening = false;
+    // The world position at which the unlock pop-up showed the icon being unlocked.
+    static inline glm::vec3 iconAnimInitPos{0, 0, 0};
     static void ResetForTests() {
         isSystemOpen = {};
         getPathByKey = {};
+        rightBottomSystemOpening = false;
+        iconAnimInitPos = glm::vec3(0, 0, 0);
     }
 };

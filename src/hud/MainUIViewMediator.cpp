@@ -24,6 +24,8 @@
 #include "hud/MainUIView.h"
 #include "hud/TouchAreaController.h"
 #include "hud/chat/MainUIChatBarView.h"
+#include "hud/entries/MainUIRightBottomEntrysView.h"
+#include "hud/entries/MainUIRightTopEntrysView.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/skill/MainUISkillAreaView.h"
 #include "role/RoleInfoProxy.h"
@@ -230,12 +232,14 @@ void MainUIViewMediator::onMainUIReady() {
     SendNotification(NotificationConstant::MAIN_UI_READY);
     SendNotification(NotificationConstant::MAIN_UI_SHOW_CHAT_BAR,
                      ViewOn<MainUIChatBarView>(findTran("CenterBottom")));
-    // The minimap, the growth and right-top entries, the task mini panel and the camp and boss
+    // The minimap, the task mini panel and the camp and boss
     // panels have no view class yet: their mediators, when they come, take the view of these
     // hand-overs; until then the body is an empty handle.
     SendNotification(NotificationConstant::MAIN_UI_SHOW_MINI_MAP, host::Handle<host::Component>());
-    SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<host::Component>());
-    SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_TOP_ENTRY, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY,
+                     ViewOn<MainUIRightBottomEntrysView>(findTran("GrowthEntrysPrefab")));
+    SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_TOP_ENTRY,
+                     ViewOn<MainUIRightTopEntrysView>(findTran("OtherEntrysPrefab")));
     SendNotification(NotificationConstant::MAIN_UI_SHOW_ROLE_INFO,
                      ViewOn<MainUIRoleInforView>(findTran("LeftTop")));
     SendNotification(NotificationConstant::MAIN_UI_SHOW_SKILL_AREA,

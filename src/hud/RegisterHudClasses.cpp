@@ -13,8 +13,12 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/TouchAreaController.h"
+#include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
+#include "hud/entries/EntrysStartup.h"
+#include "hud/entries/MainUIRightBottomEntryViewMediator.h"
+#include "hud/entries/MainUIRightTopEntrysViewMediator.h"
 #include "hud/navigation/NavigationMediator.h"
 #include "hud/navigation/NavigationView.h"
 #include "hud/notice/GameNoticeProxy.h"
@@ -40,10 +44,7 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"LevelUpsMediator", kNone},
-    {"MainHintAlertMediator", kNone},
     {"MainUIMiniMapViewMediator", kNone},
-    {"MainUIRightTopEntrysViewMediator", kNone},
-    {"MainUIRightBottomEntryViewMediator", kNone},
     {"GameEnvironmenTimeMediator", kNone},
     {"PlayerLevelUpMediator", kNone},
     {"BattlePowerChangeViewMediator", kNone},
@@ -77,6 +78,10 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     RegisterChatBarComponents();
     UIViewLoader::RegisterView<NavigationView>("NavigationView");
     catalog.AddMediator<NavigationMediator>();
+    catalog.AddMediator<MainHintAlertMediator>();
+    catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
+    catalog.AddMediator<MainUIRightBottomEntryViewMediator>();
+    RegisterEntrysComponents();
 }
 
 void RegisterChatBarComponents() {

@@ -1,0 +1,304 @@
+#include "hud/entries/MainUIRightTopEntrysViewMediator.h"
+
+#include <string_view>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/net/NetMgr.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "hud/HudDump.h"
+#include "hud/HudSystemOpen.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/entries/EntryPaths.h"
+#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/MainUIRightTopEntrysView.h"
+#include "role/ExpAddMessage.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/PopTips.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+constexpr std::string_view kGroupPrefix = "OtherEntrysPrefab/";
+constexpr const char* kMallPath = "OtherEntrysPrefab/Group/BtnMall";
+
+void Request(std::int32_t id, const RequestList& values = {}) {
+    if (NetMgr* net = NetMgr::Existing()) net->SendRequest(id, values);
+}
+
+void Send(const std::string& name) { NotifyFacade(name); }
+void Send(const std::string& name, std::int32_t value) { NotifyFacade(name, value); }
+
+}  // namespace
+
+MainUIRightTopEntrysViewMediator::MainUIRightTopEntrysViewMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current())
+        marryWeddingProxy = facade->RetrieveProxy("MarryWeddingProxy");
+    MainUIRightTopEntrysView::RegisterComponent();
+    HudDump::AddWidget(NAME, [] {
+        host::Facade* current = host::Facade::Current();
+        auto* self = current ? current->RetrieveMediator<MainUIRightTopEntrysViewMediator>(NAME) : nullptr;
+        return self && self->View();
+    });
+}
+
+host::InterestTable<MainUIRightTopEntrysViewMediator> MainUIRightTopEntrysViewMediator::Interests() {
+    using M = MainUIRightTopEntrysViewMediator;
+    // clang-format off
+    return {
+        {N::MAIN_UI_SHOW_RIGHT_TOP_ENTRY, &M::OnShowRightTopEntry},
+        {N::MAINUI_SYSTEM_OPEN_ANIM_START, &M::OnSystemOpenAnim},
+        {N::MAINUI_SYSTEM_OPEN_SET_POS, &M::OnSystemOpenSetPos},
+        {N::MAIN_UI_OPEN, &M::Refresh},
+        {N::MAIN_UI_ALL_LOADED, &M::Refresh},
+        {N::WELFARE_RED_POINT, &M::OnWelfareRedPoint},
+        {N::STRONG_RED_POINT, &M::NoReaction},
+        {N::GROWTASK_RED_POINT, &M::OnGrowTaskRedPoint},
+        {N::CLOSE_SIGN, &M::RefreshWithView},
+        {N::SHOW_DIVINATIONVIEW, &M::RefreshWithView},
+        {N::HIDE_SECOND_RAW, &M::OnHideSecondRaw},
+        {N::UI_MAIN_DUNGEON_IN_SCENE, &M::RefreshWithView},
+        {N::UI_MAIN_DUNGEON_OUT_SCENE, &M::RefreshWithView},
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_BOX_INFO, &M::showRedPoint},
+        {N::LIVE_POINT_BOX_UPDATE, &M::showRedPoint},
+        {N::CAMP_RED_POINT_INFO_UPDATE, &M::showRedPoint},
+        {N::UI_QOVACTIVITY_PANEL_ACTIVITY_UPDATE_ITEM_NUM, &M::showRedPoint},
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_REDPOING_INFO, &M::showRedPoint},
+        {N::MALL_RED_POINT, &M::OnMallRedPoint},
+        {N::UI_QOVACTIVITY_PANEL_BOSSVIEW_REDPOINT, &M::showRedPoint},
+        {N::MONTHCARD_RED_POINT, &M::OnMonthCardRedPoint},
+        {N::RECHARGECHANGEDES, &M::NoReaction},
+        {N::FIRSTRECHARGEVIEWUPDATE, &M::RefreshWithView},
+        {N::UPDATE_GANG_ACTIVITY, &M::showRedPoint},
+        {N::SERVER_DAY_UPDATE, &M::RefreshWithView},
+        {N::MAINUI_MAINPART_OPEN, &M::RefreshWithView},
+        {N::ROLE_CHANGE_SCENE, &M::OnRoleChangeScene},
+    };
+    // clang-format on
+}
+
+void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
+    const host::Handle<MainUIRightTopEntrysView>& body) {
+    // Only the first view is taken: the bindings, the requests and the red points run once.
+    if (view || !body) return;
+    view = body;
+    view->Create();
+    bindEvent();
+    if (EntrysNeighbours::welfareRequest) EntrysNeighbours::welfareRequest();
+    if (EntrysNeighbours::growTaskRedPoint) EntrysNeighbours::growTaskRedPoint();
+    ShowRed(view->btnMallRedPoint,
+            EntrysNeighbours::storeIsReflush && EntrysNeighbours::storeIsReflush() == 1 ? 1 : 0);
+    Request(kBattlefieldTaskList);
+    if (EntrysNeighbours::requestBossData) {
+        EntrysNeighbours::requestBossData(1);
+        EntrysNeighbours::requestBossData(2);
+    }
+    Request(kCampBasicInfo);
+    if (EntrysNeighbours::monthCardRefreshRedPoint) EntrysNeighbours::monthCardRefreshRedPoint();
+}
+
+void MainUIRightTopEntrysViewMediator::BindTap(const host::Handle<host::Button>& button, const char* sound,
+                                               std::function<void()> tap) {
+    if (!button) return;
+    PointerClickListener::Bind(button, sound, [this, button, tap = std::move(tap)] {
+        MainUIRightTopEntrysView* live = View();
+        if (!button || (live && live->IsAnimating(button->GetGameObject()))) return;
+        tap();
+    });
+}
+
+void MainUIRightTopEntrysViewMediator::bindEvent() {
+    MainUIRightTopEntrysView& v = *view;
+    BindTap(v.btnActivityCenter, "ui_huodong", [this] { activityCenterOnClick(); });
+    BindTap(v.btnMall, "ui_shangcheng", [] { Send(N::COMMERCETOTALVIEW_OPEN, 0); });
+    BindTap(v.btnWelfare, "ui_fuli", [] {
+        if (EntrysNeighbours::welfareInitData) EntrysNeighbours::welfareInitData(0);
+    });
+    BindTap(v.btnSell, "ui_baitan", [] { Send(N::STALL_ALL_FILTERVIEW_OPEN); });
+    BindTap(v.btnRank, "ui_paihang", [] { Send(N::OPEN_RANK); });
+    BindTap(v.btnScoreStore, "ui_shangcheng", [] { Send(N::SHOPVIEW_OPEN, 1); });
+    BindTap(v.btnSocial, "ui_zhujue", [] { Send(N::SHOW_MY_CIRCLE); });
+    BindTap(v.btnSevenDay, "ui_zuduipingtai", [] {
+        if (Message::ExpAddMessage::ServerDays <= kLastSevenDay) {
+            Send(N::OPEN_SEVENRANK);
+        } else {
+            PopTips::ShowPopTips("七日榜活动已结束!");
+        }
+    });
+    BindTap(v.btnVip, "ui_shangcheng", [] { Send(N::COMMERCETOTALVIEW_OPEN, 5); });
+    BindTap(v.btnFirstCharge, "ui_baitan", [] { Send(N::FIRSTRECHARGEVIEWOPEN); });
+    BindTap(v.btnMonthCard, "ui_zhujue", [] { Send(N::MONTHCARDBUYVIEWOPEN); });
+    BindTap(v.btnCharge, "ui_shangcheng", [] { Send(N::COMMERCETOTALVIEW_OPEN, 4); });
+    BindTap(v.btnStrong, "ui_zhujue", [] { Send(N::GROWSTRONGER_OPEN, 0); });
+    BindTap(v.btnDraw, "ui_jineng", [] { Send(N::SHOW_DIVINATIONVIEW); });
+    BindTap(v.btnGrowthTask, "ui_renwulan", [] { Send(N::STRONG_OPEN); });
+    BindTap(v.btnNewServerChargeActivity, "ui_zhujue", [] { Send(N::OPEN_NEWAREAACTIVITY, 0); });
+    BindTap(v.btnOperateActivity, "ui_zhujue", [] { Send(N::OPERATE_VIEW_SHOW); });
+    BindTap(v.btnGuildDragon, "ui_banghui", [] { Send(N::OPEN_GANG_ACTIVITY); });
+    BindTap(v.btnLegend, "ui_huodong", [] { Send(N::OPEN_RUMORV2PANEL); });
+    BindTap(v.btnBusiness, "ui_shangcheng", [] { PopTips::ShowPopTips("点击了商会"); });
+    BindTap(v.btnGift, "ui_fuli", [] { PopTips::ShowPopTips("点击了礼包"); });
+    // The quest button and the fold button answer also while something moves.
+    PointerClickListener::Bind(v.btnTask, nullptr, [] { Send(N::OPEN_TASKPANEL); });
+    if (v.btnExpand) {
+        v.btnExpand->onClick.RemoveAllListeners();
+        v.btnExpand->onClick.AddListener([this] {
+            if (MainUIRightTopEntrysView* live = View()) live->changeExpandState();
+        });
+    }
+    v.fromCenterToPosEnd = [](host::Button& button) {
+        if (std::string_view(kMallPath).find(button.GetGameObject().Name()) != std::string_view::npos)
+            Send(N::START_DO_NOVICE, kMallNovice);
+    };
+}
+
+void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
+    if (MainUINeighbours::Instance().Demonstration(true)) return;
+    Request(kPointQuery, {std::int32_t{5102}});
+    Request(kPointQuery, {std::int32_t{5103}});
+    bool guide = false;
+    if (EntrysNeighbours::newbieRow)
+        if (const auto row = EntrysNeighbours::newbieRow(kActivityNoviceRow)) {
+            const auto status =
+                EntrysNeighbours::taskStatus ? EntrysNeighbours::taskStatus(row->first) : std::nullopt;
+            const bool done =
+                !EntrysNeighbours::noviceCheckIsDone || EntrysNeighbours::noviceCheckIsDone(row->second);
+            guide = status && *status == 1 && !done;
+        }
+    if (guide) {
+        Send(N::UI_ACTIVITYHALLVIEW_OPEN, 1);
+    } else {
+        Send(N::UI_ACTIVITYHALLVIEW_OPEN);
+    }
+}
+
+host::Button* MainUIRightTopEntrysViewMediator::ButtonOf(std::int32_t systemId) const {
+    MainUIRightTopEntrysView* live = View();
+    if (!live) return nullptr;
+    const std::string path = EntryPaths::PathByKey(systemId);
+    if (path.rfind(kGroupPrefix, 0) != 0) return nullptr;
+    host::GameObject* object = live->GetGameObject().FindChild(EntryPaths::Without(path, kGroupPrefix));
+    return object ? object->GetComponent<host::Button>() : nullptr;
+}
+
+void MainUIRightTopEntrysViewMediator::OnSystemOpenSetPos(std::int32_t systemId) {
+    host::Button* button = ButtonOf(systemId);
+    if (!button) return;
+    View()->addOpen(*button);
+    setEntryState();
+    if (MainUIRightTopEntrysView* live = View()) live->sortBtnsByState();
+}
+
+void MainUIRightTopEntrysViewMediator::OnSystemOpenAnim(std::int32_t systemId) {
+    host::Button* button = ButtonOf(systemId);
+    if (!button) return;
+    View()->addOpen(*button);
+    View()->playflyAnim(*button);
+}
+
+void MainUIRightTopEntrysViewMediator::showSystem(std::int32_t systemId) {
+    MainUIRightTopEntrysView* live = View();
+    host::Button* button = live ? live->GroupButton(EntryPaths::ButtonName(systemId)) : nullptr;
+    if (!button) return;
+    if (HudSystemOpen::SystemOpen(systemId)) {
+        live->addOpen(*button);
+    } else {
+        live->delOpen(*button);
+    }
+}
+
+void MainUIRightTopEntrysViewMediator::setEntryState() {
+    MainUIRightTopEntrysView* live = View();
+    if (!live) return;
+    auto openWhen = [live](const host::Handle<host::Button>& button, bool open) {
+        if (!button) return;
+        if (open) {
+            live->addOpen(*button);
+        } else {
+            live->delOpen(*button);
+        }
+    };
+    if (HudSystemOpen::isFunctionGroupNeedShow(kRow1) && HudSystemOpen::SystemOpen(kMainPart1)) {
+        for (const std::int32_t id : {5208, 5211, 5210, 5209, 5207, 5307, 5221, 5311, 5319}) showSystem(id);
+        openWhen(live->btnSevenDay, HudSystemOpen::SystemOpen(kSevenDaySystem) &&
+                                        Message::ExpAddMessage::ServerDays <= kLastSevenDay);
+    } else {
+        live->showEntry(kRow1, false);
+    }
+    if (HudSystemOpen::isFunctionGroupNeedShow(kRow2) && HudSystemOpen::SystemOpen(kMainPart2)) {
+        for (const std::int32_t id : {5212, 5236, 5254, 5305, 5312, 5237}) showSystem(id);
+        openWhen(live->btnFirstCharge, HudSystemOpen::SystemOpen(kFirstChargeSystem) &&
+                                           EntrysNeighbours::Ask(EntrysNeighbours::isShowFirstRecharge));
+        openWhen(live->btnNewServerChargeActivity,
+                 HudSystemOpen::SystemOpen(kNewServerChargeSystem) &&
+                     EntrysNeighbours::Ask(EntrysNeighbours::isInRechargeActivity));
+        openWhen(live->btnOperateActivity, EntrysNeighbours::Ask(EntrysNeighbours::isInOperateActivity));
+        openWhen(live->btnDraw, EntrysNeighbours::Ask(EntrysNeighbours::haveDivination));
+        if (live->btnExpand)
+            live->btnExpand->GetGameObject().SetActive(HudSystemOpen::SystemOpen(kFoldSystem));
+        openWhen(live->btnGrowthTask,
+                 EntrysNeighbours::growTaskLeftTime && EntrysNeighbours::growTaskLeftTime() >= 1);
+    } else {
+        live->showEntry(kRow2, false);
+    }
+    if (hideSecondRaw) live->showEntry(kRow2, false);
+    hideButtonByServer();
+}
+
+void MainUIRightTopEntrysViewMediator::hideButtonByServer() {
+    MainUIRightTopEntrysView* live = View();
+    if (!live || !EntrysNeighbours::serverCloseSystems) return;
+    for (const std::int32_t id : EntrysNeighbours::serverCloseSystems()) {
+        if (host::Button* button = live->GroupButton(EntryPaths::ButtonName(id)))
+            button->GetGameObject().SetActive(false);
+    }
+}
+
+void MainUIRightTopEntrysViewMediator::Refresh() {
+    setEntryState();
+    if (MainUIRightTopEntrysView* live = View()) live->sortBtnsByState();
+}
+
+void MainUIRightTopEntrysViewMediator::RefreshWithView() {
+    if (View()) Refresh();
+}
+
+void MainUIRightTopEntrysViewMediator::ShowRed(const host::Handle<host::Image>& redPoint,
+                                               std::int32_t value) {
+    if (redPoint) redPoint->GetGameObject().SetActive(value != 0);
+}
+
+void MainUIRightTopEntrysViewMediator::OnWelfareRedPoint(std::int32_t value) {
+    if (MainUIRightTopEntrysView* live = View()) ShowRed(live->welfareRedPoint, value);
+}
+
+void MainUIRightTopEntrysViewMediator::OnGrowTaskRedPoint(std::int32_t value) {
+    if (MainUIRightTopEntrysView* live = View()) ShowRed(live->growTaskRedPoint, value);
+}
+
+void MainUIRightTopEntrysViewMediator::OnMallRedPoint(std::int32_t value) {
+    if (MainUIRightTopEntrysView* live = View()) ShowRed(live->btnMallRedPoint, value);
+}
+
+void MainUIRightTopEntrysViewMediator::OnMonthCardRedPoint(std::int32_t value) {
+    if (MainUIRightTopEntrysView* live = View()) ShowRed(live->monthCardRedPoint, value);
+}
+
+void MainUIRightTopEntrysViewMediator::OnHideSecondRaw(bool value) { hideSecondRaw = value; }
+
+void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
+    if (EntrysNeighbours::Ask(EntrysNeighbours::isInCompeteArea) ||
+        EntrysNeighbours::Ask(EntrysNeighbours::isCompeting))
+        Refresh();
+}
+
+void MainUIRightTopEntrysViewMediator::showRedPoint() {
+    MainUIRightTopEntrysView* live = View();
+    if (!live) return;
+    live->showActivityCenterRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::activityHaveRedPoint));
+    live->showGuildDragonRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::gangActivityRedPoint));
+}

@@ -1,0 +1,155 @@
+// The road into the world over a real socket, to the entry buttons: the ready HUD hands both
+// groups over, their binding requests reach the realm's desk, a guild refresh asks for the
+// applications, and the developer dump lists the buttons.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "base/singleton/TestReset.h"
+#include "base/sprite/SpriteLoader.h"
+#include "core/ready/GameReadyProxy.h"
+#include "core/records/MainUIAddtionType.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/RenderTexture.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Template.h"
+#include "hud/HudDump.h"
+#include "hud/HudStartup.h"
+#include "hud/HudSystemOpen.h"
+#include "hud/MainUIViewMediator.h"
+#include "hud/MainUIViewSeams.h"
+#include "hud/RegisterHudClasses.h"
+#include "hud/entries/EntrysStartup.h"
+#include "hud/entries/MainUIRightBottomEntryViewMediator.h"
+#include "hud/entries/MainUIRightTopEntrysViewMediator.h"
+#include "realm/EntriesDesk.h"
+#include "role/RoleInfoProxy.h"
+#include "tests/hud/mediator/HudMediatorFixture.h"
+#include "tests/world/SceneRoad.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/UIManager.h"
+#include "ui/screen/UIRoot.h"
+#include "world/SceneMessage.h"
+#include "world/TweenEffectController.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class EntriesRoadTest : public SceneRoad {
+protected:
+    void SetUp() override {
+        SceneRoad::SetUp();
+        host::TweenManager::ResetForTests();
+        host::Resources::ResetForTests();
+        host::RenderTexturePool::ResetForTests();
+        UIManager::ResetForTests();
+        SpriteLoader::ResetForTests();
+        RenderTextureKit::ResetForTests();
+        MainUIViewSeams::ResetForTests();
+        MainUIAddtionType::loadingFinish = false;
+        MainUIAddtionType::isShow = true;
+        MainUIAddtionType::mainUIState = MainUIState::NONE;
+        MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::NONE;
+        host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
+        RegisterHudScreenComponents();
+        UIRoot::Build();
+        host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
+        engine->Scenes().DontDestroyOnLoad(kit);
+        kit.AddComponent<RenderTextureKit>();
+        TweenEffectController::CreateKept();
+        facade = std::make_unique<hud_test::HudFacade>();
+        facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade->RegisterProxy(std::make_unique<GameReadyProxy>());
+        facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
+        facade->RegisterMediator(std::make_unique<MainUIRightTopEntrysViewMediator>());
+        facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
+        InstallHudNeighbours();
+        RegisterEntrysComponents();
+        HudSystemOpen::isSystemOpen = [](int id) { return id == 5315 || id == 5208 || id == 5215; };
+        desk.AttachTo(server);
+    }
+    void TearDown() override {
+        NetRoad::TearDown();
+        facade.reset();
+        host::Resources::Instance().ClearLoadScripts();
+        TestReset::All();
+        host::Template::ResetComponentsForTests();
+    }
+
+    void EnterTheWorld() {
+        const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
+                                                         &Message::SceneMessage::RegisterSpawnDecoders};
+        ConnectToScenes(decoders);
+        SendRoleLogin();
+        ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
+            << "no scene ordered";
+        SceneController& controller = LoadedMap();
+        ASSERT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
+    }
+    template <class M>
+    M& Mediator(const char* name) const {
+        return *facade->RetrieveMediator<M>(name);
+    }
+    bool ServerGotFrame(const Bytes& frame) {
+        const Bytes payload(frame.begin() + 4, frame.end());
+        return server.WaitUntil(
+            [&](const std::vector<Bytes>& got) {
+                return std::find(got.begin(), got.end(), payload) != got.end();
+            },
+            kPatience);
+    }
+
+    std::unique_ptr<hud_test::HudFacade> facade;
+    realm::EntriesDesk desk;
+};
+
+TEST_F(EntriesRoadTest, TheReadyHudBindsBothGroupsWhoseRequestsTheRealmAnswers) {
+    EnterTheWorld();
+    auto& top = Mediator<MainUIRightTopEntrysViewMediator>(MainUIRightTopEntrysViewMediator::NAME);
+    auto& growth = Mediator<MainUIRightBottomEntryViewMediator>(MainUIRightBottomEntryViewMediator::NAME);
+    ASSERT_TRUE(FramesUntil([&] {
+        clock.Advance(1.0 / 30);
+        return top.View() && growth.View();
+    }));
+
+    // The battlefield task list and the camp's basic information, both without fields.
+    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x02, 0x1E, 0x4C}));
+    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x02, 0x65, 0x4B}));
+    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xFA, 0x4B, 0x02, 0x00, 0x00, 0x00}));
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 0x0102;
+    facade->SendNotification("GANG_VIEW_REFRESH_INFO");
+    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xF5, 0x55, 0x02, 0x01, 0x00, 0x00}));
+    ASSERT_TRUE(
+        server.WaitUntil([&](const std::vector<Bytes>&) { return desk.Requests().size() >= 5; }, kPatience));
+    // In the order the binding asks: the task list, the bosses of types 1 and 2, the camp; then the
+    // applications of the role's guild.
+    const std::vector<realm::EntriesDesk::Request> requests = desk.Requests();
+    const std::int32_t commands[] = {realm::EntriesDesk::kBattlefieldTasks, realm::EntriesDesk::kWorldBoss,
+                                     realm::EntriesDesk::kWorldBoss, realm::EntriesDesk::kCampBasicInfo,
+                                     realm::EntriesDesk::kGuildApplications};
+    for (std::size_t i = 0; i < std::size(commands); ++i) EXPECT_EQ(requests[i].command, commands[i]) << i;
+    EXPECT_EQ(requests[1].first, 1);
+    EXPECT_EQ(requests[2].first, 2);
+    EXPECT_EQ(requests[4].first, 0x0102);
+    EXPECT_EQ(realm::EntriesDesk::Answer(22005), (Bytes{0xF5, 0x55, 0x00}));
+
+    // The test scene hides no row: the mall stands in the first slot; the growth group is folded
+    // until the corner toggle asks for it.
+    for (int i = 0; i < 60; ++i) {
+        clock.Advance(1.0 / 30);
+        engine->Step();
+    }
+    std::ostringstream dump;
+    HudDump::Write(dump);
+    const std::string text = dump.str();
+    EXPECT_NE(text.find("hud: MainUIRightTopEntrysViewMediator view bound\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: MainUIRightBottomEntryViewMediator view bound\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: right-top unfolded\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud:   BtnMall slot=(-33,-33) red=no\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: alert not loaded\n"), std::string::npos) << text;
+}
+
+}  // namespace

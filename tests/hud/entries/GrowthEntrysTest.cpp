@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EntriesFixture.h"
+#include "host/scene/Transform.h"
+#include "hud/entries/EntrysStartup.h"
+
+namespace {
+
+using entries_test::EntriesTest;
+using N = NotificationConstant;
+
+constexpr std::int32_t kArrivalNovices[] = {9,   21,  46,  52,  62,  162, 172, 202, 212,
+                                            222, 232, 242, 302, 314, 85,  412, 442, 446};
+
+class GrowthEntrysTest : public EntriesTest {
+protected:
+    bool Shown(const std::string& path) { return Active(Growth(), path); }
+    glm::vec2 Slot(const std::string& button) { return SlotAt(Growth(), "Group/" + button); }
+    int ShownCount() {
+        host::GameObject* group = Growth().FindChild("Group");
+        int shown = 0;
+        for (std::size_t i = 0; i < group->ChildCount(); ++i) shown += group->GetChild(i).ActiveSelf();
+        return shown;
+    }
+    // The unfold the HUD's corner toggle asks for, played to its end.
+    void Unfold() {
+        Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, false);
+        Settle(1.2);
+    }
+    std::vector<bool> Bools(const std::string& name) { return BodiesOf<bool>(name); }
+};
+
+TEST_F(GrowthEntrysTest, EightOpenButtonsTakeTwoColumnsOfSixAndTheArrivalEndsWithItsFinishSteps) {
+    open = {5215, 5216, 5217, 5218, 5202, 5272, 5259, 5224};
+    BindGrowth();
+    // Parked to the right until the first unfold.
+    EXPECT_EQ(Slot("BtnRole").x, 300.0f);
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, false);
+    EXPECT_TRUE(MainUIRightBottomEntryViewMediator::rightBottomSystemOpening());
+    EXPECT_EQ(Bools(N::MAIN_UI_MASK), std::vector<bool>{true});
+    Settle(1.2);
+
+    struct Place {
+        const char* button;
+        glm::vec2 at;
+    } places[] = {{"BtnRole", {-33, 67}},    {"BtnWuxue", {-33, 1}},    {"BtnModel", {-33, -65}},
+                  {"BtnForge", {-33, -131}}, {"BtnGuild", {-33, -197}}, {"BtnSetting", {-33, -263}},
+                  {"BtnSoul", {-96, 67}},    {"BtnHero", {-96, 1}}};
+    for (const Place& p : places) EXPECT_EQ(Slot(p.button), p.at) << p.button;
+    EXPECT_EQ(ShownCount(), 8);
+    EXPECT_FALSE(Shown("Group/BtnHeroRecruit"));
+
+    EXPECT_EQ(Bools(N::MAIN_UI_MASK), (std::vector<bool>{true, false}));
+    EXPECT_EQ(BodiesOf<int>(N::START_DO_NOVICE),
+              std::vector<int>(std::begin(kArrivalNovices), std::end(kArrivalNovices)));
+    EXPECT_FALSE(MainUIRightBottomEntryViewMediator::rightBottomSystemOpening());
+    EXPECT_EQ(MainUIAddtionType::mainUIRightBottomToggleState, MainUIRightBottomToggleState::IN_GROWTH);
+
+    // Folding away hides every button and lifts the mask.
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
+    EXPECT_EQ(ShownCount(), 0);
+    EXPECT_EQ(Bools(N::MAIN_UI_MASK).back(), false);
+}
+
+TEST_F(GrowthEntrysTest, AnUnfoldWithNoUnlockedButtonLiftsTheMaskAtOnce) {
+    BindGrowth();
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, false);
+    EXPECT_EQ(ShownCount(), 0);
+    EXPECT_EQ(Bools(N::MAIN_UI_MASK), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(MainUIRightBottomEntryViewMediator::rightBottomSystemOpening());
+    EXPECT_EQ(MainUIAddtionType::mainUIRightBottomToggleState, MainUIRightBottomToggleState::IN_GROWTH);
+}
+
+TEST_F(GrowthEntrysTest, TheArrivalOvershootsEveryButtonButTheFirstAndStaggersTheirStarts) {
+    open = {5215, 5216};
+    BindGrowth();
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, false);
+    // Both start 150 units to the right of their slot.
+    EXPECT_EQ(Slot("BtnRole"), glm::vec2(117, 67));
+    EXPECT_EQ(Slot("BtnWuxue"), glm::vec2(117, 1));
+    // The first starts at 0.05 s and reaches its slot at 0.25 s; the second, starting at 0.1 s,
+    // is 10 units past its slot at 0.3 s.
+    float leastSecond = 1000;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        leastSecond = std::min(leastSecond, Slot("BtnWuxue").x);
+    }
+    EXPECT_EQ(leastSecond, -43.0f);
+    EXPECT_EQ(Slot("BtnRole"), glm::vec2(-33, 67));
+    EXPECT_EQ(Slot("BtnWuxue"), glm::vec2(-33, 1));
+}
+
+TEST_F(GrowthEntrysTest, AClickDuringTheFlyInOrTheArrivalOpensNothing) {
+    open = {5215, 5216};
+    MainUIRightBottomEntrysView& view = BindGrowth();
+    Unfold();
+    Tap(Growth(), "Group/BtnRole");
+    EXPECT_EQ(CountOf(N::ROLE_ATTRIBUTE_TAB_SHOW), 1);
+
+    // The unlock pop-up folds the group and starts the fly of the new button.
+    open.insert(5218);
+    HudSystemOpen::iconAnimInitPos = glm::vec3(10, 20, 0);
+    MainUIRightBottomEntryViewMediator::setRightBottomSystemOpening(true);
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
+    facade->heard.clear();
+    Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5218});
+    EXPECT_EQ(ShownCount(), 1);
+    EXPECT_TRUE(Shown("Group/BtnForge"));
+    EXPECT_NEAR(Growth().FindChild("Group/BtnForge")->GetTransform().Position().x, 10.0f, 1e-3f);
+    Tap(Growth(), "Group/BtnForge");
+    Settle(0.5);
+    Tap(Growth(), "Group/BtnForge");
+    EXPECT_EQ(CountOf(N::EQUIPMAKEVIEW_OPEN), 0);
+    EXPECT_EQ(CountOf(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK), 0);
+
+    // The fly ends at (-25, 140) hidden, and asks for the unfold, which replays the arrival.
+    Settle(0.6);
+    EXPECT_EQ(Bools(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK), std::vector<bool>{false});
+    EXPECT_TRUE(Logged("隐藏按钮BtnForge"));
+    EXPECT_EQ(ShownCount(), 3);
+    Tap(Growth(), "Group/BtnRole");
+    Tap(Growth(), "Group/BtnForge");
+    EXPECT_EQ(CountOf(N::ROLE_ATTRIBUTE_TAB_SHOW), 0);
+    EXPECT_EQ(CountOf(N::EQUIPMAKEVIEW_OPEN), 0);
+    Settle(1.2);
+    EXPECT_EQ(Slot("BtnForge"), glm::vec2(-33, -65));
+    Tap(Growth(), "Group/BtnForge");
+    EXPECT_EQ(BodiesOf<int>(N::EQUIPMAKEVIEW_OPEN), std::vector<int>{0});
+    EXPECT_TRUE(view.listSortAnim.size() == 3u);
+}
+
+TEST_F(GrowthEntrysTest, TheSkillsAndAppearanceButtonsFlyInWithoutUnfoldingAndOtherGroupsIdsChangeNothing) {
+    struct Case {
+        std::int32_t id;
+        bool flies;
+        bool unfolds;
+        std::vector<int> novices;
+    } cases[] = {
+        {5216, true, false, {8}}, {5217, true, false, {}},  {5202, true, true, {}},
+        {5208, false, false, {}}, {9999, false, false, {}},
+    };
+    open = {5215, 5216, 5217, 5202};
+    BindGrowth();
+    for (const Case& c : cases) {
+        facade->heard.clear();
+        Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
+        facade->heard.clear();
+        Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, c.id);
+        EXPECT_EQ(ShownCount(), c.flies ? 1 : 0) << c.id;
+        Settle(1.1);
+        EXPECT_EQ(CountOf(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK), c.unfolds ? 1 : 0) << c.id;
+        if (!c.unfolds) {
+            EXPECT_EQ(ShownCount(), 0) << c.id;
+            EXPECT_EQ(BodiesOf<int>(N::START_DO_NOVICE), c.novices) << c.id;
+        }
+        Settle(1.2);
+    }
+}
+
+TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTemperamentAndSoulOnlyWhileOpen) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* redPoint;
+        bool summary;
+    } cases[] = {
+        {"skill", [] { EntrysNeighbours::slotUpgradeRedTipVisible = [] { return true; }; },
+         "Group/BtnWuxue/RedPoint", true},
+        {"model", [] { EntrysNeighbours::dressCanLevelUp = [] { return true; }; }, "Group/BtnModel/RedPoint",
+         true},
+        {"forge", [] { EntrysNeighbours::canRefineAtRoleEquip = [] { return true; }; },
+         "Group/BtnForge/RedPoint", true},
+        {"companion", [] { EntrysNeighbours::tovanRedPoint = [] { return true; }; }, "Group/BtnHero/RedPoint",
+         true},
+        {"role", [] { EntrysNeighbours::advancedNextStageReady = [] { return true; }; },
+         "Group/BtnRole/RedPoint", true},
+        {"scripture", [] { EntrysNeighbours::fitAllZjCondi = [] { return true; }; },
+         "Group/BtnHolyBook/RedPoint", false},
+        {"soul closed", [] { EntrysNeighbours::soulStoneRedPoint = [] { return true; }; }, nullptr, false},
+        {"soul open",
+         [this] {
+             EntrysNeighbours::soulStoneRedPoint = [] { return true; };
+             open.insert(5259);
+         },
+         "Group/BtnSoul/RedPoint", true},
+    };
+    BindGrowth();
+    for (const Case& c : cases) {
+        EntrysNeighbours::ResetForTests();
+        open.clear();
+        c.arrange();
+        facade->heard.clear();
+        Say(N::UPDATE_PARCEL_ITEM);
+        EXPECT_EQ(Bools(N::EXPANDRED), std::vector<bool>{c.summary}) << c.name;
+        if (c.redPoint) {
+            EXPECT_TRUE(Shown(c.redPoint)) << c.name;
+        }
+    }
+    EXPECT_FALSE(Shown("Group/BtnCharacter/RedPoint"));
+    // The soul red point is left as it was while its system is closed.
+    EntrysNeighbours::ResetForTests();
+    open.clear();
+    Say(N::UPDATESOULSTONE_REDPOINT);
+    EXPECT_TRUE(Shown("Group/BtnSoul/RedPoint"));
+}
+
+TEST_F(GrowthEntrysTest, TheGuildRedPointReadsTheMembersRightsAndRewardAndKeepsItsStateWithoutAValidGuild) {
+    using Gang = EntrysNeighbours::GangState;
+    auto member = [](std::int32_t reward) { return Gang::Member{3, reward}; };
+    struct Case {
+        const char* name;
+        std::optional<Gang> gang;
+        std::optional<bool> shown;  // none: as it was
+    } cases[] = {
+        {"no guild model", std::nullopt, false},
+        {"reward not taken", Gang{true, member(0), 1, std::vector<std::int32_t>{}, false, false}, true},
+        {"nothing to do", Gang{true, member(1), 1, std::vector<std::int32_t>{1, 2}, true, true}, false},
+        {"leave to approve", Gang{true, member(1), 1, std::vector<std::int32_t>{7}, true, false}, true},
+        {"applications", Gang{true, member(1), 1, std::vector<std::int32_t>{6}, false, true}, true},
+        {"invalid guild", Gang{true, member(0), 0, std::vector<std::int32_t>{}, false, false}, std::nullopt},
+        {"no rights for the place", Gang{true, member(0), 1, std::nullopt, false, false}, std::nullopt},
+        {"left the guild", Gang{false, member(0), 1, std::vector<std::int32_t>{}, false, false}, false},
+    };
+    BindGrowth();
+    bool before = false;
+    for (const Case& c : cases) {
+        EntrysNeighbours::gangState = [gang = c.gang] { return gang; };
+        Say(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
+        EXPECT_EQ(Shown("Group/BtnGuild/RedPoint"), c.shown.value_or(before)) << c.name;
+        before = Shown("Group/BtnGuild/RedPoint");
+    }
+}
+
+TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsCheckTheirGuardsFirst) {
+    open = {5215, 5216, 5217, 5272, 5259, 5224, 5225};
+    BindGrowth();
+    Unfold();
+    Tap(Growth(), "Group/BtnSetting");
+    EXPECT_EQ(BodiesOf<int>(N::SETTINGUI_OPEN), std::vector<int>{0});
+    Tap(Growth(), "Group/BtnSoul");
+    Tap(Growth(), "Group/BtnHeroRecruit");
+    const auto tabs = BodiesOf<std::vector<std::any>>(N::OPEN_TOVAN_SOMEONE_TAB);
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(tabs[0][0]), 4);
+    EXPECT_FALSE(tabs[0][1].has_value());
+    EXPECT_EQ(CountOf(N::OPEN_SOULSTONE_SOMEONE_TAB), 1);
+
+    EntrysNeighbours::isCamouflageState = [] { return true; };
+    EntrysNeighbours::isWitnessABattle = [] { return true; };
+    Tap(Growth(), "Group/BtnModel");
+    Tap(Growth(), "Group/BtnHero");
+    EXPECT_EQ(CountOf(N::DRESS_VIEW_OPEN), 0);
+    EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"伪装状态不能执行此操作"});
+    EntrysNeighbours::isCamouflageState = {};
+    Tap(Growth(), "Group/BtnModel");
+    EXPECT_EQ(Bools(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE), std::vector<bool>{false});
+    EXPECT_EQ(BodiesOf<int>(N::DRESS_VIEW_OPEN), std::vector<int>{1});
+}
+
+TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesOnEachChange) {
+    bool recruit = false;
+    EntrysNeighbours::canAnyTovanRecuit = [&] { return recruit; };
+    MainUIRightBottomEntrysView& first = BindGrowth();
+    Say(N::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<MainUIRightBottomEntrysView>(&first));
+    EXPECT_EQ(growth->View(), &first);
+    Frames(3);
+    facade->heard.clear();
+    recruit = true;
+    Frames(3);
+    // One watch routine: one refresh for the change, none for the frames after it.
+    EXPECT_EQ(Bools(N::EXPANDRED), std::vector<bool>{true});
+    EXPECT_TRUE(Shown("Group/BtnHeroRecruit/RedPoint"));
+}
+
+TEST_F(GrowthEntrysTest, TheGuildRefreshAsksForTheApplicationsOfTheRolesGuild) {
+    std::vector<std::int64_t> asked;
+    EntrysNeighbours::guildApplyList = [&](std::int64_t guild) { asked.push_back(guild); };
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 42;
+    // No view is needed.
+    Say(N::GANG_VIEW_REFRESH_INFO);
+    EXPECT_EQ(asked, std::vector<std::int64_t>{42});
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EntriesFixture.h"
+#include "host/scene/Transform.h"
+#include "hud/MainUIViewSeams.h"
+#include "hud/entries/EntrysStartup.h"
+
+namespace {
+
+using entries_test::EntriesTest;
+using N = NotificationConstant;
+
+class RightTopEntrysTest : public EntriesTest {
+protected:
+    bool Shown(const std::string& path) { return Active(Top(), path); }
+    glm::vec2 Slot(const std::string& button) { return SlotAt(Top(), "Group/" + button); }
+};
+
+TEST_F(RightTopEntrysTest, OpenButtonsPackLeftwardsInTheirRowOrderAndANewOneTakesTheNextSlot) {
+    open = {5315, 5208, 5210};
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    EXPECT_EQ(Slot("BtnMall"), glm::vec2(-33, -33));
+    EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));
+    EXPECT_FALSE(Shown("Group/BtnActivityCenter"));
+    EXPECT_FALSE(Shown("Group/BtnSell"));
+    // The mall's layout move ends with its novice trigger.
+    EXPECT_GE(CountOf(N::START_DO_NOVICE), 1);
+    EXPECT_EQ(BodiesOf<int>(N::START_DO_NOVICE).front(), 24);
+
+    open.insert(5209);
+    Say(N::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5209});
+    Settle(1.6);
+    EXPECT_TRUE(Shown("Group/BtnSell"));
+    EXPECT_EQ(Slot("BtnSell"), glm::vec2(-145, -33));
+    EXPECT_EQ(Slot("BtnMall"), glm::vec2(-33, -33));
+    EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));
+
+    // The second row packs the same way, 66 units lower.
+    open.insert({5316, 5236, 5237});
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    EXPECT_EQ(Slot("BtnMonthCard"), glm::vec2(-33, -99));
+    EXPECT_EQ(Slot("BtnCharge"), glm::vec2(-89, -99));
+}
+
+TEST_F(RightTopEntrysTest, TheSceneHidesTheRowsItListsAndTheSecondRowFlagHidesRowTwo) {
+    struct Case {
+        const char* hidden;
+        bool hideSecondRaw;
+        bool row1;
+        bool row2;
+    } cases[] = {
+        {"", false, true, true},     {"1|2", false, false, false}, {"2", false, true, false},
+        {"x|1", false, false, true}, {"10", false, true, true},    {"", true, true, false},
+    };
+    open = {5315, 5316, 5208, 5221, 5236, 5308};
+    BindTop();
+    for (const Case& c : cases) {
+        HideRows(c.hidden);
+        Say(N::HIDE_SECOND_RAW, c.hideSecondRaw);
+        Say(N::MAIN_UI_OPEN);
+        EXPECT_EQ(Shown("Group/BtnMall"), c.row1) << c.hidden << c.hideSecondRaw;
+        EXPECT_EQ(Shown("Group/BtnMonthCard"), c.row2) << c.hidden << c.hideSecondRaw;
+        EXPECT_EQ(Shown("BtnExpand"), c.row2) << c.hidden << c.hideSecondRaw;
+        // The friend circle stands in row 1's order but goes with row 2.
+        EXPECT_EQ(Shown("Group/BtnSocial"), c.row1 && c.row2) << c.hidden << c.hideSecondRaw;
+    }
+}
+
+TEST_F(RightTopEntrysTest, TheFixtureSceneThatHidesBothRowsLeavesNoEntryButton) {
+    std::ifstream file(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "config" / "normal" /
+                       "Scene.xml");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<ScenePo> scenes = ScenePo::XmlParse(text);
+    const auto hiding =
+        std::find_if(scenes.begin(), scenes.end(), [](const ScenePo& s) { return s.id == 1212; });
+    ASSERT_NE(hiding, scenes.end());
+    // The table's columns are those of its first row, which therefore names the list too.
+    ASSERT_EQ(hiding->hiddenButtonList, "1|2");
+    SceneController::curScenePo = *hiding;
+    open = {5315, 5316, 5208, 5209, 5236, 5308};
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    for (const char* button :
+         {"Group/BtnTask", "Group/BtnMall", "Group/BtnSell", "Group/BtnMonthCard", "BtnExpand"})
+        EXPECT_FALSE(Shown(button)) << button;
+}
+
+TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSystemsStayHidden) {
+    bool firstRecharge = true;
+    std::int64_t growLeft = 30;
+    EntrysNeighbours::isShowFirstRecharge = [&] { return firstRecharge; };
+    EntrysNeighbours::growTaskLeftTime = [&] { return growLeft; };
+    EntrysNeighbours::haveDivination = [] { return true; };
+    EntrysNeighbours::serverCloseSystems = [] { return std::vector<std::int32_t>{5237}; };
+    open = {5315, 5316, 5213, 5237, 5311};
+    Message::ExpAddMessage::ServerDays = 8;
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    EXPECT_TRUE(Shown("Group/BtnFirstCharge"));
+    EXPECT_TRUE(Shown("Group/BtnGrowthTask"));
+    EXPECT_TRUE(Shown("Group/BtnDraw"));
+    EXPECT_TRUE(Shown("Group/BtnSevenDay"));
+    EXPECT_FALSE(Shown("Group/BtnCharge"));
+    Settle(1.6);
+    // The closed recharge keeps its slot: the gap stays in row 2.
+    EXPECT_EQ(Slot("BtnFirstCharge"), glm::vec2(-33, -99));
+    EXPECT_EQ(Slot("BtnDraw"), glm::vec2(-145, -99));
+
+    firstRecharge = false;
+    growLeft = 0;
+    Message::ExpAddMessage::ServerDays = 9;
+    Say(N::SERVER_DAY_UPDATE);
+    EXPECT_FALSE(Shown("Group/BtnFirstCharge"));
+    EXPECT_FALSE(Shown("Group/BtnGrowthTask"));
+    EXPECT_FALSE(Shown("Group/BtnSevenDay"));
+}
+
+TEST_F(RightTopEntrysTest, FoldingKeepsTheThreeAndShrinksTheRestIntoTheFoldButtonAndUnfoldingBringsThemBack) {
+    EntrysNeighbours::isShowFirstRecharge = [] { return true; };
+    open = {5315, 5316, 5208, 5210, 5209, 5213, 5308};
+    MainUIRightTopEntrysView& view = BindTop();
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    const glm::vec3 fold = Top().FindChild("BtnExpand")->GetTransform().Position();
+    const glm::vec2 mall = Slot("BtnMall");
+
+    Tap(Top(), "BtnExpand");
+    EXPECT_FALSE(view.isExpand);
+    Settle(0.2);
+    EXPECT_EQ(Slot("BtnMall"), mall);
+    EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));
+    for (const char* shrunk : {"Group/BtnSell", "Group/BtnFirstCharge"}) {
+        host::Transform& t = Top().FindChild(shrunk)->GetTransform();
+        EXPECT_NEAR(glm::distance(t.Position(), fold), 0.0f, 0.01f) << shrunk;
+        EXPECT_NEAR(t.LocalScale().x, 0.0f, 1e-4f) << shrunk;
+    }
+    // The arrow has turned half a turn in the screen plane.
+    EXPECT_NEAR(Top().FindChild("BtnExpand/Rotate")->GetTransform().Up().y, -1.0f, 1e-3f);
+
+    Tap(Top(), "BtnExpand");
+    EXPECT_TRUE(view.isExpand);
+    Settle(0.2);
+    EXPECT_EQ(Slot("BtnSell"), glm::vec2(-145, -33));
+    EXPECT_EQ(Slot("BtnFirstCharge"), glm::vec2(-33, -99));
+    EXPECT_FLOAT_EQ(Top().FindChild("Group/BtnSell")->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_NEAR(Top().FindChild("BtnExpand/Rotate")->GetTransform().Up().y, 1.0f, 1e-3f);
+}
+
+TEST_F(RightTopEntrysTest, AnUnlockWhileFoldedFliesToTheFoldButtonForASecondAndThenUnfoldsEverything) {
+    open = {5315, 5316, 5208, 5209, 5308};
+    MainUIRightTopEntrysView& view = BindTop();
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    Tap(Top(), "BtnExpand");
+    Settle(0.2);
+    open.insert(5207);
+    Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5207});
+    EXPECT_TRUE(Shown("Group/BtnRank"));
+    Settle(0.5);
+    EXPECT_FALSE(view.isExpand);
+    Settle(0.6);
+    EXPECT_TRUE(view.isExpand);
+    Settle(0.2);
+    EXPECT_EQ(Slot("BtnSell"), glm::vec2(-89, -33));
+    EXPECT_EQ(Slot("BtnRank"), glm::vec2(-145, -33));
+    EXPECT_FLOAT_EQ(Top().FindChild("Group/BtnSell")->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(RightTopEntrysTest, UnlocksOfOtherGroupsAndUnknownSystemsChangeNothing) {
+    open = {5315, 5208, 5215};
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    const std::size_t tweens = host::TweenManager::Instance().Count();
+    for (const std::int32_t id : {5215, 9999, 5315}) {
+        Say(N::MAINUI_SYSTEM_OPEN_SET_POS, id);
+        Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, id);
+    }
+    EXPECT_EQ(host::TweenManager::Instance().Count(), tweens);
+    EXPECT_EQ(Slot("BtnMall"), glm::vec2(-33, -33));
+}
+
+TEST_F(RightTopEntrysTest, TapsSendTheirFeatureAndAButtonThatStillMovesOpensNothing) {
+    struct Case {
+        const char* button;
+        std::string notification;
+        std::optional<int> body;
+    } cases[] = {
+        {"BtnMall", N::COMMERCETOTALVIEW_OPEN, 0},        {"BtnVip", N::COMMERCETOTALVIEW_OPEN, 5},
+        {"BtnCharge", N::COMMERCETOTALVIEW_OPEN, 4},      {"BtnScoreStore", N::SHOPVIEW_OPEN, 1},
+        {"BtnSell", N::STALL_ALL_FILTERVIEW_OPEN, {}},    {"BtnRank", N::OPEN_RANK, {}},
+        {"BtnFirstCharge", N::FIRSTRECHARGEVIEWOPEN, {}}, {"BtnLegend", N::OPEN_RUMORV2PANEL, {}},
+    };
+    EntrysNeighbours::isShowFirstRecharge = [] { return true; };
+    open = {5315, 5316, 5208, 5319, 5237, 5307, 5209, 5207, 5213, 5312};
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    // Moving to their slots, the buttons refuse taps; the quest button answers all the same.
+    for (const Case& c : cases) Tap(Top(), std::string("Group/") + c.button);
+    EXPECT_EQ(CountOf(N::COMMERCETOTALVIEW_OPEN), 0);
+    EXPECT_EQ(CountOf(N::OPEN_RANK), 0);
+    Tap(Top(), "Group/BtnTask");
+    EXPECT_EQ(CountOf(N::OPEN_TASKPANEL), 1);
+
+    Settle(1.6);
+    for (const Case& c : cases) {
+        facade->heard.clear();
+        Tap(Top(), std::string("Group/") + c.button);
+        ASSERT_EQ(CountOf(c.notification), 1) << c.button;
+        if (c.body) {
+            EXPECT_EQ(BodiesOf<int>(c.notification), std::vector<int>{*c.body}) << c.button;
+        } else {
+            EXPECT_FALSE(facade->heard.back().body.has_value()) << c.button;
+        }
+        EXPECT_FALSE(
+            PointerClickListener::Get(*Top().FindChild(std::string("Group/") + c.button)).ui_sound.empty());
+    }
+}
+
+TEST_F(RightTopEntrysTest, TheSevenDayRankingEndsAfterTheEighthServerDayAndTheActivityHallOpensWithItsGuide) {
+    open = {5315, 5211, 5311};
+    Message::ExpAddMessage::ServerDays = 8;
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    Tap(Top(), "Group/BtnSevenDay");
+    EXPECT_EQ(CountOf(N::OPEN_SEVENRANK), 1);
+    Message::ExpAddMessage::ServerDays = 9;
+    Tap(Top(), "Group/BtnSevenDay");
+    EXPECT_EQ(CountOf(N::OPEN_SEVENRANK), 1);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"七日榜活动已结束!"});
+
+    bool done = false;
+    EntrysNeighbours::newbieRow = [](std::int32_t row) {
+        return row == 201 ? std::optional(std::pair<std::int32_t, std::int32_t>{300, 77}) : std::nullopt;
+    };
+    EntrysNeighbours::taskStatus = [](std::int32_t quest) {
+        return quest == 300 ? std::optional<std::int32_t>(1) : std::nullopt;
+    };
+    EntrysNeighbours::noviceCheckIsDone = [&](std::int32_t trigger) { return trigger == 77 && done; };
+    Tap(Top(), "Group/BtnActivityCenter");
+    done = true;
+    Tap(Top(), "Group/BtnActivityCenter");
+    ASSERT_EQ(CountOf(N::UI_ACTIVITYHALLVIEW_OPEN), 2);
+    std::vector<const std::any*> bodies;
+    for (const auto& heard : facade->heard)
+        if (heard.name == N::UI_ACTIVITYHALLVIEW_OPEN) bodies.push_back(&heard.body);
+    EXPECT_EQ(std::any_cast<int>(*bodies[0]), 1);
+    EXPECT_FALSE(bodies[1]->has_value());
+}
+
+TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound) {
+    struct Case {
+        std::string notification;
+        const char* redPoint;
+    } cases[] = {
+        {N::WELFARE_RED_POINT, "Group/BtnWelfare/radPoint"},
+        {N::MALL_RED_POINT, "Group/BtnMall/RedPoint"},
+        {N::MONTHCARD_RED_POINT, "Group/BtnMonthCard/radPoint"},
+        {N::GROWTASK_RED_POINT, "Group/BtnGrowthTask/radPoint"},
+    };
+    for (const Case& c : cases) Say(c.notification, 1);
+    EXPECT_EQ(top->View(), nullptr);
+    BindTop();
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Shown(c.redPoint)) << c.notification;
+        Say(c.notification, 1);
+        EXPECT_TRUE(Shown(c.redPoint)) << c.notification;
+        Say(c.notification, 0);
+        EXPECT_FALSE(Shown(c.redPoint)) << c.notification;
+    }
+
+    bool activity = true;
+    EntrysNeighbours::activityHaveRedPoint = [&] { return activity; };
+    EntrysNeighbours::gangActivityRedPoint = [] { return true; };
+    Say(N::LIVE_POINT_BOX_UPDATE);
+    EXPECT_TRUE(Shown("Group/BtnActivityCenter/RedPoint"));
+    EXPECT_TRUE(Shown("Group/BtnGuildDragon/radPoint"));
+    activity = false;
+    Say(N::CAMP_RED_POINT_INFO_UPDATE);
+    EXPECT_FALSE(Shown("Group/BtnActivityCenter/RedPoint"));
+
+    // The two polled red points follow their models frame by frame.
+    bool rumor = true;
+    EntrysNeighbours::hasActiveV2Svo = [&] { return rumor; };
+    Frame();
+    EXPECT_TRUE(Shown("Group/BtnLegend/radPoint"));
+    rumor = false;
+    Frame();
+    EXPECT_FALSE(Shown("Group/BtnLegend/radPoint"));
+}
+
+TEST_F(RightTopEntrysTest, OnlyTheFirstViewIsBoundAndItsBindingAsksTheModelsOnce) {
+    int welfare = 0, bosses = 0, monthCard = 0;
+    EntrysNeighbours::welfareRequest = [&] { ++welfare; };
+    EntrysNeighbours::requestBossData = [&](std::int32_t) { ++bosses; };
+    EntrysNeighbours::monthCardRefreshRedPoint = [&] { ++monthCard; };
+    EntrysNeighbours::storeIsReflush = [] { return 1; };
+    MainUIRightTopEntrysView& first = BindTop();
+    EXPECT_TRUE(Shown("Group/BtnMall/RedPoint"));
+    host::GameObject& other = BuildHud();
+    auto* second = other.FindChild("OtherEntrysPrefab")->GetComponent<MainUIRightTopEntrysView>();
+    Say(N::MAIN_UI_SHOW_RIGHT_TOP_ENTRY, host::Handle<MainUIRightTopEntrysView>(second));
+    EXPECT_EQ(top->View(), &first);
+    EXPECT_EQ(welfare, 1);
+    EXPECT_EQ(bosses, 2);
+    EXPECT_EQ(monthCard, 1);
+}
+
+TEST_F(RightTopEntrysTest, TheHudScreensResetLaysTheGroupOut) {
+    RegisterEntrysComponents();
+    open = {5315, 5208, 5210};
+    BindTop();
+    top->setEntryState();
+    ASSERT_TRUE(MainUIViewSeams::sortRightTopEntries);
+    MainUIViewSeams::sortRightTopEntries(Top());
+    Settle(1.6);
+    EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));
+}
+
+}  // namespace
