@@ -48,6 +48,9 @@ std::vector<std::string> ParamFields(std::int32_t id) {
     return StringUtil::Split(row->param, '|');
 }
 
+// One second less; a server time that came negative stops at the smallest value instead of wrapping.
+std::int32_t CountDown(std::int32_t seconds) { return seconds > INT32_MIN ? seconds - 1 : seconds; }
+
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 std::string WithUnit(std::int32_t count) { return std::to_string(count) + Text("GuildBattle_r"); }
@@ -158,7 +161,7 @@ void MainUIViewMediator::RefreshGangWarsInfo() {
 }
 
 void MainUIViewMediator::OnUpdateGangWarsInfoTimer(Timer&) {
-    --curGangWarsTime;
+    curGangWarsTime = CountDown(curGangWarsTime);
     if (curGangWarsTime < 0) {
         StopGangWarsInfoTimer();
         return;
@@ -213,7 +216,7 @@ void MainUIViewMediator::RefreshGangWarsTimeInfo() {
 }
 
 void MainUIViewMediator::OnUpdateGangWarsBattleInfoTimer(Timer&) {
-    --curGangWarsBattleTime;
+    curGangWarsBattleTime = CountDown(curGangWarsBattleTime);
     if (curGangWarsBattleTime < 0) {
         StopGangWarsBattleInfoTimer();
         return;
@@ -271,7 +274,7 @@ void MainUIViewMediator::RefreshGangWarsFinalInfo() {
 }
 
 void MainUIViewMediator::OnUpdateGangWarsFinalInfoTimer(Timer&) {
-    --curGangWarsFinalTime;
+    curGangWarsFinalTime = CountDown(curGangWarsFinalTime);
     GangWarsInfoView* info = InfoView(view.Get());
     if (curGangWarsFinalTime < 0) {
         StopGangWarsFinalInfoTimer();
