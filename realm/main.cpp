@@ -21,6 +21,7 @@
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
 #include "realm/PointQueryDesk.h"
+#include "realm/PanelDesk.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
+    realm::PanelDesk panels;
     realm::EntriesDesk entriesDesk;
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
@@ -246,6 +248,7 @@ int main(int argc, char** argv) {
     skills.AttachTo(server);
     pointQueries.AttachTo(server);
     centerDesk.AttachTo(server);
+    panels.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

@@ -8,6 +8,7 @@
 #include "hud/ArrivalDump.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
+#include "hud/activity/PanelDump.h"
 #include "hud/entries/EntrysDump.h"
 #include "hud/minimap/MiniMapDump.h"
 #include "ui/screen/UIManager.h"
@@ -85,6 +86,7 @@ void HudDump::Write(std::ostream& out) {
             out << (found->second() ? "view bound" : "no view") << '\n';
         }
     }
+    PanelDump::Write(out, const_cast<MainUIView*>(view), mediator);
     EntrysDump::Write(out);
     MiniMapDump::Write(out);
     ArrivalDump::Write(out);

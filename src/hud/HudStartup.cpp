@@ -9,6 +9,7 @@
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/MainUIPanelSeams.h"
+#include "hud/activity/PanelSources.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
 
@@ -55,4 +56,5 @@ void InstallHudNeighbours() {
     MainUIPanelSeams::sendFinalWaitView = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, {});
     };
+    InstallPanelSources();
 }

@@ -92,7 +92,10 @@ MainUIViewMediator::MainUIViewMediator()
     }
 }
 
-MainUIViewMediator::~MainUIViewMediator() { *self_ = nullptr; }
+MainUIViewMediator::~MainUIViewMediator() {
+    *self_ = nullptr;
+    deletePanelTimers();
+}
 
 MainUIView* MainUIViewMediator::View() const { return view.Get(); }
 
@@ -206,8 +209,7 @@ bool MainUIViewMediator::isInActivity(std::int32_t id) {
 void MainUIViewMediator::hideActivityView() {
     for (const std::int32_t id : {93, 103, 177, 205})
         if (isInActivity(id)) return;
-    // The guard panel, the battle panel with its sections and timers, and the MGZD minimap come
-    // with the HUD's panels; what stays here is the close of an open battle result.
+    hideBattlePanels();
     if (battleSceneId > 0) {
         battleSceneId = 0;
         NotifyFacade(NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_CLOSE_ACCOUNT_UI);

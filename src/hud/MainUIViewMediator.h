@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "core/records/IdValueVO.h"
 #include "host/mvc/InterestTable.h"
@@ -20,6 +21,11 @@ class GameObject;
 class BossInfoBar;
 class ChatProxy;
 class MainUIView;
+class MGZDMiniMapPointInfo;
+class QOVActivityPanelBattleFieldView;
+class Timer;
+struct DefendDungeonNewData;
+struct DungeonGuardData;
 class RoleInfoProxy;
 class TouchAreaController;
 class EasyTimer;
@@ -95,6 +101,77 @@ public:
     // The ready sequence's runs, for the developer dump and the tests.
     int readyRuns() const { return readyRuns_; }
 
+    // Arena, camp battlefield, its map and the guard dungeons.
+    QOVActivityPanelBattleFieldView* battlePanel() const;
+    void ShowBattleInfo();
+    void RefreshBattleInfo();
+    void RefreshBattleReadyTime(std::int32_t time);
+    void OnUpdateBattleReadyTimer(Timer& timer);
+    void RefreshBattleCampInfo();
+    void RefreshHSZDBattleInfo();
+    void RefreshHSZDBattleListInfo();
+    void ShowOrHideDefendFBNewInfo(bool isShow, const DefendDungeonNewData* data);
+    void HideMgzdMiniMapUI();
+    void RefreshMGZDMiniMapData();
+    void OnUpdateMiniMapTimer(Timer& timer);
+    void hideBattlePanels();
+    // Guild wars and the seven-days raid.
+    void ShowOrHideGangWarsInfo(bool show);
+    void RefreshGangWarsInfo();
+    void RefreshGangWarsBattleInfo();
+    void ShowGangWarsBattleInfo();
+    void RefreshGangWarsTimeInfo();
+    void RefreshGangWarsBattleShowInfo();
+    void ShowGangSevenDaysBattleUI();
+    void StopGangSevenDaysTimer();
+    void StartGangSevenDaysTime(std::int32_t left);
+    void RefreshGangWarsFinalInfo();
+    void ShowOrHideFinalBattleInfo(bool show);
+    void RefreshFinalBattleReviveInfo(std::int32_t revives);
+    void RefreshFinalBattleTimeInfo();
+    void RefreshFinalWaitPlayerCount();
+    void RefreshFinalBattleSceneInfo();
+    void RefreshFinalBattlePlayerCount();
+    void HideFinalBattleReviveInfo();
+    void StartGangWarsFinalReviveTime();
+    void RefreshGangWarsFinalHuaInfo();
+    void OnUpdateGangWarsInfoTimer(Timer& timer);
+    void OnUpdateGangWarsBattleInfoTimer(Timer& timer);
+    void OnUpdateGangWarsFinalInfoTimer(Timer& timer);
+    void OnUpdateGangWarsFinalBattleInfoTimer(Timer& timer);
+    void OnUpdateGangSevenDaysBattleInfoTimer(Timer& timer);
+    void StopGangWarsInfoTimer();
+    void StopGangWarsBattleInfoTimer();
+    void StopGangWarsFinalInfoTimer();
+    void StartGangWarsFinalBattleInfoTimer();
+    void StopGangWarsFinalBattleInfoTimer();
+    static std::int32_t GetBuffNum(const std::string& text);
+    // Dragon gate and race.
+    void ShowDragonBattleInfo();
+    void HideDragonBattleInfo();
+    void RefreshDragonTeamInfo();
+    void RefreshDragonBossInfo();
+    void SetBossInfo(std::int32_t id, std::int32_t percent);
+    void RefreshParkourOpenOrHide();
+    void RefreshParkourInfo();
+
+    // The panels' timers and state, read by the developer dump and the tests.
+    const std::shared_ptr<Timer>& BattleReadyTimer() const { return battleReadyTimer; }
+    const std::shared_ptr<Timer>& MiniMapTimer() const { return miniMapTimer; }
+    std::size_t MiniMapMarkCount() const { return miniMapList.size(); }
+    const std::shared_ptr<Timer>& GangWarsInfoTimer() const { return gangWarsInfoTimer; }
+    const std::shared_ptr<Timer>& GangWarsFinalInfoTimer() const { return gangWarsFinalInfoTimer; }
+    const std::shared_ptr<Timer>& GangWarsBattleInfoTimer() const { return gangWarsBattleInfoTimer; }
+    const std::shared_ptr<Timer>& GangSevenDaysBattleInfoTimer() const {
+        return gangSevenDaysBattleInfoTimer;
+    }
+    const std::shared_ptr<Timer>& GangWarsFinalBattleInfoTimer() const {
+        return gangWarsFinalBattleInfoTimer;
+    }
+    std::int32_t BattleSceneId() const { return battleSceneId; }
+    std::int32_t Boss1Id() const { return boss1Id; }
+    std::int32_t Boss2Id() const { return boss2Id; }
+
 private:
     // The reactions of the notification table.
     void onRoleLoginGameServerSuccess();
@@ -158,6 +235,69 @@ private:
     host::TweenHandle teXiaoGrow_;
     host::TweenHandle teXiaoPulse_;
     std::shared_ptr<EasyTimer> teXiaoTimer_;
+
+    // The activity panels' reactions.
+    void onBattleInfo(const host::Notification& n);
+    void onBattleHSZDInfo(const host::Notification& n);
+    void onBattleReadyTime(const std::int32_t* seconds);
+    void onOpenMgzdMiniMap();
+    void onBindMgzdMiniMap();
+    void onDefendFBNewInfo(const DefendDungeonNewData& data);
+    void onHideDefendFBNewInfo();
+    void onRaidGuardInfo(const DungeonGuardData& data);
+    void onRaidFinish();
+    void onGangWarsShowOrHide(const bool* show);
+    void onFinalOpenBattleInfo(const host::Notification& n);
+    void onFinalCloseBattleInfo();
+    void onFinalPkInfo();
+    void onSevenDaysClose();
+    void onSevenDaysTime(const std::int32_t* left);
+    void moveHeroToFlag(std::int32_t index);
+    // A 1-second (or other) endless timer whose ticks reach this mediator while it lives.
+    std::shared_ptr<Timer> makeTimer(float delay, void (MainUIViewMediator::*handler)(Timer&));
+    void deleteTimer(std::shared_ptr<Timer>& timer);
+    void deletePanelTimers();
+
+    // Arena and camp battlefield.
+    std::shared_ptr<Timer> battleReadyTimer;
+    std::int32_t battleReadyTime = 0;
+    std::shared_ptr<Timer> battleStartTimer;
+    std::int32_t curBattleType = 0;
+    float width = 97;
+    float height = 10;
+    std::shared_ptr<Timer> miniMapTimer;
+    std::vector<host::Handle<MGZDMiniMapPointInfo>> miniMapList;
+    glm::vec3 miniMap_Red_InitPos{308, 0, 315};
+    glm::vec3 miniMap_Red_InitMapPos{166, 0, -180};
+    glm::vec3 miniMap_Blue_InitPos{144, 0, 157};
+    glm::vec3 miniMap_Blue_InitMapPos{-166, 0, 150};
+    // Guild wars.
+    std::shared_ptr<Timer> gangWarsInfoTimer;
+    std::int32_t curGangWarsTime = 0;
+    std::shared_ptr<Timer> gangWarsFinalInfoTimer;
+    std::int32_t curGangWarsFinalTime = 0;
+    std::shared_ptr<Timer> gangWarsBattleInfoTimer;
+    std::int32_t curGangWarsBattleTime = 0;
+    bool isRefreshGangWarsPreBattleInfo = false;
+    std::shared_ptr<Timer> gangSevenDaysBattleInfoTimer;
+    std::int32_t curGangSevenDaysBattleTime = 0;
+    std::int32_t totalGangSevenDaysBattleTime = 0;
+    bool isStartGangWarsFinalBattleInfoTimer = false;
+    std::shared_ptr<Timer> gangWarsFinalBattleInfoTimer;
+    std::int32_t curGangWarsFinalBattleTime = -1;
+    std::int32_t curGangWarsFinalZhangTime = -1;
+    std::int32_t curGangWarsFinalHuaTime = -1;
+    std::int32_t curGangWarsFinalReviveTime = -1;
+    std::string gangWarsFinalPrompt;
+    bool isRefreshGangWarsPreInfo = false;
+    bool isRefreshGangWarsFinalInfo = false;
+    bool isRefreshGangWarsFinalBattleInfo = false;
+    bool isRefreshGangWarsFinalBattleTime = false;
+    std::int32_t maxPlayerCount = 0;
+    // Dragon gate.
+    std::int32_t boss1Id = 0;
+    std::int32_t boss2Id = 0;
+    bool isRefreshDragonBossInfo = false;
     // The listeners on the screen hold this, so that a screen outliving the mediator (a test that
     // rebuilds the facade) calls nothing.
     std::shared_ptr<MainUIViewMediator*> self_;

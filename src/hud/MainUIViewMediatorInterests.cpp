@@ -1,5 +1,6 @@
 #include "core/constants/NotificationConstant.h"
 #include "hud/MainUIViewMediator.h"
+#include "hud/activity/BattleActivityModel.h"
 
 // The HUD mediator's notifications in the order it lists them, each with its reaction. A name that
 // is listed with `ignore` is heard and has no reaction; `withThePanels` marks the activity panels,
@@ -21,14 +22,14 @@ host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
         {NotificationConstant::STALL_REDPOINT_UPDATE, &M::onStallRedPoint},  // 11
         {NotificationConstant::FRIEND_RECEIVE_NEW_APPLY, &M::ignore},  // 12
         {NotificationConstant::IMPERAIL_EXAM_UPDATE_MAIN, &M::ignore},  // 13
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_INFO, &M::withThePanels},  // 14
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_INFO, &M::withThePanels},  // 15
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_READY_TIME, &M::withThePanels},  // 16
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_START_TIME, &M::withThePanels},  // 17
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_INFO, &M::withThePanels},  // 18
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_CAMP_INFO, &M::withThePanels},  // 19
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_INFO, &M::withThePanels},  // 20
-        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_LIST_INFO, &M::withThePanels},  // 21
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_INFO, &M::onBattleInfo},  // 14
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_INFO, &M::RefreshBattleInfo},  // 15
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_READY_TIME, &M::onBattleReadyTime},  // 16
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_START_TIME, &M::ignore},  // 17
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_INFO, &M::onBattleHSZDInfo},  // 18
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_CAMP_INFO, &M::RefreshBattleCampInfo},  // 19
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_INFO, &M::RefreshHSZDBattleInfo},  // 20
+        {NotificationConstant::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_LIST_INFO, &M::RefreshHSZDBattleListInfo},  // 21
         {NotificationConstant::SYSTEM_OPEN_TRIGGER, &M::onSystemOpenTrigger},  // 22
         {NotificationConstant::MAINUI_SHOW_GROWTH_AREA, &M::onShowGrowthArea},  // 23
         {NotificationConstant::EVENT_SWITCH_SKILL_GENRE, &M::setSkillGenre},  // 24
@@ -41,51 +42,51 @@ host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
         {NotificationConstant::SET_BOSS_SKILL_STATE, &M::onSetBossSkillState},  // 31
         {NotificationConstant::UPDATE_BOSS_WORLDBOSS_MAXDAMAGE, &M::onUpdateMaxDamage},  // 32
         {NotificationConstant::CLOSE_ALL_OTHER_VIEW, &M::ignore},  // 33
-        {NotificationConstant::OPEN_MGZD_MINI_MAP, &M::withThePanels},  // 34
-        {NotificationConstant::REFRESH_MGZD_MINI_MAP_DATA, &M::withThePanels},  // 35
-        {NotificationConstant::BIND_CLOSE_EVENT_MGZD_MINI_MAP, &M::withThePanels},  // 36
+        {NotificationConstant::OPEN_MGZD_MINI_MAP, &M::onOpenMgzdMiniMap},  // 34
+        {NotificationConstant::REFRESH_MGZD_MINI_MAP_DATA, &M::RefreshMGZDMiniMapData},  // 35
+        {NotificationConstant::BIND_CLOSE_EVENT_MGZD_MINI_MAP, &M::onBindMgzdMiniMap},  // 36
         {NotificationConstant::MAIN_UI_FORCE_OPEN, &M::onForceOpen},  // 37
         {NotificationConstant::UI_MAIN_DUNGEON_IN_SCENE, &M::onDungeonInScene},  // 38
         {NotificationConstant::UI_MAIN_DUNGEON_OUT_SCENE, &M::onDungeonOutScene},  // 39
         {NotificationConstant::MAIN_UI_TRANSPARENT, &M::onTransparent},  // 40
         {NotificationConstant::MAIN_UI_MASK, &M::onMask},  // 41
-        {NotificationConstant::GANG_WARS_SHOW_OR_HIDE_INFO, &M::withThePanels},  // 42
-        {NotificationConstant::GANG_WARS_UPDATE_INFO, &M::withThePanels},  // 43
-        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_INFO, &M::withThePanels},  // 44
-        {NotificationConstant::GANG_WARS_BATTLE_INFO_CLOSE_UI, &M::withThePanels},  // 45
-        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_TIME, &M::withThePanels},  // 46
-        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_SHOW_INFO, &M::withThePanels},  // 47
+        {NotificationConstant::GANG_WARS_SHOW_OR_HIDE_INFO, &M::onGangWarsShowOrHide},  // 42
+        {NotificationConstant::GANG_WARS_UPDATE_INFO, &M::RefreshGangWarsInfo},  // 43
+        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_INFO, &M::RefreshGangWarsBattleInfo},  // 44
+        {NotificationConstant::GANG_WARS_BATTLE_INFO_CLOSE_UI, &M::ShowGangWarsBattleInfo},  // 45
+        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_TIME, &M::RefreshGangWarsTimeInfo},  // 46
+        {NotificationConstant::GANG_WARS_UPDATE_BATTLE_SHOW_INFO, &M::RefreshGangWarsBattleShowInfo},  // 47
         {NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, &M::openSystem},  // 48
         {NotificationConstant::MAINUI_SYSTEM_OPEN_ANIM_START, &M::openSystem},  // 49
-        {NotificationConstant::CMD_RAID_GUARD_INFO_OUT, &M::withThePanels},  // 50
-        {NotificationConstant::DEFEND_FB_NEW_INFO, &M::withThePanels},  // 51
-        {NotificationConstant::CMD_RAID_FINISH_OUT, &M::withThePanels},  // 52
-        {NotificationConstant::GANG_SEVEN_DAYS_BATTLE_OPEN_UI, &M::withThePanels},  // 53
-        {NotificationConstant::GANG_SEVEN_DAYS_BATTLE_CLOSE_UI, &M::withThePanels},  // 54
-        {NotificationConstant::GANG_SEVEN_DAYS_TIME, &M::withThePanels},  // 55
-        {NotificationConstant::GANG_WARS_UPDATE_FINAL_INFO, &M::withThePanels},  // 56
+        {NotificationConstant::CMD_RAID_GUARD_INFO_OUT, &M::onRaidGuardInfo},  // 50
+        {NotificationConstant::DEFEND_FB_NEW_INFO, &M::onDefendFBNewInfo},  // 51
+        {NotificationConstant::CMD_RAID_FINISH_OUT, &M::onRaidFinish},  // 52
+        {NotificationConstant::GANG_SEVEN_DAYS_BATTLE_OPEN_UI, &M::ShowGangSevenDaysBattleUI},  // 53
+        {NotificationConstant::GANG_SEVEN_DAYS_BATTLE_CLOSE_UI, &M::onSevenDaysClose},  // 54
+        {NotificationConstant::GANG_SEVEN_DAYS_TIME, &M::onSevenDaysTime},  // 55
+        {NotificationConstant::GANG_WARS_UPDATE_FINAL_INFO, &M::RefreshGangWarsFinalInfo},  // 56
         {NotificationConstant::SHOW_SKILL_AND_HIDE_SKILL_TOGGLE, &M::showSkillAndHideSKillToggle},  // 57
-        {NotificationConstant::GANG_WARS_FINAL_OPEN_BATTLE_INFO, &M::withThePanels},  // 58
-        {NotificationConstant::GANG_WARS_FINAL_CLOSE_BATTLE_INFO, &M::withThePanels},  // 59
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_REVIVE_INFO, &M::withThePanels},  // 60
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_TIME_INFO, &M::withThePanels},  // 61
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_WAIT_PLAYER_COUNT, &M::withThePanels},  // 62
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_SCENE_INFO, &M::withThePanels},  // 63
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_PK_INFO, &M::withThePanels},  // 64
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_PLAYER_COUNT, &M::withThePanels},  // 65
-        {NotificationConstant::GANG_WARS_FINAL_CLOSE_REVIVE_INFO, &M::withThePanels},  // 66
-        {NotificationConstant::GANG_WARS_FINAL_BATTLE_START_REVIVE_TIME, &M::withThePanels},  // 67
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_HUA_INFO, &M::withThePanels},  // 68
-        {NotificationConstant::DRAGON_SHOW_BATTLE_INFO_UI, &M::withThePanels},  // 69
-        {NotificationConstant::DRAGON_HIDE_BATTLE_INFO_UI, &M::withThePanels},  // 70
-        {NotificationConstant::DRAGON_UPDATE_TEAM_JIN_DU_INFO, &M::withThePanels},  // 71
-        {NotificationConstant::DRAGON_UPDATE_BOSS_INFO, &M::withThePanels},  // 72
-        {NotificationConstant::PARKOUR_OPEN_OR_CLOSE, &M::withThePanels},  // 73
-        {NotificationConstant::PARKOUR_REFRESH_INFO, &M::withThePanels},  // 74
-        {NotificationConstant::HIDE_DEFEND_FB_NEW_INFO, &M::withThePanels},  // 75
+        {NotificationConstant::GANG_WARS_FINAL_OPEN_BATTLE_INFO, &M::onFinalOpenBattleInfo},  // 58
+        {NotificationConstant::GANG_WARS_FINAL_CLOSE_BATTLE_INFO, &M::onFinalCloseBattleInfo},  // 59
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_REVIVE_INFO, &M::RefreshFinalBattleReviveInfo},  // 60
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_TIME_INFO, &M::RefreshFinalBattleTimeInfo},  // 61
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_WAIT_PLAYER_COUNT, &M::RefreshFinalWaitPlayerCount},  // 62
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_SCENE_INFO, &M::RefreshFinalBattleSceneInfo},  // 63
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_PK_INFO, &M::onFinalPkInfo},  // 64
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_PLAYER_COUNT, &M::RefreshFinalBattlePlayerCount},  // 65
+        {NotificationConstant::GANG_WARS_FINAL_CLOSE_REVIVE_INFO, &M::HideFinalBattleReviveInfo},  // 66
+        {NotificationConstant::GANG_WARS_FINAL_BATTLE_START_REVIVE_TIME, &M::StartGangWarsFinalReviveTime},  // 67
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_BATTLE_HUA_INFO, &M::RefreshGangWarsFinalHuaInfo},  // 68
+        {NotificationConstant::DRAGON_SHOW_BATTLE_INFO_UI, &M::ShowDragonBattleInfo},  // 69
+        {NotificationConstant::DRAGON_HIDE_BATTLE_INFO_UI, &M::HideDragonBattleInfo},  // 70
+        {NotificationConstant::DRAGON_UPDATE_TEAM_JIN_DU_INFO, &M::RefreshDragonTeamInfo},  // 71
+        {NotificationConstant::DRAGON_UPDATE_BOSS_INFO, &M::RefreshDragonBossInfo},  // 72
+        {NotificationConstant::PARKOUR_OPEN_OR_CLOSE, &M::RefreshParkourOpenOrHide},  // 73
+        {NotificationConstant::PARKOUR_REFRESH_INFO, &M::RefreshParkourInfo},  // 74
+        {NotificationConstant::HIDE_DEFEND_FB_NEW_INFO, &M::onHideDefendFBNewInfo},  // 75
         {NotificationConstant::CULTURE_STOVE_REDPOINT, &M::onStoveRedPoint},  // 76
         {NotificationConstant::STOVE_REDPOINT, &M::onStoveRedPoint},  // 77
-        {NotificationConstant::GANG_WARS_FINAL_UPDATE_SCENE_INFO, &M::withThePanels},  // 78
+        {NotificationConstant::GANG_WARS_FINAL_UPDATE_SCENE_INFO, &M::RefreshFinalBattleSceneInfo},  // 78
         {NotificationConstant::MAIL_REFRESH_MAIL, &M::ignore},  // 79
         {NotificationConstant::IN_BATTLE, &M::ignore},  // 80
         {NotificationConstant::WITNESSABATTLEENTRANCE, &M::onWitnessEntrance},  // 81

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "host/scene/GameObject.h"
@@ -27,6 +26,8 @@
 #include "hud/environment/GameEnvironmenTimeMediator.h"
 #include "hud/environment/GameEnvironmentProxy.h"
 #include "hud/environment/GameEnvironmentView.h"
+#include "hud/navigation/NavigationMediator.h"
+#include "hud/navigation/NavigationView.h"
 #include "hud/notice/GameNoticeProxy.h"
 #include "hud/power/BattlePowerChangeViewMediator.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
@@ -34,24 +35,6 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaComponents.h"
 #include "ui/view/UIViewLoader.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Main HUD.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"NavigationMediator", kModel},
-};
-
-// clang-format on
-
-}  // namespace
 
 void RegisterHudScreenComponents() {
     UIViewLoader::RegisterView<MainUIView>("MainUIView");
@@ -63,7 +46,6 @@ void RegisterHudScreenComponents() {
 
 void RegisterHudClasses(ClassCatalog& catalog) {
     RegisterHudScreenComponents();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainCenterMediator>();
     MainUIRoleInforView::RegisterComponent();
     catalog.AddMediator<MainUIRoleInforViewMediator>();
@@ -77,6 +59,8 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GameEnvironmenTimeMediator>();
     GameEnvironmentView::Register();
     RegisterChatBarComponents();
+    UIViewLoader::RegisterView<NavigationView>("NavigationView");
+    catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
     catalog.AddMediator<MainUIRightBottomEntryViewMediator>();

@@ -1,0 +1,43 @@
+#include "hud/activity/PanelSources.h"
+
+#include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/records/ScenePo.h"
+#include "core/records/SystemParamPo.h"
+#include "hud/activity/BattleActivityModel.h"
+#include "hud/dragon/DragonRaceModel.h"
+#include "hud/guildwar/GuildBattleModel.h"
+#include "util/string/StringUtil.h"
+#include "world/SceneController.h"
+
+namespace {
+
+constexpr int kCampListPos = 19491;
+constexpr int kFinalSmallMap = 19560;
+constexpr int kParkourInfo = 10200;
+constexpr int kTrialArenaParam = 177;
+
+}  // namespace
+
+void InstallPanelSources() {
+    PanelSources& sources = PanelSources::Instance();
+    static BattleActivityModel battle;
+    static GuildBattleModel guildBattle;
+    static DragonModel dragon;
+    static ParkourModel parkour;
+    sources.battleModel = [] { return &battle; };
+    sources.guildBattleModel = [] { return &guildBattle; };
+    sources.dragonModel = [] { return &dragon; };
+    sources.parkourModel = [] { return &parkour; };
+    sources.requestMingGuangGetCampListPos = [] { NetMgr::Instance().SendRequest(kCampListPos, {}); };
+    sources.sendFinalGetSmallMap = [] { NetMgr::Instance().SendRequest(kFinalSmallMap, {}); };
+    sources.requestParkourInfo = [] { NetMgr::Instance().SendRequest(kParkourInfo, {}); };
+    // The trial arena is the scene whose id system parameter 177 holds.
+    sources.isSSDExperienceCopy = [] {
+        const SystemParamPo* row =
+            StaticDataManager::Instance().GetStaticData<SystemParamPo>(kTrialArenaParam);
+        if (!row || row->param.empty() || !SceneController::curScenePo) return false;
+        const std::optional<std::int32_t> scene = StringUtil::TryParseInt(row->param);
+        return scene && *scene == SceneController::curScenePo->id;
+    };
+}

@@ -1,0 +1,166 @@
+// The dragon gate's team and boss panel, and the race item of the open world.
+
+#include <gtest/gtest.h>
+
+#include "core/clock/GameApp.h"
+#include "core/records/NewMonsterPo.h"
+#include "core/records/ScenePo.h"
+#include "hud/MainUIViewSeams.h"
+#include "role/RoleInfoProxy.h"
+#include "tests/hud/activity/PanelsFixture.h"
+
+namespace panels_test {
+namespace {
+
+constexpr const char* kDragon = "rightTop/DragonBattleInfoView/";
+
+class DragonRacePanelsTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        WriteTables({{"SystemParam", R"(<SystemParam id="301" param="605"/>)"},
+                     {"Dungeon", R"(<Dungeon id="601" name="龙门一"/><Dungeon id="602" name="龙门二"/>)"},
+                     {"NewMonster",
+                      R"(<NewMonster id="9001" name="青龙王"/><NewMonster id="9002" name="白虎大将军"/>)"
+                      R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"}});
+        PanelSources::Instance().teamMember =
+            [this](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
+            const auto found = members.find(roleId);
+            if (found == members.end()) return std::nullopt;
+            return found->second;
+        };
+    }
+    void TearDown() override {
+        GameApp::serverSecond = 0;
+        PanelsTest::TearDown();
+    }
+
+    std::string Row(int row, const char* child) const {
+        return TextOf(std::string(kDragon) + "gb_team/gb_team_info/Row" + std::to_string(row) + "/" + child);
+    }
+
+    std::map<std::int64_t, PanelSources::TeamMember> members;
+};
+
+TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().setName("五个字的名");
+    members = {{1, {"四个字名", 2}}, {2, {"五个字的名", 3}}};
+    dragon.curRaidId = 602;
+    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
+        DragonGetTeamProgressVO{1, 602, 0}, DragonGetTeamProgressVO{2, 601, 999},
+        DragonGetTeamProgressVO{3, 0, 601}};
+    OpenWithHero();
+    facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
+    EXPECT_TRUE(ActiveAt("rightTop/DragonBattleInfoView"));
+    EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_boss"));
+    facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_team/txt_team_title"), "Dragon_dqtzjd");
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_boss/txt_boss_title"), "龙门二");
+    struct Case {
+        int row;
+        const char* name;
+        const char* month;
+        const char* today;
+    };
+    for (const Case c : {Case{1, "四个字名", "龙门二", "--"},
+                         Case{2, "<color=#e3b007>五个字...</color>", "<color=#e3b007>龙门一</color>",
+                              "<color=#e3b007>--</color>"},
+                         Case{3, "", "--", "龙门一"}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Row(c.row, "txt_name"), c.name);
+        EXPECT_EQ(Row(c.row, "txt_month"), c.month);
+        EXPECT_EQ(Row(c.row, "txt_today"), c.today);
+        EXPECT_TRUE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row" + std::to_string(c.row)));
+    }
+    EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row4"));
+}
+
+TEST_F(DragonRacePanelsTest, TheClearedChainShowsTheClearedTitle) {
+    dragon.curRaidId = 606;
+    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{};
+    OpenWithHero();
+    facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_team/txt_team_title"), "Dragon_dqtzjd");
+    EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row1"));
+}
+
+TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
+    OpenWithHero();
+    dragon.dragonBossHpInfoVOList = std::vector<DragonBossHpInfoVO>{{9001, 10000}};
+    facade->SendNotification("DRAGON_UPDATE_BOSS_INFO");
+    dragon.dragonBossHpInfoVOList->push_back({9002, 6543});
+    dragon.dragonBossHpInfoVOList->push_back({9003, 5000});
+    dragon.dragonBossHpInfoVOList->push_back({9001, 5700});
+    facade->SendNotification("DRAGON_UPDATE_BOSS_INFO");
+    EXPECT_TRUE(ActiveAt(std::string(kDragon) + "gb_boss"));
+    EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team"));
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_boss/txt_boss1_name"), "青龙王");
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_boss/txt_boss1_value"), "57%");
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_boss/txt_boss2_name"), "白虎大将...");
+    EXPECT_EQ(TextOf(std::string(kDragon) + "gb_boss/txt_boss2_value"), "65%");
+    EXPECT_FLOAT_EQ(
+        Child(std::string(kDragon) + "gb_boss/img_boss2_exp").GetComponent<host::Image>()->fillAmount,
+        0.6543f);
+    ASSERT_EQ(dragon.dragonBossHpInfoVOList->size(), 1u);
+    EXPECT_EQ(dragon.dragonBossHpInfoVOList->front().monsterId, 9003);
+
+    // Arriving in a boss scene keeps the bosses; anywhere else frees the slots and hides the panel.
+    SceneController::curScenePo = SceneRow(50);
+    SceneController::curScenePo->subType = 2;
+    facade->SendNotification("DRAGON_HIDE_BATTLE_INFO_UI");
+    EXPECT_TRUE(ActiveAt("rightTop/DragonBattleInfoView"));
+    EXPECT_EQ(Mediator().Boss1Id(), 9001);
+    SceneController::curScenePo->subType = 0;
+    facade->SendNotification("DRAGON_HIDE_BATTLE_INFO_UI");
+    EXPECT_FALSE(ActiveAt("rightTop/DragonBattleInfoView"));
+    EXPECT_EQ(Mediator().Boss1Id(), 0);
+    EXPECT_EQ(Mediator().Boss2Id(), 0);
+    EXPECT_TRUE(dragon.dragonBossHpInfoVOList->empty());
+}
+
+TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
+    MainUIViewSeams::activityName = [](std::int32_t) { return std::optional<std::string>("跑商"); };
+    PanelSources::Instance().parkourNpcInfo = [] {
+        return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800);
+    };
+    GameApp::serverSecond = 10000;
+    OpenWithHero();
+    SceneController::curScenePo = SceneRow(10);
+    parkour.isOpen = true;
+    parkour.parkourVO = ParkourVO{1, ""};
+    facade->SendNotification("PARKOUR_OPEN_OR_CLOSE");
+    EXPECT_EQ(sent, (std::vector<int>{10200})) << "an unfinished race in the open world asks for its records";
+
+    struct Case {
+        const char* what;
+        std::int32_t mapType;
+        std::vector<ParkourInfoVO> records;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"running", 0, {{1, 9925, 1}}, true},
+        {"finished beside a running one", 0, {{1, 9925, 1}, {1, 9000, 2}}, false},
+        {"running in a dungeon", 1, {{1, 9925, 1}}, false},
+        {"another race type", 0, {{2, 9925, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        View()->ShowParkourItem(false, "", 0);
+        SceneController::curScenePo->mapType = c.mapType;
+        parkour.parkourInfoVOList = c.records;
+        facade->SendNotification("PARKOUR_REFRESH_INFO");
+        EXPECT_EQ(ActiveAt("rightTop/ParkourItem"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(TextOf("rightTop/ParkourItem/Cond"), "01:15");
+        }
+    }
+
+    parkour.parkourVO->reward = "1001|2";
+    View()->ShowParkourItem(true, "驿站老板", 5);
+    facade->SendNotification("PARKOUR_OPEN_OR_CLOSE");
+    EXPECT_FALSE(ActiveAt("rightTop/ParkourItem")) << "a rewarded race hides the item";
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+}  // namespace
+}  // namespace panels_test
