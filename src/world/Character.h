@@ -70,6 +70,8 @@ public:
     host::Handle<host::GameObject> characterInfoBar;
     host::Handle<host::GameObject> dustEffect;
     host::Handle<host::GameObject> shadow;
+    // The battle entity action combat hangs on the object; none while combat is absent.
+    host::Handle<host::Component> characterWrap;
 
     host::Transform& Trans() const { return GetTransform(); }
     bool isHero() const;

@@ -337,7 +337,7 @@ TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
     record->modelAvatar = 7001;
     int ready = 0;
     Hero& hero =
-        SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
+        *SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(hero.GetGameObject().ActiveSelf());
     EXPECT_TRUE(hero.modelObj);
@@ -348,7 +348,7 @@ TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
     auto lost = Record(2, RoleType::PLAYER);
     lost->modelAvatar = 7999;
     Hero& hidden =
-        SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
+        *SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
     EXPECT_FALSE(hidden.GetGameObject().ActiveSelf());
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(capture.Heard().size(), 1u);
