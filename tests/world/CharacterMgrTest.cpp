@@ -217,7 +217,7 @@ TEST_F(SpawnTest, EachKindIsBuiltAsItsClassUnderItsRoot) {
     auto* monster = dynamic_cast<Monster*>(scene.getCharacter(10));
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->GetGameObject().Parent(), SceneItemRootController::monsterRoot.Get());
-    EXPECT_EQ(monster->GetGameObject().Layer(), WorldLayers::CHARACTER);
+    EXPECT_EQ(monster->GetGameObject().Layer(), WorldLayers::MONSTER);
     EXPECT_TRUE(monster->movableComp);
     EXPECT_TRUE(monster->collider);
     EXPECT_TRUE(monster->GetGameObject().ActiveSelf());
@@ -239,8 +239,8 @@ TEST_F(SpawnTest, EachKindIsBuiltAsItsClassUnderItsRoot) {
     EXPECT_EQ(robot->weaponAvatar, 62);
     EXPECT_EQ(robot->clanId, 2);
     EXPECT_EQ(robot->bodyDressId, 3);
-    ASSERT_TRUE(robotCharacter->navMeshAgent);
-    EXPECT_FALSE(robotCharacter->navMeshAgent->IsEnabled());
+    EXPECT_FALSE(robotCharacter->navMeshAgent) << "robots walk straight, without an agent";
+    EXPECT_EQ(robotCharacter->GetGameObject().Parent(), SceneItemRootController::monsterRoot.Get());
     // No table row, or a kind nothing builds: no character, but queued (the queue step drops it).
     for (const std::int32_t id : {5, 15, 16}) {
         EXPECT_EQ(scene.getCharacter(id), nullptr) << id;

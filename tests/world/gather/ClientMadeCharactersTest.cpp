@@ -134,7 +134,7 @@ TEST_F(ClientMadeCharactersTest, PiecesLandOnADiamondAroundTheWholeMetrePoint) {
     auto pieces = Drop("200001|1");
     ASSERT_EQ(pieces.size(), 1u);
     const CharacterVo& one = *pieces.at(91000);
-    EXPECT_EQ(one.pos, glm::vec3(5.4f, 150, -5.6f)) << "it starts above the monster";
+    EXPECT_EQ(one.pos, glm::vec3(5.4f, 0, -5.6f)) << "made above the monster, the factory grounds it";
     EXPECT_FLOAT_EQ(one.targetPos.x, 5);
     EXPECT_FLOAT_EQ(one.targetPos.z, -5);
     EXPECT_NEAR(one.targetPos.y, 1.5f, 0.01f) << "the test map's ground is at 0";
@@ -165,7 +165,7 @@ TEST_F(ClientMadeCharactersTest, APresetSceneSpawnsItsGatherObjectsAndAirWallsOn
     EXPECT_EQ(herb->characterVo->monsterTemplateId, kHerb);
     EXPECT_EQ(herb->characterVo->interval, 3000);
     EXPECT_EQ(herb->characterVo->direct(), 90.0f);
-    EXPECT_EQ(herb->characterVo->pos, glm::vec3(4, 150, -4)) << "dropped onto the ground";
+    EXPECT_EQ(herb->characterVo->pos, glm::vec3(4, 0, -4)) << "dropped onto the ground, and so the record";
     const Character* wall = controller->getCharacter(90003);
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->characterVo->type, RoleType::AIRWALL_FAKE);
