@@ -91,7 +91,8 @@ const Json& ArrayOf(const Json& object, const char* key) {
 
 // "specTexture": a material whose shader samples a specular map has the slot, even empty ("").
 void ReadSpecularSlot(const Json& material, Material& read) {
-    if (Field(material, "specTexture")) read.SetSlotTexture(Material::kSpecTexture, TextOr(material, "specTexture"));
+    if (Field(material, "specTexture"))
+        read.SetSlotTexture(Material::kSpecTexture, TextOr(material, "specTexture"));
 }
 
 Bounds ReadBounds(const Json& component) {

@@ -31,8 +31,8 @@
 #include "world/Character.h"
 #include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
-#include "world/Hero.h"
 #include "world/CombatSeam.h"
+#include "world/Hero.h"
 #include "world/Horse.h"
 #include "world/Knight.h"
 #include "world/Monster.h"
@@ -156,10 +156,12 @@ void FallBackUnlessDownloaded(CharacterVo& characterVo, const std::optional<std:
 // A player's record takes the resources of the dresses it wears.
 void Dress(CharacterVo& characterVo) {
     if (characterVo.type != RoleType::PLAYER) return;
-    characterVo.modelAvatar = CharacterMgr::ParseAvatarAndDressId(characterVo.modelAvatar, characterVo.bodyDressId);
+    characterVo.modelAvatar =
+        CharacterMgr::ParseAvatarAndDressId(characterVo.modelAvatar, characterVo.bodyDressId);
     characterVo.weaponAvatar =
         CharacterMgr::ParseAvatarAndDressId(characterVo.weaponAvatar, characterVo.weaponDressId);
-    characterVo.wingAvatar = CharacterMgr::ParseAvatarAndDressId(characterVo.wingAvatar, characterVo.wingDressId);
+    characterVo.wingAvatar =
+        CharacterMgr::ParseAvatarAndDressId(characterVo.wingAvatar, characterVo.wingDressId);
     characterVo.horseResourceId =
         CharacterMgr::ParseAvatarAndDressId(characterVo.horseResourceId, characterVo.horseDressId);
 }
@@ -245,7 +247,8 @@ Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
     if (!characterVo) return nullptr;
     Dress(*characterVo);
     FallBackUnlessDownloaded(*characterVo, BodyDressBundle(*characterVo));
-    host::GameObject& object = NewObject(characterVo->name(), SceneItemRootType::Player, WorldLayers::CHARACTER);
+    host::GameObject& object =
+        NewObject(characterVo->name(), SceneItemRootType::Player, WorldLayers::CHARACTER);
     Hero& hero = AddCharacter<Hero>(object, characterVo);
     AddMover(hero);
     AddDisabledAgent(hero);
@@ -260,9 +263,9 @@ Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
             if (!target || target->hasDestroyed) return;
             host::GameObject* model = asset ? instantiateModel(asset, modelId) : nullptr;
             if (!model) {
-                DebugUtil::log("SceneObjetFactory.createHero() 加载玩家模型失败 modelAvatar: " +
-                                   std::to_string(modelId),
-                               DebugUtil::INFO);
+                DebugUtil::log(
+                    "SceneObjetFactory.createHero() 加载玩家模型失败 modelAvatar: " + std::to_string(modelId),
+                    DebugUtil::INFO);
                 return;
             }
             DebugUtil::log("SceneObjetFactory.createHero()  加载玩家模型完成", DebugUtil::INFO);
@@ -298,7 +301,8 @@ Player* SceneObjectFactory::createRole(std::shared_ptr<CharacterVo> characterVo,
     if (!characterVo) return nullptr;
     Dress(*characterVo);
     FallBackUnlessDownloaded(*characterVo, ModelBundle(*characterVo));
-    host::GameObject& object = NewObject(characterVo->name(), SceneItemRootType::Player, WorldLayers::CHARACTER);
+    host::GameObject& object =
+        NewObject(characterVo->name(), SceneItemRootType::Player, WorldLayers::CHARACTER);
     Player& player = AddCharacter<Player>(object, std::move(characterVo));
     AddCapsule(player, 0.5f);
     AddMover(player);
@@ -336,14 +340,15 @@ WeddingCar& SceneObjectFactory::createWeddingCar(std::shared_ptr<CharacterVo> ch
     const bool walker = IsWalkerKind(type);
     return BuildNpcLike<WeddingCar>(std::move(characterVo), monsterPo, pos, rotation,
                                     walker ? std::optional(SceneItemRootType::Monster) : std::nullopt,
-                                    walker ? std::optional(WorldLayers::CHARACTER) : std::nullopt, walker, true);
+                                    walker ? std::optional(WorldLayers::CHARACTER) : std::nullopt, walker,
+                                    true);
 }
 
 PatrolNPC& SceneObjectFactory::createPatrolNPC(std::shared_ptr<CharacterVo> characterVo,
                                                const NewMonsterPo& monsterPo, const glm::vec3& pos,
                                                const glm::vec3& rotation) {
-    return BuildNpcLike<PatrolNPC>(std::move(characterVo), monsterPo, pos, rotation, SceneItemRootType::Monster,
-                                   WorldLayers::CHARACTER, true, true);
+    return BuildNpcLike<PatrolNPC>(std::move(characterVo), monsterPo, pos, rotation,
+                                   SceneItemRootType::Monster, WorldLayers::CHARACTER, true, true);
 }
 
 Knight* SceneObjectFactory::createKnight(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -123,6 +123,11 @@ public:
     // The dressed body model of the variable (the undressed one while the dress's bundle is not
     // downloaded), at the origin; the callback gets the variable with its Model set.
     static void createUIRole(ModelVariable mv, std::function<void(ModelVariable)> callback);
+    // The model of a player resource for a gender: a "|"-joined pair names the first for gender 1
+    // and the second for the others; any other text keeps the resource's own id. None when the part
+    // is no whole number.
+    static std::optional<std::int32_t> GenderModelId(std::string_view profab, std::int32_t modelId,
+                                                     std::int32_t gender);
     // Plain copies, where the template puts them.
     static void createUINpc(std::int32_t modelId, std::function<void(host::GameObject&)> callback);
     static void createUITovan(std::int32_t modelId, std::function<void(host::GameObject&)> callback);

@@ -1,7 +1,10 @@
+#include <charconv>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "assets/AssetBundleManager.h"
@@ -76,23 +79,6 @@ void WakeBonesLater(host::GameObject& model, const std::function<void(const std:
         kBonesDelay);
 }
 
-// A player resource may name one model per gender, "female|male" by resource id: the first for
-// gender 1. Throws on an id that is no number; the caller's guard logs it.
-std::int32_t ModelOfGender(std::int32_t modelId, std::int32_t gender) {
-    const ResourcePo* resource = ResourcesMgr::getInstance().getResourcePo(modelId);
-    if (!resource) return modelId;
-    std::vector<std::string> parts;
-    std::string::size_type from = 0;
-    for (;;) {
-        const auto bar = resource->profab.find('|', from);
-        parts.push_back(resource->profab.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-        if (bar == std::string::npos) break;
-        from = bar + 1;
-    }
-    if (parts.size() < 2) return modelId;
-    return std::stoi(parts[gender == 1 ? 0 : 1]);
-}
-
 void InstallClanAnimator(host::GameObject& model, std::int32_t clanId) {
     host::Handle<host::Animator> animator(model.GetComponent<host::Animator>());
     if (!animator) return;
@@ -132,21 +118,42 @@ void EffectArrived(host::GameObject* effect, const std::function<void(host::Game
 
 }  // namespace
 
+std::optional<std::int32_t> SceneObjectFactory::GenderModelId(std::string_view profab, std::int32_t modelId,
+                                                              std::int32_t gender) {
+    const auto bar = profab.find('|');
+    if (bar == std::string_view::npos) return modelId;
+    std::string_view part = gender == 1 ? profab.substr(0, bar) : profab.substr(bar + 1);
+    if (gender != 1) part = part.substr(0, part.find('|'));
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
+    if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    return id;
+}
+
 void SceneObjectFactory::createUIRole(std::int32_t modelId, std::int32_t clanId, std::int32_t gender,
                                       const glm::vec3& position, const glm::vec3& rotation,
                                       std::function<void(host::GameObject&)> callback) {
     try {
-        const std::int32_t model = ModelOfGender(modelId, gender);
-        RequestModel(model, [model, clanId, position, rotation, callback = std::move(callback)](AssetObject asset) {
-            host::GameObject* clone = PlainClone(asset, model);
-            if (!clone) return;
-            clone->GetTransform().SetPosition(position);
-            clone->GetTransform().SetEulerAngles(rotation);
-            LevelOfDetailOff(*clone);
-            InstallClanAnimator(*clone, clanId);
-            WakeBonesLater(*clone, {});
-            if (callback) callback(*clone);
-        });
+        const ResourcePo* resource = ResourcesMgr::getInstance().getResourcePo(modelId);
+        const std::optional<std::int32_t> chosen =
+            resource ? GenderModelId(resource->profab, modelId, gender) : std::optional(modelId);
+        if (!chosen) {
+            DebugUtil::log("SceneObjectFactory.createUIRole: no model id in " + resource->profab,
+                           DebugUtil::INFO);
+            return;
+        }
+        const std::int32_t model = *chosen;
+        RequestModel(model,
+                     [model, clanId, position, rotation, callback = std::move(callback)](AssetObject asset) {
+                         host::GameObject* clone = PlainClone(asset, model);
+                         if (!clone) return;
+                         clone->GetTransform().SetPosition(position);
+                         clone->GetTransform().SetEulerAngles(rotation);
+                         LevelOfDetailOff(*clone);
+                         InstallClanAnimator(*clone, clanId);
+                         WakeBonesLater(*clone, {});
+                         if (callback) callback(*clone);
+                     });
     } catch (const std::exception& error) {
         DebugUtil::log(error.what(), DebugUtil::INFO);
     }
@@ -157,20 +164,24 @@ void SceneObjectFactory::createUIRole(ModelVariable mv, std::function<void(Model
         std::int32_t model = CharacterMgr::ParseAvatarAndDressId(mv.ModelAvatar, mv.bodyDressId);
         if (AssetBundleManagerSettings::LoadMode() == AssetBundleLoadMode::Server) {
             const ResourcePo* resource = ResourcesMgr::getInstance().getResourcePo(model);
-            if (resource && !AssetBundleManager::IsAssetBundleDownloaded(
-                                std::string(ResourcesMgr::DRESS_TEXTURE_BUNDLE_NAME_SUFFIX) + resource->profab))
+            if (resource &&
+                !AssetBundleManager::IsAssetBundleDownloaded(
+                    std::string(ResourcesMgr::DRESS_TEXTURE_BUNDLE_NAME_SUFFIX) + resource->profab))
                 model = mv.ModelAvatar;
         }
-        RequestModel(model, [model, mv = std::move(mv), callback = std::move(callback)](AssetObject asset) mutable {
-            host::GameObject* clone = PlainClone(asset, model);
-            if (!clone) return;
-            clone->GetTransform().SetPosition(glm::vec3(0, 0, 0));
-            clone->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
-            LevelOfDetailOff(*clone);
-            WakeBonesLater(*clone, [](const std::exception& error) { DebugUtil::log(error.what(), DebugUtil::INFO); });
-            mv.Model = clone;
-            if (callback) callback(std::move(mv));
-        });
+        RequestModel(model,
+                     [model, mv = std::move(mv), callback = std::move(callback)](AssetObject asset) mutable {
+                         host::GameObject* clone = PlainClone(asset, model);
+                         if (!clone) return;
+                         clone->GetTransform().SetPosition(glm::vec3(0, 0, 0));
+                         clone->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+                         LevelOfDetailOff(*clone);
+                         WakeBonesLater(*clone, [](const std::exception& error) {
+                             DebugUtil::log(error.what(), DebugUtil::INFO);
+                         });
+                         mv.Model = clone;
+                         if (callback) callback(std::move(mv));
+                     });
     } catch (const std::exception& error) {
         host::Log::Error(std::string("SceneObjectFactory.createUIRole: ") + error.what());
     }
@@ -183,7 +194,8 @@ void SceneObjectFactory::createUINpc(std::int32_t modelId, std::function<void(ho
     });
 }
 
-void SceneObjectFactory::createUITovan(std::int32_t modelId, std::function<void(host::GameObject&)> callback) {
+void SceneObjectFactory::createUITovan(std::int32_t modelId,
+                                       std::function<void(host::GameObject&)> callback) {
     RequestModel(modelId, [modelId, callback = std::move(callback)](AssetObject asset) {
         host::GameObject* clone = PlainClone(asset, modelId);
         if (clone && callback) callback(*clone);
@@ -230,8 +242,8 @@ void SceneObjectFactory::createEffect(std::int32_t resId, std::function<void(hos
 
 void SceneObjectFactory::createEffect(const std::string& folderPath, const std::string& fileName,
                                       std::function<void(host::GameObject&)> callback) {
-    ResourcesMgr::getInstance().loadEffectAsync(
-        folderPath, fileName, [callback = std::move(callback)](AssetObject asset) {
-            EffectArrived(PlainClone(asset, 0), callback);
-        });
+    ResourcesMgr::getInstance().loadEffectAsync(folderPath, fileName,
+                                                [callback = std::move(callback)](AssetObject asset) {
+                                                    EffectArrived(PlainClone(asset, 0), callback);
+                                                });
 }

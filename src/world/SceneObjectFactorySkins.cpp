@@ -17,45 +17,22 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "world/DressTextureNames.h"
 #include "world/SceneObjectFactory.h"
 
 using AssetBundles::Manager::AssetLoader;
 
 namespace {
 
-constexpr const char* kBundlePrefix = "dress_texture_bundle_";
-constexpr const char* kTextureFolder = "Assets/Kelvast/Dress/texture/";
-
-// Where a dress's textures live. The texture name is a base and a suffix joined by "_" ("1001_1"):
-// the body and specular textures are named after all of it, the face parts after the base.
-struct DressTextureNames {
-    std::string textureid;
-    std::string base;
-    std::string suffix;
-
-    std::string BodyBundle() const { return kBundlePrefix + textureid; }
-    std::string BodyFolder() const { return kTextureFolder + base + "/" + base + "_" + suffix; }
-    std::string FaceAsset(int n) const { return base + "_face_" + std::to_string(n); }
-    std::string FaceBundle(int n) const { return kBundlePrefix + FaceAsset(n); }
-    std::string FaceFolder() const { return std::string(kTextureFolder) + "face/" + base; }
-    std::string SpecBundle() const { return BodyBundle() + "_spec"; }
-    std::string SpecAsset() const { return textureid + "_SPEC"; }
-};
-
 // Nothing (logged) for a name without "_": the data would name no bundle of the dress set.
 std::optional<DressTextureNames> NamesOf(const DressPo& dress) {
-    const auto first = dress.textureid.find('_');
-    if (first == std::string::npos) {
+    std::optional<DressTextureNames> names = DressTextureNames::Of(dress.textureid);
+    if (!names) {
         DebugUtil::log("SceneObjectFactory: the texture name of dress " + std::to_string(dress.id) +
                            " has no '_': " + dress.textureid,
                        DebugUtil::WARNING);
-        return std::nullopt;
     }
-    const auto second = dress.textureid.find('_', first + 1);
-    return DressTextureNames{
-        dress.textureid, dress.textureid.substr(0, first),
-        dress.textureid.substr(first + 1,
-                               second == std::string::npos ? std::string::npos : second - first - 1)};
+    return names;
 }
 
 const DressPo* DressOf(std::int32_t dressId) {
@@ -80,7 +57,9 @@ host::SkinnedMeshRenderer* SkinOf(host::GameObject& model) {
 // The skin's renderer, or none (logged): a model without one takes no skins.
 host::SkinnedMeshRenderer* SkinOf(host::GameObject& model, const char* operation) {
     host::SkinnedMeshRenderer* skin = SkinOf(model);
-    if (!skin) DebugUtil::log(std::string(operation) + ": " + model.Name() + " has no skinned mesh", DebugUtil::WARNING);
+    if (!skin)
+        DebugUtil::log(std::string(operation) + ": " + model.Name() + " has no skinned mesh",
+                       DebugUtil::WARNING);
     return skin;
 }
 
@@ -218,7 +197,8 @@ void SceneObjectFactory::GetSkinTexture(std::int32_t dressId, std::int32_t faceI
         [target, callback = std::move(callback)](SkinTextures textures) {
             host::GameObject* live = target.Get();
             if (!live || live->IsDestroyRequested()) return;
-            if (host::SkinnedMeshRenderer* renderer = SkinOf(*live); renderer && !renderer->materials.empty()) {
+            if (host::SkinnedMeshRenderer* renderer = SkinOf(*live);
+                renderer && !renderer->materials.empty()) {
                 PutOn(*renderer, textures, live->Name());
             }
             if (callback) callback(*live);
@@ -246,11 +226,13 @@ void SceneObjectFactory::UpdateFaceByIndex(std::int32_t dressId, std::int32_t ma
         names->FaceBundle(n), names->FaceAsset(n),
         [target, matIndex](AssetObject loaded) {
             host::GameObject* live = target.Get();
-            host::SkinnedMeshRenderer* renderer = live && !live->IsDestroyRequested() ? SkinOf(*live) : nullptr;
+            host::SkinnedMeshRenderer* renderer =
+                live && !live->IsDestroyRequested() ? SkinOf(*live) : nullptr;
             if (!renderer) return;
             const std::vector<std::size_t> order = renderer->NameSortedMaterials();
             if (static_cast<std::size_t>(matIndex) >= order.size()) return;
-            PutMain(renderer->materials[order[static_cast<std::size_t>(matIndex)]], TextureOrNone(std::move(loaded)));
+            PutMain(renderer->materials[order[static_cast<std::size_t>(matIndex)]],
+                    TextureOrNone(std::move(loaded)));
         },
         AssetType::Texture, names->FaceFolder());
 }
