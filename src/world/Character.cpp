@@ -231,7 +231,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
                 auto clips = asset ? host::ModelTemplate::ParseOverride(asset->text, error) : std::nullopt;
                 if (!clips) {
                     DebugUtil::log("玩家职业的动画控制器加载失败 clanId:" + std::to_string(clan),
-                                   DebugUtil::ERROR);
+                                   DebugUtil::INFO);
                     return;
                 }
                 self->installAnimatorOverride(*clips);
@@ -262,7 +262,10 @@ void Character::addRoleShadow() {
         }
         if (self->shadow) host::Engine::Destroy(*self->shadow);
         effect.SetParent(&self->GetGameObject(), false);
-        effect.GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
+        // Just above the ground, lying flat, and shown only with the character.
+        effect.GetTransform().SetLocalPosition(glm::vec3(0, 0.02f, 0));
+        effect.GetTransform().SetLocalEulerAngles(glm::vec3(-90, 0, 0));
+        effect.SetActive(self->visibel);
         self->shadow = &effect;
     });
 }
