@@ -226,10 +226,9 @@ void SceneObjectFactory::createWing(std::int32_t resId, std::function<void(host:
         copy->SetParent(&wing, false);
         copy->GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
         effect.effect = copy;
-        // Whole seconds; a period under one second would restart the wing every frame, so such a
-        // wing plays its own animation through without restarts.
-        const std::int32_t period = dress->showInterval / 1000;
-        if (period >= 1) effect.startAnimation(static_cast<float>(period));
+        // Whole seconds (the remainder dropped); a wing under one second is not restarted, as it
+        // would be every frame.
+        effect.Begin(static_cast<float>(dress->showInterval / 1000));
         if (callback) callback(wing);
     });
 }

@@ -5,25 +5,35 @@
 
 namespace {
 
-host::Task Repeat(host::Handle<WingEffect> self, float period) {
-    for (;;) {
-        if (!self) co_return;
-        self->reset();
+// A period below this is a row without one.
+constexpr float kShortestPeriod = 1;
+
+host::Task Repeat(host::Handle<WingEffect> wing, float period) {
+    while (wing) {
+        wing->reset();
         co_await host::WaitForSeconds{period};
     }
 }
 
 }  // namespace
 
+void WingEffect::Begin(float interval) {
+    showInterval = interval;
+    if (!effect && GetGameObject().ChildCount() > 0) effect = &GetGameObject().GetChild(0);
+    if (interval >= kShortestPeriod) startAnimation(interval);
+}
+
 void WingEffect::startAnimation(float period) {
-    showInterval = period;
-    StopAllCoroutines();
-    StartCoroutine(Repeat(host::Handle<WingEffect>(*this), period));
+    if (period <= 0) {
+        reset();
+        return;
+    }
+    repeating_ = true;
+    StartCoroutine(Repeat(host::Handle<WingEffect>(this), period));
 }
 
 void WingEffect::reset() {
-    host::GameObject* wing = effect.Get();
-    if (!wing) return;
-    wing->SetActive(false);
-    wing->SetActive(true);
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
 }
