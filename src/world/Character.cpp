@@ -30,6 +30,7 @@
 #include "host/widgets/Template.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/sceneobject/SceneObjectUtil.h"
+#include "world/CharacterEvent.h"
 #include "world/CharacterStatuses.h"
 #include "world/Hero.h"
 #include "world/Monster.h"
@@ -239,6 +240,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
             AssetType::AnimatorOverrideController);
     }
     addCharacterInfoBar();
+    CharacterEvent::attachTo(*this, model);
     if (characterVo && characterVo->state == RoleType::STATE_DIE)
         fms->changeStatus(CharacterStatusType::DIE, true);
     const WorldSources& sources = WorldSources::Instance();
