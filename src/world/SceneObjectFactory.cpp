@@ -449,7 +449,7 @@ Character* SceneObjectFactory::createStoryRole(std::int32_t storyId, std::shared
             const CharacterVo& record = *target->characterVo;
             if (!record.otherValue.empty() && target->animator)
                 target->animator->CrossFade(record.otherValue, 0.1f);
-            (void)extraValue;
+            if (extraValue == "addGhost") target->addGhost();
             host::GameObject* dressed = target->modelObj.Get();
             if (!dressed) return;
             GetSkinTexture(record.bodyDressId, record.faceDressId, *dressed,

@@ -14,10 +14,15 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
 #include "ui/previewbuilders/ModelVariable.h"
+#include "world/Hero.h"
+#include "world/MotionGhostEffect.h"
+#include "world/RoleType.h"
 #include "world/SceneItemRootController.h"
 #include "world/SceneObjectFactory.h"
+#include "world/SceneSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WingEffect.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -158,7 +163,9 @@ TEST_F(PreviewModelTest, AVariablesBodyIsItsDressUnlessTheDressIsNotDownloaded) 
         ASSERT_TRUE(answered->Model);
         EXPECT_EQ(answered->Model->Name(), c.model);
         EXPECT_EQ(answered->Model->GetTransform().Position(), glm::vec3(0, 0, 0));
-        if (auto* lod = answered->Model->GetComponent<host::LodGroup>()) EXPECT_FALSE(lod->IsEnabled());
+        if (auto* lod = answered->Model->GetComponent<host::LodGroup>()) {
+            EXPECT_FALSE(lod->IsEnabled());
+        }
         host::Engine::Destroy(*answered->Model);
         Frame();
     }
@@ -186,6 +193,57 @@ TEST_F(PreviewModelTest, EffectsByFileNameHangAtTheParticleRootsOrigin) {
     EXPECT_EQ(made[1]->Parent(), &root);
     EXPECT_EQ(made[1]->GetTransform().LocalPosition(), glm::vec3(0, 0, 0));
     SceneItemRootController::ResetForTests();
+}
+
+TEST_F(PreviewModelTest, CutsceneActorsAreCharactersAndTheFirstIsTheHerosCopy) {
+    BundleOf("mode_bundle_actor.bundle", {{"Models/Actor.prefab", R"({"name": "Actor", "components": [
+                 {"type": "Animator", "controller": {"states": [{"name": "Idle"}, {"name": "Bow"}]}}],
+                 "children": [{"name": "Body", "components": [{"type": "LODGroup"}]}]})"}});
+    host::GameObject& storyRoot = host::GameObject::Create("StoryRoot");
+    SceneSources::Instance().storyRoot = [&storyRoot] { return &storyRoot; };
+    struct Case {
+        std::int32_t storyId;
+        const char* otherValue;
+        const char* extra;
+        bool hero, lodOn, ghost;
+    };
+    for (const Case& c :
+         {Case{0, "Bow", "", true, false, false}, Case{3, "", "addGhost", false, true, true}}) {
+        SCOPED_TRACE(c.storyId);
+        auto record = std::make_shared<CharacterVo>();
+        record->type = RoleType::PLAYER;
+        record->otherValue = c.otherValue;
+        std::vector<std::int32_t> dressed;
+        Character* actor = SceneObjectFactory::createStoryRole(
+            c.storyId, record, "Kelvast/Model/Actor", {2, 0, 2}, {0, 45, 0}, c.extra,
+            [&dressed](std::int32_t id) { dressed.push_back(id); });
+        ASSERT_NE(actor, nullptr);
+        host::GameObject& object = actor->GetGameObject();
+        EXPECT_EQ(object.Name(), "stroyModel_" + std::to_string(c.storyId));
+        EXPECT_EQ(object.Parent(), &storyRoot);
+        EXPECT_EQ(object.Layer(), WorldLayers::CHARACTER);
+        EXPECT_TRUE(object.ActiveSelf());
+        EXPECT_EQ(dynamic_cast<Hero*>(actor) != nullptr, c.hero);
+        EXPECT_EQ(record->type, RoleType::STORY_ROLE);
+        EXPECT_FLOAT_EQ(record->direct(), 45);
+        EXPECT_TRUE(actor->collider);
+        EXPECT_TRUE(actor->movableComp);
+        EXPECT_TRUE(actor->navMeshAgent);
+        EXPECT_FALSE(actor->characterWrap);
+        EXPECT_FALSE(actor->modelObj) << "the model comes from its bundle";
+        Frames(10);
+        ASSERT_TRUE(actor->modelObj);
+        EXPECT_EQ(actor->modelObj->Name(), "Actor");
+        EXPECT_EQ(actor->Trans().Position(), glm::vec3(2, 0, 2));
+        EXPECT_EQ(actor->modelObj->GetComponentInChildren<host::LodGroup>(true)->IsEnabled(), c.lodOn);
+        ASSERT_TRUE(actor->animator);
+        EXPECT_EQ(actor->animator->LastCrossFade().to, c.otherValue);
+        EXPECT_EQ(static_cast<bool>(actor->motionGhostEffect), c.ghost);
+        EXPECT_EQ(dressed, std::vector<std::int32_t>{c.storyId}) << "the callback once the skins are on";
+        actor->dispose();
+        Frame();
+    }
+    SceneSources::ResetForTests();
 }
 
 }  // namespace

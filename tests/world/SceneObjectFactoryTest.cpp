@@ -125,7 +125,7 @@ protected:
         CombatSeam::ResetForTests();
         SceneObjectFactory::ResetForTests();
     }
-    static NewMonsterPo Monster(const std::string& name) {
+    static NewMonsterPo MonsterRow(const std::string& name) {
         NewMonsterPo row;
         row.id = 300;
         row.name = name;
@@ -155,31 +155,38 @@ TEST_F(FactoryTableTest, EachKindGetsItsRootLayerPartsAndEntityAndWakesLast) {
     const glm::vec3 at(2, 3, 2);
     const std::vector<Case> cases = {
         {"treasure",
-         [&] { return &SceneObjectFactory::createNpc(Record(1, RoleType::TREASURE), Monster("钱"), at, {}); },
+         [&] {
+             return &SceneObjectFactory::createNpc(Record(1, RoleType::TREASURE), MonsterRow("钱"), at, {});
+         },
          nullptr, 0, "钱", true, false, false, false},
         {"robot npc",
          [&] {
-             return &SceneObjectFactory::createNpc(Robotic(Record(2, RoleType::NPC)), Monster("替身"), at,
+             return &SceneObjectFactory::createNpc(Robotic(Record(2, RoleType::NPC)), MonsterRow("替身"), at,
                                                    {});
          },
          monsters, WorldLayers::CHARACTER, "替身", true, true, true, false},
         {"npc",
-         [&] { return &SceneObjectFactory::createNpc(Record(3, RoleType::NPC), Monster("村长"), at, {}); },
+         [&] { return &SceneObjectFactory::createNpc(Record(3, RoleType::NPC), MonsterRow("村长"), at, {}); },
          monsters, WorldLayers::CHARACTER, "村长", true, true, false, false},
         {"monster npc",
-         [&] { return &SceneObjectFactory::createNpc(Record(4, RoleType::MONSTER), Monster("狼"), at, {}); },
+         [&] {
+             return &SceneObjectFactory::createNpc(Record(4, RoleType::MONSTER), MonsterRow("狼"), at, {});
+         },
          monsters, WorldLayers::CHARACTER, "狼", true, true, false, false},
         {"collection",
          [&] {
-             return &SceneObjectFactory::createNpc(Record(5, RoleType::COLLECTION), Monster("草"), at, {});
+             return &SceneObjectFactory::createNpc(Record(5, RoleType::COLLECTION), MonsterRow("草"), at, {});
          },
          items, WorldLayers::MONSTER, "草", true, false, false, false},
         {"air wall",
-         [&] { return &SceneObjectFactory::createNpc(Record(6, RoleType::AIRWALL), Monster("墙"), at, {}); },
+         [&] {
+             return &SceneObjectFactory::createNpc(Record(6, RoleType::AIRWALL), MonsterRow("墙"), at, {});
+         },
          items, WorldLayers::MONSTER, "墙", true, false, false, false},
         {"monster",
          [&] {
-             return &SceneObjectFactory::createMonster(Record(7, RoleType::MONSTER), Monster("虎"), at, {});
+             return &SceneObjectFactory::createMonster(Record(7, RoleType::MONSTER), MonsterRow("虎"), at,
+                                                       {});
          },
          monsters, WorldLayers::MONSTER, "虎", true, true, false, true},
         {"knight",
@@ -201,18 +208,19 @@ TEST_F(FactoryTableTest, EachKindGetsItsRootLayerPartsAndEntityAndWakesLast) {
          players, WorldLayers::CHARACTER, "甲", true, true, true, true},
         {"wedding car",
          [&] {
-             return &SceneObjectFactory::createWeddingCar(Record(11, RoleType::NPC), Monster("花车"), at, {});
+             return &SceneObjectFactory::createWeddingCar(Record(11, RoleType::NPC), MonsterRow("花车"), at,
+                                                          {});
          },
          monsters, WorldLayers::CHARACTER, "花车", true, true, true, false},
         {"wedding chest",
          [&] {
-             return &SceneObjectFactory::createWeddingCar(Record(12, RoleType::CHEST), Monster("喜箱"), at,
+             return &SceneObjectFactory::createWeddingCar(Record(12, RoleType::CHEST), MonsterRow("喜箱"), at,
                                                           {});
          },
          nullptr, 0, "喜箱", true, false, true, false},
         {"patrol",
          [&] {
-             return &SceneObjectFactory::createPatrolNPC(Record(13, RoleType::NPC), Monster("巡逻兵"), at,
+             return &SceneObjectFactory::createPatrolNPC(Record(13, RoleType::NPC), MonsterRow("巡逻兵"), at,
                                                          {});
          },
          monsters, WorldLayers::CHARACTER, "巡逻兵", true, true, true, false},
@@ -228,7 +236,9 @@ TEST_F(FactoryTableTest, EachKindGetsItsRootLayerPartsAndEntityAndWakesLast) {
         EXPECT_EQ(static_cast<bool>(built->collider), c.collider);
         EXPECT_EQ(static_cast<bool>(built->movableComp), c.mover);
         EXPECT_EQ(static_cast<bool>(built->navMeshAgent), c.agent);
-        if (built->navMeshAgent) EXPECT_FALSE(built->navMeshAgent->IsEnabled()) << "the moves turn it on";
+        if (built->navMeshAgent) {
+            EXPECT_FALSE(built->navMeshAgent->IsEnabled()) << "the moves turn it on";
+        }
         EXPECT_TRUE(object.ActiveSelf());
         EXPECT_NEAR(built->Trans().Position().y, 0, 1e-4) << "on the ground under the given point";
         EXPECT_EQ(built->characterVo->pos, built->Trans().Position()) << "and the record with it";
@@ -247,7 +257,7 @@ TEST_F(FactoryTableTest, EachKindGetsItsRootLayerPartsAndEntityAndWakesLast) {
 TEST_F(FactoryTableTest, WithoutCombatThereIsNoBattleEntityAndNullRecordsBuildNothing) {
     CombatSeam::ResetForTests();
     Monster& monster =
-        SceneObjectFactory::createMonster(Record(7, RoleType::MONSTER), Monster("虎"), {1, 0, 1}, {});
+        SceneObjectFactory::createMonster(Record(7, RoleType::MONSTER), MonsterRow("虎"), {1, 0, 1}, {});
     EXPECT_FALSE(monster.characterWrap);
     EXPECT_TRUE(monster.GetGameObject().ActiveSelf());
     EXPECT_EQ(SceneObjectFactory::createRole(nullptr, {}, {}), nullptr);

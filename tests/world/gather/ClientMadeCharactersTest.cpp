@@ -241,7 +241,7 @@ TEST_F(ClientMadeCharactersTest, TheTestToolSpawnsRobotsAroundTheHeroWithGrowing
         const CharacterVo& vo = *robot->characterVo;
         EXPECT_LE(std::abs(vo.pos.x - at.x), 10.0f);
         EXPECT_LE(std::abs(vo.pos.z - at.z), 10.0f);
-        EXPECT_EQ(vo.pos.y, at.y);
+        EXPECT_EQ(vo.pos, robot->Trans().Position()) << "the record takes the ground it was put on";
         EXPECT_EQ(vo.robotId, 1);
         EXPECT_EQ(vo.storedName(), "我是机器人" + std::to_string(id - 20003));
         EXPECT_TRUE(vo.modelAvatar == 140002 || vo.modelAvatar == 140004 || vo.modelAvatar == 140006);
