@@ -103,9 +103,9 @@ public:
     // 1 the left); nothing when it does not load.
     static void createWeapon(std::int32_t resId, int index,
                              std::function<void(host::GameObject&, int)> callback);
-    // A copy of the wing template inside a new object "wing" that carries the WingEffect, started
-    // with the show interval of the dress whose resource it is (a missing dress is logged and shows
-    // at 0); nothing when the template does not load.
+    // A copy of the wing template inside a new object "wing" that carries the WingEffect, restarted
+    // every whole second of the show interval of the dress whose resource it is (under a second:
+    // never). Nothing when the template does not load or no dress has the resource (logged).
     static void createWing(std::int32_t resId, std::function<void(host::GameObject&)> callback);
     // A copy of the effect template under the Particle root, handed to the callback; nothing
     // happens when the template does not load.
@@ -153,7 +153,8 @@ public:
     static std::array<std::int32_t, 4> GetFaceIds(std::int32_t faceId);
     // Loads the dress's textures and puts them on the materials of the model's first skinned mesh
     // (the first material, then the others by name): a body texture alone on the first material,
-    // slot i on material i, the specular map on the first material when it takes one. Then the
+    // slot i on material i, the specular map on the first material when it takes one. A model
+    // without a skinned mesh or with more materials than slots takes nothing (logged). Then the
     // callback, if any, gets the model, also when nothing was found; not when the model is gone.
     static void GetSkinTexture(std::int32_t dressId, std::int32_t faceId, host::GameObject& model,
                                std::function<void(host::GameObject&)> callback = {});
@@ -167,6 +168,6 @@ public:
     // yet downloaded.
     static void UpdateFaceByIndex(std::int32_t dressId, std::int32_t matIndex, std::int32_t faceId,
                                   host::GameObject& model);
-    // Makes these the skin loads, weapons and resource rows the preview builders use.
+    // Makes these the preview models, skin loads, weapons and resource rows the screens use.
     static void InstallForPreviews();
 };
