@@ -115,6 +115,10 @@ public:
     // (the shared controller is left as it is): the animator runs its own copy from then on, in the
     // same state at the same time. False without such a state.
     bool AddClipEvent(std::size_t stateIndex, const AnimationEvent& event);
+    // Adds an event to the clip of the state at that index in the controller itself, so that
+    // every animator that runs the controller (or is given it later) fires it: clips are shared
+    // by all instances of a model. False without a controller or such a state.
+    bool AddSharedClipEvent(std::size_t stateIndex, const AnimationEvent& event);
 
     // The layers whose IK pass runs (the layer's "IK pass" switch); none by default.
     std::vector<int> ikPassLayers;
