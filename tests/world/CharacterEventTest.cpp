@@ -53,6 +53,13 @@ protected:
         CombatSeam::ResetForTests();
         PlayerWorld::TearDown();
     }
+    // A model of the world fixtures (its animator plays its first clip from the start).
+    static host::GameObject& FixtureModel(const std::string& name) {
+        std::string error;
+        auto model = host::ModelTemplate::Parse(FixtureText("world/" + name + ".json"), error);
+        EXPECT_TRUE(model) << error;
+        return model ? model->Instantiate() : host::GameObject::Create(name);
+    }
     // A model whose one clip carries the events, played by an animator.
     static host::GameObject& ModelWithClip(std::vector<host::AnimationEvent> events,
                                            const std::string& name = "Model") {
@@ -90,13 +97,13 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
                                                             const host::AnimationEvent& event) {
                 EXPECT_EQ(&who, &player);
                 EXPECT_EQ(event.stringParameter, "hit1");
+                EXPECT_FLOAT_EQ(event.floatParameter, 0.5f);
+                EXPECT_EQ(event.intParameter, 2);
                 ++actions;
             };
         }
-        host::GameObject& model =
-            ModelWithClip({Event(0.1f, "cameraPath", "finished"), Event(0.2f, "cameraPath", "Cam01"),
-                           Event(0.3f, "storyQte", "", 3), Event(0.4f, "actionEventHandler", "hit1"),
-                           Event(0.5f, "zoomIn", "far"), Event(0.6f, "showTrail")});
+        // Its clip: cameraPath "finished" and "Cam01", storyQte 3, a combat event, zoomIn, showTrail.
+        host::GameObject& model = FixtureModel("ActorClips");
         CharacterEvent::attachTo(player, model);
         ASSERT_NE(model.GetComponent<CharacterEvent>(), nullptr);
         Frames(30);
@@ -171,23 +178,11 @@ protected:
                  {{"Effect/sahua_tx01.json", R"({"name": "Flowers", "children": [{"name": "Burst"}]})"}});
         BundleOf("effect_bundle_sahua_tx02.bundle", {{"Effect/sahua_tx02.json", R"({"name": "Petals"})"}});
     }
-    // A procession model at (4, 0, 4), with the hand bone 1.5 up and 0.5 right of it or without.
+    // A procession model of the fixtures at (4, 0, 4): its hand bone 1.5 up and 0.5 along +x, or
+    // none.
     host::GameObject& Girl(bool hand) {
-        host::GameObject& model = host::GameObject::Create("Girl");
+        host::GameObject& model = FixtureModel(hand ? "WeddingGirl" : "WeddingGirlNoHand");
         model.GetTransform().SetPosition({4, 0, 4});
-        host::GameObject* bone = &model;
-        std::string path = WeddingCarEvent::HandBonePath;
-        for (std::size_t at = 0; hand && at != std::string::npos;) {
-            const std::size_t slash = path.find('/', at);
-            bone = &host::GameObject::Create(path.substr(at, slash == std::string::npos ? slash : slash - at),
-                                             bone);
-            at = slash == std::string::npos ? slash : slash + 1;
-        }
-        if (hand) {
-            bone->GetTransform().SetPosition({4.5f, 1.5f, 4});
-        } else {
-            host::GameObject::Create("Bip001", &model);
-        }
         return model;
     }
     int MissingBoneLines() const {

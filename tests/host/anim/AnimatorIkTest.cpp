@@ -79,3 +79,31 @@ TEST_F(SceneTest, AClipEventAddedAtRunTimeFiresForThatAnimatorOnly) {
     EXPECT_TRUE(otherCatcher.heard.empty());
     EXPECT_TRUE(shared->states[0].events.empty());
 }
+
+// A shared clip event belongs to the controller: every animator running it fires it, and an
+// animator that adds it again makes it fire twice.
+TEST_F(SceneTest, ASharedClipEventFiresForEveryAnimatorOfTheController) {
+    auto shared = TwoStates();
+    auto make = [&shared](const char* name) {
+        host::GameObject& object = host::GameObject::Create(name);
+        object.AddComponent<host::Animator>().SetRuntimeController(shared);
+        return &object.AddComponent<Catcher>();
+    };
+    Catcher* first = make("first");
+    Catcher* second = make("second");
+    auto* animator = first->GetGameObject().GetComponent<host::Animator>();
+    EXPECT_FALSE(animator->AddSharedClipEvent(2, {0.8f, "nothing", "", 0, 0}));
+    ASSERT_TRUE(animator->AddSharedClipEvent(0, {0.8f, "playEffect", "", 0, 0}));
+    ASSERT_EQ(shared->states[0].events.size(), 1u);
+    Frame(1.0);
+    EXPECT_EQ(first->heard, std::vector<std::string>{"playEffect"});
+    EXPECT_EQ(second->heard, std::vector<std::string>{"playEffect"});
+    Catcher* third = make("third");
+    ASSERT_TRUE(third->GetGameObject().GetComponent<host::Animator>()->AddSharedClipEvent(
+        0, {0.8f, "playEffect", "", 0, 0}));
+    Frame(1.0);
+    EXPECT_EQ(third->heard.size(), 2u) << "bound twice, thrown twice";
+    EXPECT_EQ(first->heard.size(), 1u) << "the first loop is not over yet";
+    Frame(1.0);
+    EXPECT_EQ(first->heard.size(), 3u);
+}

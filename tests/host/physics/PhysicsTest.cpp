@@ -48,6 +48,23 @@ TEST_F(PhysicsTest, LayerMasks) {
     EXPECT_FALSE(host::Physics::Raycast({5, 1, 0}, {0, -1, 0}, 5)) << "outside the triangle";
 }
 
+// Every cast counts once, hit or miss, whatever the mask; a layer list counts each layer it tries.
+TEST_F(PhysicsTest, TheRayCounterCountsEveryCast) {
+    host::Layers::ResetForTests();
+    host::Layers::Define(8, "Nav");
+    host::Layers::Define(10, "Character");
+    host::Physics::AddBox({0, 0, 0}, {2, 1, 2}, 8);
+    const std::uint64_t start = host::Physics::RaycastCount();
+    EXPECT_TRUE(host::Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, 256));
+    EXPECT_FALSE(host::Physics::Raycast({9, 5, 0}, {0, -1, 0}, 10, 256));
+    EXPECT_FALSE(host::Physics::Raycast({0, 5, 0}, {0, 0, 0}, 10, 256)) << "no direction still counts";
+    host::Physics::RaycastAll({0, 5, 0}, {0, -1, 0}, 10, 1u << 10);
+    EXPECT_EQ(host::Physics::RaycastCount() - start, 4u);
+    EXPECT_TRUE(host::Physics::RaycastLayersInOrder({0, 5, 0}, {0, -1, 0}, 10, {"Character", "Nav"}));
+    EXPECT_EQ(host::Physics::RaycastCount() - start, 6u);
+    host::Layers::ResetForTests();
+}
+
 TEST_F(PhysicsTest, LayersAreTriedInListOrderNotByDistance) {
     host::Layers::ResetForTests();
     host::Layers::Define(10, "Character");

@@ -158,3 +158,19 @@ TEST_F(SceneTest, DebugRaysLastTheirDurationInGameTime) {
     Frame(0.6);
     EXPECT_TRUE(host::DebugDraw::Rays().empty());
 }
+
+// The smoothed frame time is the mean of the last five frames' scaled lengths (fewer at start).
+TEST_F(SceneTest, TheSmoothedFrameTimeAveragesTheLastFiveFrames) {
+    struct Step {
+        double seconds;
+        double smooth;
+    };
+    for (const Step step : {Step{0.1, 0.1}, Step{0.3, 0.2}, Step{0.2, 0.2}, Step{0.2, 0.2}, Step{0.2, 0.2},
+                            Step{0.2, 0.22}, Step{0.2, 0.2}}) {
+        Frame(step.seconds);
+        EXPECT_NEAR(engine.Time().smoothDeltaTime, step.smooth, 1e-9) << "frame " << engine.Time().frameCount;
+    }
+    engine.SetTimeScale(0);
+    Frame(0.2);
+    EXPECT_NEAR(engine.Time().smoothDeltaTime, 0.16, 1e-9) << "a paused frame is 0 long in scaled time";
+}
