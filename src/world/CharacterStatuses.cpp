@@ -132,6 +132,4 @@ void CharacterMove::exit() {
     _me.moveType = 0;
 }
 
-void CharacterDie::enter() {
-    if (_me.animator) _me.animator->CrossFade("Die", 0.1f);
-}
+void CharacterDie::enter() { _me.die(); }
