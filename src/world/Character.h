@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "host/anim/ModelTemplate.h"
 #include "host/nav/NavMesh.h"
@@ -27,6 +28,7 @@ class Transform;
 }  // namespace host
 class MovableComp;
 class CharacterInfoBar;
+class MotionGhostEffect;
 
 // The component every world character carries: it joins the entity record to the loaded model and
 // the parts that move and show it, and owns the status machines through which moves, death and
@@ -70,6 +72,7 @@ public:
     host::Handle<host::GameObject> characterInfoBar;
     host::Handle<host::GameObject> dustEffect;
     host::Handle<host::GameObject> shadow;
+    host::Handle<MotionGhostEffect> motionGhostEffect;
 
     host::Transform& Trans() const { return GetTransform(); }
     bool isHero() const;
@@ -83,9 +86,21 @@ public:
 
     void setVisibel(bool visible);
     void setTranslucent(int) {}
-    // Puts the named shader on every material of the model.
+    // The body renderer's material takes the named shader (the renderer is looked up once).
     void setRoleShader(const std::string& shaderName);
+    // The record says hidden: hidden now, even when the flag already said so.
     void checkHide();
+    // The body fades towards transparent (true) or back to opaque.
+    void setAlphaEffect(bool inAlpha);
+    void playDissolveEffect();
+    // After-images: attached once, started with a delay (0 keeps the stored one), stopped.
+    void addGhost();
+    void playGhost(float ghostDelay, float showTime, const glm::vec4& defaultColor);
+    void stopGhost();
+    // The effect of that resource row kept as `dustEffect`, hidden until a run shows it.
+    void addDustEffect(std::int32_t resId);
+    // The first skinned mesh renderer below the character, held once found.
+    host::SkinnedMeshRenderer* bodyRenderer();
     void playAnimation(const std::string& animationName, float transitionDuration);
     // The ground shadow effect, kept as `shadow` under the character once it has loaded.
     void addRoleShadow();

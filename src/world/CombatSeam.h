@@ -26,4 +26,6 @@ struct CombatSeam : public Singleton<CombatSeam> {
     std::function<void(Character& character)> tickRunningAction;
     // A combat event of the model's clips for the running action.
     std::function<void(Character& character, const host::AnimationEvent& event)> processActionEvent;
+    // The character is disposed: its entity lets go of its controllers and effects.
+    std::function<void(Character& character)> disposeCharacterWrap;
 };

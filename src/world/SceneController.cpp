@@ -463,6 +463,12 @@ void SceneController::delCharacter(std::int32_t id) {
     objDic.erase(found);
 }
 
+void SceneController::leaveRegistry(const Character& character) {
+    if (!character.characterVo) return;
+    const auto found = objDic.find(character.characterVo->id);
+    if (found != objDic.end() && found->second.Get() == &character) objDic.erase(found);
+}
+
 Character* SceneController::getCharacter(std::int32_t id) {
     return static_cast<const SceneController*>(this)->getCharacter(id);
 }

@@ -91,6 +91,8 @@ public:
     // The registry of the map's characters by world id.
     void addCharacter(Character& character) override;
     void delCharacter(std::int32_t id) override;
+    // Drops the character's entry (only while the entry is that character) and disposes nothing.
+    void leaveRegistry(const Character& character);
     Character* getCharacter(std::int32_t id) override;
     Character* getCharacter(std::int32_t id) const;
     std::int32_t heroUid() const override { return curUid; }

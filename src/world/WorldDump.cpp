@@ -4,16 +4,21 @@
 #include <map>
 #include <string>
 
+#include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "world/Character.h"
+#include "world/DissolveEffect.h"
 #include "world/Hero.h"
+#include "world/ModelAlphaEffect.h"
 #include "world/Monster.h"
+#include "world/MotionGhostEffect.h"
 #include "world/NPC.h"
 #include "world/PatrolNPC.h"
 #include "world/Player.h"
 #include "world/Robot.h"
 #include "world/SceneController.h"
 #include "world/WeddingCar.h"
+#include "world/WingEffect.h"
 
 namespace {
 
@@ -57,6 +62,21 @@ const char* StatusName(int status) {
     }
 }
 
+// The model effects running on the character, each by its own name; "none" when none runs.
+std::string RunningEffects(const Character& character) {
+    std::string names;
+    const auto add = [&names](const char* name) { names += (names.empty() ? "" : ",") + std::string(name); };
+    const host::GameObject& object = character.GetGameObject();
+    for (const auto* fade : object.GetComponentsInChildren<ModelAlphaEffect>(true))
+        if (fade->running()) add(ModelAlphaEffect::NAME);
+    if (!object.GetComponentsInChildren<DissolveEffect>(true).empty()) add(DissolveEffect::NAME);
+    for (const auto* ghost : object.GetComponentsInChildren<MotionGhostEffect>(true))
+        if (ghost->drawing() || !ghost->_motionGhosts.empty()) add(MotionGhostEffect::NAME);
+    for (const auto* wing : object.GetComponentsInChildren<WingEffect>(true))
+        if (wing->repeating()) add(WingEffect::NAME);
+    return names.empty() ? "none" : names;
+}
+
 }  // namespace
 
 void WorldDump::Write(std::ostream& out) {
@@ -82,7 +102,7 @@ void WorldDump::Write(std::ostream& out) {
                 << " status=" << (character->fms ? StatusName(character->fms->currentStatus()) : "none")
                 << " model=" << (character->modelObj ? "loaded" : "queued")
                 << " visible=" << (character->visibel ? 1 : 0) << " hp=" << vo.batHp << "/" << vo.batHpMax
-                << "\n";
+                << " effects=" << RunningEffects(*character) << "\n";
             ++counts[kind];
             ++total;
         }

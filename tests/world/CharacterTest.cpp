@@ -23,6 +23,7 @@
 #include "world/NPC.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
+#include "world/TweenEffectController.h"
 
 namespace {
 
@@ -275,6 +276,8 @@ TEST_F(WorldTest, VisibilityFollowsTheRendererAndIsIdempotent) {
 namespace {
 
 TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
+    // The dissolve waits on the tween controller's delayed call.
+    TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[show].deathExpression = show;
     WorldSources::Instance().monsterRow = [&rows](std::int32_t id) -> const NewMonsterPo* {

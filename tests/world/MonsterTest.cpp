@@ -215,6 +215,8 @@ TEST_F(MonsterTest, AHorseRaisesItsHoofDustOnlyWhileRunning) {
 }
 
 TEST_F(MonsterTest, AMonsterLeavesByItsDeathExpression) {
+    // The dissolve waits on the tween controller's delayed call.
+    TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[300010 + show].deathExpression = show;
     WorldSources::Instance().monsterRow = [&rows](std::int32_t id) -> const NewMonsterPo* {

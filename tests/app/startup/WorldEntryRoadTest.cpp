@@ -113,7 +113,7 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
     // The realm's tables have no row for the hero's model, so the hero waits, unplaced, for it.
     EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
-    EXPECT_TRUE(Has(world, " model=queued visible=1 hp=900/1000\n")) << world;
+    EXPECT_TRUE(Has(world, " model=queued visible=1 hp=900/1000 effects=none\n")) << world;
     // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
     EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
     for (int id : {8001, 8002, 8003, 8005, 8006, 8010, 8011, 8012, 8013, 8014})
