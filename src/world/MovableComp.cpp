@@ -52,10 +52,8 @@ void MovableComp::Advance(float seconds) {
     time += seconds;
     if (time < totalTime) return;
     transform.SetPosition(targetPoint);
-    if (endDirect != -1) {
-        const glm::vec3 euler = transform.EulerAngles();
-        transform.SetEulerAngles(glm::vec3(euler.x, endDirect, euler.z));
-    }
+    // Upright: a tilt taken on the way does not outlast the move.
+    if (endDirect != -1) transform.SetEulerAngles(glm::vec3(0, endDirect, 0));
     // Stopped before the callback runs, so that a callback which starts the next move keeps it.
     auto callback = std::move(onMoveEnd);
     stop();
