@@ -25,6 +25,11 @@ struct World {
     int nextId = 1;
 };
 
+std::uint64_t& Casts() {
+    static std::uint64_t casts = 0;
+    return casts;
+}
+
 World& TheWorld() {
     static World world;
     return world;
@@ -142,6 +147,7 @@ void Physics::Clear() { TheWorld().colliders.clear(); }
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, std::uint32_t layerMask) {
+    ++Casts();
     std::vector<RaycastHit> hits;
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return hits;
@@ -169,6 +175,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return hits;
 }
+
+std::uint64_t Physics::RaycastCount() { return Casts(); }
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance, std::uint32_t layerMask) {

@@ -68,6 +68,10 @@ public:
                                                         float maxDistance,
                                                         const std::vector<std::string>& layerNames);
 
+    // Ray casts made so far (every Raycast, RaycastAll and each layer of RaycastLayersInOrder
+    // counts one); the difference between two readings is what the code between them cast.
+    static std::uint64_t RaycastCount();
+
     // The world triangles (three corners each) of every collider on the layers: static ones, then
     // the components of active objects. A navigation mesh is built from these.
     static std::vector<glm::vec3> CollectTriangles(std::uint32_t layerMask);

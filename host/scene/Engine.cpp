@@ -130,6 +130,17 @@ void Engine::AdvanceClocks() {
     time_.unscaledTime = now - start_;
     time_.deltaTime = delta * time_.timeScale;
     time_.time += time_.deltaTime;
+    UpdateSmoothDelta();
+}
+
+void Engine::UpdateSmoothDelta() {
+    const long long frames = time_.frameCount;
+    time_.recentDeltas[static_cast<std::size_t>(frames % FrameTime::kSmoothFrames)] = time_.deltaTime;
+    const long long counted = std::min<long long>(frames, FrameTime::kSmoothFrames);
+    double sum = 0;
+    // Slots not written yet hold 0.
+    for (const double recent : time_.recentDeltas) sum += recent;
+    time_.smoothDeltaTime = counted > 0 ? sum / static_cast<double>(counted) : 0;
 }
 
 void Engine::DrainPosted() {

@@ -157,6 +157,7 @@ private:
 
     void FrameStep();
     void AdvanceClocks();
+    void UpdateSmoothDelta();
     void DrainPosted();
     void StartPending();
     void FixedSteps();

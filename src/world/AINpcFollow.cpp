@@ -1,54 +1,54 @@
 #include "world/AINpcFollow.h"
 
-#include <glm/geometric.hpp>
-
 #include "host/nav/NavMeshAgent.h"
-#include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
+#include "util/math/MapUtil.h"
 #include "world/AINpcIdle.h"
 #include "world/NPC.h"
 
 namespace {
 
-// Follower world ids count from here.
-constexpr int kFollowerBase = 30000;
-constexpr float kSlotSide = 1.0f;
-constexpr float kSlotBehind = 1.0f;
+// The ground under a point is looked for from this height.
+constexpr float kProbeHeight = 150;
+// A npc put back stands this short of its master.
+constexpr float kPlacedShort = 1;
 
-float Planar(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+glm::vec3 Above(const glm::vec3& point) { return {point.x, kProbeHeight, point.z}; }
 
 }  // namespace
 
-glm::vec3 AINpcFollow::formationSlot(const Character& master, int index) {
-    const float heading = host::RotationToHeading(master.Trans().Rotation());
-    const float side = (index % 2 == 0 ? 1.0f : -1.0f) * kSlotSide * static_cast<float>(index / 2 + 1);
-    return master.Trans().Position() + host::HeadingToDirection(heading + 90) * side -
-           host::HeadingToDirection(heading) * kSlotBehind;
-}
+AINpcFollow::AINpcFollow(Character& me) : _me(dynamic_cast<NPC*>(&me)) {}
 
 void AINpcFollow::update() {
-    Character* master = _me.master.Get();
-    if (!_me.aiFms) return;
+    if (!_me || !_me->aiFms) return;
+    Character* master = _me->master.Get();
     if (!master || master->hasDestroyed) {
-        _me.aiFms->changeStatus(AIStatusType::AI_NPC_IDLE, false);
+        _me->aiFms->changeStatus(AIStatusType::AI_NPC_IDLE, false);
         return;
     }
-    _me.setSpeed(master->moveSpeed);
-    const float distance = Planar(_me.Trans().Position(), master->Trans().Position());
-    const int index = _me.characterVo ? _me.characterVo->id - kFollowerBase : 0;
-    const glm::vec3 slot = formationSlot(*master, index < 0 ? 0 : index);
+    _me->moveSpeed = master->moveSpeed;
+    const glm::vec3 here = _me->Trans().Position();
+    const glm::vec3 there = master->Trans().Position();
+    const double distance = MapUtil::getRange(here.x, here.z, there.x, there.z);
     if (distance > FarDistance) {
-        _me.runStop(false);
-        if (_me.navMeshAgent && _me.navMeshAgent->IsEnabled()) {
-            _me.navMeshAgent->Warp(slot);
+        _me->runStop(false);
+        const glm::vec3 ground =
+            _me->getTargetPosByRay(Above(MapUtil::getNearVector(here, there, kPlacedShort)));
+        if (ground == glm::vec3(0, 0, 0)) return;
+        if (_me->navMeshAgent && _me->navMeshAgent->IsEnabled()) {
+            _me->navMeshAgent->Warp(ground);
         } else {
-            _me.Trans().SetPosition(slot);
+            _me->Trans().SetPosition(ground);
         }
         return;
     }
-    if (distance > AINpcIdle::followDistance()) {
-        _me.runToPoint(slot, false, 0);
+    if (distance <= NearDistance) {
+        _me->aiFms->changeStatus(AIStatusType::AI_NPC_IDLE, false);
         return;
     }
-    if (distance <= NearDistance) _me.aiFms->changeStatus(AIStatusType::AI_NPC_IDLE, false);
+    if (distance <= AINpcIdle::followDistance()) return;
+    const int slot = _me->characterVo ? _me->characterVo->treasureIndex : 0;
+    const glm::vec3 ground =
+        _me->getTargetPosByRay(Above(MapUtil::getAnglePosByIndex(here, there, slot, SlotRange)));
+    if (ground != glm::vec3(0, 0, 0)) _me->findRoad(ground, 0);
 }

@@ -1,29 +1,27 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include "world/CharacterFms.h"
 
 class Character;
 class NPC;
 
-// A robot follower walking after its master to its slot beside it, at the master's speed; one
-// left far behind is put next to the master at once.
+// A retinue npc walking after its master, at the master's speed, to its slot 2 units from the
+// master; one left far behind is put next to the master at once.
 class AINpcFollow : public ICharacterStatus {
 public:
-    explicit AINpcFollow(NPC& me) : _me(me) {}
+    // Keeps the character only when it is an npc.
+    explicit AINpcFollow(Character& me);
     bool isEnter(const StatusParameters&) override { return true; }
     void enter() override {}
     void update() override;
     void exit() override {}
 
-    // Farther than this the follower is put beside the master; within Near it idles again.
-    static constexpr float FarDistance = 15;
-    static constexpr float NearDistance = 2;
-    // The follower's place beside the master: followers take places by their index (world id
-    // 30000 + index), alternately right and left of the master and a step behind.
-    static glm::vec3 formationSlot(const Character& master, int index);
+    // Farther than this the npc is put beside the master; within Near it idles again.
+    static constexpr double FarDistance = 15;
+    static constexpr double NearDistance = 2;
+    // The slot stands this far from the master.
+    static constexpr float SlotRange = 2;
 
 private:
-    NPC& _me;
+    NPC* _me;
 };

@@ -1,19 +1,20 @@
 #include "world/AINpcIdle.h"
 
-#include <glm/geometric.hpp>
-
 #include "host/scene/Transform.h"
-#include "world/AIPlayerIdle.h"
+#include "util/math/MapUtil.h"
+#include "world/AIPlayerFollowCaptain.h"
 #include "world/NPC.h"
 
-void AINpcIdle::update() {
-    const Character* master = _me.master.Get();
-    if (!master || master->hasDestroyed || !_me.aiFms) return;
-    const glm::vec3 a = _me.Trans().Position();
-    const glm::vec3 b = master->Trans().Position();
-    if (glm::length(glm::vec2(a.x - b.x, a.z - b.z)) > followDistance())
-        _me.aiFms->changeStatus(AIStatusType::AI_NPC_FOLLOW, false);
-}
+AINpcIdle::AINpcIdle(Character& me) : _me(dynamic_cast<NPC*>(&me)) {}
 
-// The same distance the hero follows its captain by.
-float AINpcIdle::followDistance() { return AIPlayerIdle::followDistance(); }
+float AINpcIdle::followDistance() { return AIPlayerFollowCaptain::followDistance(); }
+
+void AINpcIdle::update() {
+    if (!_me) return;
+    const Character* master = _me->master.Get();
+    if (!master || master->hasDestroyed || !_me->aiFms) return;
+    const glm::vec3 a = _me->Trans().Position();
+    const glm::vec3 b = master->Trans().Position();
+    if (MapUtil::getRange(a.x, a.z, b.x, b.z) > followDistance())
+        _me->aiFms->changeStatus(AIStatusType::AI_NPC_FOLLOW, false);
+}

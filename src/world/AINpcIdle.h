@@ -2,21 +2,23 @@
 
 #include "world/CharacterFms.h"
 
+class Character;
 class NPC;
 
-// A robot follower standing by its master: once the master is farther than the follow distance
-// it follows.
+// A retinue npc standing by its master: once the master is farther than the follow distance it
+// follows.
 class AINpcIdle : public ICharacterStatus {
 public:
-    explicit AINpcIdle(NPC& me) : _me(me) {}
+    // Keeps the character only when it is an npc.
+    explicit AINpcIdle(Character& me);
     bool isEnter(const StatusParameters&) override { return true; }
     void enter() override {}
     void update() override;
     void exit() override {}
 
-    // System parameter 116 in centimetres, plus 2 m, measured horizontally.
+    // The hero's follow distance (AIPlayerFollowCaptain::followDistance).
     static float followDistance();
 
 private:
-    NPC& _me;
+    NPC* _me;
 };

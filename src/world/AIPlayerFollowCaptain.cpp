@@ -1,53 +1,70 @@
 #include "world/AIPlayerFollowCaptain.h"
 
-#include <glm/geometric.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
+#include "core/data/StaticDataManager.h"
+#include "core/records/SystemParamPo.h"
 #include "host/scene/Transform.h"
+#include "util/math/MapUtil.h"
+#include "util/math/PhysicsUtil.h"
 #include "world/AIPlayerIdle.h"
-#include "world/Hero.h"
-#include "world/Horse.h"
+#include "world/Character.h"
 #include "world/SceneController.h"
+#include "world/WorldLayers.h"
 #include "world/WorldSources.h"
 
 namespace {
 
-// The followed character moved this far from where the walk set out for: the walk is renewed.
-constexpr float kRenewWalk = 1.0f;
-
-float Planar(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec3(a.x - b.x, 0, a.z - b.z));
-}
+constexpr std::int32_t kFollowParam = 116;
+constexpr double kFollowMargin = 2.0;
+constexpr double kLargestCentimetres = 1e12;
+// Within this the hero has reached its captain.
+constexpr double kArrived = 0.5;
+// The walk ends this short of the captain, on the ground found from this high above it.
+constexpr float kShortOfCaptain = 0.5f;
+constexpr float kProbeRise = 150;
+constexpr std::int32_t kProbeLength = 300;
 
 }  // namespace
 
-void AIPlayerFollowCaptain::enter() { walkingTo_ = glm::vec3(0, 0, 0); }
+float AIPlayerFollowCaptain::followDistance(const std::string& param) {
+    // Leading blanks and a plus sign are tolerated, as the table's number reader does.
+    std::size_t begin = 0;
+    while (begin < param.size() && (param[begin] == ' ' || param[begin] == '\t')) ++begin;
+    if (begin < param.size() && param[begin] == '+') ++begin;
+    double centimetres = 0;
+    const char* first = param.data() + begin;
+    const auto [end, error] = std::from_chars(first, param.data() + param.size(), centimetres);
+    if (error != std::errc() || end == first || !std::isfinite(centimetres)) centimetres = 0;
+    // Beyond a float's range the distance would be infinite; no scene is that wide.
+    centimetres = std::clamp(centimetres, -kLargestCentimetres, kLargestCentimetres);
+    return static_cast<float>(centimetres * 0.01 + kFollowMargin);
+}
+
+float AIPlayerFollowCaptain::followDistance() {
+    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kFollowParam);
+    return followDistance(row ? row->param : std::string());
+}
 
 void AIPlayerFollowCaptain::update() {
-    auto* hero = dynamic_cast<Hero*>(&_me);
-    if (!hero) return;
     SceneController* controller = SceneController::instance();
-    Character* followed = controller && controller->folllowUid != 0
-                              ? controller->getCharacter(controller->folllowUid)
-                              : nullptr;
-    if (!followed || followed->hasDestroyed) {
-        hero->aiFms->changeStatus(AIStatusType::AI_PLAYER_IDLE, false);
-        return;
-    }
-    Horse* mount = hero->isRidingHorse ? hero->horse.Get() : nullptr;
-    if (mount && mount->hasDestroyed) mount = nullptr;
-    Character& mover = mount ? static_cast<Character&>(*mount) : *hero;
-    const glm::vec3 there = followed->Trans().Position();
-    if (Planar(mover.Trans().Position(), there) <= AIPlayerIdle::followDistance()) {
-        mover.runStop(true);
-        hero->aiFms->changeStatus(AIStatusType::AI_PLAYER_IDLE, false);
-        return;
-    }
-    if (walkingTo_ != glm::vec3(0, 0, 0) && Planar(walkingTo_, there) <= kRenewWalk && mover.isMove) return;
+    if (!controller || controller->folllowUid == 0 || !AIPlayerIdle::isFreeToFollow(_me)) return;
     const WorldSources& world = WorldSources::Instance();
-    if (hero->fms->currentStatus() == CharacterStatusType::DIE || hero->isJump() ||
-        (world.isJoyStick && world.isJoyStick()) || (hero->isRidingHorse && !mount))
+    if (world.isJoyStick && world.isJoyStick()) return;
+    Character* captain = controller->getCharacter(controller->folllowUid);
+    const glm::vec3 here = _me.Trans().Position();
+    const glm::vec3 there = captain ? captain->Trans().Position() : glm::vec3(0, 0, 0);
+    const double distance = MapUtil::getRange(here.x, here.z, there.x, there.z);
+    if (!captain || distance <= kArrived) {
+        if (_me.aiFms) _me.aiFms->changeStatus(AIStatusType::AI_PLAYER_IDLE, false);
         return;
-    walkingTo_ = there;
-    // Not the hero's own path request: the team must not take the walk for the player's doing.
-    mover.runToPoint(there, true, 0);
+    }
+    if (distance <= followDistance()) return;
+    const glm::vec3 near = MapUtil::getNearVector(here, there, kShortOfCaptain) + glm::vec3(0, kProbeRise, 0);
+    const glm::vec3 ground =
+        PhysicsUtil::getPointByRayToGround(near, glm::vec3(0, -1, 0), kProbeLength, WorldLayers::NAV);
+    if (ground != glm::vec3(0, 0, 0)) _me.findRoad(ground, 0);
 }

@@ -1,23 +1,28 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include <string>
 
 #include "world/CharacterFms.h"
 
 class Character;
 
-// The hero (on its mount when it rides) walks after its followed character until it is within the
-// follow distance, then idles.
+// The hero walking after the captain it follows: a path towards the captain once it is farther
+// than the follow distance, idle again once it is within half a metre or gone. It never steers
+// against a held joystick.
 class AIPlayerFollowCaptain : public ICharacterStatus {
 public:
     explicit AIPlayerFollowCaptain(Character& me) : _me(me) {}
     bool isEnter(const StatusParameters&) override { return true; }
-    void enter() override;
+    void enter() override {}
     void update() override;
     void exit() override {}
 
+    // The follow distance D from the text of system parameter 116 (centimetres): the value in
+    // metres plus 2. Text that is no finite number counts as 0 cm.
+    static float followDistance(const std::string& param);
+    // The same for the loaded row 116 (2 without the row).
+    static float followDistance();
+
 private:
     Character& _me;
-    // Where the followed character stood when the walk last set out for it.
-    glm::vec3 walkingTo_{0, 0, 0};
 };

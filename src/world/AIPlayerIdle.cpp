@@ -1,45 +1,66 @@
 #include "world/AIPlayerIdle.h"
 
-#include <charconv>
-#include <system_error>
+#include <optional>
 
-#include <glm/geometric.hpp>
-
-#include "core/data/StaticDataManager.h"
-#include "core/records/SystemParamPo.h"
+#include "core/net/NetMgr.h"
+#include "core/wire/ByteArray.h"
 #include "host/scene/Transform.h"
+#include "util/math/MapUtil.h"
+#include "world/AIPlayerFollowCaptain.h"
+#include "world/Character.h"
 #include "world/Hero.h"
+#include "world/HeroSources.h"
 #include "world/SceneController.h"
+#include "world/TeamSources.h"
 
 namespace {
 
-constexpr std::int32_t kFollowParam = 116;
-constexpr float kFollowMargin = 2.0f;
+// The captain of a team whose own entry follows it; none otherwise.
+std::optional<HeroTeamMember> FollowedCaptain(const std::optional<HeroTeam>& team) {
+    if (!team || !team->self || !team->self->IsFollow || !team->captain) return std::nullopt;
+    return team->captain;
+}
 
-float Planar(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec3(a.x - b.x, 0, a.z - b.z));
+void AskWhereTheCaptainIs(const HeroTeam& team, const HeroTeamMember& captain) {
+    if (team.self->IsCaptain) return;
+    ByteArray request(Hero::CMD_MAP_QUERY_POS);
+    request.WriteLong(captain.RoleID);
+    NetMgr::Instance().SendRequest(request);
 }
 
 }  // namespace
 
-float AIPlayerIdle::followDistance() {
-    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kFollowParam);
-    std::int32_t centimetres = 0;
-    if (row) std::from_chars(row->param.data(), row->param.data() + row->param.size(), centimetres);
-    return static_cast<float>(centimetres) / 100 + kFollowMargin;
+float AIPlayerIdle::followDistance() { return AIPlayerFollowCaptain::followDistance(); }
+
+bool AIPlayerIdle::isFreeToFollow(const Character& hero) {
+    if (!hero.fms) return false;
+    const int status = hero.fms->currentStatus();
+    if (status != CharacterStatusType::IDLE && status != CharacterStatusType::MOVE &&
+        status != CharacterStatusType::Battle)
+        return false;
+    const HeroSources& sources = HeroSources::Instance();
+    return !(sources.moveInAct && sources.moveInAct());
 }
 
 void AIPlayerIdle::update() {
-    auto* hero = dynamic_cast<Hero*>(&_me);
+    if (!_me.fms || _me.fms->currentStatus() == CharacterStatusType::DIE) return;
     SceneController* controller = SceneController::instance();
-    if (!hero || !controller || controller->folllowUid == 0) return;
-    Character* followed = controller->getCharacter(controller->folllowUid);
-    if (!followed || followed->hasDestroyed) {
-        // The captain left the scene: the follow check asks the server where it went.
-        controller->folllowUid = 0;
-        hero->checkFollowCaptain();
+    if (!controller) return;
+    const std::optional<HeroTeam> team = TeamSources::Instance().MyTeam();
+    const std::optional<HeroTeamMember> captain = FollowedCaptain(team);
+    if (controller->folllowUid != 0 || controller->captainSceneId > 0) {
+        if (!isFreeToFollow(_me)) return;
+        if (Character* inView =
+                controller->folllowUid != 0 ? controller->getCharacter(controller->folllowUid) : nullptr) {
+            const glm::vec3 a = _me.Trans().Position();
+            const glm::vec3 b = inView->Trans().Position();
+            if (MapUtil::getRange(a.x, a.z, b.x, b.z) > followDistance() && _me.aiFms)
+                _me.aiFms->changeStatus(AIStatusType::AI_PLAYER_FOLLOW, false);
+            return;
+        }
+        if (captain) AskWhereTheCaptainIs(*team, *captain);
         return;
     }
-    if (Planar(hero->Trans().Position(), followed->Trans().Position()) > followDistance())
-        hero->aiFms->changeStatus(AIStatusType::AI_PLAYER_FOLLOW, false);
+    const std::int64_t ownRoleId = _me.characterVo ? _me.characterVo->roleId : 0;
+    if (captain && captain->RoleID != ownRoleId) AskWhereTheCaptainIs(*team, *captain);
 }

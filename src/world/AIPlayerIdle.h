@@ -4,8 +4,8 @@
 
 class Character;
 
-// The hero's idle AI: once its followed character (the scene's `folllowUid`) is farther than the
-// follow distance it follows it; a followed character that left the scene is asked for again.
+// The hero's idle AI: it starts following a captain in view that is farther than the follow
+// distance, and asks the server where a followed captain out of view is, once per AI tick.
 class AIPlayerIdle : public ICharacterStatus {
 public:
     explicit AIPlayerIdle(Character& me) : _me(me) {}
@@ -14,8 +14,11 @@ public:
     void update() override;
     void exit() override {}
 
-    // The follow distance: system parameter 116 in centimetres, plus 2 m.
+    // The follow distance of row 116 (AIPlayerFollowCaptain::followDistance).
     static float followDistance();
+    // The hero may set out after its captain: it idles, moves or fights, and no action that moves
+    // it runs.
+    static bool isFreeToFollow(const Character& hero);
 
 private:
     Character& _me;

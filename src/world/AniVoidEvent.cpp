@@ -3,8 +3,12 @@
 #include "host/scene/GameObject.h"
 #include "ui/previewbuilders/PreviewSources.h"
 
+void AniVoidEvent::OnAnimationEvent(const host::AnimationEvent& event) {
+    if (event.functionName == "actionEventHandler") actionEventHandler(event);
+}
+
 void AniVoidEvent::InstallForPreviews() {
     PreviewSources::Instance().AddAniVoidEvent = [](host::GameObject& model) {
-        model.AddComponent<AniVoidEvent>();
+        if (!model.GetComponent<AniVoidEvent>()) model.AddComponent<AniVoidEvent>();
     };
 }

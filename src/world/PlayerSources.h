@@ -36,8 +36,9 @@ struct PlayerSources : public Singleton<PlayerSources> {
 
     // The camera follows the character; absent: no camera.
     std::function<void(Character&)> setCameraTarget;
-    // The radial blur of the hero's sprint jump, on or off; absent: none.
-    std::function<void(bool on)> radialBlur;
+    // The camera's radial blur with a factor, off again after the seconds (the hero's sprint
+    // jump); absent: none.
+    std::function<void(float blurFactor, float seconds)> startRadialBlur;
 
     // Combat: the action the character's action controller plays (none when it plays none); the
     // character's buff effects hidden or shown; its combat wrapper rebuilt for a new model. Absent:

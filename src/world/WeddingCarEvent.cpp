@@ -1,6 +1,7 @@
 #include "world/WeddingCarEvent.h"
 
 #include "assets/ResourcesMgr.h"
+#include "base/log/DebugUtil.h"
 #include "host/fx/ParticleSystem.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -10,55 +11,88 @@
 namespace {
 
 constexpr const char* kPlayEffect = "playEffect";
-// The effect's asset key in the factory's log lines.
+constexpr const char* kLoadEffect2 = "loadEffect2";
+// The effects are plain clones: no resource row names them.
 constexpr std::int32_t kNoResource = 0;
-
-host::GameObject* FindBone(host::GameObject& root, const std::string& name) {
-    if (root.Name() == name) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (host::GameObject* found = FindBone(root.GetChild(i), name)) return found;
-    }
-    return nullptr;
-}
-
-void Play(host::GameObject& effect) {
-    effect.SetActive(true);
-    for (host::ParticleSystem* particles : effect.GetComponentsInChildren<host::ParticleSystem>(true))
-        particles->Play();
-}
 
 }  // namespace
 
 void WeddingCarEvent::Start() {
-    if (auto* animator = GetGameObject().GetComponent<host::Animator>()) {
-        host::AnimationEvent event;
-        event.time = ThrowTime;
-        event.functionName = kPlayEffect;
-        animator->AddClipEvent(0, event);
-    }
+    StopAllCoroutines();
+    StartCoroutine(bindFirework());
+}
+
+host::Task WeddingCarEvent::bindFirework() {
+    while (GetGameObject().ChildCount() == 0) co_await host::WaitForSeconds{BindRetry};
+    host::Animator* animator = GetGameObject().GetComponent<host::Animator>();
+    if (!animator) co_return;
+    host::AnimationEvent event;
+    event.time = ThrowTime;
+    event.functionName = kPlayEffect;
+    animator->AddSharedClipEvent(0, event);
 }
 
 void WeddingCarEvent::OnAnimationEvent(const host::AnimationEvent& event) {
-    if (event.functionName == kPlayEffect) playEffect();
+    if (event.functionName == kPlayEffect) {
+        playEffect();
+    } else if (event.functionName == kLoadEffect2) {
+        loadEffect2();
+    }
 }
 
+host::GameObject* WeddingCarEvent::findHand() const { return GetGameObject().FindChild(HandBonePath); }
+
 void WeddingCarEvent::playEffect() {
-    if (effect) {
-        Play(*effect);
+    host::GameObject* effect = objEffect.Get();
+    if (!effect) {
+        loadEffect();
         return;
     }
+    effect->SetActive(true);
+    if (host::GameObject* hand = parent.Get()) {
+        effect->GetTransform().SetPosition(hand->GetTransform().Position());
+    } else {
+        // Without the bone the flowers leave from the model itself, not from the scene origin.
+        effect->GetTransform().SetPosition(GetTransform().Position());
+        if (!missingBoneLogged_) {
+            missingBoneLogged_ = true;
+            DebugUtil::log(std::string("WeddingCarEvent: no hand bone ") + HandBonePath + " under " +
+                               GetGameObject().Name(),
+                           DebugUtil::WARNING);
+        }
+    }
+    if (effect->ChildCount() == 0) return;
+    if (auto* particles = effect->GetChild(0).GetComponent<host::ParticleSystem>()) particles->Play();
+}
+
+void WeddingCarEvent::loadEffect() {
+    // One load at a time: a pass while the flowers are on their way shows nothing either.
     if (loading_) return;
     loading_ = true;
     host::Handle<WeddingCarEvent> self(this);
     ResourcesMgr::getInstance().loadEffectAsync(EffectFolder, EffectName, [self](AssetObject asset) {
         if (!self) return;
         self->loading_ = false;
-        host::GameObject* made = SceneObjectFactory::instantiateModel(asset, kNoResource);
+        host::GameObject* made = asset ? SceneObjectFactory::instantiateModel(asset, kNoResource) : nullptr;
         if (!made) return;
-        host::GameObject* hand = FindBone(self->GetGameObject(), HandBone);
-        made->SetParent(hand ? hand : &self->GetGameObject(), false);
+        self->objEffect = made;
+        self->parent = self->findHand();
         made->GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
-        self->effect = made;
-        Play(*made);
+        made->SetActive(false);
+    });
+}
+
+void WeddingCarEvent::loadEffect2() {
+    host::Handle<WeddingCarEvent> self(this);
+    ResourcesMgr::getInstance().loadEffectAsync(EffectFolder, EffectName2, [self](AssetObject asset) {
+        if (!self) return;
+        host::GameObject* made = asset ? SceneObjectFactory::instantiateModel(asset, kNoResource) : nullptr;
+        if (!made) return;
+        self->objEffect2 = made;
+        host::GameObject* hand = self->findHand();
+        self->parent = hand;
+        if (hand) made->SetParent(hand, false);
+        made->GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
+        made->SetActive(true);
     });
 }

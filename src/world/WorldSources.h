@@ -25,6 +25,9 @@ struct WorldSources : public Singleton<WorldSources> {
     std::function<std::int32_t()> heroUid;
     // A cutscene plays; absent: none does.
     std::function<bool()> isStoryPlaying;
+    // The running cutscene controller plays the camera path of that name (it logs a name it does
+    // not have); absent: no cutscene controller runs.
+    std::function<void(const std::string& name)> playCameraPath;
     // Other roles are shown; absent: they are.
     std::function<bool()> isShowOtherRoles;
     // The character's battle controller takes a move to the point (false refuses it); absent: every

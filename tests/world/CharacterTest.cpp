@@ -31,12 +31,16 @@ TEST_F(WorldTest, ChangeStatusReentersOnlyWithReset) {
     Character& npc = Make(RoleType::NPC, {-6, 0, -6});
     CharacterFms& fms = *npc.fms;
     EXPECT_EQ(fms.currentStatus(), CharacterStatusType::IDLE);
-    fms.changeStatus(CharacterStatusType::MOVE, false, {2});
-    EXPECT_EQ(npc.moveType, 2);
+    // A straight move towards a far point (a path move without a path would end at once).
+    npc.targetPoint = {20, 0, 20};
+    fms.changeStatus(CharacterStatusType::MOVE, false, {0});
+    EXPECT_EQ(npc.moveType, 0);
     // The same key without reset: no exit, no enter.
     fms.changeStatus(CharacterStatusType::MOVE, false, {1});
-    EXPECT_EQ(npc.moveType, 2);
-    // With reset: exit (clears the move type) then enter with the new parameter.
+    EXPECT_EQ(npc.moveType, 0);
+    // With reset: exit (clears the move type) then enter with the new parameter. The steered step
+    // left the target where the character stands: a far one keeps the straight move going.
+    npc.targetPoint = {20, 0, 20};
     fms.changeStatus(CharacterStatusType::MOVE, true, {1});
     EXPECT_EQ(npc.moveType, 1);
     EXPECT_TRUE(npc.isMove);
@@ -54,21 +58,21 @@ TEST_F(WorldTest, SpawnedWithoutHitPointsStartsDead) {
     struct Case {
         int type;
         bool dead;
-        bool stays;  // through its first frame: a monster without a death show goes at once
     };
-    for (const Case c : {Case{RoleType::PLAYER, true, true}, Case{RoleType::MONSTER, true, false},
-                         Case{RoleType::KNIGHT, true, true}, Case{RoleType::ROBOT, true, true},
-                         Case{RoleType::NPC, false, true}}) {
+    for (const Case c :
+         {Case{RoleType::PLAYER, true}, Case{RoleType::MONSTER, true}, Case{RoleType::KNIGHT, true},
+          Case{RoleType::ROBOT, true}, Case{RoleType::NPC, false}}) {
         Character& character = Make(c.type, {-6, 0, -6});
         character.characterVo->batHp = 0;
         const std::shared_ptr<CharacterVo> record = character.characterVo;
-        host::Handle<Character> handle(character);
+        host::Handle<Character> alive(&character);
         Frame();
         EXPECT_EQ(record->state == RoleType::STATE_DIE, c.dead) << c.type;
-        ASSERT_EQ(static_cast<bool>(handle), c.stays) << c.type;
-        if (handle) {
-            EXPECT_EQ(handle->fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
-        }
+        // The death runs in full: players stay, other kinds without a slower expression leave.
+        if (alive && !alive->hasDestroyed)
+            EXPECT_EQ(alive->fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
+        else
+            EXPECT_TRUE(c.dead && c.type != RoleType::PLAYER) << c.type;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "world/Player.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"
+#include "world/TeamSources.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
     // The hero's team: the hero follows (or not) a captain of that role id.
     void SetTeam(std::optional<HeroTeam> team) {
         HeroSources::Instance().team = [team] { return team; };
+        TeamSources::Instance().getMyTeam = [team] { return team; };
     }
     static HeroTeam FollowerTeam(bool follows = true) {
         return HeroTeam{kTeamId, HeroTeamMember{kHeroRole, false, follows},
@@ -120,16 +122,18 @@ TEST_F(HeroTeamTest, TheIdleAiFollowsAFarCaptainAndStopsNearIt) {
     EXPECT_TRUE(hero.isMove);
     const auto starts = Only(18200, loopback.ReportsUntilMarker());
     ASSERT_FALSE(starts.empty());
-    EXPECT_EQ(ReadMoveStart(starts.front()).tx, 600) << "walks to the captain";
+    EXPECT_EQ(ReadMoveStart(starts.front()).tx, 550) << "walks to half a metre short of the captain";
     for (int i = 0; i < 40 && hero.aiFms->currentStatus() != AIStatusType::AI_PLAYER_IDLE; ++i) Frame(0.25);
     EXPECT_EQ(hero.aiFms->currentStatus(), AIStatusType::AI_PLAYER_IDLE);
-    EXPECT_LE(glm::length(hero.Trans().Position() - captain.Trans().Position()), 2.01f)
-        << "stops within the follow distance";
+    for (int i = 0; i < 10 && hero.isMove; ++i) Frame(0.1);
+    EXPECT_LE(glm::length(hero.Trans().Position() - captain.Trans().Position()), 0.51f)
+        << "stops within half a metre";
     EXPECT_FALSE(hero.isMove);
-    EXPECT_EQ(ownMoves, 0) << "following is not the player's own doing";
+    EXPECT_GT(ownMoves, 0) << "the walk is the hero's own path-finding";
 }
 
-TEST_F(HeroTeamTest, AFollowedCaptainThatLeavesIsAskedForOnce) {
+// A followed captain that left the scene is asked for on every AI tick while the team follows it.
+TEST_F(HeroTeamTest, AFollowedCaptainThatLeavesIsAskedForEveryTick) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     Player& captain = AddCaptain({-5, 0, -6});
     SetTeam(FollowerTeam());
@@ -137,9 +141,11 @@ TEST_F(HeroTeamTest, AFollowedCaptainThatLeavesIsAskedForOnce) {
     ASSERT_EQ(controller->folllowUid, kCaptainId);
     controller->delCharacter(kCaptainId);
     host::Engine::Destroy(captain.GetGameObject());
+    Frame(0.5);
+    loopback.ReportsUntilMarker();
     for (int i = 0; i < 6; ++i) Frame(0.5);
-    EXPECT_EQ(loopback.ReportIdsUntilMarker(), (std::vector<std::int32_t>{18402}));
-    EXPECT_EQ(controller->folllowUid, 0);
+    EXPECT_EQ(loopback.ReportIdsUntilMarker(), std::vector<std::int32_t>(6, 18402));
+    EXPECT_EQ(controller->folllowUid, kCaptainId) << "the scene forgets the captain, not the AI";
 }
 
 TEST_F(HeroTeamTest, TeleportAsksTheServerUnlessTheMapIsZero) {

@@ -15,6 +15,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/anim/Animator.h"
 #include "host/physics/Colliders.h"
+#include "host/scene/FrameTime.h"
 #include "host/scene/Heading.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
@@ -172,14 +173,14 @@ TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
     };
     sources.updateDangerEffect = [&calls] { calls.push_back("danger"); };
     Hero& hero = AddHero({5, 0.5f, -5});
-    // Another player: a dead monster leaves the scene, a dead player lies there to be revived.
-    Player& other = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
+    // A player lies where it fell (a dead monster leaves the scene at once).
+    Player& monster = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
     Frame();
-    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&other)})
+    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&monster)})
         c->fms->changeStatus(CharacterStatusType::DIE, true);
-    Feed(&SceneMessage::mapResurrection, "05");  // 1103 for the other player
-    EXPECT_EQ(other.fms->currentStatus(), CharacterStatusType::IDLE);
-    EXPECT_NEAR(other.Trans().Position().y, 0.0f, 1e-5) << "back on the ground";
+    Feed(&SceneMessage::mapResurrection, "05");  // 1103 for the monster
+    EXPECT_EQ(monster.fms->currentStatus(), CharacterStatusType::IDLE);
+    EXPECT_NEAR(monster.Trans().Position().y, 0.0f, 1e-5) << "back on the ground";
     EXPECT_EQ(calls, (std::vector<std::string>{"bar 5", "alive"}));
     calls.clear();
     Feed(&SceneMessage::mapResurrection, "01");  // 1103 for the hero
@@ -209,7 +210,8 @@ TEST_F(SceneMovesTest, AMoveEndGlidesAShortWayAndRunsALongOne) {
         Character& character = c.type == RoleType::MONSTER
                                    ? static_cast<Character&>(Add<Monster>(c.type, {5, 0, -5}, id, 30))
                                    : static_cast<Character&>(Add<Player>(c.type, {5, 0, -5}, id, 30));
-        Frame();
+        // Glides step by the smoothed frame time: steady frames of the length checked below.
+        for (int i = 0; i < host::FrameTime::kSmoothFrames; ++i) Frame(0.05);
         Feed(&SceneMessage::mapMoveEnd, c.body);
         const glm::vec3 end = character.characterVo->pos;
         EXPECT_NEAR(end.z, -5.0f, 1e-4);
@@ -374,7 +376,8 @@ TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
         host::GameObject* ledge = c.ledge ? &Ledge(*c.ledge) : nullptr;
         AddHero({0, 0, -6});
         Monster& dead = Add<Monster>(RoleType::MONSTER, {0, 0, -3}, kMonster);
-        Frame();
+        // The glide steps by the smoothed frame time: steady frames of the length checked below.
+        for (int i = 0; i < host::FrameTime::kSmoothFrames; ++i) Frame(0.3);
         // 18301: the monster (5) killed by the hero (1), dropping "box".
         Feed(&SceneMessage::mapDie, "05 01 03 00 62 6F 78");
         EXPECT_EQ(dead.fms->currentStatus(), CharacterStatusType::DIE);
@@ -390,11 +393,11 @@ TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
 TEST_F(SceneMovesTest, TheDropBelongsToDungeonKillsOfTheHero) {
     WriteTables({{"NewItem", R"(<NewItem id="3" name="box" quality="1" dropModel="300001"/>)"}});
     AddHero({0, 0, -6});
-    // A dead monster leaves the registry: each kill is a monster of its own.
     Add<Monster>(RoleType::MONSTER, {5, 0, -5}, kMonster);
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, 6);
     Add<Monster>(RoleType::MONSTER, {7, 0, -5}, 7);
-    // 18301 with the drop "3|1": one piece of item 3.
+    // 18301 with the drop "3|1": one piece of item 3. A dead monster leaves the scene's registry,
+    // so each death is another monster's.
     Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");  // outside a dungeon: nothing drops
     EXPECT_EQ(scene.getCharacter(91000), nullptr);
     SceneController::isInDungeon = true;

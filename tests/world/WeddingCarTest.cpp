@@ -81,21 +81,34 @@ TEST_F(WeddingCarTest, TheCoupleFollowsTheirCarAndItsRemovalGivesCameraAndTapsBa
     EXPECT_TRUE(controller->rayIsMove);
 }
 
-TEST_F(WeddingCarTest, AFlowerGirlThrowsHerFlowersAtEightTenthsOfHerFirstClip) {
+// The event goes into the clip every girl of the model shares, once the model has its parts.
+TEST_F(WeddingCarTest, AFlowerGirlThrowsHerFlowersAtEightTenthsOfHerSharedFirstClip) {
     MakeHero({-6, 0, -6});
+    auto controllerData = std::make_shared<host::AnimatorController>();
+    controllerData->states.push_back({"Idle", 2.0f, true, "", {}, {}});
+    auto girlModel = [&](WeddingCar& car) -> host::GameObject& {
+        host::GameObject& model = host::GameObject::Create("girl", &car.GetGameObject());
+        model.AddComponent<host::Animator>().SetRuntimeController(controllerData);
+        return model;
+    };
     WeddingCar& girl = MakeCar(110, 201003917);
     Frame();
     EXPECT_EQ(girl.playerResourceId, 0);
-    host::GameObject& model = host::GameObject::Create("girl", &girl.GetGameObject());
-    auto controllerData = std::make_shared<host::AnimatorController>();
-    controllerData->states.push_back({"Idle", 2.0f, true, "", {}, {}});
-    auto& animator = model.AddComponent<host::Animator>();
-    animator.SetRuntimeController(controllerData);
+    host::GameObject& model = girlModel(girl);
+    for (int i = 0; i < 10; ++i) Frame(0.1);
+    ASSERT_NE(model.GetComponent<WeddingCarEvent>(), nullptr);
+    EXPECT_TRUE(controllerData->states[0].events.empty()) << "a model without parts keeps looking";
+    host::GameObject::Create("Bip001", &model);
+    Frame(0.2);
+    Frame(0.1);
+    ASSERT_EQ(controllerData->states[0].events.size(), 1u);
+    EXPECT_FLOAT_EQ(controllerData->states[0].events[0].time, 0.8f);
+    EXPECT_EQ(controllerData->states[0].events[0].functionName, "playEffect");
+    // A second girl of the same model binds once more: the shared clip now throws twice.
+    WeddingCar& second = MakeCar(111, 201003918);
+    Frame();
+    host::GameObject& other = girlModel(second);
+    host::GameObject::Create("Bip001", &other);
     for (int i = 0; i < 4; ++i) Frame(0.1);
-    auto* thrower = model.GetComponent<WeddingCarEvent>();
-    ASSERT_NE(thrower, nullptr);
-    ASSERT_EQ(animator.RuntimeController()->states[0].events.size(), 1u);
-    EXPECT_FLOAT_EQ(animator.RuntimeController()->states[0].events[0].time, 0.8f);
-    EXPECT_EQ(animator.RuntimeController()->states[0].events[0].functionName, "playEffect");
-    EXPECT_TRUE(controllerData->states[0].events.empty()) << "the shared controller is left alone";
+    EXPECT_EQ(controllerData->states[0].events.size(), 2u);
 }
