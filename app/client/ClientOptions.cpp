@@ -79,6 +79,16 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.uiLoads = *v;
         } else if (arg == "--dump-world") {
             options.dumpWorld = true;
+        } else if (arg == "--trace-anim") {
+            const std::string* v = value("a world id");
+            if (!v) return std::nullopt;
+            std::int32_t id = 0;
+            const auto [end, rc] = std::from_chars(v->data(), v->data() + v->size(), id);
+            if (rc != std::errc() || end != v->data() + v->size() || id < 0) {
+                error = "--trace-anim needs a world id (0 the hero), not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.traceAnim = id;
         } else if (arg == "--dev-overlays") {
 #if CLIENT_DEV_TOOLS
             options.devOverlays = true;
@@ -119,6 +129,8 @@ const char* ClientUsage() {
            "                       {\"UI/MainUI/RightTop\": {\"delay\": 0.5}, \"UI/MainUI/MGZDMiniMap\":\n"
            "                       {\"fail\": true}} (trial runs of slow or broken packages)\n"
            "  --dump-world         print the scene and its characters at the end of the run\n"
+           "  --trace-anim ID      a line per status, AI and animator change of world id ID (0 the\n"
+           "                       hero) on standard error, with the game-clock time\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n";

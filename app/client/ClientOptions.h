@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@ struct ClientOptions {
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
+    // --trace-anim ID: the status, AI and animator changes of world id ID (0 the hero) on stderr.
+    std::optional<std::int32_t> traceAnim;
     std::optional<std::string> package;  // --package DIR: start from the application package
     std::optional<std::string> data;     // --data DIR: the persistent data folder
     std::optional<std::string> bridge;   // --bridge FILE: the scripted Android side's answers

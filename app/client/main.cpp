@@ -8,6 +8,7 @@
 #include "PackageRun.h"
 #include "Registrations.h"
 #include "host/log/UserLines.h"
+#include "world/WorldTrace.h"
 #if CLIENT_DEV_TOOLS
 #include "core/facade/GameFacade.h"
 #include "world/devtools/SetMonsterMediator.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 #if CLIENT_DEV_TOOLS
     SetMonsterMediator::RegisterWith(GameFacade::Instance());
 #endif
+    if (options->traceAnim) WorldTrace::Start(*options->traceAnim, std::cerr);
     if (options->package) return RunPackage(*options);
     if (options->connect) return RunConnect(*options);
     if (options->dumpUi) return RunDumpUi(*options);

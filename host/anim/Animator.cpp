@@ -44,6 +44,8 @@ bool Animator::Play(const std::string& stateName, int layer) {
     if (layer != 0 || !controller_) return false;
     const AnimatorController::State* state = controller_->FindState(stateName);
     if (!state) return false;
+    transitionTo_.clear();
+    transitionLeft_ = 0;
     Enter(*state);
     return true;
 }
@@ -60,6 +62,11 @@ bool Animator::CrossFade(const std::string& stateName, float duration, int layer
     const std::string from = current_ ? current_->name : std::string();
     if (!Play(stateName, layer, normalizedOffset)) return false;
     lastCrossFade_ = CrossFadeInfo{from, stateName, std::max(0.0f, duration)};
+    // A hook may have moved the animator on: no blend towards a state that is not playing.
+    if (current_ && current_->name == stateName && duration > 0) {
+        transitionTo_ = stateName;
+        transitionLeft_ = duration;
+    }
     return true;
 }
 
@@ -68,6 +75,7 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer != 0 || !current_) return info;
     info.name = current_->name;
     info.shortNameHash = AnimatorStringToHash(current_->name);
+    info.fullPathHash = StateInfo::FullPathHashOf(current_->name);
     info.length = current_->length;
     info.loop = current_->loop;
     info.normalizedTime = current_->length > 0 ? elapsed_ / current_->length : 1;
@@ -140,8 +148,16 @@ bool Animator::Enter(const AnimatorController::State& state) {
         RunHooks(*leaving, Hook::Exit);
         if (controller_ != keep) return false;
     }
+    const std::string from = current_ ? current_->name : std::string();
     current_ = &state;
     elapsed_ = 0;
+    // Any state change but the blend's own arrival ends the blend.
+    if (state.name != transitionTo_ || transitionLeft_ <= 0) {
+        transitionTo_.clear();
+        transitionLeft_ = 0;
+    }
+    if (const StateTrace& trace = Trace()) trace(*this, from, state.name);
+    if (controller_ != keep) return false;
     RunHooks(state, Hook::Enter);
     return controller_ == keep;
 }
@@ -155,6 +171,7 @@ void Animator::RunHooks(const AnimatorController::State& state, Hook hook) {
     StateInfo info;
     info.name = state.name;
     info.shortNameHash = AnimatorStringToHash(state.name);
+    info.fullPathHash = StateInfo::FullPathHashOf(state.name);
     info.length = state.length;
     info.loop = state.loop;
     if (hook == Hook::Exit) info.normalizedTime = state.length > 0 ? elapsed_ / state.length : 1;
@@ -188,8 +205,15 @@ bool Animator::TakeTransitions() {
 void Animator::Advance(float seconds) {
     if (!current_ || seconds < 0) return;
     const std::shared_ptr<const AnimatorController> keep = controller_;
-    if (!TakeTransitions()) return;
     float left = seconds * speed;
+    if (transitionLeft_ > 0) {
+        transitionLeft_ -= left;
+        if (transitionLeft_ <= 0) {
+            transitionLeft_ = 0;
+            transitionTo_.clear();
+        }
+    }
+    if (!TakeTransitions()) return;
     for (int passed = 0; current_ && passed < kMaxStatesPerAdvance; ++passed) {
         const AnimatorController::State& state = *current_;
         const float from = elapsed_;

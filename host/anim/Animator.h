@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -99,6 +100,25 @@ public:
     // The state playing on the layer; a default info (no name, hash 0, length 0) without a
     // controller or for a layer the animator does not run.
     StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    // A blend started by CrossFade with a positive duration is under way until that much animator
+    // time (scaled by speed) has passed, or until another state is entered. The new state plays
+    // from the start of the blend, so during it the next state is the one playing.
+    bool IsInTransition(int layer = 0) const;
+    // The state the blend under way leads to; a default info (hashes 0) when none runs.
+    StateInfo GetNextAnimatorStateInfo(int layer = 0) const;
+    // Plays the state of that full-path hash at once, ending a blend under way: the state playing
+    // keeps its time, another starts from its beginning. False (nothing changes) without such a
+    // state.
+    bool Play(std::int32_t fullPathHash, int layer);
+    // Evaluates the animator now by the seconds (0 takes due transitions and ends finished blends
+    // without moving time), as a frame would, but without the IK pass.
+    void Update(float seconds) { Advance(seconds); }
+
+    // Called on every state change of every animator, with the state left (empty for the first)
+    // and the state entered; one hook for the process, none by default.
+    using StateTrace =
+        std::function<void(Animator& animator, const std::string& from, const std::string& to)>;
+    static void SetStateTrace(StateTrace trace);
     bool IsInState(const std::string& stateName) const { return current_ && current_->name == stateName; }
 
     void SetTrigger(const std::string& name) { triggers_[name] = true; }
@@ -151,6 +171,10 @@ private:
     std::map<std::size_t, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours_;
     const AnimatorController::State* current_ = nullptr;
     CrossFadeInfo lastCrossFade_;
+    // The state a blend under way leads to, and the animator time it has left.
+    std::string transitionTo_;
+    float transitionLeft_ = 0;
+    static StateTrace& Trace();
     float elapsed_ = 0;
     std::map<std::string, bool> triggers_;
     std::map<std::string, bool> bools_;

@@ -36,10 +36,17 @@ constexpr std::int32_t AnimatorStringToHash(std::string_view name) {
 struct AnimatorStateInfo {
     std::string name;
     std::int32_t shortNameHash = 0;  // AnimatorStringToHash(name); 0 without a state
+    std::int32_t fullPathHash = 0;   // AnimatorStringToHash("Base Layer." + name); 0 without a state
     float length = 0;
     float normalizedTime = 0;  // elapsed over length; grows past 1 for looping states
     bool loop = false;
 
+    // The full-path hash of a state of the one layer animators run.
+    static std::int32_t FullPathHashOf(std::string_view stateName) {
+        std::string path = "Base Layer.";
+        path += stateName;
+        return AnimatorStringToHash(path);
+    }
     bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
 };
 

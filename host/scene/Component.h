@@ -23,6 +23,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject_; }
+    // False while the component's own constructor runs: it joins its object after.
+    bool HasGameObject() const { return gameObject_ != nullptr; }
     const std::string& Name() const override;
     void SetName(std::string name) override;
     Transform& GetTransform() const;

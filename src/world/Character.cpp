@@ -7,7 +7,9 @@
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
 #include "core/constants/MMOSetting.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/FlyingEffectPo.h"
 #include "core/records/NewClanType.h"
@@ -29,9 +31,12 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/math/MapUtil.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "world/CharacterEvent.h"
 #include "world/CharacterStatuses.h"
+#include "world/CombatSeam.h"
+#include "world/FrameClock.h"
 #include "world/Hero.h"
 #include "world/Monster.h"
 #include "world/MovableComp.h"
@@ -426,8 +431,8 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             isMove = true;
             checkPathList();
         }
-        if (fms->currentStatus() != CharacterStatusType::MOVE || moveType != 2)
-            fms->changeStatus(CharacterStatusType::MOVE, true, {2});
+        if (fms->currentStatus() != CharacterStatusType::MOVE || moveType != CharacterMoveType::FIND_TO)
+            fms->changeStatus(CharacterStatusType::MOVE, true, {CharacterMoveType::FIND_TO});
     } else if (movableComp) {
         const float speed = characterVo->moveSpeed;
         const NewMonsterPo* row = characterVo->type == RoleType::MONSTER
@@ -459,7 +464,7 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             movableComp->moveTo(targetPos, speed, characterVo->direct(), nullptr, true, turn);
         }
         if (fms->currentStatus() != CharacterStatusType::MOVE)
-            fms->changeStatus(CharacterStatusType::MOVE, true, {1});
+            fms->changeStatus(CharacterStatusType::MOVE, true, {CharacterMoveType::MOVE_TO});
     }
     if (isSyn && hero) {
         if (synchrMachine) synchrMachine->synMove();
@@ -487,26 +492,33 @@ void Character::checkPath() {
         return;
     }
     nextPos = path->front();
-    const glm::vec3 bearing = Flat(nextPos - Trans().Position());
-    if (glm::length(bearing) > 0) {
-        const glm::vec3 euler = Trans().EulerAngles();
-        host::TweenManager::Instance().Start(host::Tweens::Rotate(
-            Trans(), glm::vec3(euler.x, host::DirectionToHeading(bearing), euler.z), 0.2f));
+    const glm::vec3 at = Trans().Position();
+    // A corner straight above or below gives no bearing: the facing stays rather than swinging to
+    // an arbitrary heading.
+    if (glm::length(Flat(nextPos - at)) > 0) {
+        const float yaw = MapUtil::getDegree(at.x, at.z, nextPos.x, nextPos.z);
+        const glm::vec3 lookPoint = MapUtil::getTargetVectorByAngle(at, yaw, 3);
+        host::TweenManager::Instance().Start(
+            host::Tweens::LookAt(Trans(), glm::vec3(lookPoint.x, at.y, lookPoint.z), 0.2f));
     }
 }
 
 void Character::move(const glm::vec3& target) {
     const glm::vec3 from = Trans().Position();
-    const float step = moveSpeed * FrameTime();
     const glm::vec3 toTarget = target - from;
     const float distance = glm::length(toTarget);
-    if (distance <= step) {
+    const glm::vec3 dir = distance > 0 ? toTarget / distance : glm::vec3(0, 0, 0);
+    // The hero steps by the smoothed frame time so that uneven frames do not jerk the camera.
+    const float dt = dynamic_cast<const Hero*>(this) ? FrameClock::SmoothDelta() : FrameTime();
+    const float step = moveSpeed * dt;
+    const glm::vec3 next = from + dir * step;
+    if (glm::length(target - next) <= step) {
         Trans().SetPosition(target);
         if (path && !path->empty()) path->erase(path->begin());
         checkPath();
         return;
     }
-    Trans().SetPosition(from + toTarget / distance * step);
+    Trans().SetPosition(next);
 }
 
 bool Character::isFindRoadOver(bool isCheck) {
@@ -545,23 +557,33 @@ void Character::runStop(bool isSyn) {
         navMeshAgent->SetEnabled(false);
     }
     if (movableComp && movableComp->isMove) movableComp->stop();
-    if (!fms || fms->currentStatus() != CharacterStatusType::MOVE) return;
+    if (!fms) return;
+    if (fms->currentStatus() == CharacterStatusType::Battle) {
+        // In battle the battle controller decides what a stop means; without one nothing changes.
+        if (const auto& handOver = CombatSeam::Instance().onRunStop) handOver(*this, isSyn);
+        return;
+    }
+    if (fms->currentStatus() != CharacterStatusType::MOVE) return;
     fms->changeStatus(CharacterStatusType::IDLE, false);
     if (isHero() && isSyn) {
         WorldSources& sources = WorldSources::Instance();
         if (synchrMachine) synchrMachine->synMoveEnd();
         sources.Notify("ROLE_CONTROL_RESUME_AUTO_ATTACK");
+        if (SceneController::autoFindVo)
+            NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
+                         std::string("AutoPathFinding"));
     }
 }
 
 void Character::changeMoveStatus() {
     if (path) runStop(false);
-    if (fms->currentStatus() != CharacterStatusType::MOVE)
-        fms->changeStatus(CharacterStatusType::MOVE, false, {0});
+    if (fms && fms->currentStatus() != CharacterStatusType::MOVE)
+        fms->changeStatus(CharacterStatusType::MOVE, false, {CharacterMoveType::MOVE_DIRECT});
 }
 
 void Character::setSpeed(float speed) {
-    if (characterVo) characterVo->moveSpeed = speed;
+    if (!characterVo) return;
+    characterVo->moveSpeed = speed;
     moveSpeed = speed;
     if (navMeshAgent) navMeshAgent->speed = speed;
     if (movableComp) movableComp->moveSpeed = speed;

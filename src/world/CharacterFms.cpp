@@ -79,7 +79,9 @@ void CharacterFms::changeStatus(int type, bool isReset, const StatusParameters& 
     if (!next) return;
     if (!next->isEnter(parameters)) return;
     if (ICharacterStatus* current = getStatus(_currentStatus)) current->exit();
+    const int from = _currentStatus;
     _currentStatus = type;
+    if (const StatusTrace& trace = Trace()) trace(*this, from, type);
     next->enter();
 }
 

@@ -76,7 +76,8 @@ float Now() {
 // The monster table row of a monster record: the table's, else the one a monster was built from.
 const NewMonsterPo* MonsterRowOf(const Character& character) {
     if (!character.characterVo || character.characterVo->type != RoleType::MONSTER) return nullptr;
-    if (const NewMonsterPo* row = WorldSources::Instance().MonsterRow(character.characterVo->monsterTemplateId))
+    if (const NewMonsterPo* row =
+            WorldSources::Instance().MonsterRow(character.characterVo->monsterTemplateId))
         return row;
     if (const auto* monster = dynamic_cast<const Monster*>(&character); monster && monster->monsterPo.id != 0)
         return &monster->monsterPo;

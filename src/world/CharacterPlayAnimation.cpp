@@ -1,32 +1,53 @@
 #include "world/CharacterPlayAnimation.h"
 
+#include <any>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "host/anim/Animator.h"
 #include "world/Character.h"
+#include "world/Hero.h"
 #include "world/Player.h"
 
-namespace {
-
-// The animator parameter that picks the animation; 0 plays none.
-constexpr const char* kAnimationParameter = "PlayAnimation";
-
-}  // namespace
+bool CharacterPlayAnimation::hidesWeapons(int subType) {
+    using Type = CharacterAnimationSubType;
+    switch (subType) {
+        case Type::Collection:
+        case Type::Meditation:
+        case Type::ZUOYI:
+        case Type::GTKL:
+        case Type::HUISHOU:
+        case Type::Collection2:
+        case Type::PassOn:
+        case Type::MarryDancing:
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool CharacterPlayAnimation::isEnter(const StatusParameters& parameters) {
-    pending_ = 0;
-    if (!parameters.empty()) {
-        if (const int* value = std::any_cast<int>(&parameters.front())) pending_ = *value;
-    }
+    if (parameters.size() != 1) return false;
+    const int* subType = std::any_cast<int>(&parameters.front());
+    if (!subType) return false;
+    animationSubType = *subType;
     return true;
 }
 
 void CharacterPlayAnimation::enter() {
-    animation = pending_;
-    if (auto* player = dynamic_cast<Player*>(&_me)) player->HideWeapon(false);
-    if (_me.animator) _me.animator->SetInteger(kAnimationParameter, animation);
+    if (!_me.animator) return;
+    _me.animator->SetInteger("MoveSubType", animationSubType);
+    if (auto* player = dynamic_cast<Player*>(&_me); player && hidesWeapons(animationSubType))
+        player->showOrHideWeapon(false);
+    if (dynamic_cast<Hero*>(&_me) && animationSubType == CharacterAnimationSubType::MarryDancing)
+        NotifyFacade(NotificationConstant::MARRY_DANCING, true);
 }
 
 void CharacterPlayAnimation::exit() {
-    if (_me.animator) _me.animator->SetInteger(kAnimationParameter, 0);
-    if (auto* player = dynamic_cast<Player*>(&_me)) player->showOrHideWeapon(true);
-    animation = 0;
+    if (!_me.animator) return;
+    _me.animator->SetInteger("MoveSubType", 0);
+    if (auto* player = dynamic_cast<Player*>(&_me); player && hidesWeapons(animationSubType))
+        player->showOrHideWeapon(true);
+    if (dynamic_cast<Hero*>(&_me) && animationSubType == CharacterAnimationSubType::MarryDancing)
+        NotifyFacade(NotificationConstant::MARRY_DANCING, false);
 }

@@ -28,4 +28,10 @@ struct CombatSeam : public Singleton<CombatSeam> {
     std::function<void(Character& character, const host::AnimationEvent& event)> processActionEvent;
     // The character is disposed: its entity lets go of its controllers and effects.
     std::function<void(Character& character)> disposeCharacterWrap;
+    // The character left the Battle status: its action controller ends the running action and
+    // blends to the idle over the seconds.
+    std::function<void(Character& character, float blendTime)> exitBattleState;
+    // A stop ordered while the character is in the Battle status: its battle controller decides what
+    // it means (the flag: the hero's own stop, reported to the server). Absent: nothing changes.
+    std::function<void(Character& character, bool isSyn)> onRunStop;
 };

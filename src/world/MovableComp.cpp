@@ -2,12 +2,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "world/FrameClock.h"
 
 void MovableComp::moveTo(const glm::vec3& target, float pmoveSpeed, float endDirection,
                          std::function<void()> onMoveEndCallback, bool isForward, float duration) {
@@ -42,10 +42,8 @@ void MovableComp::stop() {
     SetEnabled(false);
 }
 
-void MovableComp::Update() {
-    if (const host::Engine* engine = host::Engine::Current())
-        Advance(static_cast<float>(engine->Time().deltaTime));
-}
+// The smoothed frame time: a move keeps its pace over an uneven frame.
+void MovableComp::Update() { Advance(FrameClock::SmoothDelta()); }
 
 void MovableComp::Advance(float seconds) {
     if (!isMove) return;
@@ -54,10 +52,9 @@ void MovableComp::Advance(float seconds) {
     time += seconds;
     if (time < totalTime) return;
     transform.SetPosition(targetPoint);
-    if (endDirect != -1) {
-        const glm::vec3 euler = transform.EulerAngles();
-        transform.SetEulerAngles(glm::vec3(euler.x, endDirect, euler.z));
-    }
+    // Upright: a tilt taken on the way does not outlast the move.
+    if (endDirect != -1) transform.SetEulerAngles(glm::vec3(0, endDirect, 0));
+    // Stopped before the callback runs, so that a callback which starts the next move keeps it.
     auto callback = std::move(onMoveEnd);
     stop();
     if (callback) callback();

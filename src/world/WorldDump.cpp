@@ -7,6 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "world/Character.h"
+#include "world/CharacterStatusName.h"
 #include "world/DissolveEffect.h"
 #include "world/Hero.h"
 #include "world/ModelAlphaEffect.h"
@@ -39,27 +40,17 @@ std::string ClassOf(const Character& character) {
     return "Character";
 }
 
-const char* StatusName(int status) {
-    switch (status) {
-        case CharacterStatusType::IDLE:
-            return "IDLE";
-        case CharacterStatusType::MOVE:
-            return "MOVE";
-        case CharacterStatusType::JUMP_UP:
-            return "JUMP_UP";
-        case CharacterStatusType::JUMP_DOWN:
-            return "JUMP_DOWN";
-        case CharacterStatusType::JUMP_CUSION:
-            return "JUMP_CUSION";
-        case CharacterStatusType::DIE:
-            return "DIE";
-        case CharacterStatusType::PLAY_ANIMATION:
-            return "PLAY_ANIMATION";
-        case CharacterStatusType::Battle:
-            return "Battle";
-        default:
-            return "?";
-    }
+const char* StatusName(int status) { return CharacterStatusName(status); }
+
+// The AI machine's current key, "none" without one.
+std::string AiKey(const Character& character) {
+    return character.aiFms ? std::to_string(character.aiFms->currentStatus()) : std::string("none");
+}
+
+// A player's jump in the chain (0 on the ground), "-" for the kinds that do not jump.
+std::string JumpOf(const Character& character) {
+    const auto* player = dynamic_cast<const Player*>(&character);
+    return player ? std::to_string(player->jumpNum) : std::string("-");
 }
 
 // The model effects running on the character, each by its own name; "none" when none runs.
@@ -100,6 +91,7 @@ void WorldDump::Write(std::ostream& out) {
                 << " pos=" << Fixed(at.x) << "," << Fixed(at.y) << "," << Fixed(at.z)
                 << " yaw=" << Fixed(character->Trans().EulerAngles().y)
                 << " status=" << (character->fms ? StatusName(character->fms->currentStatus()) : "none")
+                << " ai=" << AiKey(*character) << " jump=" << JumpOf(*character)
                 << " model=" << (character->modelObj ? "loaded" : "queued")
                 << " visible=" << (character->visibel ? 1 : 0) << " hp=" << vo.batHp << "/" << vo.batHpMax
                 << " effects=" << RunningEffects(*character) << "\n";

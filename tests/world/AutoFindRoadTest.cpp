@@ -174,7 +174,10 @@ TEST_F(AutoFindRoadTest, ATargetWithinReachEndsAtOnceWithoutAStep) {
     EXPECT_TRUE(Names(paths).empty());
     for (int i = 0; i < 300 && SceneController::autoFindVo; ++i) Frame(1.0 / 30);
     EXPECT_FALSE(SceneController::autoFindVo);
-    EXPECT_EQ(Names(paths), (std::vector<std::string>{"CHARACTER_FINDROAD_FINISHED"}));
+    // The hero's own stop on arrival closes the path prompt first.
+    ASSERT_EQ(Names(paths), (std::vector<std::string>{"SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW",
+                                                      "CHARACTER_FINDROAD_FINISHED"}));
+    EXPECT_EQ(paths.Heard()[0].Type().value_or(""), "AutoPathFinding");
     const glm::vec3 at = hero.Trans().Position();
     EXPECT_LE(std::hypot(at.x - 5, at.z + 5), 1.5f);
 }

@@ -31,12 +31,16 @@ TEST_F(WorldTest, ChangeStatusReentersOnlyWithReset) {
     Character& npc = Make(RoleType::NPC, {-6, 0, -6});
     CharacterFms& fms = *npc.fms;
     EXPECT_EQ(fms.currentStatus(), CharacterStatusType::IDLE);
-    fms.changeStatus(CharacterStatusType::MOVE, false, {2});
-    EXPECT_EQ(npc.moveType, 2);
+    // A straight move towards a far point (a path move without a path would end at once).
+    npc.targetPoint = {20, 0, 20};
+    fms.changeStatus(CharacterStatusType::MOVE, false, {0});
+    EXPECT_EQ(npc.moveType, 0);
     // The same key without reset: no exit, no enter.
     fms.changeStatus(CharacterStatusType::MOVE, false, {1});
-    EXPECT_EQ(npc.moveType, 2);
-    // With reset: exit (clears the move type) then enter with the new parameter.
+    EXPECT_EQ(npc.moveType, 0);
+    // With reset: exit (clears the move type) then enter with the new parameter. The steered step
+    // left the target where the character stands: a far one keeps the straight move going.
+    npc.targetPoint = {20, 0, 20};
     fms.changeStatus(CharacterStatusType::MOVE, true, {1});
     EXPECT_EQ(npc.moveType, 1);
     EXPECT_TRUE(npc.isMove);
@@ -60,9 +64,15 @@ TEST_F(WorldTest, SpawnedWithoutHitPointsStartsDead) {
           Case{RoleType::ROBOT, true}, Case{RoleType::NPC, false}}) {
         Character& character = Make(c.type, {-6, 0, -6});
         character.characterVo->batHp = 0;
+        const std::shared_ptr<CharacterVo> record = character.characterVo;
+        host::Handle<Character> alive(&character);
         Frame();
-        EXPECT_EQ(character.fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
-        EXPECT_EQ(character.characterVo->state == RoleType::STATE_DIE, c.dead) << c.type;
+        EXPECT_EQ(record->state == RoleType::STATE_DIE, c.dead) << c.type;
+        // The death runs in full: players stay, other kinds without a slower expression leave.
+        if (alive && !alive->hasDestroyed)
+            EXPECT_EQ(alive->fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
+        else
+            EXPECT_TRUE(c.dead && c.type != RoleType::PLAYER) << c.type;
     }
 }
 

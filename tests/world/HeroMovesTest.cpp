@@ -11,6 +11,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/wire/ByteArray.h"
 #include "host/physics/Physics.h"
+#include "host/scene/FrameTime.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "tests/core/net/NotificationCapture.h"
@@ -43,7 +44,8 @@ TEST_F(HeroMovesTest, AScriptedWalkReportsItsStartEachSecondAndOneEnd) {
     Frame(2);  // more than a second of game time: the first moving frame reports
     Hero& hero = MakeHero({1.25f, 0, -2.5f}, 90);
     hero.setSpeed(1);
-    Frame(0);
+    // Zero-length frames: the walk's first step, taken as it starts, is zero long.
+    for (int i = 0; i < host::FrameTime::kSmoothFrames; ++i) Frame(0);
     hero.findRoad({5, 0, -2.5f}, 0);
     ASSERT_TRUE(loopback.server.WaitForReceived(1, RealmReports::kPatience));
     EXPECT_EQ(loopback.server.ReceivedStream(),
@@ -54,9 +56,10 @@ TEST_F(HeroMovesTest, AScriptedWalkReportsItsStartEachSecondAndOneEnd) {
     EXPECT_FALSE(hero.isMove);
     EXPECT_NEAR(hero.Trans().Position().x, 5, 0.01);
     // 3.75 m at 1 m/s in quarter-second frames: a report on the first moving frame and each
-    // second after it.
+    // second after it. The hero steps by the smoothed frame time, which starts from the zero
+    // frames, so the walk takes a little over four seconds.
     EXPECT_EQ(loopback.ReportIdsUntilMarker(),
-              (std::vector<std::int32_t>{18200, 18102, 18102, 18102, 18102, 18201}));
+              (std::vector<std::int32_t>{18200, 18102, 18102, 18102, 18102, 18102, 18201}));
 }
 
 TEST_F(HeroMovesTest, FindRoadGoesOnlyWhenTheHeroMayWalkAndTheTargetIsFarEnough) {
@@ -81,7 +84,10 @@ TEST_F(HeroMovesTest, FindRoadGoesOnlyWhenTheHeroMayWalkAndTheTargetIsFarEnough)
         Hero& hero = MakeHero({-6, 0, -6}, 90);
         int marks = 0;
         HeroSources::Instance().selfOperateIn15sec = [&marks] { ++marks; };
-        if (c.dead) hero.fms->changeStatus(CharacterStatusType::DIE, true);
+        if (c.dead) {
+            hero.fms->changeStatus(CharacterStatusType::DIE, true);
+            EXPECT_EQ(loopback.ReportIdsUntilMarker(), std::vector<std::int32_t>{18304}) << "off the mount";
+        }
         WorldSources::Instance().isJoyStick = [&c] { return c.joystick; };
         if (c.autoPath) SceneController::autoFindVo = std::make_shared<AutoFindVo>();
         facade.ClearHeard();

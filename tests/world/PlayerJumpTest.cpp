@@ -227,11 +227,13 @@ TEST_F(PlayerWorld, PlayingAnAnimationPutsTheWeaponsAway) {
     Dress(player);
     player.addWeapon(kSword);
     ASSERT_TRUE(player.goWeapon);
+    // Postures are played by the animator: a model without one plays none.
+    player.animator = host::Handle<host::Animator>(&player.modelObj->AddComponent<host::Animator>());
     player.fms->changeStatus(Status::PLAY_ANIMATION, false, {5});
     EXPECT_FALSE(player.goWeapon->ActiveSelf());
     auto* playing = dynamic_cast<CharacterPlayAnimation*>(player.fms->getStatus(Status::PLAY_ANIMATION));
     ASSERT_NE(playing, nullptr);
-    EXPECT_EQ(playing->animation, 5);
+    EXPECT_EQ(playing->animationSubType, 5);
     player.fms->changeStatus(Status::IDLE, false);
     EXPECT_TRUE(player.goWeapon->ActiveSelf());
 }

@@ -101,20 +101,24 @@ TEST_F(PlayerWorld, AMountResumesTheWalkTheHeroWasOn) {
     EXPECT_EQ(hero.oldTargetPoint, glm::vec3(0, 0, 0)) << "resumed once";
 }
 
-// Walking an automatic path for more than 2 s, the hero asks for its equipped mount.
+// Walking an automatic path for 2 s of the fixed clock, the hero asks for its equipped mount and
+// walks on to where it was going.
 TEST_F(PlayerWorld, ALongAutomaticWalkMounts) {
     PlayerSources& sources = PlayerSources::Instance();
     sources.getHorse = [] { return 9005; };
     sources.dressResourceId = [](std::int32_t) { return kHorse; };
+    host::GameObject::Create("SceneController").AddComponent<SceneController>();
     Hero& hero = MakePlayer<Hero>(kHeroId, {-6, 0, -6});
     Frame();
     SceneController::autoFindVo = std::make_shared<AutoFindVo>();
     hero.runToPoint({6, 0, 6}, false, 0);
     ASSERT_EQ(hero.fms->currentStatus(), CharacterStatusType::MOVE);
     Frames(45);
-    EXPECT_EQ(hero.characterVo->horseResourceId, 0) << "1.5 s";
+    EXPECT_EQ(hero.oldTargetPoint, glm::vec3(0, 0, 0)) << "1.5 s: not yet asked";
     Frames(30);
-    EXPECT_EQ(hero.characterVo->horseResourceId, kHorse) << "2.5 s";
+    EXPECT_EQ(hero.oldTargetPoint, glm::vec3(6, 0, 6)) << "2.5 s: asked, the walk's target kept";
+    EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::MOVE);
+    EXPECT_EQ(hero.targetPoint, glm::vec3(6, 0, 6)) << "walks on";
 }
 
 TEST_F(PlayerWorld, AnAutomaticPathEndingAtATransmitPointHandsTheHeroOver) {

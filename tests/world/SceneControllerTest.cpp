@@ -249,9 +249,9 @@ TEST_F(SceneControllerTest, TheDumpListsTheSceneAndItsCharacters) {
     EXPECT_EQ(out.str(),
               "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n"
               "character 7001 class=Hero kind=3 name=DemoHero pos=1.00,0.00,2.50 yaw=0.00 status=IDLE "
-              "model=loaded visible=1 hp=900/1000 effects=none\n"
+              "ai=101 jump=0 model=loaded visible=1 hp=900/1000 effects=none\n"
               "character 8001 class=Character kind=1 name=wolf pos=5.00,0.00,-1.23 yaw=0.00 status=IDLE "
-              "model=queued visible=1 hp=40/50 effects=none\n"
+              "ai=none jump=- model=queued visible=1 hp=40/50 effects=none\n"
               "counts characters=2 Character=1 Hero=1\n");
 }
 

@@ -15,6 +15,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/anim/Animator.h"
 #include "host/physics/Colliders.h"
+#include "host/scene/FrameTime.h"
 #include "host/scene/Heading.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
@@ -172,7 +173,8 @@ TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
     };
     sources.updateDangerEffect = [&calls] { calls.push_back("danger"); };
     Hero& hero = AddHero({5, 0.5f, -5});
-    Monster& monster = Add<Monster>(RoleType::MONSTER, {7, 0.5f, -7}, kMonster);
+    // A player lies where it fell (a dead monster leaves the scene at once).
+    Player& monster = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
     Frame();
     for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&monster)})
         c->fms->changeStatus(CharacterStatusType::DIE, true);
@@ -208,7 +210,8 @@ TEST_F(SceneMovesTest, AMoveEndGlidesAShortWayAndRunsALongOne) {
         Character& character = c.type == RoleType::MONSTER
                                    ? static_cast<Character&>(Add<Monster>(c.type, {5, 0, -5}, id, 30))
                                    : static_cast<Character&>(Add<Player>(c.type, {5, 0, -5}, id, 30));
-        Frame();
+        // Glides step by the smoothed frame time: steady frames of the length checked below.
+        for (int i = 0; i < host::FrameTime::kSmoothFrames; ++i) Frame(0.05);
         Feed(&SceneMessage::mapMoveEnd, c.body);
         const glm::vec3 end = character.characterVo->pos;
         EXPECT_NEAR(end.z, -5.0f, 1e-4);
@@ -373,7 +376,8 @@ TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
         host::GameObject* ledge = c.ledge ? &Ledge(*c.ledge) : nullptr;
         AddHero({0, 0, -6});
         Monster& dead = Add<Monster>(RoleType::MONSTER, {0, 0, -3}, kMonster);
-        Frame();
+        // The glide steps by the smoothed frame time: steady frames of the length checked below.
+        for (int i = 0; i < host::FrameTime::kSmoothFrames; ++i) Frame(0.3);
         // 18301: the monster (5) killed by the hero (1), dropping "box".
         Feed(&SceneMessage::mapDie, "05 01 03 00 62 6F 78");
         EXPECT_EQ(dead.fms->currentStatus(), CharacterStatusType::DIE);
@@ -391,13 +395,15 @@ TEST_F(SceneMovesTest, TheDropBelongsToDungeonKillsOfTheHero) {
     AddHero({0, 0, -6});
     Add<Monster>(RoleType::MONSTER, {5, 0, -5}, kMonster);
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, 6);
-    // 18301 with the drop "3|1": one piece of item 3.
+    Add<Monster>(RoleType::MONSTER, {7, 0, -5}, 7);
+    // 18301 with the drop "3|1": one piece of item 3. A dead monster leaves the scene's registry,
+    // so each death is another monster's.
     Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");  // outside a dungeon: nothing drops
     EXPECT_EQ(scene.getCharacter(91000), nullptr);
     SceneController::isInDungeon = true;
     Feed(&SceneMessage::mapDie, "06 02 03 00 33 7C 31");  // killed by someone else
     EXPECT_EQ(scene.getCharacter(91000), nullptr);
-    Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");
+    Feed(&SceneMessage::mapDie, "07 01 03 00 33 7C 31");
     const Character* drop = scene.getCharacter(91000);
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->characterVo->type, RoleType::TREASURE);

@@ -8,6 +8,7 @@
 
 #include "core/net/NetMgr.h"
 #include "core/wire/ByteArray.h"
+#include "host/scene/FrameTime.h"
 #include "host/scene/Heading.h"
 #include "realm/GameServer.h"
 #include "tests/world/RealmReports.h"
@@ -54,7 +55,9 @@ protected:
 
 TEST_F(SynchrTest, AWalkStartGoesOutFramedWithCentimetresAndFacing) {
     Player& hero = MakeHero({1.25f, 0, -2.5f}, 90);
-    Frame();
+    // A walk takes its first step as it starts, by the smoothed frame time: zero-length frames
+    // make that step zero long, so the start is reported from where the hero stands.
+    for (int i = 0; i < host::FrameTime::kSmoothFrames; ++i) Frame(0);
     hero.runToPoint({5, 0, -2.5f}, true, 0);
     ASSERT_TRUE(server.WaitForReceived(1, kPatience));
     EXPECT_EQ(server.ReceivedStream(),

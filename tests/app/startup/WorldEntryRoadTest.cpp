@@ -14,6 +14,7 @@
 #include "assets/patch/UpdateGame.h"
 #include "base/log/DebugUtil.h"
 #include "core/data/StaticDataManager.h"
+#include "host/anim/Animator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
@@ -24,9 +25,11 @@
 #include "role/RoleNeighbours.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
+#include "world/Hero.h"
 #include "world/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/WorldLayers.h"
+#include "world/WorldTrace.h"
 
 namespace {
 
@@ -154,6 +157,55 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
 
     // Until the HUD reports itself complete the loading screen stays up.
     EXPECT_TRUE(Live(std::string(kLoading) + "LoadingSceneView")) << "the loading screen closed";
+}
+
+// What --trace-anim 0 and --dump-world print of the hero once the world is entered: a line per
+// status, AI and animator change with the game-clock time, and the AI key and the jump.
+TEST_F(WorldEntryRoad, TheTraceFollowsTheHerosChangesAndTheDumpShowsItsAiAndJump) {
+    std::ostringstream trace;
+    WorldTrace::Start(0, trace);
+    LogTheAccountIn();
+    User()->RoleLogin(User()->userPo()->listRoleBriefVo.at(0).roleId);
+    ASSERT_TRUE(FramesUntil([] {
+        SceneController* controller = SceneController::instance();
+        return controller && controller->hero() && controller->characterCount() >= 11;
+    })) << Dump(&WorldDump::Write);
+    Hero& hero = *SceneController::instance()->hero();
+    const std::string world = Dump(&WorldDump::Write);
+    EXPECT_TRUE(Has(world, " status=IDLE ai=101 jump=0 model=queued ")) << world;
+    EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 ")) << world;
+    EXPECT_TRUE(Has(world, " ai=none jump=- ")) << world;
+
+    trace.str("");
+    hero.changeMoveStatus();
+    hero.aiFms->changeStatus(AIStatusType::AI_NOTHING, false);
+    auto& model = host::GameObject::Create("traced model", &hero.GetGameObject());
+    auto controller = std::make_shared<host::AnimatorController>();
+    controller->states = {{"Idle", 1, true, "", {}}, {"Run", 1, true, "", {}}};
+    host::Animator& animator = model.AddComponent<host::Animator>();
+    animator.SetRuntimeController(controller);
+    animator.Play("Run");
+    hero.runStop(false);
+    // Another character's changes are not the hero's.
+    if (Character* other = SceneController::instance()->getCharacter(8001)) other->changeMoveStatus();
+    WorldTrace::Stop();
+    hero.changeMoveStatus();
+
+    std::vector<std::string> lines;
+    std::istringstream in(trace.str());
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find(" id=");
+        ASSERT_EQ(line.rfind("trace t=", 0), 0u) << line;
+        ASSERT_NE(at, std::string::npos) << line;
+        // t= with three decimals of game-clock seconds.
+        const std::string time = line.substr(8, at - 8);
+        EXPECT_EQ(time.size() - time.find('.'), 4u) << line;
+        lines.push_back(line.substr(at + 1));
+    }
+    const std::string id = "id=" + std::to_string(realm::SceneHandshake::kHeroId);
+    EXPECT_EQ(lines, (std::vector<std::string>{id + " status IDLE->MOVE",
+                                               id + " ai AI_PLAYER_IDLE->AI_NOTHING", id + " anim -->Idle",
+                                               id + " anim Idle->Run", id + " status MOVE->IDLE"}));
 }
 
 }  // namespace
