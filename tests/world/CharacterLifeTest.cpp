@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "assets/ResourcesMgr.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/scene/MaterialProperties.h"
 #include "host/scene/Renderer.h"
@@ -23,6 +27,7 @@
 #include "world/Player.h"
 #include "world/Robot.h"
 #include "world/SceneMoveSources.h"
+#include "world/WorldDump.h"
 
 namespace {
 
@@ -388,6 +393,82 @@ TEST_F(CharacterLifeTest, DisposalEmptiesTheMachinesStopsTheGhostAndLetsTheBattl
     EXPECT_EQ(Names(), (std::vector<std::string>{"HIDE_BOSS_INFO_BAR"}));
     Frame();
     EXPECT_FALSE(bar);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterLifeTest, TheShadowLiesFlatJustAboveTheGroundAndShowsOnlyWithTheCharacter) {
+    ResourcesMgr::getInstance().addTemplate(
+        150003, std::make_shared<host::TextAsset>(host::TextAsset{"shadow", R"({"name": "shadow"})"}));
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible);
+        Character& character = Make(RoleType::MONSTER, {2, 0, 2}, visible ? 81 : 82);
+        character.visibel = visible;
+        character.addRoleShadow();
+        Frames(3);
+        ASSERT_TRUE(character.shadow);
+        const host::Transform& shadow = character.shadow->GetTransform();
+        EXPECT_EQ(character.shadow->Parent(), &character.GetGameObject());
+        EXPECT_NEAR(glm::distance(shadow.LocalPosition(), glm::vec3(0, 0.02f, 0)), 0, 1e-5f);
+        EXPECT_NEAR(shadow.LocalEulerAngles().x, 270, 0.01f) << "-90 about x";
+        EXPECT_EQ(character.shadow->ActiveSelf(), visible);
+    }
+    ResourcesMgr::ResetForTests();
+}
+
+TEST_F(CharacterLifeTest, TheDustWaitsHiddenUnderTheCharacterAndALateOneFindsNobody) {
+    ResourcesMgr::getInstance().addTemplate(
+        90051, std::make_shared<host::TextAsset>(host::TextAsset{"dust", R"({"name": "dust"})"}));
+    Character& character = Make(RoleType::MONSTER, {2, 0, 2}, 83);
+    character.addDustEffect(90051);
+    Character& gone = Make(RoleType::MONSTER, {3, 0, 3}, 84);
+    gone.addDustEffect(90051);
+    gone.dispose();
+    Frames(3);
+    ASSERT_TRUE(character.dustEffect);
+    EXPECT_EQ(character.dustEffect->Parent(), &character.GetGameObject());
+    EXPECT_EQ(character.dustEffect->GetTransform().LocalPosition(), glm::vec3(0, 0, 0));
+    EXPECT_FALSE(character.dustEffect->ActiveSelf());
+    EXPECT_EQ(host::GameObject::Find("dust"), nullptr) << "the disposed character's copy is not kept";
+    ResourcesMgr::ResetForTests();
+}
+
+TEST_F(CharacterLifeTest, HidingFollowsTheRecordEvenWhenTheFlagAlreadySaidHidden) {
+    Character& shown = Make(RoleType::PLAYER, {2, 0, 2}, 85);
+    shown.checkHide();
+    EXPECT_TRUE(shown.visibel) << "a record without the flag changes nothing";
+    EXPECT_TRUE(shown.characterInfoBar->ActiveSelf());
+    Character& hidden = Make(RoleType::PLAYER, {3, 0, 3}, 86);
+    hidden.characterVo->isHide = true;
+    // Marked hidden before, yet its bar still shows: the check hides it all the same.
+    hidden.visibel = false;
+    hidden.checkHide();
+    EXPECT_FALSE(hidden.visibel);
+    EXPECT_FALSE(hidden.characterInfoBar->ActiveSelf());
+}
+
+TEST_F(CharacterLifeTest, TheWorldDumpNamesTheEffectsRunningOnACharacter) {
+    Monster& monster = MakeMonster(87, kWolfRow);
+    GiveBody(monster);
+    const auto line = [&monster] {
+        std::ostringstream out;
+        WorldDump::Write(out);
+        const std::string text = out.str();
+        const std::size_t at = text.find("character 87 ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_NE(line().find(" effects=none"), std::string::npos) << line();
+    monster.setAlphaEffect(true);
+    monster.playGhost(0.2f, 0.1f, glm::vec4(0, 0, 1, 1));
+    Frames(2);
+    EXPECT_NE(line().find(" effects=ModelAlphaEffect,MotionGhostEffect"), std::string::npos) << line();
+    monster.playDissolveEffect();
+    monster.stopGhost();
+    Frames(20);
+    EXPECT_NE(line().find(" effects=ModelAlphaEffect,DissolveEffect"), std::string::npos)
+        << "the ghosts have faded: " << line();
 }
 
 }  // namespace

@@ -58,21 +58,21 @@ TEST_F(WorldTest, SpawnedWithoutHitPointsStartsDead) {
     struct Case {
         int type;
         bool dead;
+        bool stays;  // through its first frame: a monster without a death show goes at once
     };
-    for (const Case c :
-         {Case{RoleType::PLAYER, true}, Case{RoleType::MONSTER, true}, Case{RoleType::KNIGHT, true},
-          Case{RoleType::ROBOT, true}, Case{RoleType::NPC, false}}) {
+    for (const Case c : {Case{RoleType::PLAYER, true, true}, Case{RoleType::MONSTER, true, false},
+                         Case{RoleType::KNIGHT, true, true}, Case{RoleType::ROBOT, true, true},
+                         Case{RoleType::NPC, false, true}}) {
         Character& character = Make(c.type, {-6, 0, -6});
         character.characterVo->batHp = 0;
         const std::shared_ptr<CharacterVo> record = character.characterVo;
-        host::Handle<Character> alive(&character);
+        host::Handle<Character> handle(character);
         Frame();
         EXPECT_EQ(record->state == RoleType::STATE_DIE, c.dead) << c.type;
-        // The death runs in full: players stay, other kinds without a slower expression leave.
-        if (alive && !alive->hasDestroyed)
-            EXPECT_EQ(alive->fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
-        else
-            EXPECT_TRUE(c.dead && c.type != RoleType::PLAYER) << c.type;
+        ASSERT_EQ(static_cast<bool>(handle), c.stays) << c.type;
+        if (handle) {
+            EXPECT_EQ(handle->fms->currentStatus() == CharacterStatusType::DIE, c.dead) << c.type;
+        }
     }
 }
 

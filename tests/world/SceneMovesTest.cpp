@@ -173,14 +173,14 @@ TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
     };
     sources.updateDangerEffect = [&calls] { calls.push_back("danger"); };
     Hero& hero = AddHero({5, 0.5f, -5});
-    // A player lies where it fell (a dead monster leaves the scene at once).
-    Player& monster = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
+    // Another player: a dead monster leaves the scene, a dead player lies there to be revived.
+    Player& other = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
     Frame();
-    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&monster)})
+    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&other)})
         c->fms->changeStatus(CharacterStatusType::DIE, true);
-    Feed(&SceneMessage::mapResurrection, "05");  // 1103 for the monster
-    EXPECT_EQ(monster.fms->currentStatus(), CharacterStatusType::IDLE);
-    EXPECT_NEAR(monster.Trans().Position().y, 0.0f, 1e-5) << "back on the ground";
+    Feed(&SceneMessage::mapResurrection, "05");  // 1103 for the other player
+    EXPECT_EQ(other.fms->currentStatus(), CharacterStatusType::IDLE);
+    EXPECT_NEAR(other.Trans().Position().y, 0.0f, 1e-5) << "back on the ground";
     EXPECT_EQ(calls, (std::vector<std::string>{"bar 5", "alive"}));
     calls.clear();
     Feed(&SceneMessage::mapResurrection, "01");  // 1103 for the hero
@@ -393,11 +393,11 @@ TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
 TEST_F(SceneMovesTest, TheDropBelongsToDungeonKillsOfTheHero) {
     WriteTables({{"NewItem", R"(<NewItem id="3" name="box" quality="1" dropModel="300001"/>)"}});
     AddHero({0, 0, -6});
+    // A dead monster leaves the registry: each kill is a monster of its own.
     Add<Monster>(RoleType::MONSTER, {5, 0, -5}, kMonster);
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, 6);
     Add<Monster>(RoleType::MONSTER, {7, 0, -5}, 7);
-    // 18301 with the drop "3|1": one piece of item 3. A dead monster leaves the scene's registry,
-    // so each death is another monster's.
+    // 18301 with the drop "3|1": one piece of item 3.
     Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");  // outside a dungeon: nothing drops
     EXPECT_EQ(scene.getCharacter(91000), nullptr);
     SceneController::isInDungeon = true;

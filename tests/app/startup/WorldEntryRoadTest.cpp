@@ -152,7 +152,7 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(RoleNeighbours::RenameCharacter(10002, "renamed"));
     EXPECT_FALSE(RoleNeighbours::RenameCharacter(99999, "nobody"));
     const std::string after = Dump(&WorldDump::Write);
-    EXPECT_TRUE(Has(after, " hp=900/1200 ")) << after;
+    EXPECT_TRUE(Has(after, " hp=900/1200 effects=none\n")) << after;
     EXPECT_TRUE(Has(after, "character 8003 class=Player kind=3 name=renamed ")) << after;
 
     // Until the HUD reports itself complete the loading screen stays up.
