@@ -300,7 +300,12 @@ TEST_F(JumpTest, EachJumpRisesForItsClansTimeAtItsSpeed) {
             ++frames;
             const float y = hero.Trans().Position().y;
             if (hero.fms->currentStatus() == Status::JUMP_UP) {
-                EXPECT_GE(y, lastY) << "a rise never descends, frame " << frames;
+                // The rising speed bottoms out at 0.4 units/s; the sprint keeps its height.
+                const float lowest = c.jump == 4 ? 0.0f : 0.4f / 30;
+                EXPECT_GE(y - lastY, lowest - 1e-4f) << "frame " << frames;
+                if (c.jump == 4) {
+                    EXPECT_FLOAT_EQ(y, start.y);
+                }
                 lastY = y;
             }
             peak = std::max(peak, y);
