@@ -273,23 +273,6 @@ void InstallRoleScreens() {
         if (!camera) return std::nullopt;
         return camera->GetTransform().EulerAngles().y;
     };
-    // The body model (the dress's own model when the dress names one), built at the origin with its
-    // level-of-detail switcher off.
-    previews.createUIRoleByVariable = [](ModelVariable mv, std::function<void(ModelVariable)> done) {
-        auto& load = PreviewSources::Instance().getTemplateAsync;
-        if (!load) return;
-        const int resource = CharacterMgr::ParseAvatarAndDressId(mv.ModelAvatar, mv.bodyDressId);
-        load(resource, [mv, done](std::shared_ptr<const host::Template> model) mutable {
-            if (!model) return;
-            host::GameObject& instance = model->Instantiate(nullptr);
-            host::Template::StripClone(instance);
-            instance.GetTransform().SetPosition(glm::vec3(0));
-            instance.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
-            if (auto* lod = instance.GetComponent<host::LodGroup>()) lod->SetEnabled(false);
-            mv.Model = &instance;
-            if (done) done(std::move(mv));
-        });
-    };
 }
 
 // The chat bar reads the current scene and the hero's status, and closes the operation bar.

@@ -89,6 +89,12 @@ const Json& ArrayOf(const Json& object, const char* key) {
     return *value;
 }
 
+// "specTexture": a material whose shader samples a specular map has the slot, even empty ("").
+void ReadSpecularSlot(const Json& material, Material& read) {
+    if (Field(material, "specTexture"))
+        read.SetSlotTexture(Material::kSpecTexture, TextOr(material, "specTexture"));
+}
+
 Bounds ReadBounds(const Json& component) {
     const Json* bounds = Field(component, "bounds");
     if (!bounds) return {};
@@ -201,6 +207,7 @@ struct ModelTemplate::Node {
                 if (!material.is_object()) throw Malformed("a material is not a JSON object");
                 Material read{TextOr(material, "name"), TextOr(material, "shader"), {}, {}, {}};
                 read.SetMainTexture(TextOr(material, "mainTexture"));
+                ReadSpecularSlot(material, read);
                 data.materials.push_back(std::move(read));
             }
             for (const Json& bone : ArrayOf(object, "bones")) {

@@ -30,9 +30,9 @@ class Scene;
 // "CullUpdateTransforms" (default), "CullCompletely") and controller {name, states [{name, length,
 // loop, next, events [{time, function, string, float, int}], behaviours [{type, ...its values}]}],
 // transitions [{from, to, parameter}]}; MeshRenderer and SkinnedMeshRenderer bounds {center, size},
-// materials [{name, shader, mainTexture}], and for the skinned one bones (names) and rootBone;
-// Camera fieldOfView, nearClipPlane, farClipPlane, orthographic; SpringBone bone (a child's name);
-// LODGroup forcedLevel (-1, the default, lets distance decide).
+// materials [{name, shader, mainTexture, specTexture ("" an empty slot)}], and for the skinned one bones
+// (names) and rootBone; Camera fieldOfView, nearClipPlane, farClipPlane, orthographic; SpringBone bone (a
+// child's name); LODGroup forcedLevel (-1, the default, lets distance decide).
 //
 // A state behaviour's type must be registered with StateMachineBehaviour::RegisterType before the
 // model is instantiated; an unknown one is logged and the state goes without it.

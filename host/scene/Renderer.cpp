@@ -1,5 +1,8 @@
 #include "host/scene/Renderer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <numeric>
 #include <set>
 
 #include "host/scene/GameObject.h"
@@ -44,6 +47,36 @@ void Material::SetMainTexture(std::string texture) {
     } else {
         textures[kMainTexture] = std::move(texture);
     }
+}
+
+bool Material::HasTextureSlot(std::string_view property) const {
+    return textures.find(std::string(property)) != textures.end();
+}
+
+void Material::SetSlotTexture(const std::string& property, std::string texture) {
+    textures[property] = std::move(texture);
+}
+
+bool MaterialNameLess(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    const auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                     [&](char x, char y) { return lower(x) < lower(y); });
+    if (folded) return true;
+    const auto foldedBack = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                                         [&](char x, char y) { return lower(x) < lower(y); });
+    if (foldedBack) return false;
+    return a < b;
+}
+
+std::vector<std::size_t> Renderer::NameSortedMaterials() const {
+    std::vector<std::size_t> order(materials.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (order.size() > 2) {
+        std::stable_sort(order.begin() + 1, order.end(), [this](std::size_t a, std::size_t b) {
+            return MaterialNameLess(materials[a].name, materials[b].name);
+        });
+    }
+    return order;
 }
 
 Material* Renderer::FindMaterial(std::string_view name) {

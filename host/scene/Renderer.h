@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,7 +28,18 @@ struct Material {
     const std::string& MainTexture() const;
     // An empty name clears it.
     void SetMainTexture(std::string texture);
+
+    // The texture property of a specular map. A material whose shader samples one has the slot,
+    // filled or empty.
+    static constexpr const char* kSpecTexture = "_SpecTex";
+    bool HasTextureSlot(std::string_view property) const;
+    // Fills the slot; an empty name leaves it there, empty.
+    void SetSlotTexture(const std::string& property, std::string texture);
 };
+
+// The order in which material names sort on the platform: letters without regard to case first,
+// then by character codes, so "Body" and "body" stay apart but "body" comes before "Eye".
+bool MaterialNameLess(std::string_view a, std::string_view b);
 
 // The drawing state of a mesh on its object: on or off (the component's enabled flag), its
 // materials, and its bounds in the object's frame. No pixels.
@@ -41,6 +53,9 @@ public:
 
     // The world box around localBounds.
     Bounds GetBounds() const;
+    // Indexes into materials: the first in its place, the others in name order (MaterialNameLess),
+    // equal names in their own order.
+    std::vector<std::size_t> NameSortedMaterials() const;
     // The first material of that name, or nullptr.
     Material* FindMaterial(std::string_view name);
     const Material* FindMaterial(std::string_view name) const;

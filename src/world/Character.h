@@ -72,6 +72,8 @@ public:
     host::Handle<host::GameObject> characterInfoBar;
     host::Handle<host::GameObject> dustEffect;
     host::Handle<host::GameObject> shadow;
+    // The battle entity action combat hangs on the object; none while combat is absent.
+    host::Handle<host::Component> characterWrap;
     host::Handle<MotionGhostEffect> motionGhostEffect;
 
     host::Transform& Trans() const { return GetTransform(); }

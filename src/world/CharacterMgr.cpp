@@ -92,12 +92,12 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
         switch (type) {
             case RoleType::PLAYER:
             case RoleType::MIRROR:
-                built = &SceneObjectFactory::createRole(characterVo, pos, rotation);
+                built = SceneObjectFactory::createRole(characterVo, pos, rotation);
                 break;
             case RoleType::KNIGHT:
                 if (const HeroPo* hero = Row<HeroPo>(characterVo->heroId)) {
                     characterVo->modelAvatar = hero->model;
-                    built = &SceneObjectFactory::createKnight(characterVo, pos, rotation);
+                    built = SceneObjectFactory::createKnight(characterVo, pos, rotation);
                 } else {
                     DebugUtil::log("未找到角色的HeroPo heroId：" + std::to_string(characterVo->heroId),
                                    DebugUtil::ERROR);
@@ -118,7 +118,7 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
             case RoleType::PET:
                 if (const PetPo* pet = Row<PetPo>(characterVo->petId)) {
                     characterVo->modelAvatar = pet->model;
-                    built = &SceneObjectFactory::createKnight(characterVo, pos, rotation);
+                    built = SceneObjectFactory::createKnight(characterVo, pos, rotation);
                 } else {
                     DebugUtil::log("未找到角色的PetPo petId：" + std::to_string(characterVo->petId),
                                    DebugUtil::ERROR);

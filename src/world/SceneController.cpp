@@ -275,12 +275,10 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     DebugUtil::log("初始化主角 name:" + characterVo->name(), DebugUtil::INFO);
     host::UserLines::Say("world: the hero " + characterVo->name() + " enters scene " +
                          std::to_string(curScenePo ? curScenePo->id : 0));
-    Hero& made = SceneObjectFactory::createHero(characterVo, pos, rotaion, true, [](Hero&) {
-        if (SceneController* controller = instance(); controller && UIManager::GetUI("MainUIPrefab"))
-            controller->onMainUIComplete({}, nullptr);
-    });
+    Hero* made = SceneObjectFactory::createHero(characterVo, pos, rotaion, true);
+    if (!made) return;
     hero_ = host::Handle<Hero>(made);
-    addCharacter(made);
+    addCharacter(*made);
     SceneSources& sources = SceneSources::Instance();
     if (sources.initPools) sources.initPools();
     if (sources.switchThirdPersonCamera) sources.switchThirdPersonCamera();

@@ -1,26 +1,37 @@
 #include "world/SceneObjectFactory.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/CareerPo.h"
 #include "core/records/DressPo.h"
 #include "core/records/NewMonsterPo.h"
+#include "core/records/ResourcePo.h"
 #include "core/records/RobotPo.h"
 #include "core/records/RoleTableTexts.h"
 #include "core/records/SystemParamPo.h"
+#include "host/anim/Animator.h"
+#include "host/anim/LodGroup.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
+#include "ui/screen/UIManager.h"
 #include "util/string/StringUtil.h"
 #include "world/Character.h"
+#include "world/CharacterMgr.h"
 #include "world/CharacterVo.h"
+#include "world/CombatSeam.h"
 #include "world/Hero.h"
 #include "world/Horse.h"
 #include "world/Knight.h"
@@ -31,20 +42,29 @@
 #include "world/Player.h"
 #include "world/Robot.h"
 #include "world/RoleType.h"
+#include "world/SceneController.h"
 #include "world/SceneItemRootController.h"
+#include "world/SceneSources.h"
 #include "world/WeddingCar.h"
-#include "world/WingEffect.h"
 #include "world/WorldLayers.h"
 
 namespace {
 
-// An inactive object under the root (the scene's top when the root is missing) with the component.
-template <class T>
-T& NewCharacter(const std::string& name, SceneItemRootType root, int layer,
-                std::shared_ptr<CharacterVo> characterVo) {
-    host::GameObject& object = host::GameObject::Create(name, SceneItemRootController::getRootByType(root));
+constexpr const char* kHudView = "MainUIPrefab";
+
+// Step 1 to 5 of every builder: an inactive object under the root (the scene's top when the
+// scene has none), named, on its layer (0 for none).
+host::GameObject& NewObject(const std::string& name, std::optional<SceneItemRootType> root,
+                            std::optional<int> layer) {
+    host::GameObject* parent = root ? SceneItemRootController::getRootByType(*root) : nullptr;
+    host::GameObject& object = host::GameObject::Create(name, parent);
+    if (layer) object.SetLayer(*layer);
     object.SetActive(false);
-    object.SetLayer(layer);
+    return object;
+}
+
+template <class T>
+T& AddCharacter(host::GameObject& object, std::shared_ptr<CharacterVo> characterVo) {
     T& character = object.AddComponent<T>();
     character.characterVo = std::move(characterVo);
     if (character.characterVo) character.moveSpeed = character.characterVo->moveSpeed;
@@ -64,12 +84,12 @@ void AddMover(Character& character) {
     character.movableComp = &mover;
 }
 
-// The agent the paths of robots and cars run on; it stays off until a path move needs it.
+// The agent stays off: the path moves enable it while they steer.
 void AddDisabledAgent(Character& character) {
     auto& agent = character.GetGameObject().AddComponent<host::NavMeshAgent>();
     agent.radius = 0.5f;
     agent.height = 2;
-    agent.speed = character.characterVo ? character.characterVo->moveSpeed : agent.speed;
+    agent.speed = character.moveSpeed;
     agent.angularSpeed = 1200;
     agent.acceleration = 80;
     agent.autoBraking = true;
@@ -79,14 +99,27 @@ void AddDisabledAgent(Character& character) {
     character.navMeshAgent = &agent;
 }
 
-// Position and rotation, then onto the ground below (where there is one), then awake.
+// Combat hangs its entity on the object while it is still asleep; without combat there is none.
+void AddBattleEntity(Character& character) {
+    const CombatSeam& combat = CombatSeam::Instance();
+    if (!combat.createCharacterWrap) return;
+    if (host::Component* wrap = combat.createCharacterWrap(character.GetGameObject(), character))
+        character.characterWrap = wrap;
+}
+
+void Place(Character& character, const glm::vec3& pos, const glm::vec3& rotation) {
+    character.Trans().SetPosition(pos);
+    character.Trans().SetLocalEulerAngles(rotation);
+}
+
+// The last steps: placed, on the ground, awake.
 void PlaceAndActivate(Character& character, const glm::vec3& pos, const glm::vec3& rotation) {
-    host::Transform& transform = character.Trans();
-    const glm::vec3 ground = character.getTargetPosByRay(pos);
-    transform.SetPosition(ground != glm::vec3(0, 0, 0) ? ground : pos);
-    transform.SetEulerAngles(rotation);
+    Place(character, pos, rotation);
+    character.resetRealPoint();
     character.GetGameObject().SetActive(true);
 }
+
+int TypeOf(const std::shared_ptr<CharacterVo>& characterVo) { return characterVo ? characterVo->type : 0; }
 
 // Item kinds (chests, collectables, air walls) sit on the monster layer under the item root.
 bool IsItemKind(int type) {
@@ -94,27 +127,73 @@ bool IsItemKind(int type) {
            type == RoleType::AIRWALL_FAKE;
 }
 
+bool IsWalkerKind(int type) { return type == RoleType::MONSTER || type == RoleType::NPC; }
+
+// The kinds the NPC builder sorts by the record: items, walkers, and the rest (treasures among
+// them) with neither root nor layer.
+std::optional<SceneItemRootType> NpcRoot(int type) {
+    if (IsItemKind(type)) return SceneItemRootType::Item;
+    if (IsWalkerKind(type)) return SceneItemRootType::Monster;
+    return std::nullopt;
+}
+
+std::optional<int> NpcLayer(int type) {
+    if (IsItemKind(type)) return WorldLayers::MONSTER;
+    if (IsWalkerKind(type)) return WorldLayers::CHARACTER;
+    return std::nullopt;
+}
+
+bool ServerLoadMode() { return AssetBundleManagerSettings::LoadMode() == AssetBundleLoadMode::Server; }
+
+// In the server load mode a body the patcher has not downloaded yet shows as the career's own.
+// Without the rows the check needs the record keeps its model.
+void FallBackUnlessDownloaded(CharacterVo& characterVo, const std::optional<std::string>& bundle) {
+    if (!ServerLoadMode() || !bundle || AssetBundleManager::IsAssetBundleDownloaded(*bundle)) return;
+    if (const CareerPo* career = StaticDataManager::Instance().GetStaticData<CareerPo>(characterVo.clanId))
+        characterVo.modelAvatar = career->defaultModel;
+}
+
+// A player's record takes the resources of the dresses it wears.
+void Dress(CharacterVo& characterVo) {
+    if (characterVo.type != RoleType::PLAYER) return;
+    characterVo.modelAvatar =
+        CharacterMgr::ParseAvatarAndDressId(characterVo.modelAvatar, characterVo.bodyDressId);
+    characterVo.weaponAvatar =
+        CharacterMgr::ParseAvatarAndDressId(characterVo.weaponAvatar, characterVo.weaponDressId);
+    characterVo.wingAvatar =
+        CharacterMgr::ParseAvatarAndDressId(characterVo.wingAvatar, characterVo.wingDressId);
+    characterVo.horseResourceId =
+        CharacterMgr::ParseAvatarAndDressId(characterVo.horseResourceId, characterVo.horseDressId);
+}
+
+std::optional<std::string> BodyDressBundle(const CharacterVo& characterVo) {
+    const DressPo* dress = StaticDataManager::Instance().GetStaticData<DressPo>(characterVo.bodyDressId);
+    if (!dress) return std::nullopt;
+    return std::string(ResourcesMgr::DRESS_TEXTURE_BUNDLE_NAME_SUFFIX) + dress->textureid;
+}
+
+std::optional<std::string> ModelBundle(const CharacterVo& characterVo) {
+    const ResourcePo* model = ResourcesMgr::getInstance().getResourcePo(characterVo.modelAvatar);
+    if (!model) return std::nullopt;
+    return std::string(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX) + model->profab;
+}
+
 template <class T>
 T& BuildNpcLike(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo, const glm::vec3& pos,
-                const glm::vec3& rotation, bool alwaysAgent) {
-    const int type = characterVo ? characterVo->type : 0;
-    const bool item = IsItemKind(type);
-    T& character =
-        NewCharacter<T>(monsterPo.name, item ? SceneItemRootType::Item : SceneItemRootType::Monster,
-                        item ? WorldLayers::MONSTER : WorldLayers::CHARACTER, characterVo);
+                const glm::vec3& rotation, std::optional<SceneItemRootType> root, std::optional<int> layer,
+                bool mover, bool agent) {
+    host::GameObject& object = NewObject(monsterPo.name, root, layer);
+    T& character = AddCharacter<T>(object, std::move(characterVo));
     character.monsterPo = monsterPo;
     AddCapsule(character, 0.5f);
-    if (type == RoleType::MONSTER || type == RoleType::NPC) AddMover(character);
-    if (alwaysAgent || (character.characterVo && character.characterVo->robotId != 0)) {
-        AddDisabledAgent(character);
-    }
+    if (mover) AddMover(character);
+    if (agent) AddDisabledAgent(character);
     PlaceAndActivate(character, pos, rotation);
     return character;
 }
 
-std::vector<std::pair<std::int32_t, std::int32_t>>& Patrols() {
-    static std::vector<std::pair<std::int32_t, std::int32_t>> patrols;
-    return patrols;
+bool IsRobotRecord(const std::shared_ptr<CharacterVo>& characterVo) {
+    return characterVo && characterVo->robotId != 0;
 }
 
 }  // namespace
@@ -122,12 +201,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>>& Patrols() {
 PatrolNPC* SceneObjectFactory::addPatrolNPC(std::int32_t npcId, std::int32_t taskId) {
     const NewMonsterPo* row = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(npcId);
     if (!row) {
-        DebugUtil::log("npcId错误 " + std::to_string(npcId), DebugUtil::ERROR);
-        return nullptr;
-    }
-    auto path = StringUtil::parsePath(row->guidanceParm);
-    if (!path || path->empty()) {
-        DebugUtil::log("npc巡逻路劲配置错误 " + std::to_string(npcId), DebugUtil::ERROR);
+        DebugUtil::log("npcId错误", DebugUtil::ERROR);
         return nullptr;
     }
     auto record = std::make_shared<CharacterVo>();
@@ -135,111 +209,169 @@ PatrolNPC* SceneObjectFactory::addPatrolNPC(std::int32_t npcId, std::int32_t tas
     record->monsterTemplateId = npcId;
     record->moveSpeed = static_cast<float>(row->speed) * 0.01f;
     record->modelAvatar = row->model;
-    record->name(row->name);
+    auto path = StringUtil::parsePath(row->guidanceParm);
+    if (!path || path->empty()) {
+        DebugUtil::log("npc巡逻路劲配置错误", DebugUtil::ERROR);
+        return nullptr;
+    }
+    record->pos = record->origPos = path->front();
     record->batHp = record->batHpMax = 100;
-    record->pos = path->front();
-    PatrolNPC& patrol = BuildNpcLike<PatrolNPC>(record, *row, path->front(), glm::vec3(0, 0, 0), false);
-    Patrols().emplace_back(npcId, taskId);
+    record->name(row->name);
+    PatrolNPC& patrol = createPatrolNPC(record, *row, path->front(), glm::vec3(0, 0, 0));
+    addPatroling(npcId, taskId);
     patrol.setTaksId(taskId);
     patrol.setPath(std::move(path));
     loadModel(*record, patrol);
     return &patrol;
 }
 
+void SceneObjectFactory::addPatroling(std::int32_t npcId, std::int32_t taskId) {
+    listPatrolingNPC.emplace_back(npcId, taskId);
+}
+
 void SceneObjectFactory::delPatroling(std::int32_t npcId, std::int32_t taskId) {
-    auto& patrols = Patrols();
-    for (auto it = patrols.begin(); it != patrols.end(); ++it) {
-        if (it->first == npcId && it->second == taskId) {
-            patrols.erase(it);
-            return;
-        }
-    }
+    const auto found = std::find(listPatrolingNPC.begin(), listPatrolingNPC.end(), std::pair{npcId, taskId});
+    if (found != listPatrolingNPC.end()) listPatrolingNPC.erase(found);
 }
 
-const std::vector<std::pair<std::int32_t, std::int32_t>>& SceneObjectFactory::patrolings() {
-    return Patrols();
+bool SceneObjectFactory::getPatrolingState(std::int32_t taskId) {
+    return std::any_of(listPatrolingNPC.begin(), listPatrolingNPC.end(),
+                       [taskId](const auto& patrol) { return patrol.second == taskId; });
 }
 
-void SceneObjectFactory::ResetForTests() { Patrols().clear(); }
+void SceneObjectFactory::ResetForTests() { listPatrolingNPC.clear(); }
 
-Hero& SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
-                                     const glm::vec3& rotation, bool,
+Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
+                                     const glm::vec3& rotation, bool setCameraTarget,
                                      std::function<void(Hero&)> onModelReady) {
-    const std::string name = characterVo ? characterVo->name() : std::string();
-    Hero& hero = NewCharacter<Hero>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
-    AddCapsule(hero, 0.5f);
+    if (!characterVo) return nullptr;
+    Dress(*characterVo);
+    FallBackUnlessDownloaded(*characterVo, BodyDressBundle(*characterVo));
+    host::GameObject& object =
+        NewObject(characterVo->name(), SceneItemRootType::Player, WorldLayers::CHARACTER);
+    Hero& hero = AddCharacter<Hero>(object, characterVo);
     AddMover(hero);
     AddDisabledAgent(hero);
+    AddBattleEntity(hero);
+    DebugUtil::log("SceneObjetFactory.createHero()  加载玩家模型", DebugUtil::INFO);
     host::Handle<Hero> target(hero);
-    const std::int32_t modelId = hero.characterVo ? hero.characterVo->modelAvatar : 0;
+    const std::int32_t modelId = characterVo->modelAvatar;
     ResourcesMgr::getInstance().getTemplateAsync(
         modelId,
-        [target, modelId, position, rotation, onModelReady = std::move(onModelReady)](AssetObject asset) {
+        [target, modelId, position, rotation, setCameraTarget,
+         onModelReady = std::move(onModelReady)](AssetObject asset) {
             if (!target || target->hasDestroyed) return;
-            host::GameObject* model = instantiateModel(asset, modelId);
+            host::GameObject* model = asset ? instantiateModel(asset, modelId) : nullptr;
             if (!model) {
-                DebugUtil::log("SceneObjectFactory.createHero: 主角模型加载失败 " + std::to_string(modelId),
-                               DebugUtil::ERROR);
+                DebugUtil::log(
+                    "SceneObjetFactory.createHero() 加载玩家模型失败 modelAvatar: " + std::to_string(modelId),
+                    DebugUtil::INFO);
                 return;
             }
-            PlaceAndActivate(*target, position, rotation);
-            target->addModelObj(*model, target->Trans().Position(), target->Trans().EulerAngles(), false);
+            DebugUtil::log("SceneObjetFactory.createHero()  加载玩家模型完成", DebugUtil::INFO);
+            target->addModelObj(*model, position, rotation, false);
+            if (!target) return;
+            target->Trans().SetPosition(position);
+            target->Trans().SetEulerAngles(rotation);
+            target->resetRealPoint();
+            target->GetGameObject().SetActive(true);
             if (onModelReady) onModelReady(*target);
+            if (SceneController* controller = SceneController::instance();
+                controller && UIManager::GetUI(kHudView)) {
+                DebugUtil::log("createHero() 主界面已经存在", DebugUtil::INFO);
+                controller->onMainUIComplete({}, nullptr);
+            }
             NotifyFacade(NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS);
+            listPatrolingNPC.clear();
+            if (!target) return;
+            if (setCameraTarget) {
+                DebugUtil::log("createHero() 设置摄像机目标", DebugUtil::INFO);
+                const SceneSources& sources = SceneSources::Instance();
+                if (sources.setCameraTarget) sources.setCameraTarget(target->Trans());
+            }
             ResourcesMgr::getInstance().preLoadBattleEffect();
+            NotifyFacade(NotificationConstant::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE);
         },
         AssetType::Prefab, true, true);
-    return hero;
+    return &hero;
 }
 
-Player& SceneObjectFactory::createRole(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+Player* SceneObjectFactory::createRole(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
                                        const glm::vec3& rotation) {
-    const std::string name = characterVo ? characterVo->name() : std::string();
-    Player& player =
-        NewCharacter<Player>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
+    if (!characterVo) return nullptr;
+    Dress(*characterVo);
+    FallBackUnlessDownloaded(*characterVo, ModelBundle(*characterVo));
+    host::GameObject& object =
+        NewObject(characterVo->name(), SceneItemRootType::Player, WorldLayers::CHARACTER);
+    Player& player = AddCharacter<Player>(object, std::move(characterVo));
     AddCapsule(player, 0.5f);
     AddMover(player);
+    AddDisabledAgent(player);
+    AddBattleEntity(player);
     PlaceAndActivate(player, pos, rotation);
-    return player;
+    return &player;
 }
 
 NPC& SceneObjectFactory::createNpc(std::shared_ptr<CharacterVo> characterVo, const NewMonsterPo& monsterPo,
                                    const glm::vec3& pos, const glm::vec3& rotation) {
-    return BuildNpcLike<NPC>(std::move(characterVo), monsterPo, pos, rotation, false);
+    const int type = TypeOf(characterVo);
+    const bool agent = IsRobotRecord(characterVo);
+    return BuildNpcLike<NPC>(std::move(characterVo), monsterPo, pos, rotation, NpcRoot(type), NpcLayer(type),
+                             IsWalkerKind(type), agent);
 }
 
 Monster& SceneObjectFactory::createMonster(std::shared_ptr<CharacterVo> characterVo,
                                            const NewMonsterPo& monsterPo, const glm::vec3& pos,
                                            const glm::vec3& rotation) {
-    return BuildNpcLike<Monster>(std::move(characterVo), monsterPo, pos, rotation, false);
+    host::GameObject& object = NewObject(monsterPo.name, SceneItemRootType::Monster, WorldLayers::MONSTER);
+    Monster& monster = AddCharacter<Monster>(object, std::move(characterVo));
+    monster.monsterPo = monsterPo;
+    AddCapsule(monster, 0.5f);
+    AddMover(monster);
+    AddBattleEntity(monster);
+    PlaceAndActivate(monster, pos, rotation);
+    return monster;
 }
 
 WeddingCar& SceneObjectFactory::createWeddingCar(std::shared_ptr<CharacterVo> characterVo,
                                                  const NewMonsterPo& monsterPo, const glm::vec3& pos,
                                                  const glm::vec3& rotation) {
-    return BuildNpcLike<WeddingCar>(std::move(characterVo), monsterPo, pos, rotation, true);
+    const int type = TypeOf(characterVo);
+    const bool walker = IsWalkerKind(type);
+    return BuildNpcLike<WeddingCar>(std::move(characterVo), monsterPo, pos, rotation,
+                                    walker ? std::optional(SceneItemRootType::Monster) : std::nullopt,
+                                    walker ? std::optional(WorldLayers::CHARACTER) : std::nullopt, walker,
+                                    true);
 }
 
-Knight& SceneObjectFactory::createKnight(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
+PatrolNPC& SceneObjectFactory::createPatrolNPC(std::shared_ptr<CharacterVo> characterVo,
+                                               const NewMonsterPo& monsterPo, const glm::vec3& pos,
+                                               const glm::vec3& rotation) {
+    return BuildNpcLike<PatrolNPC>(std::move(characterVo), monsterPo, pos, rotation,
+                                   SceneItemRootType::Monster, WorldLayers::CHARACTER, true, true);
+}
+
+Knight* SceneObjectFactory::createKnight(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
                                          const glm::vec3& rotation) {
-    const std::string name = characterVo ? characterVo->name() : std::string();
-    Knight& knight =
-        NewCharacter<Knight>(name, SceneItemRootType::Monster, WorldLayers::CHARACTER, characterVo);
+    if (!characterVo) return nullptr;
+    host::GameObject& object = NewObject(characterVo->name(), SceneItemRootType::Monster, std::nullopt);
+    Knight& knight = AddCharacter<Knight>(object, std::move(characterVo));
     AddCapsule(knight, 0.5f);
     AddMover(knight);
+    AddBattleEntity(knight);
     PlaceAndActivate(knight, pos, rotation);
-    return knight;
+    return &knight;
 }
 
 Robot* SceneObjectFactory::createRobot(std::shared_ptr<CharacterVo> characterVo, const RobotPo* robotPo,
                                        const glm::vec3& pos, const glm::vec3& rotation) {
     if (!robotPo) return nullptr;
-    const std::string name = characterVo ? characterVo->name() : robotPo->name;
-    Robot& robot = NewCharacter<Robot>(name, SceneItemRootType::Player, WorldLayers::CHARACTER, characterVo);
+    host::GameObject& object = NewObject(robotPo->name, SceneItemRootType::Monster, std::nullopt);
+    Robot& robot = AddCharacter<Robot>(object, std::move(characterVo));
     robot.robotPo = *robotPo;
     AddCapsule(robot, 0.5f);
     AddMover(robot);
-    AddDisabledAgent(robot);
+    AddBattleEntity(robot);
     PlaceAndActivate(robot, pos, rotation);
     return &robot;
 }
@@ -248,13 +380,13 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
                                        const NewMonsterPo& monsterPo, const glm::vec3& position,
                                        const glm::vec3& rotation, Character* rider,
                                        std::function<void(Horse&)> callback) {
-    Horse& horse = NewCharacter<Horse>(monsterPo.name, SceneItemRootType::Player, WorldLayers::CHARACTER,
-                                       std::move(characterVo));
-    horse.monsterPo = monsterPo;
-    horse.setRider(rider);
+    host::GameObject& object = NewObject(monsterPo.name, SceneItemRootType::Player, WorldLayers::CHARACTER);
+    Horse& horse = AddCharacter<Horse>(object, std::move(characterVo));
     AddCapsule(horse, 1);
     AddMover(horse);
     AddDisabledAgent(horse);
+    horse.monsterPo = monsterPo;
+    horse.setRider(rider);
     host::Handle<Horse> target(horse);
     const std::int32_t modelId = monsterPo.model;
     ResourcesMgr::getInstance().getTemplateAsync(
@@ -268,6 +400,7 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
                 return;
             }
             target->addModelObj(*model, position, rotation, false);
+            if (!target) return;
             PlaceAndActivate(*target, position, rotation);
             if (callback) callback(*target);
         },
@@ -275,50 +408,56 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
     return horse;
 }
 
-void SceneObjectFactory::createWeapon(std::int32_t resId, int index,
-                                      std::function<void(host::GameObject&, int)> callback) {
-    ResourcesMgr::getInstance().getTemplateAsync(
-        resId,
-        [resId, index, callback = std::move(callback)](AssetObject asset) {
-            host::GameObject* weapon = instantiateModel(asset, resId);
-            if (!weapon) return;
-            if (callback) callback(*weapon, index);
-        },
-        AssetType::Prefab, true, true);
-}
+Character* SceneObjectFactory::createStoryRole(std::int32_t storyId, std::shared_ptr<CharacterVo> characterVo,
+                                               const std::string& modelPath, const glm::vec3& pos,
+                                               const glm::vec3& rotation, const std::string& extraValue,
+                                               std::function<void(std::int32_t)> callback) {
+    if (!characterVo) return nullptr;
+    const SceneSources& sources = SceneSources::Instance();
+    host::GameObject* root = sources.storyRoot ? sources.storyRoot() : nullptr;
+    host::GameObject& object = host::GameObject::Create("stroyModel_" + std::to_string(storyId), root);
+    object.SetLayer(WorldLayers::CHARACTER);
+    object.SetActive(false);
+    Character& actor = storyId == 0 ? static_cast<Character&>(object.AddComponent<Hero>())
+                                    : object.AddComponent<Character>();
+    actor.moveSpeed = 5;
+    AddCapsule(actor, 0.5f);
+    AddMover(actor);
+    AddDisabledAgent(actor);
+    actor.characterVo = std::move(characterVo);
+    actor.characterVo->direct(rotation.y);
+    actor.characterVo->type = RoleType::STORY_ROLE;
+    Place(actor, pos, rotation);
+    object.SetActive(true);
 
-void SceneObjectFactory::createWing(std::int32_t resId, std::function<void(host::GameObject&)> callback) {
-    ResourcesMgr::getInstance().getTemplateAsync(
-        resId,
-        [resId, callback = std::move(callback)](AssetObject asset) {
-            host::GameObject* copy = instantiateModel(asset, resId);
-            if (!copy) return;
-            const DressPo* dress = nullptr;
-            for (const DressPo& row : StaticDataManager::Instance().GetStaticData<DressPo>()) {
-                if (row.resourceId == resId) {
-                    dress = &row;
-                    break;
-                }
+    const auto slash = modelPath.rfind('/');
+    const std::string assetName = slash == std::string::npos ? modelPath : modelPath.substr(slash + 1);
+    host::Handle<Character> target(actor);
+    ResourcesMgr::getInstance().loadTemplateAsync(
+        "Assets/Kelvast/Model", AssetType::Prefab, assetName, ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX,
+        [target, storyId, pos, rotation, extraValue, callback = std::move(callback)](AssetObject asset) {
+            if (!asset || !target || target->hasDestroyed) return;
+            host::GameObject* model = instantiateModel(asset, 0);
+            if (!model) return;
+            target->addModelObj(*model, pos, rotation, false);
+            if (!target) return;
+            Place(*target, pos, rotation);
+            if (storyId == 0) {
+                if (auto* lod = target->GetGameObject().GetComponentInChildren<host::LodGroup>(true))
+                    lod->SetEnabled(false);
             }
-            if (!dress) DebugUtil::log("Dress配置表缺失" + std::to_string(resId), DebugUtil::ERROR);
-            host::GameObject& wing = host::GameObject::Create("wing");
-            copy->SetParent(&wing, false);
-            wing.AddComponent<WingEffect>().Begin(dress ? static_cast<float>(dress->showInterval) / 1000 : 0);
-            if (callback) callback(wing);
-        },
-        AssetType::Prefab, true, true);
-}
-
-void SceneObjectFactory::createEffect(std::int32_t resId, std::function<void(host::GameObject&)> callback) {
-    ResourcesMgr::getInstance().getTemplateAsync(
-        resId,
-        [resId, callback = std::move(callback)](AssetObject asset) {
-            host::GameObject* effect = instantiateModel(asset, resId);
-            if (!effect) return;
-            effect->SetParent(SceneItemRootController::getRootByType(SceneItemRootType::Particle), false);
-            if (callback) callback(*effect);
-        },
-        AssetType::Prefab, true, true);
+            const CharacterVo& record = *target->characterVo;
+            if (!record.otherValue.empty() && target->animator)
+                target->animator->CrossFade(record.otherValue, 0.1f);
+            if (extraValue == "addGhost") target->addGhost();
+            host::GameObject* dressed = target->modelObj.Get();
+            if (!dressed) return;
+            GetSkinTexture(record.bodyDressId, record.faceDressId, *dressed,
+                           [storyId, callback](host::GameObject&) {
+                               if (callback) callback(storyId);
+                           });
+        });
+    return &actor;
 }
 
 host::GameObject* SceneObjectFactory::instantiateModel(const AssetObject& asset, std::int32_t modelId) {

@@ -2,7 +2,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,48 +10,29 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetLoader.h"
 #include "assets/ResourcesMgr.h"
+#include "base/log/DebugUtil.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DressPo.h"
 #include "core/records/ResourcePo.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "world/DressTextureNames.h"
 #include "world/SceneObjectFactory.h"
 
 using AssetBundles::Manager::AssetLoader;
 
 namespace {
 
-constexpr const char* kBundlePrefix = "dress_texture_bundle_";
-constexpr const char* kTextureFolder = "Assets/Kelvast/Dress/texture/";
-constexpr const char* kMainTex = "_MainTex";
-constexpr const char* kSpecTex = "_SpecTex";
-
-// Where a dress's textures live. The texture name is a base and a suffix joined by "_" ("1001_1"):
-// the body and specular textures are named after all of it, the face parts after the base.
-struct DressTextureNames {
-    std::string textureid;
-    std::string base;
-    std::string suffix;
-
-    std::string BodyBundle() const { return kBundlePrefix + textureid; }
-    std::string BodyFolder() const { return kTextureFolder + base + "/" + base + "_" + suffix; }
-    std::string FaceAsset(int n) const { return base + "_face_" + std::to_string(n); }
-    std::string FaceBundle(int n) const { return kBundlePrefix + FaceAsset(n); }
-    std::string FaceFolder() const { return std::string(kTextureFolder) + "face/" + base; }
-    std::string SpecBundle() const { return BodyBundle() + "_spec"; }
-    std::string SpecAsset() const { return textureid + "_SPEC"; }
-};
-
-// Nothing for a name without "_": the data would name no bundle of the dress set.
+// Nothing (logged) for a name without "_": the data would name no bundle of the dress set.
 std::optional<DressTextureNames> NamesOf(const DressPo& dress) {
-    const auto first = dress.textureid.find('_');
-    if (first == std::string::npos) return std::nullopt;
-    const auto second = dress.textureid.find('_', first + 1);
-    return DressTextureNames{
-        dress.textureid, dress.textureid.substr(0, first),
-        dress.textureid.substr(first + 1,
-                               second == std::string::npos ? std::string::npos : second - first - 1)};
+    std::optional<DressTextureNames> names = DressTextureNames::Of(dress.textureid);
+    if (!names) {
+        DebugUtil::log("SceneObjectFactory: the texture name of dress " + std::to_string(dress.id) +
+                           " has no '_': " + dress.textureid,
+                       DebugUtil::WARNING);
+    }
+    return names;
 }
 
 const DressPo* DressOf(std::int32_t dressId) {
@@ -74,23 +54,42 @@ host::SkinnedMeshRenderer* SkinOf(host::GameObject& model) {
     return model.GetComponentInChildren<host::SkinnedMeshRenderer>(true);
 }
 
-// The renderer's materials as the skin slots take them: the first in place, the others by name.
-std::vector<std::size_t> MaterialOrder(const host::Renderer& renderer) {
-    std::vector<std::size_t> order(renderer.materials.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    if (order.size() > 2) {
-        std::stable_sort(order.begin() + 1, order.end(), [&](std::size_t a, std::size_t b) {
-            return renderer.materials[a].name < renderer.materials[b].name;
-        });
-    }
-    return order;
+// The skin's renderer, or none (logged): a model without one takes no skins.
+host::SkinnedMeshRenderer* SkinOf(host::GameObject& model, const char* operation) {
+    host::SkinnedMeshRenderer* skin = SkinOf(model);
+    if (!skin)
+        DebugUtil::log(std::string(operation) + ": " + model.Name() + " has no skinned mesh",
+                       DebugUtil::WARNING);
+    return skin;
 }
 
-void SetTexture(host::Material& material, const char* property, const AssetObject& texture) {
-    if (texture) {
-        material.textures[property] = texture->name;
-    } else {
-        material.textures.erase(property);
+void PutMain(host::Material& material, const AssetObject& texture) {
+    material.SetMainTexture(texture ? texture->name : std::string());
+}
+
+// What the texture form answered goes on the renderer: a body texture alone on its first material;
+// the slots on the materials in name order, the specular map on the first when it takes one. A
+// renderer with more materials than slots takes none (logged): its materials would not match them.
+void PutOn(host::SkinnedMeshRenderer& renderer, const SceneObjectFactory::SkinTextures& textures,
+           const std::string& modelName) {
+    if (const AssetObject* body = std::get_if<AssetObject>(&textures)) {
+        if (*body) PutMain(renderer.materials.front(), *body);
+        return;
+    }
+    const auto* set = std::get_if<SceneObjectFactory::SkinTextureSet>(&textures);
+    if (!set) return;
+    if (renderer.materials.size() > set->size()) {
+        DebugUtil::log("SceneObjectFactory.GetSkinTexture: " + modelName + " has " +
+                           std::to_string(renderer.materials.size()) + " materials, more than the skin slots",
+                       DebugUtil::WARNING);
+        return;
+    }
+    const std::vector<std::size_t> order = renderer.NameSortedMaterials();
+    for (std::size_t i = 0; i < order.size(); ++i) PutMain(renderer.materials[order[i]], (*set)[i]);
+    host::Material& first = renderer.materials.front();
+    if (first.HasTextureSlot(host::Material::kSpecTexture)) {
+        const AssetObject& spec = (*set)[5];
+        first.SetSlotTexture(host::Material::kSpecTexture, spec ? spec->name : std::string());
     }
 }
 
@@ -189,9 +188,9 @@ void SceneObjectFactory::GetSkinTexture(std::int32_t dressId, std::int32_t faceI
 
 void SceneObjectFactory::GetSkinTexture(std::int32_t dressId, std::int32_t faceId, host::GameObject& model,
                                         std::function<void(host::GameObject&)> callback) {
-    const host::SkinnedMeshRenderer* skin = SkinOf(model);
-    const bool specular =
-        skin && !skin->materials.empty() && skin->materials.front().textures.count(kSpecTex);
+    const host::SkinnedMeshRenderer* skin = SkinOf(model, "SceneObjectFactory.GetSkinTexture");
+    const bool specular = skin && !skin->materials.empty() &&
+                          skin->materials.front().HasTextureSlot(host::Material::kSpecTexture);
     host::Handle<host::GameObject> target(model);
     GetSkinTexture(
         dressId, faceId,
@@ -200,16 +199,7 @@ void SceneObjectFactory::GetSkinTexture(std::int32_t dressId, std::int32_t faceI
             if (!live || live->IsDestroyRequested()) return;
             if (host::SkinnedMeshRenderer* renderer = SkinOf(*live);
                 renderer && !renderer->materials.empty()) {
-                if (const AssetObject* body = std::get_if<AssetObject>(&textures); body && *body) {
-                    SetTexture(renderer->materials.front(), kMainTex, *body);
-                } else if (const SkinTextureSet* set = std::get_if<SkinTextureSet>(&textures)) {
-                    const std::vector<std::size_t> order = MaterialOrder(*renderer);
-                    // A model has at most as many skin materials as there are slots; more take none.
-                    for (std::size_t i = 0; i < order.size() && i < set->size(); ++i)
-                        SetTexture(renderer->materials[order[i]], kMainTex, (*set)[i]);
-                    if (renderer->materials.front().textures.count(kSpecTex))
-                        SetTexture(renderer->materials.front(), kSpecTex, (*set)[5]);
-                }
+                PutOn(*renderer, textures, live->Name());
             }
             if (callback) callback(*live);
         },
@@ -222,9 +212,15 @@ void SceneObjectFactory::UpdateFaceByIndex(std::int32_t dressId, std::int32_t ma
     const std::optional<DressTextureNames> names = dress ? NamesOf(*dress) : std::nullopt;
     if (!names) return;
     const int n = faceId == 0 ? 1 : faceId;
-    if (!Ready(names->BodyBundle()) || !Ready(names->FaceBundle(n))) return;
-    const host::SkinnedMeshRenderer* skin = SkinOf(model);
-    if (!skin || matIndex < 0 || static_cast<std::size_t>(matIndex) >= skin->materials.size()) return;
+    if (!Ready(names->BodyBundle())) return;
+    const host::SkinnedMeshRenderer* skin = SkinOf(model, "SceneObjectFactory.UpdateFaceByIndex");
+    if (!skin) return;
+    if (matIndex < 0 || static_cast<std::size_t>(matIndex) >= skin->materials.size()) {
+        DebugUtil::log("SceneObjectFactory.UpdateFaceByIndex: material " + std::to_string(matIndex) + " of " +
+                           std::to_string(skin->materials.size()) + " on " + model.Name(),
+                       DebugUtil::WARNING);
+        return;
+    }
     host::Handle<host::GameObject> target(model);
     AssetLoader::LoadAsyncCache(
         names->FaceBundle(n), names->FaceAsset(n),
@@ -233,10 +229,10 @@ void SceneObjectFactory::UpdateFaceByIndex(std::int32_t dressId, std::int32_t ma
             host::SkinnedMeshRenderer* renderer =
                 live && !live->IsDestroyRequested() ? SkinOf(*live) : nullptr;
             if (!renderer) return;
-            const std::vector<std::size_t> order = MaterialOrder(*renderer);
+            const std::vector<std::size_t> order = renderer->NameSortedMaterials();
             if (static_cast<std::size_t>(matIndex) >= order.size()) return;
-            SetTexture(renderer->materials[order[static_cast<std::size_t>(matIndex)]], kMainTex,
-                       TextureOrNone(std::move(loaded)));
+            PutMain(renderer->materials[order[static_cast<std::size_t>(matIndex)]],
+                    TextureOrNone(std::move(loaded)));
         },
         AssetType::Texture, names->FaceFolder());
 }
@@ -250,6 +246,18 @@ void SceneObjectFactory::InstallForPreviews() {
     previews.createWeapon = [](int resourceId, int slot,
                                std::function<void(host::GameObject&, int)> arrived) {
         createWeapon(resourceId, slot, std::move(arrived));
+    };
+    previews.createUINpc = [](int modelId, PreviewSources::ModelArrived arrived) {
+        createUINpc(modelId, std::move(arrived));
+    };
+    previews.createUITovan = [](int modelId, PreviewSources::ModelArrived arrived) {
+        createUITovan(modelId, std::move(arrived));
+    };
+    previews.createUIRole = [](int modelId, int clan, int gender, PreviewSources::ModelArrived arrived) {
+        createUIRole(modelId, clan, gender, glm::vec3(0, 0, 0), glm::vec3(0, 0, 0), std::move(arrived));
+    };
+    previews.createUIRoleByVariable = [](ModelVariable mv, std::function<void(ModelVariable)> done) {
+        createUIRole(std::move(mv), std::move(done));
     };
     previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSources::Resource> {
         const ResourcePo* row = ResourcesMgr::getInstance().getResourcePo(resourceId);

@@ -15,7 +15,8 @@ class CharacterVo;
 class Hero;
 namespace host {
 class GameObject;
-}
+class Transform;
+}  // namespace host
 
 // What the scene controller uses of the subsystems built elsewhere (the character registry and its
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
@@ -101,6 +102,10 @@ struct SceneSources : public Singleton<SceneSources> {
     std::function<void(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
                        bool isClearEffect, float speed)>
         playSceneEffect;
+    // The orbit camera follows the transform; absent: the camera is left alone.
+    std::function<void(host::Transform&)> setCameraTarget;
+    // The running cutscene's root for its actors; absent or none: actors stand at the scene's top.
+    std::function<host::GameObject*()> storyRoot;
 
     bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
     bool CameraController() const { return hasCameraController && hasCameraController(); }

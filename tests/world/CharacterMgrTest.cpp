@@ -217,7 +217,7 @@ TEST_F(SpawnTest, EachKindIsBuiltAsItsClassUnderItsRoot) {
     auto* monster = dynamic_cast<Monster*>(scene.getCharacter(10));
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->GetGameObject().Parent(), SceneItemRootController::monsterRoot.Get());
-    EXPECT_EQ(monster->GetGameObject().Layer(), WorldLayers::CHARACTER);
+    EXPECT_EQ(monster->GetGameObject().Layer(), WorldLayers::MONSTER);
     EXPECT_TRUE(monster->movableComp);
     EXPECT_TRUE(monster->collider);
     EXPECT_TRUE(monster->GetGameObject().ActiveSelf());
@@ -239,8 +239,8 @@ TEST_F(SpawnTest, EachKindIsBuiltAsItsClassUnderItsRoot) {
     EXPECT_EQ(robot->weaponAvatar, 62);
     EXPECT_EQ(robot->clanId, 2);
     EXPECT_EQ(robot->bodyDressId, 3);
-    ASSERT_TRUE(robotCharacter->navMeshAgent);
-    EXPECT_FALSE(robotCharacter->navMeshAgent->IsEnabled());
+    EXPECT_FALSE(robotCharacter->navMeshAgent) << "robots walk straight, without an agent";
+    EXPECT_EQ(robotCharacter->GetGameObject().Parent(), SceneItemRootController::monsterRoot.Get());
     // No table row, or a kind nothing builds: no character, but queued (the queue step drops it).
     for (const std::int32_t id : {5, 15, 16}) {
         EXPECT_EQ(scene.getCharacter(id), nullptr) << id;
@@ -337,7 +337,7 @@ TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
     record->modelAvatar = 7001;
     int ready = 0;
     Hero& hero =
-        SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
+        *SceneObjectFactory::createHero(record, {2, 0, 3}, {0, 90, 0}, true, [&ready](Hero&) { ++ready; });
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(hero.GetGameObject().ActiveSelf());
     EXPECT_TRUE(hero.modelObj);
@@ -348,7 +348,7 @@ TEST_F(SpawnTest, TheHeroShowsOnceItsModelHasLoaded) {
     auto lost = Record(2, RoleType::PLAYER);
     lost->modelAvatar = 7999;
     Hero& hidden =
-        SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
+        *SceneObjectFactory::createHero(lost, {0, 0, 0}, {0, 0, 0}, false, [&ready](Hero&) { ++ready; });
     EXPECT_FALSE(hidden.GetGameObject().ActiveSelf());
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(capture.Heard().size(), 1u);

@@ -167,7 +167,7 @@ TEST_F(MonsterTest, ACompanionOfQualityOneWearsNoRingAndItsOwnCompanionReportsIt
     record->leaderId = scene.hero;
     record->batHp = 300;
     record->batHpMax = 0;
-    Knight& knight = SceneObjectFactory::createKnight(record, {4, 0, 4}, {0, 0, 0});
+    Knight& knight = *SceneObjectFactory::createKnight(record, {4, 0, 4}, {0, 0, 0});
     Frame();
     ASSERT_TRUE(knight.heroPo);
     EXPECT_EQ(knight.heroPo->quality, 1);
@@ -184,14 +184,14 @@ TEST_F(MonsterTest, OwnCompanionChattersAndAnotherPlayersPetFollowsItsLeadersVis
     auto own = Record(70, RoleType::KNIGHT, {4, 0, 4});
     own->heroId = 40;
     own->leaderId = scene.hero;
-    Knight& companion = SceneObjectFactory::createKnight(own, {4, 0, 4}, {0, 0, 0});
+    Knight& companion = *SceneObjectFactory::createKnight(own, {4, 0, 4}, {0, 0, 0});
     GiveHeadBar(companion);
     auto leaderRecord = Record(80, RoleType::PLAYER, {6, 0, 6});
-    Player& leader = SceneObjectFactory::createRole(leaderRecord, {6, 0, 6}, {0, 0, 0});
+    Player& leader = *SceneObjectFactory::createRole(leaderRecord, {6, 0, 6}, {0, 0, 0});
     controller->addCharacter(leader);
     auto petRecord = Record(81, RoleType::PET, {6, 0, 7});
     petRecord->leaderId = 80;
-    Knight& pet = SceneObjectFactory::createKnight(petRecord, {6, 0, 7}, {0, 0, 0});
+    Knight& pet = *SceneObjectFactory::createKnight(petRecord, {6, 0, 7}, {0, 0, 0});
     GiveHeadBar(pet);
     for (int i = 0; i < 120; ++i) Frame(0.25);
     ASSERT_FALSE(said.empty());

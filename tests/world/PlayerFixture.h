@@ -72,11 +72,13 @@ protected:
             <R id="3103" name="左刀" profab="Blade" type="1" bonePath="Bip001 L Hand"/>
             <R id="3104" name="右刀" profab="Blade" type="1" bonePath="Bip001 R Hand"/>
             <R id="3105" name="尾剑" profab="Sword" type="1" bonePath="Bip001 Tail"/>
-            <R id="4001" name="翅膀" profab="Wing" type="1"/></RECORDS>)");
+            <R id="4001" name="翅膀" profab="Wing" type="1"/>
+            <R id="1101" name="长袍" profab="Robe" type="1"/></RECORDS>)");
         // The first row names every column the table's rows use.
         tables.Add("Config/Dress.xml", R"(<RECORDS>
             <R id="5001" type="3" textureid="" useFace="0" resourceId="4001" showInterval="2500"/>
-            <R id="2001" type="1" textureid="1002_1" useFace="0" resourceId="1101" showInterval="0"/></RECORDS>)");
+            <R id="2001" type="1" textureid="1002_1" useFace="0" resourceId="1101" showInterval="0"/>
+            <R id="5003" type="3" textureid="" useFace="0" resourceId="4003" showInterval="999"/></RECORDS>)");
         tables.Add("Config/FlyingEffect.xml", FixtureText("config/normal/FlyingEffect.xml"));
         tables.Add("Config/SystemParam.xml", FixtureText("config/normal/SystemParam.xml"));
         std::string error;

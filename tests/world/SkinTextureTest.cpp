@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "assets/BundleWorld.h"
+#include "base/log/DebugUtil.h"
+#include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
@@ -219,6 +223,77 @@ TEST_F(SkinTextureTest, AFacePartMissingFromItsBundleClearsTheMaterial) {
     SceneObjectFactory::UpdateFaceByIndex(2004, 1, 2, *model);
     Settle();
     EXPECT_EQ(MainTex("role_brow"), "");
+}
+
+TEST_F(SkinTextureTest, OutsideItsLimitsASkinIsLoggedAndSwapsNothing) {
+    std::vector<std::string> logged;
+    host::Log::ResetForTests();
+    host::Log::BindMainThread();
+    host::Log::Subscribe([&logged](const std::string& message, const std::string&, host::LogType) {
+        logged.push_back(message);
+    });
+    DebugUtil::isDebug = true;
+    host::GameObject& bare = host::GameObject::Create("Bare");
+    struct Case {
+        const char* why;
+        std::function<void(std::function<void(host::GameObject&)>)> run;
+        const char* log;
+        bool answers;
+    };
+    const std::vector<Case> cases = {
+        {"a texture name without '_'",
+         [&](auto done) { SceneObjectFactory::GetSkinTexture(2009, 1321, *model, done); },
+         "has no '_': plain", true},
+        {"no skinned renderer",
+         [&](auto done) { SceneObjectFactory::GetSkinTexture(2004, 1321, bare, done); },
+         "Bare has no skinned mesh", true},
+        {"more than six materials",
+         [&](auto done) {
+             Skin().materials.push_back(host::Material{"role_hair", "MyMobile/Role", {}, {}, {}});
+             Skin().materials.push_back(host::Material{"role_hat", "MyMobile/Role", {}, {}, {}});
+             SceneObjectFactory::GetSkinTexture(2004, 1321, *model, done);
+         },
+         "has 7 materials", true},
+        {"a material index past the count",
+         [&](auto) { SceneObjectFactory::UpdateFaceByIndex(2004, 5, 2, *model); }, "material 5 of 5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        logged.clear();
+        Skin().materials.resize(5);
+        int answered = 0;
+        c.run([&answered](host::GameObject&) { ++answered; });
+        Settle();
+        EXPECT_EQ(answered, c.answers ? 1 : 0);
+        EXPECT_EQ(SkinSlots(), (std::vector<std::string>(5, "")));
+        for (const host::Material& material : Skin().materials) EXPECT_EQ(material.MainTexture(), "");
+        EXPECT_NE(
+            std::find_if(logged.begin(), logged.end(),
+                         [&c](const std::string& line) { return line.find(c.log) != std::string::npos; }),
+            logged.end());
+    }
+    DebugUtil::isDebug = false;
+    host::Log::ResetForTests();
+}
+
+TEST_F(SkinTextureTest, FewerMaterialsTakeTheFirstSlotsAndTheSpecularMapStaysOnTheFirst) {
+    Skin().materials.resize(3);  // role_body, role_mouth, role_brow
+    Skin().materials.front().SetSlotTexture(host::Material::kSpecTexture, "");
+    Texture("dress_texture_bundle_1001_1_spec.bundle", "1001_1_SPEC");
+    SceneObjectFactory::GetSkinTexture(2004, 1231, *model);
+    Settle();
+    EXPECT_EQ(MainTex("role_body"), "1001_1");
+    EXPECT_EQ(MainTex("role_brow"), "1001_face_1") << "slot 1, the units digit";
+    EXPECT_EQ(MainTex("role_mouth"), "1001_face_3") << "slot 2, the tens digit";
+    EXPECT_EQ(Skin().materials.front().textures.at("_SpecTex"), "1001_1_SPEC");
+}
+
+TEST_F(SkinTextureTest, WithoutASpecularSlotNoSpecularMapIsAskedFor) {
+    Texture("dress_texture_bundle_1001_1_spec.bundle", "1001_1_SPEC");
+    SceneObjectFactory::GetSkinTexture(2004, 1321, *model);
+    Settle();
+    EXPECT_FALSE(Skin().materials.front().HasTextureSlot(host::Material::kSpecTexture));
+    EXPECT_EQ(Count("dress_texture_bundle_1001_1_spec.bundle"), -1) << "its bundle was never opened";
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST_F(SpawnMessageTest, PlayersSpectatorsAndASecondRecord) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(scene.getCharacter(3), nullptr);
     EXPECT_EQ(CharacterMgr::getInstance().checkListCharacter(3), nullptr);
-    EXPECT_EQ(player->characterVo->pos.y, 150.0f);
+    EXPECT_NEAR(player->characterVo->pos.y, 0.0f, 1e-4) << "the record takes the ground point under it";
     EXPECT_TRUE(player->visibel);
     EXPECT_NEAR(player->moveSpeed, 5.0f, 1e-5);
 

@@ -81,6 +81,8 @@ TEST_F(ModelTemplateTest, MalformedTemplatesAreRefusedWithAReason) {
         {R"({"components": [{"type": "SpringBone", "enabled": 1}]})", "true or false"},
         {R"({"components": [{"type": "Camera", "fieldOfView": "wide"}]})", "not a number"},
         {R"({"components": [{"type": "MeshRenderer", "materials": [{"mainTexture": 3}]}]})", "not a text"},
+        {R"({"components": [{"type": "SkinnedMeshRenderer", "materials": [{"specTexture": 3}]}]})",
+         "not a text"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -165,7 +167,7 @@ TEST_F(ModelTemplateTest, CamerasSpringBonesDetailLevelsAndMainTexturesComeFromD
                                         "farClipPlane": 80, "enabled": false}]},
         {"name": "Hair", "components": [{"type": "SpringBone", "bone": "Hair", "enabled": false}]},
         {"name": "Body", "components": [{"type": "SkinnedMeshRenderer", "materials": [
-         {"name": "body", "mainTexture": "1001_1"}, {"name": "face1"}]}]}]})",
+         {"name": "body", "mainTexture": "1001_1", "specTexture": ""}, {"name": "face1"}]}]}]})",
                                             error);
     ASSERT_TRUE(model) << error;
     host::GameObject& role = model->Instantiate();
@@ -194,6 +196,9 @@ TEST_F(ModelTemplateTest, CamerasSpringBonesDetailLevelsAndMainTexturesComeFromD
     auto* skin = role.FindChild("Body")->GetComponent<host::SkinnedMeshRenderer>();
     EXPECT_EQ(skin->FindMaterial("body")->MainTexture(), "1001_1");
     EXPECT_EQ(skin->FindMaterial("face1")->MainTexture(), "");
+    EXPECT_TRUE(skin->FindMaterial("body")->HasTextureSlot(host::Material::kSpecTexture))
+        << "empty, but there";
+    EXPECT_FALSE(skin->FindMaterial("face1")->HasTextureSlot(host::Material::kSpecTexture));
     // A state behaviour type nobody registered is logged, not fatal.
     bool warned = false;
     for (const auto& line : logged)

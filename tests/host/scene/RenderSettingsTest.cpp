@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "host/scene/RenderSettings.h"
@@ -44,6 +46,42 @@ TEST_F(RenderSettingsTest, MaterialsAreFoundByNameAndKeepAMainTexture) {
     EXPECT_EQ(renderer.materials[0].MainTexture(), "");
     renderer.materials[1].SetMainTexture("");
     EXPECT_TRUE(renderer.materials[1].textures.empty());
+}
+
+TEST_F(RenderSettingsTest, MaterialsSortByNameAfterTheFirstLettersBeforeCase) {
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<std::size_t> order;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"role_body", "role_mouth", "role_brow", "Role_Eye", "role_face"}, {0, 2, 3, 4, 1}},
+             {{"z", "b", "a"}, {0, 2, 1}},
+             {{"z", "a"}, {0, 1}},                // the first keeps its place, one other has no order
+             {{"x", "body", "Body"}, {0, 2, 1}},  // equal letters: capitals first, as the codes say
+             {{}, {}},
+         }) {
+        SCOPED_TRACE(c.names.size());
+        host::SkinnedMeshRenderer& renderer =
+            host::GameObject::Create("Body").AddComponent<host::SkinnedMeshRenderer>();
+        for (const std::string& name : c.names)
+            renderer.materials.push_back({name, "MyMobile/Role", {}, {}, {}});
+        EXPECT_EQ(renderer.NameSortedMaterials(), c.order);
+    }
+    EXPECT_TRUE(host::MaterialNameLess("body", "Eye"));
+    EXPECT_FALSE(host::MaterialNameLess("Eye", "body"));
+    EXPECT_FALSE(host::MaterialNameLess("a", "a"));
+}
+
+TEST_F(RenderSettingsTest, ASpecularSlotStaysWhenEmptiedAndTheMainTextureGoes) {
+    host::Material material{"body", "MyMobile/RoleSpec", {}, {}, {}};
+    EXPECT_FALSE(material.HasTextureSlot(host::Material::kSpecTexture));
+    material.SetSlotTexture(host::Material::kSpecTexture, "");
+    EXPECT_TRUE(material.HasTextureSlot(host::Material::kSpecTexture));
+    material.SetSlotTexture(host::Material::kSpecTexture, "1001_1_SPEC");
+    EXPECT_EQ(material.textures.at(host::Material::kSpecTexture), "1001_1_SPEC");
+    material.SetSlotTexture(host::Material::kSpecTexture, "");
+    EXPECT_TRUE(material.HasTextureSlot(host::Material::kSpecTexture)) << "a slot the shader samples, empty";
+    EXPECT_FALSE(material.HasTextureSlot(host::Material::kMainTexture));
 }
 
 }  // namespace

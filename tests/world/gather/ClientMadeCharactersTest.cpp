@@ -134,7 +134,7 @@ TEST_F(ClientMadeCharactersTest, PiecesLandOnADiamondAroundTheWholeMetrePoint) {
     auto pieces = Drop("200001|1");
     ASSERT_EQ(pieces.size(), 1u);
     const CharacterVo& one = *pieces.at(91000);
-    EXPECT_EQ(one.pos, glm::vec3(5.4f, 150, -5.6f)) << "it starts above the monster";
+    EXPECT_EQ(one.pos, glm::vec3(5.4f, 0, -5.6f)) << "made above the monster, the factory grounds it";
     EXPECT_FLOAT_EQ(one.targetPos.x, 5);
     EXPECT_FLOAT_EQ(one.targetPos.z, -5);
     EXPECT_NEAR(one.targetPos.y, 1.5f, 0.01f) << "the test map's ground is at 0";
@@ -165,7 +165,7 @@ TEST_F(ClientMadeCharactersTest, APresetSceneSpawnsItsGatherObjectsAndAirWallsOn
     EXPECT_EQ(herb->characterVo->monsterTemplateId, kHerb);
     EXPECT_EQ(herb->characterVo->interval, 3000);
     EXPECT_EQ(herb->characterVo->direct(), 90.0f);
-    EXPECT_EQ(herb->characterVo->pos, glm::vec3(4, 150, -4)) << "dropped onto the ground";
+    EXPECT_EQ(herb->characterVo->pos, glm::vec3(4, 0, -4)) << "dropped onto the ground, and so the record";
     const Character* wall = controller->getCharacter(90003);
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->characterVo->type, RoleType::AIRWALL_FAKE);
@@ -241,7 +241,7 @@ TEST_F(ClientMadeCharactersTest, TheTestToolSpawnsRobotsAroundTheHeroWithGrowing
         const CharacterVo& vo = *robot->characterVo;
         EXPECT_LE(std::abs(vo.pos.x - at.x), 10.0f);
         EXPECT_LE(std::abs(vo.pos.z - at.z), 10.0f);
-        EXPECT_EQ(vo.pos.y, at.y);
+        EXPECT_EQ(vo.pos, robot->Trans().Position()) << "the record takes the ground it was put on";
         EXPECT_EQ(vo.robotId, 1);
         EXPECT_EQ(vo.storedName(), "我是机器人" + std::to_string(id - 20003));
         EXPECT_TRUE(vo.modelAvatar == 140002 || vo.modelAvatar == 140004 || vo.modelAvatar == 140006);
