@@ -523,7 +523,7 @@ void Character::move(const glm::vec3& target) {
 
 bool Character::isFindRoadOver(bool isCheck) {
     if (!path) return true;
-    if (!isCheck) move(nextPos);
+    if (!isCheck && nextPos != glm::vec3(0, 0, 0)) move(nextPos);
     return false;
 }
 

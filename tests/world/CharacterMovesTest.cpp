@@ -224,6 +224,35 @@ TEST_F(CharacterMovesTest, AMoveEndsWithinItsReachOfTheTarget) {
     }
 }
 
+// A move that reaches its target keeps the final facing: the hero writes its yaw into its record,
+// another player turns upright to the yaw its record holds.
+TEST_F(CharacterMovesTest, AnArrivalSettlesTheFacingBetweenRecordAndModel) {
+    struct Case {
+        const char* what;
+        bool hero;
+        float recordYaw;  // after the arrival
+        glm::vec3 euler;  // after the arrival
+    };
+    for (const Case& c :
+         {Case{"the hero", true, 120, {10, 120, 0}}, Case{"another player", false, 45, {0, 45, 0}}}) {
+        SCOPED_TRACE(c.what);
+        const glm::vec3 at{-6, 0, -6};
+        Player& player =
+            c.hero ? static_cast<Player&>(MakeHero(at, 45)) : Make<Player>(RoleType::PLAYER, at, 7002);
+        player.characterVo->direct(45);
+        player.Trans().SetEulerAngles({10, 120, 0});
+        player.targetPoint = at;
+        player.fms->changeStatus(CharacterStatusType::MOVE, true, {CharacterMoveType::MOVE_TO});
+        EXPECT_EQ(player.fms->currentStatus(), CharacterStatusType::IDLE) << "arrived where it stands";
+        EXPECT_NEAR(player.characterVo->direct(), c.recordYaw, 1e-3);
+        const glm::vec3 euler = player.Trans().EulerAngles();
+        EXPECT_NEAR(euler.x, c.euler.x, 1e-3);
+        EXPECT_NEAR(euler.y, c.euler.y, 1e-3);
+        host::Engine::Destroy(player.GetGameObject());
+        Frame(0);
+    }
+}
+
 TEST_F(CharacterMovesTest, AStraightMoveArrivesExactlyOnceAndTakesItsEndHeading) {
     struct Case {
         const char* what;
