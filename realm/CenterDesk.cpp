@@ -4,16 +4,6 @@
 
 namespace realm {
 
-namespace {
-
-std::int32_t Int32At(const Bytes& payload, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(payload[at + i]) << (8 * i);
-    return static_cast<std::int32_t>(value);
-}
-
-}  // namespace
-
 void CenterDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
 }
@@ -27,11 +17,11 @@ void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
             case kFollow:
                 // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
                 if (payload.size() < 7) return;
-                follows_.push_back({payload[2], Int32At(payload, 3)});
+                follows_.push_back({payload[2], *Int32At(payload, 3)});
                 break;
             case kQueryGuild:
                 if (payload.size() < 6) return;
-                guildQueries_.push_back(Int32At(payload, 2));
+                guildQueries_.push_back(*Int32At(payload, 2));
                 break;
             case kMingGuangList:
                 ++listRequests_;

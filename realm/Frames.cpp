@@ -69,11 +69,13 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-std::optional<std::int32_t> FirstInt32(const Bytes& payload) {
-    if (payload.size() < 6) return std::nullopt;
+std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at) {
+    if (at > payload.size() || payload.size() - at < 4) return std::nullopt;
     std::uint32_t raw = 0;
-    for (std::size_t i = 5; i >= 2; --i) raw = raw << 8 | payload[i];
+    for (std::size_t i = 4; i-- > 0;) raw = raw << 8 | payload[at + i];
     return static_cast<std::int32_t>(raw);
 }
+
+std::optional<std::int32_t> FirstInt32(const Bytes& payload) { return Int32At(payload, 2); }
 
 }  // namespace realm

@@ -21,6 +21,8 @@ Bytes Payload(std::int32_t commandId, std::initializer_list<std::uint8_t> body);
 
 // The command id of a payload; none when it holds fewer than two bytes.
 std::optional<std::int32_t> CommandIdOf(const Bytes& payload);
+// The little-endian int32 at a byte offset of the payload; none when the payload is shorter.
+std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at);
 // The little-endian int32 right after the command id; none when the body is shorter.
 std::optional<std::int32_t> FirstInt32(const Bytes& payload);
 

@@ -4,16 +4,6 @@
 
 namespace realm {
 
-namespace {
-
-std::int32_t Int32At(const Bytes& payload, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(payload[at + i]) << (8 * i);
-    return static_cast<std::int32_t>(value);
-}
-
-}  // namespace
-
 SkillDesk::SkillDesk() : slots_{{1, 1, 100}, {2, 1, 10101}, {3, 1, 10102}, {4, 1, 10103}} {}
 
 void SkillDesk::SetSlots(std::vector<Slot> slots) {
@@ -55,12 +45,12 @@ std::optional<SkillDesk::Cast> SkillDesk::Parse(const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (!id || (*id != kCast && *id != kPetCast) || payload.size() < 2 + 6 * 4) return std::nullopt;
     return Cast{*id,
-                Int32At(payload, 2),
-                Int32At(payload, 6),
-                Int32At(payload, 10),
-                Int32At(payload, 14),
-                Int32At(payload, 18),
-                Int32At(payload, 22)};
+                *Int32At(payload, 2),
+                *Int32At(payload, 6),
+                *Int32At(payload, 10),
+                *Int32At(payload, 14),
+                *Int32At(payload, 18),
+                *Int32At(payload, 22)};
 }
 
 void SkillDesk::AttachTo(GameServer& server) {

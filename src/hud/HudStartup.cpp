@@ -8,7 +8,6 @@
 #include "core/net/ProtocolIn.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
-#include "hud/MainUIPanelSeams.h"
 #include "hud/activity/PanelSources.h"
 #include "world/SceneController.h"
 #include "world/SceneSources.h"
@@ -49,12 +48,6 @@ void InstallHudNeighbours() {
     // The guild and activity models are not built: their requests go out as they would send them.
     MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
-    };
-    MainUIPanelSeams::requestMingGuangInfoList = [] {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
-    };
-    MainUIPanelSeams::sendFinalWaitView = [] {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, {});
     };
     InstallPanelSources();
 }

@@ -298,7 +298,7 @@ void MainUIViewMediator::OnUpdateBattleReadyTimer(Timer& timer) {
         PanelSources& sources = PanelSources::Instance();
         if (sources.isSSDExperienceCopy && sources.isSSDExperienceCopy())
             SendNotification(NotificationConstant::START_DO_NOVICE, kTrialArenaNovice);
-        if (sources.startPlayTeXiao) sources.startPlayTeXiao();
+        StartPlayTeXiao();
     }
     if (battleReadyTime < 0) timer.stop();
 }

@@ -15,9 +15,9 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "hud/MainUIPanelSeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
+#include "hud/activity/PanelSources.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/timer/EasyTimer.h"
@@ -144,8 +144,8 @@ void MainUIViewMediator::onDungeonInScene() {
     setEntryState();
     SendNotification(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     if (!view) return;
-    const std::int32_t dungeonId =
-        MainUIPanelSeams::currentDungeonId ? MainUIPanelSeams::currentDungeonId() : 0;
+    const PanelSources& sources = PanelSources::Instance();
+    const std::int32_t dungeonId = sources.dungeonId ? sources.dungeonId() : 0;
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(dungeonId);
     if (dungeon && dungeon->type == kGuardDungeon && view->defendFBNewView) {
         SetActive(view->DefendFBView.Get(), true);
@@ -167,8 +167,9 @@ void MainUIViewMediator::onDungeonOutScene() {
 
 void MainUIViewMediator::onWitnessEntrance() {
     if (!view || !view->btn_WitnessABattle) return;
-    view->btn_WitnessABattle->GetGameObject().SetActive(MainUIPanelSeams::isWitnessABattle &&
-                                                        MainUIPanelSeams::isWitnessABattle());
+    const PanelSources& sources = PanelSources::Instance();
+    view->btn_WitnessABattle->GetGameObject().SetActive(sources.isWitnessABattle &&
+                                                        sources.isWitnessABattle());
 }
 
 void MainUIViewMediator::onUpdateGuanZhanNum(std::int32_t count) {
@@ -303,7 +304,7 @@ void MainUIViewMediator::bindPanelButtons() {
     bind(Find(gangWars, "btn_js_miJi"), [tips] { SetActive(tips.Get(), true); });
     bind(Find(gangWars, "btn_js_close"), [tips] { SetActive(tips.Get(), false); });
     bind(Find(gangWars, "btn_js_info"), [] {
-        if (MainUIPanelSeams::sendFinalWaitView) MainUIPanelSeams::sendFinalWaitView();
+        if (const auto& send = PanelSources::Instance().sendFinalWaitView) send();
     });
     host::GameObject* dragon = view->dragonBattleInfoView.Get();
     const host::Handle<host::GameObject> teamInfo(Find(dragon, "gb_team_info"));
@@ -326,5 +327,6 @@ void MainUIViewMediator::onBattleListClick() {
     if (!list) return;
     const bool wasShown = list->ActiveSelf();
     list->SetActive(!wasShown);
-    if (!wasShown && MainUIPanelSeams::requestMingGuangInfoList) MainUIPanelSeams::requestMingGuangInfoList();
+    const auto& request = PanelSources::Instance().requestMingGuangInfoList;
+    if (!wasShown && request) request();
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
 #include "hud/activity/BattleActivityModel.h"
@@ -32,6 +33,12 @@ void InstallPanelSources() {
     sources.requestMingGuangGetCampListPos = [] { NetMgr::Instance().SendRequest(kCampListPos, {}); };
     sources.sendFinalGetSmallMap = [] { NetMgr::Instance().SendRequest(kFinalSmallMap, {}); };
     sources.requestParkourInfo = [] { NetMgr::Instance().SendRequest(kParkourInfo, {}); };
+    sources.requestMingGuangInfoList = [] {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
+    };
+    sources.sendFinalWaitView = [] {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, {});
+    };
     // The trial arena is the scene whose id system parameter 177 holds.
     sources.isSSDExperienceCopy = [] {
         const SystemParamPo* row =

@@ -36,10 +36,14 @@ struct PanelSources : public Singleton<PanelSources> {
     // The current race checkpoint's NPC; absent or none: no checkpoint.
     std::function<const NewMonsterPo*()> parkourNpcInfo;
 
+    // The camp battlefield's player list (19479), the guild-war finals' waiting view (19555).
+    std::function<void()> requestMingGuangInfoList;
+    std::function<void()> sendFinalWaitView;
+
     // The player is in the trial arena; absent: never.
     std::function<bool()> isSSDExperienceCopy;
-    // The battle's start countdown effect on the HUD; absent: nothing plays.
-    std::function<void()> startPlayTeXiao;
+    // The player watches a battle; absent: never.
+    std::function<bool()> isWitnessABattle;
     // The guard dungeon's own view draws a record; absent: nothing drawn.
     std::function<void(host::GameObject& view, const DungeonGuardData& data)> defendFBUpdateUI;
     // The dungeon the player is in or entering (0 for none); absent: no dungeon model.

@@ -109,11 +109,12 @@ TEST_F(PanelsTest, TheStartCountdownRunsOncePerVisitAndStaysUntilThePanelIsHidde
     facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_READY_TIME", std::int32_t{9});
     EXPECT_EQ(Mediator().BattleReadyTimer(), first) << "a second ready time is ignored";
     Seconds(0.5);
-    EXPECT_EQ(countdownEffects, 0);
+    EXPECT_FALSE(ActiveAt(std::string(kBattle) + "gb_time/img_three"));
     Seconds(1);
-    EXPECT_EQ(countdownEffects, 1) << "five seconds before the start, on the first tick";
+    EXPECT_TRUE(ActiveAt(std::string(kBattle) + "gb_time/img_three"))
+        << "five seconds before the start, on the first tick, the three shows";
     Seconds(6);
-    EXPECT_EQ(countdownEffects, 1);
+    EXPECT_FALSE(ActiveAt(std::string(kBattle) + "gb_time")) << "three, two, one, start, once";
     EXPECT_FALSE(first->isRuning) << "stopped below zero";
     EXPECT_TRUE(Listed(first)) << "but kept, which blocks another countdown";
     facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_READY_TIME", std::int32_t{8});

@@ -60,7 +60,6 @@ protected:
         sources.requestMingGuangGetCampListPos = [this] { sent.push_back(19491); };
         sources.sendFinalGetSmallMap = [this] { sent.push_back(19560); };
         sources.requestParkourInfo = [this] { sent.push_back(10200); };
-        sources.startPlayTeXiao = [this] { ++countdownEffects; };
     }
 
     // The scene with the hero of the camp, and the HUD open over it.
@@ -146,7 +145,6 @@ protected:
     ParkourModel parkour;
     std::shared_ptr<CharacterVo> heroRecord;
     std::vector<int> sent;
-    int countdownEffects = 0;
     std::vector<host::Notification> novice;
 };
 

@@ -9,7 +9,7 @@
 #include "combat/BossInfoBar.h"
 #include "host/widgets/Graphic.h"
 #include "hud/ArrivalDump.h"
-#include "hud/MainUIPanelSeams.h"
+#include "hud/activity/PanelSources.h"
 #include "hud/mediator/HudMediatorFixture.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -67,7 +67,7 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
     void TearDown() override {
-        MainUIPanelSeams::ResetForTests();
+        PanelSources::ResetForTests();
         HudMediatorTest::TearDown();
     }
 
@@ -233,7 +233,7 @@ TEST_F(BossBarTest, TheSkillStateAndTheTopDamageNeedTheShownBoss) {
 TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsBackOnlyFromIt) {
     WriteTables({{"Dungeon", R"(<R id="9014" type="14"/><R id="9002" type="2"/>)"}});
     std::int32_t dungeon = 9002;
-    MainUIPanelSeams::currentDungeonId = [&dungeon] { return dungeon; };
+    PanelSources::Instance().dungeonId = [&dungeon] { return dungeon; };
     heard.clear();
     facade->SendNotification("UI_MAIN_DUNGEON_IN_SCENE");
     EXPECT_FALSE(View()->DefendFBView->ActiveSelf());
@@ -257,7 +257,7 @@ TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsB
 
 TEST_F(BossBarTest, TheWitnessButtonShowsTheWatchersAndItsExitAsksFirst) {
     bool watching = true;
-    MainUIPanelSeams::isWitnessABattle = [&watching] { return watching; };
+    PanelSources::Instance().isWitnessABattle = [&watching] { return watching; };
     facade->SendNotification("WITNESSABATTLEENTRANCE");
     EXPECT_TRUE(Child("BtnWitnessABattle").ActiveSelf());
     facade->SendNotification("UPDATE_GUANZHANNUM", std::int32_t{0});
@@ -308,8 +308,8 @@ TEST_F(BossBarTest, TheCountdownPlaysThreeTwoOneStartOrStopsAtAMissingImage) {
 TEST_F(BossBarTest, ThePanelButtonsShowTheirSectionsAndAskTheirModels) {
     int lists = 0;
     int waitViews = 0;
-    MainUIPanelSeams::requestMingGuangInfoList = [&lists] { ++lists; };
-    MainUIPanelSeams::sendFinalWaitView = [&waitViews] { ++waitViews; };
+    PanelSources::Instance().requestMingGuangInfoList = [&lists] { ++lists; };
+    PanelSources::Instance().sendFinalWaitView = [&waitViews] { ++waitViews; };
     const std::string battle = "CenterTop/QOVActivity_Panel_Battle_BattleFieldView/";
     Click(battle + "btn_list");
     EXPECT_TRUE(Child(battle + "gb_hszd_list_info").ActiveSelf());

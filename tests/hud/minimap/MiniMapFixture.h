@@ -98,6 +98,8 @@ protected:
         character.characterVo->id = id;
         character.characterVo->type = type;
         character.characterVo->monsterTemplateId = templateId;
+        // Alive: a monster that appears with no hit points is dead and leaves the scene.
+        character.characterVo->batHp = character.characterVo->batHpMax = 100;
         object.GetTransform().SetPosition(position);
         Controller().addCharacter(character);
         return character;
