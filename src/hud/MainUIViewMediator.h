@@ -192,9 +192,6 @@ private:
     void onToggleSkillGrow();
     void onExpandRed(bool value);
     void ignore() {}
-    // The rows of the activity panels: they come with the HUD's panels, and until then they are
-    // heard and ignored.
-    void withThePanels() {}
 
     // The boss bar, the dungeon swap, the witness button and the panel buttons.
     void onShowBossInfoBar(std::int32_t id);

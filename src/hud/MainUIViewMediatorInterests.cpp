@@ -3,8 +3,7 @@
 #include "hud/activity/BattleActivityModel.h"
 
 // The HUD mediator's notifications in the order it lists them, each with its reaction. A name that
-// is listed with `ignore` is heard and has no reaction; `withThePanels` marks the activity panels,
-// which come with the HUD's panels.
+// is listed with `ignore` is heard and has no reaction.
 host::InterestTable<MainUIViewMediator> MainUIViewMediator::Interests() {
     using M = MainUIViewMediator;
     // clang-format off

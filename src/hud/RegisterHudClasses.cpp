@@ -49,8 +49,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainCenterMediator>();
     MainUIRoleInforView::RegisterComponent();
     catalog.AddMediator<MainUIRoleInforViewMediator>();
-    // The activity panels come with the HUD's panels.
-    catalog.AddMediator<MainUIViewMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<MainUIViewMediator>();
     catalog.AddMediator<MainUISkillAreaViewMediator>();
     RegisterSkillAreaComponents();
     catalog.AddProxy<GameNoticeProxy>();
