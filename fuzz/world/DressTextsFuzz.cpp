@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto names = DressTextureNames::Of(text)) {
                 const std::size_t length = names->BodyBundle().size() + names->BodyFolder().size() +
                                            names->FaceBundle(3).size() + names->FaceFolder().size() +
-                                           names->SpecBundle().size() + names->SpecAsset().size();
+                                           names->SpecularBundle().size() + names->SpecularAsset().size();
                 sink = length;
             }
             break;

@@ -28,6 +28,7 @@ std::string DressTextureNames::FaceBundle(int n) const { return kBundlePrefix + 
 
 std::string DressTextureNames::FaceFolder() const { return std::string(kTextureFolder) + "face/" + base; }
 
-std::string DressTextureNames::SpecBundle() const { return BodyBundle() + "_spec"; }
+// The specular map keeps the short suffixes the dress bundles are published with.
+std::string DressTextureNames::SpecularBundle() const { return BodyBundle() + "_spec"; }
 
-std::string DressTextureNames::SpecAsset() const { return textureid + "_SPEC"; }
+std::string DressTextureNames::SpecularAsset() const { return textureid + "_SPEC"; }

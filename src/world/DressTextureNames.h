@@ -19,6 +19,6 @@ struct DressTextureNames {
     std::string FaceAsset(int n) const;
     std::string FaceBundle(int n) const;
     std::string FaceFolder() const;
-    std::string SpecBundle() const;
-    std::string SpecAsset() const;
+    std::string SpecularBundle() const;
+    std::string SpecularAsset() const;
 };

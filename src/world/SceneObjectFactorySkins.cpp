@@ -88,8 +88,8 @@ void PutOn(host::SkinnedMeshRenderer& renderer, const SceneObjectFactory::SkinTe
     for (std::size_t i = 0; i < order.size(); ++i) PutMain(renderer.materials[order[i]], (*set)[i]);
     host::Material& first = renderer.materials.front();
     if (first.HasTextureSlot(host::Material::kSpecTexture)) {
-        const AssetObject& spec = (*set)[5];
-        first.SetSlotTexture(host::Material::kSpecTexture, spec ? spec->name : std::string());
+        const AssetObject& specularMap = (*set)[5];
+        first.SetSlotTexture(host::Material::kSpecTexture, specularMap ? specularMap->name : std::string());
     }
 }
 
@@ -125,12 +125,12 @@ struct FaceSkinLoad : std::enable_shared_from_this<FaceSkinLoad> {
             AssetType::Texture, names.BodyFolder());
     }
     void LoadSpecular() {
-        if (!specular || !Ready(names.SpecBundle())) {
+        if (!specular || !Ready(names.SpecularBundle())) {
             callback(slots);
             return;
         }
         AssetLoader::LoadAsyncCache(
-            names.SpecBundle(), names.SpecAsset(),
+            names.SpecularBundle(), names.SpecularAsset(),
             [self = shared_from_this()](AssetObject loaded) {
                 self->slots[5] = TextureOrNone(std::move(loaded));
                 self->callback(self->slots);

@@ -396,7 +396,7 @@ TEST_F(SceneMovesTest, TheDropBelongsToDungeonKillsOfTheHero) {
     Add<Monster>(RoleType::MONSTER, {5, 0, -5}, kMonster);
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, 6);
     Add<Monster>(RoleType::MONSTER, {7, 0, -5}, 7);
-    // 18301 with the drop "3|1": one piece of item 3. A dead monster leaves the scene's registry,
+    // 18301 with the drop "3|1": one of item 3. A dead monster leaves the scene's registry,
     // so each death is another monster's.
     Feed(&SceneMessage::mapDie, "05 01 03 00 33 7C 31");  // outside a dungeon: nothing drops
     EXPECT_EQ(scene.getCharacter(91000), nullptr);

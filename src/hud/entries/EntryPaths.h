@@ -13,7 +13,7 @@ public:
     static std::string PathByKey(std::int32_t systemId);
     // The path's pieces between "/"; the third one names the button under "Group".
     static std::vector<std::string_view> Split(std::string_view path);
-    // The button name of a system's path (its third piece); empty when the path has fewer pieces.
+    // The button name of a system's path (its third field); empty when the path has fewer fields.
     static std::string ButtonName(std::int32_t systemId);
     // The path without its first occurrence of the prefix.
     static std::string Without(std::string path, std::string_view prefix);
