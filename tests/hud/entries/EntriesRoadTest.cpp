@@ -26,6 +26,7 @@
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
 #include "realm/EntriesDesk.h"
 #include "role/RoleInfoProxy.h"
+#include "tests/hud/HudRoad.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "tests/world/SceneRoad.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -38,31 +39,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class EntriesRoadTest : public SceneRoad {
+class EntriesRoadTest : public hud_test::HudRoad {
 protected:
     void SetUp() override {
-        SceneRoad::SetUp();
-        host::TweenManager::ResetForTests();
-        host::Resources::ResetForTests();
-        host::RenderTexturePool::ResetForTests();
-        UIManager::ResetForTests();
-        SpriteLoader::ResetForTests();
-        RenderTextureKit::ResetForTests();
-        MainUIViewSeams::ResetForTests();
-        MainUIAddtionType::loadingFinish = false;
-        MainUIAddtionType::isShow = true;
-        MainUIAddtionType::mainUIState = MainUIState::NONE;
-        MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::NONE;
-        host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
-        RegisterHudScreenComponents();
-        UIRoot::Build();
-        host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
-        engine->Scenes().DontDestroyOnLoad(kit);
-        kit.AddComponent<RenderTextureKit>();
-        TweenEffectController::CreateKept();
-        facade = std::make_unique<hud_test::HudFacade>();
-        facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
-        facade->RegisterProxy(std::make_unique<GameReadyProxy>());
+        HudRoad::SetUp();
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightTopEntrysViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
@@ -71,38 +51,11 @@ protected:
         HudSystemOpen::isSystemOpen = [](int id) { return id == 5315 || id == 5208 || id == 5215; };
         desk.AttachTo(server);
     }
-    void TearDown() override {
-        NetRoad::TearDown();
-        facade.reset();
-        host::Resources::Instance().ClearLoadScripts();
-        TestReset::All();
-        host::Template::ResetComponentsForTests();
-    }
-
-    void EnterTheWorld() {
-        const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
-                                                         &Message::SceneMessage::RegisterSpawnDecoders};
-        ConnectToScenes(decoders);
-        SendRoleLogin();
-        ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
-            << "no scene ordered";
-        SceneController& controller = LoadedMap();
-        ASSERT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
-    }
     template <class M>
     M& Mediator(const char* name) const {
         return *facade->RetrieveMediator<M>(name);
     }
-    bool ServerGotFrame(const Bytes& frame) {
-        const Bytes payload(frame.begin() + 4, frame.end());
-        return server.WaitUntil(
-            [&](const std::vector<Bytes>& got) {
-                return std::find(got.begin(), got.end(), payload) != got.end();
-            },
-            kPatience);
-    }
 
-    std::unique_ptr<hud_test::HudFacade> facade;
     realm::EntriesDesk desk;
 };
 

@@ -27,6 +27,7 @@
 #include "hud/RegisterHudClasses.h"
 #include "realm/SceneHandshake.h"
 #include "role/RoleInfoProxy.h"
+#include "tests/hud/HudRoad.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "tests/world/SceneRoad.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -40,31 +41,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class HudRoadTest : public SceneRoad {
+class HudRoadTest : public HudRoad {
 protected:
     void SetUp() override {
-        SceneRoad::SetUp();
-        host::TweenManager::ResetForTests();
-        host::Resources::ResetForTests();
-        host::RenderTexturePool::ResetForTests();
-        UIManager::ResetForTests();
-        SpriteLoader::ResetForTests();
-        RenderTextureKit::ResetForTests();
-        MainUIViewSeams::ResetForTests();
-        MainUIAddtionType::loadingFinish = false;
-        MainUIAddtionType::isShow = true;
-        MainUIAddtionType::mainUIState = MainUIState::NONE;
-        MainUIAddtionType::mainUIRightBottomToggleState = MainUIRightBottomToggleState::NONE;
-        host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
-        RegisterHudScreenComponents();
-        UIRoot::Build();
-        host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
-        engine->Scenes().DontDestroyOnLoad(kit);
-        kit.AddComponent<RenderTextureKit>();
-        TweenEffectController::CreateKept();
-        facade = std::make_unique<HudFacade>();
-        facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
-        facade->RegisterProxy(std::make_unique<GameReadyProxy>());
+        HudRoad::SetUp();
         // The journal first, so that it hears a notification before what the mediator sends on it.
         facade->RegisterMediator(std::make_unique<Journal>(
             ReadySequenceAnd({"ROLE_CONTROL_MOVE_START", "ROLE_CONTROL_MOVE_IN", "ROLE_CONTROL_MOVE_END",
@@ -78,25 +58,10 @@ protected:
     void TearDown() override {
         MessagerMgr::getInstance().delMessageLister(this, "MAIN_UI_COMPLETE",
                                                     MsgHandler::Of<&HudRoadTest::OnComplete>(this));
-        NetRoad::TearDown();
-        facade.reset();
-        host::Resources::Instance().ClearLoadScripts();
-        TestReset::All();
-        host::Template::ResetComponentsForTests();
+        HudRoad::TearDown();
     }
     void OnComplete(const std::any&, const MsgArgs*) { heard.emplace_back("bus:MAIN_UI_COMPLETE"); }
 
-    // The role login to the hero in the loaded test map.
-    void EnterTheWorld() {
-        const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders,
-                                                         &Message::SceneMessage::RegisterSpawnDecoders};
-        ConnectToScenes(decoders);
-        SendRoleLogin();
-        ASSERT_TRUE(FramesUntil([] { return SceneController::curScenePo.has_value(); }))
-            << "no scene ordered";
-        SceneController& controller = LoadedMap();
-        ASSERT_TRUE(FramesUntil([&] { return controller.hero() != nullptr; })) << "no hero";
-    }
     // Frames on a moving clock (the HUD's routines and the scene's delays run on it) until the
     // condition holds, bounded in real time.
     bool RunUntil(const std::function<bool()>& condition) {
@@ -117,16 +82,6 @@ protected:
     MainUIViewMediator& Mediator() const {
         return *facade->RetrieveMediator<MainUIViewMediator>(MainUIViewMediator::NAME);
     }
-    bool ServerGotFrame(const Bytes& frame) {
-        const Bytes payload(frame.begin() + 4, frame.end());
-        return server.WaitUntil(
-            [&](const std::vector<Bytes>& got) {
-                return std::find(got.begin(), got.end(), payload) != got.end();
-            },
-            kPatience);
-    }
-
-    std::unique_ptr<HudFacade> facade;
     std::vector<host::Notification> heard;
 };
 
