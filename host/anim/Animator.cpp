@@ -251,10 +251,15 @@ void Animator::FireEvents(float from, float to, bool throughEnd) {
             if (at >= from && (at < to || (throughEnd && at <= to))) due.push_back(event);
         }
     }
+    const std::int32_t stateHash = AnimatorStringToHash(state.name);
     for (const AnimationEvent& event : due) {
         for (const auto& component : GetGameObject().Components()) {
             if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get())) {
+                // Set for each receiver: an earlier one may have fired another animator's events.
+                const std::int32_t outer = eventStateHash_;
+                eventStateHash_ = stateHash;
                 receiver->OnAnimationEvent(event);
+                eventStateHash_ = outer;
             }
         }
     }

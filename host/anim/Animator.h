@@ -121,6 +121,11 @@ public:
     static void SetStateTrace(StateTrace trace);
     bool IsInState(const std::string& stateName) const { return current_ && current_->name == stateName; }
 
+    // The short-name hash of the state whose clip event is being handed to the receivers now; 0
+    // outside that hand-out. A receiver may change state on an event, so it asks this rather than
+    // the current state.
+    std::int32_t EventStateHash() const { return eventStateHash_; }
+
     void SetTrigger(const std::string& name) { triggers_[name] = true; }
     void ResetTrigger(const std::string& name) { triggers_.erase(name); }
     bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) != 0; }
@@ -176,6 +181,7 @@ private:
     float transitionLeft_ = 0;
     static StateTrace& Trace();
     float elapsed_ = 0;
+    std::int32_t eventStateHash_ = 0;
     std::map<std::string, bool> triggers_;
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;

@@ -17,7 +17,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() {
     if (!playing_) return;
-    time_ += static_cast<float>(Engine::Require().Time().deltaTime);
+    time_ += static_cast<float>(Engine::Require().Time().deltaTime) * simulationSpeed;
     if (loop || time_ < duration) return;
     playing_ = false;
     if (onStopped) onStopped();

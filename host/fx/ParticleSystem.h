@@ -17,6 +17,10 @@ public:
     float startLifetime = 5;
     bool loop = true;
     bool playOnAwake = true;
+    // The size a particle is born with, and how fast the effect plays (1 normal): playback time
+    // moves by the frame time times this speed.
+    float startSize = 1;
+    float simulationSpeed = 1;
     std::function<void()> onStopped;
 
     void Play();
@@ -32,6 +36,26 @@ protected:
 private:
     bool playing_ = false;
     float time_ = 0;
+};
+
+// How an effect's particles are drawn: stretched along their motion by the two scales. Nothing
+// is drawn; the state is kept for whoever renders.
+class ParticleSystemRenderer : public Component {
+public:
+    float lengthScale = 2;
+    float velocityScale = 0;
+};
+
+// A trail left behind a moving object, as state: its clears are counted so that a reuse of the
+// object can be seen to start without the old trail.
+class TrailRenderer : public Component {
+public:
+    float time = 5;
+    void Clear() { ++clears_; }
+    int Clears() const { return clears_; }
+
+private:
+    int clears_ = 0;
 };
 
 }  // namespace host

@@ -26,6 +26,7 @@ std::shared_ptr<Tween> Linked(Transform& target, Get get, Set set, const T& to, 
                               OnTransform(object, [set](Transform& t, const T& value) { set(t, value); }), to,
                               seconds);
     tween->SetLink([object] { return static_cast<bool>(object); });
+    tween->SetTarget(object.Get());
     return tween;
 }
 
@@ -35,6 +36,7 @@ public:
     RotationTween(Handle<GameObject> object, std::function<glm::quat(Transform&)> end, float seconds)
         : Tween(seconds), object_(object), end_(std::move(end)) {
         SetLink([object] { return static_cast<bool>(object); });
+        SetTarget(object.Get());
     }
 
 protected:
@@ -65,6 +67,7 @@ public:
           object_(object),
           lookAhead_(lookAhead) {
         SetLink([object] { return static_cast<bool>(object); });
+        SetTarget(object.Get());
     }
 
 protected:

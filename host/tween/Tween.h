@@ -31,6 +31,12 @@ public:
     Tween& SetAutoKill(bool autoKill);
     Tween& OnComplete(std::function<void()> callback);
     Tween& SetLink(std::function<bool()> ownerAlive);
+    // The object the tween animates, when it animates one; TweenManager::KillTweensOf finds it by it.
+    Tween& SetTarget(const void* target) {
+        target_ = target;
+        return *this;
+    }
+    const void* Target() const { return target_; }
 
     void Play();
     void Pause();
@@ -86,6 +92,7 @@ private:
     bool killed_ = false;
     std::function<void()> onComplete_;
     std::function<bool()> link_;
+    const void* target_ = nullptr;
 };
 
 // A checked reference to a running tween: reads as none once the tween is gone, and every call

@@ -51,6 +51,12 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->IsKilled(); });
 }
 
+void TweenManager::KillTweensOf(const void* target) {
+    if (!target) return;
+    for (const std::shared_ptr<Tween>& tween : tweens_)
+        if (tween->Target() == target) tween->Kill();
+}
+
 void TweenManager::KillAll() {
     for (const std::shared_ptr<Tween>& tween : tweens_) tween->Kill();
     tweens_.clear();

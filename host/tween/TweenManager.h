@@ -23,6 +23,8 @@ public:
     TweenHandle Start(std::shared_ptr<Tween> tween);
     void Update(float scaledDt, float unscaledDt);
     void KillAll();
+    // Kills every started tween animating the object (Tween::Target), without their completions.
+    void KillTweensOf(const void* target);
 
     size_t Count() const { return tweens_.size(); }
 

@@ -121,3 +121,40 @@ TEST_F(AnimatorTest, LodGroupForcesALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves the animator to another state on the first event it takes, as a finished action does.
+class SwitchingRecorder : public host::Component, public host::AnimationEventReceiver {
+public:
+    std::vector<std::int32_t> states;
+    host::Animator* animator = nullptr;
+    void OnAnimationEvent(const host::AnimationEvent&) override {
+        states.push_back(animator->EventStateHash());
+        animator->Play("Idle");
+    }
+};
+
+TEST(AnimatorEventStateTest, AnEventNamesTheStateItCameFromEvenWhenItsReceiverMovesOn) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    auto controller = std::make_shared<host::AnimatorController>();
+    controller->states = {{"Idle", 2.0f, true, "", {}},
+                          {"atk01", 1.0f, false, "", {At(0.1f, "Hit"), At(0.2f, "Hit2")}}};
+    auto& model = host::GameObject::Create("Model");
+    auto& animator = model.AddComponent<host::Animator>();
+    auto& first = model.AddComponent<SwitchingRecorder>();
+    auto& second = model.AddComponent<SwitchingRecorder>();
+    first.animator = second.animator = &animator;
+    animator.SetRuntimeController(controller);
+    EXPECT_EQ(animator.EventStateHash(), 0) << "no event is being handed out";
+    animator.Play("atk01");
+    animator.Advance(0.5f);
+    const std::int32_t atk = host::AnimatorStringToHash("atk01");
+    EXPECT_EQ(first.states, (std::vector<std::int32_t>{atk, atk}));
+    EXPECT_EQ(second.states, (std::vector<std::int32_t>{atk, atk}))
+        << "the second receiver still hears of atk01 after the first moved to Idle";
+    EXPECT_EQ(animator.EventStateHash(), 0);
+}
+
+}  // namespace

@@ -44,3 +44,27 @@ TEST_F(ParticleSystemTest, ALoopingEffectPlaysUntilStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+class ParticleSpeedTest : public ::testing::Test {
+protected:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+};
+
+TEST_F(ParticleSpeedTest, ASlowedEffectTakesLongerToEnd) {
+    auto& fx = host::GameObject::Create("Fx").AddComponent<host::ParticleSystem>();
+    fx.loop = false;
+    fx.duration = 1;
+    fx.simulationSpeed = 0.5f;
+    clock.Advance(1.5);
+    engine.Step();
+    EXPECT_TRUE(fx.isPlaying()) << "0.75 s of effect time";
+    EXPECT_FLOAT_EQ(fx.time(), 0.75f);
+    clock.Advance(0.6);
+    engine.Step();
+    EXPECT_FALSE(fx.isPlaying());
+}
+
+}  // namespace

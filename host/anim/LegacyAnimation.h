@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "host/scene/Component.h"
+
+namespace host {
+
+// A single clip played on its object without a state machine (the older animation component):
+// its clip's name and the speed it plays at. No bones move; the state is kept for whoever poses.
+class LegacyAnimation : public Component {
+public:
+    std::string clip;
+    float speed = 1;
+};
+
+}  // namespace host
