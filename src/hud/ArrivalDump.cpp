@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "combat/BossInfoBar.h"
+#include "combat/boss/BossInfoBar.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainCenterMediator.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
-#include "combat/BossInfoBar.h"
+#include "combat/boss/BossInfoBar.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
-#include "combat/BossInfoBar.h"
+#include "combat/boss/BossInfoBar.h"
 #include "host/widgets/Graphic.h"
 #include "hud/ArrivalDump.h"
 #include "hud/activity/PanelSources.h"
@@ -165,10 +165,12 @@ TEST_F(BossBarTest, SwitchAndHideFollowTheShownBossAndTheSelectedTarget) {
     facade->SendNotification("HIDE_BOSS_INFO_BAR", std::int32_t{2});
     EXPECT_TRUE(BarShown()) << "another monster than the selected target";
     scene->selectCharacter = {};
+    Bar().boss1Name = "boss1";
+    Bar().boss2BatHp = 500;
     facade->SendNotification("HIDE_BOSS_INFO_BAR", std::int32_t{99});
     EXPECT_FALSE(BarShown());
-    EXPECT_EQ(Bar().bossName(), "");
-    EXPECT_EQ(Bar().hp(), 0);
+    EXPECT_EQ(Bar().boss1Name, "") << "the two-boss values are forgotten";
+    EXPECT_EQ(Bar().boss2BatHp, 0);
 }
 
 TEST_F(BossBarTest, HitPointsOfOtherMonstersAreIgnoredOnlyWhileASubTypeThreeMonsterIsSelected) {
