@@ -2,7 +2,7 @@
 
 #include "assets/patch/UpdateGame.h"
 #include "camera/EffectController.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/entity/CharacterWrap.h"
 #include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -18,6 +18,7 @@
 #include "hud/HudStartup.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "login/UserProxy.h"
+#include "registry/AutoBattleSkillSeam.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "role/TitelPo.h"
@@ -222,27 +223,6 @@ void InstallRoleWorld() {
     };
 }
 
-// Combat finds the world's characters, the hero and the selected target through its own seam.
-void InstallCombatWorld() {
-    CombatNeighbours& combat = CombatNeighbours::Get();
-    combat.heroUid = []() -> std::optional<std::int32_t> {
-        if (!CurrentHero()) return std::nullopt;
-        return SceneController::curUid;
-    };
-    combat.characterPosition = [](std::int32_t id) -> std::optional<glm::vec3> {
-        SceneController* controller = SceneController::instance();
-        const Character* character = controller ? controller->getCharacter(id) : nullptr;
-        if (!character) return std::nullopt;
-        return character->GetTransform().Position();
-    };
-    combat.selectedTarget = []() -> std::optional<std::int32_t> {
-        SceneController* controller = SceneController::instance();
-        const Character* target = controller ? controller->selectCharacter.Get() : nullptr;
-        if (!target || !target->characterVo) return std::nullopt;
-        return target->characterVo->id;
-    };
-}
-
 // The role screens' model viewer shows the hero's look, on a stage placed where the hero stands.
 void InstallRoleScreens() {
     RoleScreenNeighbours::heroModel = []() -> std::optional<ModelVariable> {
@@ -290,6 +270,12 @@ void InstallChatBarStartup() {
         if (hero && hero->fms) hero->fms->changeStatus(status, false);
     };
     ChatBarNeighbours::hideOperationBox = [] { GeneralOperationBox::Hide(); };
+    ChatBarNeighbours::heroAutoBattle = []() -> std::optional<bool> {
+        Hero* hero = CurrentHero();
+        const auto* wrap = hero ? dynamic_cast<const CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
+        if (!wrap) return std::nullopt;
+        return wrap->isAutoBattle();
+    };
 }
 
 }  // namespace
@@ -309,5 +295,5 @@ void InstallWorldStartup() {
     InstallRoleScreens();
     InstallHudNeighbours();
     InstallChatBarStartup();
-    InstallCombatWorld();
+    InstallAutoBattleSkillSeam();
 }

@@ -13,17 +13,23 @@ CombatNeighbours& CombatNeighbours::Get() {
 
 void CombatNeighbours::ResetForTests() { Get() = CombatNeighbours{}; }
 
-std::optional<glm::vec3> CombatNeighbours::CharacterPosition(std::int32_t id) {
-    const auto& source = Get().characterPosition;
-    return source ? source(id) : std::nullopt;
+bool CombatNeighbours::IsInMyTeam(std::int64_t roleId) {
+    const auto& source = Get().isInMyTeam;
+    return source && source(roleId);
 }
 
-std::optional<std::int32_t> CombatNeighbours::HeroUid() {
-    const auto& source = Get().heroUid;
-    return source ? source() : std::nullopt;
+bool CombatNeighbours::HasMyTeam() {
+    const auto& source = Get().hasMyTeam;
+    return source && source();
 }
 
-std::optional<std::int32_t> CombatNeighbours::SelectedTarget() {
-    const auto& source = Get().selectedTarget;
-    return source ? source() : std::nullopt;
+std::optional<bool> CombatNeighbours::IsSameCamp(std::int64_t roleId) {
+    const auto& source = Get().isSameCamp;
+    if (!source) return std::nullopt;
+    return source(roleId);
+}
+
+bool CombatNeighbours::CameraResettingAngle() {
+    const auto& source = Get().cameraResettingAngle;
+    return source && source();
 }

@@ -4,23 +4,25 @@
 #include <functional>
 #include <optional>
 
-#include <glm/vec3.hpp>
-
-// What action combat asks of the world below it while its own entities are not built: where a
-// character stands, which one is the hero and which one the player has selected. Start-up installs
-// the world's answers; a part nobody installed answers as if there were nothing there.
+// What action combat asks of the services beside it that it may not include (the team, the camp
+// battle, the camera). Start-up installs their answers; an entry nobody installed answers as if
+// the service were not there.
 struct CombatNeighbours {
-    // The world position of the character of that world id, none when the scene has no such one.
-    std::function<std::optional<glm::vec3>(std::int32_t id)> characterPosition;
-    // The hero's world id while the scene has a hero.
-    std::function<std::optional<std::int32_t>()> heroUid;
-    // The world id of the selected enemy target, none without one.
-    std::function<std::optional<std::int32_t>()> selectedTarget;
+    // The team service: whether the role is a member of the hero's team, and whether the hero is in
+    // a team at all.
+    std::function<bool(std::int64_t roleId)> isInMyTeam;
+    std::function<bool()> hasMyTeam;
+    // The camp-battle service's answer for a role; absent while that service is not registered.
+    std::function<bool(std::int64_t roleId)> isSameCamp;
+    // The orbit camera is turning back to its rest angle (no camera effect then).
+    std::function<bool()> cameraResettingAngle;
 
     static CombatNeighbours& Get();
     static void ResetForTests();
 
-    static std::optional<glm::vec3> CharacterPosition(std::int32_t id);
-    static std::optional<std::int32_t> HeroUid();
-    static std::optional<std::int32_t> SelectedTarget();
+    static bool TeamServiceExists() { return static_cast<bool>(Get().isInMyTeam); }
+    static bool IsInMyTeam(std::int64_t roleId);
+    static bool HasMyTeam();
+    static std::optional<bool> IsSameCamp(std::int64_t roleId);
+    static bool CameraResettingAngle();
 };

@@ -3,32 +3,20 @@
 #include <string_view>
 
 #include "assets/CombatSeams.h"
-#include "combat/ActionConfig.h"
-#include "combat/BattleMessage.h"
-#include "combat/BattleProxy.h"
-#include "combat/EffectHelper.h"
+#include "combat/config/ActionConfig.h"
+#include "combat/message/BattleMessage.h"
+#include "combat/message/BattleProxy.h"
+#include "combat/message/MessageStartup.h"
+#include "combat/control/RoleCommand.h"
+#include "combat/control/RoleControlProxy.h"
+#include "combat/effect/EffectHelper.h"
+#include "combat/entity/EntitySeams.h"
+#include "combat/scene/ActBatBehavior.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "role/RoleNeighbours.h"
 
 namespace {
-
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Action combat.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"RoleControlProxy", kModel},
-};
-
-constexpr std::string_view kCommands[] = {
-    "RoleCommand",
-};
-
-// clang-format on
 
 }  // namespace
 
@@ -39,15 +27,22 @@ void InstallCombatSeams() {
         return config->BattleEffectNames();
     };
     CombatSeams::keepBattleEffect = [](const std::string& name) {
-        EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)->nodelete = true;
+        // A full pool or a low-end device hands back none.
+        if (EffectCache* effect = EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)) {
+            effect->nodelete = true;
+        }
     };
     CombatSeams::clearEffects = [] { EffectHelper::ClearEffects(); };
 }
 
 void RegisterCombatClasses(ClassCatalog& catalog) {
     InstallCombatSeams();
+    InstallEntitySeams();
     RoleNeighbours::Get().leaveBattle = [] { BattleProxy::inBattle = false; };
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddProxy<RoleControlProxy>();
+    catalog.AddCommand<RoleCommand>();
+    RoleCommand::InstallWorldSeams();
     catalog.AddDecoders(&Message::BattleMessage::RegisterDecoders);
+    InstallMessageSeams();
+    ActBatBehavior::InstallWorldSeams();
 }

@@ -20,7 +20,9 @@ struct CombatSeam : public Singleton<CombatSeam> {
     std::function<host::Component*(host::GameObject& object, Character& character)> createCharacterWrap;
     // The character's model has loaded: its entity makes its action and battle controllers.
     std::function<void(Character& character)> initCharacterWrap;
-    // The entity's per-frame update, after the status machine, with the frame's time.
+    // The entity's per-frame update, after the status machine, with the frame's time. Combat's
+    // entity is a component of the character's object and ticks in the engine's frame by itself,
+    // so combat leaves this empty.
     std::function<void(Character& character, float deltaTime)> updateCharacterWrap;
     // The Battle status's tick of the running action.
     std::function<void(Character& character)> tickRunningAction;

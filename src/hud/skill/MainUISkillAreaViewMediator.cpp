@@ -1,7 +1,7 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 
-#include "combat/ActBatSysUtils.h"
-#include "combat/CharacterWrap.h"
+#include "combat/entity/ActBatSysUtils.h"
+#include "combat/entity/IEntityChar.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -264,7 +264,7 @@ BatController* MainUISkillAreaViewMediator::HeroController(Hero** hero) {
     Hero* own = controller ? controller->hero() : nullptr;
     if (hero) *hero = own;
     if (!own) return nullptr;
-    CharacterWrap* wrap = ActBatSysUtils::GetEntityById(SceneController::curUid, false);
+    IEntityChar* wrap = ActBatSysUtils::GetEntityById(SceneController::curUid, false);
     return wrap ? wrap->BatCtrl() : nullptr;
 }
 
@@ -272,7 +272,7 @@ BatController* MainUISkillAreaViewMediator::PetController(std::int32_t* skill) {
     const auto tovan = SkillAreaNeighbours::FightingCompanion();
     if (skill) *skill = tovan ? tovan->manualSkill : 0;
     if (!tovan || tovan->manualSkill == 0) return nullptr;
-    CharacterWrap* wrap = ActBatSysUtils::GetEntityById(tovan->sceneHeroId, false);
+    IEntityChar* wrap = ActBatSysUtils::GetEntityById(tovan->sceneHeroId, false);
     return wrap ? wrap->BatCtrl() : nullptr;
 }
 

@@ -1,8 +1,8 @@
 // The skill area's inputs: base attack, the four skill buttons, the companion button, jump and the
 // mini tip of a held button.
-#include "combat/ActBatBehavior.h"
-#include "combat/BatController.h"
-#include "combat/BattleProxy.h"
+#include "combat/scene/ActBatBehavior.h"
+#include "combat/entity/BatController.h"
+#include "combat/message/BattleProxy.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -182,7 +182,7 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
             std::int32_t skill = 0;
             BatController* controller = PetController(&skill);
             if (!controller) return HideIndicator();
-            if (!CoolingDown(skill)) controller->TryPreProcessAct(skill, v.x, v.y, cancel);
+            if (!CoolingDown(skill)) controller->TryPreProcessAct(skill, v, cancel);
         }));
         touch->onMoveEnd.AddListener(Guarded<bool>([this](bool) {
             if (SkillAreaNeighbours::ParadeCheck(false) || isInJump() ||
@@ -266,7 +266,7 @@ void MainUISkillAreaViewMediator::skillOnDrag(int behaviorType, glm::vec2 v, boo
     if (!hero || hero->isJump()) return;
     const std::int32_t skill = SkillOf(behaviorType);
     if (skill == 0 || CoolingDown(skill)) return;
-    if (controller) controller->TryPreProcessAct(skill, v.x, v.y, b);
+    if (controller) controller->TryPreProcessAct(skill, v, b);
 }
 
 void MainUISkillAreaViewMediator::jumpOnClick() {

@@ -14,8 +14,14 @@
 #include <nlohmann/json.hpp>
 
 #include "base/singleton/TestReset.h"
-#include "combat/ActBatBehavior.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/action/ActController.h"
+#include "combat/config/ActionConfig.h"
+#include "combat/config/ActionData.h"
+#include "combat/config/AttackConfig.h"
+#include "host/anim/Animator.h"
+#include "combat/entity/CharacterWrap.h"
+#include "combat/skill/SkillItem.h"
+#include "combat/scene/ActBatBehavior.h"
 #include "core/data/StaticDataManager.h"
 #include "features/skills/SkillProxy.h"
 #include "host/bundle/BundleRegistry.h"
@@ -79,16 +85,19 @@ protected:
         hero = &host::GameObject::Create("hero").AddComponent<Hero>();
         hero->characterVo = std::make_shared<CharacterVo>();
         hero->characterVo->id = kHeroId;
+        // The hero's battle entity, as the factory and the loaded model would make it, with a model
+        // whose three skill actions each fire one of the slots' skills at the hero's own feet.
+        HeroModel();
+        hero->Trans().SetPosition(glm::vec3(1.5f, 0, -2.25f));
+        hero->animator = &hero->GetGameObject().AddComponent<host::Animator>();
+        auto& wrap = hero->GetGameObject().AddComponent<CharacterWrap>(*hero, kHeroCfg);
+        hero->characterWrap = &wrap;
+        wrap.Init(false, true);
+        wrap.ActCtrl()->fillActions(kHeroCfg);
+        for (int i = 0; i < 3; ++i)
+            wrap.ActCtrl()->InitBindSkills(10101 + i, static_cast<ActionID>(static_cast<int>(ActionID::jineng01) + i));
         controller->setHero(hero);
         SceneController::curUid = kHeroId;
-        CombatNeighbours& combat = CombatNeighbours::Get();
-        combat.heroUid = [] { return std::optional<std::int32_t>(kHeroId); };
-        combat.characterPosition = [this](std::int32_t id) -> std::optional<glm::vec3> {
-            if (id == kHeroId && hero) return glm::vec3(1.5f, 0, -2.25f);
-            if (id == kPetId) return glm::vec3(1, 0, -2);
-            if (id == kEnemyId) return glm::vec3(4.2f, 0, 3.01f);
-            return std::nullopt;
-        };
 
         facade = std::make_unique<NotificationCapture>(std::vector<std::string>{
             "MAINUI_SKILL_SEND", "START_DO_NOVICE", "INTERRUPT_TASK_AUTO_EXECUTION",
@@ -189,5 +198,31 @@ protected:
     std::unique_ptr<NotificationCapture> facade;
     SceneController* controller = nullptr;
     Hero* hero = nullptr;
+    static constexpr std::int32_t kHeroCfg = 9101;
+    static void HeroModel() {
+        auto attacks = std::make_shared<AttackConfig>();
+        auto model = std::make_shared<ActionConfig>();
+        model->roleId = kHeroCfg;
+        for (int i = 0; i < 3; ++i) {
+            AttackData attack;
+            attack.id = attack.skillId = 10101 + i;
+            BallisticData ballistic;
+            ballistic.selectTargetType = SkillSelectAI::self;
+            ballistic.onEffectTargetType = IdentityType::self;
+            attack.ballistic.push_back(ballistic);
+            attacks->attacks.push_back(attack);
+            ActionData data;
+            data.actionId = static_cast<ActionID>(static_cast<int>(ActionID::jineng01) + i);
+            data.indicatorType = SkilllIndicatorType::pointSelecter;
+            // The model's stub animator never ends a clip: a later slot cuts an earlier one short.
+            data.level = i;
+            BindAttackInfo bind;
+            bind.bindAttackId = 10101 + i;
+            data.bindAttacks.push_back(bind);
+            model->datas.push_back(data);
+        }
+        AttackConfig::SetCurrent(attacks);
+        ActionConfig::SetCfg(kHeroCfg, model);
+    }
     MainUISkillAreaView* area = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "SkillAreaFixture.h"
-#include "combat/BattleMessage.h"
+#include "combat/message/BattleMessage.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -78,8 +78,9 @@ TEST_F(SkillAreaRoadTest, CastsReachTheRealmAndItsLockingBuffLocksTheButtons) {
     EXPECT_EQ(cast.command, realm::SkillDesk::kCast);
     EXPECT_EQ(cast.skill, 10101);
     EXPECT_EQ(cast.target, -1);
+    // The hero stands at (1.5, -2.25); the drag aimed the point cast one metre ahead of it.
     EXPECT_EQ(cast.x, 150);
-    EXPECT_EQ(cast.z, -225);
+    EXPECT_EQ(cast.z, -125);
 
     // The buff that followed the cast locks the second button.
     ASSERT_TRUE(FramesUntil([] { return RoleInfoProxy::Current()->waslockSkill(); }));

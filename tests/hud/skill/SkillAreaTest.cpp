@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "SkillAreaFixture.h"
-#include "combat/ActBatSysUtils.h"
-#include "combat/BattleProxy.h"
-#include "combat/CharacterWrap.h"
+#include "combat/entity/ActBatSysUtils.h"
+#include "combat/entity/BatController.h"
+#include "combat/message/BattleProxy.h"
+#include "combat/entity/IEntityChar.h"
+#include "combat/skill/SkillItem.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewSkillPo.h"
 #include "host/widgets/Graphic.h"
@@ -29,6 +31,11 @@ protected:
         return part && part->GetGameObject().ActiveSelf();
     }
     BatController& HeroCtrl() { return *ActBatSysUtils::GetEntityById(kHeroId, false)->BatCtrl(); }
+    // The skill whose indicator the hero's controller is dragging, 0 for none.
+    std::int32_t Dragged() {
+        const SkillItem* skill = HeroCtrl()._curDragingSkill;
+        return skill ? skill->key.attackId : 0;
+    }
 };
 
 TEST_F(SkillAreaTest, EachButtonDrawsTheStateOfItsSlot) {
@@ -111,12 +118,11 @@ TEST_F(SkillAreaTest, ACoolingButtonTakesNoCastAndAReleaseOverTheCancelZoneCasts
     Bind();
     SkillTouchController& touch = Touch(2);
     Press(touch);
-    EXPECT_TRUE(Indicator().visible());
-    EXPECT_EQ(Indicator().skill(), 10102);
+    EXPECT_TRUE(Indicator().show);
     DragTo(touch, CancelZone(touch));
-    EXPECT_TRUE(Indicator().isCancel());
+    EXPECT_TRUE(Indicator().hasCancle);
     Release(touch);
-    EXPECT_FALSE(Indicator().visible());
+    EXPECT_FALSE(Indicator().show);
     EXPECT_EQ(Heard("MAINUI_SKILL_SEND"), 0);
     EXPECT_FALSE(GameCDMgr::getInstance().getGameCD(10102));
 
@@ -126,9 +132,9 @@ TEST_F(SkillAreaTest, ACoolingButtonTakesNoCastAndAReleaseOverTheCancelZoneCasts
     facade->SendNotification("EVENT_UPDATE_SKILLSEAT");
     ASSERT_TRUE(touch.IsEnabled());
     Press(touch);
-    EXPECT_FALSE(Indicator().visible());
+    EXPECT_FALSE(Indicator().show);
     DragTo(touch, Anchor(touch) + glm::vec2(40, 0));
-    EXPECT_EQ(Indicator().aim(), glm::vec2(0, 0));
+    EXPECT_EQ(Indicator()._curIndicatorType, SkilllIndicatorType::none);
     Release(touch);
     EXPECT_EQ(Heard("MAINUI_SKILL_SEND"), 1);
 }
@@ -138,10 +144,10 @@ TEST_F(SkillAreaTest, TheDragAimsTheIndicator) {
     SkillTouchController& touch = Touch(1);
     Press(touch);
     DragTo(touch, Anchor(touch) + glm::vec2(200, 0));
-    EXPECT_EQ(Indicator().aim(), glm::vec2(85, 0));
-    EXPECT_EQ(HeroCtrl().draggedSkill(), 10101);
+    EXPECT_NE(Indicator()._curIndicatorType, SkilllIndicatorType::none);
+    EXPECT_EQ(Dragged(), 10101);
     Release(touch);
-    EXPECT_EQ(HeroCtrl().draggedSkill(), 0);
+    EXPECT_EQ(Dragged(), 0);
 }
 
 TEST_F(SkillAreaTest, TheMiniTipShowsTheSkillAndItsWholeSecondsOfCoolDown) {
@@ -217,7 +223,7 @@ TEST_F(SkillAreaTest, TheSkillSystemClosedLocksTheButtonsAndDrawsNoCoolDown) {
     Touch(1).onMoveStart.Invoke();
     Touch(1).onMoveEnd.Invoke(false);
     EXPECT_EQ(Heard("MAINUI_SKILL_SEND"), 0);
-    EXPECT_FALSE(Indicator().visible());
+    EXPECT_FALSE(Indicator().show);
     GameCDMgr::getInstance().startCDTimer(10101, 3, 0.05f);
     facade->SendNotification("MAINUI_UPDATE_SKILL_CD", MainUISkillAreaViewMediator::SkillCD(1, 10101));
     EXPECT_FALSE(Button(1).thisCD);

@@ -1,0 +1,92 @@
+#include "combat/entity/ActBatSysUtils.h"
+
+#include "base/singleton/TestReset.h"
+#include "combat/CombatNeighbours.h"
+#include "combat/control/RoleControlProxy.h"
+#include "combat/entity/CharacterWrap.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/Transform.h"
+#include "host/tween/ShakeTween.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/RenderTexture.h"
+#include "settings/SettingProxy.h"
+#include "world/Character.h"
+#include "world/Hero.h"
+#include "world/SceneController.h"
+#include "world/WorldSources.h"
+
+namespace {
+
+// Held by handle: the hero's entity goes with the hero's object.
+host::Handle<CharacterWrap>& KeptLeader() {
+    static host::Handle<CharacterWrap> leader;
+    return leader;
+}
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&ActBatSysUtils::Clear);
+
+CharacterWrap* WrapOf(Character* character) {
+    return character ? dynamic_cast<CharacterWrap*>(character->characterWrap.Get()) : nullptr;
+}
+
+}  // namespace
+
+IEntityChar* ActBatSysUtils::Leader() {
+    CharacterWrap* kept = KeptLeader().Get();
+    if (!kept || kept->IsDirty(false)) return GetEntityById(0, true);
+    return kept;
+}
+
+IEntityChar* ActBatSysUtils::GetEntityById(std::int32_t id, bool force) {
+    SceneController* scene = SceneController::instance();
+    if (id != 0) return scene ? WrapOf(scene->getCharacter(id)) : nullptr;
+    if (force || !KeptLeader().Get()) {
+        // Without a hero there is no leader: a forced look-up never keeps answering a gone one.
+        Hero* hero = scene ? scene->hero() : nullptr;
+        if (hero || force) KeptLeader() = WrapOf(hero);
+    }
+    return KeptLeader().Get();
+}
+
+SettingProxy* ActBatSysUtils::Setting() {
+    // The settings service stays registered for the session; looked up each time so that a new
+    // facade (a test, a new login) is never answered with the old one.
+    host::Facade* facade = host::Facade::Current();
+    if (!facade) return nullptr;
+    return facade->RetrieveProxy<SettingProxy>();
+}
+
+bool ActBatSysUtils::CanShowCamEffect() {
+    if (WorldSources::Instance().StoryPlaying()) return false;
+    return !CombatNeighbours::CameraResettingAngle();
+}
+
+void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float randomness, bool fade) {
+    if (!CanShowCamEffect()) return;
+    // This client has no orbit camera controller to pause: the main camera shakes by itself.
+    host::Camera* camera = GetCurCamera();
+    if (!camera) return;
+    host::TweenManager::Instance().Start(
+        host::Tweens::ShakePosition(camera->GetTransform(), duration, strength, vibrato, randomness, fade));
+}
+
+void ActBatSysUtils::ResetJoystickState() {
+    host::Facade* facade = host::Facade::Current();
+    auto* joystick = facade ? facade->RetrieveProxy<RoleControlProxy>() : nullptr;
+    if (!joystick) return;
+    joystick->touchDegree = 0;
+    joystick->_lastPositionTime = 0;
+}
+
+host::Camera* ActBatSysUtils::GetCurCamera() { return host::Camera::main(); }
+
+glm::vec3 ActBatSysUtils::GetExternalInputDir() {
+    IEntityChar* leader = Leader();
+    if (!leader || !GetCurCamera()) return glm::vec3(0, 0, 0);
+    return leader->MovingDirect();
+}
+
+void ActBatSysUtils::Clear() {
+    KeptLeader().Reset();
+    actEffectSoundState = true;
+}

@@ -1,0 +1,123 @@
+#include "combat/entity/EntitySeams.h"
+
+#include "combat/action/ActController.h"
+#include "combat/action/ActState.h"
+#include "combat/entity/ActBatSysUtils.h"
+#include "combat/entity/BatController.h"
+#include "combat/entity/CharacterWrap.h"
+#include "host/scene/GameObject.h"
+#include "world/Character.h"
+#include "world/CombatSeam.h"
+#include "world/FrameClock.h"
+#include "world/Hero.h"
+#include "world/HeroSources.h"
+#include "world/PlayerSources.h"
+#include "world/SceneSources.h"
+#if CLIENT_DEV_TOOLS
+#include "world/HeroTest.h"
+#endif
+
+namespace {
+
+CharacterWrap* WrapOf(Character& character) {
+    return dynamic_cast<CharacterWrap*>(character.characterWrap.Get());
+}
+
+BatController* BattleOf(Character& character) {
+    CharacterWrap* wrap = WrapOf(character);
+    return wrap ? wrap->BatCtrl() : nullptr;
+}
+
+BatController* HeroBattle() {
+    IEntityChar* leader = ActBatSysUtils::Leader();
+    return leader ? leader->BatCtrl() : nullptr;
+}
+
+}  // namespace
+
+void InstallEntitySeams() {
+    CombatSeam& seam = CombatSeam::Instance();
+    seam.createCharacterWrap = [](host::GameObject& object, Character& character) -> host::Component* {
+        return &object.AddComponent<CharacterWrap>(character, -1);
+    };
+    seam.initCharacterWrap = [](Character& character) {
+        if (CharacterWrap* wrap = WrapOf(character)) wrap->Init(false, true);
+    };
+    // The entity is a component of the character's object and ticks in the engine's own frame,
+    // right after its character: nothing for the world to call.
+    seam.updateCharacterWrap = nullptr;
+    seam.tickRunningAction = [](Character& character) {
+        CharacterWrap* wrap = WrapOf(character);
+        if (ActController* act = wrap ? wrap->ActCtrl() : nullptr) act->TickAction(FrameClock::Delta());
+    };
+    seam.processActionEvent = [](Character& character, const host::AnimationEvent& event) {
+        CharacterWrap* wrap = WrapOf(character);
+        if (ActController* act = wrap ? wrap->ActCtrl() : nullptr) act->ProcessEvents(event);
+    };
+    seam.disposeCharacterWrap = [](Character& character) {
+        if (CharacterWrap* wrap = WrapOf(character)) wrap->Dispose();
+    };
+    seam.exitBattleState = [](Character& character, float blendTime) {
+        CharacterWrap* wrap = WrapOf(character);
+        if (ActController* act = wrap ? wrap->ActCtrl() : nullptr) act->OnExitBattleState(blendTime);
+    };
+    seam.onRunStop = [](Character& character, bool isSyn) {
+        if (BatController* battle = BattleOf(character)) battle->OnRunStop(isSyn);
+    };
+
+    HeroSources& hero = HeroSources::Instance();
+    hero.canInterruptAct = [](Hero& h) {
+        CharacterWrap* wrap = WrapOf(h);
+        return wrap && wrap->CanInterruptAct();
+    };
+    hero.moveInAct = [] {
+        BatController* battle = HeroBattle();
+        return battle && battle->MoveInAct(false);
+    };
+    hero.canRun = [] {
+        BatController* battle = HeroBattle();
+        return !battle || battle->CanRun();
+    };
+
+    PlayerSources& players = PlayerSources::Instance();
+    players.playingActionId = [](Character& character) -> std::optional<std::int32_t> {
+        CharacterWrap* wrap = WrapOf(character);
+        ActController* act = wrap ? wrap->ActCtrl() : nullptr;
+        if (!act || !act->curAction) return std::nullopt;
+        return static_cast<std::int32_t>(act->curAction->actionId);
+    };
+    players.hideBuffEffects = [](Character& character, bool hide) {
+        if (BatController* battle = BattleOf(character)) battle->HideBuffEffects(hide);
+    };
+    players.rebuildCombatWrap = [](Character& character) {
+        if (CharacterWrap* wrap = WrapOf(character)) wrap->Init(false, true);
+    };
+
+    SceneSources& scene = SceneSources::Instance();
+    scene.isEnemy = [](Character& character) -> std::optional<bool> {
+        CharacterWrap* wrap = WrapOf(character);
+        if (!wrap) return std::nullopt;
+        return wrap->isEnemy();
+    };
+    scene.showFriendSelectFrame = [](Character& character, std::int32_t sourceUid, std::int32_t careerId) {
+        CharacterWrap* wrap = WrapOf(character);
+        return wrap && wrap->ShowFriendSelectFrame(sourceUid, careerId);
+    };
+    scene.setBattleTarget = [](Character* character, bool isFriend) {
+        auto* leader = dynamic_cast<CharacterWrap*>(ActBatSysUtils::Leader());
+        if (!leader) return;
+        if (!character) {
+            leader->Targets()[isFriend ? 0 : 1].reset();
+            return;
+        }
+        leader->SetBattleTarget(character, isFriend);
+    };
+
+#if CLIENT_DEV_TOOLS
+    HeroTestSources::createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
+        auto& wrap = test.GetGameObject().AddComponent<CharacterWrap>(test, cfgId);
+        test.characterWrap = &wrap;
+        wrap.Init(true, false);
+    };
+#endif
+}
