@@ -7,9 +7,10 @@
 #include "assets/CacheManager.h"
 #include "assets/CombatSeams.h"
 #include "assets/ResourcesMgr.h"
-#include "combat/EffectHelper.h"
+#include "combat/effect/EffectHelper.h"
 #include "combat/RegisterCombatClasses.h"
-#include "combat/SkillHelper.h"
+#include "combat/config/ActionConfig.h"
+#include "combat/config/AttackConfig.h"
 #include "host/widgets/Resources.h"
 
 namespace {
@@ -24,24 +25,24 @@ protected:
     void TearDown() override {
         CombatSeams::ResetForTests();
         EffectHelper::ResetForTests();
-        SkillHelper::ResetForTests();
+        ActionConfig::ResetForTests();
+        AttackConfig::ResetForTests();
         AssetsManager::CacheManager<AssetObject>::ResetForTests();
         host::Resources::ResetForTests();
         BundleWorld::TearDown();
     }
     static std::size_t PoolSize(const std::string& path) {
-        const auto& pools = EffectHelper::Pools();
-        auto it = pools.find(path);
-        return it == pools.end() ? 0 : it->second.effects.size();
+        auto it = EffectHelper::pool.find(path);
+        return it == EffectHelper::pool.end() ? 0 : it->second.size();
     }
 };
 
-// Two actions: add-scene-object events (one of another kind, one empty), bound attacks (one left
-// out, one unknown), and a name asked twice.
+// Two actions: add-scene-object events (one of another kind, one empty), bound attacks (one
+// without an id, one unknown), and a name asked twice.
 constexpr const char* kConfig12 = R"({"datas": [
     {"events": [{"eventType": 8, "strParam": "fx_a"}, {"eventType": 3, "strParam": "not_an_effect"},
                 {"eventType": 8, "strParam": ""}],
-     "bindAttacks": [{"bindAttackId": 5}, null, {"bindAttackId": 6}]},
+     "bindAttacks": [{"bindAttackId": 5}, {}, {"bindAttackId": 6}]},
     {"events": [{"eventType": 8, "strParam": "fx_a"}]}]})";
 
 TEST_F(BattleEffectWorld, PreloadsTheCommonBattleEffectsOnceAndKeepsThemThroughAClear) {
@@ -49,7 +50,8 @@ TEST_F(BattleEffectWorld, PreloadsTheCommonBattleEffectsOnceAndKeepsThemThroughA
                  R"(<R id="140002" profab="Role/B" type="1" animation="-1"/>)"
                  R"(<R id="140007" profab="Role/C" type="1" animation="13"/>)");
     host::Resources::Instance().Add("Action/Configs/12", kConfig12);
-    SkillHelper::currentAttacks[5].ballistic = {{"fx_b"}, {""}};
+    AttackConfig::SetCurrent(AttackConfig::Parse(
+        R"({"attacks": [{"skillId": 5, "ballistic": [{"template": "fx_b"}, {"template": ""}]}]})"));
     BundleOf("effect_bundle_fx_a.bundle", {{"Effect/fx_a.json", R"({"name": "fx_a"})"}});
 
     ResourcesMgr& manager = ResourcesMgr::getInstance();
@@ -62,9 +64,11 @@ TEST_F(BattleEffectWorld, PreloadsTheCommonBattleEffectsOnceAndKeepsThemThroughA
     EXPECT_EQ(PoolSize("fx_a"), 2u);
     EXPECT_EQ(PoolSize("fx_b"), 1u);
     EXPECT_EQ(PoolSize("zhixiang_103"), 1u);
-    for (const auto& [path, pool] : EffectHelper::Pools()) {
-        EXPECT_EQ(pool.capacity, 3) << path;
-        for (const auto& effect : pool.effects) EXPECT_TRUE(effect->nodelete) << path;
+    for (const auto& [path, idle] : EffectHelper::pool) {
+        for (const EffectCache* effect : idle) {
+            EXPECT_EQ(effect->capacityLimit, 3) << path;
+            EXPECT_TRUE(effect->nodelete) << path;
+        }
     }
 
     manager.preLoadBattleEffect();
@@ -75,7 +79,7 @@ TEST_F(BattleEffectWorld, PreloadsTheCommonBattleEffectsOnceAndKeepsThemThroughA
     const auto cached = AssetsManager::CacheManager<AssetObject>::Instance().GetCachedItem("fx_a");
     ASSERT_TRUE(cached) << "the template is kept by its path";
     EXPECT_TRUE(cached->DontRelease());
-    for (const auto& effect : EffectHelper::Pools().at("fx_a").effects) {
+    for (const EffectCache* effect : EffectHelper::pool.at("fx_a")) {
         ASSERT_TRUE(effect->effectTemplate);
         EXPECT_EQ(effect->effectTemplate->name, "fx_a");
     }
@@ -85,12 +89,13 @@ TEST_F(BattleEffectWorld, PreloadsTheCommonBattleEffectsOnceAndKeepsThemThroughA
     EXPECT_EQ(PoolSize("plain"), 1u);
     manager.clearMemery();
     EXPECT_EQ(PoolSize("plain"), 0u) << "the memory release clears the other effects";
-    EXPECT_FALSE(EffectHelper::Pools().count("plain")) << "and forgets their paths";
+    EXPECT_FALSE(EffectHelper::pool.count("plain")) << "and forgets their paths";
     EXPECT_EQ(PoolSize("fx_a"), 2u);
     EXPECT_EQ(PoolSize("zhixiang_101"), 1u);
 
     // A later effect of a kept path takes its template from the cache at once.
-    auto again = EffectHelper::GetEffectItem("fx_a", nullptr, 0, false, 3, false, "", 0, 0, 0);
+    EffectCache* again = EffectHelper::GetEffectItem("fx_a", nullptr, 0, false, 3, false, "", 0, 0, 0);
+    ASSERT_TRUE(again);
     EXPECT_TRUE(again->effectTemplate);
 }
 
@@ -102,7 +107,7 @@ TEST_F(BattleEffectWorld, WithoutCombatOnlyTheFixedNamesAreListed) {
     manager.preLoadBattleEffect();
     ASSERT_TRUE(manager.LoadResList().has_value());
     EXPECT_EQ(*manager.LoadResList(), (std::vector<std::string>{"zhixiang_101", "zhixiang_103"}));
-    EXPECT_TRUE(EffectHelper::Pools().empty());
+    EXPECT_TRUE(EffectHelper::pool.empty());
     manager.clearMemery();  // nothing to clear, nothing breaks
 }
 
