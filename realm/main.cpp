@@ -17,6 +17,7 @@
 #include "realm/BridgeScript.h"
 #include "realm/CenterDesk.h"
 #include "realm/ChatDesk.h"
+#include "realm/CombatDesk.h"
 #include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
@@ -59,7 +60,8 @@ constexpr const char* kUsage =
     "  --test-account NAME:PASSWORD  an account of the test-account service (repeatable)\n"
     "  --accept-channel CHANNEL:TOKEN:UID  a channel login the auth service accepts (repeatable)\n"
     "  --allow-super-login      answer the super login 1028\n"
-    "  --login-queue P[,P...]   queue the next account login: these places, one a second, then the answer\n";
+    "  --login-queue P[,P...]   queue the next account login: these places, one a second, then the answer\n"
+    "  --fight                  the first hero spawned meets the scripted boss fight\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     std::string resources, caFile, signInFile, bridgeScript, bridgeChannel = "quarnel";
     std::string freshSignInFile;
     bool allowSuper = false, noticeEject = false, listHttps = false;
+    bool fight = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
     std::vector<std::vector<std::string>> channels;
@@ -150,6 +153,8 @@ int main(int argc, char** argv) {
             signInFile = argv[++i];
         } else if (arg == "--fresh-sign-in-file" && hasValue) {
             freshSignInFile = argv[++i];
+        } else if (arg == "--fight") {
+            fight = true;
         } else if (arg == "--allow-super-login") {
             allowSuper = true;
         } else if (arg == "--list-https") {
@@ -217,6 +222,9 @@ int main(int argc, char** argv) {
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
     std::unique_ptr<realm::WorldRelay> relay;
+    realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+        return relay ? relay->HeroOf(peer) : std::nullopt;
+    });
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
     options.gamePort = port;
@@ -256,6 +264,8 @@ int main(int argc, char** argv) {
     relay = std::make_unique<realm::WorldRelay>(sceneHandshake, desk,
                                                 dressModels.value_or(std::map<std::int32_t, std::int32_t>{}));
     relay->AttachTo(server);
+    combat.FightOnSpawn(fight);
+    combat.AttachTo(server);
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);

@@ -10,6 +10,7 @@
 #include "DevOverlays.h"
 #include "DumpAccount.h"
 #include "WorldStartup.h"
+#include "combat/message/CombatDump.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
@@ -118,7 +119,10 @@ int RunConnect(const ClientOptions& options) {
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
-    if (options.dumpWorld) WorldDump::Write(std::cout);
+    if (options.dumpWorld) {
+        WorldDump::Write(std::cout);
+        CombatDump::Write(std::cout);
+    }
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     if (!everConnected) {

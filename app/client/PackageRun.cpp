@@ -13,6 +13,7 @@
 #include "WorldStartup.h"
 #include "assets/SceneLoader.h"
 #include "camera/EffectController.h"
+#include "combat/message/CombatDump.h"
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
@@ -145,7 +146,10 @@ int RunPackage(const ClientOptions& options) {
         HudDump::Write(std::cout);
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
-    if (options.dumpWorld) WorldDump::Write(std::cout);
+    if (options.dumpWorld) {
+        WorldDump::Write(std::cout);
+        CombatDump::Write(std::cout);
+    }
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/BattleMessage.h"
+#include "combat/message/BattleMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
 #include "features/temperament/CharacterEffectPo.h"

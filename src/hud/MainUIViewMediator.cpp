@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/log/DebugUtil.h"
-#include "combat/BattleProxy.h"
+#include "combat/message/BattleProxy.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"

@@ -4,7 +4,7 @@
 #include <any>
 #include <vector>
 
-#include "combat/BattleProxy.h"
+#include "combat/message/BattleProxy.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"

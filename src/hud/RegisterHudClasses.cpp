@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "combat/message/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/AnswerQuestMessage.h"
@@ -61,6 +62,11 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     UIViewLoader::RegisterView<NavigationView>("NavigationView");
     catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
+    // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
+    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId, const std::vector<std::int32_t>& ids,
+                                    const NewSkillPo& skill) -> std::any {
+        return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
+    };
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
     catalog.AddMediator<MainUIRightBottomEntryViewMediator>();
     RegisterEntrysComponents();

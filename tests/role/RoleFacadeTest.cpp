@@ -7,7 +7,7 @@
 #include <string>
 
 #include "RoleTestSupport.h"
-#include "combat/BattleProxy.h"
+#include "combat/message/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
 #include "core/records/ItemVO.h"

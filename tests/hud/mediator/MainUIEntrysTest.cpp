@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "combat/BattleProxy.h"
+#include "combat/message/BattleProxy.h"
 #include "features/friends/FocusParameter.h"
 #include "hud/HudStartup.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "combat/BattleProxy.h"
+#include "combat/message/BattleProxy.h"
 #include "host/widgets/PointerEvents.h"
 #include "hud/HudDump.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/BattleMessage.h"
+#include "combat/message/BattleMessage.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NotificationCapture.h"

@@ -1,0 +1,100 @@
+// Random server messages through the twelve combat decoders. The first byte sets the world they
+// meet: bit 0 a scene controller, bit 1 the hero (world id 1) in it, bit 2 a monster (world id 21),
+// bit 3 a battle entity on the monster; the rest is a message (command id first, then the body).
+// Each either acts or fails as malformed data, never a crash or a sanitizer report.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "combat/entity/CharacterWrap.h"
+#include "combat/message/BattleMessage.h"
+#include "combat/message/BattleProxy.h"
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
+#include "core/wire/ByteArray.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "world/CharacterVo.h"
+#include "world/Hero.h"
+#include "world/Monster.h"
+#include "world/RoleType.h"
+#include "world/SceneController.h"
+#include "world/WorldSources.h"
+
+namespace {
+
+constexpr std::int32_t kHero = 1;
+constexpr std::int32_t kMonster = 21;
+
+class QuietFacade : public host::Facade {
+public:
+    QuietFacade() { InitializeFacade(); }
+};
+
+struct World {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    World() {
+        const CommandManager::Registration decoders[] = {&Message::BattleMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+        WorldSources::Instance().heroUid = [] { return kHero; };
+        SceneController::curUid = kHero;
+    }
+};
+
+template <class T>
+T& Add(SceneController& controller, std::int32_t id, std::int32_t type) {
+    T& character = host::GameObject::Create("c" + std::to_string(id)).AddComponent<T>();
+    character.characterVo = std::make_shared<CharacterVo>();
+    character.characterVo->id = id;
+    character.characterVo->type = type;
+    character.characterVo->batHp = 100;
+    character.characterVo->batHpMax = 100;
+    controller.addCharacter(character);
+    return character;
+}
+
+void Arrange(std::uint8_t setting) {
+    SceneController* controller = SceneController::instance();
+    if (!(setting & 1)) {
+        if (controller) host::Engine::DestroyImmediate(controller->GetGameObject());
+        return;
+    }
+    if (!controller)
+        controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    if ((setting & 2) && !controller->hero()) {
+        Hero& hero = Add<Hero>(*controller, kHero, RoleType::PLAYER);
+        controller->setHero(&hero);
+    }
+    Character* monster = controller->getCharacter(kMonster);
+    if ((setting & 4) && !monster) monster = &Add<Monster>(*controller, kMonster, RoleType::MONSTER);
+    if ((setting & 8) && monster && !monster->characterWrap) {
+        auto& entity = monster->GetGameObject().AddComponent<CharacterWrap>(*monster, -1);
+        monster->characterWrap = &entity;
+        entity.Init(false, true);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Never torn down: the scene's statics hold handles into its engine until the process ends.
+    static World& world = *new World;
+    if (size == 0) return 0;
+    try {
+        Arrange(data[0]);
+        std::vector<std::uint8_t> bytes(data + 1, data + size);
+        ByteArray message = ByteArray::Create(std::move(bytes));
+        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+        world.engine.Step();
+    } catch (const std::exception&) {
+    }
+    BattleProxy::inBattle = false;
+    return 0;
+}

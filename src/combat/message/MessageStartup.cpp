@@ -1,0 +1,12 @@
+#include "combat/message/MessageStartup.h"
+
+#include "combat/entity/CharacterWrap.h"
+#include "world/Character.h"
+#include "world/SceneMoveSources.h"
+
+void InstallMessageSeams() {
+    SceneMoveSources::Instance().clearSrvActQueue = [](Character& character) {
+        if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
+            entity->ClearSrvActQueue();
+    };
+}
