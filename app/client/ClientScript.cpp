@@ -7,7 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "combat/control/RoleCommand.h"
+#include "combat/control/RoleControlProxy.h"
+#include "combat/entity/BatController.h"
+#include "combat/entity/BattleTarget.h"
+#include "combat/entity/IEntityChar.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/skills/SkillProxy.h"
 #include "host/input/Input.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -17,6 +23,7 @@
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/UiDriver.h"
+#include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
 #include "world/Hero.h"
@@ -115,8 +122,121 @@ std::string Missed(const host::UiDriver::Outcome& outcome, const std::string& pa
     return path + " did not take the event";
 }
 
+bool HeroStep(ScriptStep::Kind kind) {
+    switch (kind) {
+        case ScriptStep::Kind::Attack:
+        case ScriptStep::Kind::Skill:
+        case ScriptStep::Kind::Joystick:
+        case ScriptStep::Kind::JoystickRelease:
+        case ScriptStep::Kind::Jump:
+        case ScriptStep::Kind::Auto:
+            return true;
+        default:
+            return false;
+    }
+}
+
+MainUISkillAreaViewMediator* SkillArea(host::Facade& facade) {
+    return dynamic_cast<MainUISkillAreaViewMediator*>(
+        facade.RetrieveMediator(MainUISkillAreaViewMediator::NAME));
+}
+
+// A skill cast at a world point: the HUD's release of the skill button, with the point the drag
+// would have aimed at put into the hero's enemy slot.
+std::string CastAt(std::int32_t skill, float x, float z) {
+    Hero* hero = SceneController::instance()->hero();
+    BatController* controller = RoleCommand::HeroBatCtrl();
+    if (!controller) return "the hero has no battle controller";
+    hero->requestDisMountMyHorse();
+    if (hero->isJump() || hero->isRidingHorse) return "the hero cannot cast now";
+    // No indicator opens: its release would aim at where its marks stand instead.
+    const float y = hero->Trans().Position().y;
+    controller->entity().Targets()[1] = BattleTarget(-1, glm::vec3(x, y, z));
+    const bool cast = controller->TryRequestCastSkill(
+        skill,
+        [skill] {
+            if (SkillProxy* skills = SkillProxy::Current())
+                skills->updateSkillCD(skill, SkillProxy::getSkillCD(skill));
+        },
+        nullptr, SkillProxy::CheckSkillIgnoreAbnormalState(skill));
+    // A refused cast leaves no aim behind for the next attack to find.
+    if (!cast) controller->entity().Targets()[1].reset();
+    return {};
+}
+
+// One of the hero's controls; the reason when it cannot be given.
+std::string HeroControl(const ScriptStep& step) {
+    host::Facade* facade = host::Facade::Current();
+    if (!facade) return "no facade for the hero's controls";
+    using N = NotificationConstant;
+    switch (step.kind) {
+        case ScriptStep::Kind::Attack: {
+            if (MainUISkillAreaViewMediator* area = SkillArea(*facade)) {
+                area->skillMainOnClick(false);
+                return {};
+            }
+            BatController* controller = RoleCommand::HeroBatCtrl();
+            if (!controller) return "the hero has no battle controller";
+            controller->TryRequestBaseAttack();
+            return {};
+        }
+        case ScriptStep::Kind::Skill: {
+            SkillProxy* skills = SkillProxy::Current();
+            const std::int32_t skill = skills ? skills->getSkillIDByBehaviour(*step.value - 1) : 0;
+            if (skill == 0) return "slot " + std::to_string(*step.value) + " holds no skill";
+            if (step.aimed) return CastAt(skill, step.dx, step.dy);
+            MainUISkillAreaViewMediator* area = SkillArea(*facade);
+            if (!area) return "the skill buttons are not shown";
+            area->skillOnClick(*step.value - 1, true);
+            area->skillOnClick(*step.value - 1, false);
+            return {};
+        }
+        case ScriptStep::Kind::Joystick: {
+            const RoleControlProxy* joystick = RoleControlProxy::Current();
+            if (!joystick || !joystick->isJoyStick) {
+                facade->SendNotification(N::ROLE_CONTROL_STOP_AUTO_ATTACK, std::string("script joystick"));
+                facade->SendNotification(N::ROLE_CONTROL_MOVE_START);
+            }
+            facade->SendNotification(N::ROLE_CONTROL_MOVE_IN, glm::vec2(step.dx, step.dy));
+            return {};
+        }
+        case ScriptStep::Kind::JoystickRelease:
+            facade->SendNotification(N::ROLE_CONTROL_MOVE_END);
+            facade->SendNotification(N::ROLE_CONTROL_PAUSE_AUTO_ATTACK);
+            return {};
+        case ScriptStep::Kind::Jump:
+            facade->SendNotification(N::ROLE_CONTROL_JUMP);
+            return {};
+        case ScriptStep::Kind::Auto:
+            facade->SendNotification(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, *step.value != 0);
+            return {};
+        default:
+            return "not a control of the hero";
+    }
+}
+
 host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) {
     for (const ScriptStep& step : script.steps) {
+        if (HeroStep(step.kind)) {
+            host::Engine& engine = host::Engine::Require();
+            const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
+            auto entered = [until, &engine] {
+                return InTheWorld() || engine.RealtimeSinceStartup() >= until;
+            };
+            co_await host::WaitUntil(entered);
+            if (!InTheWorld()) {
+                Fail(*state, step,
+                     "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world");
+                co_return;
+            }
+            if (const std::string why = HeroControl(step); !why.empty()) {
+                Fail(*state, step, why);
+                co_return;
+            }
+            host::UserLines::Say(Where(step) + "done");
+            co_await host::NextFrame{};
+            continue;
+        }
         switch (step.kind) {
             case ScriptStep::Kind::Sleep:
                 co_await host::WaitForSeconds{step.seconds};
@@ -192,6 +312,13 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 host::UserLines::Say(Where(step) + "done");
                 break;
             }
+            case ScriptStep::Kind::Attack:
+            case ScriptStep::Kind::Skill:
+            case ScriptStep::Kind::Joystick:
+            case ScriptStep::Kind::JoystickRelease:
+            case ScriptStep::Kind::Jump:
+            case ScriptStep::Kind::Auto:
+                break;
             case ScriptStep::Kind::Click:
             case ScriptStep::Kind::Type:
             case ScriptStep::Kind::Drag:
@@ -271,6 +398,34 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
                 !std::isfinite(step.dy))
                 return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+        } else if (command == "release" && words.size() == 1) {
+            step.kind = ScriptStep::Kind::JoystickRelease;
+        } else if (command == "attack" || command == "jump") {
+            if (words.size() != 1) return bad(command + " takes nothing more");
+            step.kind = command == "attack" ? ScriptStep::Kind::Attack : ScriptStep::Kind::Jump;
+        } else if (command == "skill") {
+            if (words.size() != 2 && words.size() != 4) return bad("skill SLOT [X Z]");
+            step.kind = ScriptStep::Kind::Skill;
+            int slot = 0;
+            if (!Number(words[1], slot) || slot < 1 || slot > 6)
+                return bad("skill needs a slot from 1 to 6, not '" + words[1] + "'");
+            step.value = slot;
+            if (words.size() == 4) {
+                if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
+                    !std::isfinite(step.dy))
+                    return bad("skill needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+                step.aimed = true;
+            }
+        } else if (command == "joystick") {
+            if (words.size() != 3) return bad("joystick X Y");
+            step.kind = ScriptStep::Kind::Joystick;
+            if (!Number(words[1], step.dx) || !Number(words[2], step.dy) || !std::isfinite(step.dx) ||
+                !std::isfinite(step.dy))
+                return bad("joystick needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
+        } else if (command == "auto") {
+            if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad("auto on|off");
+            step.kind = ScriptStep::Kind::Auto;
+            step.value = words[1] == "on" ? 1 : 0;
         } else if (command == "press" || command == "release") {
             if (words.size() != 2) return bad(command + " PATH");
             step.kind = command == "press" ? ScriptStep::Kind::Press : ScriptStep::Kind::Release;

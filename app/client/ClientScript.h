@@ -22,19 +22,48 @@
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
+// The hero's controls, as the HUD's buttons and joystick call them, each once the hero is in a
+// scene (at most 30 seconds):
+//   attack             the attack button: the next base attack of the combo
+//   skill SLOT [X Z]   the skill button of slot SLOT (1 to 6) pressed and let go; with X Z the cast
+//                      aims at that world point (metres) instead of the target the skill finds
+//   joystick X Y       the joystick pressed (when it is not held yet) and dragged by (X, Y)
+//   release            the joystick let go (release PATH lifts a finger kept on a widget)
+//   jump               the jump button
+//   auto on|off        the automatic battle switched on or off
 // Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
 struct ScriptStep {
-    enum class Kind { Wait, Expect, Click, Type, Drag, Sleep, Notify, Tap, Press, Release, Hold };
+    enum class Kind {
+        Wait,
+        Expect,
+        Click,
+        Type,
+        Drag,
+        Sleep,
+        Notify,
+        Tap,
+        Press,
+        Release,
+        Hold,
+        Attack,
+        Skill,
+        Joystick,
+        JoystickRelease,
+        Jump,
+        Auto
+    };
     int line = 0;
     Kind kind = Kind::Sleep;
     std::string path;
     std::string text;
     double seconds = 0;
-    // A drag's offset, or a tap's screen point.
+    // A drag's offset, a tap's screen point, a joystick's offset or a skill's aimed point (x, z).
     float dx = 0;
     float dy = 0;
-    // The body of a notify step, when it has one.
+    // The body of a notify step, when it has one; a skill step's slot; an auto step's 1 or 0.
     std::optional<int> value;
+    // A skill step aims at (dx, dy).
+    bool aimed = false;
 };
 
 struct ClientScript {

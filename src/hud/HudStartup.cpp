@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "combat/RoleControlProxy.h"
+#include "combat/control/RoleControlProxy.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "hud/MainCenterNeighbours.h"
@@ -44,7 +44,9 @@ void InstallHudNeighbours() {
         NetMgr::Instance().SendRequest(kSaveSystemOpenState, {id});
     };
     hud.switchGenre = [](std::int32_t genre) { NetMgr::Instance().SendRequest(kSwitchGenre, {genre}); };
-    hud.clearJoyStick = [] { RoleControlProxy::isJoyStick = false; };
+    hud.clearJoyStick = [] {
+        if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
+    };
     // The guild and activity models are not built: their requests go out as they would send them.
     MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
