@@ -43,7 +43,7 @@ std::unique_ptr<ICharacterStatus> MakeStatus(int type, Character& owner) {
         case AIStatusType::AI_PLAYER_FOLLOW:
             return std::make_unique<AIPlayerFollowCaptain>(owner);
         case AIStatusType::AI_PLAYER_AUTOBATTLE:
-            return std::make_unique<AIPlayerAutoBattle>();
+            return std::make_unique<AIPlayerAutoBattle>(owner);
         case AIStatusType::AI_NPC_IDLE:
             if (auto* npc = dynamic_cast<NPC*>(&owner)) return std::make_unique<AINpcIdle>(*npc);
             return nullptr;
