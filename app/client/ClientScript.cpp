@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "combat/control/RoleCommand.h"
@@ -88,6 +89,17 @@ bool IsNotification(const std::string& name) {
 bool InTheWorld() {
     SceneController* controller = SceneController::instance();
     return controller && controller->hero() && SceneController::loadingFinished;
+}
+
+// Waits until the hero is in the world, or for the script's default wait.
+std::function<bool()> InTheWorldOrTimeUp() {
+    host::Engine& engine = host::Engine::Require();
+    const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
+    return [until, &engine] { return InTheWorld() || engine.RealtimeSinceStartup() >= until; };
+}
+
+std::string NotInTheWorld() {
+    return "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world";
 }
 
 // The path of the widget a press at the screen point would land on, other than the head bars that
@@ -218,15 +230,9 @@ std::string HeroControl(const ScriptStep& step) {
 host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) {
     for (const ScriptStep& step : script.steps) {
         if (HeroStep(step.kind)) {
-            host::Engine& engine = host::Engine::Require();
-            const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
-            auto entered = [until, &engine] {
-                return InTheWorld() || engine.RealtimeSinceStartup() >= until;
-            };
-            co_await host::WaitUntil(entered);
+            co_await host::WaitUntil(InTheWorldOrTimeUp());
             if (!InTheWorld()) {
-                Fail(*state, step,
-                     "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world");
+                Fail(*state, step, NotInTheWorld());
                 co_return;
             }
             if (const std::string why = HeroControl(step); !why.empty()) {
@@ -288,15 +294,9 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 break;
             }
             case ScriptStep::Kind::Tap: {
-                host::Engine& engine = host::Engine::Require();
-                const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
-                auto entered = [until, &engine] {
-                    return InTheWorld() || engine.RealtimeSinceStartup() >= until;
-                };
-                co_await host::WaitUntil(entered);
+                co_await host::WaitUntil(InTheWorldOrTimeUp());
                 if (!InTheWorld()) {
-                    Fail(*state, step,
-                         "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world");
+                    Fail(*state, step, NotInTheWorld());
                     co_return;
                 }
                 if (const std::string cover = CoverOf({step.dx, step.dy}); !cover.empty()) {
@@ -307,7 +307,7 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 // world's frame work has run; made from the main-thread queue it lands at the start
                 // of the next one. The release comes in the frame after, and the world acts on it.
                 const glm::vec2 point{step.dx, step.dy};
-                engine.Post([point] { host::Input::ClickMouse(0, point); });
+                host::Engine::Require().Post([point] { host::Input::ClickMouse(0, point); });
                 for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
                 host::UserLines::Say(Where(step) + "done");
                 break;

@@ -58,14 +58,7 @@ void ActionConfig::SetCfg(std::int32_t roleId, std::shared_ptr<ActionConfig> con
 }
 
 std::shared_ptr<ActionConfig> ActionConfig::Parse(std::string_view text, std::string* error) {
-    auto config = std::make_shared<ActionConfig>();
-    std::string why;
-    if (!ConfigReader::Read(text, *config, why)) {
-        if (error) *error = std::move(why);
-        return nullptr;
-    }
-    config->FillDerived();
-    return config;
+    return ConfigReader::ReadWhole<ActionConfig>(text, error);
 }
 
 void ActionConfig::FillDerived() {

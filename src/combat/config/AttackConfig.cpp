@@ -67,14 +67,7 @@ const AttackData* AttackConfig::Find(std::int32_t skillId) {
 }
 
 std::shared_ptr<AttackConfig> AttackConfig::Parse(std::string_view text, std::string* error) {
-    auto config = std::make_shared<AttackConfig>();
-    std::string why;
-    if (!ConfigReader::Read(text, *config, why)) {
-        if (error) *error = std::move(why);
-        return nullptr;
-    }
-    config->FillDerived();
-    return config;
+    return ConfigReader::ReadWhole<AttackConfig>(text, error);
 }
 
 const AttackData* AttackConfig::GetAttackData(std::int32_t id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,19 @@ namespace ConfigReader {
 
 bool Read(std::string_view text, ActionConfig& config, std::string& error);
 bool Read(std::string_view text, AttackConfig& config, std::string& error);
+
+// A whole file into a fresh configuration with its derived fields filled; null (and the reason in
+// error, when asked) when the file is refused.
+template <class Config>
+std::shared_ptr<Config> ReadWhole(std::string_view text, std::string* error) {
+    auto config = std::make_shared<Config>();
+    std::string why;
+    if (!Read(text, *config, why)) {
+        if (error) *error = std::move(why);
+        return nullptr;
+    }
+    config->FillDerived();
+    return config;
+}
 
 }  // namespace ConfigReader

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -596,19 +597,27 @@ void LocalCtrl::RequestServer(SkillItem* skill) {
 
 // The joystick and moves in battle
 
-bool LocalCtrl::OnMove(const glm::vec2& vect2) {
-    const float yaw = CameraYaw();
-    if (!_hasCamera) return true;
+// A move is answered here before the battle's own rules: true leaves it to the world's walk, false
+// refuses it; none lets the battle decide.
+std::optional<bool> LocalCtrl::MoveGate() {
     DropApproach();
     BatController* battle = batCtrl();
-    ActController* actions = actCtrl();
-    if (!battle || !actions) return true;
+    if (!battle || !actCtrl()) return true;
     if (battle->CheckCurAbnormal(AbnormalType::notMove)) {
         entity.MoveStop(true);
         return false;
     }
     if (battle->CheckCurAbnormal(AbnormalType::forceMove)) return false;
     if (entity.BaseState() != FSMStatus::battle) return true;
+    return std::nullopt;
+}
+
+bool LocalCtrl::OnMove(const glm::vec2& vect2) {
+    const float yaw = CameraYaw();
+    if (!_hasCamera) return true;
+    if (const std::optional<bool> answer = MoveGate()) return *answer;
+    BatController* battle = batCtrl();
+    ActController* actions = actCtrl();
 
     _onJoystick = true;
     _lastInputFrame = FrameClock::FrameCount();
@@ -657,16 +666,9 @@ bool LocalCtrl::OnMove(const glm::vec2& vect2) {
 }
 
 bool LocalCtrl::MoveToPoint(const glm::vec3& destination, bool castMove) {
-    DropApproach();
+    if (const std::optional<bool> answer = MoveGate()) return *answer;
     BatController* battle = batCtrl();
     ActController* actions = actCtrl();
-    if (!battle || !actions) return true;
-    if (battle->CheckCurAbnormal(AbnormalType::notMove)) {
-        entity.MoveStop(true);
-        return false;
-    }
-    if (battle->CheckCurAbnormal(AbnormalType::forceMove)) return false;
-    if (entity.BaseState() != FSMStatus::battle) return true;
     if (actions->inPrepareAct != ActionID::max) return false;
     const ActState* running = actions->curAction;
     if (castMove || (running && running->velocity > 0)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -109,6 +110,7 @@ private:
     float HeroYaw() const;
     void ClearEnemySlot();
     void DropApproach();
+    std::optional<bool> MoveGate();
     // The radius of a target the hero must reach: its bounds plus a margin for monsters and bosses.
     float TargetReach(std::int32_t targetId, float margin, float withoutRenderer) const;
     void StartApproach(SkillItem* skill, ActState* action, ApproachKind kind, std::int32_t skillId,
