@@ -87,6 +87,32 @@ bool SkillProxy::isSkillInCD() const {
     });
 }
 
+std::int32_t SkillProxy::GetSkillSlotIdBySkillId(std::int32_t skill) const {
+    if (!listSkills || skill == 0) return 0;
+    for (const SkillSlotVo& slot : *listSkills) {
+        if (slot.skillId == skill) return slot.id;
+    }
+    return 0;
+}
+
+std::vector<std::int32_t> SkillProxy::GetAutoReleaseEquipedSkills() const {
+    std::vector<std::int32_t> skills;
+    const auto& settings = AutoReleaseSettings();
+    if (!listSkills || !settings) return skills;
+    const std::vector<std::int32_t> selected = settings();
+    for (const SkillSlotVo& slot : *listSkills) {
+        if (slot.skillId != 0 &&
+            std::find(selected.begin(), selected.end(), slot.skillId) != selected.end())
+            skills.push_back(slot.skillId);
+    }
+    return skills;
+}
+
+std::function<std::vector<std::int32_t>()>& SkillProxy::AutoReleaseSettings() {
+    static std::function<std::vector<std::int32_t>()> settings;
+    return settings;
+}
+
 void SkillProxy::SwitchGenre(std::int32_t genreId) {
     NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_SCHOOL_SWITCH).WriteInt(genreId));
 }

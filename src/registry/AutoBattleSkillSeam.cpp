@@ -1,0 +1,33 @@
+#include "registry/AutoBattleSkillSeam.h"
+
+#include <optional>
+#include <vector>
+
+#include "combat/control/AutoBattleController.h"
+#include "features/skills/SkillProxy.h"
+#include "login/UserPersistentData.h"
+#include "role/RoleInfoProxy.h"
+
+void InstallAutoBattleSkillSeam() {
+    // The record is read afresh on every call: the settings window saves it while the battle runs.
+    SkillProxy::AutoReleaseSettings() = []() -> std::vector<std::int32_t> {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        if (!role) return {};
+        const std::optional<UserPersistentDataVO> record = UserPersistentData::Get();
+        if (!record) return {};
+        return record->GetAutoSkillReleaseSettings(role->roleBaseInfo().roleid);
+    };
+    AutoBattleController::SkillService& skills = AutoBattleController::Skills();
+    skills.autoReleaseEquipedSkills = []() -> std::vector<std::int32_t> {
+        const SkillProxy* proxy = SkillProxy::Current();
+        return proxy ? proxy->GetAutoReleaseEquipedSkills() : std::vector<std::int32_t>{};
+    };
+    skills.skillCD = [](std::int32_t skillId) { return SkillProxy::getSkillCD(skillId); };
+    skills.updateSkillCD = [](std::int32_t skillId, std::int32_t seconds) {
+        if (SkillProxy* proxy = SkillProxy::Current()) proxy->updateSkillCD(skillId, seconds);
+    };
+    skills.skillSlotId = [](std::int32_t skillId) {
+        const SkillProxy* proxy = SkillProxy::Current();
+        return proxy ? proxy->GetSkillSlotIdBySkillId(skillId) : 0;
+    };
+}
