@@ -7,7 +7,9 @@
 # seconds each (default 30): the first run signs in to an account without roles, creates the role
 # "侠客" and watches the intro video; the second signs in again, finds "侠客" in slot 1 of role
 # selection, enters the world with it, waits for the HUD and holds its stick, taps the ground so
-# that the hero walks there, opens the role window and prints the screens, the account and the HUD.
+# that the hero walks there, meets the realm's scripted boss fight (the realm plays it to the first
+# hero that enters the world): strikes, casts and fights on its own for a while, then opens the role
+# window and prints the screens, the account and the HUD.
 # Extra arguments go to both runs (--log opens the log, --dump-ui prints the screens, the account
 # and the HUD at the end, --dump-world and --dump-role the world and the role).
 set -euo pipefail
@@ -23,7 +25,7 @@ work=$(mktemp -d)
 log="$work/realm.log"
 : >"$log"
 "$root/build/bin/realm" --resources "$root/build/resources" --ca-file "$work/realm-ca.pem" \
-    --fresh-sign-in-file "$work/fresh.json" --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" \
+    --fresh-sign-in-file "$work/fresh.json" --fight --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" \
     > >(sed -u '/^realm: /!s/^/realm: /' | tee "$log" >&2) 2>&1 &
 realm_pid=$!
 trap 'kill "$realm_pid" 2>/dev/null; wait "$realm_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -59,5 +61,5 @@ run_client() {
 }
 echo "run: first run: create the role 侠客" >&2
 run_client create.script "$@"
-echo "run: second run: select 侠客, enter to the HUD, walk, open the role window and dump the HUD" >&2
+echo "run: second run: select 侠客, enter to the HUD, walk, fight the boss, open the role window and dump the HUD" >&2
 run_client play.script --dump-ui "$@"
