@@ -171,7 +171,9 @@ EffectCache* EffectHelper::CreateEffectItem(const std::string& path, std::int32_
 }
 
 void EffectHelper::Recycle(EffectCache* effect) {
-    if (!effect || effect->dead_) return;
+    // A caller may still hold an effect the pool took back after its owner time and then destroyed:
+    // only a live effect is touched, so a stale pointer is never read.
+    if (!effect || !Effects().serialOf.contains(effect) || effect->dead_) return;
     if (effect->active) effect->Close();
     if (effect->owner) {
         auto& caches = effect->owner->CacheDic();

@@ -159,6 +159,19 @@ TEST_F(EffectPoolTest, RecyclingIntoAFullPoolDestroysTheEffect) {
     EXPECT_EQ(EffectHelper::AllEffects().size(), 3u) << "the fourth is gone";
 }
 
+TEST_F(EffectPoolTest, AnEffectThePoolTookBackAndDestroyedCanStillBeRecycledByItsOldHolder) {
+    // Three idle effects fill the pool, so the one taken back after its owner time is destroyed.
+    std::vector<EffectCache*> idle;
+    for (int i = 0; i < 3; ++i) idle.push_back(Effect(OwnerAt(static_cast<float>(i))));
+    EffectCache* stale = Effect(OwnerAt(5), kFx, 0.5f);
+    for (EffectCache* effect : idle) EffectHelper::Recycle(effect);
+    for (int i = 0; i < 3; ++i) EffectHelper::UpdateEffects(0.5f);
+    ASSERT_EQ(EffectHelper::AllEffects().size(), 3u) << "the fourth went when its owner let go";
+    EffectHelper::Recycle(stale);
+    EXPECT_EQ(EffectHelper::pool.at(kFx).size(), 3u);
+    EXPECT_EQ(EffectHelper::AllEffects().size(), 3u);
+}
+
 TEST_F(EffectPoolTest, AnIdleOwnerLetsGoAfterItsTimeAndAnOutdatedOneAtOnce) {
     FakeOwner& owner = OwnerAt(1);
     EffectCache* effect = Effect(owner, kFx, 1);
