@@ -182,8 +182,9 @@ TEST_F(LevelUpTest, ThePanelFollowsTheWorldLevelOnlyWhileItExists) {
 }
 
 TEST_F(LevelUpTest, TheWorldLevelAndThePointsQueriesReachTheRealm) {
-    realm::GameServer server;
+    // The desk outlives the server, whose reading thread answers through it until it stops.
     realm::PointQueryDesk desk({12, 3});
+    realm::GameServer server;
     desk.AttachTo(server);
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
@@ -212,6 +213,8 @@ TEST_F(LevelUpTest, TheWorldLevelAndThePointsQueriesReachTheRealm) {
     EXPECT_EQ(server.ReceivedWithId(20111),
               (std::vector<realm::Bytes>{{0x8F, 0x4E, 0xEE, 0x13, 0x00, 0x00},
                                          {0x8F, 0x4E, 0xEF, 0x13, 0x00, 0x00}}));
+    // The server keeps a payload before its desk has handled it.
+    ASSERT_TRUE(FramesUntil([&desk] { return desk.Asked().size() >= 2; }));
     EXPECT_EQ(desk.Asked(), (std::vector<std::int32_t>{5102, 5103}));
     // The answer: the varint id, points and burning points.
     EXPECT_EQ(desk.Answer(5102), (realm::Bytes{0x8F, 0x4E, 0xEE, 0x27, 0x0C, 0x03}));
