@@ -153,12 +153,17 @@ void CastSkillCmd::End() {
     if (ctrl._curExecuteCmd == keep) ctrl._curExecuteCmd.reset();
 }
 
-TryRunCmd::TryRunCmd(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool isCastingMove)
+RunCmd::RunCmd(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool isCastingMove)
     : _enqueueTime(RemoteCtrl::RealTime()),
       runDestination(destination),
       runSpeed(owner._entity.moveSpeed() * speedScale),
       castingMove(isCastingMove),
       _ownerCtrl(owner) {}
+
+bool RunCmd::CheckEnd() {
+    BatController* bat = _ownerCtrl._entity.BatCtrl();
+    return !bat || bat->battleMoveStatus == BattleMoveStatus::none;
+}
 
 bool TryRunCmd::Start() {
     RemoteCtrl& ctrl = _ownerCtrl;
@@ -196,11 +201,6 @@ bool TryRunCmd::Start() {
     return true;
 }
 
-bool TryRunCmd::CheckEnd() {
-    BatController* bat = _ownerCtrl._entity.BatCtrl();
-    return !bat || bat->battleMoveStatus == BattleMoveStatus::none;
-}
-
 void TryRunCmd::End() {
     auto keep = shared_from_this();
     RemoteCtrl& ctrl = _ownerCtrl;
@@ -211,14 +211,6 @@ void TryRunCmd::End() {
     if (host::Transform* at = entity.Trans()) entity.SrvPos(at->Position());
     ctrl.navPath.clear();
 }
-
-RunToPosItem::RunToPosItem(RemoteCtrl& owner, const glm::vec3& destination, float speedScale,
-                           bool isCastingMove)
-    : _enqueueTime(RemoteCtrl::RealTime()),
-      runDestination(destination),
-      runSpeed(owner._entity.moveSpeed() * speedScale),
-      castingMove(isCastingMove),
-      _ownerCtrl(owner) {}
 
 bool RunToPosItem::Start() {
     RemoteCtrl& ctrl = _ownerCtrl;
@@ -235,11 +227,6 @@ bool RunToPosItem::Start() {
     ctrl.navPath = {entity.MovingPos()};
     ctrl.ChangeMoveStatus(BattleMoveStatus::run);
     return true;
-}
-
-bool RunToPosItem::CheckEnd() {
-    BatController* bat = _ownerCtrl._entity.BatCtrl();
-    return !bat || bat->battleMoveStatus == BattleMoveStatus::none;
 }
 
 void RunToPosItem::End() {

@@ -79,42 +79,43 @@ private:
     std::int32_t _instanceId = 0;
 };
 
-// A run of the server to a point; it cuts a running cast or run short.
-class TryRunCmd : public IServerCmd {
+// What both kinds of run hold: where to, how fast, and whether the run belongs to a cast. A run is
+// over once the battle's move status is back to none.
+class RunCmd : public IServerCmd {
 public:
-    TryRunCmd(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool castingMove);
-    ServerCmdType type() const override { return ServerCmdType::tryrun; }
-    ServerCmdType overrideTypes() const override { return ServerCmdType::castskill | ServerCmdType::tryrun; }
-    bool Start() override;
     bool CheckEnd() override;
-    void End() override;
 
     float _enqueueTime = 0;
     glm::vec3 runDestination{0, 0, 0};
     float runSpeed = 0;
     bool castingMove = false;
 
-private:
+protected:
+    RunCmd(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool castingMove);
+
     RemoteCtrl& _ownerCtrl;
 };
 
-// A run back to the server's position after a stop.
-class RunToPosItem : public IServerCmd {
+// A run of the server to a point; it cuts a running cast or run short.
+class TryRunCmd : public RunCmd {
 public:
-    RunToPosItem(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool castingMove);
+    TryRunCmd(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool castingMove)
+        : RunCmd(owner, destination, speedScale, castingMove) {}
+    ServerCmdType type() const override { return ServerCmdType::tryrun; }
+    ServerCmdType overrideTypes() const override { return ServerCmdType::castskill | ServerCmdType::tryrun; }
+    bool Start() override;
+    void End() override;
+};
+
+// A run back to the server's position after a stop.
+class RunToPosItem : public RunCmd {
+public:
+    RunToPosItem(RemoteCtrl& owner, const glm::vec3& destination, float speedScale, bool castingMove)
+        : RunCmd(owner, destination, speedScale, castingMove) {}
     ServerCmdType type() const override { return ServerCmdType::runto; }
     ServerCmdType overrideTypes() const override { return ServerCmdType::tryrun; }
     bool Start() override;
-    bool CheckEnd() override;
     void End() override;
-
-    float _enqueueTime = 0;
-    glm::vec3 runDestination{0, 0, 0};
-    float runSpeed = 0;
-    bool castingMove = false;
-
-private:
-    RemoteCtrl& _ownerCtrl;
 };
 
 // The battle control of every character the player does not steer: it replays the server's casts,
@@ -174,6 +175,7 @@ public:
 
 private:
     friend class CastSkillCmd;
+    friend class RunCmd;
     friend class TryRunCmd;
     friend class RunToPosItem;
 
