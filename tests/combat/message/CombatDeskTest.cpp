@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "realm/CombatDesk.h"
@@ -54,7 +55,12 @@ TEST_F(CombatDeskTest, TheCombatRequestsAreKeptInArrivalOrderAndNothingElse) {
     client.Send(Framed("E9 47  00 00 B4 42"));
     client.Send(Framed("56 04  01 00 00 00"));
     ASSERT_TRUE(server.WaitForReceived(7, kPatience));
+    // The server keeps a payload before its desk has recorded it: wait for the desk as well.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (desk.RequestIds().size() < 6 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(desk.RequestIds(), (std::vector<std::int32_t>{18401, 18421, 18407, 18408, 18409, 1110}));
+    ASSERT_EQ(desk.Requests().size(), 6u);
     EXPECT_EQ(desk.Requests()[5].payload, Hex("56 04 01 00 00 00"));
 }
 
