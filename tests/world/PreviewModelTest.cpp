@@ -14,6 +14,7 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
 #include "ui/previewbuilders/ModelVariable.h"
+#include "world/DressTextureNames.h"
 #include "world/Hero.h"
 #include "world/MotionGhostEffect.h"
 #include "world/RoleType.h"
@@ -289,6 +290,15 @@ protected:
                                      Source("demo/dress/" + folder.path().filename().string() + "/" +
                                             texture.path().filename().string()));
             BundleOf(folder.path().filename().string() + ".bundle", entries);
+        }
+        // The highlight maps go under the names the client asks for, as the realm lays them out.
+        for (const auto& file :
+             fs::directory_iterator(std::string(CLIENT_FIXTURE_DIR) + "/demo/dress_highlights")) {
+            const std::optional<DressTextureNames> names = DressTextureNames::Of(file.path().stem().string());
+            ASSERT_TRUE(names) << file.path();
+            BundleOf(names->SpecularBundle() + ".bundle",
+                     {{"Textures/" + names->SpecularAsset() + ".texture",
+                       Source("demo/dress_highlights/" + file.path().filename().string())}});
         }
     }
     void TearDown() override {
