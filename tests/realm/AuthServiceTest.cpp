@@ -19,9 +19,9 @@ using test::Hex;
 
 // The realm's HTTPS side with its certificate written where a client can trust it.
 struct Https {
-    realm::GameServer server;
     realm::LoginDesk desk;
     realm::AuthService auth{desk};
+    realm::GameServer server;  // stops first: its answers use the desk
     std::filesystem::path caFile;
 
     Https() {

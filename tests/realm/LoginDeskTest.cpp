@@ -36,8 +36,8 @@ realm::Account SmallDemo() {
 }
 
 struct Desk {
-    realm::GameServer server;
     LoginDesk desk;
+    realm::GameServer server;  // stops first: its answers use the desk
     Desk() {
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;

@@ -37,10 +37,10 @@ TEST(RealmOrderDesk, ReadsTheRequestAndWritesTheReplyByteForByte) {
 }
 
 TEST(RealmOrderDesk, AnswersEachOrderAndFailsTheScriptedOnes) {
+    OrderDesk orders;  // outlives the server, whose reader thread calls it until it stops
     realm::GameServer server;
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
-    OrderDesk orders;
     orders.AttachTo(server);
     orders.FailNextOrders(1);
     test::RawGameClient client(server.Port());

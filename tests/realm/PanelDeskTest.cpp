@@ -20,10 +20,10 @@ TEST(PanelDeskTest, EachPanelRequestIsCountedAndAnsweredEmpty) {
         std::int32_t request;
         Bytes answer;
     };
+    PanelDesk desk;  // outlives the server, whose reader thread calls it until it stops
     realm::GameServer server;
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
-    PanelDesk desk;
     desk.AttachTo(server);
     test::RawGameClient client(server.Port());
     for (const Case& c : std::vector<Case>{

@@ -30,8 +30,8 @@ Bytes CreateOf(const std::string& name) {
 }
 
 struct Desk {
-    realm::GameServer server;
     LoginDesk desk;
+    realm::GameServer server;  // stops first: its answers use the desk
     Desk() {
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;

@@ -182,7 +182,11 @@ TEST_F(RoleAnswersRoadTest, WearingTakingOffAndSeeingTitlesChangeWhatTheServerAn
     EXPECT_EQ(answers.Snapshot().titles[0].checkNew, 0);
 }
 
-class RoleDemoRoadTest : public RoleRoad {};
+class RoleDemoRoadTest : public RoleRoad {
+protected:
+    // A member, so that it outlives the server's reader thread, which stops at tear-down.
+    std::optional<realm::RoleAnswers> answers;
+};
 
 TEST_F(RoleDemoRoadTest, TheDemoRoleDumpsItsServerLevelVipLevelAndTitles) {
     std::string error;
@@ -192,8 +196,8 @@ TEST_F(RoleDemoRoadTest, TheDemoRoleDumpsItsServerLevelVipLevelAndTitles) {
                          R"(<R id="3" level="2" exp="300"/></RECORDS>)"}});
     StartServer();
     demo->AttachTo(server);
-    realm::RoleAnswers answers(realm::RoleAnswers::FromFixture(*demo));
-    answers.AttachTo(server);
+    answers.emplace(realm::RoleAnswers::FromFixture(*demo));
+    answers->AttachTo(server);
     NotificationCapture facade({});
     facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
     facade.RegisterProxy(std::make_unique<VipProxy>());

@@ -50,8 +50,9 @@ protected:
                                                           float) { sceneEffects.emplace_back(resId, at); };
         loopback.Connect(engine);
     }
+    // The realm stops here, before the derived fixtures' desks that its reader thread calls go.
+    void TearDown() override { loopback.Disconnect(); }
     ~GatherFixture() override {
-        loopback.Disconnect();
         host::NavMesh::SetActive(nullptr);
         host::TweenManager::ResetForTests();
         WorldSources::ResetForTests();
