@@ -1,6 +1,7 @@
 // Random input scripts: each reads as steps or as an error naming a line, and every step it keeps
-// is whole (a path where one is needed, finite drag and tap points, no negative waits, a notify
-// step naming one word with at most an integer after it).
+// is whole (a path where one is needed and none where the step takes none, finite drag, tap,
+// joystick and aimed points, no negative waits, a notify step naming one word with at most an
+// integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0).
 
 #include <cmath>
 #include <cstddef>
@@ -22,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ScriptStep& step : script->steps) {
         if (step.line <= line) __builtin_trap();
         line = step.line;
-        if (step.kind != ScriptStep::Kind::Notify && step.value) __builtin_trap();
+        const bool carriesValue = step.kind == ScriptStep::Kind::Notify ||
+                                  step.kind == ScriptStep::Kind::Skill || step.kind == ScriptStep::Kind::Auto;
+        if (!carriesValue && step.value) __builtin_trap();
+        if (step.aimed && step.kind != ScriptStep::Kind::Skill) __builtin_trap();
         switch (step.kind) {
             case ScriptStep::Kind::Drag:
                 if (step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
@@ -37,6 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case ScriptStep::Kind::Notify:
                 if (step.text.empty() || step.text.find_first_of(" \t") != std::string::npos)
                     __builtin_trap();
+                break;
+            case ScriptStep::Kind::Joystick:
+                if (!step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy))
+                    __builtin_trap();
+                break;
+            case ScriptStep::Kind::Skill:
+                if (!step.path.empty() || !step.value || *step.value < 1 || *step.value > 6) __builtin_trap();
+                if (step.aimed && (!std::isfinite(step.dx) || !std::isfinite(step.dy))) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Auto:
+                if (!step.path.empty() || !step.value || (*step.value != 0 && *step.value != 1))
+                    __builtin_trap();
+                break;
+            case ScriptStep::Kind::Attack:
+            case ScriptStep::Kind::JoystickRelease:
+            case ScriptStep::Kind::Jump:
+                if (!step.path.empty()) __builtin_trap();
                 break;
             default:
                 if (step.path.empty()) __builtin_trap();
