@@ -4,16 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "features/skills/SkillSettingItemVO.h"
+#include "core/constants/CoreRecords.h"
 #include "host/log/Secret.h"
-
-// One role's stored settings: its automatic skill-release choices.
-struct UserOwnRoleVO {
-    std::int64_t roleId = 0;
-    std::vector<SkillSettingItemVO> skillSettings;
-
-    bool operator==(const UserOwnRoleVO&) const = default;
-};
 
 // The login record kept across runs on this device: the server chosen last, the account that
 // logged in last, each role's skill choices and the server that holds the logged-in role. The

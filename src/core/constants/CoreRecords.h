@@ -24,20 +24,24 @@ struct ModelVariable {
     bool setParentRotation = true;
 };
 
-// One skill's automatic-release switch in the stored settings of a role.
+// One stored choice of the automatic skill release: whether automatic battle may cast the skill.
 struct SkillSettingItemVO {
-    int skillId = 0;
+    std::int32_t skillId = 0;
     bool selected = false;
+
+    bool operator==(const SkillSettingItemVO&) const = default;
 };
 
-// One role's stored skill-release settings, kept with the stored login data.
+// One role's stored settings, kept with the stored login data: its automatic skill-release choices.
 struct UserOwnRoleVO {
-    int64_t roleId = 0;
+    std::int64_t roleId = 0;
     std::vector<SkillSettingItemVO> skillSettings;
 
     bool Contain(int skillId) const;
     // The flag of the first entry for the skill; false when there is none.
     bool GetSkillCheckedState(int skillId) const;
+
+    bool operator==(const UserOwnRoleVO&) const = default;
 };
 
 // A request record with a type code. No request path uses it.
