@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "LoginRoadFixture.h"
+#include "host/android/AndroidBridge.h"
 #include "login/EnterGameMediator.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoginQueueMediator.h"
@@ -11,7 +13,6 @@
 #include "login/ServerListMediator.h"
 #include "login/UserLoginMediator.h"
 #include "login/UserPersistentData.h"
-#include "host/android/AndroidBridge.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/SDKInterface.h"
@@ -186,6 +187,12 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kGame) + "EnterGameView/BtnEnterGame"); }));
     }
     bool Enter() { return Click(std::string(kGame) + "EnterGameView/BtnEnterGame"); }
+    // Answers of the auth service the client has taken up: the funnel's event 12 comes first in
+    // their handling. The busy indicator says nothing here, since the notice answer hides it too.
+    std::size_t AuthAnswersHandled() const {
+        const std::vector<std::string> events = FunnelEvents();
+        return static_cast<std::size_t>(std::count(events.begin(), events.end(), "12"));
+    }
     TestChannel* channel_ = nullptr;
 };
 
@@ -234,10 +241,9 @@ TEST_F(ChannelRoad, EachRefusalReasonHasItsDialog) {
         MessageBox::Hide();
         channel_->logouts = 0;
         auth.ScriptAuthAnswers({c.answer});
-        const std::size_t before = auth.Posts().size();
+        const std::size_t handled = AuthAnswersHandled();
         ASSERT_TRUE(Enter());
-        ASSERT_TRUE(
-            FramesUntil([&] { return auth.Posts().size() > before && !ActivityIndicator::IsShown(); }));
+        ASSERT_TRUE(FramesUntil([&] { return AuthAnswersHandled() > handled; }));
         Frames(5);
         if (c.text.empty()) {
             EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
@@ -259,10 +265,9 @@ TEST_F(ChannelRoad, AMalformedAnswerConnectsNothing) {
           R"({"success":"true","uid":5,"token":"t"})", R"({"success":"true","uid":"demo"})"}) {
         SCOPED_TRACE(answer);
         auth.ScriptAuthAnswers({answer});
-        const std::size_t before = auth.Posts().size();
+        const std::size_t handled = AuthAnswersHandled();
         ASSERT_TRUE(Enter());
-        ASSERT_TRUE(
-            FramesUntil([&] { return auth.Posts().size() > before && !ActivityIndicator::IsShown(); }));
+        ASSERT_TRUE(FramesUntil([&] { return AuthAnswersHandled() > handled; }));
         Frames(5);
         EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
         EXPECT_FALSE(NetMgr::Existing() && NetMgr::Existing()->HasConnection());
