@@ -1,7 +1,5 @@
 #include "role/ResourcePointMessage.h"
 
-#include <algorithm>
-
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
@@ -21,8 +19,7 @@ AllResourcePointRecord AllResourcePointRecord::Read(ByteArray& msg) {
     AllResourcePointRecord record;
     const std::int16_t count = msg.ReadShort();
     if (count <= 0) return record;
-    // An entry takes ten bytes at least: a larger count fails while reading, it sizes nothing.
-    record.points.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), msg.BytesLeft() / 10));
+    record.points.reserve(msg.ReservableEntries(count, 10));  // ten bytes an entry at least
     for (std::int16_t i = 0; i < count; ++i) record.points.push_back(ResourcePointRecord::Read(msg));
     return record;
 }

@@ -1,6 +1,5 @@
 #include "role/RoleMessage.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "base/log/DebugUtil.h"
@@ -53,9 +52,7 @@ PlayerAttrRecord PlayerAttrRecord::Read(ByteArray& msg, bool withShowFlag) {
     PlayerAttrRecord record;
     const std::int16_t count = msg.ReadShort();
     if (count > 0) {
-        // A pair takes two bytes at least: a count beyond the bytes left fails while reading and
-        // must not size the reservation.
-        record.pairs.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), msg.BytesLeft() / 2));
+        record.pairs.reserve(msg.ReservableEntries(count, 2));  // two bytes a pair at least
         for (std::int16_t i = 0; i < count; ++i) {
             RoleAttributePair pair;
             pair.id = msg.ReadByte();

@@ -1,7 +1,5 @@
 #include "world/SpawnRecord.h"
 
-#include <algorithm>
-
 #include "core/wire/ByteArray.h"
 #include "world/CharacterVo.h"
 #include "world/RoleType.h"
@@ -13,13 +11,6 @@ glm::vec3 ReadCentimetres(ByteArray& msg) {
     const float y = static_cast<float>(msg.ReadVarint32()) * 0.01f;
     const float z = static_cast<float>(msg.ReadVarint32()) * 0.01f;
     return {x, y, z};
-}
-
-// A count of entries of at least the given size each: never more than the bytes left could hold,
-// so a wrong count cannot make a large reservation.
-std::size_t Reservable(std::int16_t count, const ByteArray& msg, std::size_t entryBytes) {
-    if (count <= 0) return 0;
-    return std::min(static_cast<std::size_t>(count), msg.BytesLeft() / entryBytes);
 }
 
 void ReadPlayerTail(ByteArray& msg, CharacterVo& vo, bool& spectator) {
@@ -75,7 +66,7 @@ SpawnRecord SpawnRecord::Read(ByteArray& msg) {
     vo.direct(static_cast<float>(msg.ReadVarint32()));
     const std::int16_t buffCount = msg.ReadShort();
     auto& buffs = vo.buffs.emplace();
-    buffs.reserve(Reservable(buffCount, msg, 5));
+    buffs.reserve(msg.ReservableEntries(buffCount, 5));
     for (std::int16_t i = 0; i < buffCount; ++i) {
         ServerBuffVo buff;
         buff.buffUid = msg.ReadVarint32();

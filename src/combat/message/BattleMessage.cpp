@@ -26,14 +26,6 @@ float Finite(float value, int command, const char* field) {
     return value;
 }
 
-// An int16 count from the wire: a negative one counts nothing, and no more entries are reserved
-// than the bytes left could hold at one byte per field.
-std::size_t Reserve(ByteArray& msg, std::int16_t count, std::size_t fieldsPerEntry) {
-    if (count <= 0) return 0;
-    const std::size_t wanted = static_cast<std::size_t>(count);
-    return std::min(wanted, msg.BytesLeft() / fieldsPerEntry);
-}
-
 }  // namespace
 
 EnterBattleRecord EnterBattleRecord::Read(ByteArray& msg) { return {msg.ReadByte()}; }
@@ -54,7 +46,7 @@ CastRecord CastRecord::Read(ByteArray& msg) {
     CastRecord r;
     r.casterId = msg.ReadVarint32();
     const std::int16_t count = msg.ReadShort();
-    const std::size_t room = Reserve(msg, count, 3);
+    const std::size_t room = msg.ReservableEntries(count, 3);  // a byte a field at least
     r.targets.reserve(room);
     r.x.reserve(room);
     r.z.reserve(room);
@@ -84,7 +76,7 @@ ServerBuffRecord ServerBuffRecord::Read(ByteArray& msg) {
     ServerBuffRecord record;
     record.targetId = msg.ReadVarint32();
     const std::int16_t count = msg.ReadShort();
-    record.entries.reserve(Reserve(msg, count, 6));
+    record.entries.reserve(msg.ReservableEntries(count, 6));
     // Each entry reads real bytes, so a count larger than the message fails at its end.
     for (std::int16_t i = 0; i < count; ++i) {
         ServerBuffRecord::Entry entry;

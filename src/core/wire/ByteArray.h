@@ -59,6 +59,13 @@ public:
     std::int64_t Length() const { return static_cast<std::int64_t>(length_); }
     // Bytes from the position to the end.
     std::size_t BytesLeft() const { return position_ < length_ ? length_ - position_ : 0; }
+    // The entries a count read from the wire may reserve, each taking at least entryBytes: none
+    // for a count of 0 or less, and never more than the bytes left could hold, so a wrong count
+    // cannot make a large reservation (reading that many then fails at the end instead).
+    std::size_t ReservableEntries(std::int32_t count, std::size_t entryBytes) const {
+        if (count <= 0) return 0;
+        return std::min(static_cast<std::size_t>(count), BytesLeft() / std::max<std::size_t>(entryBytes, 1));
+    }
 
     ByteArray& WriteByte(std::uint8_t value) { return Put(value); }
     ByteArray& WriteBool(bool value) { return Put(static_cast<std::uint8_t>(value ? 1 : 0)); }

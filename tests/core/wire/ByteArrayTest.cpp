@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/wire/WireBytes.h"
 #include "core/wire/WireErrors.h"
@@ -149,6 +150,28 @@ TEST(ByteArrayRead, NegativeCountsAreArgumentErrors) {
     EXPECT_THROW(text.ReadString(), std::invalid_argument);
     ByteArray block(hex("FE FF FF FF 01"));
     EXPECT_THROW(block.ReadBytes(), std::invalid_argument);
+}
+
+TEST(ByteArrayRead, AWireCountReservesNoMoreEntriesThanTheBytesLeftHold) {
+    struct Case {
+        std::int32_t count;
+        std::size_t entryBytes;
+        std::size_t reservable;
+    };
+    ByteArray in(hex("01 02 03 04 05 06 07"));
+    in.ReadByte();  // six bytes left
+    for (const Case& c : std::vector<Case>{{-1, 2, 0},
+                                           {0, 2, 0},
+                                           {2, 2, 2},
+                                           {3, 2, 3},
+                                           {4, 2, 3},
+                                           {32767, 5, 1},
+                                           {32767, 7, 0},
+                                           {4, 0, 4},
+                                           {9, 0, 6}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.entryBytes));
+        EXPECT_EQ(in.ReservableEntries(c.count, c.entryBytes), c.reservable);
+    }
 }
 
 TEST(ByteArrayRead, EmptyTextIsTheCountAlone) {
