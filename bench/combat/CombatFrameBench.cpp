@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,6 +20,7 @@
 #include "assets/AssetObject.h"
 #include "assets/CacheManager.h"
 #include "base/singleton/TestReset.h"
+#include "bench/FrameSummaryReporter.h"
 #include "combat/action/ActController.h"
 #include "combat/bullet/Bullet.h"
 #include "combat/bullet/BulletHelper.h"
@@ -116,7 +116,7 @@ void UseConfigurations() {
         ballistic.lockTarget = true;
         ballistic.life = 1500;
         ballistic.collisionType = kShapes[i];
-        ballistic.collisionBound = kShapes[i] == CollidType::Ring ? glm::vec3(100, 200, 300)
+        ballistic.collisionBound = kShapes[i] == CollidType::Ring  ? glm::vec3(100, 200, 300)
                                    : kShapes[i] == CollidType::Fan ? glm::vec3(300, 200, 90)
                                                                    : glm::vec3(200, 200, 300);
         ballistic.onEffectTargetType = IdentityType::monster;
@@ -139,7 +139,8 @@ std::shared_ptr<host::AnimatorController> Clips() {
         host::AnimatorController::State state;
         state.name = name;
         state.length = 1;
-        state.loop = std::string(name) == "idle00" || std::string(name) == "Idle" || std::string(name) == "Run";
+        state.loop =
+            std::string(name) == "idle00" || std::string(name) == "Idle" || std::string(name) == "Run";
         controller->states.push_back(state);
         controller->transitions.push_back({"", name, name});
     }
@@ -202,8 +203,9 @@ void FeedFighter(Fighter& fighter, int index, int frame, int count) {
     IOwnedEffect::EffectCaches& caches = fighter.wrap->CacheDic();
     if (auto held = caches.find(kChurnFx[(frame + 1) % kChurnPaths]); held != caches.end() && held->second)
         EffectHelper::Recycle(held->second);
-    if (EffectCache* effect = EffectHelper::GetEffectItem(kChurnFx[frame % kChurnPaths], fighter.wrap, kOwnedTime,
-                                                          false, 8, true, "", kSlash, fighter.wrap->Uid(), 0))
+    if (EffectCache* effect =
+            EffectHelper::GetEffectItem(kChurnFx[frame % kChurnPaths], fighter.wrap, kOwnedTime, false, 8,
+                                        true, "", kSlash, fighter.wrap->Uid(), 0))
         effect->Open(0.3f, 1);
     if (phase % 10 == 5) {
         if (Bullet* bullet = BulletHelper::GetBullet(kShapeSkills[index % 4], 0, false))
@@ -304,7 +306,8 @@ void BM_CombatFrame(benchmark::State& state) {
     // Bullets in flight that their shape has already found a target for.
     state.counters["hitting"] = benchmark::Counter(hitting, benchmark::Counter::kAvgIterations);
     double shownLines = 0;
-    for (const auto& [boss, line] : combat.allLines) shownLines += line->effect && line->effect->active ? 1 : 0;
+    for (const auto& [boss, line] : combat.allLines)
+        shownLines += line->effect && line->effect->active ? 1 : 0;
     state.counters["lines"] = shownLines;
     state.counters["effects"] = static_cast<double>(EffectHelper::AllEffects().size());
 
@@ -317,35 +320,16 @@ void BM_CombatFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CombatFrame)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// Keeps the real time per frame of each crowd size for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<long, double> microsPerFrame;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
-            const auto found = run.counters.find("fighters");
-            if (found == run.counters.end()) continue;
-            microsPerFrame[static_cast<long>(found->second.value)] =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
-        }
-    }
-};
-
 }  // namespace
 
 // The configuration-load cases of this target need no summary; they run here with the rest.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
+    FrameSummaryReporter reporter("fighters");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto at50 = reporter.microsPerFrame.find(50);
-    const auto at100 = reporter.microsPerFrame.find(100);
-    if (at50 != reporter.microsPerFrame.end() && at100 != reporter.microsPerFrame.end() && at50->second > 0) {
-        std::printf("combat frame at 100 fighters over 50: %.2f (2 is linear)\n", at100->second / at50->second);
-        std::printf("share of a 33 ms frame at 100 fighters: %.1f %%\n", at100->second / 33333.0 * 100);
+    if (const auto scaling = reporter.ScalingOf(50, 100)) {
+        std::printf("combat frame at 100 fighters over 50: %.2f (2 is linear)\n", scaling->ratio);
+        std::printf("share of a 33 ms frame at 100 fighters: %.1f %%\n", scaling->sharePercent);
     }
     benchmark::Shutdown();
     return 0;

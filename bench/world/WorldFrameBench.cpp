@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/FrameSummaryReporter.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -79,34 +79,15 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// Keeps the real time per frame of each crowd size for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<long, double> microsPerFrame;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            const auto found = run.counters.find("characters");
-            if (found == run.counters.end()) continue;
-            microsPerFrame[static_cast<long>(found->second.value)] =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
+    FrameSummaryReporter reporter("characters");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto at50 = reporter.microsPerFrame.find(50);
-    const auto at300 = reporter.microsPerFrame.find(300);
-    if (at50 != reporter.microsPerFrame.end() && at300 != reporter.microsPerFrame.end() && at50->second > 0) {
-        std::printf("cost at 300 over cost at 50: %.2f (6 is linear)\n", at300->second / at50->second);
-        std::printf("share of a 33 ms frame at 300 characters: %.1f %%\n", at300->second / 33333.0 * 100);
+    if (const auto scaling = reporter.ScalingOf(50, 300)) {
+        std::printf("cost at 300 over cost at 50: %.2f (6 is linear)\n", scaling->ratio);
+        std::printf("share of a 33 ms frame at 300 characters: %.1f %%\n", scaling->sharePercent);
     }
     benchmark::Shutdown();
     return 0;
