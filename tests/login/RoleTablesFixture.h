@@ -8,7 +8,7 @@
 #include "LoginScreensFixture.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
+#include "tests/core/data/NormalTables.h"
 
 namespace login_test {
 
@@ -29,14 +29,13 @@ protected:
     // The fixture's tables of these names, with the given texts in place of some.
     void Tables(std::initializer_list<std::string> names,
                 const std::map<std::string, std::string>& own = {}) {
-        host::BundleWriter writer;
+        std::vector<std::pair<std::string, std::string>> tables;
         for (const std::string& name : names)
-            writer.Add("Config/Normal/" + name + ".xml", own.count(name) ? own.at(name) : FixtureTable(name));
-        std::string error;
+            tables.emplace_back(name, own.count(name) ? own.at(name) : FixtureTable(name));
         fs::create_directories(root / "tables");
-        ASSERT_TRUE(writer.Write(root / "tables" / StaticDataManager::kNormalBundle, error)) << error;
         host::BundleRegistry::SetFolder(root / "tables");
-        ASSERT_NE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error), nullptr) << error;
+        std::string error;
+        ASSERT_TRUE(WriteNormalTables(tables, error)) << error;
     }
 };
 

@@ -11,7 +11,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetRoad.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
+#include "tests/core/data/NormalTables.h"
 #include "ui/tips/PopTips.h"
 
 // The network road against the realm's game server, with static-data tables of the test's own
@@ -35,11 +35,8 @@ protected:
     }
     // Tables by name ("Vip") with their XML texts.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
         std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTables(tables, error)) << error;
     }
 
     std::filesystem::path folder_;

@@ -12,9 +12,9 @@
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "tests/core/data/NormalTables.h"
 
 // A fresh process state with an engine on the manual clock, and the static-data tables a test
 // writes into a normal bundle of its own folder.
@@ -36,17 +36,11 @@ protected:
 
     // Tables by name ("Attribute") with their XML texts; replaces what an earlier call wrote.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
         std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTables(tables, error)) << error;
     }
 
-    static std::string Records(const std::string& rows) {
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>";
-    }
+    static std::string Records(const std::string& rows) { return TableRecords(rows); }
 
     host::ManualClock clock_;
     host::Engine engine_{clock_};

@@ -11,7 +11,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
+#include "tests/core/data/NormalTables.h"
 #include "tests/world/TableScene.h"
 #include "tests/world/WorldFixture.h"
 #include "world/CharacterMgr.h"
@@ -48,15 +48,8 @@ protected:
 
     // Tables by name ("NewMonster") with their rows; replaces what an earlier call wrote.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, rows] : tables) {
-            writer.Add("Config/Normal/" + name + ".xml",
-                       "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>");
-        }
         std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTableRows(tables, error)) << error;
     }
 
     // A hero standing at the point.

@@ -18,8 +18,8 @@
 #include "core/net/NotificationCapture.h"
 #include "host/anim/Animator.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
 #include "host/tween/TweenManager.h"
+#include "tests/core/data/NormalTables.h"
 #include "tests/world/WorldFixture.h"
 #include "world/CombatSeam.h"
 #include "world/Hero.h"
@@ -61,14 +61,8 @@ protected:
 
     // Tables by name ("Buff") with their XML rows.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, rows] : tables)
-            writer.Add("Config/Normal/" + name + ".xml",
-                       "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>");
         std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTableRows(tables, error)) << error;
     }
 
     // A character of the scene with its entity; `init` makes its controllers as a loaded model would.

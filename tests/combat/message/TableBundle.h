@@ -10,7 +10,7 @@
 
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
+#include "tests/core/data/NormalTables.h"
 
 // Static-data tables of a test's own, as the normal table bundle, for as long as it lives.
 class TableBundle {
@@ -20,11 +20,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "combat_tables_XXXXXX").string();
         if (mkdtemp(pattern.data())) folder_ = pattern;
         host::BundleRegistry::SetFolder(folder_);
-        host::BundleWriter writer;
-        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
         std::string error;
-        EXPECT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        EXPECT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        EXPECT_TRUE(WriteNormalTables(tables, error)) << error;
     }
     ~TableBundle() {
         StaticDataManager::ResetForTests();

@@ -12,9 +12,9 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/SystemParamPo.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "tests/core/data/NormalTables.h"
 
 namespace {
 
@@ -45,12 +45,8 @@ protected:
 
     // Writes config_bundle_normal.bundle with the given tables and makes it resident again.
     void WriteNormalBundle(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, text] : tables) writer.Add("Config/Normal/" + name + ".xml", text);
         std::string error;
-        ASSERT_TRUE(writer.Write(folder_ / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTables(tables, error)) << error;
     }
 
     host::ManualClock clock_;

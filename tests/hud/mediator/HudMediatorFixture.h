@@ -18,7 +18,6 @@
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -36,6 +35,7 @@
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/skill/MainUISkillAreaView.h"
 #include "role/RoleInfoProxy.h"
+#include "tests/core/data/NormalTables.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -234,14 +234,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         tables = pattern;
         host::BundleRegistry::SetFolder(tables);
-        host::BundleWriter writer;
-        for (const auto& [name, text] : rows)
-            writer.Add("Config/Normal/" + name + ".xml",
-                       "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + text + "</RECORDS>");
         std::string error;
-        ASSERT_TRUE(writer.Write(tables / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTableRows(rows, error)) << error;
         StaticDataManager::ResetForTests();
     }
 

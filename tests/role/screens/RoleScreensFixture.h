@@ -6,8 +6,8 @@
 
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
 #include "login/LoginScreensFixture.h"
+#include "tests/core/data/NormalTables.h"
 
 namespace role_screens_test {
 
@@ -26,14 +26,8 @@ protected:
     // Tables by name ("Buff") with their rows ("<R id=\"1\" .../>"); replaces what an earlier call
     // wrote.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        host::BundleWriter writer;
-        for (const auto& [name, rows] : tables)
-            writer.Add("Config/Normal/" + name + ".xml",
-                       "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>");
         std::string error;
-        ASSERT_TRUE(writer.Write(root / StaticDataManager::kNormalBundle, error)) << error;
-        host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
-        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+        ASSERT_TRUE(WriteNormalTableRows(tables, error)) << error;
         StaticDataManager::ResetForTests();
     }
     // The object at a path below the game layer, or nullptr.
