@@ -42,6 +42,12 @@ bool Number(const std::string& text, T& out) {
 // A time a step may wait: "nan" and "inf" read as numbers but are none.
 bool Seconds(double value) { return std::isfinite(value) && value >= 0; }
 
+// The step's point (an offset, a screen point or a world point) from two words; "nan" and "inf"
+// read as numbers but are none.
+bool Point(const std::string& x, const std::string& y, ScriptStep& step) {
+    return Number(x, step.dx) && Number(y, step.dy) && std::isfinite(step.dx) && std::isfinite(step.dy);
+}
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -395,8 +401,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() != 4) return bad("drag PATH DX DY");
             step.kind = ScriptStep::Kind::Drag;
             step.path = words[1];
-            if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
-                !std::isfinite(step.dy))
+            if (!Point(words[2], words[3], step))
                 return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
         } else if (command == "release" && words.size() == 1) {
             step.kind = ScriptStep::Kind::JoystickRelease;
@@ -411,16 +416,14 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 return bad("skill needs a slot from 1 to 6, not '" + words[1] + "'");
             step.value = slot;
             if (words.size() == 4) {
-                if (!Number(words[2], step.dx) || !Number(words[3], step.dy) || !std::isfinite(step.dx) ||
-                    !std::isfinite(step.dy))
+                if (!Point(words[2], words[3], step))
                     return bad("skill needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
                 step.aimed = true;
             }
         } else if (command == "joystick") {
             if (words.size() != 3) return bad("joystick X Y");
             step.kind = ScriptStep::Kind::Joystick;
-            if (!Number(words[1], step.dx) || !Number(words[2], step.dy) || !std::isfinite(step.dx) ||
-                !std::isfinite(step.dy))
+            if (!Point(words[1], words[2], step))
                 return bad("joystick needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
         } else if (command == "auto") {
             if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad("auto on|off");
@@ -439,8 +442,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
         } else if (command == "tap") {
             if (words.size() != 3) return bad("tap X Y");
             step.kind = ScriptStep::Kind::Tap;
-            if (!Number(words[1], step.dx) || !Number(words[2], step.dy) || !std::isfinite(step.dx) ||
-                !std::isfinite(step.dy))
+            if (!Point(words[1], words[2], step))
                 return bad("tap needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
         } else if (command == "sleep") {
             if (words.size() != 2) return bad("sleep S");
