@@ -20,6 +20,7 @@
 #include "combat/skill/SkillHelper.h"
 #include "combat/skill/SkillItem.h"
 #include "host/anim/Animator.h"
+#include "util/string/StringUtil.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
 #include "world/FrameClock.h"
@@ -37,17 +38,6 @@ std::uint32_t BitOf(std::int32_t value) {
 }
 
 bool IsHero(IEntityChar* owner) { return owner && owner->type() == IdentityType::self; }
-
-std::vector<std::string> SplitBars(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find('|', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 template <class T>
 bool ParseWhole(const std::string& text, T& value) {
@@ -330,7 +320,7 @@ void ActState::ProcessEvent(float triggerTime, std::int32_t eventType, float num
         case ActionEventType::cameraShake:
         case ActionEventType::broadCastShake: {
             if (eventType == static_cast<std::int32_t>(ActionEventType::cameraShake) && !hero) break;
-            const std::vector<std::string> parts = SplitBars(strParam);
+            const std::vector<std::string> parts = StringUtil::Split(strParam, '|');
             if (parts.size() != 4) break;
             float duration = 0;
             float strength = 0;

@@ -13,17 +13,6 @@
 
 namespace {
 
-std::vector<std::string> SplitBars(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find('|', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 void LocalLogout() {
     host::Facade* facade = host::Facade::Current();
     if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->OnLogoutHandler();
@@ -63,7 +52,7 @@ void QuarnelSDK::onTokenVerify(const std::any& param) {
         text = *result;
     else if (const auto* secret = std::any_cast<host::Secret>(&param))
         text = secret->Reveal();
-    const std::vector<std::string> parts = SplitBars(text);
+    const std::vector<std::string> parts = StringUtil::Split(text, '|');
     const auto field = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
     verify = field(0);
     userName = field(1);
