@@ -1,7 +1,7 @@
 #include "combat/action/ActState.h"
 
-#include <charconv>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -39,21 +39,10 @@ std::uint32_t BitOf(std::int32_t value) {
 
 bool IsHero(IEntityChar* owner) { return owner && owner->type() == IdentityType::self; }
 
-template <class T>
-bool ParseWhole(const std::string& text, T& value) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last;
-}
-
 std::int32_t WarningIndex(const std::string& text) {
     static const std::regex pattern("^\\d*[.]?\\d*$");
     if (text.empty() || !std::regex_match(text, pattern)) return 0;
-    const std::string whole = text.substr(0, text.find('.'));
-    std::int32_t index = 0;
-    if (whole.empty() || !ParseWhole(whole, index)) return 0;
-    return index;
+    return StringUtil::TryParseInt(text.substr(0, text.find('.'))).value_or(0);
 }
 
 std::string ActionLabel(ActionID id) {
@@ -322,16 +311,13 @@ void ActState::ProcessEvent(float triggerTime, std::int32_t eventType, float num
             if (eventType == static_cast<std::int32_t>(ActionEventType::cameraShake) && !hero) break;
             const std::vector<std::string> parts = StringUtil::Split(strParam, '|');
             if (parts.size() != 4) break;
-            float duration = 0;
-            float strength = 0;
-            float randomness = 0;
-            int vibrato = 0;
+            const std::optional<float> duration = StringUtil::TryParseFloat(parts[0]);
+            const std::optional<float> strength = StringUtil::TryParseFloat(parts[1]);
+            const std::optional<float> randomness = StringUtil::TryParseFloat(parts[2]);
+            const std::optional<std::int32_t> vibrato = StringUtil::TryParseInt(parts[3]);
             // A part that is no number shakes nothing rather than shaking by a made-up amount.
-            if (!ParseWhole(parts[0], duration) || !ParseWhole(parts[1], strength) ||
-                !ParseWhole(parts[2], randomness) || !ParseWhole(parts[3], vibrato)) {
-                break;
-            }
-            ActBatSysUtils::ShakeCam(duration, strength, vibrato, randomness, false);
+            if (!duration || !strength || !randomness || !vibrato) break;
+            ActBatSysUtils::ShakeCam(*duration, *strength, *vibrato, *randomness, false);
             break;
         }
         case ActionEventType::warning: {

@@ -1,7 +1,6 @@
 #include "combat/boss/BossInfoBar.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
+#include "util/string/StringUtil.h"
 #include "world/CharacterVo.h"
 #include "world/Monster.h"
 #include "world/SceneController.h"
@@ -26,24 +26,6 @@ namespace {
 constexpr glm::vec3 kCastColour{255 / 255.0f, 247 / 255.0f, 195 / 255.0f};
 constexpr glm::vec3 kInterruptedColour{255 / 255.0f, 90 / 255.0f, 90 / 255.0f};
 constexpr glm::vec3 kNotInterruptedColour{33 / 255.0f, 215 / 255.0f, 0};
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
-std::int32_t ToInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 
 // Two maxima of int32 hit points can pass the int32 range.
 std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
@@ -97,11 +79,11 @@ void BossInfoBar::initUI() {
     sceneId = boss1Id = boss2Id = 0;
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kTwoBossParam);
     if (!row) return;
-    const std::vector<std::string_view> parts = Split(row->param, '|');
+    const std::vector<std::string> parts = StringUtil::Split(row->param, '|');
     if (parts.size() != 3) return;
-    sceneId = ToInt(parts[0]);
-    boss1Id = ToInt(parts[1]);
-    boss2Id = ToInt(parts[2]);
+    sceneId = StringUtil::TryParseInt(parts[0]).value_or(0);
+    boss1Id = StringUtil::TryParseInt(parts[1]).value_or(0);
+    boss2Id = StringUtil::TryParseInt(parts[2]).value_or(0);
 }
 
 void BossInfoBar::ensureUI() {
@@ -177,7 +159,7 @@ void BossInfoBar::setTxtName(const std::string& name, const std::string& special
     SetText(txtName.Get(), name + " ");
     std::string joined;
     if (!speciality.empty()) {
-        for (const std::string_view part : Split(speciality, '|')) {
+        for (const std::string& part : StringUtil::Split(speciality, '|')) {
             if (!joined.empty()) joined += "  ";
             joined += part;
         }

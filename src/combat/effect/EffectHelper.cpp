@@ -1,7 +1,6 @@
 #include "combat/effect/EffectHelper.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "assets/CacheManager.h"
 #include "assets/ResourcesMgr.h"
@@ -15,6 +14,7 @@
 #include "core/records/SystemParamPo.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "util/string/StringUtil.h"
 #include "world/Hero.h"
 #include "world/Monster.h"
 #include "world/Player.h"
@@ -67,11 +67,7 @@ bool InStack(const std::vector<EffectCache*>& stack, const EffectCache* effect) 
 
 std::int32_t ReadDisplayLimit() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kDisplayLimitParam);
-    if (!row) return 0;
-    std::int32_t value = 0;
-    const std::string& text = row->param;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    return row ? StringUtil::TryParseInt(row->param).value_or(0) : 0;
 }
 
 }  // namespace
