@@ -1,24 +1,21 @@
 #include "combat/RegisterCombatClasses.h"
 
-#include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "assets/CombatSeams.h"
 #include "combat/config/ActionConfig.h"
-#include "combat/message/BattleMessage.h"
-#include "combat/message/BattleProxy.h"
-#include "combat/message/MessageStartup.h"
 #include "combat/control/RoleCommand.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/effect/EffectHelper.h"
 #include "combat/entity/EntitySeams.h"
+#include "combat/message/BattleMessage.h"
+#include "combat/message/BattleProxy.h"
+#include "combat/message/MessageStartup.h"
 #include "combat/scene/ActBatBehavior.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "role/RoleNeighbours.h"
-
-namespace {
-
-}  // namespace
 
 void InstallCombatSeams() {
     CombatSeams::battleEffectNames = [](const std::string& text) -> std::optional<std::vector<std::string>> {
@@ -28,7 +25,8 @@ void InstallCombatSeams() {
     };
     CombatSeams::keepBattleEffect = [](const std::string& name) {
         // A full pool or a low-end device hands back none.
-        if (EffectCache* effect = EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)) {
+        if (EffectCache* effect =
+                EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)) {
             effect->nodelete = true;
         }
     };
