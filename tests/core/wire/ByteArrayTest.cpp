@@ -145,6 +145,88 @@ TEST(ByteArrayRead, TextsAndBlocksLongerThanTheMessageYieldWhatIsLeft) {
     EXPECT_EQ(cut.ReadString(), "组\xEF\xBF\xBD");
 }
 
+TEST(ByteArrayRead, TextsAroundTheEightByteStepsOfTheCheck) {
+    // Lengths on either side of an eight-byte step, and ill-formed bytes (stray, overlong,
+    // surrogate, cut off) right after one or two ASCII steps, each followed by nothing or by more.
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        const char* bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"61 62 63 64 65 66 67", "abcdefg"},
+        {"61 62 63 64 65 66 67 68", "abcdefgh"},
+        {"61 62 63 64 65 66 67 68 69", "abcdefghi"},
+        {"61 62 63 64 65 66 67 80", "abcdefg" + r},
+        {"61 62 63 64 65 66 67 68 80", "abcdefgh" + r},
+        {"61 62 63 64 65 66 67 68 FF 69", "abcdefgh" + r + "i"},
+        {"61 62 63 64 65 66 67 68 C0 AF", "abcdefgh" + r + r},
+        {"61 62 63 64 65 66 67 68 C1 BF 69", "abcdefgh" + r + r + "i"},
+        {"61 62 63 64 65 66 67 68 E0 80 AF", "abcdefgh" + r + r + r},
+        {"61 62 63 64 65 66 67 68 E0 9F BF 69", "abcdefgh" + r + r + r + "i"},
+        {"61 62 63 64 65 66 67 68 F0 80 80 AF", "abcdefgh" + r + r + r + r},
+        {"61 62 63 64 65 66 67 68 F0 8F BF BF", "abcdefgh" + r + r + r + r},
+        {"61 62 63 64 65 66 67 68 ED A0 80", "abcdefgh" + r + r + r},
+        {"61 62 63 64 65 66 67 68 ED BF BF 69", "abcdefgh" + r + r + r + "i"},
+        {"61 62 63 64 65 66 67 68 ED 9F BF", "abcdefgh\xED\x9F\xBF"},
+        {"61 62 63 64 65 66 67 68 E7 BB", "abcdefgh" + r},
+        {"61 62 63 64 65 66 67 68 61 62 63 64 65 66 67 68 80", "abcdefghabcdefgh" + r},
+        {"61 62 63 64 65 66 67 68 61 62 63 64 65 66 67 68 ED A0 80 61", "abcdefghabcdefgh" + r + r + r + "a"},
+        {"E7 BB 84 E9 98 9F 61 62 63", "组队abc"},
+    };
+    for (const Case& c : cases) {
+        const Bytes text = hex(c.bytes);
+        Bytes wire = {static_cast<std::uint8_t>(text.size()), 0};
+        wire.insert(wire.end(), text.begin(), text.end());
+        wire.push_back(0x2A);  // the next field stays where it is
+        ByteArray in(wire);
+        EXPECT_EQ(in.ReadString(), c.text) << c.bytes;
+        EXPECT_EQ(in.ReadByte(), 0x2A) << c.bytes;
+    }
+}
+
+TEST(ByteArrayRead, TextsRunningPastTheEndStopThere) {
+    struct Case {
+        const char* wire;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"01 00", ""},
+        {"09 00 61 62 63 64 65 66 67 68", "abcdefgh"},
+        {"FF 7F 61 62 63 64 65 66 67 68 69", "abcdefghi"},
+        {"09 00 61 62 63 64 65 66 67 E7 BB", "abcdefg\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const Bytes wire = hex(c.wire);
+        ByteArray in(wire);
+        EXPECT_EQ(in.ReadString(), c.text) << c.wire;
+        EXPECT_EQ(in.Position(), static_cast<std::int32_t>(wire.size())) << c.wire;
+        EXPECT_THROW(in.ReadByte(), EndOfDataError) << c.wire;
+    }
+}
+
+TEST(ByteArrayRead, MalformedFieldsFailWithTheirOwnMessages) {
+    const auto message = [](const char* wire, void (*read)(ByteArray&)) -> std::string {
+        ByteArray in(hex(wire));
+        try {
+            read(in);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(message("01", [](ByteArray& b) { b.ReadShort(); }),
+              "Unable to read beyond the end of the stream.");
+    EXPECT_EQ(message("80", [](ByteArray& b) { b.ReadVarint32(); }),
+              "Unable to read beyond the end of the stream.");
+    EXPECT_EQ(message("FF FF FF FF FF FF FF FF FF FF", [](ByteArray& b) { b.ReadVarint32(); }),
+              "Varint32格式错误");
+    EXPECT_EQ(message("FF FF 61", [](ByteArray& b) { b.ReadString(); }), "negative text length -1");
+    EXPECT_EQ(message("00 80", [](ByteArray& b) { b.ReadString(); }), "negative text length -32768");
+    EXPECT_EQ(message("FE FF FF FF", [](ByteArray& b) { b.ReadBytes(); }), "byte count must not be negative");
+}
+
 TEST(ByteArrayRead, NegativeCountsAreArgumentErrors) {
     ByteArray text(hex("FF FF 61"));
     EXPECT_THROW(text.ReadString(), std::invalid_argument);
@@ -254,6 +336,59 @@ TEST(ByteArrayVarint, ReadsTheSameWhereverTheMessageEnds) {
             EXPECT_THROW(cut.ReadVarint32(), EndOfDataError) << c.wire;
         }
     }
+}
+
+TEST(ByteArrayVarint, FormsAtTheirLengthLimitsReadTheSameInsideAndAtTheEnd) {
+    struct Case {
+        const char* wire;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"7F", 127},                           // longest one-byte form
+        {"80 01", 128},                        // shortest two-byte form
+        {"FF 7F", 16383},                      // longest two-byte form
+        {"80 00", 0},                          // overlong two-byte zero
+        {"80 80 80 80 00", 0},                 // overlong five-byte zero
+        {"FF FF FF FF 0F", -1},                // longest five-byte form
+        {"FF FF FF FF FF 01", -1},             // a sixth byte
+        {"80 80 80 80 80 80 80 80 80 00", 0},  // overlong ten-byte zero
+        // The least number written as 64 bits.
+        {"80 80 80 80 F8 FF FF FF FF 01", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const Case& c : cases) {
+        const Bytes wire = hex(c.wire);
+        for (const std::size_t behind :
+             {std::size_t{0}, std::size_t{1}, std::size_t{4}, std::size_t{5}, std::size_t{16}}) {
+            Bytes bytes = wire;
+            bytes.insert(bytes.end(), behind, 0x01);
+            ByteArray in(bytes);
+            EXPECT_EQ(in.ReadVarint32(), c.value) << c.wire << " + " << behind;
+            EXPECT_EQ(in.Position(), static_cast<std::int32_t>(wire.size())) << c.wire << " + " << behind;
+        }
+    }
+}
+
+TEST(ByteArrayVarint, CutOffOrOverlongFormsAtTheEndFailAfterTheBytesInReach) {
+    // One to nine bytes that all announce another, then the end: the bytes are consumed and the
+    // read fails at the end. Ten such bytes are a malformed form, whatever follows them.
+    for (std::size_t length = 1; length <= 12; ++length) {
+        Bytes bytes = {0x2A};  // a field before, so the form starts inside the message
+        bytes.insert(bytes.end(), length, 0x80);
+        ByteArray in(bytes);
+        in.ReadByte();
+        if (length < 10) {
+            EXPECT_THROW(in.ReadVarint32(), EndOfDataError) << length;
+            EXPECT_EQ(in.Position(), static_cast<std::int32_t>(1 + length)) << length;
+        } else {
+            EXPECT_THROW(in.ReadVarint32(), VarintFormatError) << length;
+            EXPECT_EQ(in.Position(), 11) << length;
+        }
+    }
+    // From a position past the end nothing is consumed.
+    ByteArray past(hex("01 02"));
+    past.SetPosition(5);
+    EXPECT_THROW(past.ReadVarint32(), EndOfDataError);
+    EXPECT_EQ(past.Position(), 5);
 }
 
 TEST(ByteArrayBorrow, ReadsAndOverwritesThePayloadWhereItLies) {
