@@ -10,21 +10,6 @@ ByteArray::ByteArray(int opcode) {
     WriteShort(static_cast<std::int16_t>(static_cast<std::uint16_t>(opcode)));
 }
 
-ByteArray::ByteArray(std::vector<std::uint8_t> bytes)
-    : storage_(std::move(bytes)),
-      data_(storage_.data()),
-      length_(storage_.size()),
-      room_(length_),
-      expandable_(false) {}
-
-ByteArray ByteArray::Borrow(std::span<std::uint8_t> bytes) {
-    ByteArray borrowed;
-    borrowed.data_ = bytes.data();
-    borrowed.length_ = borrowed.room_ = bytes.size();
-    borrowed.expandable_ = false;
-    return borrowed;
-}
-
 void ByteArray::StealFrom(ByteArray& other) noexcept {
     // A vector's heap block moves with it, so data_ stays valid for owned bytes as for borrowed.
     storage_ = std::move(other.storage_);
@@ -99,16 +84,20 @@ std::vector<std::uint8_t> ByteArray::ReadBytes() {
 }
 
 std::int32_t ByteArray::ReadLongerVarint32() {
+    // One bounds check for the whole form: at most ten bytes, and no more than remain.
+    constexpr std::size_t kLongest = 10;
+    const std::size_t reach = std::min(BytesLeft(), kLongest);
+    const std::uint8_t* const p = data_ + position_;
     std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 7) {
-        const std::uint8_t b = ReadByte();
-        result |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-        if ((b & 0x80) == 0) return static_cast<std::int32_t>(result);
+    for (std::size_t i = 0; i < reach; ++i) {
+        // Only the first five groups carry bits of a 32-bit value; the fifth its low four. The
+        // sign-extension bytes of a negative number written as 64 bits carry nothing more.
+        if (i < 5) result |= static_cast<std::uint32_t>(p[i] & 0x7F) << (7 * i);
+        if (p[i] < 0x80) return Advance(i + 1, result);
     }
-    // The sign-extension bytes of a negative number written as 64 bits carry nothing of the
-    // 32-bit value.
-    for (int extra = 0; extra < 5; ++extra) {
-        if ((ReadByte() & 0x80) == 0) return static_cast<std::int32_t>(result);
-    }
-    throw VarintFormatError();
+    // Every byte in reach announces another: a form longer than ten bytes, or one cut off by the
+    // end. Either way the bytes looked at are consumed.
+    position_ += reach;
+    if (reach == kLongest) throw VarintFormatError();
+    ThrowEndOfData();
 }

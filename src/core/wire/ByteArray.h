@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/wire/Utf8Text.h"
@@ -33,13 +34,26 @@ public:
     ByteArray() = default;
     // An outgoing buffer whose first two bytes are the command id's low 16 bits.
     explicit ByteArray(int opcode);
-    // A received payload, kept as it is (no copy when moved in) and read from position 0.
-    explicit ByteArray(std::vector<std::uint8_t> bytes);
+    // A received payload, kept as it is (no copy when moved in) and read from position 0. Inline
+    // like the reads, since every received message is made here: out of line, the moved vector
+    // went through memory to the call and was loaded back before the first read could start.
+    explicit ByteArray(std::vector<std::uint8_t> bytes)
+        : storage_(std::move(bytes)),
+          data_(storage_.data()),
+          length_(storage_.size()),
+          room_(length_),
+          expandable_(false) {}
     static ByteArray Create(int opcode) { return ByteArray(opcode); }
     static ByteArray Create(std::vector<std::uint8_t> bytes) { return ByteArray(std::move(bytes)); }
     // A received payload read where it lies: nothing is copied, and the bytes must outlive the
     // buffer. Like any received payload it may be overwritten but not extended.
-    static ByteArray Borrow(std::span<std::uint8_t> bytes);
+    static ByteArray Borrow(std::span<std::uint8_t> bytes) {
+        ByteArray borrowed;
+        borrowed.data_ = bytes.data();
+        borrowed.length_ = borrowed.room_ = bytes.size();
+        borrowed.expandable_ = false;
+        return borrowed;
+    }
 
     ByteArray(ByteArray&& other) noexcept { StealFrom(other); }
     ByteArray& operator=(ByteArray&& other) noexcept {
@@ -115,7 +129,7 @@ public:
         // per byte: the branches follow the usual lengths of a message's fields, so the position
         // of the next read is known before the bytes arrive (a branch-free length would make
         // every read wait for the one before). The sign-extended long form and the last bytes of
-        // a message take the byte-wise road.
+        // a message take the longer road, bounded once by what is left.
         if (position_ + 5 <= length_) {
             const std::uint8_t* p = data_ + position_;
             std::uint32_t value = p[0];
