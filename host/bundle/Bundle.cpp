@@ -240,8 +240,11 @@ std::vector<TextAsset> Bundle::LoadAllTextAssets() const {
     return assets;
 }
 
-std::uint32_t Crc32(std::string_view bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
+std::uint32_t Crc32(std::string_view bytes) { return Crc32(0, bytes); }
+
+std::uint32_t Crc32(std::uint32_t previous, std::string_view bytes) {
+    uLong crc = previous;
+    // zlib takes the length as a 32-bit count.
     while (!bytes.empty()) {
         const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size(), 1u << 30));
         crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), chunk);

@@ -112,6 +112,9 @@ private:
 // CRC-32 (the zip and zlib polynomial) of a byte string, and of a whole file (nullopt when the
 // file cannot be read). Bundles are checked against the CRCs of the patch index with these.
 std::uint32_t Crc32(std::string_view bytes);
+// The CRC-32 of the bytes that gave `previous` followed by `bytes`: a text folded in piece by
+// piece gives the value Crc32 gives the whole (0 is the CRC of no bytes).
+std::uint32_t Crc32(std::uint32_t previous, std::string_view bytes);
 std::optional<std::uint32_t> FileCrc32(const std::filesystem::path& file);
 
 }  // namespace host

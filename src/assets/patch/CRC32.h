@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-// The CRC-32 of zlib and IEEE 802.3 (reflected polynomial 0xEDB88320), table-driven, folded in
-// piece by piece: getValue is the CRC of every byte folded in since construction or reset.
+// The CRC-32 of zlib and IEEE 802.3 (reflected polynomial 0xEDB88320), folded in piece by piece:
+// getValue is the CRC of every byte folded in since construction or reset.
 class CRC32 {
 public:
     void update(std::span<const std::uint8_t> bytes);

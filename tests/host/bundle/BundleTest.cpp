@@ -205,11 +205,45 @@ TEST_F(BundleTest, SameContentGivesSameBytes) {
     EXPECT_EQ(host::FileCrc32(dir_ / "absent"), std::nullopt);
 }
 
+// A megabyte and a few bytes, so that no fast path sees only whole blocks.
+std::string LargeBuffer() {
+    std::string bytes((1u << 20) + 3, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 31 + 7) & 0xff);
+    return bytes;
+}
+
 TEST_F(BundleTest, Crc32IsTheZipPolynomial) {
-    EXPECT_EQ(host::Crc32(""), 0u);
-    EXPECT_EQ(host::Crc32("123456789"), 0xCBF43926u);
-    WriteFile(dir_ / "digits", "123456789");
-    EXPECT_EQ(host::FileCrc32(dir_ / "digits"), 0xCBF43926u);
+    const struct {
+        std::string bytes;
+        std::uint32_t crc;
+    } cases[] = {
+        {"", 0u},
+        {"a", 0xE8B7BE43u},
+        {"123456789", 0xCBF43926u},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+        {std::string(32, '\0'), 0x190A55ADu},
+        {std::string(32, '\xff'), 0xFF6CAB0Bu},
+        {LargeBuffer(), 0xC263312Bu},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(host::Crc32(c.bytes), c.crc) << c.bytes.size();
+        const fs::path file = dir_ / ("bytes" + std::to_string(c.bytes.size()));
+        WriteFile(file, c.bytes);
+        EXPECT_EQ(host::FileCrc32(file), c.crc) << c.bytes.size();
+    }
+}
+
+TEST(Crc32Test, PiecesFoldedInGiveTheCrcOfTheWhole) {
+    const std::string bytes = LargeBuffer();
+    const std::uint32_t whole = host::Crc32(bytes);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, bytes.size() - 1}) {
+        std::uint32_t crc = 0;
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            crc = host::Crc32(crc, std::string_view(bytes).substr(at, piece));
+        EXPECT_EQ(crc, whole) << piece;
+    }
+    EXPECT_EQ(host::Crc32(host::Crc32("1234"), ""), host::Crc32("1234"));
+    EXPECT_EQ(host::Crc32(0, "123456789"), 0xCBF43926u);
 }
 
 TEST_F(BundleTest, PackToolPacksAFolderTree) {
