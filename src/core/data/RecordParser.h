@@ -20,6 +20,8 @@ public:
         void (*reserve)(void* context, std::size_t count);
         // A new default record at the end of the list.
         void* (*append)(void* context);
+        // Drops every record appended so far.
+        void (*clear)(void* context);
     };
     struct KeyedSink {
         void* context;
@@ -27,6 +29,8 @@ public:
         void* (*fresh)(void* context);
         // Stores the fresh record under the key; false when the key is taken.
         bool (*store)(void* context, std::int32_t key);
+        // Drops every record stored so far.
+        void (*clear)(void* context);
     };
 
     // Throw StaticDataError as XMLUtils::RapidParse does.
@@ -41,7 +45,8 @@ std::vector<T> ParseRecords(std::string text, std::string_view rootNodeName) {
     std::vector<T> records;
     const RecordParser::Sink sink{
         &records, [](void* list, std::size_t count) { static_cast<std::vector<T>*>(list)->reserve(count); },
-        [](void* list) -> void* { return &static_cast<std::vector<T>*>(list)->emplace_back(); }};
+        [](void* list) -> void* { return &static_cast<std::vector<T>*>(list)->emplace_back(); },
+        [](void* list) { static_cast<std::vector<T>*>(list)->clear(); }};
     RecordParser::Parse(std::move(text), rootNodeName, T::Fields(), sink);
     return records;
 }
@@ -62,7 +67,8 @@ std::map<std::int32_t, T> ParseKeyedRecords(std::string text, std::string_view r
                                        [](void* context, std::int32_t key) {
                                            auto* state = static_cast<Keyed*>(context);
                                            return state->records.emplace(key, std::move(state->fresh)).second;
-                                       }};
+                                       },
+                                       [](void* context) { static_cast<Keyed*>(context)->records.clear(); }};
     RecordParser::ParseKeyed(std::move(text), rootNodeName, fieldname, T::Fields(), sink);
     return std::move(keyed.records);
 }

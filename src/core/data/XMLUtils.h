@@ -55,9 +55,6 @@ private:
     static std::string_view NameOf(const rapidxml::xml_base<>* node) {
         return {node->name(), node->name_size()};
     }
-    static std::string_view ValueOf(const rapidxml::xml_base<>* node) {
-        return {node->value(), node->value_size()};
-    }
     static rapidxml::xml_node<>* NextElement(rapidxml::xml_node<>* node);
 };
 
