@@ -1,6 +1,7 @@
-// The patcher's hot spots against their baselines: CRC-32 against zlib's crc32 on one buffer, a
-// 10,000-line index parse against reading the file, and the cache lookup at 100,000 entries
-// against 100.
+// The patcher's hot spots against their baselines in the same run: the CRC-32 of the patcher and
+// of the bundle host against zlib's crc32 on one buffer, a 10,000-line index parse against reading
+// the file, and the cache lookup at 100,000 entries against 100. The report ends with the ratio of
+// each to its baseline.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -11,20 +12,25 @@
 
 #include "assets/patch/CRC32.h"
 #include "assets/patch/PatchFiles.h"
+#include "host/bundle/Bundle.h"
 #include "host/bundle/DownloadCache.h"
 #include "host/http/HttpClient.h"
 
 namespace {
 
-std::vector<std::uint8_t> Buffer() {
-    std::vector<std::uint8_t> bytes(1 << 20);
-    std::mt19937 random(3);
-    for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+// One megabyte of random bytes, the same for every CRC.
+const std::vector<std::uint8_t>& Buffer() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::vector<std::uint8_t> b(1 << 20);
+        std::mt19937 random(3);
+        for (auto& byte : b) byte = static_cast<std::uint8_t>(random());
+        return b;
+    }();
     return bytes;
 }
 
 void BM_Crc32Ours(benchmark::State& state) {
-    const auto bytes = Buffer();
+    const auto& bytes = Buffer();
     for (auto _ : state) {
         CRC32 crc;
         crc.update(bytes);
@@ -34,8 +40,16 @@ void BM_Crc32Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_Crc32Ours);
 
+void BM_Crc32Bundle(benchmark::State& state) {
+    const auto& bytes = Buffer();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (auto _ : state) benchmark::DoNotOptimize(host::Crc32(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Crc32Bundle);
+
 void BM_Crc32Zlib(benchmark::State& state) {
-    const auto bytes = Buffer();
+    const auto& bytes = Buffer();
     for (auto _ : state) benchmark::DoNotOptimize(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }

@@ -1,5 +1,6 @@
-// The recharge table's prices read as exact cents, beside reading the same texts as a float and
-// multiplying by 100 (the way that turns "2.10" into 209): what exactness costs per price.
+// The recharge table's twelve kinds of price text read as exact cents, beside reading the same
+// texts as a float and multiplying by 100 (the way that turns "2.10" into 209). The report ends
+// with the exact reading's time over the float reading's: what exactness costs per price.
 
 #include <benchmark/benchmark.h>
 
