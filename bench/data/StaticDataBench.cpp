@@ -1,15 +1,21 @@
-// The first parse of a large table against RapidXml's raw parse of the same text, and lookups by id
-// through the index against the table scan they replace. The parses are timed without the copy of
-// the text each one needs (a large copy's cache effects would otherwise swamp the comparison).
+// A 5,000-record table of 41 columns parsed into records, beside RapidXml's raw parse of the same
+// text (its document only, no records); the first use of the table through the manager; and
+// lookups by id through the index, beside the table scan they replace. The report ends with the
+// ratio of each to its baseline.
 #include <benchmark/benchmark.h>
 
 #include <rapidxml/rapidxml.hpp>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
 
+#include "bench/BaselineRatioReporter.h"
 #include "core/data/StaticDataManager.h"
 #include "core/data/TableRecord.h"
 #include "core/data/XMLUtils.h"
@@ -91,37 +97,40 @@ const std::string& TableText() {
     return text;
 }
 
-// The library's own parse: with its default flags, and without text nodes as the table parse
-// reads (the library's share of TableParse).
-template <int Flags>
-void RawRapidXmlParse(benchmark::State& state) {
+// Both parses run alike: the text copied outside the timing (each parses its copy in place), a
+// first parse before the timed ones, and what each builds freed inside the timing.
+template <class Parse>
+void TimeParses(benchmark::State& state, Parse parse) {
     const std::string& text = TableText();
+    parse(std::string(text));
     for (auto _ : state) {
         state.PauseTiming();
         std::string buffer = text;
         state.ResumeTiming();
-        rapidxml::xml_document<> document;
-        document.parse<Flags>(buffer.data());
-        benchmark::DoNotOptimize(document.first_node());
+        parse(std::move(buffer));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK_TEMPLATE(RawRapidXmlParse, rapidxml::parse_default)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(RawRapidXmlParse, rapidxml::parse_no_data_nodes)->Unit(benchmark::kMillisecond);
 
+// The library alone, with the flags the table parse would give it: a document, no records.
+void RapidXmlRawParse(benchmark::State& state) {
+    TimeParses(state, [](std::string buffer) {
+        rapidxml::xml_document<> document;
+        document.parse<rapidxml::parse_no_data_nodes>(buffer.data());
+        benchmark::DoNotOptimize(document.first_node());
+    });
+}
+BENCHMARK(RapidXmlRawParse)->Unit(benchmark::kMillisecond);
+
+// The table parse: every record with its 41 columns converted.
 void TableParse(benchmark::State& state) {
-    const std::string& text = TableText();
     std::size_t count = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string buffer = text;
-        state.ResumeTiming();
+    TimeParses(state, [&count](std::string buffer) {
         auto records = XMLUtils::RapidParse<WidePo>(std::move(buffer), "RECORDS");
         count = records.size();
         benchmark::DoNotOptimize(records.data());
-    }
+    });
     state.counters["records"] = static_cast<double>(count);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(TableParse)->Unit(benchmark::kMillisecond);
 
@@ -202,3 +211,15 @@ void LookupByScan(benchmark::State& state) {
 BENCHMARK(LookupByScan);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Each parse takes megabytes and frees them at the end of its iteration. Left to itself, glibc
+    // hands such memory back to the kernel and faults it in again on the next iteration, at a cost
+    // that depends on what ran before: every benchmark here keeps what it freed instead.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+    return RunWithBaselineRatios(argc, argv,
+                                 {{"TableParse", "RapidXmlRawParse"}, {"LookupById", "LookupByScan"}});
+}
