@@ -47,7 +47,7 @@ public:
             const std::optional<Times> base = MedianOf(pair.baseline);
             if (!time || !base || base->real <= 0 || base->cpu <= 0) continue;
             char ratios[64];
-            std::snprintf(ratios, sizeof ratios, "%.2f real time, %.2f CPU time", time->real / base->real,
+            std::snprintf(ratios, sizeof ratios, "%.3g real time, %.3g CPU time", time->real / base->real,
                           time->cpu / base->cpu);
             out << "ratio " << pair.benchmark << " / " << pair.baseline << " = " << ratios;
             if (auto runs = runs_.find(pair.benchmark); runs != runs_.end() && runs->second.size() > 1)
