@@ -12,7 +12,8 @@
 // empty elements with attributes (one per record) and blanks between them, and nothing after the
 // root. It splits names and values where RapidXml does (the same character classes) and decodes
 // the same named entities, but builds no document: building one costs more than reading the
-// records out of it.
+// records out of it. Records cannot nest in this shape, so the scan needs no guard against deep
+// nesting.
 //
 // Anything outside that shape (a comment, text or nested elements inside the root, a numeric
 // character reference, another element before the root, text the library would refuse) makes
