@@ -1,5 +1,6 @@
 #include "realm/CenterDesk.h"
 
+#include "core/net/ProtocolIn.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -14,19 +15,19 @@ void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         switch (*id) {
-            case kFollow:
+            case ProtocolIn::CMD_ORGANIZE_FOLLOW:
                 // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
                 if (payload.size() < 7) return;
                 follows_.push_back({payload[2], *Int32At(payload, 3)});
                 break;
-            case kQueryGuild:
+            case ProtocolIn::CMD_GUILD:
                 if (payload.size() < 6) return;
                 guildQueries_.push_back(*Int32At(payload, 2));
                 break;
-            case kMingGuangList:
+            case ProtocolIn::CMD_MINGGUANG_INFO_LIST:
                 ++listRequests_;
                 break;
-            case kFinalWaitView:
+            case ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW:
                 ++waitViewRequests_;
                 break;
             default:

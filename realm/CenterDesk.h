@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -17,10 +18,8 @@ class GameServer;
 // client takes as the acknowledgement.
 class CenterDesk {
 public:
-    static constexpr std::int32_t kFollow = 5009;
-    static constexpr std::int32_t kQueryGuild = 22000;
-    static constexpr std::int32_t kMingGuangList = 19479;
-    static constexpr std::int32_t kFinalWaitView = 19555;
+    static constexpr std::int32_t kFollow = ProtocolIn::CMD_ORGANIZE_FOLLOW;
+    static constexpr std::int32_t kQueryGuild = ProtocolIn::CMD_GUILD;
 
     struct Follow {
         std::uint8_t state = 0;

@@ -1,5 +1,7 @@
 #include "realm/ChatDesk.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -30,18 +32,19 @@ Bytes ChatDesk::Quiz(const std::vector<std::string>& texts) {
         const Bytes text = Text(i < texts.size() ? texts[i] : std::string());
         body.insert(body.end(), text.begin(), text.end());
     }
-    return Payload(kQuiz, body);
+    return Payload(ProtocolOut::CMD_ANSWER_ATTR, body);
 }
 
 Bytes ChatDesk::ChatLine(const Line& line) {
-    return Payload(kChatLine, Concat({Text(line.senderName), Int64LE(line.senderId), Varint(1), Varint(1),
-                                      Varint(30), Varint(1), Varint(static_cast<std::uint32_t>(line.channel)),
-                                      Text(line.text), Varint(0)}));
+    return Payload(
+        ProtocolOut::CMD_GM_MSG_CALLBACK,
+        Concat({Text(line.senderName), Int64LE(line.senderId), Varint(1), Varint(1), Varint(30), Varint(1),
+                Varint(static_cast<std::uint32_t>(line.channel)), Text(line.text), Varint(0)}));
 }
 
 void ChatDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        if (CommandIdOf(payload) != kReady) return;
+        if (CommandIdOf(payload) != ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) return;
         std::lock_guard lock(mutex_);
         if (!script_.quiz.empty()) to.Send(Quiz(script_.quiz));
         for (const Line& line : script_.lines) to.Send(ChatLine(line));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -19,11 +20,9 @@ class GameServer;
 // answered.
 class ChatDesk {
 public:
-    static constexpr std::int32_t kReady = 19525;
-    static constexpr std::int32_t kQuiz = 10000;
-    static constexpr std::int32_t kAnswer = 10000;
-    static constexpr std::int32_t kChatLine = 30000;
-    static constexpr std::int32_t kRoleQuery = 1102;
+    static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
+    static constexpr std::int32_t kAnswer = ProtocolIn::CMD_ANSWER_MSG;
+    static constexpr std::int32_t kRoleQuery = ProtocolIn::CMD_ROLE_MINI_INFO_QUERY;
 
     struct Line {
         std::int32_t channel = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/SceneHandshake.h"
 #include "realm/SceneMoves.h"
 #include "realm/WorldRelay.h"
@@ -24,8 +26,9 @@ std::optional<std::vector<std::int32_t>> CastFields(const Bytes& payload) {
 }
 
 bool Recorded(std::int32_t id) {
-    return id == CombatDesk::kCast || id == CombatDesk::kPetCast || id == CombatDesk::kDirStart ||
-           id == CombatDesk::kDirEnd || id == CombatDesk::kDirPos || id == CombatDesk::kPkMode;
+    return id == ProtocolIn::CMD_MAP_ATK || id == ProtocolIn::CMD_MAP_HERO_ATK ||
+           id == ProtocolIn::CMD_MAP_DIR_START || id == ProtocolIn::CMD_MAP_DIR_END ||
+           id == ProtocolIn::CMD_MAP_DIR_POS || id == ProtocolIn::CMD_ROLE_PKMODE;
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (!id) return;
     const GameServer::PeerId peer = server.CurrentPeer();
-    if (*id == kTeleportMe) {
+    if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
         bool fight = false;
         {
             std::lock_guard lock(mutex_);
@@ -87,7 +90,7 @@ void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
     }
     if (!Recorded(*id)) return;
     std::optional<std::vector<std::int32_t>> cast;
-    if (*id == kCast) cast = CastFields(payload);
+    if (*id == ProtocolIn::CMD_MAP_ATK) cast = CastFields(payload);
     std::vector<Bytes> out;
     {
         std::lock_guard lock(mutex_);
@@ -147,7 +150,7 @@ std::vector<Bytes> CombatDesk::Fight(std::int32_t hero, std::int32_t heroX, std:
 }
 
 Bytes CombatDesk::EnterBattle(bool in) {
-    return Payload(kEnterBattle, Bytes{static_cast<std::uint8_t>(in ? 1 : 0)});
+    return Payload(ProtocolOut::CMD_MAP_ENTERBATTLE, Bytes{static_cast<std::uint8_t>(in ? 1 : 0)});
 }
 
 Bytes CombatDesk::Cast(std::int32_t caster, const std::vector<std::int32_t>& targets,
@@ -161,61 +164,64 @@ Bytes CombatDesk::Cast(std::int32_t caster, const std::vector<std::int32_t>& tar
     }
     const Bytes tail = Concat({SignedVarint(skill), SignedVarint(newX), SignedVarint(newZ)});
     body.insert(body.end(), tail.begin(), tail.end());
-    return Payload(kCast, body);
+    return Payload(ProtocolOut::CMD_MAP_ATK, body);
 }
 
 Bytes CombatDesk::Hurt(std::int32_t target, std::int32_t caster, std::int32_t hp, std::int32_t hpMax,
                        std::int32_t damage, std::int32_t damageType, std::int32_t skill) {
-    return Payload(kHurt,
+    return Payload(ProtocolOut::CMD_MAP_DAMAGE,
                    Concat({SignedVarint(target), SignedVarint(caster), SignedVarint(hp), SignedVarint(hpMax),
                            SignedVarint(damage), SignedVarint(damageType), SignedVarint(skill)}));
 }
 
 Bytes CombatDesk::Repel(std::int32_t caster, std::int32_t target, std::int32_t x, std::int32_t z,
                         std::int32_t skill, std::int32_t speed) {
-    return Payload(kRepel, Concat({SignedVarint(caster), SignedVarint(target), SignedVarint(x),
-                                   SignedVarint(z), SignedVarint(skill), SignedVarint(speed)}));
+    return Payload(ProtocolOut::CMD_MAP_REPEL,
+                   Concat({SignedVarint(caster), SignedVarint(target), SignedVarint(x), SignedVarint(z),
+                           SignedVarint(skill), SignedVarint(speed)}));
 }
 
 Bytes CombatDesk::Buff(std::int32_t target, std::int32_t uid, std::int32_t tid, std::int32_t stack,
                        std::int32_t leftTime) {
-    return Payload(kBuff,
+    return Payload(ProtocolOut::CMD_MAP_BUFF,
                    Concat({SignedVarint(target), Int16LE(1), SignedVarint(uid), SignedVarint(tid),
                            SignedVarint(stack), SignedVarint(0), SignedVarint(leftTime), SignedVarint(1)}));
 }
 
 Bytes CombatDesk::DirStart(std::int32_t id, float dir, float dirTarget, float speed, std::uint8_t type) {
-    return Payload(kDirStart,
+    return Payload(ProtocolOut::CMD_MAP_DIR_START,
                    Concat({SignedVarint(id), Float(dir), Float(dirTarget), Float(speed), Bytes{type}}));
 }
 
 Bytes CombatDesk::DirEnd(std::int32_t id, float dir) {
-    return Payload(kDirEnd, Concat({SignedVarint(id), Float(dir)}));
+    return Payload(ProtocolOut::CMD_MAP_DIR_END, Concat({SignedVarint(id), Float(dir)}));
 }
 
 Bytes CombatDesk::BuffResult(std::int32_t source, std::int32_t target, std::int32_t buff,
                              std::int32_t result) {
-    return Payload(kBuffResult, Concat({SignedVarint(source), SignedVarint(target), SignedVarint(buff),
-                                        SignedVarint(result)}));
+    return Payload(ProtocolOut::CMD_BUFF_RESULT, Concat({SignedVarint(source), SignedVarint(target),
+                                                         SignedVarint(buff), SignedVarint(result)}));
 }
 
 Bytes CombatDesk::Ballistic(std::int32_t caster, std::int32_t skill, std::int32_t ballistic, std::int32_t x,
                             std::int32_t z) {
-    return Payload(kBallistic, Concat({SignedVarint(caster), SignedVarint(skill), SignedVarint(ballistic),
-                                       SignedVarint(x), SignedVarint(z)}));
+    return Payload(ProtocolOut::CMD_MAP_BALLISTIC_INFO,
+                   Concat({SignedVarint(caster), SignedVarint(skill), SignedVarint(ballistic),
+                           SignedVarint(x), SignedVarint(z)}));
 }
 
 Bytes CombatDesk::HateLine(std::int32_t boss, std::int32_t player) {
-    return Payload(kHateLine, Concat({SignedVarint(boss), SignedVarint(player)}));
+    return Payload(ProtocolOut::CMD_MAP_HATRED_LINE, Concat({SignedVarint(boss), SignedVarint(player)}));
 }
 
 Bytes CombatDesk::Rotate(std::int32_t bullet, float startAngle, std::int32_t radius, float speed) {
-    return Payload(kRotate,
+    return Payload(ProtocolOut::CMD_MAP_CREATURE_ROTATE_START,
                    Concat({SignedVarint(bullet), Float(startAngle), SignedVarint(radius), Float(speed)}));
 }
 
 Bytes CombatDesk::Interrupt(std::int32_t fromWho, std::int32_t owner, std::int32_t skill) {
-    return Payload(kInterrupt, Concat({SignedVarint(fromWho), SignedVarint(owner), SignedVarint(skill)}));
+    return Payload(ProtocolOut::CMD_SKILL_INTERRUPT,
+                   Concat({SignedVarint(fromWho), SignedVarint(owner), SignedVarint(skill)}));
 }
 
 Bytes CombatDesk::BossSpawn() {
@@ -234,7 +240,7 @@ Bytes CombatDesk::BulletSpawn(std::int32_t caster, std::int32_t skill, std::int3
     const Bytes tail = Concat({SignedVarint(skill), SignedVarint(caster), SignedVarint(0), SignedVarint(1),
                                Float(0), SignedVarint(90), SignedVarint(200)});
     record.insert(record.end(), tail.begin(), tail.end());
-    return Payload(SceneHandshake::kCreatureMini, Concat({Int16LE(1), record}));
+    return Payload(ProtocolOut::CMD_CREATURE_MINI, Concat({Int16LE(1), record}));
 }
 
 }  // namespace realm

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 #include "realm/GameServer.h"
 
@@ -21,22 +22,7 @@ namespace realm {
 // removal, an interrupt, the boss's hit points down to its death, and the battle flag off.
 class CombatDesk {
 public:
-    static constexpr std::int32_t kEnterBattle = 18303;
-    static constexpr std::int32_t kHurt = 18400;
-    static constexpr std::int32_t kCast = 18401;
-    static constexpr std::int32_t kRepel = 18403;
-    static constexpr std::int32_t kBuff = 18404;
-    static constexpr std::int32_t kDirStart = 18407;
-    static constexpr std::int32_t kDirEnd = 18408;
-    static constexpr std::int32_t kDirPos = 18409;
-    static constexpr std::int32_t kBuffResult = 18412;
-    static constexpr std::int32_t kBallistic = 18414;
-    static constexpr std::int32_t kHateLine = 18415;
-    static constexpr std::int32_t kRotate = 18416;
-    static constexpr std::int32_t kInterrupt = 18419;
-    static constexpr std::int32_t kPetCast = 18421;
-    static constexpr std::int32_t kPkMode = 1110;
-    static constexpr std::int32_t kTeleportMe = 18410;
+    static constexpr std::int32_t kPkMode = ProtocolIn::CMD_ROLE_PKMODE;
 
     // The boss of the fight (the bandit chief's row, the chief's model and action file), its
     // server bullet, its skills (the warned smash, the charge that knocks back, the fire area) and

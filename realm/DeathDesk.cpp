@@ -1,5 +1,6 @@
 #include "realm/DeathDesk.h"
 
+#include "core/net/ProtocolIn.h"
 #include "realm/GameServer.h"
 #include "realm/SceneMoves.h"
 
@@ -34,7 +35,7 @@ std::vector<Bytes> DeathDesk::Messages(const Death& death) {
 
 void DeathDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || *id != SceneHandshake::kTeleportMe) return;
+    if (!id || *id != ProtocolIn::CMD_MAP_TELEPORT1) return;
     std::vector<Death> script;
     {
         std::lock_guard lock(mutex_);

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/GameServer.h"
 
 namespace realm {
 
 namespace {
 
-constexpr std::int32_t kCommands[] = {EntriesDesk::kBattlefieldTasks, EntriesDesk::kWorldBoss,
-                                      EntriesDesk::kCampBasicInfo, EntriesDesk::kPointQuery,
-                                      EntriesDesk::kGuildApplications};
+constexpr std::int32_t kCommands[] = {ProtocolIn::CMD_MINGGUANG_TASKLIST, ProtocolIn::CMD_WORLDBOSS_INFO,
+                                      ProtocolIn::CMD_CAMP_GETCOUNT, ProtocolIn::CMD_POINT_QUERY,
+                                      ProtocolIn::CMD_GUILD_APPLICATIONS};
 
 }  // namespace
 

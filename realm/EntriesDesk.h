@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -18,11 +19,10 @@ class GameServer;
 // answers come with their own subsystems.
 class EntriesDesk {
 public:
-    static constexpr std::int32_t kBattlefieldTasks = 19486;
-    static constexpr std::int32_t kWorldBoss = 19450;
-    static constexpr std::int32_t kCampBasicInfo = 19301;
-    static constexpr std::int32_t kPointQuery = 20111;
-    static constexpr std::int32_t kGuildApplications = 22005;
+    static constexpr std::int32_t kBattlefieldTasks = ProtocolIn::CMD_MINGGUANG_TASKLIST;
+    static constexpr std::int32_t kWorldBoss = ProtocolIn::CMD_WORLDBOSS_INFO;
+    static constexpr std::int32_t kCampBasicInfo = ProtocolIn::CMD_CAMP_GETCOUNT;
+    static constexpr std::int32_t kGuildApplications = ProtocolIn::CMD_GUILD_APPLICATIONS;
 
     struct Request {
         std::int32_t command = 0;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "host/net/TcpListener.h"
 #include "host/net/TcpSocket.h"
 
 namespace realm {
 
 namespace {
-constexpr std::int32_t kHeartbeat = 18202;
-constexpr std::int32_t kHeartbeatBeforeLogin = 18205;
 constexpr auto kWriteWait = std::chrono::seconds(10);
 
 std::int64_t WallMilliseconds() {
@@ -188,13 +188,14 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
 
 void GameServer::Handle(const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (answerHeartbeats_ && id && (*id == kHeartbeat || *id == kHeartbeatBeforeLogin)) {
+    if (answerHeartbeats_ && id &&
+        (*id == ProtocolIn::CMD_MAP_HEARTBEAT || *id == ProtocolIn::CMD_MAP_HEARTBEAT_EX)) {
         std::int64_t now = 0;
         {
             std::lock_guard lock(mutex_);
             now = serverTime_();
         }
-        if (Send(Payload(kHeartbeat, Int64LE(now)))) {
+        if (Send(Payload(ProtocolOut::CMD_MAP_HEARTBEAT, Int64LE(now)))) {
             std::lock_guard lock(mutex_);
             ++heartbeatsAnswered_;
         }
@@ -205,7 +206,7 @@ void GameServer::Handle(const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         responders = responders_;
-        if (id && (*id == 1002 || *id == 1007)) {
+        if (id && (*id == ProtocolIn::CMD_LOGIN || *id == ProtocolIn::CMD_CREATE_ROLE)) {
             roleEntry = roleEntry_;
             moreRoleEntries = moreRoleEntries_;
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 #include "realm/SceneMoves.h"
 
@@ -34,11 +36,12 @@ void GatherDesk::SetRespawnAfter(std::chrono::milliseconds after) {
 }
 
 Bytes GatherDesk::FindTreasure(const Treasure& treasure) {
-    return Payload(kFindTreasure, Concat({SignedVarint(treasure.sceneId), FloatLE(treasure.x),
-                                          FloatLE(treasure.y), FloatLE(treasure.z)}));
+    return Payload(ProtocolOut::CMD_FIND_TREASURE,
+                   Concat({SignedVarint(treasure.sceneId), FloatLE(treasure.x), FloatLE(treasure.y),
+                           FloatLE(treasure.z)}));
 }
 
-Bytes GatherDesk::DigAnswer() { return Payload(kDig, SignedVarint(1)); }
+Bytes GatherDesk::DigAnswer() { return Payload(ProtocolOut::CMD_DIG_TREASURE, SignedVarint(1)); }
 
 void GatherDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
@@ -61,7 +64,7 @@ void GatherDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 ++it;
             }
         }
-        if (*id == kGather) {
+        if (*id == ProtocolIn::CMD_GATHER) {
             const std::optional<std::int32_t> target = FirstInt32(payload);
             const auto found =
                 std::find_if(objects_.begin(), objects_.end(),
@@ -76,9 +79,9 @@ void GatherDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
     }
     if (!due.empty()) server.Send(SceneHandshake::CreatureMini(due));
-    if (*id == kDig) {
+    if (*id == ProtocolIn::CMD_DIG_TREASURE) {
         server.Send(DigAnswer());
-    } else if (*id == SceneHandshake::kTeleportMe) {
+    } else if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
         if (script.treasure) server.Send(FindTreasure(*script.treasure));
         if (script.kill) {
             server.Send(SceneMoves::Hp(script.kill->id, 0, script.kill->killer));

@@ -21,10 +21,6 @@ class GameServer;
 // dig for (9100) and a monster's death with its drop text (18302, then 18301).
 class GatherDesk {
 public:
-    static constexpr std::int32_t kGather = 18203;
-    static constexpr std::int32_t kDig = 9101;
-    static constexpr std::int32_t kFindTreasure = 9100;
-
     struct Treasure {
         std::int32_t sceneId = SceneHandshake::kTestScene;
         float x = 0, y = 0, z = 0;  // metres

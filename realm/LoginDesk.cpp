@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -230,7 +232,7 @@ std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
 // The role login: int64 role id, then the login token. Accepted for a role of the account logged
 // in on this desk, with the token of that login.
 std::optional<LoginDesk::RoleLoginRequest> LoginDesk::ParseRoleLogin(const Bytes& payload) {
-    if (CommandIdOf(payload) != kRoleLogin || payload.size() < 2 + 8) return std::nullopt;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN || payload.size() < 2 + 8) return std::nullopt;
     RoleLoginRequest request;
     std::uint64_t role = 0;
     for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
@@ -254,7 +256,8 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
     Account account;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = rawReplies_.find(kRoleLogin); it != rawReplies_.end() && !it->second.empty()) {
+        if (auto it = rawReplies_.find(ProtocolIn::CMD_LOGIN);
+            it != rawReplies_.end() && !it->second.empty()) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else {
@@ -303,7 +306,7 @@ std::vector<LoginDesk::RoleDeleteRequest> LoginDesk::RoleDeletes() const {
 }
 
 std::optional<LoginDesk::RoleDeleteRequest> LoginDesk::ParseRoleDelete(const Bytes& payload) {
-    if (CommandIdOf(payload) != kRoleRemove || payload.size() < 2 + 8) return std::nullopt;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_ROLE_REMOVE || payload.size() < 2 + 8) return std::nullopt;
     RoleDeleteRequest request;
     std::uint64_t role = 0;
     for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
@@ -319,7 +322,8 @@ void LoginDesk::OnRoleDelete(GameServer& server, const Bytes& payload) {
     std::optional<Bytes> raw;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = rawReplies_.find(kRoleRemove); it != rawReplies_.end() && !it->second.empty()) {
+        if (auto it = rawReplies_.find(ProtocolIn::CMD_ROLE_REMOVE);
+            it != rawReplies_.end() && !it->second.empty()) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else if (parsed) {
@@ -355,17 +359,19 @@ std::vector<LoginDesk::LoginRequest> LoginDesk::Requests() const {
 
 std::optional<LoginDesk::LoginRequest> LoginDesk::Parse(const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (id != kAccountLogin && id != kTokenLogin && id != kSuperLogin) return std::nullopt;
+    if (id != ProtocolIn::CMD_CREATE_USER && id != ProtocolIn::CMD_LOGIN_TOKEN &&
+        id != ProtocolIn::CMD_LOGIN_SUPPER)
+        return std::nullopt;
     LoginRequest request;
     request.commandId = *id;
     FieldReader in(payload);
     request.iuid = in.String();
-    if (*id == kAccountLogin) {
+    if (*id == ProtocolIn::CMD_CREATE_USER) {
         request.token = in.String();
         request.channel = in.Int32();
         request.deviceId = in.String();
         request.quality = in.Int32();
-    } else if (*id == kTokenLogin) {
+    } else if (*id == ProtocolIn::CMD_LOGIN_TOKEN) {
         request.token = in.String();
         request.password = in.String();
         request.deviceId = in.String();
@@ -381,11 +387,11 @@ std::optional<LoginDesk::LoginRequest> LoginDesk::Parse(const Bytes& payload) {
 std::uint8_t LoginDesk::Check(const LoginRequest& request) const {
     if (!accounts_.contains(request.iuid)) return kTokenRefused;
     switch (request.commandId) {
-        case kAccountLogin:
+        case ProtocolIn::CMD_CREATE_USER:
             return Holds(tokens_, request.iuid, request.token) ? kAccepted : kTokenRefused;
-        case kTokenLogin:
+        case ProtocolIn::CMD_LOGIN_TOKEN:
             return Holds(authTokens_, request.iuid, request.token) ? kAccepted : kTokenRefused;
-        case kSuperLogin:
+        case ProtocolIn::CMD_LOGIN_SUPPER:
             return allowSuperLogin_ ? kAccepted : kTokenRefused;
         default:
             return kTokenRefused;
@@ -394,10 +400,12 @@ std::uint8_t LoginDesk::Check(const LoginRequest& request) const {
 
 void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (id == kRoleLogin) return OnRoleLogin(server, payload);
-    if (id == kRoleRemove) return OnRoleDelete(server, payload);
-    if (id == kRoleCreate) return OnCreateRole(server, payload);
-    if (id != kAccountLogin && id != kTokenLogin && id != kSuperLogin && id != kRoleLogoff) return;
+    if (id == ProtocolIn::CMD_LOGIN) return OnRoleLogin(server, payload);
+    if (id == ProtocolIn::CMD_ROLE_REMOVE) return OnRoleDelete(server, payload);
+    if (id == ProtocolIn::CMD_CREATE_ROLE) return OnCreateRole(server, payload);
+    if (id != ProtocolIn::CMD_CREATE_USER && id != ProtocolIn::CMD_LOGIN_TOKEN &&
+        id != ProtocolIn::CMD_LOGIN_SUPPER && id != ProtocolIn::CMD_ROLE_LOGOFF)
+        return;
     std::vector<Bytes> sends;
     bool raw = false;
     {
@@ -407,7 +415,7 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
             it->second.pop_front();
             raw = true;
         }
-        if (*id == kRoleLogoff) {
+        if (*id == ProtocolIn::CMD_ROLE_LOGOFF) {
             if (!raw) {
                 const auto account = LoggedIn(server);
                 sends.push_back(
@@ -480,28 +488,30 @@ Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const s
     Bytes body = Concat({{result}, Int32LE(userId), Int64LE(0)});
     AppendBriefs(body, roles);
     body = Concat({body, Text(token), Text(""), Text(""), Text(circleUrl)});
-    return Payload(kAccountLogin, body);
+    return Payload(ProtocolOut::CMD_CREATE_USER, body);
 }
 
-Bytes LoginDesk::QueueNotice(std::uint32_t place) { return Payload(kQueue, Varint(place)); }
+Bytes LoginDesk::QueueNotice(std::uint32_t place) {
+    return Payload(ProtocolOut::CMD_LOGIN_QUEUE, Varint(place));
+}
 
 Bytes LoginDesk::RoleLoginAnswer(std::uint8_t result, std::uint32_t serverId) {
-    return result == kAccepted ? Payload(kRoleLogin, Concat({{result}, Varint(serverId)}))
-                               : Payload(kRoleLogin, {result});
+    return result == kAccepted ? Payload(ProtocolOut::CMD_LOGIN, Concat({{result}, Varint(serverId)}))
+                               : Payload(ProtocolOut::CMD_LOGIN, {result});
 }
 
 Bytes LoginDesk::RoleList(const std::vector<RoleBrief>& roles) {
     Bytes body;
     AppendBriefs(body, roles);
-    return Payload(kRoleLogoff, body);
+    return Payload(ProtocolOut::CMD_ROLE_LOGOFF, body);
 }
 
 Bytes LoginDesk::RoleDeleteAnswer(std::uint8_t result, std::int64_t roleId) {
-    return Payload(kRoleRemove, Concat({{result}, Int64LE(roleId)}));
+    return Payload(ProtocolOut::CMD_ROLE_REMOVE, Concat({{result}, Int64LE(roleId)}));
 }
 
 Bytes LoginDesk::BanNotice(std::uint8_t type, std::uint32_t endSeconds) {
-    return Payload(kBanNotice, Concat({{type}, Varint(endSeconds)}));
+    return Payload(ProtocolOut::CMD_LEGAL_GAG, Concat({{type}, Varint(endSeconds)}));
 }
 
 }  // namespace realm

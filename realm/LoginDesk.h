@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -50,15 +51,7 @@ struct Account {
 // replies.
 class LoginDesk {
 public:
-    static constexpr std::int32_t kRoleLogin = 1002;
-    static constexpr std::int32_t kRoleCreate = 1007;
-    static constexpr std::int32_t kAccountLogin = 1006;
-    static constexpr std::int32_t kQueue = 1008;
-    static constexpr std::int32_t kRoleLogoff = 1011;
-    static constexpr std::int32_t kRoleRemove = 1020;
-    static constexpr std::int32_t kSuperLogin = 1028;
-    static constexpr std::int32_t kBanNotice = 1030;
-    static constexpr std::int32_t kTokenLogin = 1040;
+    static constexpr std::int32_t kRoleLogoff = ProtocolIn::CMD_ROLE_LOGOFF;
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kTokenRefused = 5;
     // The role login's refusal of a role or token that does not match ("already online").

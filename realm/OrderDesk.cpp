@@ -1,5 +1,7 @@
 #include "realm/OrderDesk.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -62,7 +64,8 @@ bool OrderDesk::ReadRequest(const Bytes& payload, Request& out) {
 }
 
 Bytes OrderDesk::Reply(const std::string& orderId, std::int32_t id, const std::string& ext) {
-    return Payload(kOrderCreate, Concat({Text(orderId), Varint(static_cast<std::uint32_t>(id)), Text(ext)}));
+    return Payload(ProtocolOut::CMD_ORDER_CREATE,
+                   Concat({Text(orderId), Varint(static_cast<std::uint32_t>(id)), Text(ext)}));
 }
 
 std::vector<OrderDesk::Request> OrderDesk::Requests() const {
@@ -77,12 +80,13 @@ std::vector<Bytes> OrderDesk::PaymentReports() const {
 
 void OrderDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::int32_t id = CommandId(payload);
-    if (id == kPayExt || id == kPayFail || id == kPayDone) {
+    if (id == ProtocolIn::CMD_YSDKORDER_EXT || id == ProtocolIn::CMD_YSDKORDER_FAIL ||
+        id == ProtocolIn::CMD_YSDKORDER_PAY) {
         std::lock_guard lock(mutex_);
         reports_.push_back(payload);
         return;
     }
-    if (id != kOrderCreate) return;
+    if (id != ProtocolIn::CMD_ORDER_CREATE) return;
     Request request;
     if (!ReadRequest(payload, request)) return;  // a request it cannot read gets no order
     std::string orderId;

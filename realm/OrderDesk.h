@@ -16,11 +16,6 @@ class GameServer;
 // (29016 to 29018) it received.
 class OrderDesk {
 public:
-    static constexpr std::int32_t kOrderCreate = 29014;
-    static constexpr std::int32_t kPayExt = 29016;
-    static constexpr std::int32_t kPayFail = 29017;
-    static constexpr std::int32_t kPayDone = 29018;
-
     // One order request as the client sent it.
     struct Request {
         std::int32_t id = 0;

@@ -1,18 +1,21 @@
 #include "realm/PanelDesk.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
 
-Bytes PanelDesk::CampListPos() { return Payload(kCampListPos, {0x00, 0x00}); }
+Bytes PanelDesk::CampListPos() { return Payload(ProtocolOut::CMD_MINGGUANG_GETCAMPLIST_POS, {0x00, 0x00}); }
 
 Bytes PanelDesk::FinalSmallMap() {
-    return Payload(kFinalSmallMap, Concat({Bytes{0x00}, Varint(0), Bytes{0x00}, Varint(0), Bytes{0x00},
-                                           Varint(0), Varint(0), Varint(0)}));
+    return Payload(ProtocolOut::CMD_GUILDBATTLEFINAL_GETSMALLMAP,
+                   Concat({Bytes{0x00}, Varint(0), Bytes{0x00}, Varint(0), Bytes{0x00}, Varint(0), Varint(0),
+                           Varint(0)}));
 }
 
 Bytes PanelDesk::ParkourInfo() {
-    return Payload(kParkourInfo, Concat({Int16LE(0), Varint(0), Varint(0), Text("")}));
+    return Payload(ProtocolOut::CMD_PARKOUR_INFO, Concat({Int16LE(0), Varint(0), Varint(0), Text("")}));
 }
 
 int PanelDesk::Asked(std::int32_t commandId) const {
@@ -24,14 +27,17 @@ int PanelDesk::Asked(std::int32_t commandId) const {
 void PanelDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != kCampListPos && *id != kFinalSmallMap && *id != kParkourInfo)) return;
+        if (!id ||
+            (*id != ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS &&
+             *id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO))
+            return;
         {
             std::lock_guard lock(mutex_);
             ++asked_[*id];
         }
-        to.Send(*id == kCampListPos     ? CampListPos()
-                : *id == kFinalSmallMap ? FinalSmallMap()
-                                        : ParkourInfo());
+        to.Send(*id == ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS      ? CampListPos()
+                : *id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP ? FinalSmallMap()
+                                                                      : ParkourInfo());
     });
 }
 

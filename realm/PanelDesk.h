@@ -15,10 +15,6 @@ class GameServer;
 // answered with the empty form of its answer: no positions, no flags, no race.
 class PanelDesk {
 public:
-    static constexpr std::int32_t kCampListPos = 19491;
-    static constexpr std::int32_t kFinalSmallMap = 19560;
-    static constexpr std::int32_t kParkourInfo = 10200;
-
     void AttachTo(GameServer& server);
     int Asked(std::int32_t commandId) const;
 

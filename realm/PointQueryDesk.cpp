@@ -1,5 +1,8 @@
 #include "realm/PointQueryDesk.h"
 
+#include "core/constants/ActivityType.h"
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -10,10 +13,12 @@ void PointQueryDesk::AttachTo(GameServer& server) {
 
 Bytes PointQueryDesk::Answer(std::int32_t activityId) const {
     const Bytes id = Varint(static_cast<std::uint32_t>(activityId));
-    if (activityId != kDreamlandPoints && activityId != kDreamlandBurning) return Payload(kPointQuery, id);
+    if (activityId != ActivityType::DREAMLAND_POINTS && activityId != ActivityType::DREAMLAND_BURNING)
+        return Payload(ProtocolOut::CMD_POINT_QUERY, id);
     std::lock_guard lock(mutex_);
-    return Payload(kPointQuery, Concat({id, Varint(static_cast<std::uint32_t>(state_.points)),
-                                        Varint(static_cast<std::uint32_t>(state_.burningPoints))}));
+    return Payload(ProtocolOut::CMD_POINT_QUERY,
+                   Concat({id, Varint(static_cast<std::uint32_t>(state_.points)),
+                           Varint(static_cast<std::uint32_t>(state_.burningPoints))}));
 }
 
 std::vector<std::int32_t> PointQueryDesk::Asked() const {
@@ -22,7 +27,7 @@ std::vector<std::int32_t> PointQueryDesk::Asked() const {
 }
 
 void PointQueryDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != kPointQuery) return;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_POINT_QUERY) return;
     // A query without its id is malformed: recorded nowhere, answered by nothing.
     if (payload.size() < 6) return;
     std::uint32_t bits = 0;

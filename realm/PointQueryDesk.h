@@ -15,10 +15,6 @@ class GameServer;
 // and burning points of the desk's state; any other id is answered by its id alone.
 class PointQueryDesk {
 public:
-    static constexpr std::int32_t kPointQuery = 20111;
-    static constexpr std::int32_t kDreamlandPoints = 5102;
-    static constexpr std::int32_t kDreamlandBurning = 5103;
-
     struct State {
         std::int32_t points = 0;
         std::int32_t burningPoints = 0;

@@ -1,5 +1,7 @@
 #include "realm/ReloginCheck.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -17,7 +19,7 @@ void ReloginCheck::SetSilent(bool silent) {
 }
 
 std::optional<ReloginCheck::Request> ReloginCheck::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != kLogin) return std::nullopt;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) return std::nullopt;
     // id (2), role id (8, little-endian), token: byte count (2, little-endian) then the bytes.
     if (payload.size() < 2 + 8 + 2) return std::nullopt;
     Request request;
@@ -36,7 +38,7 @@ std::vector<ReloginCheck::Request> ReloginCheck::Requests() const {
 }
 
 void ReloginCheck::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != kLogin) return;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) return;
     Request request = Parse(payload).value_or(Request{});
     request.accepted = Parse(payload) && request.roleId == roleId_ && request.token == token_;
     bool silent = false;
@@ -46,8 +48,8 @@ void ReloginCheck::OnPayload(GameServer& server, const Bytes& payload) {
         silent = silent_;
     }
     if (silent) return;
-    server.Send(request.accepted ? Payload(kLogin, Concat({{kAccepted}, Varint(serverId_)}))
-                                 : Payload(kLogin, {kRefused}));
+    server.Send(request.accepted ? Payload(ProtocolOut::CMD_LOGIN, Concat({{kAccepted}, Varint(serverId_)}))
+                                 : Payload(ProtocolOut::CMD_LOGIN, {kRefused}));
 }
 
 }  // namespace realm

@@ -17,7 +17,6 @@ class GameServer;
 // when both match, the refusal code otherwise.
 class ReloginCheck {
 public:
-    static constexpr std::int32_t kLogin = 1002;
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kRefused = 2;
 

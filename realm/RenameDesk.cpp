@@ -1,5 +1,7 @@
 #include "realm/RenameDesk.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -24,7 +26,7 @@ std::vector<RenameDesk::Request> RenameDesk::Requests() const {
 }
 
 std::optional<std::string> RenameDesk::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != kRename || payload.size() < 4) return std::nullopt;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_ROLE_RENAME || payload.size() < 4) return std::nullopt;
     const std::size_t length =
         static_cast<std::size_t>(payload[2]) | (static_cast<std::size_t>(payload[3]) << 8);
     // A negative int16 count (top bit set) or one longer than the body is cut short.
@@ -39,11 +41,11 @@ Bytes RenameDesk::Answer(std::uint8_t result, const std::string& name) {
         body.push_back(static_cast<std::uint8_t>((name.size() >> 8) & 0xFF));
         body.insert(body.end(), name.begin(), name.end());
     }
-    return Payload(kRename, body);
+    return Payload(ProtocolOut::CMD_ROLE_RENAME, body);
 }
 
 void RenameDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != kRename) return;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_ROLE_RENAME) return;
     const std::optional<std::string> name = Parse(payload);
     if (!name) return;  // a broken request gets no answer
     std::uint8_t result = kAccepted;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -18,7 +19,7 @@ class GameServer;
 // the name is taken. Tests mark names taken or script the next results; every request is kept.
 class RenameDesk {
 public:
-    static constexpr std::int32_t kRename = 1112;
+    static constexpr std::int32_t kRename = ProtocolIn::CMD_ROLE_RENAME;
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kTaken = 2;
 

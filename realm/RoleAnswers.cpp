@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 #include "realm/RoleFixture.h"
 
@@ -31,8 +33,9 @@ bool BodyInt32At(const Bytes& payload, std::size_t offset, std::int32_t& value) 
 }  // namespace
 
 Bytes RoleAnswers::ResourcePoint(std::int32_t id, std::int32_t value, std::int64_t total) {
-    return Payload(kResourcePoint, Concat({Varint(static_cast<std::uint32_t>(id)),
-                                           Varint(static_cast<std::uint32_t>(value)), Int64LE(total)}));
+    return Payload(ProtocolOut::CMD_POINT_ATTR,
+                   Concat({Varint(static_cast<std::uint32_t>(id)), Varint(static_cast<std::uint32_t>(value)),
+                           Int64LE(total)}));
 }
 
 void RoleAnswers::AttachTo(GameServer& server) {
@@ -40,12 +43,13 @@ void RoleAnswers::AttachTo(GameServer& server) {
 }
 
 Bytes RoleAnswers::ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate) {
-    return Payload(kServerLevel, Concat({Int16LE(days), Int16LE(level), Bytes{rate}}));
+    return Payload(ProtocolOut::CMD_EXP_ADDREDUCE_SERVERLV,
+                   Concat({Int16LE(days), Int16LE(level), Bytes{rate}}));
 }
 
 Bytes RoleAnswers::TitleChange(const Title& title, bool gained, bool lost, std::int32_t worn) {
     return Payload(
-        kTitleChange,
+        ProtocolOut::CMD_TITLE_ATTR,
         Concat({Varint(static_cast<std::uint32_t>(title.id)), Int64LE(title.roleId),
                 Varint(static_cast<std::uint32_t>(title.titleId)),
                 Varint(static_cast<std::uint32_t>(title.quality)),
@@ -58,7 +62,7 @@ Bytes RoleAnswers::TitleChange(const Title& title, bool gained, bool lost, std::
 Bytes RoleAnswers::BoughtLevels(const std::vector<std::int32_t>& levels) {
     std::string text;
     for (std::int32_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
-    return Payload(kVipBuy, Text(text));
+    return Payload(ProtocolOut::CMD_VIP_BUY, Text(text));
 }
 
 RoleAnswers::State RoleAnswers::FromFixture(const RoleFixture& fixture) {
@@ -93,44 +97,47 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
     std::lock_guard lock(mutex_);
     std::int32_t value = 0;
     switch (*id) {
-        case kServerLevel:
+        case ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV:
             server.Send(ServerLevel(state_.serverDays, state_.serverLevel, state_.expRate));
             break;
-        case kVipInfo:
-            server.Send(Payload(kVipInfo, Varint(static_cast<std::uint32_t>(state_.vipExp))));
+        case ProtocolIn::CMD_VIP_INFO:
+            server.Send(
+                Payload(ProtocolOut::CMD_VIP_INFO, Varint(static_cast<std::uint32_t>(state_.vipExp))));
             break;
-        case kVipBuy:
+        case ProtocolIn::CMD_VIP_BUY:
             if (!BodyInt32(payload, value)) break;
             if (std::find(state_.boughtVipLevels.begin(), state_.boughtVipLevels.end(), value) ==
                 state_.boughtVipLevels.end())
                 state_.boughtVipLevels.push_back(value);
             server.Send(BoughtLevels(state_.boughtVipLevels));
             break;
-        case kTitleLoad:
-        case kTitleUnload: {
+        case ProtocolIn::CMD_ROLE_TITLE_LOAD:
+        case ProtocolIn::CMD_ROLE_TITLE_UNLOAD: {
             if (!BodyInt32(payload, value)) break;
             const auto title = std::find_if(state_.titles.begin(), state_.titles.end(),
                                             [value](const Title& t) { return t.id == value; });
             // A title the role does not own is refused by silence.
             if (title == state_.titles.end()) break;
-            server.Send(TitleChange(*title, false, false, *id == kTitleLoad ? value : 0));
+            server.Send(
+                TitleChange(*title, false, false, *id == ProtocolIn::CMD_ROLE_TITLE_LOAD ? value : 0));
             break;
         }
-        case kUseItem:
-        case kSendGifts: {
+        case ProtocolIn::CMD_ITEM_USE:
+        case ProtocolIn::CMD_FRIEND_ITEM_COST: {
             // 7004: cell, count, item id (int64); 6019: item id, count, role id.
             std::int32_t item = 0;
             std::int32_t count = 0;
-            if (!BodyInt32At(payload, *id == kUseItem ? 8 : 0, item) || !BodyInt32At(payload, 4, count))
+            if (!BodyInt32At(payload, *id == ProtocolIn::CMD_ITEM_USE ? 8 : 0, item) ||
+                !BodyInt32At(payload, 4, count))
                 break;
             if (item != kDoubleExpItem || count <= 0) break;
             state_.doubleExp += count * state_.doubleExpPerItem;
             server.Send(ResourcePoint(kDoubleExp, state_.doubleExp, state_.doubleExp));
             break;
         }
-        case kTitleCheckIn:
+        case ProtocolIn::CMD_ROLE_TITLE_CHECK_IN:
             for (Title& title : state_.titles) title.checkNew = 0;
-            server.Send(Payload(kTitleSeen));
+            server.Send(Payload(ProtocolOut::CMD_TITLE_CHECK));
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -20,19 +21,9 @@ class RoleFixture;
 // each answered by a 29000 with the raised stock of points 100020).
 class RoleAnswers {
 public:
-    static constexpr std::int32_t kServerLevel = 19525;
+    static constexpr std::int32_t kServerLevel = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     // The camp's basic information, asked by every show of the role panel: recorded, not answered.
-    static constexpr std::int32_t kCampCount = 19301;
-    static constexpr std::int32_t kVipInfo = 17506;
-    static constexpr std::int32_t kVipBuy = 17507;
-    static constexpr std::int32_t kTitleLoad = 6202;
-    static constexpr std::int32_t kTitleUnload = 6203;
-    static constexpr std::int32_t kTitleCheckIn = 6204;
-    static constexpr std::int32_t kTitleChange = 6111;
-    static constexpr std::int32_t kTitleSeen = 6112;
-    static constexpr std::int32_t kUseItem = 7004;
-    static constexpr std::int32_t kSendGifts = 6019;
-    static constexpr std::int32_t kResourcePoint = 29000;
+    static constexpr std::int32_t kCampCount = ProtocolIn::CMD_CAMP_GETCOUNT;
     static constexpr std::int32_t kDoubleExpItem = 105148;
     static constexpr std::int32_t kDoubleExp = 100020;
 

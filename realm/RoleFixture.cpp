@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 #ifndef REALM_FIXTURES_DIR
@@ -104,39 +105,39 @@ std::optional<RoleFixture> RoleFixture::LoadDemo(std::string& error) {
 std::vector<Bytes> RoleFixture::EntryMessages() const {
     const Role& r = role;
     std::vector<Bytes> messages;
-    messages.push_back(Payload(19001, Concat({Int64LE(r.id),
-                                              SignedVarint(r.user),
-                                              Text(r.name),
-                                              {r.gender, r.clan, r.camp},
-                                              SignedVarint(r.grade),
-                                              SignedVarint(r.level),
-                                              SignedVarint(r.title),
-                                              SignedVarint(r.hp),
-                                              Int64LE(r.exp),
-                                              SignedVarint(r.scene),
-                                              SignedVarint(r.x),
-                                              SignedVarint(r.y),
-                                              SignedVarint(r.z),
-                                              SignedVarint(0),
-                                              SignedVarint(0),
-                                              SignedVarint(r.guildId),
-                                              Text(r.guild),
-                                              Int64LE(r.created)})));
+    messages.push_back(Payload(ProtocolOut::CMD_PLAYER_INFO, Concat({Int64LE(r.id),
+                                                                     SignedVarint(r.user),
+                                                                     Text(r.name),
+                                                                     {r.gender, r.clan, r.camp},
+                                                                     SignedVarint(r.grade),
+                                                                     SignedVarint(r.level),
+                                                                     SignedVarint(r.title),
+                                                                     SignedVarint(r.hp),
+                                                                     Int64LE(r.exp),
+                                                                     SignedVarint(r.scene),
+                                                                     SignedVarint(r.x),
+                                                                     SignedVarint(r.y),
+                                                                     SignedVarint(r.z),
+                                                                     SignedVarint(0),
+                                                                     SignedVarint(0),
+                                                                     SignedVarint(r.guildId),
+                                                                     Text(r.guild),
+                                                                     Int64LE(r.created)})));
     Bytes list = Int16LE(static_cast<std::int16_t>(attributes.size()));
     for (const auto& [id, value] : attributes) {
         list.push_back(id);
         const Bytes v = SignedVarint(value);
         list.insert(list.end(), v.begin(), v.end());
     }
-    messages.push_back(Payload(19000, list));
-    messages.push_back(Payload(1022, Int64LE(power)));
-    messages.push_back(Payload(1023, Int64LE(totalPower)));
+    messages.push_back(Payload(ProtocolOut::CMD_PLAYER_ATTR, list));
+    messages.push_back(Payload(ProtocolOut::CMD_ROLE_POWER, Int64LE(power)));
+    messages.push_back(Payload(ProtocolOut::CMD_ROLE_ALLPOWER, Int64LE(totalPower)));
     Bytes points = Int16LE(static_cast<std::int16_t>(balances.size()));
     for (const Balance& b : balances) {
         const Bytes entry = Concat({SignedVarint(b.id), SignedVarint(b.value), Int64LE(b.total)});
         points.insert(points.end(), entry.begin(), entry.end());
     }
-    messages.push_back(Payload(20001, points));
+    messages.push_back(Payload(ProtocolOut::CMD_POINT_INFO, points));
     Bytes owned = Int16LE(static_cast<std::int16_t>(titles.size()));
     for (const Title& t : titles) {
         const Bytes entry = Concat({SignedVarint(t.id), Int64LE(r.id), SignedVarint(t.titleId),
@@ -144,8 +145,8 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
                                     Int64LE(0), Text(t.name), Int64LE(t.power)});
         owned.insert(owned.end(), entry.begin(), entry.end());
     }
-    messages.push_back(Payload(6110, owned));
-    messages.push_back(Payload(17508, SignedVarint(openDay)));
+    messages.push_back(Payload(ProtocolOut::CMD_TITLE_INFO, owned));
+    messages.push_back(Payload(ProtocolOut::CMD_OPEN_DAY, SignedVarint(openDay)));
     return messages;
 }
 

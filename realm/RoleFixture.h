@@ -18,9 +18,6 @@ class GameServer;
 // client's encoder.
 class RoleFixture {
 public:
-    static constexpr std::int32_t kRoleLogin = 1002;
-    static constexpr std::int32_t kRoleCreate = 1007;
-
     struct Role {
         std::int64_t id = 0;
         std::int32_t user = 0;

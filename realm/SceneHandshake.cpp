@@ -1,5 +1,7 @@
 #include "realm/SceneHandshake.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 #include "realm/SceneMoves.h"
 
@@ -69,15 +71,19 @@ Bytes SceneHandshake::ParadeEnd() {
 }
 
 Bytes SceneHandshake::Teleport(std::int32_t sceneId) {
-    return Payload(kTeleport,
+    return Payload(ProtocolOut::CMD_MAP_TELEPORT,
                    Concat({SignedVarint(sceneId), SignedVarint(0), SignedVarint(0), SignedVarint(0)}));
 }
 
-Bytes SceneHandshake::BackToPath() { return Payload(kBackToPath); }
+Bytes SceneHandshake::BackToPath() { return Payload(ProtocolOut::CMD_MAP_BACK_SCENE_BORN); }
 
-Bytes SceneHandshake::MapReady(std::int32_t heroId) { return Payload(kMapReady, SignedVarint(heroId)); }
+Bytes SceneHandshake::MapReady(std::int32_t heroId) {
+    return Payload(ProtocolOut::CMD_MAP_READY, SignedVarint(heroId));
+}
 
-Bytes SceneHandshake::MapUid(std::int32_t mapUid) { return Payload(kMapUid, SignedVarint(mapUid)); }
+Bytes SceneHandshake::MapUid(std::int32_t mapUid) {
+    return Payload(ProtocolOut::CMD_MAP_UID, SignedVarint(mapUid));
+}
 
 Bytes SceneHandshake::Record(const Spawn& s) {
     // Head: id, kind, position, speed, hp, max hp, state 0, camp, facing, no buffs, level,
@@ -148,16 +154,16 @@ Bytes SceneHandshake::CreatureMini(const std::vector<Spawn>& records) {
         const Bytes record = Record(spawn);
         body.insert(body.end(), record.begin(), record.end());
     }
-    return Payload(kCreatureMini, body);
+    return Payload(ProtocolOut::CMD_CREATURE_MINI, body);
 }
 
 void SceneHandshake::AttachTo(GameServer& server) {
     // The scene is ordered before the login is answered, so that the answer finds its scene.
     server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        if (CommandIdOf(payload) == kRoleLogin) OnPayload(to, payload);
+        if (CommandIdOf(payload) == ProtocolIn::CMD_LOGIN) OnPayload(to, payload);
     });
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        if (CommandIdOf(payload) != kRoleLogin) OnPayload(to, payload);
+        if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) OnPayload(to, payload);
     });
 }
 
@@ -167,7 +173,7 @@ Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
         const Bytes value = SignedVarint(id);
         body.insert(body.end(), value.begin(), value.end());
     }
-    return Payload(kCreatureRemove, body);
+    return Payload(ProtocolOut::CMD_CREATURE_REMOVE, body);
 }
 
 Bytes SceneHandshake::Truncated(const std::vector<Spawn>& records, std::size_t cut) {
@@ -206,16 +212,16 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
         source = heroSource_;
     }
     const Spawn me = source ? source(server).value_or(hero) : hero;
-    if (*id == kRoleLogin) {
+    if (*id == ProtocolIn::CMD_LOGIN) {
         server.Send(Teleport(kTestScene));
         if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script, me)));
-    } else if (*id == kTeleport) {
+    } else if (*id == ProtocolIn::CMD_MAP_TELEPORT) {
         if (const std::optional<std::int32_t> scene = FirstInt32(payload)) server.Send(Teleport(*scene));
-    } else if (*id == kBackToPath) {
+    } else if (*id == ProtocolIn::CMD_MAP_BACK_SCENE_BORN) {
         server.Send(BackToPath());
-    } else if (*id == kMapReady) {
+    } else if (*id == ProtocolIn::CMD_MAP_READY) {
         server.Send(MapReady(me.id));
-    } else if (*id == kTeleportMe) {
+    } else if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
         server.Send(MapUid(kMapInstance));
         server.Send(CreatureMini(SpawnList(script, me)));
         if (script.secondHeroAt) {

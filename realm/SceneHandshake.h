@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -21,14 +22,7 @@ class GameServer;
 // back to the path (18411) is answered with an empty 18411.
 class SceneHandshake {
 public:
-    static constexpr std::int32_t kRoleLogin = 1002;
-    static constexpr std::int32_t kTeleport = 18002;
-    static constexpr std::int32_t kMapReady = 18003;
-    static constexpr std::int32_t kTeleportMe = 18410;
-    static constexpr std::int32_t kMapUid = 18900;
-    static constexpr std::int32_t kCreatureMini = 18000;
-    static constexpr std::int32_t kCreatureRemove = 18001;
-    static constexpr std::int32_t kBackToPath = 18411;
+    static constexpr std::int32_t kTeleportMe = ProtocolIn::CMD_MAP_TELEPORT1;
 
     static constexpr std::int32_t kTestScene = 1001;
     static constexpr std::int32_t kHeroId = 7001;

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "core/net/ProtocolOut.h"
+
 namespace realm {
 
 namespace {
@@ -19,59 +21,71 @@ Bytes Placed(std::int32_t command, std::int32_t id, SceneMoves::Point at, float 
 }  // namespace
 
 Bytes SceneMoves::MoveStart(std::int32_t id, Point at, float facing, Point target) {
-    return Payload(18200, Concat({SignedVarint(id), At(at), Float(facing), At(target)}));
+    return Payload(ProtocolOut::CMD_MAP_MOVE_START1,
+                   Concat({SignedVarint(id), At(at), Float(facing), At(target)}));
 }
-Bytes SceneMoves::MoveEnd(std::int32_t id, Point at, float facing) { return Placed(18201, id, at, facing); }
-Bytes SceneMoves::MovePos(std::int32_t id, Point at, float facing) { return Placed(18102, id, at, facing); }
+Bytes SceneMoves::MoveEnd(std::int32_t id, Point at, float facing) {
+    return Placed(ProtocolOut::CMD_MAP_MOVE_END1, id, at, facing);
+}
+Bytes SceneMoves::MovePos(std::int32_t id, Point at, float facing) {
+    return Placed(ProtocolOut::CMD_MAP_MOVE_POS, id, at, facing);
+}
 Bytes SceneMoves::Jump(std::uint8_t jumpNum, std::int32_t id, Point at, float facing) {
-    return Payload(18103, Concat({Bytes{jumpNum}, SignedVarint(id), At(at), Float(facing)}));
+    return Payload(ProtocolOut::CMD_MAP_JUMP,
+                   Concat({Bytes{jumpNum}, SignedVarint(id), At(at), Float(facing)}));
 }
-Bytes SceneMoves::JumpDown(std::int32_t id, Point at, float facing) { return Placed(18107, id, at, facing); }
-Bytes SceneMoves::JumpEnd(std::int32_t id, Point at, float facing) { return Placed(18109, id, at, facing); }
+Bytes SceneMoves::JumpDown(std::int32_t id, Point at, float facing) {
+    return Placed(ProtocolOut::CMD_MAP_JUMPDOWN, id, at, facing);
+}
+Bytes SceneMoves::JumpEnd(std::int32_t id, Point at, float facing) {
+    return Placed(ProtocolOut::CMD_MAP_JUMPEND, id, at, facing);
+}
 Bytes SceneMoves::Hp(std::int32_t id, std::int32_t hp, std::int32_t causedBy) {
-    return Payload(18302, Concat({SignedVarint(id), SignedVarint(hp), SignedVarint(causedBy)}));
+    return Payload(ProtocolOut::CMD_MAP_HP,
+                   Concat({SignedVarint(id), SignedVarint(hp), SignedVarint(causedBy)}));
 }
 Bytes SceneMoves::Die(std::int32_t id, std::int32_t killer, const std::string& drop) {
-    return Payload(18301, Concat({SignedVarint(id), SignedVarint(killer), Text(drop)}));
+    return Payload(ProtocolOut::CMD_MAP_DIE, Concat({SignedVarint(id), SignedVarint(killer), Text(drop)}));
 }
-Bytes SceneMoves::Revive(std::int32_t id) { return Payload(1103, SignedVarint(id)); }
+Bytes SceneMoves::Revive(std::int32_t id) { return Payload(ProtocolOut::CMD_ROLE_REVIVE, SignedVarint(id)); }
 Bytes SceneMoves::Mount(std::int32_t id, std::int32_t model) {
-    return Payload(18304, Concat({SignedVarint(id), SignedVarint(model)}));
+    return Payload(ProtocolOut::CMD_MAP_MOUNT, Concat({SignedVarint(id), SignedVarint(model)}));
 }
 Bytes SceneMoves::MoveSpeed(std::int32_t id, std::int32_t hundredths) {
-    return Payload(1107, Concat({SignedVarint(id), SignedVarint(hundredths)}));
+    return Payload(ProtocolOut::CMD_CREATURE_MOVESPEED, Concat({SignedVarint(id), SignedVarint(hundredths)}));
 }
 Bytes SceneMoves::BattleStatus(std::int32_t id, std::uint8_t status) {
-    return Payload(1108, Concat({SignedVarint(id), Bytes{status}}));
+    return Payload(ProtocolOut::CMD_CREATURE_BATTLE_STATUS, Concat({SignedVarint(id), Bytes{status}}));
 }
 Bytes SceneMoves::Level(std::int32_t id, std::int32_t level) {
-    return Payload(1105, Concat({SignedVarint(id), SignedVarint(level)}));
+    return Payload(ProtocolOut::CMD_CREATURE_LEVEL, Concat({SignedVarint(id), SignedVarint(level)}));
 }
 Bytes SceneMoves::PkMode(std::int32_t id, std::uint8_t mode) {
-    return Payload(1110, Concat({SignedVarint(id), Bytes{mode}}));
+    return Payload(ProtocolOut::CMD_ROLE_PKMODE, Concat({SignedVarint(id), Bytes{mode}}));
 }
 Bytes SceneMoves::ChangeName(std::int32_t id, const std::string& name) {
-    return Payload(18406, Concat({SignedVarint(id), Text(name)}));
+    return Payload(ProtocolOut::CMD_MAP_CHANGENAME, Concat({SignedVarint(id), Text(name)}));
 }
 Bytes SceneMoves::CampGrade(std::int32_t id, std::uint8_t grade) {
-    return Payload(19306, Concat({SignedVarint(id), Bytes{grade}}));
+    return Payload(ProtocolOut::CMD_CAMP_GRADE, Concat({SignedVarint(id), Bytes{grade}}));
 }
 Bytes SceneMoves::CampBroadcast(std::int32_t id, std::uint8_t camp) {
-    return Payload(19310, Concat({SignedVarint(id), Bytes{camp}}));
+    return Payload(ProtocolOut::CMD_CAMP_BROADCAST, Concat({SignedVarint(id), Bytes{camp}}));
 }
 Bytes SceneMoves::CanClick(std::int32_t id, bool selectable) {
-    return Payload(18423, Concat({SignedVarint(id), Bytes{static_cast<std::uint8_t>(selectable ? 1 : 0)}}));
+    return Payload(ProtocolOut::CMD_MAP_CANCLICK,
+                   Concat({SignedVarint(id), Bytes{static_cast<std::uint8_t>(selectable ? 1 : 0)}}));
 }
-Bytes SceneMoves::Show(std::int32_t id) { return Payload(18424, SignedVarint(id)); }
+Bytes SceneMoves::Show(std::int32_t id) { return Payload(ProtocolOut::CMD_MAP_SHOW, SignedVarint(id)); }
 Bytes SceneMoves::Camps(const std::vector<std::pair<std::int32_t, std::int32_t>>& camps) {
     Bytes body = Int16LE(static_cast<std::int16_t>(camps.size()));
     for (const auto& [id, camp] : camps) body = Concat({body, SignedVarint(id), SignedVarint(camp)});
-    return Payload(18425, body);
+    return Payload(ProtocolOut::CMD_MAP_CAMP, body);
 }
 Bytes SceneMoves::Action(const std::vector<std::int32_t>& ids, std::int32_t actionId) {
     Bytes body = SignedVarint(static_cast<std::int32_t>(ids.size()));
     for (const std::int32_t id : ids) body = Concat({body, SignedVarint(id)});
-    return Payload(18422, Concat({body, SignedVarint(actionId)}));
+    return Payload(ProtocolOut::CMD_MAP_ACTION, Concat({body, SignedVarint(actionId)}));
 }
 
 }  // namespace realm

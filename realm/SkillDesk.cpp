@@ -1,5 +1,7 @@
 #include "realm/SkillDesk.h"
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 
 namespace realm {
@@ -29,21 +31,23 @@ Bytes SkillDesk::SlotList(const std::vector<Slot>& slots) {
                        Varint(static_cast<std::uint32_t>(slot.level)),
                        Varint(static_cast<std::uint32_t>(slot.skillId))});
     }
-    return Payload(kSlots, body);
+    return Payload(ProtocolOut::CMD_SKILLPOSITION_INFO, body);
 }
 
 Bytes SkillDesk::BuffChange(std::int32_t targetId, std::int32_t uid, std::int32_t buffId,
                             std::int32_t leftTime) {
     // Target, one entry: uid, buff id, stack 1, parameter 0, left time, skill level 1.
-    return Payload(
-        kBuff, Concat({Varint(static_cast<std::uint32_t>(targetId)), Int16LE(1),
-                       Varint(static_cast<std::uint32_t>(uid)), Varint(static_cast<std::uint32_t>(buffId)),
-                       Varint(1), Varint(0), SignedVarint(leftTime), Varint(1)}));
+    return Payload(ProtocolOut::CMD_MAP_BUFF, Concat({Varint(static_cast<std::uint32_t>(targetId)),
+                                                      Int16LE(1), Varint(static_cast<std::uint32_t>(uid)),
+                                                      Varint(static_cast<std::uint32_t>(buffId)), Varint(1),
+                                                      Varint(0), SignedVarint(leftTime), Varint(1)}));
 }
 
 std::optional<SkillDesk::Cast> SkillDesk::Parse(const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || (*id != kCast && *id != kPetCast) || payload.size() < 2 + 6 * 4) return std::nullopt;
+    if (!id || (*id != ProtocolIn::CMD_MAP_ATK && *id != ProtocolIn::CMD_MAP_HERO_ATK) ||
+        payload.size() < 2 + 6 * 4)
+        return std::nullopt;
     return Cast{*id,
                 *Int32At(payload, 2),
                 *Int32At(payload, 6),
@@ -56,7 +60,7 @@ std::optional<SkillDesk::Cast> SkillDesk::Parse(const Bytes& payload) {
 void SkillDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != kRoleLogin && *id != kRoleCreate)) return;
+        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
         std::vector<Slot> slots;
         {
             std::lock_guard lock(mutex_);

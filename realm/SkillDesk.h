@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/Frames.h"
 
 namespace realm {
@@ -17,12 +18,8 @@ class GameServer;
 // (18404) after the next cast, and its lifting after the cast after that.
 class SkillDesk {
 public:
-    static constexpr std::int32_t kRoleLogin = 1002;
-    static constexpr std::int32_t kRoleCreate = 1007;
-    static constexpr std::int32_t kSlots = 4003;
-    static constexpr std::int32_t kCast = 18401;
-    static constexpr std::int32_t kPetCast = 18421;
-    static constexpr std::int32_t kBuff = 18404;
+    static constexpr std::int32_t kRoleLogin = ProtocolIn::CMD_LOGIN;
+    static constexpr std::int32_t kCast = ProtocolIn::CMD_MAP_ATK;
     // The fixture's skill-locking buff and its uid on the hero.
     static constexpr std::int32_t kLockBuff = 500101;
     static constexpr std::int32_t kLockBuffUid = 61;

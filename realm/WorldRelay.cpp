@@ -7,6 +7,8 @@
 #include <regex>
 #include <sstream>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/LoginDesk.h"
 
 #ifndef REALM_FIXTURES_DIR
@@ -83,18 +85,22 @@ std::optional<std::map<std::int32_t, std::int32_t>> WorldRelay::LoadDressModels(
 
 std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (command != kMoveStart && command != kMoveEnd && command != kMovePos && command != kJump &&
-        command != kJumpDown && command != kJumpPos && command != kJumpEnd)
+    if (command != ProtocolIn::CMD_MAP_MOVE_START1 && command != ProtocolIn::CMD_MAP_MOVE_END1 &&
+        command != ProtocolIn::CMD_MAP_MOVE_POS && command != ProtocolIn::CMD_MAP_JUMP &&
+        command != ProtocolIn::CMD_MAP_JUMPDOWN && command != ProtocolIn::CMD_MAP_JUMPPOS &&
+        command != ProtocolIn::CMD_MAP_JUMPEND)
         return std::nullopt;
     Fields in(payload);
     Move move;
     move.commandId = *command;
-    if (*command == kJump) move.jump = in.Byte();
+    if (*command == ProtocolIn::CMD_MAP_JUMP) move.jump = in.Byte();
     move.x = in.Int32();
     move.y = in.Int32();
     move.z = in.Int32();
-    if (*command != kMovePos && *command != kJumpPos) move.facing = in.Float32();
-    if (*command == kMoveStart) move.target = std::array{in.Int32(), in.Int32(), in.Int32()};
+    if (*command != ProtocolIn::CMD_MAP_MOVE_POS && *command != ProtocolIn::CMD_MAP_JUMPPOS)
+        move.facing = in.Float32();
+    if (*command == ProtocolIn::CMD_MAP_MOVE_START1)
+        move.target = std::array{in.Int32(), in.Int32(), in.Int32()};
     if (!in.ok()) return std::nullopt;
     return move;
 }
@@ -102,13 +108,13 @@ std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
 Bytes WorldRelay::Float32LE(float value) { return Int32LE(std::bit_cast<std::int32_t>(value)); }
 
 Bytes WorldRelay::QueryPos(std::int32_t scene, std::int32_t x, std::int32_t z, std::int32_t mapUid) {
-    if (scene == 0) return Payload(kQueryPos, SignedVarint(0));
-    return Payload(kQueryPos,
+    if (scene == 0) return Payload(ProtocolOut::CMD_MAP_QUERY_POS, SignedVarint(0));
+    return Payload(ProtocolOut::CMD_MAP_QUERY_POS,
                    Concat({SignedVarint(scene), SignedVarint(x), SignedVarint(z), SignedVarint(mapUid)}));
 }
 
 Bytes WorldRelay::Mount(std::int32_t heroId, std::int32_t model) {
-    return Payload(kMount, Concat({SignedVarint(heroId), SignedVarint(model)}));
+    return Payload(ProtocolOut::CMD_MAP_MOUNT, Concat({SignedVarint(heroId), SignedVarint(model)}));
 }
 
 void WorldRelay::AttachTo(GameServer& server) {
@@ -214,7 +220,8 @@ void WorldRelay::OnRoleEntered(GameServer& server) {
 void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
     if (!command) return;
-    if (*command == LoginDesk::kRoleLogin || *command == LoginDesk::kRoleCreate) return OnRoleEntered(server);
+    if (*command == ProtocolIn::CMD_LOGIN || *command == ProtocolIn::CMD_CREATE_ROLE)
+        return OnRoleEntered(server);
     const GameServer::PeerId peer = server.CurrentPeer();
     Outbox out;
     {
@@ -223,7 +230,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
         if (found == peers_.end()) return;
         Peer& me = found->second;
         Fields in(payload);
-        if (*command == SceneHandshake::kTeleportMe) {
+        if (*command == ProtocolIn::CMD_MAP_TELEPORT1) {
             const std::int32_t scene = in.Int32();
             me.scene = in.ok() ? scene : SceneHandshake::kTestScene;
             me.inWorld = true;
@@ -233,7 +240,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
                 others.push_back(RecordOf(peers_.at(other)));
             }
             if (!others.empty()) out.emplace_back(peer, SceneHandshake::CreatureMini(others));
-        } else if (*command == kMount) {
+        } else if (*command == ProtocolIn::CMD_MAP_MOUNT) {
             const std::int32_t dress = in.Int32();
             if (!in.ok() || !me.inWorld) return;
             std::int32_t model = 0;
@@ -245,7 +252,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             out.emplace_back(peer, Mount(me.heroId, model));
             for (GameServer::PeerId other : Neighbours(peer))
                 out.emplace_back(other, Mount(me.heroId, model));
-        } else if (*command == kQueryPos) {
+        } else if (*command == ProtocolIn::CMD_MAP_QUERY_POS) {
             const std::int64_t roleId = in.Int64();
             if (!in.ok()) return;
             Bytes answer = QueryPos(0, 0, 0, 0);
@@ -253,9 +260,10 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
                 if (other.roleId == roleId && other.inWorld)
                     answer = QueryPos(other.scene, other.x, other.z, SceneHandshake::kMapInstance);
             out.emplace_back(peer, answer);
-        } else if (*command == kJoinMapInstance || *command == kTeleportInScene) {
+        } else if (*command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT ||
+                   *command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1) {
             std::vector<std::int32_t> fields{in.Int32()};
-            if (*command == kTeleportInScene)
+            if (*command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1)
                 for (int i = 0; i < 3; ++i) fields.push_back(in.Int32());
             if (!in.ok()) return;
             sceneRequests_.push_back({me.heroId, *command, std::move(fields)});
@@ -267,8 +275,8 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             // A facing that is no number keeps the last one.
             if (move->facing && std::isfinite(*move->facing)) me.facing = *move->facing;
             reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
-            if (*command == kJumpPos) return;
-            Bytes body = *command == kJump ? Bytes{move->jump} : Bytes{};
+            if (*command == ProtocolIn::CMD_MAP_JUMPPOS) return;
+            Bytes body = *command == ProtocolIn::CMD_MAP_JUMP ? Bytes{move->jump} : Bytes{};
             body = Concat({body, SignedVarint(me.heroId), SignedVarint(move->x), SignedVarint(move->y),
                            SignedVarint(move->z), Float32LE(me.facing)});
             if (move->target)

@@ -30,17 +30,6 @@ class LoginDesk;
 // is not in the world; a map instance join (18423) and an in-scene teleport (18424) are recorded.
 class WorldRelay {
 public:
-    static constexpr std::int32_t kMoveStart = 18200;
-    static constexpr std::int32_t kMoveEnd = 18201;
-    static constexpr std::int32_t kMovePos = 18102;
-    static constexpr std::int32_t kJump = 18103;
-    static constexpr std::int32_t kJumpDown = 18107;
-    static constexpr std::int32_t kJumpPos = 18108;
-    static constexpr std::int32_t kJumpEnd = 18109;
-    static constexpr std::int32_t kMount = 18304;
-    static constexpr std::int32_t kQueryPos = 18402;
-    static constexpr std::int32_t kJoinMapInstance = 18423;
-    static constexpr std::int32_t kTeleportInScene = 18424;
     static constexpr std::int32_t kFirstOtherHero = 7002;
 
     // One movement report as the relay read it.

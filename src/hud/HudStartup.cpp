@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kSaveSystemOpenState = 20501;
-constexpr int kSwitchGenre = 4023;
-
 // Whether the "|"-separated list holds the row as a number; fields that are no number are skipped.
 bool ListsRow(std::string_view list, std::int32_t row) {
     while (!list.empty()) {
@@ -41,9 +38,11 @@ void InstallHudNeighbours() {
     };
     // The unlock model is not built: nothing is known closed, so each main part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {
-        NetMgr::Instance().SendRequest(kSaveSystemOpenState, {id});
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_OPENEDSYATEM_SET, {id});
     };
-    hud.switchGenre = [](std::int32_t genre) { NetMgr::Instance().SendRequest(kSwitchGenre, {genre}); };
+    hud.switchGenre = [](std::int32_t genre) {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_SCHOOL_SWITCH, {genre});
+    };
     hud.clearJoyStick = [] {
         if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
     };

@@ -9,6 +9,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
+#include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
@@ -198,11 +199,12 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
         if (now - last > kRoadRepeatSeconds) quests.Advance(road.taskId);
         m_TaskAutoRoadCache[road.taskId] = now;
     } else if (road.taskId == -2) {
-        const bool open =
-            MainUIViewSeams::activityInOpenTime && MainUIViewSeams::activityInOpenTime(kExamActivity);
+        const bool open = MainUIViewSeams::activityInOpenTime &&
+                          MainUIViewSeams::activityInOpenTime(ActivityType::EXAM_RETRIAL);
         if (!open) {
             const std::optional<std::string> name =
-                MainUIViewSeams::activityName ? MainUIViewSeams::activityName(kExamActivity) : std::nullopt;
+                MainUIViewSeams::activityName ? MainUIViewSeams::activityName(ActivityType::EXAM_RETRIAL)
+                                              : std::nullopt;
             PopTips::ShowPopTips("活动" + name.value_or("") + "还未开启，请开启后再来吧");
             return;
         }

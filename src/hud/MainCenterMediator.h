@@ -33,7 +33,6 @@ public:
     static constexpr float kDangerTipDelay = 1.5f;
     static constexpr float kTeamProposalDelay = 2;
     static constexpr std::int32_t kProposalCountDown = 30;
-    static constexpr std::int32_t kExamActivity = 5121;
     static constexpr std::int32_t kMainLine = 1;
 
     MainCenterMediator();

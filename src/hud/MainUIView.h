@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/constants/ActivityType.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "host/tween/Tween.h"
@@ -35,8 +36,8 @@ public:
     static constexpr const char* ASSET_NAME = "MainUIPrefab";
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr double kChatBGDelay = 0.03;
-    static constexpr std::int32_t kExamActivity = 5121;
-    static constexpr std::int32_t kParkourActivity = 5115;
+    static constexpr std::int32_t kExamActivity = ActivityType::EXAM_RETRIAL;
+    static constexpr std::int32_t kParkourActivity = ActivityType::PARKOUR;
 
     // The sub-templates, in the order their loads start, and the order of the pending list.
     static constexpr std::array<const char*, 5> kSubTemplates{

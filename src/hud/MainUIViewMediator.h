@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/constants/OpenSystemType.h"
 #include "core/records/IdValueVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -39,13 +40,13 @@ public:
     static constexpr const char* NAME = "MainUIViewMediator";
 
     // Feature ids of the HUD's own buttons.
-    static constexpr std::int32_t kMainPartFirst = 5315;
-    static constexpr std::int32_t kMainPartLast = 5318;
-    static constexpr std::int32_t kBagRow = 5317;
-    static constexpr std::int32_t kChatBar = 5318;
-    static constexpr std::int32_t kHorse = 5203;
-    static constexpr std::int32_t kFriend = 5220;
-    static constexpr std::int32_t kGenreSwitch = 5296;
+    static constexpr std::int32_t kMainPartFirst = OpenSystemType::OPEN_SYSTEM_MAIN_UI_RAW_1;
+    static constexpr std::int32_t kMainPartLast = OpenSystemType::OPEN_SYSTEM_MAIN_UI_CENTERBOTTOM;
+    static constexpr std::int32_t kBagRow = OpenSystemType::OPEN_SYSTEM_MAIN_UI_RAW_BAG;
+    static constexpr std::int32_t kChatBar = OpenSystemType::OPEN_SYSTEM_MAIN_UI_CENTERBOTTOM;
+    static constexpr std::int32_t kHorse = OpenSystemType::OPEN_SYSTEM_HORSE;
+    static constexpr std::int32_t kFriend = OpenSystemType::OPEN_SYSTEM_FRIEND;
+    static constexpr std::int32_t kGenreSwitch = OpenSystemType::OPEN_SYSTEM_SKILL_GENRE;
     // The cool-down of a pending genre switch.
     static constexpr std::int32_t kGenreSwitchCd = 14;
 

@@ -10,6 +10,7 @@
 #include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/constants/OpenSystemType.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/GemVO.h"
@@ -36,7 +37,7 @@ std::string percentText(std::int32_t hundredths) {
     return text;
 }
 
-constexpr std::int32_t kGemSystem = 5232;
+constexpr std::int32_t kGemSystem = OpenSystemType::OPEN_SYSTEM_ROLE_GEM;
 constexpr std::int32_t kGemKindsParam = 13;
 constexpr std::int32_t kGemSubType = 17;
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Transform.h"
 #include "util/math/MapUtil.h"
@@ -23,7 +24,7 @@ std::optional<HeroTeamMember> FollowedCaptain(const std::optional<HeroTeam>& tea
 
 void AskWhereTheCaptainIs(const HeroTeam& team, const HeroTeamMember& captain) {
     if (team.self->IsCaptain) return;
-    ByteArray request(Hero::CMD_MAP_QUERY_POS);
+    ByteArray request(ProtocolIn::CMD_MAP_QUERY_POS);
     request.WriteLong(captain.RoleID);
     NetMgr::Instance().SendRequest(request);
 }

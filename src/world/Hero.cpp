@@ -10,6 +10,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Engine.h"
@@ -339,7 +340,7 @@ void Hero::checkFollowCaptain() {
             return;
         }
         if (!team->self->IsCaptain) {
-            ByteArray request(CMD_MAP_QUERY_POS);
+            ByteArray request(ProtocolIn::CMD_MAP_QUERY_POS);
             request.WriteLong(team->captain->RoleID);
             NetMgr::Instance().SendRequest(request);
             return;
@@ -358,7 +359,7 @@ void Hero::teleport(int map, int x, int y, int z) {
     if (const auto team = sources.Team(); team && sources.requestTeamAcceptFollow)
         sources.requestTeamAcceptFollow(false, team->ID);
     runStop(false);
-    ByteArray request(CMD_MAP_SUPPER_TELEPORT1);
+    ByteArray request(ProtocolIn::CMD_MAP_SUPPER_TELEPORT1);
     request.WriteInt(map).WriteInt(x).WriteInt(y).WriteInt(z);
     NetMgr::Instance().SendRequest(request);
 }

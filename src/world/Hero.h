@@ -20,8 +20,6 @@ class LookAtCameraIK;
 
 class Hero : public Player {
 public:
-    static constexpr int CMD_MAP_QUERY_POS = 18402;
-    static constexpr int CMD_MAP_SUPPER_TELEPORT1 = 18424;
     // The footstep dust under the hero.
     static constexpr int kDustEffect = 90052;
     // The jump path lands or ends its walk this near (planar metres) to its point.

@@ -11,6 +11,7 @@
 #include "core/constants/MMOSetting.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/CareerPo.h"
 #include "core/records/DressPo.h"
 #include "core/records/FlyingEffectPo.h"
@@ -216,7 +217,7 @@ void Player::playJumpEffects() {
 
 void Player::sendMount(int id) const {
     if (!isHero()) return;
-    ByteArray msg(CMD_MAP_MOUNT);
+    ByteArray msg(ProtocolIn::CMD_MAP_MOUNT);
     msg.WriteInt(id);
     NetMgr::Instance().SendRequest(msg);
 }

@@ -19,8 +19,6 @@ class Transform;
 // avatar parts and dress textures, the camouflage form) and the chain of up to four jumps.
 class Player : public Character {
 public:
-    // The mount request: the equipped mount dress id, 0 to dismount.
-    static constexpr int CMD_MAP_MOUNT = 18304;
     // The wing is played again (or made when it is missing) every this many frames.
     static constexpr long long kWingRefreshFrames = 800;
 

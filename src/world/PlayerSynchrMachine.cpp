@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
@@ -91,7 +92,7 @@ void PlayerSynchrMachine::synMovePos() {
     // The joystick handler reports its own moves while it steers.
     const WorldSources& sources = WorldSources::Instance();
     if (sources.isJoyStick && sources.isJoyStick()) return;
-    sendPos(CMD_MAP_MOVE_POS);
+    sendPos(ProtocolIn::CMD_MAP_MOVE_POS);
 }
 
 void PlayerSynchrMachine::synMove() {
@@ -103,16 +104,16 @@ void PlayerSynchrMachine::synMove() {
     if (!PhysicsUtil::rastToGround(at + glm::vec3(0, kGroundProbeLift, 0), kGroundProbeLength,
                                    WorldLayers::NAV))
         return;
-    ByteArray msg(CMD_MAP_MOVE_START1);
+    ByteArray msg(ProtocolIn::CMD_MAP_MOVE_START1);
     writePos(msg, at);
     msg.WriteFloat(_me.characterVo->direct());
     writePos(msg, target);
     Send(msg);
 }
 
-void PlayerSynchrMachine::synMoveEnd() { sendPosDirect(CMD_MAP_MOVE_END1); }
-void PlayerSynchrMachine::synJump() { sendJump(CMD_MAP_JUMP); }
-void PlayerSynchrMachine::synJumpDirection() { sendJump(CMD_MAP_JUMP); }
-void PlayerSynchrMachine::synJumpDown() { sendPosDirect(CMD_MAP_JUMPDOWN); }
-void PlayerSynchrMachine::synJumpEnd() { sendPosDirect(CMD_MAP_JUMPEND); }
-void PlayerSynchrMachine::synJumpPos() { sendPos(CMD_MAP_JUMPPOS); }
+void PlayerSynchrMachine::synMoveEnd() { sendPosDirect(ProtocolIn::CMD_MAP_MOVE_END1); }
+void PlayerSynchrMachine::synJump() { sendJump(ProtocolIn::CMD_MAP_JUMP); }
+void PlayerSynchrMachine::synJumpDirection() { sendJump(ProtocolIn::CMD_MAP_JUMP); }
+void PlayerSynchrMachine::synJumpDown() { sendPosDirect(ProtocolIn::CMD_MAP_JUMPDOWN); }
+void PlayerSynchrMachine::synJumpEnd() { sendPosDirect(ProtocolIn::CMD_MAP_JUMPEND); }
+void PlayerSynchrMachine::synJumpPos() { sendPos(ProtocolIn::CMD_MAP_JUMPPOS); }

@@ -13,14 +13,6 @@ class ByteArray;
 // and target. Only a player record reports; anything else is dropped.
 class PlayerSynchrMachine : public ISynchrMachine {
 public:
-    static constexpr int CMD_MAP_MOVE_POS = 18102;
-    static constexpr int CMD_MAP_JUMP = 18103;
-    static constexpr int CMD_MAP_JUMPDOWN = 18107;
-    static constexpr int CMD_MAP_JUMPPOS = 18108;
-    static constexpr int CMD_MAP_JUMPEND = 18109;
-    static constexpr int CMD_MAP_MOVE_START1 = 18200;
-    static constexpr int CMD_MAP_MOVE_END1 = 18201;
-
     // Seconds between two periodic position reports.
     static constexpr float kPosInterval = 1.0f;
 

@@ -12,6 +12,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
@@ -40,8 +41,6 @@
 
 namespace {
 
-constexpr std::int32_t kJoinMapInstance = 18423, kTeleportInScene = 18424, kQueryPos = 18402,
-                       kBackToPath = 18411, kEnterCampBattle = 22106;
 // The scene of the camp battle, entered by its own request.
 constexpr std::int32_t kCampSceneParam = 168;
 constexpr float kArrival = 1.5f;
@@ -264,7 +263,7 @@ void SceneController::doEnterScene(std::int32_t sceneId, std::int32_t taskId, st
         showBar([mapUid](std::int32_t, std::int32_t) {
             SceneController* now = instance();
             if (!now || !Living(now->hero())) return;
-            ByteArray request = ByteArray::Create(kJoinMapInstance);
+            ByteArray request = ByteArray::Create(ProtocolIn::CMD_MAP_SUPPER_TELEPORT);
             request.WriteInt(mapUid);
             NetMgr::Instance().SendRequest(request);
         });
@@ -280,7 +279,7 @@ void SceneController::sendTeleportScene(std::int32_t sceneId, std::int32_t) {
     if (!controller || !Living(controller->hero())) return;
     MessagerMgr::getInstance().sendMessage(std::any(controller), "SKILL_TOUCH_RESET");
     if (SystemParamInt(kCampSceneParam) == sceneId) {
-        NetMgr::Instance().SendRequest(kEnterCampBattle, RequestList{});
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDFIRE_ENTER_LAND, RequestList{});
         NotifyFacade(NotificationConstant::SET_CAMPFIGHTINFOPANEL_VIS, false);
         return;
     }
@@ -301,7 +300,7 @@ void SceneController::sendTeleportScene(std::int32_t sceneId, std::int32_t) {
         controller->teleportThrough(*nearest);
         if (Sources().restartAutoExecTask) Sources().restartAutoExecTask();
     } else if (autoFindVo) {
-        NetMgr::Instance().SendRequest(kBackToPath, RequestList{});
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MAP_BACK_SCENE_BORN, RequestList{});
     }
 }
 
@@ -312,7 +311,7 @@ void SceneController::teleportThrough(const TransmitPo& point) {
                               static_cast<float>(point.targetPosZ));
     walker->Trans().SetPosition(walker->characterVo->pos);
     resetHeroMove();
-    ByteArray request = ByteArray::Create(kTeleportInScene);
+    ByteArray request = ByteArray::Create(ProtocolIn::CMD_MAP_SUPPER_TELEPORT1);
     request.WriteInt(curMapUid)
         .WriteInt(point.targetPosX)
         .WriteInt(point.targetPosY)
@@ -343,7 +342,7 @@ void SceneController::findFoadFinished() {
                     if (Sources().requestGivePower) Sources().requestGivePower();
                     followRoleId = 0;
                 } else {
-                    ByteArray query = ByteArray::Create(kQueryPos);
+                    ByteArray query = ByteArray::Create(ProtocolIn::CMD_MAP_QUERY_POS);
                     query.WriteLong(followRoleId);
                     NetMgr::Instance().SendRequest(query);
                 }

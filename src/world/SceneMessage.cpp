@@ -13,6 +13,7 @@
 #include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Engine.h"
@@ -37,49 +38,41 @@ std::string PingText(float ping) {
     const auto [end, rc] = std::to_chars(text, text + sizeof text, ping);
     return rc == std::errc() ? std::string(text, end) : std::string("?");
 }
-}  // namespace
-
-namespace {
-constexpr std::int32_t kTeleport = 18002, kMapReady = 18003, kTeleportMe = 18410, kMapUid = 18900,
-                       kBackBorn = 1114, kQueryPos = 18402, kBackSceneBorn = 18411, kFindTreasure = 9100,
-                       kDigTreasure = 9101, kVisitNpc = 9103, kFinishTreasure = 9105, kGuildRobber = 19580,
-                       kEnterRaid = 20100, kTeamEnterRaid = 20102, kRaidPlot = 20120, kSkillCd = 4004,
-                       kSkillCdInfo = 4005, kRandomBox = 18204, kRandomBoxAward = 18206, kMapNotice = 19670,
-                       kBossMaxDamage = 19455;
 
 SceneSources& Sources() { return SceneSources::Instance(); }
 
 void EnterRaid(std::int32_t raidId) {
     const bool captain = Sources().isTeamCaptain && Sources().isTeamCaptain();
-    NetMgr::Instance().SendRequest(captain ? kTeamEnterRaid : kEnterRaid, RequestList{raidId});
+    NetMgr::Instance().SendRequest(captain ? ProtocolIn::CMD_TEAM_ENTER_RAID : ProtocolIn::CMD_ENTER_RAID,
+                                   RequestList{raidId});
 }
 
 void SendTeleport(std::int32_t sceneID, const std::function<void()>& OnConfirm) {
-    NetMgr::Instance().SendRequest(kTeleport, RequestList{sceneID});
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_MAP_TELEPORT, RequestList{sceneID});
     if (OnConfirm) OnConfirm();
 }
 }  // namespace
 
 void SceneMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_MAP_HEARTBEAT), &SceneMessage::mapHeartBeat);
-    table.Register(Opcode(kMapReady), &SceneMessage::mapReady);
-    table.Register(Opcode(kMapUid), &SceneMessage::mapUid);
-    table.Register(Opcode(kTeleport), &SceneMessage::teleport);
-    table.Register(Opcode(kBackBorn), &SceneMessage::ResponseJumpStickingPlace);
-    table.Register(Opcode(kQueryPos), &SceneMessage::mapQueryPos);
-    table.Register(Opcode(kBackSceneBorn), &SceneMessage::mapBackSceneBorn);
-    table.Register(Opcode(kFindTreasure), &SceneMessage::findTreasure);
-    table.Register(Opcode(kDigTreasure), &SceneMessage::digTreasure);
-    table.Register(Opcode(kVisitNpc), &SceneMessage::visitHundredGoustNpc);
-    table.Register(Opcode(kFinishTreasure), &SceneMessage::finishTreasureMsg);
-    table.Register(Opcode(kGuildRobber), &SceneMessage::guildRobberNpc);
-    table.Register(Opcode(kRaidPlot), &SceneMessage::raidPlot);
-    table.Register(Opcode(kSkillCd), &SceneMessage::changeSkillCD);
-    table.Register(Opcode(kSkillCdInfo), &SceneMessage::skillCDUpdate);
-    table.Register(Opcode(kRandomBox), &SceneMessage::RandomMoster);
-    table.Register(Opcode(kRandomBoxAward), &SceneMessage::RandomMosterAward);
-    table.Register(Opcode(kMapNotice), &SceneMessage::ResponseMapNoticeMsg);
-    table.Register(Opcode(kBossMaxDamage), &SceneMessage::worldBossMaxDamage);
+    table.Register(Opcode(ProtocolOut::CMD_MAP_READY), &SceneMessage::mapReady);
+    table.Register(Opcode(ProtocolOut::CMD_MAP_UID), &SceneMessage::mapUid);
+    table.Register(Opcode(ProtocolOut::CMD_MAP_TELEPORT), &SceneMessage::teleport);
+    table.Register(Opcode(ProtocolOut::CMD_ROLE_BACK_BORN), &SceneMessage::ResponseJumpStickingPlace);
+    table.Register(Opcode(ProtocolOut::CMD_MAP_QUERY_POS), &SceneMessage::mapQueryPos);
+    table.Register(Opcode(ProtocolOut::CMD_MAP_BACK_SCENE_BORN), &SceneMessage::mapBackSceneBorn);
+    table.Register(Opcode(ProtocolOut::CMD_FIND_TREASURE), &SceneMessage::findTreasure);
+    table.Register(Opcode(ProtocolOut::CMD_DIG_TREASURE), &SceneMessage::digTreasure);
+    table.Register(Opcode(ProtocolOut::CMD_VISIT_HUNDRED_GOUST_NPC), &SceneMessage::visitHundredGoustNpc);
+    table.Register(Opcode(ProtocolOut::CMD_FINISH_TREASURE_MSG), &SceneMessage::finishTreasureMsg);
+    table.Register(Opcode(ProtocolOut::CMD_GUILDROBBER_OPENNPC), &SceneMessage::guildRobberNpc);
+    table.Register(Opcode(ProtocolOut::CMD_RAID_PLOT), &SceneMessage::raidPlot);
+    table.Register(Opcode(ProtocolOut::CMD_SKILLCD), &SceneMessage::changeSkillCD);
+    table.Register(Opcode(ProtocolOut::CMD_SKILL_CD_INFO), &SceneMessage::skillCDUpdate);
+    table.Register(Opcode(ProtocolOut::CMD_RANDOM_MOSTER), &SceneMessage::RandomMoster);
+    table.Register(Opcode(ProtocolOut::CMD_RANDOM_MOSTERAWARD), &SceneMessage::RandomMosterAward);
+    table.Register(Opcode(ProtocolOut::CMD_MAP_NOTICE), &SceneMessage::ResponseMapNoticeMsg);
+    table.Register(Opcode(ProtocolOut::CMD_WORLDBOSS_MAXDAMAGE), &SceneMessage::worldBossMaxDamage);
 }
 
 MapTeleportRecord MapTeleportRecord::Read(ByteArray& msg) {
@@ -115,7 +108,7 @@ void SceneMessage::mapReady(ByteArray& msg) {
     SceneController::curUid = id;
     DebugUtil::log("响应 客户端切换场景读条完毕，发送玩家传送地图消息刷出玩家", DebugUtil::INFO);
     const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
-    NetMgr::Instance().SendRequest(kTeleportMe, RequestList{scene});
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_MAP_TELEPORT1, RequestList{scene});
 }
 
 void SceneMessage::mapUid(ByteArray& msg) {
@@ -178,7 +171,9 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
 
 void SceneMessage::ResponseJumpStickingPlace(ByteArray&) {}
 
-void SceneMessage::RequestJumpStickingPlace() { NetMgr::Instance().SendRequest(kBackBorn, RequestList{}); }
+void SceneMessage::RequestJumpStickingPlace() {
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_ROLE_BACK_BORN, RequestList{});
+}
 
 void SceneMessage::RequestMapTeleport(std::int32_t sceneID, std::function<void()> OnConfirm,
                                       std::function<void()> OnCancel) {

@@ -15,6 +15,7 @@
 #include "combat/entity/CharacterWrap.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
 #include "host/tween/TargetTweens.h"
@@ -405,7 +406,7 @@ void RoleCommand::changeBattleMode() {
             return;
         }
     cds.startCDTimer(GameCDMgr::pkmodeCD, kPkModeCD, 1);
-    ByteArray msg(CMD_ROLE_PKMODE);
+    ByteArray msg(ProtocolIn::CMD_ROLE_PKMODE);
     msg.WriteInt(mode != 1 ? 1 : 0);
     NetMgr::Instance().SendRequest(msg);
 }

@@ -26,7 +26,6 @@ public:
     static constexpr double kJumpTurn = 11;
     static constexpr float kAutoSwitchCD = 1;
     static constexpr float kPkModeCD = 7;
-    static constexpr int CMD_ROLE_PKMODE = 1110;
 
     using DelegateAction = std::function<void()>;
 

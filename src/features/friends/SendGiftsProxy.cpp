@@ -2,6 +2,7 @@
 
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
 #include "role/RoleNeighbours.h"
@@ -14,7 +15,7 @@ SendGiftsProxy* SendGiftsProxy::Current() {
 }
 
 void SendGiftsProxy::SendToSendGifts(std::int32_t itemId, std::int32_t count, std::int64_t roleId) {
-    ByteArray request = ByteArray::Create(kSendGifts);
+    ByteArray request = ByteArray::Create(ProtocolIn::CMD_FRIEND_ITEM_COST);
     request.WriteInt(itemId);
     request.WriteInt(count);
     request.WriteLong(roleId);

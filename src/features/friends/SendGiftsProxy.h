@@ -10,7 +10,6 @@
 class SendGiftsProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "SendGiftsProxy";
-    static constexpr std::int32_t kSendGifts = 6019;
 
     SendGiftsProxy();
 

@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/UserItemVo.h"
 #include "core/wire/ByteArray.h"
 #include "features/items/ItemProxy.h"
@@ -26,7 +27,7 @@ void ItemCommand::Execute(const host::Notification& notification) {
         }
         index = found->index;
     }
-    ByteArray request = ByteArray::Create(kUseItem);
+    ByteArray request = ByteArray::Create(ProtocolIn::CMD_ITEM_USE);
     request.WriteInt(index);
     request.WriteInt(use->userCount);
     request.WriteLong(use->itemID);

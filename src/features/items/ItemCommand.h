@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/net/ProtocolIn.h"
 #include "host/mvc/Command.h"
 
 // The item notifications that become requests; so far "SEND_USER_ITEM" (a UserItemVo), the use
@@ -9,7 +10,7 @@
 class ItemCommand : public host::Command {
 public:
     static constexpr const char* NAME = "ItemCommand";
-    static constexpr std::int32_t kUseItem = 7004;
+    static constexpr std::int32_t kUseItem = ProtocolIn::CMD_ITEM_USE;
 
     void Execute(const host::Notification& notification) override;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/constants/OpenSystemType.h"
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
 
@@ -10,7 +11,7 @@
 class GrowUpProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "GrowUpProxy";
-    static constexpr int kSkillSystem = 5216;
+    static constexpr int kSkillSystem = OpenSystemType::OPEN_SYSTEM_SKILL;
 
     GrowUpProxy();
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kCampListPos = 19491;
-constexpr int kFinalSmallMap = 19560;
-constexpr int kParkourInfo = 10200;
 constexpr int kTrialArenaParam = 177;
 
 }  // namespace
@@ -30,9 +27,13 @@ void InstallPanelSources() {
     sources.guildBattleModel = [] { return &guildBattle; };
     sources.dragonModel = [] { return &dragon; };
     sources.parkourModel = [] { return &parkour; };
-    sources.requestMingGuangGetCampListPos = [] { NetMgr::Instance().SendRequest(kCampListPos, {}); };
-    sources.sendFinalGetSmallMap = [] { NetMgr::Instance().SendRequest(kFinalSmallMap, {}); };
-    sources.requestParkourInfo = [] { NetMgr::Instance().SendRequest(kParkourInfo, {}); };
+    sources.requestMingGuangGetCampListPos = [] {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS, {});
+    };
+    sources.sendFinalGetSmallMap = [] {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP, {});
+    };
+    sources.requestParkourInfo = [] { NetMgr::Instance().SendRequest(ProtocolIn::CMD_PARKOUR_INFO, {}); };
     sources.requestMingGuangInfoList = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
     };

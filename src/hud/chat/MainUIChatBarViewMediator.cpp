@@ -1,6 +1,7 @@
 #include "hud/chat/MainUIChatBarViewMediator.h"
 
 #include "core/constants/NotificationConstant.h"
+#include "core/constants/OpenSystemType.h"
 #include "core/records/ChatType.h"
 #include "features/chat/ChatProxy.h"
 #include "host/mvc/Facade.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr std::int32_t kAutoAttackSystem = 5223;
-constexpr std::int32_t kQuizSystem = 5297;
+constexpr std::int32_t kAutoAttackSystem = OpenSystemType::OPEN_SYSTEM_AUTO_ATTACK;
+constexpr std::int32_t kQuizSystem = OpenSystemType::OPEN_SYSTEM_ANSWER_QUESTION;
 constexpr std::int32_t kStatusDie = 5;
 
 using N = NotificationConstant;

@@ -4,6 +4,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/constants/OpenSystemType.h"
 #include "core/records/ChatType.h"
 #include "core/records/ScenePo.h"
 #include "features/friends/FocusParameter.h"
@@ -21,9 +22,9 @@ namespace {
 using N = NotificationConstant;
 using Btn = MainUIChatBarView::btnEnum;
 
-constexpr std::int32_t kAutoAttackSystem = 5223;
-constexpr std::int32_t kTeamHelpSystem = 5298;
-constexpr std::int32_t kMailSystem = 5276;
+constexpr std::int32_t kAutoAttackSystem = OpenSystemType::OPEN_SYSTEM_AUTO_ATTACK;
+constexpr std::int32_t kTeamHelpSystem = OpenSystemType::OPEN_SYSTEM_NEW_HELP;
+constexpr std::int32_t kMailSystem = OpenSystemType::OPEN_SYSTEM_FRIEND_MAIL;
 constexpr std::int32_t kStatusIdle = 0;
 constexpr std::int32_t kStatusMove = 1;
 constexpr std::string_view kBarPrefix = "CenterBottom/";

@@ -2,6 +2,7 @@
 
 #include "base/singleton/TestReset.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/alert/MainHintAlert.h"
@@ -10,9 +11,6 @@
 #include "hud/entries/MainUIRightTopEntrysView.h"
 
 namespace {
-
-constexpr int kGuildApplications = 22005;
-constexpr int kWorldBossData = 19450;
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&EntrysNeighbours::ResetForTests);
 
@@ -27,11 +25,12 @@ void RegisterEntrysComponents() {
     };
     if (!EntrysNeighbours::requestBossData)
         EntrysNeighbours::requestBossData = [](std::int32_t bossType) {
-            if (NetMgr* net = NetMgr::Existing()) net->SendRequest(kWorldBossData, {bossType});
+            if (NetMgr* net = NetMgr::Existing())
+                net->SendRequest(ProtocolIn::CMD_WORLDBOSS_INFO, {bossType});
         };
     if (!EntrysNeighbours::guildApplyList)
         EntrysNeighbours::guildApplyList = [](std::int64_t guildId) {
             if (NetMgr* net = NetMgr::Existing())
-                net->SendRequest(kGuildApplications, {static_cast<std::int32_t>(guildId)});
+                net->SendRequest(ProtocolIn::CMD_GUILD_APPLICATIONS, {static_cast<std::int32_t>(guildId)});
         };
 }

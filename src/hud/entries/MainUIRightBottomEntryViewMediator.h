@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/constants/OpenSystemType.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -24,9 +25,9 @@ class MainUIRightBottomEntryViewMediator : public host::TableMediator<MainUIRigh
 public:
     static constexpr const char* NAME = "MainUIRightBottomEntryViewMediator";
     static constexpr const char* kGroupPrefix = "GrowthEntrysPrefab/";
-    static constexpr std::int32_t kSkillsSystem = 5216;
-    static constexpr std::int32_t kStrengthenSystem = 5231;
-    static constexpr std::int32_t kSoulStoneSystem = 5259;
+    static constexpr std::int32_t kSkillsSystem = OpenSystemType::OPEN_SYSTEM_SKILL;
+    static constexpr std::int32_t kStrengthenSystem = OpenSystemType::OPEN_SYSTEM_ROLE_POWERUP;
+    static constexpr std::int32_t kSoulStoneSystem = OpenSystemType::OPEN_SYSTEM_SKILL_GHOST_STONE;
     static constexpr std::int32_t kSkillsNovice = 8;
     static constexpr int kRedPointPeriod = 100;
     static constexpr int kEquipSlots = 8;

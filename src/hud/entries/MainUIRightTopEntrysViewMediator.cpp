@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "core/bus/Notify.h"
+#include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -92,12 +94,12 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     if (EntrysNeighbours::growTaskRedPoint) EntrysNeighbours::growTaskRedPoint();
     ShowRed(view->btnMallRedPoint,
             EntrysNeighbours::storeIsReflush && EntrysNeighbours::storeIsReflush() == 1 ? 1 : 0);
-    Request(kBattlefieldTaskList);
+    Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
     if (EntrysNeighbours::requestBossData) {
         EntrysNeighbours::requestBossData(1);
         EntrysNeighbours::requestBossData(2);
     }
-    Request(kCampBasicInfo);
+    Request(ProtocolIn::CMD_CAMP_GETCOUNT);
     if (EntrysNeighbours::monthCardRefreshRedPoint) EntrysNeighbours::monthCardRefreshRedPoint();
 }
 
@@ -158,8 +160,8 @@ void MainUIRightTopEntrysViewMediator::bindEvent() {
 
 void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
     if (MainUINeighbours::Instance().Demonstration(true)) return;
-    Request(kPointQuery, {std::int32_t{5102}});
-    Request(kPointQuery, {std::int32_t{5103}});
+    Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_POINTS}});
+    Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     bool guide = false;
     if (EntrysNeighbours::newbieRow)
         if (const auto row = EntrysNeighbours::newbieRow(kActivityNoviceRow)) {

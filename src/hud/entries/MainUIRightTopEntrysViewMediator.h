@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/constants/OpenSystemType.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -22,16 +23,13 @@ public:
     static constexpr const char* NAME = "MainUIRightTopEntrysViewMediator";
     static constexpr int kRow1 = 1;
     static constexpr int kRow2 = 2;
-    static constexpr std::int32_t kMainPart1 = 5315;
-    static constexpr std::int32_t kMainPart2 = 5316;
-    static constexpr std::int32_t kSevenDaySystem = 5311;
+    static constexpr std::int32_t kMainPart1 = OpenSystemType::OPEN_SYSTEM_MAIN_UI_RAW_1;
+    static constexpr std::int32_t kMainPart2 = OpenSystemType::OPEN_SYSTEM_MAIN_UI_RAW_2;
+    static constexpr std::int32_t kSevenDaySystem = OpenSystemType::OPEN_SYSTEM_SEVEN_DAY;
     static constexpr std::int32_t kLastSevenDay = 8;
-    static constexpr std::int32_t kFoldSystem = 5308;
-    static constexpr std::int32_t kFirstChargeSystem = 5213;
-    static constexpr std::int32_t kNewServerChargeSystem = 5310;
-    static constexpr std::int32_t kBattlefieldTaskList = 19486;
-    static constexpr std::int32_t kCampBasicInfo = 19301;
-    static constexpr std::int32_t kPointQuery = 20111;
+    static constexpr std::int32_t kFoldSystem = OpenSystemType::OPEN_SYSTEM_RIGHT_TOP_EXPAND;
+    static constexpr std::int32_t kFirstChargeSystem = OpenSystemType::OPEN_SYSTEM_CHARGE;
+    static constexpr std::int32_t kNewServerChargeSystem = OpenSystemType::OPEN_SYSTEM_RECHARGE_ACTIVITY;
     static constexpr std::int32_t kActivityNoviceRow = 201;
     static constexpr std::int32_t kMallNovice = 24;
 

@@ -1,8 +1,10 @@
 #include "hud/levelup/LevelUpsMediator.h"
 
 #include "core/bus/Notify.h"
+#include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -53,7 +55,7 @@ void LevelUpsMediator::OnOpen() {
                                self->panel_ = panel;
                                self->AddUiEvent();
                                self->InitDataList();
-                               NetMgr::Instance().SendRequest(CMD_EXP_ADDREDUCE_SERVERLV, {});
+                               NetMgr::Instance().SendRequest(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, {});
                            });
 }
 
@@ -99,7 +101,9 @@ void LevelUpsMediator::SetLevelInfos(const std::map<std::string, std::int32_t>& 
 }
 
 void LevelUpsMediator::OpenActivity() {
-    NetMgr::Instance().SendRequest(CMD_POINT_QUERY, {std::int32_t{kDreamlandPoints}});
-    NetMgr::Instance().SendRequest(CMD_POINT_QUERY, {std::int32_t{kDreamlandBurning}});
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_POINT_QUERY,
+                                   {std::int32_t{ActivityType::DREAMLAND_POINTS}});
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_POINT_QUERY,
+                                   {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     NotifyFacade(N::UI_ACTIVITYHALLVIEW_OPEN);
 }

@@ -15,10 +15,6 @@ class LevelUpsPanel;
 class LevelUpsMediator : public host::TableMediator<LevelUpsMediator> {
 public:
     static constexpr const char* NAME = "LevelUpsMediator";
-    static constexpr std::int32_t CMD_EXP_ADDREDUCE_SERVERLV = 19525;
-    static constexpr std::int32_t CMD_POINT_QUERY = 20111;
-    static constexpr std::int32_t kDreamlandPoints = 5102;
-    static constexpr std::int32_t kDreamlandBurning = 5103;
     // The levels above which the three shortcuts open.
     static constexpr int kBtnLevels[3] = {60, 100, 120};
 

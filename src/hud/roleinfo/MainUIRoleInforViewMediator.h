@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/constants/OpenSystemType.h"
 #include "features/companions/TovanVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -25,8 +26,8 @@ public:
     static constexpr int kPortraitRow = 3;
     static constexpr int kGrowUpRow = 6;
     static constexpr int kLevelRow = 11;
-    static constexpr int kTovanSystem = 5206;
-    static constexpr int kLevelUpSystem = 5306;
+    static constexpr int kTovanSystem = OpenSystemType::OPEN_SYSTEM_PET;
+    static constexpr int kLevelUpSystem = OpenSystemType::OPEN_SYSTEM_LEGEND_LEVEL;
     static constexpr int kTovanNovice = 401;
 
     MainUIRoleInforViewMediator();

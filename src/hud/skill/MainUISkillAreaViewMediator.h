@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/constants/OpenSystemType.h"
 #include "core/records/IdValueVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
@@ -28,9 +29,9 @@ class SkillProxy;
 class MainUISkillAreaViewMediator : public host::TableMediator<MainUISkillAreaViewMediator> {
 public:
     static constexpr const char* NAME = "MainUISkillAreaViewMediator";
-    static constexpr std::int32_t kSkillSystem = 5216;
-    static constexpr std::int32_t kLevelRewardSystem = 5286;
-    static constexpr std::int32_t kJumpSystem = 5201;
+    static constexpr std::int32_t kSkillSystem = OpenSystemType::OPEN_SYSTEM_SKILL;
+    static constexpr std::int32_t kLevelRewardSystem = OpenSystemType::OPEN_SYSTEM_FUNCTION_NOTICE;
+    static constexpr std::int32_t kJumpSystem = OpenSystemType::OPEN_SYSTEM_FLY;
     static constexpr float kRollBackSeconds = 8;
     static constexpr float kPulseSeconds = 0.5f;
     static constexpr float kSkillTipsX = 135;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/ActivityType.h"
+#include "core/constants/OpenSystemType.h"
 #include "core/records/IdNumberVo.h"
 #include "host/scene/Object.h"
 #include "host/tween/Tween.h"
@@ -51,10 +53,10 @@ struct SkillAreaSideNeighbours {
 // its view's object when it binds and routes its notifications to it (Route).
 class SkillAreaSideButtons {
 public:
-    static constexpr int kMedicineSystem = 5282;
-    static constexpr int kLevelRewardSystem = 5286;
+    static constexpr int kMedicineSystem = OpenSystemType::OPEN_SYSTEM_MADICINE;
+    static constexpr int kLevelRewardSystem = OpenSystemType::OPEN_SYSTEM_FUNCTION_NOTICE;
     static constexpr int kRewardGroup = 4;
-    static constexpr int kGangWarsActivity = 5128;
+    static constexpr int kGangWarsActivity = ActivityType::GANG_WARS_PRELIMINARY;
     static constexpr int kGangWarsParam = 205;
     static constexpr int kAutoRecoverParam = 330;
     static constexpr float kBottleSeconds = 15;

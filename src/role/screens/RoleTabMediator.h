@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/constants/OpenSystemType.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/Object.h"
@@ -20,7 +21,7 @@ public:
     static constexpr const char* kUIPath = "UI/RoleTabTemplate/RoleTabTemplate";
     static constexpr const char* kDisguisedTip = "伪装状态不能执行此操作";
     static constexpr const char* kMedicineClosedTip = "药剂功能未开启";
-    static constexpr int kMedicineSystem = 5282;
+    static constexpr int kMedicineSystem = OpenSystemType::OPEN_SYSTEM_MADICINE;
 
     // One tab: its images, its panel's screen, the notification that hands the panel over, and
     // the system that must be open for the tab to show (0: always).

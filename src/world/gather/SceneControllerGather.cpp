@@ -9,6 +9,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/NewTaskPo.h"
 #include "core/records/SystemParamPo.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int kGather = 18203, kDig = 9101, kSpecialQuest = 20117;
 constexpr std::int32_t kSpecialQuestValue = 1115;
 constexpr float kDefaultCollectSeconds = 3, kBarDelay = 0.2f, kDigSeconds = 1.0f, kNearbySearch = 3;
 constexpr int kDefaultWorkAnimation = 4;
@@ -134,7 +134,7 @@ bool SceneController::startGather(const AutoFindVo& request) {
 
 void SceneController::diggingFinished(std::int32_t, std::int32_t) {
     DebugUtil::log("挖宝完成", DebugUtil::INFO);
-    NetMgr::Instance().SendRequest(kDig, RequestList{});
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_DIG_TREASURE, RequestList{});
 }
 
 void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t taskId) {
@@ -153,7 +153,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
         // The record outlives the character's removal below; the character does not.
         const std::shared_ptr<CharacterVo> vo = target->characterVo;
         if (vo->type == RoleType::CHEST) {
-            Send(kGather, vo->id);
+            Send(ProtocolIn::CMD_GATHER, vo->id);
         } else if (vo->type == RoleType::COLLECTION && taskId < 0) {
             if (vo->monsterTemplateId == kSpecialObject) {
                 GatherSources& sources = GatherSources::Instance();
@@ -163,7 +163,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
                     hidden->setVisibel(false);
                     if (sources.setNpcAirShow) sources.setNpcAirShow(*hidden, false);
                 }
-                Send(kSpecialQuest, kSpecialQuestValue);
+                Send(ProtocolIn::CMD_RAID_CLIENT, kSpecialQuestValue);
                 SceneSources& scene = SceneSources::Instance();
                 if (scene.playRoleEffect)
                     scene.playRoleEffect(kSpecialHeroEffect, walker->GetGameObject(), true, 1, 0);

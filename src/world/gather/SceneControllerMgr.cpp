@@ -5,6 +5,7 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Transform.h"
@@ -15,8 +16,6 @@
 #include "world/SceneCharacters.h"
 
 namespace {
-
-constexpr int kGather = 18203;
 
 const NewMonsterPo* RowOf(const Character& character) {
     return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(
@@ -47,7 +46,7 @@ void SceneControllerMgr::checkAutoBuff() {
             continue;
         const glm::vec3 there = character->Trans().Position();
         if (std::hypot(there.x - at.x, there.z - at.z) > kAutoBuffRadius) continue;
-        ByteArray request = ByteArray::Create(kGather);
+        ByteArray request = ByteArray::Create(ProtocolIn::CMD_GATHER);
         request.WriteInt(character->characterVo->id);
         NetMgr::Instance().SendRequest(request);
     }
