@@ -1,6 +1,8 @@
 // The login desk's role creation (1007) and the role-less demo account.
 #include <cctype>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/GameServer.h"
 #include "realm/LoginDesk.h"
 
@@ -58,7 +60,7 @@ std::vector<LoginDesk::CreateRoleRequest> LoginDesk::CreateRequests() const {
 
 // int32 user id, the name, byte clan, byte gender, int32 face code.
 std::optional<LoginDesk::CreateRoleRequest> LoginDesk::ParseCreateRole(const Bytes& payload) {
-    if (CommandIdOf(payload) != kRoleCreate) return std::nullopt;
+    if (CommandIdOf(payload) != ProtocolIn::CMD_CREATE_ROLE) return std::nullopt;
     const std::size_t size = payload.size();
     std::size_t at = 2;
     auto take = [&](std::size_t count) {
@@ -109,7 +111,8 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
     Bytes answer;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = rawReplies_.find(kRoleCreate); it != rawReplies_.end() && !it->second.empty()) {
+        if (auto it = rawReplies_.find(ProtocolIn::CMD_CREATE_ROLE);
+            it != rawReplies_.end() && !it->second.empty()) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else {
@@ -143,6 +146,8 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
     server.Send(answer);
 }
 
-Bytes LoginDesk::CreateRoleAnswer(std::uint8_t result) { return Payload(kRoleCreate, {result}); }
+Bytes LoginDesk::CreateRoleAnswer(std::uint8_t result) {
+    return Payload(ProtocolOut::CMD_CREATE_ROLE, {result});
+}
 
 }  // namespace realm
