@@ -201,7 +201,8 @@ constexpr std::size_t MinBytes() {
 }
 
 // Reads the fields in wire order. A message that ends early throws the reader's WireFormatError
-// with the fields before it read, the rest as they were.
+// (a negative text count its std::invalid_argument) with the fields before it read, the rest as
+// they were.
 template <Record R>
 void ReadFields(ByteArray& in, R& record) {
     EachField<R>([&](auto field) {
@@ -312,13 +313,16 @@ template <Record R>
 std::vector<std::uint8_t> Encoded(std::int32_t commandId, const R& record) {
     return Outgoing(commandId, record).ToArray();
 }
-// The record of a body (the bytes after the command id); none when the bytes end inside it.
+// The record of a body (the bytes after the command id); none when the bytes are no such record:
+// they end inside it, or a text's count is negative.
 template <Record R>
 std::optional<R> TryRead(std::span<const std::uint8_t> body) {
     ByteArray in = ByteArray::Create(std::vector<std::uint8_t>(body.begin(), body.end()));
     try {
         return ReadRecord<R>(in);
     } catch (const WireFormatError&) {
+        return std::nullopt;
+    } catch (const std::invalid_argument&) {
         return std::nullopt;
     }
 }

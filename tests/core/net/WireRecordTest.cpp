@@ -203,6 +203,7 @@ TEST(WireRecord, AShortMessageThrowsWithTheFieldsBeforeItRead) {
     EXPECT_THROW(Many::Read(huge), EndOfDataError);
 
     EXPECT_FALSE(wire::TryRead<Point>(Bytes{0x80}).has_value());
+    EXPECT_FALSE(wire::TryRead<Member>(Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}).has_value());
     const std::optional<Point> whole = wire::TryRead<Point>(Bytes{0x01, 0x02});
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(whole->z, 2);
