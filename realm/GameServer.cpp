@@ -5,8 +5,10 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
 #include "host/net/TcpListener.h"
 #include "host/net/TcpSocket.h"
+#include "world/SceneMessage.h"
 
 namespace realm {
 
@@ -195,7 +197,7 @@ void GameServer::Handle(const Bytes& payload) {
             std::lock_guard lock(mutex_);
             now = serverTime_();
         }
-        if (Send(Payload(ProtocolOut::CMD_MAP_HEARTBEAT, Int64LE(now)))) {
+        if (Send(wire::Encoded(ProtocolOut::CMD_MAP_HEARTBEAT, Message::MapHeartBeatRecord{now}))) {
             std::lock_guard lock(mutex_);
             ++heartbeatsAnswered_;
         }

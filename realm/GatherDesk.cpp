@@ -1,24 +1,15 @@
 #include "realm/GatherDesk.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
 #include "realm/GameServer.h"
 #include "realm/SceneMoves.h"
+#include "world/SceneMessage.h"
 
 namespace realm {
-
-namespace {
-
-Bytes FloatLE(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-}
-
-}  // namespace
 
 GatherDesk::GatherDesk(const SceneHandshake& handshake) {
     for (const SceneHandshake::Spawn& spawn : handshake.others)
@@ -36,9 +27,8 @@ void GatherDesk::SetRespawnAfter(std::chrono::milliseconds after) {
 }
 
 Bytes GatherDesk::FindTreasure(const Treasure& treasure) {
-    return Payload(ProtocolOut::CMD_FIND_TREASURE,
-                   Concat({SignedVarint(treasure.sceneId), FloatLE(treasure.x), FloatLE(treasure.y),
-                           FloatLE(treasure.z)}));
+    return wire::Encoded(ProtocolOut::CMD_FIND_TREASURE,
+                         Message::FindTreasureRecord{treasure.sceneId, treasure.x, treasure.y, treasure.z});
 }
 
 Bytes GatherDesk::DigAnswer() { return Payload(ProtocolOut::CMD_DIG_TREASURE, SignedVarint(1)); }

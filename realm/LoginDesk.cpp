@@ -9,7 +9,9 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
 #include "realm/GameServer.h"
+#include "role/RoleMessage.h"
 
 namespace realm {
 
@@ -492,7 +494,8 @@ Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const s
 }
 
 Bytes LoginDesk::QueueNotice(std::uint32_t place) {
-    return Payload(ProtocolOut::CMD_LOGIN_QUEUE, Varint(place));
+    return wire::Encoded(ProtocolOut::CMD_LOGIN_QUEUE,
+                         Message::LoginQueueRecord{static_cast<std::int32_t>(place)});
 }
 
 Bytes LoginDesk::RoleLoginAnswer(std::uint8_t result, std::uint32_t serverId) {

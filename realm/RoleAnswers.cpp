@@ -4,8 +4,11 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
 #include "realm/GameServer.h"
 #include "realm/RoleFixture.h"
+#include "role/ExpAddMessage.h"
+#include "role/ResourcePointMessage.h"
 
 namespace realm {
 
@@ -33,9 +36,7 @@ bool BodyInt32At(const Bytes& payload, std::size_t offset, std::int32_t& value) 
 }  // namespace
 
 Bytes RoleAnswers::ResourcePoint(std::int32_t id, std::int32_t value, std::int64_t total) {
-    return Payload(ProtocolOut::CMD_POINT_ATTR,
-                   Concat({Varint(static_cast<std::uint32_t>(id)), Varint(static_cast<std::uint32_t>(value)),
-                           Int64LE(total)}));
+    return wire::Encoded(ProtocolOut::CMD_POINT_ATTR, Message::ResourcePointRecord{id, value, total});
 }
 
 void RoleAnswers::AttachTo(GameServer& server) {
@@ -43,8 +44,8 @@ void RoleAnswers::AttachTo(GameServer& server) {
 }
 
 Bytes RoleAnswers::ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate) {
-    return Payload(ProtocolOut::CMD_EXP_ADDREDUCE_SERVERLV,
-                   Concat({Int16LE(days), Int16LE(level), Bytes{rate}}));
+    return wire::Encoded(ProtocolOut::CMD_EXP_ADDREDUCE_SERVERLV,
+                         Message::ServerLevelRecord{days, level, rate});
 }
 
 Bytes RoleAnswers::TitleChange(const Title& title, bool gained, bool lost, std::int32_t worn) {

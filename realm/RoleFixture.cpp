@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
 #include "realm/GameServer.h"
+#include "role/ResourcePointMessage.h"
+#include "role/RoleMessage.h"
 
 #ifndef REALM_FIXTURES_DIR
 #define REALM_FIXTURES_DIR "fixtures"
@@ -105,24 +108,25 @@ std::optional<RoleFixture> RoleFixture::LoadDemo(std::string& error) {
 std::vector<Bytes> RoleFixture::EntryMessages() const {
     const Role& r = role;
     std::vector<Bytes> messages;
-    messages.push_back(Payload(ProtocolOut::CMD_PLAYER_INFO, Concat({Int64LE(r.id),
-                                                                     SignedVarint(r.user),
-                                                                     Text(r.name),
-                                                                     {r.gender, r.clan, r.camp},
-                                                                     SignedVarint(r.grade),
-                                                                     SignedVarint(r.level),
-                                                                     SignedVarint(r.title),
-                                                                     SignedVarint(r.hp),
-                                                                     Int64LE(r.exp),
-                                                                     SignedVarint(r.scene),
-                                                                     SignedVarint(r.x),
-                                                                     SignedVarint(r.y),
-                                                                     SignedVarint(r.z),
-                                                                     SignedVarint(0),
-                                                                     SignedVarint(0),
-                                                                     SignedVarint(r.guildId),
-                                                                     Text(r.guild),
-                                                                     Int64LE(r.created)})));
+    const Message::PlayerInfoRecord info{.roleid = r.id,
+                                         .userId = r.user,
+                                         .name = r.name,
+                                         .gender = r.gender,
+                                         .clan = r.clan,
+                                         .camp = r.camp,
+                                         .grade = r.grade,
+                                         .level = r.level,
+                                         .title = r.title,
+                                         .hp = r.hp,
+                                         .exp = r.exp,
+                                         .sceneuid = r.scene,
+                                         .x = r.x,
+                                         .y = r.y,
+                                         .z = r.z,
+                                         .guildId = r.guildId,
+                                         .guild = r.guild,
+                                         .createDttm = r.created};
+    messages.push_back(wire::Encoded(ProtocolOut::CMD_PLAYER_INFO, info));
     Bytes list = Int16LE(static_cast<std::int16_t>(attributes.size()));
     for (const auto& [id, value] : attributes) {
         list.push_back(id);
@@ -130,14 +134,11 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
         list.insert(list.end(), v.begin(), v.end());
     }
     messages.push_back(Payload(ProtocolOut::CMD_PLAYER_ATTR, list));
-    messages.push_back(Payload(ProtocolOut::CMD_ROLE_POWER, Int64LE(power)));
-    messages.push_back(Payload(ProtocolOut::CMD_ROLE_ALLPOWER, Int64LE(totalPower)));
-    Bytes points = Int16LE(static_cast<std::int16_t>(balances.size()));
-    for (const Balance& b : balances) {
-        const Bytes entry = Concat({SignedVarint(b.id), SignedVarint(b.value), Int64LE(b.total)});
-        points.insert(points.end(), entry.begin(), entry.end());
-    }
-    messages.push_back(Payload(ProtocolOut::CMD_POINT_INFO, points));
+    messages.push_back(wire::Encoded(ProtocolOut::CMD_ROLE_POWER, Message::PowerRecord{power}));
+    messages.push_back(wire::Encoded(ProtocolOut::CMD_ROLE_ALLPOWER, Message::PowerRecord{totalPower}));
+    Message::AllResourcePointRecord points;
+    for (const Balance& b : balances) points.points.push_back({b.id, b.value, b.total});
+    messages.push_back(wire::Encoded(ProtocolOut::CMD_POINT_INFO, points));
     Bytes owned = Int16LE(static_cast<std::int16_t>(titles.size()));
     for (const Title& t : titles) {
         const Bytes entry = Concat({SignedVarint(t.id), Int64LE(r.id), SignedVarint(t.titleId),

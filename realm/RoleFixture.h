@@ -14,8 +14,8 @@ class GameServer;
 // The demo account's role (fixtures/realm/DemoRoles.txt): what the game server tells a client on
 // the role login (1002) and the role creation (1007) before its answer, in this order: 19001 the
 // record, 19000 the first attribute list, 1022 and 1023 the battle powers, 20001 the balances, 6110
-// the titles, 17508 the open day. The messages are written from the wire layouts here, not by the
-// client's encoder.
+// the titles, 17508 the open day. The record, the powers and the balances are the client's own wire
+// records; the realm's tests pin their bytes, so that a mistake both sides share still shows.
 class RoleFixture {
 public:
     struct Role {

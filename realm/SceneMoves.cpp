@@ -1,91 +1,88 @@
 #include "realm/SceneMoves.h"
 
-#include <bit>
-
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
+#include "world/SceneMoveRecords.h"
 
 namespace realm {
 
 namespace {
 
-Bytes Float(float value) { return Int32LE(std::bit_cast<std::int32_t>(value)); }
+using P = ProtocolOut;
 
-Bytes At(SceneMoves::Point at) {
-    return Concat({SignedVarint(at.x), SignedVarint(at.y), SignedVarint(at.z)});
-}
+Message::Centimetres At(SceneMoves::Point at) { return {at.x, at.y, at.z}; }
 
-Bytes Placed(std::int32_t command, std::int32_t id, SceneMoves::Point at, float facing) {
-    return Payload(command, Concat({SignedVarint(id), At(at), Float(facing)}));
+Message::Placement Placed(std::int32_t id, SceneMoves::Point at, float facing) {
+    return {id, At(at), facing};
 }
 
 }  // namespace
 
 Bytes SceneMoves::MoveStart(std::int32_t id, Point at, float facing, Point target) {
-    return Payload(ProtocolOut::CMD_MAP_MOVE_START1,
-                   Concat({SignedVarint(id), At(at), Float(facing), At(target)}));
+    return wire::Encoded(P::CMD_MAP_MOVE_START1,
+                         Message::MoveStartRecord{Placed(id, at, facing), At(target)});
 }
 Bytes SceneMoves::MoveEnd(std::int32_t id, Point at, float facing) {
-    return Placed(ProtocolOut::CMD_MAP_MOVE_END1, id, at, facing);
+    return wire::Encoded(P::CMD_MAP_MOVE_END1, Placed(id, at, facing));
 }
 Bytes SceneMoves::MovePos(std::int32_t id, Point at, float facing) {
-    return Placed(ProtocolOut::CMD_MAP_MOVE_POS, id, at, facing);
+    return wire::Encoded(P::CMD_MAP_MOVE_POS, Placed(id, at, facing));
 }
 Bytes SceneMoves::Jump(std::uint8_t jumpNum, std::int32_t id, Point at, float facing) {
-    return Payload(ProtocolOut::CMD_MAP_JUMP,
-                   Concat({Bytes{jumpNum}, SignedVarint(id), At(at), Float(facing)}));
+    return wire::Encoded(P::CMD_MAP_JUMP, Message::JumpRecord{jumpNum, Placed(id, at, facing)});
 }
 Bytes SceneMoves::JumpDown(std::int32_t id, Point at, float facing) {
-    return Placed(ProtocolOut::CMD_MAP_JUMPDOWN, id, at, facing);
+    return wire::Encoded(P::CMD_MAP_JUMPDOWN, Placed(id, at, facing));
 }
 Bytes SceneMoves::JumpEnd(std::int32_t id, Point at, float facing) {
-    return Placed(ProtocolOut::CMD_MAP_JUMPEND, id, at, facing);
+    return wire::Encoded(P::CMD_MAP_JUMPEND, Placed(id, at, facing));
 }
 Bytes SceneMoves::Hp(std::int32_t id, std::int32_t hp, std::int32_t causedBy) {
-    return Payload(ProtocolOut::CMD_MAP_HP,
-                   Concat({SignedVarint(id), SignedVarint(hp), SignedVarint(causedBy)}));
+    return wire::Encoded(P::CMD_MAP_HP, Message::HpRecord{id, hp, causedBy});
 }
 Bytes SceneMoves::Die(std::int32_t id, std::int32_t killer, const std::string& drop) {
-    return Payload(ProtocolOut::CMD_MAP_DIE, Concat({SignedVarint(id), SignedVarint(killer), Text(drop)}));
+    return wire::Encoded(P::CMD_MAP_DIE, Message::DieRecord{id, killer, drop});
 }
-Bytes SceneMoves::Revive(std::int32_t id) { return Payload(ProtocolOut::CMD_ROLE_REVIVE, SignedVarint(id)); }
+Bytes SceneMoves::Revive(std::int32_t id) {
+    return wire::Encoded(P::CMD_ROLE_REVIVE, Message::CharacterIdRecord{id});
+}
 Bytes SceneMoves::Mount(std::int32_t id, std::int32_t model) {
-    return Payload(ProtocolOut::CMD_MAP_MOUNT, Concat({SignedVarint(id), SignedVarint(model)}));
+    return wire::Encoded(P::CMD_MAP_MOUNT, Message::MountRecord{id, model});
 }
 Bytes SceneMoves::MoveSpeed(std::int32_t id, std::int32_t hundredths) {
-    return Payload(ProtocolOut::CMD_CREATURE_MOVESPEED, Concat({SignedVarint(id), SignedVarint(hundredths)}));
+    return wire::Encoded(P::CMD_CREATURE_MOVESPEED, Message::MoveSpeedRecord{id, hundredths});
 }
 Bytes SceneMoves::BattleStatus(std::int32_t id, std::uint8_t status) {
-    return Payload(ProtocolOut::CMD_CREATURE_BATTLE_STATUS, Concat({SignedVarint(id), Bytes{status}}));
+    return wire::Encoded(P::CMD_CREATURE_BATTLE_STATUS, Message::BattleStatusRecord{id, status});
 }
 Bytes SceneMoves::Level(std::int32_t id, std::int32_t level) {
-    return Payload(ProtocolOut::CMD_CREATURE_LEVEL, Concat({SignedVarint(id), SignedVarint(level)}));
+    return wire::Encoded(P::CMD_CREATURE_LEVEL, Message::CreatureLevelRecord{id, level});
 }
 Bytes SceneMoves::PkMode(std::int32_t id, std::uint8_t mode) {
-    return Payload(ProtocolOut::CMD_ROLE_PKMODE, Concat({SignedVarint(id), Bytes{mode}}));
+    return wire::Encoded(P::CMD_ROLE_PKMODE, Message::PkModeRecord{id, mode});
 }
 Bytes SceneMoves::ChangeName(std::int32_t id, const std::string& name) {
-    return Payload(ProtocolOut::CMD_MAP_CHANGENAME, Concat({SignedVarint(id), Text(name)}));
+    return wire::Encoded(P::CMD_MAP_CHANGENAME, Message::ChangeNameRecord{id, name});
 }
 Bytes SceneMoves::CampGrade(std::int32_t id, std::uint8_t grade) {
-    return Payload(ProtocolOut::CMD_CAMP_GRADE, Concat({SignedVarint(id), Bytes{grade}}));
+    return wire::Encoded(P::CMD_CAMP_GRADE, Message::CampGradeRecord{id, grade});
 }
 Bytes SceneMoves::CampBroadcast(std::int32_t id, std::uint8_t camp) {
-    return Payload(ProtocolOut::CMD_CAMP_BROADCAST, Concat({SignedVarint(id), Bytes{camp}}));
+    return wire::Encoded(P::CMD_CAMP_BROADCAST, Message::CampBroadcastRecord{id, camp});
 }
 Bytes SceneMoves::CanClick(std::int32_t id, bool selectable) {
-    return Payload(ProtocolOut::CMD_MAP_CANCLICK,
-                   Concat({SignedVarint(id), Bytes{static_cast<std::uint8_t>(selectable ? 1 : 0)}}));
+    return wire::Encoded(P::CMD_MAP_CANCLICK, Message::CanClickRecord{id, selectable});
 }
-Bytes SceneMoves::Show(std::int32_t id) { return Payload(ProtocolOut::CMD_MAP_SHOW, SignedVarint(id)); }
+Bytes SceneMoves::Show(std::int32_t id) {
+    return wire::Encoded(P::CMD_MAP_SHOW, Message::CharacterIdRecord{id});
+}
 Bytes SceneMoves::Camps(const std::vector<std::pair<std::int32_t, std::int32_t>>& camps) {
-    Bytes body = Int16LE(static_cast<std::int16_t>(camps.size()));
-    for (const auto& [id, camp] : camps) body = Concat({body, SignedVarint(id), SignedVarint(camp)});
-    return Payload(ProtocolOut::CMD_MAP_CAMP, body);
+    Message::CampsRecord record;
+    for (const auto& [id, camp] : camps) record.camps.push_back({id, camp});
+    return wire::Encoded(P::CMD_MAP_CAMP, record);
 }
 Bytes SceneMoves::Action(const std::vector<std::int32_t>& ids, std::int32_t actionId) {
-    Bytes body = SignedVarint(static_cast<std::int32_t>(ids.size()));
-    for (const std::int32_t id : ids) body = Concat({body, SignedVarint(id)});
-    return Payload(ProtocolOut::CMD_MAP_ACTION, Concat({body, SignedVarint(actionId)}));
+    return wire::Encoded(P::CMD_MAP_ACTION, Message::ActionRecord{ids, actionId});
 }
 
 }  // namespace realm

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <fstream>
 #include <regex>
+#include <span>
 #include <sstream>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/net/WireRecord.h"
 #include "realm/LoginDesk.h"
+#include "world/SceneMoveRecords.h"
 
 #ifndef REALM_FIXTURES_DIR
 #define REALM_FIXTURES_DIR "fixtures"
@@ -30,13 +33,11 @@ public:
         at_ += 4;
         return static_cast<std::int32_t>(raw);
     }
-    float Float32() { return std::bit_cast<float>(Int32()); }
     std::int64_t Int64() {
         const auto low = static_cast<std::uint32_t>(Int32());
         const auto high = static_cast<std::uint32_t>(Int32());
         return static_cast<std::int64_t>(static_cast<std::uint64_t>(high) << 32 | low);
     }
-    std::uint8_t Byte() { return Has(1) ? payload_[at_++] : 0; }
     bool ok() const { return ok_; }
 
 private:
@@ -90,18 +91,36 @@ std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
         command != ProtocolIn::CMD_MAP_JUMPDOWN && command != ProtocolIn::CMD_MAP_JUMPPOS &&
         command != ProtocolIn::CMD_MAP_JUMPEND)
         return std::nullopt;
-    Fields in(payload);
+    const std::span<const std::uint8_t> body = std::span(payload).subspan(2);
     Move move;
     move.commandId = *command;
-    if (*command == ProtocolIn::CMD_MAP_JUMP) move.jump = in.Byte();
-    move.x = in.Int32();
-    move.y = in.Int32();
-    move.z = in.Int32();
-    if (*command != ProtocolIn::CMD_MAP_MOVE_POS && *command != ProtocolIn::CMD_MAP_JUMPPOS)
-        move.facing = in.Float32();
-    if (*command == ProtocolIn::CMD_MAP_MOVE_START1)
-        move.target = std::array{in.Int32(), in.Int32(), in.Int32()};
-    if (!in.ok()) return std::nullopt;
+    const auto at = [&move](const Message::ReportedPoint& point) {
+        move.x = point.x;
+        move.y = point.y;
+        move.z = point.z;
+    };
+    if (*command == ProtocolIn::CMD_MAP_JUMP) {
+        const std::optional<Message::JumpReport> jump = wire::TryRead<Message::JumpReport>(body);
+        if (!jump) return std::nullopt;
+        move.jump = static_cast<std::uint8_t>(jump->jumpNum);
+        at(jump->at);
+        move.facing = jump->facing;
+    } else if (*command == ProtocolIn::CMD_MAP_MOVE_START1) {
+        const std::optional<Message::MoveStartReport> start = wire::TryRead<Message::MoveStartReport>(body);
+        if (!start) return std::nullopt;
+        at(start->at);
+        move.facing = start->facing;
+        move.target = std::array{start->target.x, start->target.y, start->target.z};
+    } else if (*command == ProtocolIn::CMD_MAP_MOVE_POS || *command == ProtocolIn::CMD_MAP_JUMPPOS) {
+        const std::optional<Message::PositionReport> position = wire::TryRead<Message::PositionReport>(body);
+        if (!position) return std::nullopt;
+        at(position->at);
+    } else {
+        const std::optional<Message::PlacementReport> placed = wire::TryRead<Message::PlacementReport>(body);
+        if (!placed) return std::nullopt;
+        at(placed->at);
+        move.facing = placed->facing;
+    }
     return move;
 }
 
@@ -114,7 +133,7 @@ Bytes WorldRelay::QueryPos(std::int32_t scene, std::int32_t x, std::int32_t z, s
 }
 
 Bytes WorldRelay::Mount(std::int32_t heroId, std::int32_t model) {
-    return Payload(ProtocolOut::CMD_MAP_MOUNT, Concat({SignedVarint(heroId), SignedVarint(model)}));
+    return wire::Encoded(ProtocolOut::CMD_MAP_MOUNT, Message::MountRecord{heroId, model});
 }
 
 void WorldRelay::AttachTo(GameServer& server) {
@@ -276,14 +295,18 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             if (move->facing && std::isfinite(*move->facing)) me.facing = *move->facing;
             reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
             if (*command == ProtocolIn::CMD_MAP_JUMPPOS) return;
-            Bytes body = *command == ProtocolIn::CMD_MAP_JUMP ? Bytes{move->jump} : Bytes{};
-            body = Concat({body, SignedVarint(me.heroId), SignedVarint(move->x), SignedVarint(move->y),
-                           SignedVarint(move->z), Float32LE(me.facing)});
-            if (move->target)
-                body = Concat({body, SignedVarint((*move->target)[0]), SignedVarint((*move->target)[1]),
-                               SignedVarint((*move->target)[2])});
-            for (GameServer::PeerId other : Neighbours(peer))
-                out.emplace_back(other, Payload(*command, body));
+            // The neighbours hear the move in the server's form, under the same command id.
+            const Message::Placement placed{me.heroId, {move->x, move->y, move->z}, me.facing};
+            Bytes relayed;
+            if (*command == ProtocolIn::CMD_MAP_JUMP) {
+                relayed = wire::Encoded(*command, Message::JumpRecord{move->jump, placed});
+            } else if (move->target) {
+                const auto& [x, y, z] = *move->target;
+                relayed = wire::Encoded(*command, Message::MoveStartRecord{placed, {x, y, z}});
+            } else {
+                relayed = wire::Encoded(*command, placed);
+            }
+            for (GameServer::PeerId other : Neighbours(peer)) out.emplace_back(other, relayed);
         }
     }
     for (const auto& [to, message] : out) server.SendTo(to, message);

@@ -17,22 +17,6 @@ namespace {
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&ExpAddMessage::ResetForTests);
 }  // namespace
 
-ServerLevelRecord ServerLevelRecord::Read(ByteArray& msg) {
-    ServerLevelRecord record;
-    record.days = msg.ReadShort();
-    record.lv = msg.ReadShort();
-    record.addRate = msg.ReadByte();
-    return record;
-}
-
-ExpAddTipRecord ExpAddTipRecord::Read(ByteArray& msg) {
-    ExpAddTipRecord record;
-    record.total = msg.ReadVarint32();
-    record.serverLvAddValue = msg.ReadVarint32();
-    record.doubleAddValue = msg.ReadVarint32();
-    return record;
-}
-
 void ExpAddMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_OPEN_DAY), &ExpAddMessage::ResponseOpenDay);
     table.Register(Opcode(ProtocolOut::CMD_EXP_ADDREDUCE_SERVERLV), &ExpAddMessage::ReceiveAddReduceServerLv);

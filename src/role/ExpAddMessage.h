@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 
@@ -9,20 +11,22 @@ namespace Message {
 
 // 19525: the server's open day, its level and the experience rate of that level.
 struct ServerLevelRecord {
-    std::int16_t days = 0;
-    std::int16_t lv = 0;
-    std::uint8_t addRate = 0;
-
-    static ServerLevelRecord Read(ByteArray& msg);
+#define SERVER_LEVEL_FIELDS(FIELD)         \
+    FIELD(std::int16_t, days, wire::Int16) \
+    FIELD(std::int16_t, lv, wire::Int16)   \
+    FIELD(std::uint8_t, addRate, wire::Byte)
+    WIRE_FIELDS(ServerLevelRecord, SERVER_LEVEL_FIELDS)
+#undef SERVER_LEVEL_FIELDS
 };
 
 // 19526: how much of an experience gain came from the server level and from double experience.
 struct ExpAddTipRecord {
-    std::int32_t total = 0;
-    std::int32_t serverLvAddValue = 0;
-    std::int32_t doubleAddValue = 0;
-
-    static ExpAddTipRecord Read(ByteArray& msg);
+#define EXP_ADD_TIP_FIELDS(FIELD)                       \
+    FIELD(std::int32_t, total, wire::Varint)            \
+    FIELD(std::int32_t, serverLvAddValue, wire::Varint) \
+    FIELD(std::int32_t, doubleAddValue, wire::Varint)
+    WIRE_FIELDS(ExpAddTipRecord, EXP_ADD_TIP_FIELDS)
+#undef EXP_ADD_TIP_FIELDS
 };
 
 // Decoders of the server's age and level, which drive the server-level experience buff.

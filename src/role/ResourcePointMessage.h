@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 
@@ -10,18 +12,20 @@ namespace Message {
 
 // One balance on the wire: varint currency id, varint value, int64 total ever gained.
 struct ResourcePointRecord {
-    std::int32_t id = 0;
-    std::int32_t value = 0;
-    std::int64_t total = 0;
-
-    static ResourcePointRecord Read(ByteArray& msg);
+#define RESOURCE_POINT_FIELDS(FIELD)         \
+    FIELD(std::int32_t, id, wire::Varint)    \
+    FIELD(std::int32_t, value, wire::Varint) \
+    FIELD(std::int64_t, total, wire::Int64)
+    WIRE_FIELDS(ResourcePointRecord, RESOURCE_POINT_FIELDS)
+#undef RESOURCE_POINT_FIELDS
 };
 
 // 20001: int16 count, then count balances.
 struct AllResourcePointRecord {
-    std::vector<ResourcePointRecord> points;
-
-    static AllResourcePointRecord Read(ByteArray& msg);
+#define ALL_RESOURCE_POINT_FIELDS(FIELD) \
+    FIELD(std::vector<ResourcePointRecord>, points, wire::Int16List<ResourcePointRecord>)
+    WIRE_FIELDS(AllResourcePointRecord, ALL_RESOURCE_POINT_FIELDS)
+#undef ALL_RESOURCE_POINT_FIELDS
 };
 
 // Decoders of the currency messages; each reads its whole message before the balances change.

@@ -26,26 +26,8 @@ using PowerChange = IdValueVO<std::int64_t, std::int64_t>;
 
 }  // namespace
 
-LoginQueueRecord LoginQueueRecord::Read(ByteArray& msg) { return {msg.ReadVarint32()}; }
-
 SystemOptionsRecord SystemOptionsRecord::Read(ByteArray& msg) {
     return {MessageUtil::ReadIReadableList<IdNumberVo>(msg)};
-}
-
-PowerRecord PowerRecord::Read(ByteArray& msg) { return {msg.ReadLong()}; }
-
-RoleNameRecord RoleNameRecord::Read(ByteArray& msg) {
-    RoleNameRecord record;
-    record.roleId = msg.ReadLong();
-    record.name = msg.ReadString();
-    return record;
-}
-
-PowerChangeInConditionRecord PowerChangeInConditionRecord::Read(ByteArray& msg) {
-    PowerChangeInConditionRecord record;
-    record.first = msg.ReadLong();
-    record.second = msg.ReadLong();
-    return record;
 }
 
 PlayerAttrRecord PlayerAttrRecord::Read(ByteArray& msg, bool withShowFlag) {
@@ -63,40 +45,6 @@ PlayerAttrRecord PlayerAttrRecord::Read(ByteArray& msg, bool withShowFlag) {
     if (withShowFlag) record.showChange = msg.ReadBool();
     return record;
 }
-
-PlayerInfoRecord PlayerInfoRecord::Read(ByteArray& msg) {
-    PlayerInfoRecord r;
-    r.roleid = msg.ReadLong();
-    r.userId = msg.ReadVarint32();
-    r.name = msg.ReadString();
-    r.gender = msg.ReadByte();
-    r.clan = msg.ReadByte();
-    r.camp = msg.ReadByte();
-    r.grade = msg.ReadVarint32();
-    r.level = msg.ReadVarint32();
-    r.title = msg.ReadVarint32();
-    r.hp = msg.ReadVarint32();
-    r.exp = msg.ReadLong();
-    r.sceneuid = msg.ReadVarint32();
-    r.x = msg.ReadVarint32();
-    r.y = msg.ReadVarint32();
-    r.z = msg.ReadVarint32();
-    r.dropped1 = msg.ReadVarint32();
-    r.dropped2 = msg.ReadVarint32();
-    r.guildId = msg.ReadVarint32();
-    r.guild = msg.ReadString();
-    r.createDttm = msg.ReadLong();
-    return r;
-}
-
-LevelUpRecord LevelUpRecord::Read(ByteArray& msg) {
-    LevelUpRecord record;
-    record.uid = msg.ReadVarint32();
-    record.level = msg.ReadVarint32();
-    return record;
-}
-
-LegendRecord LegendRecord::Read(ByteArray& msg) { return {msg.ReadVarint32()}; }
 
 void RoleMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_LOGIN_QUEUE), &RoleMessage::loginQueue);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/WireRecord.h"
 #include "core/records/IdNumberVo.h"
 #include "role/RoleAttributesVO.h"
 
@@ -15,9 +16,9 @@ namespace Message {
 
 // 1008: the place in the login queue.
 struct LoginQueueRecord {
-    std::int32_t place = 0;  // varint
-
-    static LoginQueueRecord Read(ByteArray& msg);
+#define LOGIN_QUEUE_FIELDS(FIELD) FIELD(std::int32_t, place, wire::Varint)
+    WIRE_FIELDS(LoginQueueRecord, LOGIN_QUEUE_FIELDS)
+#undef LOGIN_QUEUE_FIELDS
 };
 
 // 1009: the system options (int16 count, -1 for no list; each varint id, varint number).
@@ -27,27 +28,29 @@ struct SystemOptionsRecord {
     static SystemOptionsRecord Read(ByteArray& msg);
 };
 
-// 1022 and 1023: a battle power (int64).
+// 1022 and 1023: a battle power.
 struct PowerRecord {
-    std::int64_t power = 0;
-
-    static PowerRecord Read(ByteArray& msg);
+#define POWER_FIELDS(FIELD) FIELD(std::int64_t, power, wire::Int64)
+    WIRE_FIELDS(PowerRecord, POWER_FIELDS)
+#undef POWER_FIELDS
 };
 
 // 1024: a role's new name.
 struct RoleNameRecord {
-    std::int64_t roleId = 0;
-    std::string name;
-
-    static RoleNameRecord Read(ByteArray& msg);
+#define ROLE_NAME_FIELDS(FIELD)              \
+    FIELD(std::int64_t, roleId, wire::Int64) \
+    FIELD(std::string, name, wire::Text)
+    WIRE_FIELDS(RoleNameRecord, ROLE_NAME_FIELDS)
+#undef ROLE_NAME_FIELDS
 };
 
 // 1025: two int64 the client reads past.
 struct PowerChangeInConditionRecord {
-    std::int64_t first = 0;
-    std::int64_t second = 0;
-
-    static PowerChangeInConditionRecord Read(ByteArray& msg);
+#define POWER_CHANGE_IN_CONDITION_FIELDS(FIELD) \
+    FIELD(std::int64_t, first, wire::Int64)     \
+    FIELD(std::int64_t, second, wire::Int64)
+    WIRE_FIELDS(PowerChangeInConditionRecord, POWER_CHANGE_IN_CONDITION_FIELDS)
+#undef POWER_CHANGE_IN_CONDITION_FIELDS
 };
 
 // 19000: int16 count, count pairs of (byte id, varint value), then a bool asking for the change
@@ -60,44 +63,47 @@ struct PlayerAttrRecord {
 };
 
 // 19001: the role record at login, in wire order.
+// dropped1 and dropped2 are the server's, unused here.
 struct PlayerInfoRecord {
-    std::int64_t roleid = 0;
-    std::int32_t userId = 0;  // varint
-    std::string name;
-    std::int32_t gender = 0;  // byte
-    std::int32_t clan = 0;    // byte
-    std::int32_t camp = 0;    // byte
-    std::int32_t grade = 0;   // varint
-    std::int32_t level = 0;   // varint
-    std::int32_t title = 0;   // varint
-    std::int32_t hp = 0;      // varint
-    std::int64_t exp = 0;
-    std::int32_t sceneuid = 0;  // varint
-    std::int32_t x = 0;         // varint
-    std::int32_t y = 0;         // varint
-    std::int32_t z = 0;         // varint
-    std::int32_t dropped1 = 0;  // varint, the server's
-    std::int32_t dropped2 = 0;  // varint, the server's
-    std::int32_t guildId = 0;   // varint
-    std::string guild;
-    std::int64_t createDttm = 0;
-
-    static PlayerInfoRecord Read(ByteArray& msg);
+#define PLAYER_INFO_FIELDS(FIELD)               \
+    FIELD(std::int64_t, roleid, wire::Int64)    \
+    FIELD(std::int32_t, userId, wire::Varint)   \
+    FIELD(std::string, name, wire::Text)        \
+    FIELD(std::int32_t, gender, wire::Byte)     \
+    FIELD(std::int32_t, clan, wire::Byte)       \
+    FIELD(std::int32_t, camp, wire::Byte)       \
+    FIELD(std::int32_t, grade, wire::Varint)    \
+    FIELD(std::int32_t, level, wire::Varint)    \
+    FIELD(std::int32_t, title, wire::Varint)    \
+    FIELD(std::int32_t, hp, wire::Varint)       \
+    FIELD(std::int64_t, exp, wire::Int64)       \
+    FIELD(std::int32_t, sceneuid, wire::Varint) \
+    FIELD(std::int32_t, x, wire::Varint)        \
+    FIELD(std::int32_t, y, wire::Varint)        \
+    FIELD(std::int32_t, z, wire::Varint)        \
+    FIELD(std::int32_t, dropped1, wire::Varint) \
+    FIELD(std::int32_t, dropped2, wire::Varint) \
+    FIELD(std::int32_t, guildId, wire::Varint)  \
+    FIELD(std::string, guild, wire::Text)       \
+    FIELD(std::int64_t, createDttm, wire::Int64)
+    WIRE_FIELDS(PlayerInfoRecord, PLAYER_INFO_FIELDS)
+#undef PLAYER_INFO_FIELDS
 };
 
-// 19002: a level-up (varint world entity id, varint new level).
+// 19002: a level-up of a world entity.
 struct LevelUpRecord {
-    std::int32_t uid = 0;
-    std::int32_t level = 0;
-
-    static LevelUpRecord Read(ByteArray& msg);
+#define LEVEL_UP_FIELDS(FIELD)             \
+    FIELD(std::int32_t, uid, wire::Varint) \
+    FIELD(std::int32_t, level, wire::Varint)
+    WIRE_FIELDS(LevelUpRecord, LEVEL_UP_FIELDS)
+#undef LEVEL_UP_FIELDS
 };
 
-// 19527: the OverLegend value (varint).
+// 19527: the OverLegend value.
 struct LegendRecord {
-    std::int32_t value = 0;
-
-    static LegendRecord Read(ByteArray& msg);
+#define LEGEND_FIELDS(FIELD) FIELD(std::int32_t, value, wire::Varint)
+    WIRE_FIELDS(LegendRecord, LEGEND_FIELDS)
+#undef LEGEND_FIELDS
 };
 
 // Decoders of the messages about the local role. Each reads its whole message before it changes

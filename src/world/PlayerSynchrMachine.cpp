@@ -5,6 +5,7 @@
 
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
@@ -12,6 +13,7 @@
 #include "world/Character.h"
 #include "world/Player.h"
 #include "world/RoleType.h"
+#include "world/SceneMoveRecords.h"
 #include "world/WorldLayers.h"
 #include "world/WorldSources.h"
 
@@ -27,6 +29,11 @@ float Now() {
 }
 
 void Send(const ByteArray& msg) { NetMgr::Instance().SendRequest(msg); }
+
+Message::ReportedPoint Reported(const glm::vec3& metres) {
+    return {PlayerSynchrMachine::ToCentimetres(metres.x), PlayerSynchrMachine::ToCentimetres(metres.y),
+            PlayerSynchrMachine::ToCentimetres(metres.z)};
+}
 
 }  // namespace
 
@@ -44,34 +51,24 @@ bool PlayerSynchrMachine::reports() const {
     return _me.characterVo && _me.characterVo->type == RoleType::PLAYER;
 }
 
-void PlayerSynchrMachine::writePos(ByteArray& msg, const glm::vec3& metres) const {
-    msg.WriteInt(ToCentimetres(metres.x)).WriteInt(ToCentimetres(metres.y)).WriteInt(ToCentimetres(metres.z));
-}
-
 void PlayerSynchrMachine::sendPos(int commandId) const {
     if (!reports()) return;
-    ByteArray msg(commandId);
-    writePos(msg, _me.Trans().Position());
-    Send(msg);
+    Send(wire::Outgoing(commandId, Message::PositionReport{Reported(_me.Trans().Position())}));
 }
 
 void PlayerSynchrMachine::sendPosDirect(int commandId) const {
     if (!reports()) return;
-    ByteArray msg(commandId);
-    writePos(msg, _me.Trans().Position());
-    msg.WriteFloat(_me.characterVo->direct());
-    Send(msg);
+    Send(wire::Outgoing(
+        commandId, Message::PlacementReport{Reported(_me.Trans().Position()), _me.characterVo->direct()}));
 }
 
 void PlayerSynchrMachine::sendJump(int commandId) const {
     if (!reports()) return;
     // The mount has no jumps of its own; only the hero's chain counts.
     const auto* player = dynamic_cast<const Player*>(&_me);
-    ByteArray msg(commandId);
-    msg.WriteByte(static_cast<std::uint8_t>(player ? player->jumpNum : 0));
-    writePos(msg, _me.Trans().Position());
-    msg.WriteFloat(_me.characterVo->direct());
-    Send(msg);
+    Send(wire::Outgoing(commandId,
+                        Message::JumpReport{player ? player->jumpNum : 0, Reported(_me.Trans().Position()),
+                                            _me.characterVo->direct()}));
 }
 
 void PlayerSynchrMachine::update() {
@@ -104,11 +101,8 @@ void PlayerSynchrMachine::synMove() {
     if (!PhysicsUtil::rastToGround(at + glm::vec3(0, kGroundProbeLift, 0), kGroundProbeLength,
                                    WorldLayers::NAV))
         return;
-    ByteArray msg(ProtocolIn::CMD_MAP_MOVE_START1);
-    writePos(msg, at);
-    msg.WriteFloat(_me.characterVo->direct());
-    writePos(msg, target);
-    Send(msg);
+    Send(wire::Outgoing(ProtocolIn::CMD_MAP_MOVE_START1,
+                        Message::MoveStartReport{Reported(at), _me.characterVo->direct(), Reported(target)}));
 }
 
 void PlayerSynchrMachine::synMoveEnd() { sendPosDirect(ProtocolIn::CMD_MAP_MOVE_END1); }

@@ -6,8 +6,6 @@
 
 #include "world/ISynchrMachine.h"
 
-class ByteArray;
-
 // The hero's reporter (also the reporter of the hero's mount, which shares the hero's record):
 // move, stop, jump and position requests to the server, built from the owner's position, facing
 // and target. Only a player record reports; anything else is dropped.
@@ -37,7 +35,6 @@ public:
 
 private:
     bool reports() const;
-    void writePos(ByteArray& msg, const glm::vec3& metres) const;
     void sendPosDirect(int commandId) const;
     void sendPos(int commandId) const;
     void sendJump(int commandId) const;

@@ -93,15 +93,6 @@ MapQueryPosRecord MapQueryPosRecord::Read(ByteArray& msg) {
     return record;
 }
 
-FindTreasureRecord FindTreasureRecord::Read(ByteArray& msg) {
-    FindTreasureRecord record;
-    record.sceneId = msg.ReadVarint32();
-    record.x = msg.ReadFloat();
-    record.y = msg.ReadFloat();
-    record.z = msg.ReadFloat();
-    return record;
-}
-
 void SceneMessage::mapReady(ByteArray& msg) {
     const std::int32_t id = msg.ReadVarint32();
     DebugUtil::log("响应 客户端切换场景读条完毕", DebugUtil::INFO);
@@ -330,8 +321,6 @@ void SceneMessage::worldBossMaxDamage(ByteArray& msg) {
     controller->maxDamagePlayer = msg.ReadString();
     NotifyFacade(NotificationConstant::UPDATE_BOSS_WORLDBOSS_MAXDAMAGE);
 }
-
-MapHeartBeatRecord MapHeartBeatRecord::Read(ByteArray& msg) { return {msg.ReadLong()}; }
 
 void SceneMessage::mapHeartBeat(ByteArray& msg) { OnMapHeartBeat(MapHeartBeatRecord::Read(msg)); }
 

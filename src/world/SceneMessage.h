@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 struct SpawnRecord;
@@ -12,9 +14,9 @@ namespace Message {
 
 // 18202, the heartbeat answer: int64 server time in milliseconds since 1970.
 struct MapHeartBeatRecord {
-    std::int64_t serverTime = 0;
-
-    static MapHeartBeatRecord Read(ByteArray& msg);
+#define MAP_HEART_BEAT_FIELDS(FIELD) FIELD(std::int64_t, serverTime, wire::Int64)
+    WIRE_FIELDS(MapHeartBeatRecord, MAP_HEART_BEAT_FIELDS)
+#undef MAP_HEART_BEAT_FIELDS
 };
 
 // 18002 from the server: the scene template id, then three values the client does not use.
@@ -36,10 +38,13 @@ struct MapQueryPosRecord {
 
 // 9100: a treasure's scene and its point in metres.
 struct FindTreasureRecord {
-    std::int32_t sceneId = 0;
-    float x = 0, y = 0, z = 0;
-
-    static FindTreasureRecord Read(ByteArray& msg);
+#define FIND_TREASURE_FIELDS(FIELD)            \
+    FIELD(std::int32_t, sceneId, wire::Varint) \
+    FIELD(float, x, wire::Float)               \
+    FIELD(float, y, wire::Float)               \
+    FIELD(float, z, wire::Float)
+    WIRE_FIELDS(FindTreasureRecord, FIND_TREASURE_FIELDS)
+#undef FIND_TREASURE_FIELDS
 };
 
 // Decoders of the scene messages.

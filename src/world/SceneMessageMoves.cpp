@@ -39,6 +39,7 @@
 #include "world/SceneCharacters.h"
 #include "world/SceneController.h"
 #include "world/SceneMessage.h"
+#include "world/SceneMoveRecords.h"
 #include "world/SceneMoveSources.h"
 #include "world/TweenEffectController.h"
 #include "world/WorldLayers.h"
@@ -61,37 +62,6 @@ constexpr float kKnockBackStep = 2.0f;
 constexpr std::int32_t kBattleMapParam = 209;
 constexpr std::int32_t kReviveEffect = 150001;
 constexpr float kMountDelay = 0.1f;
-
-// Centimetres as the messages carry them.
-struct Centimetres {
-    std::int32_t x = 0, y = 0, z = 0;
-
-    static Centimetres Read(ByteArray& msg) {
-        Centimetres at;
-        at.x = msg.ReadVarint32();
-        at.y = msg.ReadVarint32();
-        at.z = msg.ReadVarint32();
-        return at;
-    }
-    glm::vec3 Metres() const {
-        return {static_cast<float>(x) * 0.01f, static_cast<float>(y) * 0.01f, static_cast<float>(z) * 0.01f};
-    }
-};
-
-// id, x, y, z and the facing: the body of most moves.
-struct Placement {
-    std::int32_t id = 0;
-    Centimetres at;
-    float facing = 0;
-
-    static Placement Read(ByteArray& msg) {
-        Placement placement;
-        placement.id = msg.ReadVarint32();
-        placement.at = Centimetres::Read(msg);
-        placement.facing = msg.ReadFloat();
-        return placement;
-    }
-};
 
 SceneMoveSources& Sources() { return SceneMoveSources::Instance(); }
 
@@ -219,8 +189,9 @@ void SceneMessage::RegisterMoveDecoders(CommandManager& table) {
 }
 
 void SceneMessage::mapMoveStart(ByteArray& msg) {
-    const Placement start = Placement::Read(msg);
-    const Centimetres target = Centimetres::Read(msg);
+    const MoveStartRecord record = MoveStartRecord::Read(msg);
+    const Placement& start = record.start;
+    const Centimetres& target = record.target;
     SceneCharacters* scene = Scene();
     if (!scene || start.id == scene->heroUid()) return;
     Character* character = scene->getCharacter(start.id);
@@ -318,8 +289,9 @@ void SceneMessage::mapMovePos(ByteArray& msg) {
 }
 
 void SceneMessage::mapJump(ByteArray& msg) {
-    const std::int32_t jumpNum = msg.ReadByte();
-    const Placement placed = Placement::Read(msg);
+    const JumpRecord record = JumpRecord::Read(msg);
+    const std::int32_t jumpNum = record.jumpNum;
+    const Placement& placed = record.placed;
     SceneCharacters* scene = Scene();
     if (!scene) return;
     Character* character = Find(*scene, placed.id, "mapJump");
@@ -369,20 +341,19 @@ void SceneMessage::mapJumpEnd(ByteArray& msg) {
 }
 
 void SceneMessage::mapHp(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t hp = msg.ReadVarint32();
-    const std::int32_t sender = msg.ReadVarint32();
+    const HpRecord record = HpRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "mapHp");
+    Character* character = Find(*scene, record.id, "mapHp");
     if (!character || !character->characterVo) return;
-    character->changeHp(hp, HpChange(hp, character->characterVo->batHp), sender, 0);
+    character->changeHp(record.hp, HpChange(record.hp, character->characterVo->batHp), record.sender, 0);
 }
 
 void SceneMessage::mapDie(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t killer = msg.ReadVarint32();
-    const std::string drop = msg.ReadString();
+    const DieRecord record = DieRecord::Read(msg);
+    const std::int32_t id = record.id;
+    const std::int32_t killer = record.killer;
+    const std::string& drop = record.drop;
     SceneCharacters* scene = Scene();
     if (!scene) return;
     Character* dead = Find(*scene, id, "mapDie");
@@ -429,7 +400,7 @@ std::int32_t SceneMessage::ParBattleMapId() {
 }
 
 void SceneMessage::mapResurrection(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
+    const std::int32_t id = CharacterIdRecord::Read(msg).id;
     SceneCharacters* scene = Scene();
     if (!scene) return;
     Character* character = Find(*scene, id, "mapResurrection");
@@ -446,8 +417,9 @@ void SceneMessage::mapResurrection(ByteArray& msg) {
 }
 
 void SceneMessage::mapMount(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t model = msg.ReadVarint32();
+    const MountRecord record = MountRecord::Read(msg);
+    const std::int32_t id = record.id;
+    const std::int32_t model = record.model;
     SceneCharacters* scene = Scene();
     if (!scene) return;
     auto* player = dynamic_cast<Player*>(scene->getCharacter(id));
@@ -474,8 +446,9 @@ void SceneMessage::mapMount(ByteArray& msg) {
 }
 
 void SceneMessage::creatureMoveSpeed(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const float speed = static_cast<float>(msg.ReadVarint32()) * 0.01f;
+    const MoveSpeedRecord record = MoveSpeedRecord::Read(msg);
+    const std::int32_t id = record.id;
+    const float speed = static_cast<float>(record.hundredths) * 0.01f;
     SceneCharacters* scene = Scene();
     if (!scene) return;
     if (Character* character = scene->getCharacter(id)) {
@@ -487,31 +460,28 @@ void SceneMessage::creatureMoveSpeed(ByteArray& msg) {
 }
 
 void SceneMessage::creatureBattleStatus(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t status = msg.ReadByte();
+    const BattleStatusRecord record = BattleStatusRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "creatureBattleStatus");
-    if (character && character->characterVo) character->characterVo->battleStatus = status;
+    Character* character = Find(*scene, record.id, "creatureBattleStatus");
+    if (character && character->characterVo) character->characterVo->battleStatus = record.status;
 }
 
 void SceneMessage::creatureLevel(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t level = msg.ReadVarint32();
+    const CreatureLevelRecord record = CreatureLevelRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "creatureLevel");
-    if (character && character->characterVo) character->characterVo->lv = level;
+    Character* character = Find(*scene, record.id, "creatureLevel");
+    if (character && character->characterVo) character->characterVo->lv = record.level;
 }
 
 void SceneMessage::rolePkMode(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t mode = msg.ReadByte();
+    const PkModeRecord record = PkModeRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "rolePkMode");
+    Character* character = Find(*scene, record.id, "rolePkMode");
     if (!character || !character->characterVo) return;
-    character->characterVo->pkMode = mode;
+    character->characterVo->pkMode = record.mode;
     if (!character->isHero()) {
         if (Sources().rebuildInfoBar) Sources().rebuildInfoBar(*character);
         RefreshIdentity(*character);
@@ -527,33 +497,31 @@ void SceneMessage::rolePkMode(ByteArray& msg) {
 }
 
 void SceneMessage::mapChangeName(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    std::string name = msg.ReadString();
+    ChangeNameRecord record = ChangeNameRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "mapChangeName");
+    Character* character = Find(*scene, record.id, "mapChangeName");
     if (!character || !character->characterVo) return;
-    character->characterVo->name(std::move(name));
+    character->characterVo->name(std::move(record.name));
     if (Sources().showBarName) Sources().showBarName(*character);
 }
 
 void SceneMessage::campGrade(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t grade = msg.ReadByte();
+    const CampGradeRecord record = CampGradeRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "campGrade");
+    Character* character = Find(*scene, record.id, "campGrade");
     if (!character || !character->characterVo) return;
-    character->characterVo->grade = grade;
+    character->characterVo->grade = record.grade;
     if (Sources().showBarName) Sources().showBarName(*character);
 }
 
 void SceneMessage::campBroadcast(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const std::int32_t camp = msg.ReadByte();
+    const CampBroadcastRecord record = CampBroadcastRecord::Read(msg);
+    const std::int32_t camp = record.camp;
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "campBroadcast");
+    Character* character = Find(*scene, record.id, "campBroadcast");
     if (!character || !character->characterVo) return;
     character->characterVo->joinCamp = camp;
     character->characterVo->camp = camp;
@@ -562,18 +530,17 @@ void SceneMessage::campBroadcast(ByteArray& msg) {
 }
 
 void SceneMessage::mapCanClick(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
-    const bool selectable = msg.ReadBool();
+    const CanClickRecord record = CanClickRecord::Read(msg);
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    Character* character = Find(*scene, id, "mapCanClick");
+    Character* character = Find(*scene, record.id, "mapCanClick");
     if (!character || !character->characterVo) return;
-    character->characterVo->isCanSelect = selectable;
+    character->characterVo->isCanSelect = record.selectable;
     RefreshIdentity(*character);
 }
 
 void SceneMessage::mapShow(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
+    const std::int32_t id = CharacterIdRecord::Read(msg).id;
     SceneCharacters* scene = Scene();
     if (!scene) return;
     Character* character = Find(*scene, id, "mapShow");
@@ -583,16 +550,10 @@ void SceneMessage::mapShow(ByteArray& msg) {
 void SceneMessage::mapCamp(ByteArray& msg) {
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    const std::int16_t count = msg.ReadShort();
-    std::vector<std::pair<std::int32_t, std::int32_t>> camps;
-    for (std::int16_t i = 0; i < count; ++i) {
-        const std::int32_t id = msg.ReadVarint32();
-        const std::int32_t camp = msg.ReadVarint32();
-        camps.emplace_back(id, camp);
-    }
-    for (const auto& [id, camp] : camps) {
-        Character* character = Find(*scene, id, "mapCamp");
-        if (character && character->characterVo) character->characterVo->camp = camp;
+    const CampsRecord record = CampsRecord::Read(msg);
+    for (const CampOfRecord& entry : record.camps) {
+        Character* character = Find(*scene, entry.id, "mapCamp");
+        if (character && character->characterVo) character->characterVo->camp = entry.camp;
     }
     RebuildPlayerBars(*scene);
     RefreshAllIdentities();
@@ -601,12 +562,9 @@ void SceneMessage::mapCamp(ByteArray& msg) {
 void SceneMessage::mapAction(ByteArray& msg) {
     SceneCharacters* scene = Scene();
     if (!scene) return;
-    const std::int32_t count = msg.ReadVarint32();
-    // Each id takes a byte at least: a count beyond the body ends in the short read below.
-    std::vector<std::int32_t> ids;
-    for (std::int32_t i = 0; i < count; ++i) ids.push_back(msg.ReadVarint32());
-    const std::int32_t action = msg.ReadVarint32();
-    for (const std::int32_t id : ids) {
+    const ActionRecord record = ActionRecord::Read(msg);
+    const std::int32_t action = record.action;
+    for (const std::int32_t id : record.ids) {
         Character* character = Find(*scene, id, "mapAction");
         if (!character || character->isHero()) return;
         auto* player = dynamic_cast<Player*>(character);

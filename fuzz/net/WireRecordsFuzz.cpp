@@ -1,0 +1,72 @@
+// Random bodies through the records declared by a field list. The first byte picks the record;
+// the rest is its body. A body is read (or fails as malformed data: a WireFormatError, or
+// std::invalid_argument for a negative text count), written,
+// and the written bytes read and written again: the two writings must be the same bytes, and the
+// second reading must take all of them. A record whose list reads and writes different fields
+// fails here.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include "core/net/WireRecord.h"
+#include "core/wire/ByteArray.h"
+#include "core/wire/WireErrors.h"
+#include "role/ExpAddMessage.h"
+#include "role/ResourcePointMessage.h"
+#include "role/RoleMessage.h"
+#include "world/SceneMessage.h"
+#include "world/SceneMoveRecords.h"
+
+namespace {
+
+using namespace Message;
+
+using Records =
+    std::tuple<LoginQueueRecord, PowerRecord, RoleNameRecord, PowerChangeInConditionRecord, PlayerInfoRecord,
+               LevelUpRecord, LegendRecord, ResourcePointRecord, AllResourcePointRecord, ServerLevelRecord,
+               ExpAddTipRecord, MapHeartBeatRecord, FindTreasureRecord, Placement, MoveStartRecord,
+               JumpRecord, HpRecord, DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord,
+               BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
+               CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
+               PlacementReport, MoveStartReport, JumpReport>;
+
+std::vector<std::uint8_t> Written(const auto& record) {
+    ByteArray out;
+    record.Write(out);
+    return out.ToArray();
+}
+
+template <class R>
+void RoundTrip(const std::uint8_t* data, std::size_t size) {
+    ByteArray in = ByteArray::Create(std::vector<std::uint8_t>(data, data + size));
+    R first;
+    try {
+        first = R::Read(in);
+    } catch (const WireFormatError&) {
+        return;
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    const std::vector<std::uint8_t> once = Written(first);
+    ByteArray again = ByteArray::Create(once);
+    const R second = R::Read(again);
+    if (again.BytesLeft() != 0 || Written(second) != once) std::abort();
+}
+
+template <std::size_t... I>
+void Pick(std::size_t which, const std::uint8_t* data, std::size_t size, std::index_sequence<I...>) {
+    ((which == I ? RoundTrip<std::tuple_element_t<I, Records>>(data, size) : void()), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    constexpr std::size_t kCount = std::tuple_size_v<Records>;
+    Pick(data[0] % kCount, data + 1, size - 1, std::make_index_sequence<kCount>{});
+    return 0;
+}
