@@ -8,6 +8,7 @@
 #include "features/quests/AnswerQuestMessage.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
@@ -19,14 +20,14 @@
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
+#include "hud/environment/GameEnvironmenTimeMediator.h"
+#include "hud/environment/GameEnvironmentProxy.h"
+#include "hud/environment/GameEnvironmentView.h"
 #include "hud/levelup/LevelUpsMediator.h"
 #include "hud/levelup/PlayerLevelUpMediator.h"
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 #include "hud/minimap/MiniMapView.h"
-#include "hud/environment/GameEnvironmenTimeMediator.h"
-#include "hud/environment/GameEnvironmentProxy.h"
-#include "hud/environment/GameEnvironmentView.h"
 #include "hud/navigation/NavigationMediator.h"
 #include "hud/navigation/NavigationView.h"
 #include "hud/notice/GameNoticeProxy.h"
@@ -38,7 +39,7 @@
 #include "ui/view/UIViewLoader.h"
 
 void RegisterHudScreenComponents() {
-    UIViewLoader::RegisterView<MainUIView>("MainUIView");
+    RegisterHudViews();
     host::Template::RegisterComponent("TouchAreaController",
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<TouchAreaController>();
@@ -57,13 +58,12 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUIChatBarViewMediator>();
     catalog.AddProxy<GameEnvironmentProxy>();
     catalog.AddMediator<GameEnvironmenTimeMediator>();
-    GameEnvironmentView::Register();
     RegisterChatBarComponents();
-    UIViewLoader::RegisterView<NavigationView>("NavigationView");
     catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
     // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
-    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId, const std::vector<std::int32_t>& ids,
+    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId,
+                                    const std::vector<std::int32_t>& ids,
                                     const NewSkillPo& skill) -> std::any {
         return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
     };

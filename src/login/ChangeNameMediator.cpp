@@ -15,6 +15,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -40,9 +41,7 @@ std::string Pick(const std::vector<std::string>& pool) {
 
 }  // namespace
 
-ChangeNameMediator::ChangeNameMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<ChangeNameView>("ChangeNameView", {ChangeNameView::kAssetName});
-}
+ChangeNameMediator::ChangeNameMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<ChangeNameMediator> ChangeNameMediator::Interests() {
     return {

@@ -29,6 +29,7 @@
 #include "host/widgets/Template.h"
 #include "login/CreateRoleDataVO.h"
 #include "login/Hero_Create.h"
+#include "login/LoginViews.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
@@ -56,9 +57,7 @@ host::Animator* AnimatorOf(host::GameObject& model) {
 
 }  // namespace
 
-CreateRoleViewMediator::CreateRoleViewMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<CreateRoleView>(CreateRoleView::kAssetName, {CreateRoleView::kAssetName});
-}
+CreateRoleViewMediator::CreateRoleViewMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<CreateRoleViewMediator> CreateRoleViewMediator::Interests() {
     return {

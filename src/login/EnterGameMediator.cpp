@@ -14,6 +14,7 @@
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/UserPersistentData.h"
 #include "login/UserProxy.h"
@@ -67,9 +68,7 @@ void EnterGameView::BtnEnterGameOnClick() {
     if (enterGameOnClick) enterGameOnClick();
 }
 
-EnterGameMediator::EnterGameMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<EnterGameView>(EnterGameView::kAssetName);
-}
+EnterGameMediator::EnterGameMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<EnterGameMediator> EnterGameMediator::Interests() {
     return {

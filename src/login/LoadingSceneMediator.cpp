@@ -13,11 +13,12 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/LoadingProxy.h"
+#include "login/LoginViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
 LoadingSceneMediator::LoadingSceneMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<LoadingSceneView>(LoadingSceneView::kAssetName);
+    RegisterLoginViews();
     if (host::Facade* facade = host::Facade::Current()) loadingProxy = facade->RetrieveProxy<LoadingProxy>();
 }
 

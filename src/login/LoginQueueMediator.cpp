@@ -2,13 +2,12 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/MwsdkGameHandler.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
-LoginQueueMediator::LoginQueueMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<LoginQueueView>("LoginQueueView", {LoginQueueView::kAssetName});
-}
+LoginQueueMediator::LoginQueueMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<LoginQueueMediator> LoginQueueMediator::Interests() {
     return {

@@ -8,6 +8,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
@@ -47,10 +48,7 @@ std::vector<NoticeItem*> NoticeGameView::Items() const {
     return live;
 }
 
-NoticeMediator::NoticeMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<NoticeGameView>("NoticeGameView", {NoticeGameView::kAssetName});
-    UIViewLoader::RegisterView<NoticeItem>(NoticeItem::kAssetName, {NoticeItem::kAssetName});
-}
+NoticeMediator::NoticeMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<NoticeMediator> NoticeMediator::Interests() {
     return {{NotificationConstant::GameNotice_OPEN, &NoticeMediator::OnOpen}};

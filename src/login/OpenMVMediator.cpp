@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -29,7 +30,7 @@ host::VideoPlayer& OpenMVView::media() {
 
 OpenMVMediator::OpenMVMediator() : TableMediator(NAME) {
     host::VideoPlayer::RegisterTemplateComponent();
-    UIViewLoader::RegisterView<OpenMVView>("OpenMVView", {OpenMVView::kAssetName});
+    RegisterLoginViews();
 }
 
 host::InterestTable<OpenMVMediator> OpenMVMediator::Interests() {

@@ -21,6 +21,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "login/CreateRoleDataVO.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/UserProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -78,7 +79,7 @@ PinchthefaceMediator::FacePainter& PinchthefaceMediator::Painter() {
 }
 
 PinchthefaceMediator::PinchthefaceMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<PinchthefaceView>("PinchthefaceView", {PinchthefaceView::kAssetName});
+    RegisterLoginViews();
     DataModelManager::RegisterDataModel(this);
     // The account proxy is looked up once the facade stands; the lookup is part of building it.
     if (host::Facade* facade = host::Facade::Current()) facade->RetrieveProxy(UserProxy::NAME);

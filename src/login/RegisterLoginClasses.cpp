@@ -5,34 +5,35 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "host/mvc/Facade.h"
 #include "login/ChangeNameMediator.h"
-#include "login/channels/SDKInterface.h"
 #include "login/CreateRoleViewMediator.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
-#include "login/MwsdkGameHandler.h"
 #include "login/LoginQueueMediator.h"
-#include "login/PinchthefaceMediator.h"
+#include "login/LoginViews.h"
+#include "login/MwsdkGameHandler.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
 #include "login/OpenMVMediator.h"
 #include "login/PhoneInforProxy.h"
+#include "login/PinchthefaceMediator.h"
 #include "login/RoleCreateOrDeleteCommond.h"
 #include "login/RootLoginMediator.h"
 #include "login/SelectRoleViewMediator.h"
 #include "login/ServerListMediator.h"
 #include "login/StateEvent.h"
 #include "login/ULVTempUserSystem.h"
-#include "login/UserMessage.h"
 #include "login/UserLoginMediator.h"
+#include "login/UserMessage.h"
 #include "login/UserProxy.h"
+#include "login/YSDKLoginMediator.h"
+#include "login/channels/SDKInterface.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
-#include "host/mvc/Facade.h"
-#include "login/YSDKLoginMediator.h"
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
     SDKInterface::BindRechargeChannel();
@@ -44,6 +45,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddProxy<UserProxy>();
     catalog.AddProxy<LoadingProxy>();
     catalog.AddProxy<NoticeProxy>();
+    RegisterLoginViews();
     catalog.AddMediator<LoadingSceneMediator>();
     catalog.AddMediator<RootLoginMediator>();
     catalog.AddMediator<EnterGameMediator>();
@@ -58,8 +60,8 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<PinchthefaceMediator>();
     // Filed under the name the facade's table gives it, which is not its class's.
     catalog.AddMediator(
-        "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); }, ClassCatalog::Status::Built,
-        ChangeNameMediator::NAME);
+        "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); },
+        ClassCatalog::Status::Built, ChangeNameMediator::NAME);
     catalog.AddCommand<RoleCreateOrDeleteCommond>();
     // The creation models' controllers name it on their states.
     StateEvent::RegisterType();

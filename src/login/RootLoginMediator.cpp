@@ -6,6 +6,7 @@
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoginDelay.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/ServerInfoVO.h"
 #include "ui/screen/UIManager.h"
@@ -19,9 +20,7 @@ void RootLoginView::Start() {
         versionText->text = "版本:" + MwsdkGameHandler::Sdk->appVersionName();
 }
 
-RootLoginMediator::RootLoginMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<RootLoginView>(RootLoginView::kAssetName);
-}
+RootLoginMediator::RootLoginMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<RootLoginMediator> RootLoginMediator::Interests() {
     return {

@@ -32,6 +32,7 @@
 #include "host/scene/SceneManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "login/LoginViews.h"
 #include "login/UserProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/effects/Slider_Zad.h"
@@ -77,7 +78,7 @@ void SetShown(host::Component* widget, bool shown) {
 }  // namespace
 
 SelectRoleViewMediator::SelectRoleViewMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<SelectRoleView>(SelectRoleView::kAssetName, {SelectRoleView::kAssetName});
+    RegisterLoginViews();
     // The template names the delete slider by its own type.
     if (!host::Template::HasComponent("Slider_Zad"))
         host::Template::RegisterComponent("Slider_Zad", [](host::GameObject& object, const nlohmann::json&) {

@@ -9,6 +9,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/UserPersistentData.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -46,11 +47,7 @@ void ServerListView::Bind() {
     });
 }
 
-ServerListMediator::ServerListMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<ServerListView>(ServerListView::kAssetName);
-    UIViewLoader::RegisterView<ServerGroupView>(ServerGroupView::kAssetName);
-    UIViewLoader::RegisterView<ServerItemView>(ServerItemView::kAssetName);
-}
+ServerListMediator::ServerListMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<ServerListMediator> ServerListMediator::Interests() {
     return {

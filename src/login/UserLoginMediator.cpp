@@ -7,6 +7,7 @@
 #include "login/GameServerProxy.h"
 #include "login/LoginCredentials.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "login/UserPersistentData.h"
 #include "login/UserProxy.h"
 #include "ui/screen/UIManager.h"
@@ -18,9 +19,7 @@ void UserLoginView::UpdateAccountNameAndPassword(const std::string& name, const 
     if (!password.empty() && inputFieldPassword) inputFieldPassword->SetText(password.Reveal());
 }
 
-UserLoginMediator::UserLoginMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<UserLoginView>(UserLoginView::kAssetName);
-}
+UserLoginMediator::UserLoginMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<UserLoginMediator> UserLoginMediator::Interests() {
     return {

@@ -4,13 +4,12 @@
 #include "host/prefs/Prefs.h"
 #include "login/LoginDelay.h"
 #include "login/LoginUIPaths.h"
+#include "login/LoginViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/view/UIViewLoader.h"
 
-YSDKLoginMediator::YSDKLoginMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<YSDKLoginView>("YSDKLoginView", {YSDKLoginView::kAssetName});
-}
+YSDKLoginMediator::YSDKLoginMediator() : TableMediator(NAME) { RegisterLoginViews(); }
 
 host::InterestTable<YSDKLoginMediator> YSDKLoginMediator::Interests() {
     return {

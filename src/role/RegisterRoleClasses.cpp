@@ -22,6 +22,7 @@
 #include "role/screens/RoleDetailMediator.h"
 #include "role/screens/RoleEquipListMediator.h"
 #include "role/screens/RoleTabMediator.h"
+#include "role/screens/RoleViews.h"
 #include "role/screens/TitleViewMediator.h"
 #include "role/screens/UseDoubleExpMediator.h"
 #include "role/screens/VIPMediator.h"
@@ -32,6 +33,7 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
+    RegisterRoleViews();
     catalog.AddMediator<VIPMediator>();
     catalog.AddMediator<UseDoubleExpMediator>();
     catalog.AddMediator<RoleTabMediator>();

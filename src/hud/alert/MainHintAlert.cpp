@@ -44,8 +44,6 @@ std::string MainHintAlert::BattleWarning::ToString() const {
     return Fill(warningHintsPo.hintsLines, target->characterVo->name(), skillPo.name);
 }
 
-void MainHintAlert::RegisterView() { UIViewLoader::RegisterView<MainHintAlert>(ASSET_NAME); }
-
 host::GameObject* MainHintAlert::HintBanner() {
     DeclareWidgets();
     return m_GoHintAlert ? &m_GoHintAlert->GetGameObject() : nullptr;

@@ -49,8 +49,6 @@ public:
                           Widget<&MainHintAlert::m_GoWaringAlert>("WaringAlert")};
     }
 
-    static void RegisterView();
-
     // Both banners hidden; run once, when the screen has been made.
     void HideBanners();
     host::Text* GetHintAlertText();

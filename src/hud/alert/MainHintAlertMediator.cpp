@@ -6,13 +6,14 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "hud/HudViews.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
 
-MainHintAlertMediator::MainHintAlertMediator() : TableMediator(NAME) { MainHintAlert::RegisterView(); }
+MainHintAlertMediator::MainHintAlertMediator() : TableMediator(NAME) { RegisterHudViews(); }
 
 host::InterestTable<MainHintAlertMediator> MainHintAlertMediator::Interests() {
     using M = MainHintAlertMediator;

@@ -4,6 +4,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "host/scene/GameObject.h"
+#include "hud/HudViews.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/alert/MainHintAlert.h"
 #include "hud/entries/EntrysNeighbours.h"
@@ -19,7 +20,7 @@ namespace {
 void RegisterEntrysComponents() {
     MainUIRightTopEntrysView::RegisterComponent();
     MainUIRightBottomEntrysView::RegisterComponent();
-    MainHintAlert::RegisterView();
+    RegisterHudViews();
     MainUIViewSeams::sortRightTopEntries = [](host::GameObject& otherEntrys) {
         if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
     };

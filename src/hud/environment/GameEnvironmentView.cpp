@@ -4,12 +4,11 @@
 
 #include "assets/ResourcesMgr.h"
 #include "host/scene/GameObject.h"
+#include "hud/HudViews.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/time/ShowTimeUtil.h"
 
-void GameEnvironmentView::Register() {
-    UIViewLoader::RegisterView<GameEnvironmentView>("GameEnvironmentView", {ASSET_NAME});
-}
+void GameEnvironmentView::Register() { RegisterHudViews(); }
 
 void GameEnvironmentView::OnEnable() {
     DeclaredView::OnEnable();

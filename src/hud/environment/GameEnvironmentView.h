@@ -53,6 +53,7 @@ public:
     void showUI(const EnvironmentTimeVo& row, std::int32_t t, std::int32_t phaseLength,
                 std::int32_t dayLength);
 
+    // Files the HUD's views, this one among them.
     static void Register();
 
 protected:

@@ -9,6 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudViews.h"
 #include "hud/levelup/LevelUpsPanel.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -31,7 +32,7 @@ std::int32_t Entry(const std::map<std::string, std::int32_t>& table, const char*
 
 }  // namespace
 
-LevelUpsMediator::LevelUpsMediator() : TableMediator(NAME) { LevelUpsPanel::Register(); }
+LevelUpsMediator::LevelUpsMediator() : TableMediator(NAME) { RegisterHudViews(); }
 
 host::InterestTable<LevelUpsMediator> LevelUpsMediator::Interests() {
     using M = LevelUpsMediator;

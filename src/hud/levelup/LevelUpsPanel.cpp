@@ -4,8 +4,6 @@
 #include "host/widgets/Selectable.h"
 #include "ui/view/UIViewLoader.h"
 
-void LevelUpsPanel::Register() { UIViewLoader::RegisterView<LevelUpsPanel>(kType, {"LevelUpsPanel"}); }
-
 void LevelUpsPanel::DeclareWidgets() {
     m_BtnClose = &DeclareWidget<host::Button>("BtnClose");
     m_Btn0 = &DeclareWidget<host::Button>("Btn0");

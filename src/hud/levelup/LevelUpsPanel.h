@@ -23,6 +23,5 @@ public:
     host::Handle<host::Text> m_TxtMyLv;
     host::Handle<host::Text> m_TxtAcc;
 
-    static void Register();
     void DeclareWidgets() override;
 };

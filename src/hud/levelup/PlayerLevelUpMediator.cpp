@@ -4,6 +4,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
+#include "hud/HudViews.h"
 #include "hud/levelup/LevelUpNeighbours.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
 #include "ui/screen/UIManager.h"
@@ -25,7 +26,7 @@ PlayerLevelUpMediator* Current() {
 
 }  // namespace
 
-PlayerLevelUpMediator::PlayerLevelUpMediator() : TableMediator(NAME) { PlayerLevelUpUIView::Register(); }
+PlayerLevelUpMediator::PlayerLevelUpMediator() : TableMediator(NAME) { RegisterHudViews(); }
 
 host::InterestTable<PlayerLevelUpMediator> PlayerLevelUpMediator::Interests() {
     return {{N::PLAYER_LEVEL_UP_UI_SHOW, &PlayerLevelUpMediator::OnLevelUp}};

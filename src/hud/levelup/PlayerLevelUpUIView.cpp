@@ -23,10 +23,6 @@ std::shared_ptr<host::Tween> FadeTo(PlayerLevelUpUIView& view, float alpha, floa
 
 }  // namespace
 
-void PlayerLevelUpUIView::Register() {
-    UIViewLoader::RegisterView<PlayerLevelUpUIView>(kType, {"PlayerLevelUpUIPrefab"});
-}
-
 void PlayerLevelUpUIView::DeclareWidgets() { levelText = &DeclareWidget<host::Text>("LevelText"); }
 
 void PlayerLevelUpUIView::PlayUIShowAni() {

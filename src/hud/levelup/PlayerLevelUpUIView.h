@@ -25,8 +25,6 @@ public:
     // From a level-up until its popup is hidden; the quests hold their task-finished panel back.
     static inline bool S_ISACTIVE = false;
 
-    static void Register();
-
     void DeclareWidgets() override;
     void PlayUIShowAni() override;
     void setLevel(int level);

@@ -64,10 +64,6 @@ void Place(host::GameObject* object, glm::vec2 position) {
 
 }  // namespace
 
-void BattlePowerChangeView::Register() {
-    UIViewLoader::RegisterView<BattlePowerChangeView>(kType, {"BattlePowerChangePrefab"});
-}
-
 void BattlePowerChangeView::DeclareWidgets() {
     if (declared_) return;
     declared_ = true;

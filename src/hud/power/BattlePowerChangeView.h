@@ -35,7 +35,6 @@ public:
     host::Handle<host::GameObject> power;
     host::Handle<host::Image> battlePowerChange;
 
-    static void Register();
     void DeclareWidgets() override;
 
     void showPowerChange(std::int64_t newPower, std::int64_t change);

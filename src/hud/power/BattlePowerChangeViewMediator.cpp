@@ -6,6 +6,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "hud/HudViews.h"
 #include "hud/power/BattlePowerChangeView.h"
 #include "login/UserProxy.h"
 #include "ui/screen/UIManager.h"
@@ -25,9 +26,7 @@ BattlePowerChangeViewMediator* Current() {
 
 }  // namespace
 
-BattlePowerChangeViewMediator::BattlePowerChangeViewMediator() : TableMediator(NAME) {
-    BattlePowerChangeView::Register();
-}
+BattlePowerChangeViewMediator::BattlePowerChangeViewMediator() : TableMediator(NAME) { RegisterHudViews(); }
 
 host::InterestTable<BattlePowerChangeViewMediator> BattlePowerChangeViewMediator::Interests() {
     using M = BattlePowerChangeViewMediator;

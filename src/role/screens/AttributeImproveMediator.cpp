@@ -5,14 +5,13 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
+#include "role/screens/RoleViews.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
 
 AttributeImproveMediator::AttributeImproveMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) roleProxy = facade->RetrieveProxy<RoleInfoProxy>();
-    UIViewLoader::RegisterView<AttributeImproveView>("AttributeImproveView",
-                                                     {AttributeImproveView::kAssetName});
-    UIViewLoader::RegisterView<AttribueImproveItemView>("AttribueImproveItemView", {"AttributeItem1"});
+    RegisterRoleViews();
 }
 
 host::InterestTable<AttributeImproveMediator> AttributeImproveMediator::Interests() {

@@ -3,6 +3,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
+#include "role/screens/RoleViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -16,9 +17,7 @@ std::vector<BufferVO> WithIcons(const std::vector<BufferVO>* list) {
 
 }  // namespace
 
-BuffListViewMediator::BuffListViewMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<BuffListView>("BuffListView", {BuffListView::kAssetName});
-}
+BuffListViewMediator::BuffListViewMediator() : TableMediator(NAME) { RegisterRoleViews(); }
 
 host::InterestTable<BuffListViewMediator> BuffListViewMediator::Interests() {
     return {

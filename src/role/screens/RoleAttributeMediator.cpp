@@ -31,6 +31,7 @@
 #include "role/modelview/RoleShowModelView.h"
 #include "role/screens/RoleEquipListBody.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -108,7 +109,7 @@ void SetActive(host::Component* widget, bool on) {
 }  // namespace
 
 RoleAttributeMediator::RoleAttributeMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<RoleAttributeView>("RoleAttributeView", {RoleAttributeView::kAssetName});
+    RegisterRoleViews();
     if (host::Facade* facade = host::Facade::Current()) roleProxy = facade->RetrieveProxy<RoleInfoProxy>();
 }
 

@@ -4,15 +4,12 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "host/scene/GameObject.h"
+#include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
-RoleCareerTalentMediator::RoleCareerTalentMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<RoleCarrerTalentTemplateView>("RoleCarrerTalentTemplateView",
-                                                             {RoleCarrerTalentTemplateView::kAssetName});
-    UIViewLoader::RegisterView<ItemCareer>("ItemCareer", {"ItemCareer"});
-}
+RoleCareerTalentMediator::RoleCareerTalentMediator() : TableMediator(NAME) { RegisterRoleViews(); }
 
 host::InterestTable<RoleCareerTalentMediator> RoleCareerTalentMediator::Interests() {
     return {

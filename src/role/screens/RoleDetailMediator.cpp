@@ -10,13 +10,14 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
+#include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/UIViewLoader.h"
 
 using NC = NotificationConstant;
 
 RoleDetailMediator::RoleDetailMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<RoleDetailView>("RoleDetailView", {RoleDetailView::kAssetName});
+    RegisterRoleViews();
     if (host::Facade* facade = host::Facade::Current()) roleProxy = facade->RetrieveProxy<RoleInfoProxy>();
 }
 

@@ -9,6 +9,7 @@
 #include "host/scene/Transform.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleViews.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -57,9 +58,7 @@ int TabOf(const std::any& body) {
 
 }  // namespace
 
-RoleTabMediator::RoleTabMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<RoleTabView>("RoleTabView", {RoleTabView::kAssetName});
-}
+RoleTabMediator::RoleTabMediator() : TableMediator(NAME) { RegisterRoleViews(); }
 
 RoleTabMediator::~RoleTabMediator() {
     // The window may outlive the facade (at shutdown): it must not call back into it.

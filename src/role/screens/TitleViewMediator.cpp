@@ -6,6 +6,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/TitelPo.h"
 #include "role/TitleViewProxy.h"
+#include "role/screens/RoleViews.h"
 #include "role/screens/ScreenParts.h"
 #include "role/screens/TitleItemRender.h"
 #include "role/screens/TitleTabRender.h"
@@ -37,7 +38,7 @@ std::shared_ptr<ListRecords> RowRecords(const std::vector<const TitelPo*>& rows)
 
 TitleViewMediator::TitleViewMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) titleProxy_ = facade->RetrieveProxy<TitleViewProxy>();
-    UIViewLoader::RegisterView<TitleView>(TitleView::kAssetName);
+    RegisterRoleViews();
     RegisterCell<TitleTabRender>();
     RegisterCell<TitleItemRender>();
 }

@@ -14,6 +14,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZAD.h"
@@ -45,7 +46,7 @@ std::int32_t Stock() {
 UseDoubleExpMediator::UseDoubleExpMediator() : TableMediator(NAME) {
     // The item model is read through the role's neighbours; the handle is what was there.
     if (host::Facade* facade = host::Facade::Current()) m_ItemProxy = facade->RetrieveProxy("ItemProxy");
-    UIViewLoader::RegisterView<UseDoubleExpPanel>("UseDoubleExpPanel", {UseDoubleExpPanel::kAssetName});
+    RegisterRoleViews();
 }
 
 host::InterestTable<UseDoubleExpMediator> UseDoubleExpMediator::Interests() {

@@ -12,6 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/VipProxy.h"
+#include "role/screens/RoleViews.h"
 #include "role/screens/ScreenParts.h"
 #include "role/screens/VIPPanel.h"
 #include "role/screens/VipCellItem.h"
@@ -37,7 +38,7 @@ std::string Number(double value) {
 }  // namespace
 
 VIPMediator::VIPMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<VIPPanel>("VIPPanel", {VIPPanel::kAssetName});
+    RegisterRoleViews();
     host::Template::RegisterComponent(
         VipCellItem::kType,
         [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<VipCellItem>(); });

@@ -5,6 +5,7 @@
 #include "base/singleton/TestReset.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "ui/placeholders/UiViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -25,10 +26,6 @@ State& S() {
     return state;
 }
 
-std::string TemplatePath(MessageBoxStyleType kind) {
-    return std::string("MessageBoxView-") + MessageBoxStyleName(kind);
-}
-
 // The dialog closes first; the action runs after, so that whatever it opens stays open.
 void CloseThenRun(MessageBox::Action action) {
     MessageBox::Hide();
@@ -36,6 +33,10 @@ void CloseThenRun(MessageBox::Action action) {
 }
 
 }  // namespace
+
+std::string MessageBox::TemplatePath(MessageBoxStyleType kind) {
+    return std::string("MessageBoxView-") + MessageBoxStyleName(kind);
+}
 
 const char* MessageBoxStyleName(MessageBoxStyleType kind) {
     switch (kind) {
@@ -117,10 +118,7 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
     host::UserLines::Say("message box: " + title + ": " + message);
     Hide();
     const std::string path = TemplatePath(kind);
-    UIViewLoader::RegisterView<MessageBoxView>(
-        "MessageBoxView",
-        {TemplatePath(MessageBoxStyleType::OK), TemplatePath(MessageBoxStyleType::OK_CANCLE),
-         TemplatePath(MessageBoxStyleType::OK_CANCLE_SPECIAL_0)});
+    RegisterUiViews();
     auto* view = dynamic_cast<MessageBoxView*>(UIManager::ShowUI(path, layer, false, false, false));
     State& s = S();
     s.view = view;

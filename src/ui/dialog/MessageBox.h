@@ -119,6 +119,8 @@ public:
     static void Hide();
 
     static MessageBoxView* messageBoxView();
+    // The screen of a dialog style: what its template is found by.
+    static std::string TemplatePath(MessageBoxStyleType kind);
     static void ResetForTests();
 
 private:

@@ -6,6 +6,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "ui/placeholders/UiViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -65,9 +66,7 @@ void SmallKeyboardView::OnClickKey(SmallKeyValue key) {
 void SmallKeyboardView::OnClickBtnClose() { OnClickKey(SmallKeyValue::Null); }
 
 // The keypad opens with its default keys where the package has no layout for it.
-SmallKeyboardMediator::SmallKeyboardMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<SmallKeyboardView>("SmallKeyboardView");
-}
+SmallKeyboardMediator::SmallKeyboardMediator() : TableMediator(NAME) { RegisterUiViews(); }
 
 host::InterestTable<SmallKeyboardMediator> SmallKeyboardMediator::Interests() {
     return {{NotificationConstant::SMALL_KEYBOARD_VIEW_SHOW, &SmallKeyboardMediator::OnShow}};
@@ -75,8 +74,10 @@ host::InterestTable<SmallKeyboardMediator> SmallKeyboardMediator::Interests() {
 
 void SmallKeyboardMediator::OnShow(const host::Notification& notification) {
     host::GameObject* parent = nullptr;
-    if (const auto* object = std::any_cast<host::GameObject*>(&notification.Body())) parent = *object;
-    else if (const auto* handle = std::any_cast<host::Handle<host::GameObject>>(&notification.Body())) parent = handle->Get();
+    if (const auto* object = std::any_cast<host::GameObject*>(&notification.Body()))
+        parent = *object;
+    else if (const auto* handle = std::any_cast<host::Handle<host::GameObject>>(&notification.Body()))
+        parent = handle->Get();
     ShowKeyboardView(parent, notification.Type().value_or(""));
 }
 

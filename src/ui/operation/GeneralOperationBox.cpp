@@ -7,6 +7,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
 #include "ui/operation/GeneralOperationBar.h"
+#include "ui/placeholders/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -45,8 +46,7 @@ void GeneralOperationBox::Show(const std::string& msg, int32_t type, int32_t sel
     DebugUtil::log("###Show General OperBox " + msg + " " + std::to_string(type) + " taskid" +
                    std::to_string(taskId));
     // The bar opens with its default parts where the package has no layout for it.
-    UIViewLoader::RegisterView<GeneralOperationBar>("GeneralOperationBar",
-                                                    {UIManager::FileNameOf(GeneralOperationBar::kPath)});
+    RegisterUiViews();
     UIManager::ShowUIAsync(
         GeneralOperationBar::kPath, CanvasLayerOption::Overlay, false, false, false,
         [msg, type, selectId, taskId, finishedAction = std::move(finishedAction), time,

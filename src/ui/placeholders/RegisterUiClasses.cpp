@@ -2,5 +2,9 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "ui/keyboard/SmallKeyboard.h"
+#include "ui/placeholders/UiViews.h"
 
-void RegisterUiClasses(ClassCatalog& catalog) { catalog.AddMediator<SmallKeyboardMediator>(); }
+void RegisterUiClasses(ClassCatalog& catalog) {
+    RegisterUiViews();
+    catalog.AddMediator<SmallKeyboardMediator>();
+}

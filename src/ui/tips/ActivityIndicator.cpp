@@ -2,6 +2,7 @@
 
 #include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
+#include "ui/placeholders/UiViews.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -44,7 +45,7 @@ void ActivityIndicatorView::Update() {
 void ActivityIndicator::Open(ActivityIndicatorViewType type, const std::optional<std::string>& info) {
     State& s = S();
     if (!s.view) {
-        UIViewLoader::RegisterView<ActivityIndicatorView>(ActivityIndicatorView::kAssetName);
+        RegisterUiViews();
         BaseUIView* shown = UIManager::ShowUI(ActivityIndicatorView::kAssetName, CanvasLayerOption::Loading,
                                               false, false, false);
         s.view = dynamic_cast<ActivityIndicatorView*>(shown);

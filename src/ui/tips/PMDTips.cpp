@@ -7,6 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TweenManager.h"
+#include "ui/placeholders/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -33,7 +34,7 @@ void PMDTips::ShowPopTips(const std::string& text) {
         open->AddLine(text);
         return;
     }
-    UIViewLoader::RegisterView<PMDTips>("PMDTips", {UIManager::FileNameOf(kPath)});
+    RegisterUiViews();
     UIManager::ShowUIAsync(kPath, CanvasLayerOption::Overlay, false, false, false, [text](BaseUIView& view) {
         auto* marquee = dynamic_cast<PMDTips*>(&view);
         if (!marquee) return;

@@ -5,6 +5,7 @@
 #include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "ui/placeholders/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
@@ -97,7 +98,7 @@ void PopTips::Show(const PoptipData& data) {
         node.GetTransform().SetLocalPosition({0, 0, 0});
         s.m_parent = &node;
         if (!s.m_template) {
-            UIViewLoader::RegisterView<Poptip>("Poptip", {UIManager::FileNameOf(kTemplatePath)});
+            RegisterUiViews();
             s.m_template = UIViewLoader::FindTemplate(kTemplatePath);
         }
     }

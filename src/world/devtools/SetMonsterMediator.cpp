@@ -10,6 +10,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "world/WorldViews.h"
 #include "world/devtools/SetMonsterProxy.h"
 
 namespace {
@@ -23,9 +24,7 @@ std::string TextOf(const host::InputField* input) { return input ? input->GetTex
 
 }  // namespace
 
-SetMonsterMediator::SetMonsterMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<SetMonsterView>(SetMonsterView::kAssetName, {SetMonsterView::kAssetName});
-}
+SetMonsterMediator::SetMonsterMediator() : TableMediator(NAME) { RegisterWorldViews(); }
 
 host::InterestTable<SetMonsterMediator> SetMonsterMediator::Interests() {
     return {{NotificationConstant::UI_SETMONSTERVIEWC_OPEN, &SetMonsterMediator::showView}};

@@ -6,6 +6,7 @@
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "world/WorldViews.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/GradientAssembly.h"
 
@@ -36,7 +37,7 @@ CharacterInfoLayer* CharacterInfoLayer::Show() {
 }
 
 void CharacterInfoLayer::Register() {
-    UIViewLoader::RegisterView<CharacterInfoLayer>(NAME);
+    RegisterWorldViews();
     host::Template::RegisterComponent(
         "CharacterInfoBar",
         [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<CharacterInfoBar>(); });
