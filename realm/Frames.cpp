@@ -2,17 +2,23 @@
 
 namespace realm {
 
+// Each of these sizes its vector before the first byte goes in: g++ 12's optimiser warns of an
+// out-of-bounds copy when a vector built from a short brace list is grown by an insert.
 Bytes Frame(const Bytes& payload) {
     const auto n = static_cast<std::uint32_t>(payload.size());
-    Bytes frame = {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
-                   static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+    Bytes frame;
+    frame.reserve(4 + payload.size());
+    for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<std::uint8_t>(n >> shift));
     frame.insert(frame.end(), payload.begin(), payload.end());
     return frame;
 }
 
 Bytes Payload(std::int32_t commandId, const Bytes& body) {
     const auto id = static_cast<std::uint16_t>(commandId);
-    Bytes payload = {static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8)};
+    Bytes payload;
+    payload.reserve(2 + body.size());
+    payload.push_back(static_cast<std::uint8_t>(id));
+    payload.push_back(static_cast<std::uint8_t>(id >> 8));
     payload.insert(payload.end(), body.begin(), body.end());
     return payload;
 }
@@ -58,7 +64,11 @@ Bytes Varint(std::uint32_t value) {
 Bytes SignedVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
 Bytes Text(const std::string& text) {
-    Bytes bytes = Int16LE(static_cast<std::int16_t>(text.size()));
+    const auto size = static_cast<std::uint16_t>(text.size());
+    Bytes bytes;
+    bytes.reserve(2 + text.size());
+    bytes.push_back(static_cast<std::uint8_t>(size & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(size >> 8));
     bytes.insert(bytes.end(), text.begin(), text.end());
     return bytes;
 }
