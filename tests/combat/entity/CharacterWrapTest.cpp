@@ -147,6 +147,8 @@ TEST_F(CharacterWrapTest, AnUndecidedPlayerIsAskedAgainAtEveryReadUntilDecided) 
     EXPECT_EQ(Wrap(other).type(), IdentityType::friendPlayer);
 }
 
+// The test hero exists only in the developer-tools build.
+#if CLIENT_DEV_TOOLS
 TEST_F(CharacterWrapTest, TheTestHeroLeadsOnlyWithItsFlag) {
     HeroTest& test = Fighter<HeroTest>(8100, glm::vec3(0, 0, 0), RoleType::PLAYER, false);
     EXPECT_EQ(Wrap(test).GetIdentityType(), IdentityType::enemyPlayer);
@@ -157,6 +159,7 @@ TEST_F(CharacterWrapTest, TheTestHeroLeadsOnlyWithItsFlag) {
     EXPECT_NE(Ctrl(test).localCtrl(), nullptr);
     EXPECT_EQ(Ctrl(test).remoteCtrl(), nullptr);
 }
+#endif
 
 TEST_F(CharacterWrapTest, TheHeroPlaysItsOwnInputAndEveryOtherCharacterReplaysTheServer) {
     Hero& hero = TheHero();

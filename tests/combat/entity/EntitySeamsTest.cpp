@@ -47,7 +47,9 @@ TEST_F(EntitySeamsTest, TheHerosQuestionsAreAnsweredByItsBattleController) {
 
 TEST_F(EntitySeamsTest, ANewModelRebuildsAPlayersControllers) {
     Player& player = Fighter<Player>(8001, glm::vec3(0, 0, 0), RoleType::PLAYER);
-    const BatController* before = Wrap(player).BatCtrl();
+    // The old controller carries a mark a new one starts without; its address alone says nothing,
+    // since the allocator may hand the freed block straight to the new one.
+    Wrap(player).BatCtrl()->inFollowOtherMoving = true;
     const auto owned = [&player] {
         int count = 0;
         for (const EffectCache* effect : EffectHelper::AllEffects())
@@ -57,8 +59,8 @@ TEST_F(EntitySeamsTest, ANewModelRebuildsAPlayersControllers) {
     Wrap(player).BatCtrl()->CommonOnHurtEffect("");
     ASSERT_EQ(owned(), 1);
     PlayerSources::Instance().rebuildCombatWrap(player);
-    EXPECT_NE(Wrap(player).BatCtrl(), nullptr);
-    EXPECT_NE(Wrap(player).BatCtrl(), before);
+    ASSERT_NE(Wrap(player).BatCtrl(), nullptr);
+    EXPECT_FALSE(Wrap(player).BatCtrl()->inFollowOtherMoving);
     EXPECT_EQ(owned(), 0) << "the old model's hit effect is handed back";
     EXPECT_EQ(PlayerSources::Instance().playingActionId(player), std::nullopt);
 }
