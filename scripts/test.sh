@@ -1,28 +1,50 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each fuzz target over a bounded number of inputs.
+# Installs what is missing, builds the default configuration and runs the suite in it, builds and
+# runs the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then gives every fuzz
+# target a share of one time budget. Each stage's wall time is printed as it ends and again, with
+# the total, at the end.
+#   FUZZ_BUDGET_SECONDS  the fuzz stage's whole budget (default 480)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$root/scripts/install-deps.sh"
+fuzz_budget=${FUZZ_BUDGET_SECONDS:-480}
+
+stages=()
+run_start=$(date +%s)
+stage() {
+    local name=$1 start
+    shift
+    echo "== $name"
+    start=$(date +%s)
+    "$@"
+    stages+=("$(printf '%-18s %5d s' "$name" $(($(date +%s) - start)))")
+    echo "== $name: $(($(date +%s) - start)) s"
+}
+summary() {
+    echo "== time of each stage"
+    printf '   %s\n' "${stages[@]}"
+    printf '   %-18s %5d s\n' total $(($(date +%s) - run_start))
+}
+trap summary EXIT
+
+suite() {
+    (cd "$root/$1" && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+}
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=ON \
-    -DCLIENT_DEV_TOOLS=ON
-(cd "$root/build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+stage install "$root/scripts/install-deps.sh"
 
-CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_FUZZ=ON \
-    -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON
-shopt -s nullglob
-for target in "$root"/build-fuzz/fuzz/fuzz_*; do
-    name=$(basename "$target")
-    seeds="$root/fuzz/seeds/${name#fuzz_}"
-    corpus=$(mktemp -d)
-    [ -d "$seeds" ] && cp -r "$seeds/." "$corpus/"
-    echo "fuzzing ${name#fuzz_}"
-    "$target" -runs=20000 -max_total_time=30 -timeout=10 -rss_limit_mb=2048 "$corpus" >"$corpus.log" 2>&1 ||
-        { tail -n 60 "$corpus.log"; exit 1; }
-    rm -rf "$corpus" "$corpus.log"
-done
+# The README's own configuration (tests and benchmarks on, developer tools off), so that nothing
+# of the suite leans on the developer tools without saying so.
+stage "default build" "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release -DCLIENT_WERROR=ON
+stage "default suite" suite build
+
+stage "sanitizer build" "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON \
+    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON
+stage "sanitizer suite" suite build-asan
+
+stage "fuzz build" env CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCLIENT_FUZZ=ON -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON
+stage fuzz "$root/scripts/fuzz.sh" "$root/build-fuzz/fuzz" "$fuzz_budget"
