@@ -11,13 +11,20 @@ std::vector<Handle<Canvas>>& Registry() {
     static std::vector<Handle<Canvas>> canvases;
     return canvases;
 }
+unsigned long long generation = 1;
 }  // namespace
 
-Canvas::Canvas() { Registry().emplace_back(this); }
+Canvas::Canvas() {
+    Registry().emplace_back(this);
+    ++generation;
+}
 
 Canvas::~Canvas() {
     std::erase_if(Registry(), [this](const Handle<Canvas>& c) { return !c || c.Get() == this; });
+    ++generation;
 }
+
+unsigned long long Canvas::Generation() { return generation; }
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> live;

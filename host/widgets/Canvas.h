@@ -19,6 +19,9 @@ public:
     Role WidgetRole() const override { return Role::Canvas; }
     // The live canvases in creation order.
     static std::vector<Canvas*> All();
+    // Changes whenever a canvas is made or destroyed: a lookup of an object's canvas that noted it
+    // may keep its answer while it stays the same.
+    static unsigned long long Generation();
 
     static constexpr glm::vec2 kDefaultSize{1280, 720};
 

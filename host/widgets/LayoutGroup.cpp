@@ -20,11 +20,9 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
     return children;
 }
 
-// Places a child's rectangle with its top-left corner at `topLeft`, measured from the parent's
-// top-left corner (y down).
-void PlaceTopLeft(RectTransform& child, const RectTransform& parent, glm::vec2 topLeft) {
-    const Rect parentRect = parent.LocalRect();
-    const glm::vec2 size = child.Size();
+// Places a child's rectangle of `size` with its top-left corner at `topLeft`, measured from the
+// parent's top-left corner (y down).
+void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, glm::vec2 topLeft) {
     const glm::vec2 corner(parentRect.min.x + topLeft.x, parentRect.max().y - topLeft.y);
     const glm::vec2 pivotAt(corner.x + size.x * child.pivot.x, corner.y - size.y * (1 - child.pivot.y));
     const glm::vec3 local = child.GetTransform().LocalPosition();
@@ -33,14 +31,18 @@ void PlaceTopLeft(RectTransform& child, const RectTransform& parent, glm::vec2 t
 
 }  // namespace
 
+// Each pass measures the group's own rectangle once and the children within it: a size asked of a
+// child on its own walks every ancestor up to the canvas again.
+
 void HorizontalLayoutGroup::Apply() {
     const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
     if (!self) return;
-    const float inner = self->Size().y - padding.top - padding.bottom;
+    const Rect rect = self->LocalRect();
+    const float inner = rect.size.y - padding.top - padding.bottom;
     float x = padding.left;
     for (RectTransform* child : LaidOutChildren(GetGameObject())) {
-        const glm::vec2 size = child->Size();
-        PlaceTopLeft(*child, *self, {x, padding.top + (inner - size.y) / 2});
+        const glm::vec2 size = child->SizeIn(rect.size);
+        PlaceTopLeft(*child, rect, size, {x, padding.top + (inner - size.y) / 2});
         x += size.x + spacing;
     }
 }
@@ -48,18 +50,22 @@ void HorizontalLayoutGroup::Apply() {
 void VerticalLayoutGroup::Apply() {
     const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
     if (!self) return;
-    const float inner = self->Size().x - padding.left - padding.right;
+    const Rect rect = self->LocalRect();
+    const float inner = rect.size.x - padding.left - padding.right;
     const std::vector<RectTransform*> children = LaidOutChildren(GetGameObject());
+    std::vector<glm::vec2> sizes;
+    sizes.reserve(children.size());
+    for (const RectTransform* child : children) sizes.push_back(child->SizeIn(rect.size));
     const int index = static_cast<int>(childAlignment);
     const float across = static_cast<float>(index % 3) / 2;  // 0 left, 0.5 centre, 1 right
     const float down = static_cast<float>(index / 3) / 2;    // 0 upper, 0.5 middle, 1 lower
     float stack = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) stack += children[i]->Size().y + (i > 0 ? spacing : 0);
-    const float innerHeight = self->Size().y - padding.top - padding.bottom;
+    for (std::size_t i = 0; i < sizes.size(); ++i) stack += sizes[i].y + (i > 0 ? spacing : 0);
+    const float innerHeight = rect.size.y - padding.top - padding.bottom;
     float y = padding.top + (innerHeight - stack) * down;
-    for (RectTransform* child : children) {
-        const glm::vec2 size = child->Size();
-        PlaceTopLeft(*child, *self, {padding.left + (inner - size.x) * across, y});
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const glm::vec2 size = sizes[i];
+        PlaceTopLeft(*children[i], rect, size, {padding.left + (inner - size.x) * across, y});
         y += size.y + spacing;
     }
 }
@@ -67,9 +73,10 @@ void VerticalLayoutGroup::Apply() {
 void GridLayoutGroup::Apply() {
     const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
     if (!self) return;
+    const Rect rect = self->LocalRect();
     int perRow = constraintCount;
     if (perRow <= 0) {
-        const float inner = self->Size().x - padding.left - padding.right;
+        const float inner = rect.size.x - padding.left - padding.right;
         perRow = std::max(1, static_cast<int>((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x)));
     }
     int index = 0;
@@ -78,7 +85,7 @@ void GridLayoutGroup::Apply() {
         child->anchorMin = child->anchorMax = {0.5f, 0.5f};
         const int row = index / perRow;
         const int column = index % perRow;
-        PlaceTopLeft(*child, *self,
+        PlaceTopLeft(*child, rect, child->SizeIn(rect.size),
                      {padding.left + static_cast<float>(column) * (cellSize.x + cellSpacing.x),
                       padding.top + static_cast<float>(row) * (cellSize.y + cellSpacing.y)});
         ++index;
@@ -91,13 +98,15 @@ void ContentSizeFitter::Apply() {
     if (!rect) return;
     const auto* group = object.GetComponent<LayoutGroup>();
     const bool horizontal = dynamic_cast<const HorizontalLayoutGroup*>(group) != nullptr;
+    const glm::vec2 own = rect->Size();
     glm::vec2 need{0, 0};
     int shown = 0;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject& child = object.GetChild(i);
+        if (!child.ActiveSelf()) continue;
         const auto* childRect = child.GetComponent<RectTransform>();
-        if (!child.ActiveSelf() || !childRect) continue;
-        const glm::vec2 size = childRect->Size();
+        if (!childRect) continue;
+        const glm::vec2 size = childRect->SizeIn(own);
         if (horizontal) {
             need.x += size.x;
             need.y = std::max(need.y, size.y);

@@ -10,16 +10,27 @@ glm::vec2 RectTransform::ParentSize() const {
     if (parent) {
         if (const RectTransform* rect = parent->GetComponent<RectTransform>()) return rect->Size();
     }
-    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && !parent)
-        return canvas->referenceSize;
+    if (const Canvas* canvas = OwnCanvas(); canvas && !parent) return canvas->referenceSize;
     return Canvas::kDefaultSize;
+}
+
+Canvas* RectTransform::OwnCanvas() const {
+    if (canvasGeneration_ != Canvas::Generation()) {
+        ownCanvas_ = GetGameObject().GetComponent<Canvas>();
+        canvasGeneration_ = Canvas::Generation();
+    }
+    Canvas* canvas = ownCanvas_.Get();
+    // A teardown stops counting the canvas before it is gone.
+    if (canvas && (canvas->IsDestroyRequested() || GetGameObject().IsDestroyRequested()))
+        return GetGameObject().GetComponent<Canvas>();
+    return canvas;
 }
 
 glm::vec2 RectTransform::Size() const { return SizeIn(ParentSize()); }
 
 glm::vec2 RectTransform::SizeIn(glm::vec2 parentSize) const {
     // A root canvas covers the screen.
-    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+    if (const Canvas* canvas = OwnCanvas(); canvas && canvas->IsRootCanvas()) {
         return canvas->referenceSize;
     }
     return parentSize * (anchorMax - anchorMin) + sizeDelta;

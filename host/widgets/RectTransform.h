@@ -3,9 +3,12 @@
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
+#include "host/scene/Object.h"
 #include "host/widgets/WidgetComponent.h"
 
 namespace host {
+
+class Canvas;
 
 // A rectangle in canvas units: min corner and size.
 struct Rect {
@@ -51,6 +54,13 @@ public:
 
 private:
     glm::vec2 AnchorReference() const;
+    // The object's canvas, or none. Sizes are asked for at every level of every walk up the tree,
+    // so the lookup is kept until a canvas is made or destroyed anywhere; while the canvas or its
+    // object is being destroyed it is looked up afresh.
+    Canvas* OwnCanvas() const;
+
+    mutable Handle<Canvas> ownCanvas_;
+    mutable unsigned long long canvasGeneration_ = 0;
 };
 
 }  // namespace host
