@@ -369,15 +369,20 @@ void MainUIChatBarView::hideUnSeenItem(host::GameObject& parent) {
     // The lines' offset from the bottom of the window: 0 with the newest line at the bottom,
     // negative as the player scrolls back (the content hangs from the top of the viewport).
     float y = 0;
-    if (const auto* rect = parent.GetComponent<host::RectTransform>()) {
-        const float overflow = std::max(0.0f, rect->Size().y - (viewport_ ? viewport_->Size().y : 0.0f));
-        y = rect->AnchoredPosition().y - overflow;
+    const auto* content = parent.GetComponent<host::RectTransform>();
+    const glm::vec2 contentSize = content ? content->Size() : glm::vec2(0, 0);
+    if (content) {
+        const float overflow = std::max(0.0f, contentSize.y - (viewport_ ? viewport_->Size().y : 0.0f));
+        y = content->AnchoredPosition().y - overflow;
     }
     float s = 0;
     for (std::size_t i = parent.ChildCount(); i-- > 0;) {
         host::GameObject& line = parent.GetChild(i);
         const auto* rect = line.GetComponent<host::RectTransform>();
-        s += (rect ? rect->Size().y : 0.0f) + kLineGap;
+        // Measured within the content's size, taken once: a line's own measure walks up to the
+        // canvas.
+        const float height = !rect ? 0.0f : content ? rect->SizeIn(contentSize).y : rect->Size().y;
+        s += height + kLineGap;
         auto* label = line.GetComponent<host::Text>();
         if (!label) continue;
         if (s + y > window || s + y < 0) {

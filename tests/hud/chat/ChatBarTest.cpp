@@ -6,6 +6,8 @@
 #include "ChatBarFixture.h"
 #include "core/records/ChatType.h"
 #include "features/chat/ChatVO.h"
+#include "host/scene/Engine.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/MainUIViewSeams.h"
@@ -250,6 +252,28 @@ TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
     ASSERT_TRUE(MainUIViewSeams::setChatBGWhileInActive);
     MainUIViewSeams::setChatBGWhileInActive(bar->GetGameObject());
     EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::LowerLeft);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatBarTest, ACanvasPutOnTheLinesOrTakenAwayCountsInTheNextMeasureAtOnce) {
+    for (int i = 0; i < 10; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "行"));
+    auto& content = *bar->Content()->GetComponent<host::RectTransform>();
+    const glm::vec2 fitted = content.Size();
+    const auto drawn = [this](std::size_t i) { return LineAt(i).GetComponent<host::Text>()->IsEnabled(); };
+    // Outside every canvas, the lines' own canvas is a root one: it covers the screen.
+    host::Canvas& canvas = bar->Content()->AddComponent<host::Canvas>();
+    EXPECT_EQ(content.Size(), canvas.referenceSize);
+    host::Engine::DestroyImmediate(canvas);
+    EXPECT_EQ(content.Size(), fitted);
+    // The next line is measured, laid out and culled with the content as it stands again.
+    Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "行"));
+    EXPECT_GT(content.Size().y, fitted.y);
+    EXPECT_TRUE(drawn(10));
+    EXPECT_TRUE(drawn(6));
+    EXPECT_FALSE(drawn(5));
 }
 
 }  // namespace
