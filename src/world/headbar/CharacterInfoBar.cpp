@@ -15,10 +15,11 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
+#include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
-#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/RichText.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -112,6 +113,7 @@ void CharacterInfoBar::bind() {
     host::GameObject& desRow = Part(root, "DesRow");
     host::GameObject& barRow = Part(root, "BarRow");
     Groups = {&titleRow, &nameRow, &desRow, &barRow};
+    rows_.Adopt(Groups, root.GetComponent<host::RectTransform>());
     titleName = &PartWidget<host::Text>(titleRow, "TitleName");
     titleImage = &PartWidget<host::Image>(titleRow, "TitleImage");
     zjIcon = &PartWidget<host::Image>(nameRow, "ZjIcon");
@@ -201,13 +203,41 @@ void CharacterInfoBar::init() {
     }
 }
 
-void CharacterInfoBar::updateBarPos() {
-    if (!character) return;
-    glm::vec3 anchor = character->Trans().Position() + offset;
+glm::vec3 CharacterInfoBar::anchor() const {
     if (auto* player = dynamic_cast<Player*>(character.Get());
         player && player->isRidingHorse && player->horse)
-        anchor = player->horse->Trans().Position() + offsetHorse + horseNameHeight;
-    updatePos(SceneObjectUtil::worldToUI(anchor));
+        return player->horse->Trans().Position() + offsetHorse + horseNameHeight;
+    return character->Trans().Position() + offset;
+}
+
+void CharacterInfoBar::updateBarPos() {
+    if (!character) return;
+    const glm::vec3 at = anchor();
+    updatePos(SceneObjectUtil::worldToUI(at));
+    const host::Camera* camera = WorldCamera::Instance().CurCamera();
+    if (!camera) {
+        placed_.reset();
+        return;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(at);
+    placed_ = Placement{camera->GetInstanceID(), host::Screen::width(), host::Screen::height(),
+                        glm::vec2(screen.x, screen.y), GetTransform().LocalPosition()};
+}
+
+void CharacterInfoBar::followCharacter() {
+    if (!character) return;
+    const host::Camera* camera = WorldCamera::Instance().CurCamera();
+    if (!camera || !placed_ || placed_->camera != camera->GetInstanceID() ||
+        placed_->screenWidth != host::Screen::width() || placed_->screenHeight != host::Screen::height() ||
+        placed_->local != GetTransform().LocalPosition()) {
+        updateBarPos();
+        return;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(anchor());
+    // Measured from where the bar was placed, not from the last frame: a slow drift still moves
+    // the bar once it adds up to a pixel.
+    if (std::abs(screen.x - placed_->screen.x) >= 1 || std::abs(screen.y - placed_->screen.y) >= 1)
+        updateBarPos();
 }
 
 void CharacterInfoBar::updatePos(const glm::vec3& pos) { GetTransform().SetPosition(pos); }
@@ -225,9 +255,10 @@ void CharacterInfoBar::update() {
     if (character) {
         if (character->isHero()) {
             const int status = character->fms ? character->fms->currentStatus() : -1;
-            if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle) updateBarPos();
+            if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
+                followCharacter();
         } else {
-            updateBarPos();
+            followCharacter();
             WorldCamera& cameras = WorldCamera::Instance();
             const host::Camera* camera = cameras.CurCamera();
             if (isShowName && character->collider && camera) {
@@ -243,18 +274,7 @@ void CharacterInfoBar::update() {
     if (frame % 30 == 0) UpdateZjInfo();
 }
 
-void CharacterInfoBar::UpdateVLayoutState() {
-    for (const host::Handle<host::GameObject>& row : Groups) {
-        if (!row) continue;
-        bool any = false;
-        for (std::size_t i = 0; i < row->ChildCount() && !any; ++i) any = row->GetChild(i).ActiveSelf();
-        if (row->ActiveSelf() != any) row->SetActive(any);
-        if (auto* layout = row->GetComponent<host::HorizontalLayoutGroup>()) {
-            layout->SetEnabled(false);
-            layout->SetEnabled(true);
-        }
-    }
-}
+void CharacterInfoBar::UpdateVLayoutState() { rows_.Refresh(); }
 
 void CharacterInfoBar::updateNpcTaskSymbol() {
     CharacterVo* vo = record();

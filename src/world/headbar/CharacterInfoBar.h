@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "world/headbar/HeadBarRows.h"
 
 namespace host {
 class GameObject;
@@ -25,6 +28,11 @@ class Timer;
 //
 // The parts are found by name under the bar (the template's), and built where the template has
 // none, the first time the bar is used: a template builds its children after its components.
+//
+// The frame's work is lazy: the rows are laid out again only when what they show changed, and the
+// bar is placed again only when its anchor moved on the screen by a pixel or more since it was last
+// placed (or the camera, the screen or the bar's own position changed under it). A crowd that
+// stands still costs a comparison per bar, and a bar is never more than a pixel off its head.
 class CharacterInfoBar : public host::Component {
 public:
     static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
@@ -58,6 +66,7 @@ public:
     void init();
     void initInfoBar();
     void update();
+    // Places the bar at once, whatever moved.
     void updateBarPos();
     void updatePos(const glm::vec3& pos);
     void initHeroBarPos();
@@ -100,6 +109,9 @@ protected:
 
 private:
     CharacterVo* record() const;
+    glm::vec3 anchor() const;
+    // The frame's placement: updateBarPos when the anchor moved a pixel or more on the screen.
+    void followCharacter();
     void friendly();
     void enemy();
     void setFastFill(const std::string& sprite);
@@ -109,6 +121,18 @@ private:
     void playersRelation(CharacterVo& vo);
     void robotsRelation(CharacterVo& vo);
 
+    // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
+    // point then and the bar's local position that resulted.
+    struct Placement {
+        long long camera = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        glm::vec2 screen{0, 0};
+        glm::vec3 local{0, 0, 0};
+    };
+
     bool bound_ = false;
     float titleWait_ = 1;
+    HeadBarRows rows_;
+    std::optional<Placement> placed_;
 };

@@ -1,0 +1,129 @@
+#include "world/headbar/HeadBarRows.h"
+
+#include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+
+namespace {
+
+// Takes the values down one after the other.
+struct Writer {
+    std::vector<float>& into;
+    void operator()(float value) { into.push_back(value); }
+};
+
+// Tells whether the values are those taken down, in the same order.
+struct Comparer {
+    const std::vector<float>& taken;
+    std::size_t at = 0;
+    bool same = true;
+    void operator()(float value) {
+        same = same && at < taken.size() && taken[at] == value;
+        ++at;
+    }
+    bool Same() const { return same && at == taken.size(); }
+};
+
+template <class Visit>
+void VisitRect(Visit& visit, const host::RectTransform* rect) {
+    if (!rect) {
+        visit(-1);
+        return;
+    }
+    for (const glm::vec2 value : {rect->anchorMin, rect->anchorMax, rect->pivot, rect->sizeDelta}) {
+        visit(value.x);
+        visit(value.y);
+    }
+    const glm::vec3& at = rect->GetTransform().LocalPosition();
+    visit(at.x);
+    visit(at.y);
+    visit(at.z);
+}
+
+}  // namespace
+
+void HeadBarRows::Adopt(const std::vector<host::Handle<host::GameObject>>& rows, host::RectTransform* root) {
+    rows_.clear();
+    root_ = root;
+    for (const host::Handle<host::GameObject>& row : rows) {
+        if (!row) continue;
+        Row adopted{
+            row, row->GetComponent<host::LayoutGroup>(), row->GetComponent<host::RectTransform>(), {}};
+        if (adopted.layout) adopted.layout->SetEnabled(false);
+        rows_.push_back(std::move(adopted));
+    }
+    laidOut_.clear();
+    Rebind();
+}
+
+bool HeadBarRows::Rebind() {
+    bool changed = false;
+    for (Row& row : rows_) {
+        host::GameObject* object = row.object.Get();
+        const std::size_t count = object ? object->ChildCount() : 0;
+        bool same = row.children.size() == count;
+        for (std::size_t i = 0; same && i < count; ++i) {
+            const Node& node = row.children[i];
+            same = node.object.Get() == &object->GetChild(i) && static_cast<bool>(node.rect) == node.hadRect;
+        }
+        if (same) continue;
+        changed = true;
+        row.children.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            host::GameObject& child = object->GetChild(i);
+            host::RectTransform* rect = child.GetComponent<host::RectTransform>();
+            row.children.push_back(Node{&child, rect, rect != nullptr});
+        }
+    }
+    return changed;
+}
+
+template <class Visit>
+void HeadBarRows::Walk(Visit& visit) const {
+    visit(static_cast<float>(host::Screen::width()));
+    visit(static_cast<float>(host::Screen::height()));
+    VisitRect(visit, root_.Get());
+    for (const Row& row : rows_) {
+        const host::GameObject* object = row.object.Get();
+        if (!object) {
+            visit(-1);
+            continue;
+        }
+        visit(object->ActiveSelf() ? 1.0f : 0.0f);
+        VisitRect(visit, row.rect.Get());
+        if (const host::LayoutGroup* layout = row.layout.Get()) {
+            visit(layout->padding.left);
+            visit(layout->padding.right);
+            visit(layout->padding.top);
+            visit(layout->padding.bottom);
+            visit(layout->spacing);
+        }
+        for (const Node& node : row.children) {
+            const host::GameObject* child = node.object.Get();
+            visit(child && child->ActiveSelf() ? 1.0f : 0.0f);
+            VisitRect(visit, node.rect.Get());
+        }
+    }
+}
+
+void HeadBarRows::Refresh() {
+    const bool rebound = Rebind();
+    Comparer compare{laidOut_};
+    Walk(compare);
+    if (!rebound && compare.Same()) return;
+    for (Row& row : rows_) {
+        host::GameObject* object = row.object.Get();
+        if (!object) continue;
+        bool any = false;
+        for (std::size_t i = 0; i < object->ChildCount() && !any; ++i) any = object->GetChild(i).ActiveSelf();
+        if (object->ActiveSelf() != any) object->SetActive(any);
+    }
+    for (Row& row : rows_) {
+        if (host::LayoutGroup* layout = row.layout.Get()) layout->Apply();
+    }
+    laidOut_.clear();
+    Writer write{laidOut_};
+    Walk(write);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "host/scene/Object.h"
+
+namespace host {
+class GameObject;
+class LayoutGroup;
+class RectTransform;
+}  // namespace host
+
+// The rows of one head bar, laid out by the bar instead of by their layout groups every frame:
+// a thousand bars on screen would otherwise place every badge again each frame although almost
+// none of them changed.
+//
+// What a row's layout reads is taken down after each layout: which children are active, every
+// rectangle of the bar, the rows and their children, where the children sit, the rows' padding and
+// spacing, and the screen's size. Refresh compares it with the present and lays the rows out again
+// only on a difference, so a change made by any code, through the bar or not, shows in the next
+// frame.
+class HeadBarRows {
+public:
+    // Takes the rows over: their layout groups stop laying out on their own. The next Refresh lays
+    // them out.
+    void Adopt(const std::vector<host::Handle<host::GameObject>>& rows, host::RectTransform* root);
+    // Each row is shown when at least one of its children is active and hidden when none is, then
+    // the rows are laid out; all of it only when something they show differs from the last layout.
+    void Refresh();
+
+private:
+    struct Node {
+        host::Handle<host::GameObject> object;
+        host::Handle<host::RectTransform> rect;
+        bool hadRect = false;
+    };
+    struct Row {
+        host::Handle<host::GameObject> object;
+        host::Handle<host::LayoutGroup> layout;
+        host::Handle<host::RectTransform> rect;
+        std::vector<Node> children;
+    };
+
+    // Finds the children of every row again when a row gained, lost or reordered any.
+    bool Rebind();
+    // Hands every value a layout of the rows reads to `visit`, always in the same order.
+    template <class Visit>
+    void Walk(Visit& visit) const;
+
+    std::vector<Row> rows_;
+    host::Handle<host::RectTransform> root_;
+    // What the last layout read and left.
+    std::vector<float> laidOut_;
+};

@@ -1,0 +1,212 @@
+// The head bar's frame work: a bar is placed again only when its head moved a pixel or more on the
+// screen and its rows are laid out again only when what they show changed; neither may leave a
+// bar behind its head or its badges where they stood before a change.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/scene/Screen.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+#include "tests/world/headbar/HeadBarFixture.h"
+#include "world/headbar/HeadBarDump.h"
+
+namespace {
+
+class CharacterInfoBarFrameTest : public HeadBarTest {
+protected:
+    // The screen pixel the bar stands on, through the overlay camera.
+    static glm::vec2 BarPixel(CharacterInfoBar& bar) {
+        const host::Camera* overlay = host::GameObject::Find("UI Camera")->GetComponent<host::Camera>();
+        const glm::vec3 at = overlay->WorldToScreenPoint(bar.GetTransform().Position());
+        return {at.x, at.y};
+    }
+    // The screen pixel of the head the bar belongs over.
+    static glm::vec2 HeadPixel(Character& character, CharacterInfoBar& bar) {
+        const glm::vec3 at =
+            host::Camera::main()->WorldToScreenPoint(character.Trans().Position() + bar.offset);
+        return {at.x, at.y};
+    }
+    static void ExpectWithinAPixel(Character& character, CharacterInfoBar& bar) {
+        const glm::vec2 off = BarPixel(bar) - HeadPixel(character, bar);
+        EXPECT_LT(std::abs(off.x), 1.0f);
+        EXPECT_LT(std::abs(off.y), 1.0f);
+    }
+    // Where placing the bar at once puts it now.
+    static void ExpectPlacedNow(Character& character, CharacterInfoBar& bar) {
+        const glm::vec3 now = SceneObjectUtil::worldToUI(character.Trans().Position() + bar.offset);
+        const glm::vec3 at = bar.GetTransform().Position();
+        EXPECT_NEAR(at.x, now.x, 1e-3f);
+        EXPECT_NEAR(at.y, now.y, 1e-3f);
+    }
+    // The rows stand as a layout of everything they show right now would put them: each row shown
+    // when a child of it is, every child where its row's layout places it.
+    static void ExpectRowsLaidOut(CharacterInfoBar& bar) {
+        for (const host::Handle<host::GameObject>& row : bar.Groups) {
+            SCOPED_TRACE(row->Name());
+            bool any = false;
+            std::vector<glm::vec3> before;
+            for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+                any = any || row->GetChild(i).ActiveSelf();
+                before.push_back(row->GetChild(i).GetTransform().LocalPosition());
+            }
+            EXPECT_EQ(row->ActiveSelf(), any);
+            row->GetComponent<host::HorizontalLayoutGroup>()->Apply();
+            for (std::size_t i = 0; i < row->ChildCount(); ++i)
+                EXPECT_EQ(row->GetChild(i).GetTransform().LocalPosition(), before[i])
+                    << row->GetChild(i).Name();
+        }
+    }
+    static std::string Dump() {
+        std::ostringstream out;
+        HeadBarDump::Write(out);
+        return out.str();
+    }
+    // Settles a bar: its first frames lay it out and place it.
+    CharacterInfoBar& Settled(Character& character) {
+        Frames(2);
+        return Bar(character);
+    }
+};
+
+// About 0.048 m at the head's height is one pixel on a 720 pixel high screen from 30 m.
+constexpr float kPixel = 2 * 29.8f * 0.57735f / 720;
+
+TEST_F(CharacterInfoBarFrameTest, ABarStaysPutThroughASubPixelJitterAndFollowsOnceTheHeadDriftsAPixel) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    ExpectPlacedNow(npc, bar);
+    const glm::vec3 placed = bar.GetTransform().Position();
+    // Back and forth by a fifth of a pixel: the bar does not move at all.
+    for (int i = 0; i < 6; ++i) {
+        npc.Trans().SetPosition(glm::vec3(1 + (i % 2 ? -0.2f : 0.2f) * kPixel, 0, 1));
+        Frames(1);
+        EXPECT_EQ(bar.GetTransform().Position(), placed);
+        ExpectWithinAPixel(npc, bar);
+    }
+    // A slow drift of a third of a pixel a frame: counted from where the bar was placed, so it
+    // never falls a pixel behind and it moves once the drift adds up.
+    bool moved = false;
+    for (int i = 1; i <= 6; ++i) {
+        npc.Trans().SetPosition(glm::vec3(1 + static_cast<float>(i) * kPixel / 3, 0, 1));
+        Frames(1);
+        ExpectWithinAPixel(npc, bar);
+        moved = moved || bar.GetTransform().Position() != placed;
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(CharacterInfoBarFrameTest, AMoveOfAPixelOrMorePlacesTheBarInTheNextFrame) {
+    const float moves[] = {1.05f * kPixel, 3 * kPixel, 40 * kPixel};
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    float x = 1;
+    for (const float move : moves) {
+        SCOPED_TRACE(move / kPixel);
+        const glm::vec3 placed = bar.GetTransform().Position();
+        x += move;
+        npc.Trans().SetPosition(glm::vec3(x, 0, 1));
+        Frames(1);
+        EXPECT_NE(bar.GetTransform().Position(), placed);
+        ExpectPlacedNow(npc, bar);
+        ExpectWithinAPixel(npc, bar);
+    }
+}
+
+TEST_F(CharacterInfoBarFrameTest, TheCameraMovingOrTheBarBeingMovedPlacesItAgain) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    host::Transform& eye = host::Camera::main()->GetTransform();
+    eye.SetPosition(eye.Position() + glm::vec3(0.5f, 0, 0));
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    ExpectWithinAPixel(npc, bar);
+    // Closer to the ground the head stands further from the middle of the screen.
+    eye.SetPosition(eye.Position() - glm::vec3(0, 10, 0));
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    // Other code moved the bar: it goes back over the head although nothing else moved.
+    bar.GetTransform().SetLocalPosition(glm::vec3(1000, 1000, 0));
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    // The screen's size changed under it.
+    host::Screen::SetResolution(1920, 1080);
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    ExpectWithinAPixel(npc, bar);
+    host::Screen::ResetForTests();
+}
+
+TEST_F(CharacterInfoBarFrameTest, TheCameraTurningAwayHidesTheBarAndTurningBackShowsItOverTheHead) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    ASSERT_TRUE(npc.characterInfoBar->ActiveSelf());
+    host::Transform& eye = host::Camera::main()->GetTransform();
+    eye.SetEulerAngles(glm::vec3(-90, 0, 0));
+    Frames(1);
+    EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
+    eye.SetEulerAngles(glm::vec3(90, 0, 0));
+    npc.Trans().SetPosition(glm::vec3(3, 0, 2));
+    Frames(1);
+    EXPECT_TRUE(npc.characterInfoBar->ActiveSelf());
+    ExpectPlacedNow(npc, bar);
+}
+
+TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIsLaidOutInTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(CharacterInfoBar&)> change;
+    };
+    const Case cases[] = {
+        {"camp badge", [](CharacterInfoBar& bar) { bar.setCampIcon(1); }},
+        {"team icon", [](CharacterInfoBar& bar) { bar.setTeamIcon(true); }},
+        {"team icon off again", [](CharacterInfoBar& bar) { bar.setTeamIcon(false); }},
+        {"name hidden", [](CharacterInfoBar& bar) { bar.showOrHideTxtName(false); }},
+        {"name shown", [](CharacterInfoBar& bar) { bar.showOrHideTxtName(true); }},
+        {"function name as title", [](CharacterInfoBar& bar) { bar.setfunctionName("Blacksmith"); }},
+        {"badge shown by other code",
+         [](CharacterInfoBar& bar) { bar.zjIcon->GetGameObject().SetActive(true); }},
+        {"badge resized",
+         [](CharacterInfoBar& bar) {
+             bar.campIcon->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta = {40, 30};
+         }},
+        {"name moved by other code",
+         [](CharacterInfoBar& bar) { bar.txtName->GetTransform().SetLocalPosition(glm::vec3(-300, 7, 0)); }},
+        {"hp bar hidden", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(false); }},
+        {"hp bar shown", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(true); }},
+    };
+    Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 22, "Li");
+    CharacterInfoBar& bar = Settled(player);
+    ExpectRowsLaidOut(bar);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(bar);
+        Frames(1);
+        ExpectRowsLaidOut(bar);
+    }
+}
+
+TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThatStoodStill) {
+    Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    Character& wolf = Make(RoleType::MONSTER, {2, 0, 1}, 21, "Wolf");
+    CharacterInfoBar& bar = Settled(wolf);
+    bar.setHpBarIsShow(true);
+    Frames(3);
+    wolf.characterVo->name("Grey wolf");
+    bar.setTxtName(wolf.characterVo->name());
+    bar.setTitleName("Pack leader", "");
+    wolf.changeHp(60, -40, kHeroId, 0);
+    Frames(1);
+    const std::string text = Dump();
+    EXPECT_NE(text.find("bar 21 name \"Grey wolf\""), std::string::npos) << text;
+    EXPECT_NE(text.find("hp hpFastRed 0.6"), std::string::npos) << text;
+    EXPECT_EQ(bar.titleName->text, "Pack leader");
+    ExpectRowsLaidOut(bar);
+}
+
+}  // namespace
