@@ -4,12 +4,15 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The console report of a frame benchmark that also keeps the real time per frame of each crowd
-// size, read from the counter that names the size, so that its main can print how the cost grows.
+// size, read from the counter that names the size, and of each run by its name, so that its main
+// can print how the cost grows. With repetitions the median stands for the run, so that one slow
+// repetition on a busy machine does not move the figures.
 class FrameSummaryReporter : public benchmark::ConsoleReporter {
 public:
     explicit FrameSummaryReporter(std::string sizeCounter) : sizeCounter_(std::move(sizeCounter)) {}
@@ -17,12 +20,26 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
-            const auto found = run.counters.find(sizeCounter_);
-            if (found == run.counters.end()) continue;
-            microsPerFrame_[static_cast<long>(found->second.value)] =
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || run.iterations == 0)) continue;
+            const std::string name = run.run_name.str();
+            if (!median && medianOf_.count(name) != 0) continue;
+            if (median) medianOf_.insert(name);
+            const double micros =
                 run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+            byName_[name] = micros;
+            const auto found = run.counters.find(sizeCounter_);
+            if (found != run.counters.end()) microsPerFrame_[static_cast<long>(found->second.value)] = micros;
         }
+    }
+
+    // The real time per frame of a run by its name without the aggregate's suffix
+    // ("BM_Frame/size:3"); none when it did not run.
+    std::optional<double> MicrosPerFrameOf(const std::string& runName) const {
+        const auto found = byName_.find(runName);
+        if (found == byName_.end()) return std::nullopt;
+        return found->second;
     }
 
     struct Scaling {
@@ -41,4 +58,6 @@ public:
 private:
     std::string sizeCounter_;
     std::map<long, double> microsPerFrame_;
+    std::map<std::string, double> byName_;
+    std::set<std::string> medianOf_;
 };

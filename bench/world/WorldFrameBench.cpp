@@ -2,6 +2,11 @@
 // placement (world to overlay, frustum test, hp drain), at 50, 120 and 300 characters. Prints how
 // the cost at 300 compares with the cost at 50 (near 6 when it grows linearly) and the share of a
 // 33 ms frame the 300 take.
+//
+// Then 1,000 characters all in view, once with their head bars shown and once with the layer that
+// holds the bars switched off (the bars still built and placed, nothing of them drawn), and prints
+// what showing the bars costs on top of the same frame; and for reference the frame of the same
+// crowd that has no head bars at all.
 
 #include <benchmark/benchmark.h>
 
@@ -31,9 +36,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-void BM_WorldFrame(benchmark::State& state) {
-    host::ManualClock clock;
-    host::Engine engine{clock};
+// Builds the camera, the overlay and the head-bar layer of a world scene, steps its first frame.
+SceneController& BuildScene(host::ManualClock& clock, host::Engine& engine) {
     host::Resources::Instance().SetRoot(std::string(CLIENT_FIXTURE_DIR) + "/ui");
     UIRoot::Build();
     CharacterInfoLayer::Register();
@@ -46,38 +50,97 @@ void BM_WorldFrame(benchmark::State& state) {
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     clock.Advance(kFrame);
     engine.Step();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        auto& object = host::GameObject::Create("character");
-        // A grid around the camera's view, some of it outside the frustum.
-        object.GetTransform().SetPosition(
-            glm::vec3(static_cast<float>(i % 20 * 3 - 30), 0, static_cast<float>(i / 20 * 3 - 20)));
-        Character& character = object.AddComponent<Character>();
-        character.characterVo = std::make_shared<CharacterVo>();
-        character.characterVo->id = 100 + i;
-        character.characterVo->type = i % 2 ? RoleType::NPC : RoleType::PLAYER;
-        character.characterVo->batHp = 100;
-        character.characterVo->batHpMax = 100;
-        character.characterVo->name("crowd");
-        character.collider = &object.AddComponent<host::CapsuleCollider>();
-        controller.addCharacter(character);
-        character.addCharacterInfoBar();
-        if (CharacterInfoBar* bar = character.infoBar()) {
-            bar->setHpBarIsShow(true);
-            bar->setHpValue(40);
-        }
+    return controller;
+}
+
+void AddCharacter(SceneController& controller, int i, const glm::vec3& position, bool withBar = true) {
+    auto& object = host::GameObject::Create("character");
+    object.GetTransform().SetPosition(position);
+    Character& character = object.AddComponent<Character>();
+    character.characterVo = std::make_shared<CharacterVo>();
+    character.characterVo->id = 100 + i;
+    character.characterVo->type = i % 2 ? RoleType::NPC : RoleType::PLAYER;
+    character.characterVo->batHp = 100;
+    character.characterVo->batHpMax = 100;
+    character.characterVo->name("crowd");
+    character.collider = &object.AddComponent<host::CapsuleCollider>();
+    controller.addCharacter(character);
+    if (!withBar) return;
+    character.addCharacterInfoBar();
+    if (CharacterInfoBar* bar = character.infoBar()) {
+        bar->setHpBarIsShow(true);
+        bar->setHpValue(40);
     }
+}
+
+void Frames(benchmark::State& state, host::ManualClock& clock, host::Engine& engine) {
     clock.Advance(kFrame);
     engine.Step();
     for (auto _ : state) {
         clock.Advance(kFrame);
         engine.Step();
     }
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    SceneController& controller = BuildScene(clock, engine);
+    const int count = static_cast<int>(state.range(0));
+    // A grid around the camera's view, some of it outside the frustum.
+    for (int i = 0; i < count; ++i)
+        AddCharacter(controller, i,
+                     glm::vec3(static_cast<float>(i % 20 * 3 - 30), 0, static_cast<float>(i / 20 * 3 - 20)));
+    Frames(state, clock, engine);
     state.counters["characters"] = count;
     host::Resources::ResetForTests();
     SceneController::ResetForTests();
 }
 BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+constexpr int kCrowd = 1000;
+
+// A 40 x 25 grid that the camera sees whole.
+glm::vec3 InView(int i) {
+    return glm::vec3(static_cast<float>(i % 40) * 1.4f - 27.3f, 0, static_cast<float>(i / 40) * 1.3f - 15.6f);
+}
+
+// 1,000 characters in view; the argument is whether the head bars show.
+void BM_WorldFrameInView(benchmark::State& state) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    SceneController& controller = BuildScene(clock, engine);
+    for (int i = 0; i < kCrowd; ++i) AddCharacter(controller, i, InView(i));
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    if (!layer || !layer->headInfoLayer) {
+        state.SkipWithError("no head-bar layer");
+        return;
+    }
+    const bool shown = state.range(0) != 0;
+    layer->headInfoLayer->SetActive(shown);
+    Frames(state, clock, engine);
+    int seen = 0;
+    for (std::size_t i = 0; i < layer->headInfoLayer->ChildCount(); ++i)
+        seen += layer->headInfoLayer->GetChild(i).ActiveSelf() ? 1 : 0;
+    state.counters["characters"] = kCrowd;
+    state.counters["bars_in_view"] = seen;
+    host::Resources::ResetForTests();
+    SceneController::ResetForTests();
+}
+BENCHMARK(BM_WorldFrameInView)->ArgName("bars_shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same 1,000 characters without head bars at all: the rest of the world's frame.
+void BM_WorldFrameInViewWithoutBars(benchmark::State& state) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    SceneController& controller = BuildScene(clock, engine);
+    for (int i = 0; i < kCrowd; ++i) AddCharacter(controller, i, InView(i), false);
+    Frames(state, clock, engine);
+    state.counters["characters"] = kCrowd;
+    host::Resources::ResetForTests();
+    SceneController::ResetForTests();
+}
+BENCHMARK(BM_WorldFrameInViewWithoutBars)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -89,6 +152,16 @@ int main(int argc, char** argv) {
         std::printf("cost at 300 over cost at 50: %.2f (6 is linear)\n", scaling->ratio);
         std::printf("share of a 33 ms frame at 300 characters: %.1f %%\n", scaling->sharePercent);
     }
+    const auto shown = reporter.MicrosPerFrameOf("BM_WorldFrameInView/bars_shown:1");
+    const auto hidden = reporter.MicrosPerFrameOf("BM_WorldFrameInView/bars_shown:0");
+    if (shown && hidden && *hidden > 0) {
+        std::printf("1000 characters in view, bars shown over bars hidden: %.3f\n", *shown / *hidden);
+        std::printf("share of a 33 ms frame at 1000 characters with bars shown: %.1f %%\n",
+                    *shown / 33333.0 * 100);
+    }
+    const auto without = reporter.MicrosPerFrameOf("BM_WorldFrameInViewWithoutBars");
+    if (shown && without && *without > 0)
+        std::printf("1000 characters in view, bars shown over no bars at all: %.3f\n", *shown / *without);
     benchmark::Shutdown();
     return 0;
 }
