@@ -91,19 +91,25 @@ void HeadBarRows::Walk(Visit& visit) const {
             visit(-1);
             continue;
         }
-        visit(object->ActiveSelf() ? 1.0f : 0.0f);
-        VisitRect(visit, row.rect.Get());
-        if (const host::LayoutGroup* layout = row.layout.Get()) {
-            visit(layout->padding.left);
-            visit(layout->padding.right);
-            visit(layout->padding.top);
-            visit(layout->padding.bottom);
-            visit(layout->spacing);
+        // What is hidden shows nothing and takes no room: only whether it is shown counts, and
+        // showing it differs from the last layout by that alone.
+        const bool rowShown = object->ActiveSelf();
+        visit(rowShown ? 1.0f : 0.0f);
+        if (rowShown) {
+            VisitRect(visit, row.rect.Get());
+            if (const host::LayoutGroup* layout = row.layout.Get()) {
+                visit(layout->padding.left);
+                visit(layout->padding.right);
+                visit(layout->padding.top);
+                visit(layout->padding.bottom);
+                visit(layout->spacing);
+            }
         }
         for (const Node& node : row.children) {
             const host::GameObject* child = node.object.Get();
-            visit(child && child->ActiveSelf() ? 1.0f : 0.0f);
-            VisitRect(visit, node.rect.Get());
+            const bool shown = child && child->ActiveSelf();
+            visit(shown ? 1.0f : 0.0f);
+            if (shown) VisitRect(visit, node.rect.Get());
         }
     }
 }

@@ -14,11 +14,11 @@ class RectTransform;
 // a thousand bars on screen would otherwise place every badge again each frame although almost
 // none of them changed.
 //
-// What a row's layout reads is taken down after each layout: which children are active, every
-// rectangle of the bar, the rows and their children, where the children sit, the rows' padding and
-// spacing, and the screen's size. Refresh compares it with the present and lays the rows out again
-// only on a difference, so a change made by any code, through the bar or not, shows in the next
-// frame.
+// What a row's layout reads is taken down after each layout: which rows and children are active,
+// the rectangles of the bar and of the shown rows and children, where the shown children sit, the
+// shown rows' padding and spacing, and the screen's size. Refresh compares it with the present and lays the
+// rows out again only on a difference, so a change made by any code, through the bar or not, shows in the
+// next frame.
 class HeadBarRows {
 public:
     // Takes the rows over: their layout groups stop laying out on their own. The next Refresh lays
