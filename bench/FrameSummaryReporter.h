@@ -27,7 +27,7 @@ public:
             if (!median && medianOf_.count(name) != 0) continue;
             if (median) medianOf_.insert(name);
             const double micros =
-                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             byName_[name] = micros;
             const auto found = run.counters.find(sizeCounter_);
             if (found != run.counters.end()) microsPerFrame_[static_cast<long>(found->second.value)] = micros;

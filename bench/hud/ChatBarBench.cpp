@@ -1,11 +1,14 @@
 // The chat bar under a busy world channel: 1,000 lines shown one after the other with their
-// objects, heights, culling and scrolling, against building the same 1,000 line texts alone.
+// objects, heights, culling and scrolling, against building the same 1,000 line texts alone, and
+// how many times the second the first costs.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/FrameSummaryReporter.h"
 #include "features/chat/ChatVO.h"
 #include "features/chat/RegisterChatClasses.h"
 #include "host/scene/Clock.h"
@@ -66,3 +69,15 @@ void BM_ThousandLineStrings(benchmark::State& state) {
 BENCHMARK(BM_ThousandLineStrings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    FrameSummaryReporter reporter("lines");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto shown = reporter.MicrosPerFrameOf("BM_ThousandLinesWithLayout");
+    const auto built = reporter.MicrosPerFrameOf("BM_ThousandLineStrings");
+    if (shown && built && *built > 0)
+        std::printf("showing a line in the chat bar over building its text: %.1f\n", *shown / *built);
+    benchmark::Shutdown();
+    return 0;
+}
