@@ -32,7 +32,7 @@ class Timer;
 // The frame's work is lazy: the rows are laid out again only when what they show changed, and the
 // bar is placed again only when its anchor moved on the screen by a pixel or more since it was last
 // placed (or the camera, the screen or the bar's own position changed under it). A crowd that
-// stands still costs a comparison per bar, and a bar is never more than a pixel off its head.
+// stands still is neither laid out nor placed again, and a bar is never a pixel off its head.
 class CharacterInfoBar : public host::Component {
 public:
     static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
