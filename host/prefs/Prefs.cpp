@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 
 namespace host {
 
@@ -30,7 +31,25 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Opens and checks one file; nullptr (and the reason) when it is not a usable store.
+// Why the open file is not a sound store; empty when it is. Reads only, so that a file found
+// unsound is kept as it was found.
+std::string Unsound(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(db);
+    std::string why;
+    if (sqlite3_step(check) != SQLITE_ROW) {
+        why = sqlite3_errmsg(db);
+    } else {
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        if (!result || std::string(result) != "ok") why = std::string("damaged: ") + (result ? result : "");
+    }
+    sqlite3_finalize(check);
+    return why;
+}
+
+// Opens and checks one file; nullptr (and the reason) when it is not a usable store. A file that
+// opens may still be damaged further in: the check reads every page before anything is written.
 sqlite3* OpenChecked(const std::string& path, std::string& error) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -39,12 +58,14 @@ sqlite3* OpenChecked(const std::string& path, std::string& error) {
         sqlite3_close(db);
         return nullptr;
     }
-    const bool ok = Exec(db, "PRAGMA journal_mode=WAL;") && Exec(db, "PRAGMA synchronous=FULL;") &&
+    error = Unsound(db);
+    const bool ok = error.empty() && Exec(db, "PRAGMA journal_mode=WAL;") &&
+                    Exec(db, "PRAGMA synchronous=FULL;") &&
                     Exec(db,
                          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
                          "value) WITHOUT ROWID;");
     if (!ok) {
-        error = sqlite3_errmsg(db);
+        if (error.empty()) error = sqlite3_errmsg(db);
         sqlite3_close(db);
         return nullptr;
     }
@@ -102,24 +123,22 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::string why;
     store.db = OpenChecked(file.string(), why);
-    if (store.db) {
-        // A file that opens may still be damaged further in; a full check reads every page.
-        Statement check("PRAGMA quick_check;");
-        const bool fine =
-            check.Step() == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
-        if (fine) return true;
-        why = "damaged";
-        store.Close();
-    }
+    if (store.db) return true;
     std::filesystem::path aside = file;
     aside += ".unreadable";
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::path from = file.string() + suffix;
-        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, aside.string() + suffix, ec);
+    const bool kept = std::filesystem::exists(file, ec) && (std::filesystem::rename(file, aside, ec), !ec);
+    // Only the file itself is kept: journal files left beside it, or beside the fresh store, would be
+    // read as theirs by whoever opens one of them next.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(file.string() + suffix, ec);
+        std::filesystem::remove(aside.string() + suffix, ec);
     }
-    Log::Warning("prefs: " + file.string() + " is not readable (" + why + "); set aside as " +
-                 aside.string());
+    if (kept) {
+        Log::Warning("prefs: " + file.string() + " is not readable (" + why + "); set aside as " +
+                     aside.string());
+        UserLines::Say("the settings store " + file.string() + " could not be read; it was kept as " +
+                       aside.string() + " and the defaults are used");
+    }
     store.db = OpenChecked(file.string(), why);
     if (!store.db) {
         error = "cannot make the settings store " + file.string() + ": " + why;

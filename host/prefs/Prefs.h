@@ -14,8 +14,9 @@ class Prefs {
 public:
     Prefs() = delete;
 
-    // Opens (or makes) the file. A file that is not a readable store is moved aside to
-    // "<file>.unreadable" (and logged) and a fresh one is made. False when no store can be made.
+    // Opens (or makes) the file. A file that is not a readable store is moved aside, as it was
+    // found, to "<file>.unreadable" (its journal files are dropped), the user is told, and a fresh
+    // one is made. False when no store can be made.
     static bool Open(const std::filesystem::path& file, std::string& error);
     static void Close();
 

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/log/UserLines.h"
 
 namespace {
 
@@ -52,16 +58,78 @@ TEST(PrefsTest, AWriteIsOnDiskWhenItReturns) {
     host::Prefs::Close();
 }
 
-TEST(PrefsTest, AnUnreadableFileIsSetAsideForAFreshStore) {
-    const auto file = FreshFolder("unreadable") / "prefs.sqlite";
-    std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store of several pages whose pages after the first are overwritten: it opens, but a full
+// read fails.
+void WriteDamagedStore(const std::filesystem::path& file) {
     std::string error;
     ASSERT_TRUE(host::Prefs::Open(file, error)) << error;
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable"));
-    EXPECT_FALSE(host::Prefs::HasKey("anything"));
-    host::Prefs::SetInt("fresh", 1);
-    EXPECT_EQ(host::Prefs::GetInt("fresh"), 1);
+    for (int i = 0; i < 40; ++i) host::Prefs::SetString("key" + std::to_string(i), std::string(500, 'v'));
     host::Prefs::Close();
+    std::string bytes = Bytes(file);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    for (std::size_t at = 4096; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(PrefsTest, AnUnreadableFileIsKeptAsFoundBesideAFreshStoreAndTheUserIsTold) {
+    struct Case {
+        const char* name;
+        void (*lay)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"garbage",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+         }},
+        {"damaged", [](const std::filesystem::path& file) { WriteDamagedStore(file); }},
+        {"garbage_with_journals",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file, std::ios::binary) << std::string(100, 'x');
+             std::ofstream(file.string() + "-wal", std::ios::binary) << std::string(100, 'w');
+             std::ofstream(file.string() + "-shm", std::ios::binary) << std::string(100, 's');
+             std::ofstream(file.string() + ".unreadable-wal", std::ios::binary) << "an older kept copy's";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = FreshFolder(std::string("unreadable_") + c.name);
+        const auto file = folder / "prefs.sqlite";
+        c.lay(file);
+        if (testing::Test::HasFatalFailure()) return;
+        const std::string found = Bytes(file);
+        std::vector<std::string> said;
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+        std::string error;
+        ASSERT_TRUE(host::Prefs::Open(file, error)) << error;
+        EXPECT_EQ(said, (std::vector<std::string>{"the settings store " + file.string() +
+                                                  " could not be read; it was kept as " + file.string() +
+                                                  ".unreadable and the defaults are used"}));
+        EXPECT_FALSE(host::Prefs::HasKey("key1"));
+        host::Prefs::SetInt("fresh", 1);
+        EXPECT_EQ(host::Prefs::GetInt("fresh"), 1);
+        host::Prefs::Close();
+        host::UserLines::ResetForTests();
+        EXPECT_EQ(Bytes(file.string() + ".unreadable"), found) << "kept as it was found";
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite.unreadable"}));
+
+        // The fresh store opens again without a word.
+        said.clear();
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+        ASSERT_TRUE(host::Prefs::Open(file, error)) << error;
+        EXPECT_EQ(host::Prefs::GetInt("fresh"), 1);
+        host::Prefs::Close();
+        host::UserLines::ResetForTests();
+        EXPECT_TRUE(said.empty());
+    }
 }
 
 }  // namespace
