@@ -19,6 +19,8 @@ struct State {
     MessageBox::Action cancleAction;
     MessageBox::Action timeoutAction;
     bool isOnlyHideUI = false;
+    // The line the user was last told of the open dialog.
+    std::string said;
 };
 
 State& S() {
@@ -115,12 +117,18 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
                       MessageBoxStyleType kind, Action cancleAction, Action timeoutAction,
                       std::int32_t remainTime, const std::string& okTitle, const std::string& cancleTitle,
                       CanvasLayerOption layer, bool hideCloseBtn, bool useHideUI) {
-    host::UserLines::Say("message box: " + title + ": " + message);
+    // The reconnect check shows its dialog again every second: the user is told when a dialog
+    // opens, and again only when the open one's text changes.
+    std::string line = "message box: " + title + ": " + message;
+    State& s = S();
+    const MessageBoxView* open = s.view.Get();
+    const bool stillOpen = open && !open->IsDestroyRequested() && open->GetGameObject().ActiveInHierarchy();
+    if (!stillOpen || line != s.said) host::UserLines::Say(line);
+    s.said = std::move(line);
     Hide();
     const std::string path = TemplatePath(kind);
     RegisterUiViews();
     auto* view = dynamic_cast<MessageBoxView*>(UIManager::ShowUI(path, layer, false, false, false));
-    State& s = S();
     s.view = view;
     if (!view) return;
     s.isOnlyHideUI = useHideUI;

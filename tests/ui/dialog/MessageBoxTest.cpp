@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/singleton/TestReset.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -212,6 +213,37 @@ TEST_F(MessageBoxTest, OkButtonAnswersAPointerClickThroughTheHitTest) {
     EXPECT_TRUE(outcome.reached) << "covered by " << outcome.hitPath;
     EXPECT_EQ(ran, (std::vector<std::string>{"ok"}));
     EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+}
+
+// The reconnect check shows its dialog again each second while the connection stays down: the user
+// is told once when it opens, again when its text changes, and again when it opens after closing.
+TEST_F(MessageBoxTest, ADialogShownAgainIsSaidOnceUntilItsTextChangesOrItCloses) {
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    const std::string lost = "您的网络断开连接，点击确定回到登录界面！";
+    const auto showLost = [&] {
+        MessageBox::Show("提示", lost, {}, MessageBoxStyleType::OK, {}, {}, 0, "", "",
+                         CanvasLayerOption::Loading, true);
+    };
+    for (int check = 0; check < 58; ++check) {
+        showLost();
+        Seconds(1);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"message box: 提示: " + lost}));
+    MessageBox::Show("提示", "您的网络断开连接，点击确定重新连接！");
+    Frame();
+    showLost();
+    Frame();
+    EXPECT_EQ(said.size(), 3u) << "each change of text is said";
+    Click("BG/Style01/BtnOK");
+    Frame();
+    showLost();
+    EXPECT_EQ(said.size(), 4u) << "a dialog opened after the last one closed is said";
+    MessageBox::Hide();
+    showLost();
+    EXPECT_EQ(said.size(), 5u);
+    EXPECT_EQ(said.back(), "message box: 提示: " + lost);
+    host::UserLines::ResetForTests();
 }
 
 }  // namespace
