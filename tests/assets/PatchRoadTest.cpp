@@ -110,6 +110,68 @@ TEST_F(PatchWorld, TenFilesCountFromZeroToNineTenths) {
     EXPECT_EQ(tips, expected);
 }
 
+// The loading screen counts up to 4/5 and is handed on; the user's lines end the count at its
+// total. A rerun, which finds every changed bundle in the cache, says there is nothing to fetch.
+TEST_F(PatchWorld, TheUsersCountEndsAtItsTotalAndARerunSaysThereIsNothingToFetch) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 5; ++i) entries.push_back({"f" + std::to_string(i) + ".bundle", 1, 2});
+    LayStandard(entries);
+    const auto progress = [this] {
+        Strings lines;
+        for (const std::string& line : said)
+            if (line.rfind("正在下载更新资源", 0) == 0 || line.rfind("开始下载更新资源", 0) == 0 ||
+                line.rfind("patch: ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    };
+    ASSERT_TRUE(Patch());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(progress(),
+              (Strings{"开始下载更新资源 0%", "正在下载更新资源 0/5 0%", "正在下载更新资源 1/5 20%",
+                       "正在下载更新资源 2/5 40%", "正在下载更新资源 3/5 60%", "正在下载更新资源 4/5 80%",
+                       "正在下载更新资源 5/5 100%"}));
+    EXPECT_EQ(facade->Names("SHOW_LOADING_GAME_DATA").back(), "正在下载更新资源 4/5|80")
+        << "the loading screen's count is not changed";
+
+    StopEngine();
+    StartEngine();
+    ASSERT_TRUE(Patch());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(server->CountOf(".bundle"), 5);
+    EXPECT_EQ(progress(),
+              (Strings{"patch: nothing to fetch, the 5 changed files are in the download cache"}));
+    EXPECT_EQ(facade->Names("SHOW_LOADING_GAME_DATA").back(), "正在下载更新资源 4/5|80");
+
+    // One file fetched again after a failure ends its own pass at its total too.
+    StopEngine();
+    std::filesystem::remove_all(data);
+    server->SetFault("f2.bundle", {.failTimes = 1});
+    StartEngine();
+    ASSERT_TRUE(Patch());
+    EXPECT_EQ(completions, 1);
+    const Strings lines = progress();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "正在下载更新资源 0/1 0%");
+    EXPECT_EQ(lines.back(), "正在下载更新资源 1/1 100%");
+    EXPECT_EQ(Count("正在下载更新资源 5/5 100%"), 0) << "a pass that failed does not end at its total";
+}
+
+TEST_F(PatchWorld, APackageThatIsUpToDateSaysThereIsNothingToFetch) {
+    LayStandard({{"a.bundle", 1, 1}});
+    ASSERT_TRUE(Patch());
+    EXPECT_EQ(Count("patch: nothing to fetch, the package is up to date"), 1);
+}
+
+// A line the patcher cannot use is skipped and the user told once, with the file it is in.
+TEST_F(PatchWorld, AGarbageIndexLineIsSkippedAndSaidOnce) {
+    LayStandard({{"a.bundle", 1, 1}});
+    std::ofstream(package / "index.txt", std::ios::app) << "junk;b;1\n";
+    ASSERT_TRUE(Patch());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Count("patch: the package's index.txt: index line refused, it has 3 fields: junk;b;1"), 1);
+    EXPECT_EQ(UpdateGame::Instance()->_localVersionDict.InOrder().size(), 1u);
+}
+
 TEST_F(PatchWorld, NamesThatStepOutOfTheirFolderAreNeverFetchedOrWritten) {
     WritePackageVersion();
     WriteRemoteVersion("android1_0_6", "android,1.0.6.3,10007,QOV,h,l,c,v\n");

@@ -101,9 +101,17 @@ void UpdateGame::Update() {
 bool UpdateGame::Reachable() const { return reachability ? reachability() : host::NetworkReachable(); }
 
 void UpdateGame::showLoadProcess(const std::string& tips, int process) {
+    notifyLoadProcess(tips, process);
+    sayLoadProcess(tips, process);
+}
+
+void UpdateGame::notifyLoadProcess(const std::string& tips, int process) {
     // The first progress message is the facade's first use (unless a facade stands in for it).
     if (!host::Facade::Current()) GameFacade::Instance();
     NotifyFacade(NotificationConstant::SHOW_LOADING_GAME_DATA, tips + "|" + std::to_string(process));
+}
+
+void UpdateGame::sayLoadProcess(const std::string& tips, int process) {
     host::UserLines::Say(tips + " " + std::to_string(process) + "%");
 }
 
@@ -194,6 +202,10 @@ host::Task UpdateGame::CheckRoad() {
         // A channel that is not a plain name would step the bundle addresses elsewhere.
         if (remote.size() <= 4 || !PatchFiles::IsUpdateChannel(remote[0])) {
             if (!answer->first) LogError("remote version.txt: " + answer->second);
+            host::UserLines::Say("patch: the resource host's version.txt " +
+                                 (answer->first ? std::string("is not usable")
+                                                : "could not be fetched (" + answer->second + ")") +
+                                 ": " + versionPath);
             _tips = "版本比对失败，请确认网络重新开始游戏";
             _process = 0;
             showLoadProcess(_tips, _process);
@@ -211,14 +223,21 @@ host::Task UpdateGame::CheckRoad() {
                 " newVersionCode:" + std::to_string(std::atoi(remote[2].c_str())));
         co_await host::WaitForEndOfFrame{};
     }
-    const PatchFiles::Log logError = [](const std::string& line) { LogError(line); };
+    // A refused line is skipped; the user hears of it, since the bundle it meant to name is then
+    // fetched again or missing.
+    const auto refused = [](std::string file) -> PatchFiles::Log {
+        return [file](const std::string& line) {
+            LogError(line);
+            host::UserLines::Say("patch: " + file + ": " + line);
+        };
+    };
     if (!readPackageFile(AssetBundleManager::VERSION_FILE_NAME, text)) {
         LogError("the package has no index.txt");
         stopped = true;
         co_return;
     }
     _localVersionDict.clear();
-    PatchFiles::ReadIndex(text, _localVersionDict, logError);
+    PatchFiles::ReadIndex(text, _localVersionDict, refused("the package's index.txt"));
     _tips = kIndexTip;
     _process += 10;
     showLoadProcess(_tips, _process);
@@ -232,19 +251,21 @@ host::Task UpdateGame::CheckRoad() {
         co_await fetchText(indexUrl, answer);
         if (!answer->first) {
             LogError("server index.txt: " + answer->second);
+            host::UserLines::Say("patch: the resource host's index.txt could not be fetched (" +
+                                 answer->second + "): " + indexUrl);
             stopped = true;
             co_return;
         }
         StartupSeams::AddBuriedEventID(3);
         _netVersionDict.clear();
-        PatchFiles::ReadIndex(answer->second, _netVersionDict, logError);
+        PatchFiles::ReadIndex(answer->second, _netVersionDict, refused("the resource host's index.txt"));
         for (const AssetBundleInfo& info : _netVersionDict.InOrder())
             _contentDict.emplace_back(info.name, info.content);
     }
     _miniFileDict.clear();
     _miniFileDictRead = true;
     if (server && readPackageFile(AssetBundleManager::EXCLUDE_FILE_NAME, text)) {
-        for (const std::string& name : PatchFiles::ReadExclude(text, logError)) {
+        for (const std::string& name : PatchFiles::ReadExclude(text, refused("the package's exclude.txt"))) {
             if (const AssetBundleInfo* info = _netVersionDict.Find(name)) _miniFileDict.Add(*info);
         }
     }
@@ -289,10 +310,26 @@ host::Task UpdateGame::versionCompare() {
     _downloadQueue = std::move(queue);
     _downloadFailedQueue.clear();
     _downloadTotalCount = static_cast<int>(_downloadQueue.size());
+    fetchesStarted_ = 0;
+    // A rerun finds the changed bundles in the cache and fetches none: the loading screen still
+    // counts through them, but the user is told there is nothing to fetch.
+    int toFetch = 0;
+    for (const std::string& name : _downloadQueue) {
+        const AssetBundleInfo* info = _netVersionDict.Find(name);
+        if (info && (info->name == gameCodeFileName || !Cache().IsCached(BundleUrl(*info), info->crc)))
+            ++toFetch;
+    }
     if (_downloadTotalCount > 0) {
         _tips = "开始下载更新资源";
         _process = 0;
-        showLoadProcess(_tips, _process);
+        notifyLoadProcess(_tips, _process);
+        if (toFetch > 0) sayLoadProcess(_tips, _process);
+    }
+    if (toFetch == 0) {
+        host::UserLines::Say(_downloadTotalCount == 0
+                                 ? std::string("patch: nothing to fetch, the package is up to date")
+                                 : "patch: nothing to fetch, the " + std::to_string(_downloadTotalCount) +
+                                       " changed files are in the download cache");
     }
     StartupSeams::AddBuriedEventID(5);
     co_await host::WaitForEndOfFrame{};
@@ -309,7 +346,7 @@ host::Task UpdateGame::startUpdateDownload() {
             const int done = _downloadTotalCount - static_cast<int>(_downloadQueue.size());
             _tips = "正在下载更新资源 " + std::to_string(done) + "/" + std::to_string(_downloadTotalCount);
             _process = RoundHalfEven(done * 100.0 / _downloadTotalCount);
-            showLoadProcess(_tips, _process);
+            notifyLoadProcess(_tips, _process);
             const std::string name = _downloadQueue.front();
             _downloadQueue.pop_front();
             const AssetBundleInfo* found = _netVersionDict.Find(name);
@@ -320,6 +357,8 @@ host::Task UpdateGame::startUpdateDownload() {
             const AssetBundleInfo info = *found;
             const std::string url = BundleUrl(info);
             if (info.name != gameCodeFileName && Cache().IsCached(url, info.crc)) continue;
+            sayLoadProcess(_tips, _process);
+            ++fetchesStarted_;
             if (isHot) NotifyFacade(NotificationConstant::SHOW_LOADING_ONE_FILE_NAME, info.name);
             auto ok = std::make_shared<bool>(false);
             std::function<void(bool)> onDone = [ok](bool success) { *ok = success; };
@@ -332,6 +371,11 @@ host::Task UpdateGame::startUpdateDownload() {
             continue;
         }
         if (_downloadFailedQueue.empty()) {
+            // The loading screen is handed on at its last count; the user hears the pass end.
+            if (fetchesStarted_ > 0)
+                sayLoadProcess("正在下载更新资源 " + std::to_string(_downloadTotalCount) + "/" +
+                                   std::to_string(_downloadTotalCount),
+                               100);
             NotifyFacade(NotificationConstant::SHOW_LOADING_ONE_FILE, false);
             isHot = false;
             if (codeHot) {

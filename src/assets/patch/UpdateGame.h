@@ -115,6 +115,9 @@ private:
     void backDownloadMiniFiles(unsigned chain);
     void runCompletion();
     void networkError();
+    // The progress message alone, and the user's line of it alone.
+    void notifyLoadProcess(const std::string& tips, int process);
+    static void sayLoadProcess(const std::string& tips, int process);
     bool Reachable() const;
     bool readPackageFile(const std::string& name, std::string& text) const;
 
@@ -123,4 +126,6 @@ private:
     // Each start of a deferred download list is a new chain; a file of an older chain that
     // completes does not continue it.
     unsigned miniChain_ = 0;
+    // Downloads started since the comparison, retry passes included.
+    int fetchesStarted_ = 0;
 };
