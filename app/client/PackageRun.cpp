@@ -10,8 +10,10 @@
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
+#include "PackageCheck.h"
 #include "WorldStartup.h"
 #include "assets/SceneLoader.h"
+#include "assets/patch/UpdateGame.h"
 #include "camera/EffectController.h"
 #include "combat/message/CombatDump.h"
 #include "core/facade/GameFacade.h"
@@ -67,6 +69,10 @@ int RunPackage(const ClientOptions& options) {
     if (!fs::is_directory(package, ec)) {
         std::cerr << "client: no package folder " << package << "\n";
         return 2;
+    }
+    if (const std::string fault = PackageFault(package); !fault.empty()) {
+        std::cerr << "client: " << fault << "\n";
+        return 1;
     }
     fs::create_directories(data, ec);
     if (ec) {
@@ -134,10 +140,16 @@ int RunPackage(const ClientOptions& options) {
     std::signal(SIGTERM, Interrupt);
     if (script) script->Start();
     const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
+    // Patching that stopped waits for the player to start the game again: nobody would, so the run
+    // ends there.
+    const auto patchingStopped = [] {
+        const UpdateGame* patcher = UpdateGame::Instance();
+        return patcher && patcher->stopped;
+    };
     // A failed step ends the run at once; a finished script leaves the run to its time.
     engine.Run([&] {
         return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt) &&
-               !(script && script->Failed());
+               !(script && script->Failed()) && !patchingStopped();
     });
     if (options.dumpUi) {
         DumpOpenScreens(std::cout);
@@ -153,6 +165,10 @@ int RunPackage(const ClientOptions& options) {
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();
+    if (patchingStopped()) {
+        std::cerr << "client: start-up stopped while patching, so the run ends\n";
+        return 1;
+    }
     if (script && script->Failed()) return 1;
     if (script && !script->Finished()) {
         std::cerr << "client: the run ended before the script did\n";

@@ -13,7 +13,6 @@
 #include "host/analytics/Analytics.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/channels/PlaceholderSdkAdapter.h"
 #include "login/channels/AligamesSDK.h"
 #include "login/channels/AligamesSDKCallbackHandler.h"
 #include "login/channels/Android360SDK.h"
@@ -34,17 +33,18 @@
 #include "login/channels/MZSDKCallbackHandler.h"
 #include "login/channels/OppoSDK.h"
 #include "login/channels/OppoSDKCallbackHandler.h"
+#include "login/channels/PlaceholderSdkAdapter.h"
+#include "login/channels/QuarnelSDK.h"
+#include "login/channels/QuarnelSDKCallbackHandler.h"
+#include "login/channels/QuickSDKCallbackHandler.h"
+#include "login/channels/QuickSDKHandler.h"
+#include "login/channels/TalkingDataUtil.h"
 #include "login/channels/VivoSDK.h"
 #include "login/channels/VivoSDKCallback.h"
 #include "login/channels/XiaoMiSDK.h"
 #include "login/channels/XiaoMiSDKCallBackHandler.h"
 #include "login/channels/YSDK.h"
 #include "login/channels/YSDKCallbackHandler.h"
-#include "login/channels/QuarnelSDK.h"
-#include "login/channels/QuarnelSDKCallbackHandler.h"
-#include "login/channels/QuickSDKCallbackHandler.h"
-#include "login/channels/QuickSDKHandler.h"
-#include "login/channels/TalkingDataUtil.h"
 
 namespace {
 
@@ -103,6 +103,11 @@ bool ParseInt(const std::string& text, int& out) {
 
 }  // namespace
 
+bool MwsdkGameHandler::UsableVersionFields(const std::vector<std::string>& fields) {
+    int versionCode = 0;
+    return fields.size() >= 8 && ParseInt(fields[2], versionCode);
+}
+
 void MwsdkGameHandler::ResetForTests() {
     Sdk.reset();
     installTrackingAppKey.clear();
@@ -137,8 +142,10 @@ std::unique_ptr<ISDKInterface> MwsdkGameHandler::CreateAdapter(const std::string
 void MwsdkGameHandler::AddCallbackHandler(const std::string& platform, host::GameObject& object) {
     for (const AdapterRow& row : kAdapters) {
         if (row.platform != platform) continue;
-        if (row.addHandler) row.addHandler(object);
-        else object.AddComponent<PlaceholderSdkCallbackHandler>(std::string(row.callbackHandler));
+        if (row.addHandler)
+            row.addHandler(object);
+        else
+            object.AddComponent<PlaceholderSdkCallbackHandler>(std::string(row.callbackHandler));
         return;
     }
 }
@@ -166,8 +173,7 @@ host::Task MwsdkGameHandler::initSDK() {
     DebugUtil::log(text, 2);
     // Trimmed: a trailing line break must not reach the server-list and notice queries.
     const std::vector<std::string> fields = PatchFiles::SplitVersion(text);
-    int versionCode = 0;
-    if (fields.size() < 8 || !ParseInt(fields[2], versionCode)) {
+    if (!UsableVersionFields(fields)) {
         DebugUtil::log("the package's version.txt is not usable", 0);
         co_return;
     }

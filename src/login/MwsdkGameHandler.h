@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
@@ -27,6 +28,9 @@ public:
     host::Handle<host::GameObject> callbackObject;
 
     static int getVersionCodeByVersionName(const std::string& version);
+    // Whether the version file's fields let the road go on: at least eight, the version code
+    // (field 2) an integer. On any other file the road stops before the main scene.
+    static bool UsableVersionFields(const std::vector<std::string>& fields);
     // The adapter of a platform id (and whether it is told its channel), or none.
     static std::unique_ptr<ISDKInterface> CreateAdapter(const std::string& platform,
                                                         std::string* callbackHandler);
