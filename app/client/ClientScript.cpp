@@ -104,9 +104,14 @@ std::function<bool()> InTheWorldOrTimeUp() {
     return [until, &engine] { return InTheWorld() || engine.RealtimeSinceStartup() >= until; };
 }
 
-std::string NotInTheWorld() {
-    return "waited " + std::to_string(ClientScript::kDefaultWait) + " s for the world";
+// A time as a user writes it in a script: "3 s", "0.5 s".
+std::string SecondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
 }
+
+std::string NotInTheWorld() { return "waited " + SecondsText(ClientScript::kDefaultWait) + " for the world"; }
 
 // The path of the widget a press at the screen point would land on, other than the head bars that
 // let presses through to the world; empty when the world takes it.
@@ -252,6 +257,7 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
         switch (step.kind) {
             case ScriptStep::Kind::Sleep:
                 co_await host::WaitForSeconds{step.seconds};
+                host::UserLines::Say(Where(step) + "done");
                 break;
             case ScriptStep::Kind::Wait: {
                 host::Engine& engine = host::Engine::Require();
@@ -262,9 +268,10 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 };
                 co_await host::WaitUntil(ready);
                 if (!Live(path)) {
-                    Fail(*state, step, "waited " + std::to_string(step.seconds) + " s for " + path);
+                    Fail(*state, step, "waited " + SecondsText(step.seconds) + " for " + path);
                     co_return;
                 }
+                host::UserLines::Say(Where(step) + "done");
                 break;
             }
             case ScriptStep::Kind::Expect: {
@@ -278,7 +285,7 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::WaitUntil(shown);
                 if (!Shows(path, text)) {
                     Fail(*state, step,
-                         "waited " + std::to_string(step.seconds) + " s for " + path + " to show " + text);
+                         "waited " + SecondsText(step.seconds) + " for " + path + " to show " + text);
                     co_return;
                 }
                 host::UserLines::Say(Where(step) + "done");

@@ -75,8 +75,9 @@ struct ClientScript {
     static std::optional<ClientScript> Load(const std::string& file, std::string& error);
 };
 
-// Runs the script as an engine task. A step that fails is said with its line and stops the script;
-// Failed() then tells the run to end with a non-zero status.
+// Runs the script as an engine task. Each step that ends is said as "script line N: done"; a step
+// that fails is said with its line and the reason and stops the script; Failed() then tells the
+// run to end with a non-zero status.
 class ScriptRunner {
 public:
     explicit ScriptRunner(ClientScript script);

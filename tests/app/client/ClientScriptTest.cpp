@@ -10,9 +10,12 @@
 
 #include "ClientScript.h"
 #include "base/singleton/TestReset.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 
 namespace {
 
@@ -164,6 +167,53 @@ TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
         EXPECT_FALSE(ClientScript::Parse(text, error)) << text;
         EXPECT_EQ(error.rfind(message, 0), 0u) << text << " -> " << error;
     }
+}
+
+// Every step that ends says so, the last one too, and a wait that runs out names its time as the
+// script wrote it.
+TEST(ClientScriptTest, EveryStepThatEndsIsSaidAndAWaitThatRunsOutNamesItsSeconds) {
+    struct Case {
+        std::string script;
+        std::vector<std::string> said;
+        bool failed;
+    };
+    const std::vector<Case> cases{
+        {"wait Stage 3\nsleep 0.5\n# the window\nexpect Stage 完成\nwait Stage/Window\n",
+         {"script line 1: done", "script line 2: done", "script line 4: done", "script line 5: done"},
+         false},
+        {"sleep 0.2\nwait Stage/Missing 3\nwait Stage\n",
+         {"script line 1: done", "script line 2: waited 3 s for Stage/Missing"},
+         true},
+        {"wait Stage/Missing 0.25\n", {"script line 1: waited 0.25 s for Stage/Missing"}, true},
+        {"expect Stage/Window 别的\n", {"script line 1: waited 30 s for Stage/Window to show 别的"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TestReset::All();
+        std::vector<std::string> said;
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+        {
+            host::ManualClock clock;
+            host::Engine engine(clock);
+            host::GameObject& stage = host::GameObject::Create("Stage");
+            host::GameObject& window = host::GameObject::Create("Window", &stage);
+            window.AddComponent<host::Text>().text = "完成";
+            std::string error;
+            auto script = ClientScript::Parse(c.script, error);
+            ASSERT_TRUE(script) << error;
+            ScriptRunner runner(std::move(*script));
+            runner.Start();
+            for (int i = 0; i < 40 * 30 && !runner.Failed() && !runner.Finished(); ++i) {
+                clock.Advance(1.0 / 30);
+                engine.Step();
+            }
+            EXPECT_EQ(runner.Failed(), c.failed);
+            EXPECT_EQ(runner.Finished(), !c.failed);
+        }
+        EXPECT_EQ(said, c.said);
+        host::UserLines::ResetForTests();
+    }
+    TestReset::All();
 }
 
 }  // namespace
