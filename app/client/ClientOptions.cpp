@@ -121,8 +121,10 @@ const char* ClientUsage() {
            "                       serverList.fallbackPort, testAccount.host, testAccount.port,\n"
            "                       http.caFile, auth.allowHttp, superLoginEnabled (developer builds)\n"
            "  --sign-in FILE       the game-services sign-in reads its account from FILE\n"
-           "  --script FILE        drive the screens and the world: wait PATH [S], click PATH,\n"
-           "                       type PATH TEXT, drag PATH DX DY, sleep S, notify NAME [INT], tap X Y\n"
+           "  --script FILE        drive the screens and the world, one step a line, each said done:\n"
+           "                       wait PATH [S] (30 s unless S), expect PATH TEXT (shown there or\n"
+           "                       below), click PATH, type PATH TEXT, drag PATH DX DY, press PATH,\n"
+           "                       release PATH, hold PATH S, sleep S, notify NAME [INT], tap X Y\n"
            "                       (the world at a screen point), and the hero's controls: attack,\n"
            "                       skill SLOT [X Z], joystick X Y, release, jump, auto on|off; a\n"
            "                       failing step ends the run with status 1\n"
@@ -134,5 +136,13 @@ const char* ClientUsage() {
            "                       hero) on standard error, with the game-clock time\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
-           "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n";
+           "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n"
+           "exit status:\n"
+           "  0  the run ended: its time was up, it was interrupted, or the game quit\n"
+           "  1  the package is broken (no version.txt or index.txt, or a version.txt start-up cannot\n"
+           "     use), start-up stopped while patching, a script step failed, the run ended before its\n"
+           "     script did, the data folder or settings store could not be made, or --connect never\n"
+           "     connected\n"
+           "  2  a usage error: a bad option, setting, script, bridge or --ui-loads file, or no package\n"
+           "     folder\n";
 }

@@ -1,12 +1,18 @@
-// The command line's world trace option: a world id (0 the hero) or a clear error.
+// The command line's world trace option: a world id (0 the hero) or a clear error; the help's
+// script steps and exit statuses.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ClientOptions.h"
+#include "ClientScript.h"
 
 namespace {
 
@@ -38,6 +44,50 @@ TEST(ClientOptionsTest, TheAnimationTraceTakesAWorldIdOrExplainsWhatItNeeds) {
         }
     }
     EXPECT_NE(std::string(ClientUsage()).find("--trace-anim ID"), std::string::npos);
+}
+
+// The help, with its line breaks and indents read as single spaces.
+std::string FlatUsage() {
+    std::istringstream in(ClientUsage());
+    std::string flat, word;
+    while (in >> word) flat += word + " ";
+    return flat;
+}
+
+TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExitStatuses) {
+    using Kind = ScriptStep::Kind;
+    const std::map<Kind, std::string> forms{
+        {Kind::Wait, "wait PATH [S]"},       {Kind::Expect, "expect PATH TEXT"},
+        {Kind::Click, "click PATH"},         {Kind::Type, "type PATH TEXT"},
+        {Kind::Drag, "drag PATH DX DY"},     {Kind::Sleep, "sleep S"},
+        {Kind::Notify, "notify NAME [INT]"}, {Kind::Tap, "tap X Y"},
+        {Kind::Press, "press PATH"},         {Kind::Release, "release PATH"},
+        {Kind::Hold, "hold PATH S"},         {Kind::Attack, "attack"},
+        {Kind::Skill, "skill SLOT [X Z]"},   {Kind::Joystick, "joystick X Y"},
+        {Kind::JoystickRelease, "release,"}, {Kind::Jump, "jump"},
+        {Kind::Auto, "auto on|off"},
+    };
+    const std::string usage = FlatUsage();
+    for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;
+
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo")) {
+        if (entry.path().extension() != ".script") continue;
+        ++scripts;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const std::optional<ClientScript> script = ClientScript::Parse(text.str(), error);
+        ASSERT_TRUE(script) << entry.path() << ": " << error;
+        for (const ScriptStep& step : script->steps)
+            EXPECT_TRUE(forms.count(step.kind)) << entry.path() << " line " << step.line;
+    }
+    EXPECT_GT(scripts, 0);
+
+    for (const char* status : {"exit status: 0 ", " 1 the package is broken", " 2 a usage error"})
+        EXPECT_NE(usage.find(status), std::string::npos) << status;
 }
 
 }  // namespace
