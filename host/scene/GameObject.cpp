@@ -180,6 +180,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                                   parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                   parentScale.z != 0 ? scale.z / parentScale.z : scale.z});
     }
+    // Kept or not, the world values now compose from another chain.
+    transform_.Moved();
     if (ActiveInHierarchy() != before) PropagateActivation(!before);
 }
 

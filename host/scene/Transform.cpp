@@ -10,12 +10,55 @@
 
 namespace host {
 
+namespace {
+
+// Never destroyed: the transforms of a static engine go after the statics destroyed before them.
+std::vector<Transform*>& MovedList() {
+    static auto* moved = new std::vector<Transform*>;
+    return *moved;
+}
+
+}  // namespace
+
+Transform::~Transform() {
+    if (movedAt_ == kNotMoved) return;
+    // Swapped with the last so that leaving costs the same however long the list is.
+    std::vector<Transform*>& moved = MovedList();
+    Transform* last = moved.back();
+    moved[movedAt_] = last;
+    last->movedAt_ = movedAt_;
+    moved.pop_back();
+}
+
+void Transform::Note() {
+    std::vector<Transform*>& moved = MovedList();
+    movedAt_ = moved.size();
+    moved.push_back(this);
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& taken) {
+    std::vector<Transform*>& moved = MovedList();
+    taken.clear();
+    // Ancestors are read while every mark is still set; the marks go after.
+    for (Transform* transform : moved) {
+        bool below = false;
+        for (const Transform* up = transform->Parent(); up && !below; up = up->Parent())
+            below = up->movedAt_ != kNotMoved;
+        if (!below) taken.push_back(transform);
+    }
+    for (Transform* transform : moved) transform->movedAt_ = kNotMoved;
+    moved.clear();
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = owner_.Parent();
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    Moved();
+}
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -34,6 +77,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
     localPosition_ = parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1)) : position;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,17 +20,24 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     GameObject& GetGameObject() const { return owner_; }
     // The parent's transform, or nullptr for a root.
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        Moved();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        Moved();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -61,11 +71,30 @@ public:
     // nothing when the target is where the object is.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Hands over the transforms that were set, or whose object took another parent, since the
+    // last call: each once, and none that lies below another one handed over, since a descendant
+    // moves with its ancestor. What keeps world boxes of objects (the physics host's ray casts)
+    // refreshes what lies at and below these instead of every object. One reader; `moved` is
+    // replaced.
+    static void TakeMoved(std::vector<Transform*>& moved);
+
 private:
+    friend class GameObject;
+
+    static constexpr std::size_t kNotMoved = static_cast<std::size_t>(-1);
+
+    // Notes this transform for the next TakeMoved.
+    void Moved() {
+        if (movedAt_ == kNotMoved) Note();
+    }
+    void Note();
+
     GameObject& owner_;
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
+    // Its place in the list TakeMoved hands over; kNotMoved while it is in none.
+    std::size_t movedAt_ = kNotMoved;
 };
 
 // Euler angles in degrees (z, then x, then y) to a rotation and back. The angles read back lie in

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "host/scene/Heading.h"
@@ -189,4 +192,72 @@ TEST_F(SceneTest, PointsAndLookAtFollowTheHierarchy) {
     ExpectNear(child.GetTransform().Forward(), {0, 1, 0});
     child.GetTransform().Translate({0, 1, 0});
     ExpectNear(child.GetTransform().Position(), {11, 1, 0});
+}
+
+// Each transform set, or whose object took another parent, is handed over once; one below another
+// that is handed over is not (it moved with it); a transform that goes is dropped from the list.
+TEST_F(SceneTest, MovedTransformsAreHandedOverOnceAndTopmostOnly) {
+    std::vector<host::Transform*> moved;
+    host::Transform::TakeMoved(moved);  // whatever the fixture moved
+    auto& root = host::GameObject::Create("root");
+    auto& child = host::GameObject::Create("child", &root);
+    auto& leaf = host::GameObject::Create("leaf", &child);
+    auto& other = host::GameObject::Create("other");
+    auto& gone = host::GameObject::Create("gone");
+    host::Transform::TakeMoved(moved);
+    EXPECT_TRUE(moved.empty()) << "made, not moved";
+
+    const auto taken = [&moved] {
+        host::Transform::TakeMoved(moved);
+        return std::set<host::Transform*>(moved.begin(), moved.end());
+    };
+    const auto set = [](host::GameObject& object) { return &object.GetTransform(); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::set<host::Transform*> handed;
+    } cases[] = {
+        {"a position, set twice",
+         [&] {
+             leaf.GetTransform().SetLocalPosition({1, 0, 0});
+             leaf.GetTransform().SetPosition({2, 0, 0});
+         },
+         {set(leaf)}},
+        {"each setter",
+         [&] {
+             child.GetTransform().SetLocalScale({2, 2, 2});
+             other.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+         },
+         {set(child), set(other)}},
+        {"turns",
+         [&] {
+             child.GetTransform().Rotate({0, 10, 0});
+             other.GetTransform().LookAt({5, 0, 5});
+         },
+         {set(child), set(other)}},
+        {"an ancestor and a descendant",
+         [&] {
+             leaf.GetTransform().SetPosition({3, 0, 0});
+             root.GetTransform().SetPosition({0, 1, 0});
+         },
+         {set(root)}},
+        {"another parent, the world place kept or not",
+         [&] {
+             leaf.SetParent(&other);
+             child.SetParent(nullptr, false);
+         },
+         {set(leaf), set(child)}},
+        {"a moved object that goes",
+         [&] {
+             gone.GetTransform().SetPosition({1, 1, 1});
+             other.GetTransform().SetPosition({4, 0, 0});
+             host::Engine::DestroyImmediate(gone);
+         },
+         {set(other)}},
+        {"nothing", [] {}, {}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(taken(), c.handed) << c.what;
+    }
 }
