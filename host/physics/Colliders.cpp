@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "host/physics/Physics.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 
@@ -18,6 +19,11 @@ namespace {
 std::vector<Collider*>& Registry() {
     static auto* colliders = new std::vector<Collider*>;
     return *colliders;
+}
+
+std::uint64_t& NextSerial() {
+    static std::uint64_t serial = 0;
+    return serial;
 }
 
 std::optional<float> HitSphere(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& center,
@@ -91,14 +97,22 @@ void AppendBoxTriangles(const std::array<glm::vec3, 8>& c, std::vector<glm::vec3
     }
 }
 
-Collider::Collider() { Registry().push_back(this); }
+Collider::Collider() : serial_(NextSerial()++) {
+    Registry().push_back(this);
+    Physics::Refile(*this);
+}
 
-Collider::~Collider() { std::erase(Registry(), this); }
+Collider::~Collider() {
+    Physics::Unfile(*this);
+    std::erase(Registry(), this);
+}
+
+void Collider::ShapeChanged() { Physics::Refile(*this); }
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
 
 Bounds BoxCollider::GetBounds() const {
-    const auto corners = BoxCorners(GetTransform(), center, size);
+    const auto corners = BoxCorners(GetTransform(), center.Get(), size.Get());
     Bounds bounds{corners[0], {0, 0, 0}};
     for (const auto& corner : corners) bounds.Encapsulate(corner);
     return bounds;
@@ -111,9 +125,9 @@ std::optional<float> BoxCollider::Hit(const glm::vec3& origin, const glm::vec3& 
     const glm::mat4 toLocal = GetTransform().WorldToLocalMatrix();
     const glm::vec3 localOrigin = glm::vec3(toLocal * glm::vec4(origin, 1));
     const glm::vec3 localDirection = glm::vec3(toLocal * glm::vec4(direction, 0));
-    const glm::vec3 half = glm::abs(size) * 0.5f;
-    const glm::vec3 min = center - half;
-    const glm::vec3 max = center + half;
+    const glm::vec3 half = glm::abs(size.Get()) * 0.5f;
+    const glm::vec3 min = center.Get() - half;
+    const glm::vec3 max = center.Get() + half;
     float near = 0;
     float far = std::numeric_limits<float>::infinity();
     int entryAxis = -1;
@@ -149,18 +163,18 @@ std::optional<float> BoxCollider::Hit(const glm::vec3& origin, const glm::vec3& 
 }
 
 void BoxCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
-    AppendBoxTriangles(BoxCorners(GetTransform(), center, size), out);
+    AppendBoxTriangles(BoxCorners(GetTransform(), center.Get(), size.Get()), out);
 }
 
 void CapsuleCollider::Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const {
-    const int axis = std::clamp(direction, 0, 2);
+    const int axis = std::clamp(direction.Get(), 0, 2);
     glm::vec3 unit(0, 0, 0);
     unit[axis] = 1;
     const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
     const float radialScale = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-    worldRadius = std::abs(radius) * radialScale;
-    const float half = std::max(0.0f, std::abs(height) * 0.5f * scale[axis] - worldRadius);
-    const glm::vec3 worldCenter = GetTransform().TransformPoint(center);
+    worldRadius = std::abs(radius.Get()) * radialScale;
+    const float half = std::max(0.0f, std::abs(height.Get()) * 0.5f * scale[axis] - worldRadius);
+    const glm::vec3 worldCenter = GetTransform().TransformPoint(center.Get());
     const glm::vec3 worldAxis = glm::normalize(GetTransform().TransformDirection(unit));
     a = worldCenter - worldAxis * half;
     b = worldCenter + worldAxis * half;
@@ -211,22 +225,23 @@ std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::ve
 
 Bounds MeshCollider::GetBounds() const {
     const Transform& transform = GetTransform();
-    if (vertices.empty()) return Bounds{transform.Position(), {0, 0, 0}};
-    Bounds bounds{transform.TransformPoint(vertices.front()), {0, 0, 0}};
-    for (const auto& vertex : vertices) bounds.Encapsulate(transform.TransformPoint(vertex));
+    const std::vector<glm::vec3>& points = vertices;
+    if (points.empty()) return Bounds{transform.Position(), {0, 0, 0}};
+    Bounds bounds{transform.TransformPoint(points.front()), {0, 0, 0}};
+    for (const auto& vertex : points) bounds.Encapsulate(transform.TransformPoint(vertex));
     return bounds;
 }
 
 std::optional<float> MeshCollider::Hit(const glm::vec3& origin, const glm::vec3& direction,
                                        glm::vec3& normal) const {
     const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-    const auto world = [&](std::uint32_t index) {
-        return glm::vec3(toWorld * glm::vec4(vertices[index], 1));
-    };
+    const std::vector<glm::vec3>& points = vertices;
+    const std::vector<std::uint32_t>& corners = triangles;
+    const auto world = [&](std::uint32_t index) { return glm::vec3(toWorld * glm::vec4(points[index], 1)); };
     std::optional<float> best;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const std::uint32_t i0 = triangles[i], i1 = triangles[i + 1], i2 = triangles[i + 2];
-        if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const std::uint32_t i0 = corners[i], i1 = corners[i + 1], i2 = corners[i + 2];
+        if (i0 >= points.size() || i1 >= points.size() || i2 >= points.size()) continue;
         glm::vec3 n;
         if (auto t = HitTriangle(world(i0), world(i1), world(i2), origin, direction, n);
             t && (!best || *t < *best)) {
@@ -239,11 +254,13 @@ std::optional<float> MeshCollider::Hit(const glm::vec3& origin, const glm::vec3&
 
 void MeshCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
     const Transform& transform = GetTransform();
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const std::uint32_t i0 = triangles[i], i1 = triangles[i + 1], i2 = triangles[i + 2];
-        if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
-        out.insert(out.end(), {transform.TransformPoint(vertices[i0]), transform.TransformPoint(vertices[i1]),
-                               transform.TransformPoint(vertices[i2])});
+    const std::vector<glm::vec3>& points = vertices;
+    const std::vector<std::uint32_t>& corners = triangles;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const std::uint32_t i0 = corners[i], i1 = corners[i + 1], i2 = corners[i + 2];
+        if (i0 >= points.size() || i1 >= points.size() || i2 >= points.size()) continue;
+        out.insert(out.end(), {transform.TransformPoint(points[i0]), transform.TransformPoint(points[i1]),
+                               transform.TransformPoint(points[i2])});
     }
 }
 

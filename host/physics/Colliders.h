@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -11,6 +13,8 @@
 #include "host/scene/Component.h"
 
 namespace host {
+
+class Physics;
 
 // A collider owned by a game object. Its shape is given in the object's local frame and follows
 // the object's transform; it takes part in ray casts while it is enabled and its object is active,
@@ -34,6 +38,47 @@ public:
 
 protected:
     Collider();
+
+private:
+    friend class Physics;
+    template <class T>
+    friend class ShapeValue;
+
+    static constexpr std::uint32_t kUnfiled = 0xffffffffu;
+    static constexpr std::size_t kUnqueued = static_cast<std::size_t>(-1);
+
+    // A shape value was set: the casts' grid takes the new box.
+    void ShapeChanged();
+
+    // The place in creation order, the entry in the casts' grid and the place in the queue of
+    // colliders whose box is to be filed again (Physics keeps these).
+    std::uint64_t serial_;
+    std::uint32_t filedAs_ = kUnfiled;
+    std::size_t queuedAt_ = kUnqueued;
+};
+
+// A value of a collider's shape (a size, a radius, the vertices): it reads as the value, and setting
+// it tells the collider, so that ray casts look for the collider where its new shape reaches.
+template <class T>
+class ShapeValue {
+public:
+    ShapeValue(Collider& owner, T value) : owner_(owner), value_(std::move(value)) {}
+    ShapeValue(const ShapeValue&) = delete;
+
+    ShapeValue& operator=(T value) {
+        value_ = std::move(value);
+        owner_.ShapeChanged();
+        return *this;
+    }
+    // One collider's value given to another.
+    ShapeValue& operator=(const ShapeValue& other) { return *this = other.value_; }
+
+    const T& Get() const { return value_; }
+    operator const T&() const { return value_; }
+
+private:
+    Collider& owner_;
+    T value_;
 };
 
 // The six faces of a box as twelve triangles, each facing out of the box. Corner i takes the
@@ -43,8 +88,8 @@ void AppendBoxTriangles(const std::array<glm::vec3, 8>& corners, std::vector<glm
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 center{0, 0, 0};
-    glm::vec3 size{1, 1, 1};
+    ShapeValue<glm::vec3> center{*this, {0, 0, 0}};
+    ShapeValue<glm::vec3> size{*this, {1, 1, 1}};
 
     Bounds GetBounds() const override;
     std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
@@ -55,10 +100,10 @@ public:
 // Round-ended cylinder along a local axis (0 x, 1 y, 2 z); height counts the caps.
 class CapsuleCollider : public Collider {
 public:
-    glm::vec3 center{0, 0, 0};
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;
+    ShapeValue<glm::vec3> center{*this, {0, 0, 0}};
+    ShapeValue<float> radius{*this, 0.5f};
+    ShapeValue<float> height{*this, 2};
+    ShapeValue<int> direction{*this, 1};
 
     Bounds GetBounds() const override;
     std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,
@@ -75,8 +120,8 @@ private:
 // hit. Indexes outside the vertices are skipped.
 class MeshCollider : public Collider {
 public:
-    std::vector<glm::vec3> vertices;
-    std::vector<std::uint32_t> triangles;
+    ShapeValue<std::vector<glm::vec3>> vertices{*this, {}};
+    ShapeValue<std::vector<std::uint32_t>> triangles{*this, {}};
 
     Bounds GetBounds() const override;
     std::optional<float> Hit(const glm::vec3& origin, const glm::vec3& direction,

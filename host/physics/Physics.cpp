@@ -4,10 +4,15 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "host/physics/ColliderGrid.h"
 #include "host/scene/Layers.h"
+#include "host/scene/Transform.h"
 
 namespace host {
 
@@ -18,11 +23,35 @@ struct StaticShape {
     int layer;
     bool box;
     glm::vec3 a, b, c;  // box: min and max corners; triangle: its corners
+    std::uint32_t filedAs = 0;
+};
+
+// What an entry of the grid stands for: a static shape or a collider component.
+struct Filed {
+    const StaticShape* shape = nullptr;
+    Collider* component = nullptr;
+};
+
+// A hit and its place in the order a scan over every collider would have found it in (static
+// shapes by id, then components in creation order), which breaks ties of distance.
+struct Found {
+    RaycastHit hit;
+    std::uint64_t order;
 };
 
 struct World {
-    std::vector<StaticShape> colliders;
+    // By id, which is the order they were added in.
+    std::map<int, StaticShape> colliders;
     int nextId = 1;
+    ColliderGrid grid;
+    std::vector<Filed> filed;  // by grid entry
+    // Components whose box is to be filed again; null where one went before its turn.
+    std::vector<Collider*> queued;
+    // Kept between casts so that their room is reused.
+    std::vector<Transform*> moved;
+    std::vector<GameObject*> below;
+    std::vector<std::uint32_t> found;
+    std::vector<Found> hits;
 };
 
 std::uint64_t& Casts() {
@@ -30,9 +59,10 @@ std::uint64_t& Casts() {
     return casts;
 }
 
+// Never destroyed: a collider of a static engine outlives the statics destroyed before it at exit.
 World& TheWorld() {
-    static World world;
-    return world;
+    static auto* world = new World;
+    return *world;
 }
 
 // Slab test; the distance of entry (0 when the origin is inside).
@@ -99,11 +129,26 @@ glm::vec3 BoxNormal(const StaticShape& box, const glm::vec3& point, const glm::v
     return normal;
 }
 
+constexpr std::uint64_t kComponentsAfter = std::uint64_t{1} << 62;
+
+void FileShape(World& world, StaticShape& shape) {
+    const glm::vec3 low = shape.box ? shape.a : glm::min(glm::min(shape.a, shape.b), shape.c);
+    const glm::vec3 high = shape.box ? shape.b : glm::max(glm::max(shape.a, shape.b), shape.c);
+    shape.filedAs = world.grid.Insert(low, high);
+    if (world.filed.size() <= shape.filedAs) world.filed.resize(shape.filedAs + 1);
+    world.filed[shape.filedAs] = Filed{&shape, nullptr};
+}
+
+void UnfileShape(World& world, const StaticShape& shape) {
+    world.grid.Erase(shape.filedAs);
+    world.filed[shape.filedAs] = Filed{};
+}
+
 }  // namespace
 
 std::vector<glm::vec3> Physics::CollectTriangles(std::uint32_t layerMask) {
     std::vector<glm::vec3> corners;
-    for (const StaticShape& collider : TheWorld().colliders) {
+    for (const auto& [id, collider] : TheWorld().colliders) {
         if ((LayerMask(collider.layer) & layerMask) == 0) continue;
         if (!collider.box) {
             corners.insert(corners.end(), {collider.a, collider.b, collider.c});
@@ -128,22 +173,88 @@ std::vector<glm::vec3> Physics::CollectTriangles(std::uint32_t layerMask) {
 int Physics::AddBox(const glm::vec3& center, const glm::vec3& size, int layer) {
     World& world = TheWorld();
     const glm::vec3 half = glm::abs(size) * 0.5f;
-    world.colliders.push_back(StaticShape{world.nextId, layer, true, center - half, center + half, {}});
-    return world.nextId++;
+    const int id = world.nextId++;
+    FileShape(world, world.colliders[id] = StaticShape{id, layer, true, center - half, center + half, {}});
+    return id;
 }
 
 int Physics::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, int layer) {
     World& world = TheWorld();
-    world.colliders.push_back(StaticShape{world.nextId, layer, false, a, b, c});
-    return world.nextId++;
+    const int id = world.nextId++;
+    FileShape(world, world.colliders[id] = StaticShape{id, layer, false, a, b, c});
+    return id;
 }
 
 void Physics::Remove(int collider) {
-    auto& colliders = TheWorld().colliders;
-    std::erase_if(colliders, [collider](const StaticShape& c) { return c.id == collider; });
+    World& world = TheWorld();
+    const auto found = world.colliders.find(collider);
+    if (found == world.colliders.end()) return;
+    UnfileShape(world, found->second);
+    world.colliders.erase(found);
 }
 
-void Physics::Clear() { TheWorld().colliders.clear(); }
+void Physics::Clear() {
+    World& world = TheWorld();
+    for (const auto& [id, shape] : world.colliders) UnfileShape(world, shape);
+    world.colliders.clear();
+}
+
+void Physics::Refile(Collider& collider) {
+    if (collider.queuedAt_ != Collider::kUnqueued) return;
+    World& world = TheWorld();
+    collider.queuedAt_ = world.queued.size();
+    world.queued.push_back(&collider);
+}
+
+void Physics::Unfile(Collider& collider) {
+    World& world = TheWorld();
+    if (collider.queuedAt_ != Collider::kUnqueued) world.queued[collider.queuedAt_] = nullptr;
+    if (collider.filedAs_ != Collider::kUnfiled) {
+        world.grid.Erase(collider.filedAs_);
+        world.filed[collider.filedAs_] = Filed{};
+    }
+}
+
+void Physics::FileMoved() {
+    World& world = TheWorld();
+    // Whatever lies at or below a moved transform moved with it.
+    Transform::TakeMoved(world.moved);
+    if (!Collider::All().empty()) {
+        for (Transform* transform : world.moved) {
+            world.below.assign(1, &transform->GetGameObject());
+            while (!world.below.empty()) {
+                GameObject& object = *world.below.back();
+                world.below.pop_back();
+                for (const auto& component : object.Components()) {
+                    if (auto* collider = dynamic_cast<Collider*>(component.get())) Refile(*collider);
+                }
+                for (std::size_t i = 0; i < object.ChildCount(); ++i)
+                    world.below.push_back(&object.GetChild(i));
+            }
+        }
+    }
+    // A collider still being made has no object to place it by yet: it waits for the next cast.
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < world.queued.size(); ++i) {
+        Collider* collider = world.queued[i];
+        if (!collider) continue;
+        if (!collider->HasGameObject()) {
+            collider->queuedAt_ = waiting;
+            world.queued[waiting++] = collider;
+            continue;
+        }
+        collider->queuedAt_ = Collider::kUnqueued;
+        const Bounds bounds = collider->GetBounds();
+        if (collider->filedAs_ == Collider::kUnfiled) {
+            collider->filedAs_ = world.grid.Insert(bounds.Min(), bounds.Max());
+            if (world.filed.size() <= collider->filedAs_) world.filed.resize(collider->filedAs_ + 1);
+            world.filed[collider->filedAs_] = Filed{nullptr, collider};
+        } else {
+            world.grid.Move(collider->filedAs_, bounds.Min(), bounds.Max());
+        }
+    }
+    world.queued.resize(waiting);
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, std::uint32_t layerMask) {
@@ -152,27 +263,39 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return hits;
     const glm::vec3 unit = direction / length;
-    for (const StaticShape& collider : TheWorld().colliders) {
-        if ((LayerMask(collider.layer) & layerMask) == 0) continue;
-        const auto t = collider.box ? HitBox(collider, origin, unit) : HitTriangle(collider, origin, unit);
-        if (t && *t <= maxDistance) {
-            RaycastHit hit{origin + unit * *t, *t, collider.id, {0, 0, 0}, {}, {}};
-            hit.normal = collider.box ? BoxNormal(collider, hit.point, unit) : TriangleNormal(collider, unit);
-            hits.push_back(std::move(hit));
+    World& world = TheWorld();
+    FileMoved();
+    world.grid.Cast(origin, unit, maxDistance, world.found);
+    std::vector<Found>& found = world.hits;
+    found.clear();
+    for (const std::uint32_t entry : world.found) {
+        const Filed& filed = world.filed[entry];
+        if (const StaticShape* shape = filed.shape) {
+            if ((LayerMask(shape->layer) & layerMask) == 0) continue;
+            const auto t = shape->box ? HitBox(*shape, origin, unit) : HitTriangle(*shape, origin, unit);
+            if (!t || !(*t <= maxDistance)) continue;
+            RaycastHit hit{origin + unit * *t, *t, shape->id, {0, 0, 0}, {}, {}};
+            hit.normal = shape->box ? BoxNormal(*shape, hit.point, unit) : TriangleNormal(*shape, unit);
+            found.push_back(Found{std::move(hit), static_cast<std::uint64_t>(shape->id)});
+            continue;
         }
-    }
-    for (host::Collider* component : host::Collider::All()) {
-        if (!component->IsActiveAndEnabled()) continue;
+        Collider* component = filed.component;
+        if (!component) continue;
         GameObject& object = component->GetGameObject();
-        if ((LayerMask(object.Layer()) & layerMask) == 0) continue;
+        if ((LayerMask(object.Layer()) & layerMask) == 0 || !component->IsActiveAndEnabled()) continue;
         glm::vec3 normal(0, 0, 0);
         const auto t = component->Hit(origin, unit, normal);
-        if (t && *t <= maxDistance)
-            hits.push_back(RaycastHit{origin + unit * *t, *t, 0, normal, Handle<Collider>(component),
-                                      Handle<GameObject>(object)});
+        if (!t || !(*t <= maxDistance)) continue;
+        found.push_back(Found{RaycastHit{origin + unit * *t, *t, 0, normal, Handle<Collider>(component),
+                                         Handle<GameObject>(object)},
+                              kComponentsAfter + component->serial_});
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        if (x.hit.distance != y.hit.distance) return x.hit.distance < y.hit.distance;
+        return x.order < y.order;
+    });
+    hits.reserve(found.size());
+    for (Found& each : found) hits.push_back(std::move(each.hit));
     return hits;
 }
 

@@ -29,6 +29,10 @@ struct RaycastHit {
 // boxes or triangles, each on one layer 0 to 31), and the collider components of active objects
 // (Colliders.h), on their object's layer. A cast takes a mask of the layers it sees. World frame:
 // metres, y up. Main thread only.
+//
+// A cast tests only the colliders a grid of world boxes (ColliderGrid.h) finds along the ray, so
+// its cost follows what stands in its way rather than the size of the scene. The boxes of collider
+// components follow their transforms (Transform::TakeMoved) and shape values before each cast.
 class Physics {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
@@ -75,6 +79,16 @@ public:
     // The world triangles (three corners each) of every collider on the layers: static ones, then
     // the components of active objects. A navigation mesh is built from these.
     static std::vector<glm::vec3> CollectTriangles(std::uint32_t layerMask);
+
+private:
+    friend class Collider;
+
+    // A collider component came or set its shape: its box is filed again before the next cast.
+    static void Refile(Collider& collider);
+    // A collider component goes.
+    static void Unfile(Collider& collider);
+    // Files again the boxes of the components that moved or changed since the last cast.
+    static void FileMoved();
 };
 
 }  // namespace host

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "host/physics/Physics.h"
 #include "host/scene/Heading.h"
@@ -130,6 +137,339 @@ TEST_F(ColliderTest, TestMapLayersFloorsAndHole) {
     ASSERT_TRUE(roof);
     EXPECT_EQ(roof->gameObject->Name(), "Roof");
     EXPECT_FALSE(host::Physics::Raycast({6, 150, 6}, kDown, 300, host::Physics::LayerMask(9)));
+}
+
+bool HitsAt(const glm::vec3& spot, const host::Collider& collider) {
+    const auto hit =
+        host::Physics::Raycast(spot + glm::vec3(0, 50, 0), kDown, 100, host::Physics::kAllLayers);
+    return hit && hit->component.Get() == &collider;
+}
+
+// However a collider comes to stand elsewhere, a cast finds it there and no longer where it was.
+TEST_F(ColliderTest, AMovedColliderIsFoundWhereItIsNowAndNotWhereItWas) {
+    using Move =
+        std::function<void(host::GameObject & parent, host::GameObject & body, host::BoxCollider & box)>;
+    const struct {
+        const char* how;
+        Move move;
+    } cases[] = {
+        {"its own position",
+         [](auto&, auto& body, auto&) {
+             body.GetTransform().SetPosition({30, 0, 0});
+         }},
+        {"its local position",
+         [](auto&, auto& body, auto&) {
+             body.GetTransform().SetLocalPosition({0, 0, 30});
+         }},
+        {"its parent's position",
+         [](auto& parent, auto&, auto&) {
+             parent.GetTransform().SetPosition({20, 0, 7});
+         }},
+        {"its parent's scale",
+         [](auto& parent, auto&, auto&) {
+             parent.GetTransform().SetLocalScale({3, 1, 1});
+         }},
+        {"its parent's turn",
+         [](auto& parent, auto&, auto&) {
+             parent.GetTransform().SetEulerAngles({0, 90, 0});
+         }},
+        {"another parent",
+         [](auto&, auto& body, auto&) {
+             auto& other = host::GameObject::Create("other");
+             other.GetTransform().SetPosition({0, 0, 40});
+             body.SetParent(&other, false);
+         }},
+        {"no parent", [](auto&, auto& body, auto&) { body.SetParent(nullptr, false); }},
+        {"its box's centre",
+         [](auto&, auto&, auto& box) {
+             box.center = {20, 0, 0};
+         }},
+        {"far out of every collider so far",
+         [](auto&, auto& body, auto&) {
+             body.GetTransform().SetPosition({5000, 0, -5000});
+         }},
+    };
+    for (const auto& c : cases) {
+        auto& parent = host::GameObject::Create("parent");
+        parent.GetTransform().SetPosition({0, 0, 20});
+        auto& body = host::GameObject::Create("body", &parent);
+        body.GetTransform().SetLocalPosition({10, 0, 0});
+        auto& box = body.AddComponent<host::BoxCollider>();
+        const glm::vec3 was = body.GetTransform().TransformPoint(box.center);
+        ASSERT_TRUE(HitsAt(was, box)) << c.how;
+        c.move(parent, body, box);
+        const glm::vec3 now = body.GetTransform().TransformPoint(box.center);
+        ASSERT_GT(glm::length(now - was), 5) << c.how;
+        EXPECT_TRUE(HitsAt(now, box)) << c.how;
+        EXPECT_FALSE(HitsAt(was, box)) << c.how;
+        host::Engine::DestroyImmediate(body);
+        host::Engine::DestroyImmediate(parent);
+        EXPECT_FALSE(HitsAt(now, box)) << c.how << ": destroyed";
+    }
+
+    // The other shapes follow their values too.
+    auto& round = host::GameObject::Create("round");
+    auto& capsule = round.AddComponent<host::CapsuleCollider>();
+    ASSERT_TRUE(HitsAt({0, 0, 0}, capsule));
+    capsule.center = {0, 0, 12};
+    EXPECT_FALSE(HitsAt({0, 0, 0}, capsule));
+    EXPECT_TRUE(HitsAt({0, 0, 12}, capsule));
+    capsule.direction = 0;
+    capsule.height = 30;
+    EXPECT_TRUE(HitsAt({14, 0, 12}, capsule)) << "lying along x now, and longer";
+    auto& sheet = host::GameObject::Create("sheet");
+    auto& mesh = sheet.AddComponent<host::MeshCollider>();
+    mesh.vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    mesh.triangles = {0, 1, 2};
+    ASSERT_TRUE(HitsAt({-0.5f, 0, 0.5f}, mesh));
+    mesh.vertices = {{39, 0, -1}, {39, 0, 1}, {41, 0, 1}};
+    EXPECT_FALSE(HitsAt({-0.5f, 0, 0.5f}, mesh));
+    EXPECT_TRUE(HitsAt({39.5f, 0, 0.5f}, mesh));
+}
+
+TEST_F(ColliderTest, SwitchedOffGoneOrNotYetPlacedCollidersAreNotHit) {
+    auto& crowd = host::GameObject::Create("crowd");
+    auto& body = host::GameObject::Create("body", &crowd);
+    auto& box = body.AddComponent<host::BoxCollider>();
+    ASSERT_TRUE(HitsAt({0, 0, 0}, box));
+    crowd.SetActive(false);
+    EXPECT_FALSE(host::Physics::Raycast({0, 50, 0}, kDown, 100, host::Physics::kAllLayers))
+        << "parent inactive";
+    // Moved while inactive: found at the new place once active again.
+    body.GetTransform().SetPosition({8, 0, 0});
+    crowd.SetActive(true);
+    EXPECT_TRUE(HitsAt({8, 0, 0}, box));
+    EXPECT_FALSE(host::Physics::Raycast({0, 50, 0}, kDown, 100, host::Physics::kAllLayers));
+
+    // Destroyed at the end of the frame: hit until then, not after.
+    host::Engine::Destroy(body);
+    EXPECT_TRUE(host::Physics::Raycast({8, 50, 0}, kDown, 100, host::Physics::kAllLayers));
+    Frame();
+    EXPECT_FALSE(host::Physics::Raycast({8, 50, 0}, kDown, 100, host::Physics::kAllLayers));
+    // A new collider takes the place of the one gone, and is named as itself.
+    auto& next = host::GameObject::Create("next");
+    next.GetTransform().SetPosition({8, 0, 0});
+    auto& nextBox = next.AddComponent<host::BoxCollider>();
+    const auto hit = host::Physics::Raycast({8, 50, 0}, kDown, 100, host::Physics::kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->component.Get(), &nextBox);
+    EXPECT_EQ(hit->gameObject->Name(), "next");
+
+    // Made, moved and gone between two casts: never filed, never hit.
+    auto& brief = host::GameObject::Create("brief");
+    brief.AddComponent<host::BoxCollider>().size = {3, 3, 3};
+    brief.GetTransform().SetPosition({-8, 0, 0});
+    host::Engine::DestroyImmediate(brief);
+    EXPECT_FALSE(host::Physics::Raycast({-8, 50, 0}, kDown, 100, host::Physics::kAllLayers));
+    // A collider removed from an object that stays.
+    auto& post = host::GameObject::Create("post");
+    post.GetTransform().SetPosition({0, 0, 8});
+    auto& postBox = post.AddComponent<host::BoxCollider>();
+    ASSERT_TRUE(HitsAt({0, 0, 8}, postBox));
+    host::Engine::DestroyImmediate(postBox);
+    EXPECT_FALSE(host::Physics::Raycast({0, 50, 8}, kDown, 100, host::Physics::kAllLayers));
+    post.GetTransform().SetPosition({0, 0, 9});  // moves with no collider left on it
+    EXPECT_FALSE(host::Physics::Raycast({0, 50, 9}, kDown, 100, host::Physics::kAllLayers));
+}
+
+TEST_F(ColliderTest, AHugeColliderAndRaysFromBeyondEverything) {
+    // Small crates lay the grid over a few metres; the ground reaches kilometres past them.
+    for (int i = 0; i < 4; ++i) {
+        auto& crate = host::GameObject::Create("crate");
+        crate.SetLayer(10);
+        crate.GetTransform().SetPosition({static_cast<float>(i) * 3, 0.5f, 0});
+        crate.AddComponent<host::BoxCollider>();
+    }
+    auto& ground = host::GameObject::Create("ground");
+    ground.SetLayer(8);
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    auto& floor = ground.AddComponent<host::BoxCollider>();
+    floor.size = {8000, 1, 8000};
+    const std::uint32_t kGround = host::Physics::LayerMask(8);
+    for (const glm::vec3 spot : {glm::vec3(0, 0, 0), glm::vec3(1.5f, 0, 0), glm::vec3(-3900, 0, 3900),
+                                 glm::vec3(2500, 0, -10), glm::vec3(3999, 0, 3999)}) {
+        const auto hit = host::Physics::Raycast(spot + glm::vec3(0, 150, 0), kDown, 300, kGround);
+        ASSERT_TRUE(hit) << spot.x << " " << spot.z;
+        EXPECT_NEAR(hit->point.y, 0, 1e-3) << spot.x << " " << spot.z;
+    }
+    EXPECT_FALSE(host::Physics::Raycast({4001, 150, 0}, kDown, 300, kGround)) << "past its edge";
+
+    const float endless = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        glm::vec3 origin, direction;
+        float length;
+        int hits;  // how many crates and ground
+        float first;
+    } cases[] = {
+        {"along the crates from far out, without end", {-6000, 0.5f, 0}, {1, 0, 0}, endless, 4, 5999.5f},
+        {"the same, longer than every collider", {-6000, 0.5f, 0}, {1, 0, 0}, 1e9f, 4, 5999.5f},
+        {"the same, stopping short", {-6000, 0.5f, 0}, {1, 0, 0}, 5000, 0, 0},
+        {"back out past them", {20, 0.5f, 0}, {-1, 0, 0}, endless, 4, 10.5f},
+        {"away from everything", {-6000, 0.5f, 0}, {-1, 0, 0}, endless, 0, 0},
+        {"down at a slant from a kilometre up", {-900, 1000, 0}, {0.5f, -1, 0}, endless, 1, 0},
+        {"over everything", {-6000, 5, 0}, {1, 0, 0}, endless, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto all =
+            host::Physics::RaycastAll(c.origin, c.direction, c.length, host::Physics::kAllLayers);
+        ASSERT_EQ(static_cast<int>(all.size()), c.hits) << c.what;
+        if (c.hits > 0 && c.first > 0) {
+            EXPECT_NEAR(all.front().distance, c.first, 1e-2) << c.what;
+        }
+    }
+}
+
+// The nearest-first hits a scan over every collider would find, as the casts found them before they
+// looked through a grid.
+std::vector<host::RaycastHit> ScanEveryCollider(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, std::uint32_t layerMask) {
+    std::vector<host::RaycastHit> hits;
+    const float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return hits;
+    const glm::vec3 unit = direction / length;
+    for (host::Collider* collider : host::Collider::All()) {
+        if (!collider->IsActiveAndEnabled()) continue;
+        if ((host::Physics::LayerMask(collider->GetGameObject().Layer()) & layerMask) == 0) continue;
+        glm::vec3 normal(0, 0, 0);
+        const auto t = collider->Hit(origin, unit, normal);
+        if (t && *t <= maxDistance) {
+            hits.push_back(
+                host::RaycastHit{origin + unit * *t, *t, 0, normal, collider, &collider->GetGameObject()});
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& x, const auto& y) { return x.distance < y.distance; });
+    return hits;
+}
+
+bool Same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(ColliderTest, CastsFindWhatAScanOverEveryColliderFindsInARandomScene) {
+    std::mt19937 random(2024);
+    const auto uniform = [&random](float from, float to) {
+        return std::uniform_real_distribution<float>(from, to)(random);
+    };
+    const auto chance = [&random](int in) {
+        return std::uniform_int_distribution<int>(0, in - 1)(random) == 0;
+    };
+    const int layers[] = {0, 2, 8, 10};
+    std::vector<host::GameObject*> objects;
+    std::vector<host::GameObject*> holders;
+    for (int i = 0; i < 6; ++i) holders.push_back(&host::GameObject::Create("holder"));
+    const auto place = [&](host::GameObject& object) {
+        object.GetTransform().SetLocalPosition({uniform(-10, 110), uniform(-2, 6), uniform(-10, 110)});
+        object.GetTransform().SetLocalEulerAngles({chance(3) ? uniform(0, 360) : 0, uniform(0, 360), 0});
+        object.GetTransform().SetLocalScale(chance(4) ? glm::vec3(uniform(0.5f, 2), uniform(0.5f, 2), 1)
+                                                      : glm::vec3(1));
+    };
+    const auto make = [&]() {
+        host::GameObject* parent = chance(3) ? holders[random() % holders.size()] : nullptr;
+        auto& object = host::GameObject::Create("thing", parent);
+        object.SetLayer(layers[random() % 4]);
+        place(object);
+        switch (random() % 4) {
+            case 0:
+            case 1: {
+                auto& box = object.AddComponent<host::BoxCollider>();
+                box.size = glm::vec3(uniform(0.2f, 4), uniform(0.2f, 3), uniform(0.2f, 4));
+                if (chance(40)) box.size = {300, 1, 300};
+                break;
+            }
+            case 2: {
+                auto& capsule = object.AddComponent<host::CapsuleCollider>();
+                capsule.center = {0, 1, 0};
+                capsule.radius = uniform(0.2f, 1);
+                capsule.direction = static_cast<int>(random() % 3);
+                break;
+            }
+            default: {
+                auto& mesh = object.AddComponent<host::MeshCollider>();
+                const float s = uniform(1, 8);
+                mesh.vertices = {{-s, 0, -s}, {-s, 0, s}, {s, 0, s}, {s, uniform(0, 2), -s}};
+                mesh.triangles = {0, 1, 2, 0, 2, 3};
+                break;
+            }
+        }
+        objects.push_back(&object);
+    };
+    for (int i = 0; i < 400; ++i) make();
+
+    int compared = 0;
+    int hit = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 300; ++i) {
+            glm::vec3 origin(uniform(-30, 130), uniform(-5, 30), uniform(-30, 130));
+            glm::vec3 direction(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
+            if (i % 3 == 0) direction = {0, -1, 0};
+            if (i % 7 == 0) direction = {1, 0, 0};
+            if (i % 11 == 0) origin.x = -500;  // from outside the scene
+            float length = i % 4 == 0 ? std::numeric_limits<float>::infinity() : uniform(0, 200);
+            if (i % 6 == 5) {
+                // Grazing: at a corner of a collider's shape, where rounding decides, now and then from
+                // so far out that the rounding is large.
+                const host::GameObject& target = *objects[random() % objects.size()];
+                const host::Transform& at = target.GetTransform();
+                glm::vec3 corner = at.Position();
+                if (const auto* box = target.GetComponent<host::BoxCollider>()) {
+                    const glm::vec3 half = box->size.Get() * 0.5f;
+                    corner =
+                        at.TransformPoint(box->center.Get() + half * glm::vec3(chance(2) ? 1 : -1, 1, -1));
+                } else if (const auto* mesh = target.GetComponent<host::MeshCollider>()) {
+                    corner = at.TransformPoint(mesh->vertices.Get()[random() % 4]);
+                }
+                if (i % 12 == 5)
+                    origin = corner + glm::vec3(uniform(-1, 1), uniform(0, 1), uniform(-1, 1)) * 2e5f;
+                direction = corner - origin;
+                length = i % 4 == 1 ? std::numeric_limits<float>::infinity() : glm::length(direction) * 1.5f;
+            }
+            const std::uint32_t mask =
+                i % 5 == 0 ? host::Physics::kDefaultRaycastLayers : static_cast<std::uint32_t>(random());
+            const auto want = ScanEveryCollider(origin, direction, length, mask);
+            const auto got = host::Physics::RaycastAll(origin, direction, length, mask);
+            ASSERT_EQ(got.size(), want.size())
+                << "round " << round << " ray " << i << " from " << origin.x << " " << origin.y << " "
+                << origin.z << " along " << direction.x << " " << direction.y << " " << direction.z << " for "
+                << length << (want.empty() ? 0 : want.front().distance);
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                EXPECT_EQ(got[k].component.Get(), want[k].component.Get()) << round << " " << i << " " << k;
+                EXPECT_EQ(got[k].gameObject.Get(), want[k].gameObject.Get());
+                EXPECT_EQ(std::memcmp(&got[k].distance, &want[k].distance, sizeof(float)), 0);
+                EXPECT_TRUE(Same(got[k].point, want[k].point));
+                EXPECT_TRUE(Same(got[k].normal, want[k].normal));
+                EXPECT_EQ(got[k].collider, 0);
+            }
+            const auto nearest = host::Physics::Raycast(origin, direction, length, mask);
+            ASSERT_EQ(nearest.has_value(), !want.empty());
+            if (nearest) {
+                EXPECT_EQ(nearest->component.Get(), want.front().component.Get());
+            }
+            ++compared;
+            hit += want.empty() ? 0 : 1;
+        }
+        // The scene changes between rounds: moves, holders carried off, switches, comings and goings.
+        for (host::GameObject* object : objects) {
+            if (chance(3)) place(*object);
+            if (chance(10)) object->SetLayer(layers[random() % 4]);
+            if (chance(12)) object->SetActive(!object->ActiveSelf());
+            if (chance(12)) {
+                auto* collider = object->GetComponent<host::Collider>();
+                collider->SetEnabled(!collider->IsEnabled());
+            }
+        }
+        for (host::GameObject* holder : holders) {
+            if (chance(2))
+                holder->GetTransform().SetPosition({uniform(-20, 20), uniform(-1, 1), uniform(-20, 20)});
+        }
+        for (int i = 0; i < 30; ++i) {
+            const std::size_t at = random() % objects.size();
+            host::Engine::DestroyImmediate(*objects[at]);
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        for (int i = 0; i < 30; ++i) make();
+    }
+    EXPECT_EQ(compared, 1800);
+    EXPECT_GT(hit, 300) << "the rays should hit something often enough to be worth comparing";
 }
 
 }  // namespace
