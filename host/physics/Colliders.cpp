@@ -196,9 +196,15 @@ std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::ve
         normal = -ray;
         return 0.0f;
     }
+    // Solved from a point of the ray just short of the sphere round the capsule: from further out
+    // the terms below grow with the square of the distance and their differences drown in rounding
+    // (a ray from a kilometre away hit a capsule it passed 20 cm wide of).
+    const float reach = glm::length(b - a) * 0.5f + r;
+    const float skipped = std::max(0.0f, 0.999f * (glm::dot((a + b) * 0.5f - origin, ray) - reach));
+    const glm::vec3 from = origin + ray * skipped;
     std::optional<float> best;
     const glm::vec3 ba = b - a;
-    const glm::vec3 oa = origin - a;
+    const glm::vec3 oa = from - a;
     const float baba = glm::dot(ba, ba);
     const float bard = glm::dot(ba, ray);
     const float baoa = glm::dot(ba, oa);
@@ -214,13 +220,13 @@ std::optional<float> CapsuleCollider::Hit(const glm::vec3& origin, const glm::ve
         }
     }
     for (const glm::vec3& cap : {a, b}) {
-        if (auto t = HitSphere(origin, ray, cap, r); t && (!best || *t < *best)) best = t;
+        if (auto t = HitSphere(from, ray, cap, r); t && (!best || *t < *best)) best = t;
     }
     if (!best) return std::nullopt;
-    const glm::vec3 point = origin + ray * *best;
+    const glm::vec3 point = from + ray * *best;
     const glm::vec3 out = point - ClosestOnSegment(point, a, b);
     normal = glm::length(out) > 0 ? glm::normalize(out) : -ray;
-    return best;
+    return skipped + *best;
 }
 
 Bounds MeshCollider::GetBounds() const {

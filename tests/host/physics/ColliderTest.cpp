@@ -94,6 +94,32 @@ TEST_F(ColliderTest, TurnedAndScaledBoxesAndTheirBounds) {
     EXPECT_NEAR(round.size.x, 1, 1e-4);
 }
 
+// From a kilometre away a capsule is hit where it is, to the millimetre, and a ray passing a few
+// centimetres wide of it misses, whichever way the ray comes.
+TEST_F(ColliderTest, ACapsuleSeenFromAfar) {
+    auto& body = host::GameObject::Create("body");
+    body.GetTransform().SetPosition({310, 0, -270});
+    auto& capsule = body.AddComponent<host::CapsuleCollider>();
+    capsule.center = {0, 1, 0};
+    capsule.radius = 0.3f;
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        const float angle = glm::radians(static_cast<float>(degrees));
+        const glm::vec3 along(std::cos(angle), 0.02f, std::sin(angle));
+        const glm::vec3 side = glm::normalize(glm::cross(along, glm::vec3(0, 1, 0)));
+        const glm::vec3 centre(310, 1, -270);
+        for (const auto& [offset, hits] : {std::pair{0.0f, true}, std::pair{0.25f, true},
+                                           std::pair{0.34f, false}, std::pair{-0.34f, false}}) {
+            const glm::vec3 from = centre + side * offset - glm::normalize(along) * 1000.0f;
+            glm::vec3 normal;
+            const auto t = capsule.Hit(from, glm::normalize(along), normal);
+            ASSERT_EQ(t.has_value(), hits) << degrees << " " << offset;
+            if (t) {
+                EXPECT_NEAR(*t, 1000 - std::sqrt(0.09f - offset * offset), 2e-3) << degrees << " " << offset;
+            }
+        }
+    }
+}
+
 TEST_F(ColliderTest, MeshTrianglesHitFromBothSidesAndGiveTheirCorners) {
     auto& plane = host::GameObject::Create("plane");
     plane.SetLayer(8);
