@@ -28,16 +28,17 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool Finite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Narrows [near, far] to where the ray is inside the box; false when nothing is left.
-bool Clip(const glm::dvec3& low, const glm::dvec3& high, const glm::dvec3& origin,
-          const glm::dvec3& direction, double& near, double& far) {
+// Narrows [near, far] to where the ray is inside the box; false when nothing is left. `inverse`
+// holds 1 / direction per axis, so that the many boxes of one cast are tested without a division.
+inline bool Clip(const glm::dvec3& low, const glm::dvec3& high, const glm::dvec3& origin,
+                 const glm::dvec3& direction, const glm::dvec3& inverse, double& near, double& far) {
     for (int axis = 0; axis < 3; ++axis) {
         if (direction[axis] == 0) {
             if (origin[axis] < low[axis] || origin[axis] > high[axis]) return false;
             continue;
         }
-        double t1 = (low[axis] - origin[axis]) / direction[axis];
-        double t2 = (high[axis] - origin[axis]) / direction[axis];
+        double t1 = (low[axis] - origin[axis]) * inverse[axis];
+        double t2 = (high[axis] - origin[axis]) * inverse[axis];
         if (t1 > t2) std::swap(t1, t2);
         near = std::max(near, t1);
         far = std::min(far, t2);
@@ -57,10 +58,8 @@ std::uint32_t ColliderGrid::Insert(const glm::vec3& min, const glm::vec3& max) {
         entry = static_cast<std::uint32_t>(items_.size());
         items_.emplace_back();
     }
-    Item& item = items_[entry];
-    item = Item{};
-    item.live = true;
-    item.seen = stamp_;
+    items_[entry] = Item{};
+    items_[entry].live = true;
     Move(entry, min, max);
     return entry;
 }
@@ -75,23 +74,25 @@ void ColliderGrid::Move(std::uint32_t entry, const glm::vec3& min, const glm::ve
     const float margin = 1e-3f + 1e-5f * reach;
     const glm::vec3 padLow = low - margin;
     const glm::vec3 padHigh = high + margin;
-    const bool placed = item.wide ? item.wideAt != kNowhere : item.x0 <= item.x1;
-    if (placed && !item.wide && columnsX_ > 0) {
-        // Still in the same columns: only the box changes, as for most steps of a walk.
-        Item moved = item;
-        moved.min = padLow;
-        moved.max = padHigh;
-        if (Finite(glm::dvec3(padLow)) && Finite(glm::dvec3(padHigh)) && Covers(moved) &&
-            ColumnX(padLow.x) == item.x0 && ColumnX(padHigh.x) == item.x1 && ColumnZ(padLow.z) == item.z0 &&
-            ColumnZ(padHigh.z) == item.z1) {
-            item.min = padLow;
-            item.max = padHigh;
-            lowY_ = std::min(lowY_, padLow.y);
-            highY_ = std::max(highY_, padHigh.y);
-            return;
+    const bool inColumns = !item.wide && item.x0 <= item.x1;
+    if (inColumns && Finite(glm::dvec3(padLow)) && Finite(glm::dvec3(padHigh)) && Covers(padLow, padHigh) &&
+        ColumnX(padLow.x) == item.x0 && ColumnX(padHigh.x) == item.x1 && ColumnZ(padLow.z) == item.z0 &&
+        ColumnZ(padHigh.z) == item.z1) {
+        // Still in the same columns, as for most steps of a walk: only the copies change.
+        item.min = padLow;
+        item.max = padHigh;
+        for (int z = item.z0; z <= item.z1; ++z) {
+            for (int x = item.x0; x <= item.x1; ++x) {
+                for (Filed& filed : Cell(x, z)) {
+                    if (filed.entry == entry) filed = Filed{padLow, padHigh, entry};
+                }
+            }
         }
+        lowY_ = std::min(lowY_, padLow.y);
+        highY_ = std::max(highY_, padHigh.y);
+        return;
     }
-    if (placed) Unplace(entry);
+    Unplace(entry);
     item.min = padLow;
     item.max = padHigh;
     Place(entry, true);
@@ -111,9 +112,9 @@ void ColliderGrid::Erase(std::uint32_t entry) {
     }
 }
 
-bool ColliderGrid::Covers(const Item& item) const {
-    return item.min.x >= minX_ && item.min.z >= minZ_ && item.max.x <= minX_ + columnsX_ * width_ &&
-           item.max.z <= minZ_ + columnsZ_ * width_;
+bool ColliderGrid::Covers(const glm::vec3& min, const glm::vec3& max) const {
+    return min.x >= minX_ && min.z >= minZ_ && max.x <= minX_ + columnsX_ * width_ &&
+           max.z <= minZ_ + columnsZ_ * width_;
 }
 
 int ColliderGrid::ColumnX(double x) const {
@@ -128,7 +129,7 @@ void ColliderGrid::Place(std::uint32_t entry, bool mayRelay) {
     Item& item = items_[entry];
     const bool finite = Finite(glm::dvec3(item.min)) && Finite(glm::dvec3(item.max));
     item.finite = finite;
-    if (mayRelay && finite && (columnsX_ == 0 || !Covers(item))) {
+    if (mayRelay && finite && (columnsX_ == 0 || !Covers(item.min, item.max))) {
         Relay();  // files this one with the rest
         return;
     }
@@ -153,7 +154,7 @@ void ColliderGrid::Place(std::uint32_t entry, bool mayRelay) {
     item.z0 = z0;
     item.z1 = z1;
     for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) Cell(x, z).push_back(entry);
+        for (int x = x0; x <= x1; ++x) Cell(x, z).push_back(Filed{item.min, item.max, entry});
     }
 }
 
@@ -172,8 +173,9 @@ void ColliderGrid::Unplace(std::uint32_t entry) {
     }
     for (int z = item.z0; z <= item.z1; ++z) {
         for (int x = item.x0; x <= item.x1; ++x) {
-            std::vector<std::uint32_t>& cell = Cell(x, z);
-            const auto at = std::find(cell.begin(), cell.end(), entry);
+            std::vector<Filed>& cell = Cell(x, z);
+            const auto at = std::find_if(cell.begin(), cell.end(),
+                                         [entry](const Filed& filed) { return filed.entry == entry; });
             if (at == cell.end()) continue;
             *at = cell.back();
             cell.pop_back();
@@ -226,28 +228,9 @@ void ColliderGrid::Relay() {
     }
 }
 
-void ColliderGrid::Take(std::uint32_t entry, const glm::dvec3& origin, const glm::dvec3& direction,
-                        double length, std::vector<std::uint32_t>& found) {
-    Item& item = items_[entry];
-    if (item.seen == stamp_) return;
-    item.seen = stamp_;
-    if (!item.finite) {
-        found.push_back(entry);
-        return;
-    }
-    double near = 0;
-    double far = length;
-    if (Clip(glm::dvec3(item.min), glm::dvec3(item.max), origin, direction, near, far))
-        found.push_back(entry);
-}
-
 void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirection, float maxDistance,
                         std::vector<std::uint32_t>& found) {
     found.clear();
-    if (++stamp_ == 0) {
-        for (Item& item : items_) item.seen = 0;
-        stamp_ = 1;
-    }
     const glm::dvec3 origin(rayOrigin);
     const glm::dvec3 direction(rayDirection);
     const double length = maxDistance;
@@ -257,20 +240,31 @@ void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirectio
         }
     };
     if (!Finite(origin) || !Finite(direction) || std::isnan(length)) return everything();
+    const glm::dvec3 inverse(direction.x != 0 ? 1 / direction.x : 0, direction.y != 0 ? 1 / direction.y : 0,
+                             direction.z != 0 ? 1 / direction.z : 0);
+    const auto meets = [&](const glm::vec3& min, const glm::vec3& max) {
+        double near = 0;
+        double far = length;
+        return Clip(glm::dvec3(min), glm::dvec3(max), origin, direction, inverse, near, far);
+    };
     // Every finite box lies in the grid, between its lowest and its highest: only that stretch of
     // the ray can meet one.
     double near = 0;
     double far = length;
     const glm::dvec3 low(minX_, lowY_, minZ_);
     const glm::dvec3 high(minX_ + columnsX_ * width_, highY_, minZ_ + columnsZ_ * width_);
-    if (columnsX_ == 0 || !Clip(low, high, origin, direction, near, far)) {
+    if (columnsX_ == 0 || !Clip(low, high, origin, direction, inverse, near, far)) {
         for (const std::uint32_t entry : wide_) {
             if (!items_[entry].finite) found.push_back(entry);
         }
         return;
     }
     if (far > kFarReach) return everything();
-    for (const std::uint32_t entry : wide_) Take(entry, origin, direction, length, found);
+    for (const std::uint32_t entry : wide_) {
+        const Item& item = items_[entry];
+        if (!item.finite || meets(item.min, item.max)) found.push_back(entry);
+    }
+    const std::size_t wide = found.size();
 
     // Column by column along the ray (Amanatides and Woo), in the order it crosses their borders.
     int x = ColumnX(origin.x + direction.x * near);
@@ -285,8 +279,11 @@ void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirectio
     double nextZ = border(minZ_, width_, z, stepZ, origin.z, direction.z);
     const double deltaX = stepX ? width_ / std::abs(direction.x) : kInfinity;
     const double deltaZ = stepZ ? width_ / std::abs(direction.z) : kInfinity;
+    bool crossed = false;
     for (int guard = columnsX_ + columnsZ_ + 2; guard > 0; --guard) {
-        for (const std::uint32_t entry : Cell(x, z)) Take(entry, origin, direction, length, found);
+        for (const Filed& filed : Cell(x, z)) {
+            if (meets(filed.min, filed.max)) found.push_back(filed.entry);
+        }
         if (nextX < nextZ) {
             if (nextX > far) break;
             x += stepX;
@@ -298,6 +295,12 @@ void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirectio
             if (z < 0 || z >= columnsZ_) break;
             nextZ += deltaZ;
         }
+        crossed = true;
+    }
+    // A box over several columns the ray crossed came once from each.
+    if (crossed) {
+        std::sort(found.begin() + static_cast<std::ptrdiff_t>(wide), found.end());
+        found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(wide), found.end()), found.end());
     }
 }
 

@@ -11,9 +11,9 @@ namespace host {
 // World boxes filed by the columns of a uniform grid laid over the ground plane (x and z), so that
 // a ray cast tests what stands along its path instead of every collider. Heights are not filed:
 // most casts look straight down, and a column holds little. The grid is laid over the boxes filed
-// and laid anew, wider, when one falls outside it; emptied, it starts afresh. A box that would take too many columns, or that
-// is not finite, goes to a list every cast tests. Boxes are kept a little larger than given, so
-// that rounding in a collider's own hit test never finds a point the grid has missed.
+// and laid anew, wider, when one falls outside it; emptied, it starts afresh. A box that would take too many
+// columns, or that is not finite, goes to a list every cast tests. Boxes are kept a little larger than given,
+// so that rounding in a collider's own hit test never finds a point the grid has missed.
 class ColliderGrid {
 public:
     // Files a box (its min and max corners) and returns its entry; Erase frees entries for reuse.
@@ -40,8 +40,11 @@ private:
         bool wide = false;
         std::uint32_t wideAt = kNowhere;
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-        // The cast that last took it, so that a box over several columns is taken once.
-        std::uint32_t seen = 0;
+    };
+    // What a column holds of an entry: a copy of its box, so that a cast reads the column alone.
+    struct Filed {
+        glm::vec3 min, max;
+        std::uint32_t entry;
     };
 
     // Files the entry in its columns, or in the wide list; lays the grid anew first when the box is
@@ -50,26 +53,23 @@ private:
     void Unplace(std::uint32_t entry);
     // Lays the grid over every finite box filed and the grid before, and files them all again.
     void Relay();
-    bool Covers(const Item& item) const;
+    bool Covers(const glm::vec3& min, const glm::vec3& max) const;
     int ColumnX(double x) const;
     int ColumnZ(double z) const;
-    std::vector<std::uint32_t>& Cell(int x, int z) {
+    std::vector<Filed>& Cell(int x, int z) {
         return cells_[static_cast<std::size_t>(z) * static_cast<std::size_t>(columnsX_) +
                       static_cast<std::size_t>(x)];
     }
-    void Take(std::uint32_t entry, const glm::dvec3& origin, const glm::dvec3& direction, double length,
-              std::vector<std::uint32_t>& found);
 
     std::vector<Item> items_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> wide_;
-    std::vector<std::vector<std::uint32_t>> cells_;
+    std::vector<std::vector<Filed>> cells_;
     // The grid's corner of least x and z, its column width and counts; the heights of the finite
     // boxes, only ever widened until the grid is laid anew.
     double minX_ = 0, minZ_ = 0, width_ = 1;
     int columnsX_ = 0, columnsZ_ = 0;
     float lowY_ = 0, highY_ = 0;
-    std::uint32_t stamp_ = 0;
 };
 
 }  // namespace host

@@ -35,9 +35,24 @@ struct Filed {
 // A hit and its place in the order a scan over every collider would have found it in (static
 // shapes by id, then components in creation order), which breaks ties of distance.
 struct Found {
-    RaycastHit hit;
+    float distance;
     std::uint64_t order;
+    glm::vec3 normal;
+    const StaticShape* shape;
+    Collider* component;
 };
+
+bool Before(const Found& x, const Found& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.order < y.order;
+}
+
+RaycastHit MakeHit(const Found& found, const glm::vec3& origin, const glm::vec3& unit) {
+    const glm::vec3 point = origin + unit * found.distance;
+    if (found.shape) return RaycastHit{point, found.distance, found.shape->id, found.normal, {}, {}};
+    return RaycastHit{point,        found.distance,  0,
+                      found.normal, found.component, Handle<GameObject>(found.component->GetGameObject())};
+}
 
 struct World {
     // By id, which is the order they were added in.
@@ -256,6 +271,45 @@ void Physics::FileMoved() {
     world.queued.resize(waiting);
 }
 
+void Physics::Gather(const glm::vec3& origin, const glm::vec3& unit, float maxDistance,
+                     std::uint32_t layerMask, bool nearestOnly) {
+    World& world = TheWorld();
+    FileMoved();
+    world.grid.Cast(origin, unit, maxDistance, world.found);
+    std::vector<Found>& found = world.hits;
+    found.clear();
+    const auto take = [&](const Found& hit) {
+        if (!nearestOnly) {
+            found.push_back(hit);
+        } else if (found.empty()) {
+            found.push_back(hit);
+        } else if (Before(hit, found.front())) {
+            found.front() = hit;
+        }
+    };
+    for (const std::uint32_t entry : world.found) {
+        const Filed& filed = world.filed[entry];
+        if (const StaticShape* shape = filed.shape) {
+            if ((LayerMask(shape->layer) & layerMask) == 0) continue;
+            const auto t = shape->box ? HitBox(*shape, origin, unit) : HitTriangle(*shape, origin, unit);
+            if (!t || !(*t <= maxDistance)) continue;
+            const glm::vec3 normal =
+                shape->box ? BoxNormal(*shape, origin + unit * *t, unit) : TriangleNormal(*shape, unit);
+            take(Found{*t, static_cast<std::uint64_t>(shape->id), normal, shape, nullptr});
+            continue;
+        }
+        Collider* component = filed.component;
+        if (!component) continue;
+        if ((LayerMask(component->GetGameObject().Layer()) & layerMask) == 0 ||
+            !component->IsActiveAndEnabled())
+            continue;
+        glm::vec3 normal(0, 0, 0);
+        const auto t = component->Hit(origin, unit, normal);
+        if (!t || !(*t <= maxDistance)) continue;
+        take(Found{*t, kComponentsAfter + component->serial_, normal, nullptr, component});
+    }
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, std::uint32_t layerMask) {
     ++Casts();
@@ -263,39 +317,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return hits;
     const glm::vec3 unit = direction / length;
-    World& world = TheWorld();
-    FileMoved();
-    world.grid.Cast(origin, unit, maxDistance, world.found);
-    std::vector<Found>& found = world.hits;
-    found.clear();
-    for (const std::uint32_t entry : world.found) {
-        const Filed& filed = world.filed[entry];
-        if (const StaticShape* shape = filed.shape) {
-            if ((LayerMask(shape->layer) & layerMask) == 0) continue;
-            const auto t = shape->box ? HitBox(*shape, origin, unit) : HitTriangle(*shape, origin, unit);
-            if (!t || !(*t <= maxDistance)) continue;
-            RaycastHit hit{origin + unit * *t, *t, shape->id, {0, 0, 0}, {}, {}};
-            hit.normal = shape->box ? BoxNormal(*shape, hit.point, unit) : TriangleNormal(*shape, unit);
-            found.push_back(Found{std::move(hit), static_cast<std::uint64_t>(shape->id)});
-            continue;
-        }
-        Collider* component = filed.component;
-        if (!component) continue;
-        GameObject& object = component->GetGameObject();
-        if ((LayerMask(object.Layer()) & layerMask) == 0 || !component->IsActiveAndEnabled()) continue;
-        glm::vec3 normal(0, 0, 0);
-        const auto t = component->Hit(origin, unit, normal);
-        if (!t || !(*t <= maxDistance)) continue;
-        found.push_back(Found{RaycastHit{origin + unit * *t, *t, 0, normal, Handle<Collider>(component),
-                                         Handle<GameObject>(object)},
-                              kComponentsAfter + component->serial_});
-    }
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-        if (x.hit.distance != y.hit.distance) return x.hit.distance < y.hit.distance;
-        return x.order < y.order;
-    });
+    Gather(origin, unit, maxDistance, layerMask, false);
+    std::vector<Found>& found = TheWorld().hits;
+    std::sort(found.begin(), found.end(), Before);
     hits.reserve(found.size());
-    for (Found& each : found) hits.push_back(std::move(each.hit));
+    for (const Found& each : found) hits.push_back(MakeHit(each, origin, unit));
     return hits;
 }
 
@@ -303,9 +329,14 @@ std::uint64_t Physics::RaycastCount() { return Casts(); }
 
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance, std::uint32_t layerMask) {
-    auto hits = RaycastAll(origin, direction, maxDistance, layerMask);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    ++Casts();
+    const float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance >= 0)) return std::nullopt;
+    const glm::vec3 unit = direction / length;
+    Gather(origin, unit, maxDistance, layerMask, true);
+    const std::vector<Found>& found = TheWorld().hits;
+    if (found.empty()) return std::nullopt;
+    return MakeHit(found.front(), origin, unit);
 }
 
 std::optional<Physics::LayerHit> Physics::RaycastLayersInOrder(const glm::vec3& origin,

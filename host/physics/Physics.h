@@ -89,6 +89,9 @@ private:
     static void Unfile(Collider& collider);
     // Files again the boxes of the components that moved or changed since the last cast.
     static void FileMoved();
+    // The hits of a unit ray, unordered, or only the one a cast names first.
+    static void Gather(const glm::vec3& origin, const glm::vec3& unit, float maxDistance,
+                       std::uint32_t layerMask, bool nearestOnly);
 };
 
 }  // namespace host

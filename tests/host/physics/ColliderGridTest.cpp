@@ -67,6 +67,11 @@ public:
         for (const std::uint32_t entry : live) {
             if (std::uniform_int_distribution<int>(0, 2)(random_) != 0) continue;
             Box box = RandomBox();
+            if (std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
+                // A short step, most often within the columns it stood in.
+                const glm::vec3 step(Lattice(-1, 1), Lattice(-1, 1), Lattice(-1, 1));
+                box = Box{boxes[entry].min + step, boxes[entry].max + step};
+            }
             // Now and then far out of the grid, which lays it anew.
             if (std::uniform_int_distribution<int>(0, 40)(random_) == 0) {
                 box.min += glm::vec3(3000, 0, -2000);

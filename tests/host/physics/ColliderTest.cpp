@@ -183,6 +183,10 @@ TEST_F(ColliderTest, AMovedColliderIsFoundWhereItIsNowAndNotWhereItWas) {
          [](auto&, auto& body, auto&) {
              body.GetTransform().SetPosition({30, 0, 0});
          }},
+        {"a short step",
+         [](auto&, auto& body, auto&) {
+             body.GetTransform().Translate({1.5f, 0, 0});
+         }},
         {"its local position",
          [](auto&, auto& body, auto&) {
              body.GetTransform().SetLocalPosition({0, 0, 30});
@@ -225,7 +229,7 @@ TEST_F(ColliderTest, AMovedColliderIsFoundWhereItIsNowAndNotWhereItWas) {
         ASSERT_TRUE(HitsAt(was, box)) << c.how;
         c.move(parent, body, box);
         const glm::vec3 now = body.GetTransform().TransformPoint(box.center);
-        ASSERT_GT(glm::length(now - was), 5) << c.how;
+        ASSERT_GT(glm::length(now - was), 1.2f) << c.how;
         EXPECT_TRUE(HitsAt(now, box)) << c.how;
         EXPECT_FALSE(HitsAt(was, box)) << c.how;
         host::Engine::DestroyImmediate(body);
