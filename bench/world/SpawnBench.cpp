@@ -1,25 +1,36 @@
 // The spawn message and the spawn queue against their floors: a 500-record 18000 through the
 // decoder and the registry (characters built, registered and queued) against reading the same
-// records only; and the queue's distance order at 120 players and 300 monsters against a plain
-// sort of the 420 distances.
+// records only; the cost of a record as the scene fills, with 100 and with 1,000 monsters built on
+// a ground in one message (printed as the ratio of the two); and the queue's distance order at 120
+// players and 300 monsters against a plain sort of the 420 distances.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "core/data/StaticDataManager.h"
 #include "core/wire/ByteArray.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/physics/Physics.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "tests/core/data/NormalTables.h"
 #include "tests/world/TableScene.h"
 #include "world/CharacterMgr.h"
 #include "world/Monster.h"
 #include "world/SceneItemRootController.h"
 #include "world/SceneMessage.h"
 #include "world/SpawnRecord.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -42,14 +53,14 @@ void Text(Bytes& out, const char* text) {
     out.insert(out.end(), text, text + n);
 }
 
-// 100 players (under the crowd cap) and 400 monsters, scattered over 100 m.
-Bytes FiveHundredRecords() {
+// `players` players, then monsters, `count` records in all, scattered over 100 m.
+Bytes Records(std::uint32_t count, std::uint32_t players) {
     Bytes b;
-    Short(b, 500);
+    Short(b, static_cast<std::int16_t>(count));
     std::mt19937 random(7);
     std::uniform_int_distribution<std::uint32_t> at(0, 10000);
-    for (std::uint32_t id = 10; id < 510; ++id) {
-        const bool player = id < 110;
+    for (std::uint32_t id = 10; id < 10 + count; ++id) {
+        const bool player = id < 10 + players;
         Varint(b, id);
         b.push_back(player ? 3 : 1);
         Varint(b, at(random));
@@ -86,6 +97,9 @@ Bytes FiveHundredRecords() {
     }
     return b;
 }
+
+// 100 players (under the crowd cap) and 400 monsters.
+Bytes FiveHundredRecords() { return Records(500, 100); }
 
 struct World {
     host::ManualClock clock;
@@ -143,6 +157,63 @@ void BM_CreatureMiniBytesReadOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_CreatureMiniBytesReadOnly)->Unit(benchmark::kMicrosecond);
 
+// The monsters' table row in a bundle folder of its own and a ground under the 100 m the records
+// stand on, for as long as it lives: the other benchmarks run without either.
+class MonsterGround {
+public:
+    MonsterGround() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "spawn_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder_ = pattern;
+        host::BundleRegistry::SetFolder(folder_);
+        ready_ =
+            WriteNormalTableRows({{"NewMonster", R"(<R id="300001" name="狼" model="9" lv="3"/>)"}}, error_);
+        ground_ = host::Physics::AddBox(glm::vec3(50, -0.5f, 50), glm::vec3(120, 1, 120), WorldLayers::NAV);
+    }
+    ~MonsterGround() {
+        host::Physics::Remove(ground_);
+        StaticDataManager::ResetForTests();
+        host::BundleRegistry::Clear();
+        std::filesystem::remove_all(folder_);
+    }
+    bool Ready() const { return ready_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string error_;
+    bool ready_ = false;
+    int ground_ = 0;
+};
+
+// A message of n monster records, every one built, registered and queued; the time per record
+// grows with n only as far as a record's cost grows with the characters already standing.
+void BM_MonstersBuiltPerRecord(benchmark::State& state) {
+    World& world = TheWorld();
+    world.Clear();
+    MonsterGround ground;
+    if (!ground.Ready()) {
+        state.SkipWithError(ground.Error().c_str());
+        return;
+    }
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    const Bytes bytes = Records(count, 0);
+    for (auto _ : state) {
+        ByteArray msg = ByteArray::Create(bytes);
+        Message::SceneMessage::creatureMini(msg);
+        state.PauseTiming();
+        if (world.scene.characterCount() != count + 1 ||
+            CharacterMgr::getInstance().listCharacter().size() != count) {
+            state.SkipWithError("not every monster was built");
+            break;
+        }
+        world.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["records"] = count;
+}
+BENCHMARK(BM_MonstersBuiltPerRecord)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // 120 players and 300 monsters around the hero, queued in a shuffled order.
 struct Crowd {
     std::vector<std::shared_ptr<CharacterVo>> queue;
@@ -196,4 +267,42 @@ void BM_PlainSortOf420Distances(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSortOf420Distances)->Unit(benchmark::kMicrosecond);
 
+// The console report, keeping the real time per record of each monster run by its record count:
+// the median when the runs are repeated, the one run otherwise.
+class PerRecordReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || !(single || median)) continue;
+            const auto records = run.counters.find("records");
+            if (records == run.counters.end() || records->second.value <= 0) continue;
+            const double micros =
+                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond ? 1 : 1e-3);
+            perRecord_[static_cast<long>(records->second.value)] = micros / records->second.value;
+        }
+    }
+    void PrintRatio(long small, long large) const {
+        const auto atSmall = perRecord_.find(small);
+        const auto atLarge = perRecord_.find(large);
+        if (atSmall == perRecord_.end() || atLarge == perRecord_.end()) return;
+        std::printf("per record: %.3f us at %ld, %.3f us at %ld; ratio %.2f (1 is flat)\n", atSmall->second,
+                    small, atLarge->second, large, atLarge->second / atSmall->second);
+    }
+
+private:
+    std::map<long, double> perRecord_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    PerRecordReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio(100, 1000);
+    benchmark::Shutdown();
+    return 0;
+}
