@@ -10,10 +10,11 @@ namespace host {
 
 // World boxes filed by the columns of a uniform grid laid over the ground plane (x and z), so that
 // a ray cast tests what stands along its path instead of every collider. Heights are not filed:
-// most casts look straight down, and a column holds little. The grid is laid over the boxes filed
-// and laid anew, wider, when one falls outside it; emptied, it starts afresh. A box that would take too many
-// columns, or that is not finite, goes to a list every cast tests. Boxes are kept a little larger than given,
-// so that rounding in a collider's own hit test never finds a point the grid has missed.
+// most casts look straight down, and a column holds little. The grid is laid over the boxes filed,
+// laid anew and wider when one falls outside it, and starts afresh once emptied. A box that would
+// take too many columns, or that is not finite, goes to a list every cast tests. Boxes are kept a
+// little larger than given, so that rounding in a collider's own hit test never finds a point the
+// grid has missed.
 class ColliderGrid {
 public:
     // Files a box (its min and max corners) and returns its entry; Erase frees entries for reuse.
@@ -66,7 +67,7 @@ private:
     std::vector<std::uint32_t> wide_;
     std::vector<std::vector<Filed>> cells_;
     // The grid's corner of least x and z, its column width and counts; the heights of the finite
-    // boxes, only ever widened until the grid is laid anew.
+    // boxes, only ever widened.
     double minX_ = 0, minZ_ = 0, width_ = 1;
     int columnsX_ = 0, columnsZ_ = 0;
     float lowY_ = 0, highY_ = 0;
