@@ -1,11 +1,13 @@
 // Model and map templates come from bundles, scenes and animator controllers from the package: any
 // text must either be refused with a reason or build an object tree (or a controller that runs),
-// and a tree's ground must bake or be refused, never crash.
+// and a tree's ground must bake or be refused, never crash. Every input meets a fresh process and
+// engine, so that a find replays from its one file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "fuzz/FreshProcess.h"
 #include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/anim/SceneData.h"
@@ -18,8 +20,9 @@
 #include "host/scene/Scene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static host::ManualClock clock;
-    static host::Engine engine(clock);
+    const FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine(clock);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     host::ModelTemplate::ParseOverride(text, error);

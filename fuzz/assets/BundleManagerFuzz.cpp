@@ -4,7 +4,8 @@
 // outside the package.
 //
 // The input is the index text, then each listed bundle's bytes in index order, the parts split at
-// NUL bytes.
+// NUL bytes. Every input meets a fresh process and package folder, so that a find replays from its
+// one file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "assets/AssetLoader.h"
 #include "assets/patch/PatchFiles.h"
 #include "assets/patch/UpdateGame.h"
+#include "fuzz/FreshProcess.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
 #include "host/scene/Application.h"
@@ -56,6 +58,7 @@ const fs::path& Package() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const FreshProcess fresh;
     const std::vector<std::string_view> parts = Parts({reinterpret_cast<const char*>(data), size});
     std::error_code ignored;
     fs::remove_all(Package(), ignored);

@@ -1,7 +1,8 @@
 // Random server messages through the twelve combat decoders. The first byte sets the world they
 // meet: bit 0 a scene controller, bit 1 the hero (world id 1) in it, bit 2 a monster (world id 21),
 // bit 3 a battle entity on the monster; the rest is a message (command id first, then the body).
-// Each either acts or fails as malformed data, never a crash or a sanitizer report.
+// Each either acts or fails as malformed data, never a crash or a sanitizer report. Every input
+// meets a fresh process and a world made for it, so that a find replays from its one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -37,6 +39,7 @@ public:
 };
 
 struct World {
+    FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -45,6 +48,12 @@ struct World {
         CommandManager::Instance().init(decoders);
         WorldSources::Instance().heroUid = [] { return kHero; };
         SceneController::curUid = kHero;
+    }
+    // The singletons let go of the scene before the engine tears it down; the battle flag is a
+    // plain static that no filed reset reaches.
+    ~World() {
+        FreshProcess::Reset();
+        BattleProxy::inBattle = false;
     }
 };
 
@@ -61,20 +70,15 @@ T& Add(SceneController& controller, std::int32_t id, std::int32_t type) {
 }
 
 void Arrange(std::uint8_t setting) {
-    SceneController* controller = SceneController::instance();
-    if (!(setting & 1)) {
-        if (controller) host::Engine::DestroyImmediate(controller->GetGameObject());
-        return;
+    if (!(setting & 1)) return;
+    auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    if (setting & 2) {
+        Hero& hero = Add<Hero>(controller, kHero, RoleType::PLAYER);
+        controller.setHero(&hero);
     }
-    if (!controller)
-        controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
-    if ((setting & 2) && !controller->hero()) {
-        Hero& hero = Add<Hero>(*controller, kHero, RoleType::PLAYER);
-        controller->setHero(&hero);
-    }
-    Character* monster = controller->getCharacter(kMonster);
-    if ((setting & 4) && !monster) monster = &Add<Monster>(*controller, kMonster, RoleType::MONSTER);
-    if ((setting & 8) && monster && !monster->characterWrap) {
+    Character* monster = nullptr;
+    if (setting & 4) monster = &Add<Monster>(controller, kMonster, RoleType::MONSTER);
+    if ((setting & 8) && monster) {
         auto& entity = monster->GetGameObject().AddComponent<CharacterWrap>(*monster, -1);
         monster->characterWrap = &entity;
         entity.Init(false, true);
@@ -84,9 +88,8 @@ void Arrange(std::uint8_t setting) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never torn down: the scene's statics hold handles into its engine until the process ends.
-    static World& world = *new World;
     if (size == 0) return 0;
+    World world;
     try {
         Arrange(data[0]);
         std::vector<std::uint8_t> bytes(data + 1, data + size);
@@ -95,6 +98,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         world.engine.Step();
     } catch (const std::exception&) {
     }
-    BattleProxy::inBattle = false;
     return 0;
 }

@@ -4,7 +4,8 @@
 // caster (world id 9) is in the scene, bit 1 it fights, bit 2 the navigation mesh is active; the
 // rest is a run of messages, each a length byte then the message (command id first, then the
 // body). Frames of the bullets follow every message. Each message either applies or fails as
-// malformed data: never a crash or a sanitizer report.
+// malformed data: never a crash or a sanitizer report. Every input meets a fresh process and a
+// world made for it, so that a find replays from its one file.
 
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +23,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/anim/Animator.h"
 #include "host/mvc/Facade.h"
 #include "host/nav/NavMesh.h"
@@ -68,7 +70,17 @@ std::shared_ptr<AttackConfig> Attacks() {
     return config;
 }
 
+// The ground's mesh, baked from the world's ground on the first input. The ground is the same for
+// every input and a baked mesh is read-only, so sharing it keeps the inputs apart; baking it anew
+// would take most of each input's time.
+const std::shared_ptr<host::NavMesh>& GroundMesh() {
+    static const std::shared_ptr<host::NavMesh> mesh =
+        host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV));
+    return mesh;
+}
+
 struct World {
+    FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -86,7 +98,7 @@ struct World {
         ground.SetLayer(WorldLayers::NAV);
         ground.GetTransform().SetPosition(glm::vec3(0, -0.5f, 0));
         ground.AddComponent<host::BoxCollider>().size = glm::vec3(40, 1, 40);
-        mesh = host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV));
+        mesh = GroundMesh();
         AttackConfig::SetCurrent(Attacks());
         auto asset = std::make_shared<host::TextAsset>(host::TextAsset{kFx, R"({"name": "fx_fuzz"})"});
         AssetsManager::CacheManager<AssetObject>::Instance().AddCache(
@@ -96,6 +108,8 @@ struct World {
         Hero& hero = Add<Hero>(kHero, RoleType::PLAYER, false);
         controller->setHero(&hero);
     }
+    // The singletons let go of the scene before the engine tears it down.
+    ~World() { FreshProcess::Reset(); }
 
     template <class T>
     T& Add(std::int32_t id, std::int32_t type, bool entity) {
@@ -116,19 +130,9 @@ struct World {
     }
 
     void Arrange(std::uint8_t setting) {
-        // Every input starts without bullets: the table is the component's.
-        if (ActBatBehavior* combat = ActBatBehavior::Instance()) {
-            for (auto it = combat->serverBullets.begin(); it != combat->serverBullets.end();)
-                combat->RemoveServerBullet((it++)->first);
-        }
-        Character* caster = controller->getCharacter(kCaster);
-        if (!(setting & 1) && caster) {
-            host::Engine::DestroyImmediate(caster->GetGameObject());
-            caster = nullptr;
-        }
-        if ((setting & 1) && !caster) caster = &Add<Monster>(kCaster, RoleType::MONSTER, true);
-        if (caster) {
-            auto* wrap = dynamic_cast<CharacterWrap*>(caster->characterWrap.Get());
+        if (setting & 1) {
+            Character& caster = Add<Monster>(kCaster, RoleType::MONSTER, true);
+            auto* wrap = dynamic_cast<CharacterWrap*>(caster.characterWrap.Get());
             if (wrap && (setting & 2)) wrap->ToBattleState();
             if (wrap && !(setting & 2)) wrap->ToIdleState();
         }
@@ -139,9 +143,8 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never torn down: the scene's statics hold handles into its engine until the process ends.
-    static World& world = *new World;
     if (size == 0) return 0;
+    World world;
     world.Arrange(data[0]);
     std::size_t at = 1;
     while (at < size) {

@@ -1,7 +1,8 @@
 // Random messages through the decoders of server errors, texts, clock pushes and the heartbeat
 // answer, as the network manager hands them over: a command id (int16) first, then the body. Each
 // either reads its fields or fails as malformed data, never a crash or a sanitizer report. The
-// seeds carry every id the target dispatches, times near the int64 limits among them.
+// seeds carry every id the target dispatches, times near the int64 limits among them. Every input
+// meets a fresh process, so that a find replays from its one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +12,9 @@
 #include "core/errors/ServerMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
 #include "session/errors/ErrorCodeMessage.h"
-#include "ui/tips/PopTips.h"
 #include "world/SceneMessage.h"
 
 namespace {
@@ -24,24 +25,26 @@ public:
     QuietFacade() { InitializeFacade(); }
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QuietFacade facade;
-    static const bool registered = [] {
+struct World {
+    FreshProcess fresh;
+    QuietFacade facade;
+    World() {
         const CommandManager::Registration decoders[] = {&Message::ErrorCodeMessage::RegisterDecoders,
                                                          &Message::ServerMessage::RegisterDecoders,
                                                          &Message::SceneMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        return true;
-    }();
-    (void)registered;
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World world;
     ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data, data + size));
     try {
         const CommandManager::Decoder decoder = CommandManager::Instance().Find(message.ReadShort());
         if (decoder != nullptr) decoder(message);
     } catch (const std::exception&) {
     }
-    PopTips::ResetForTests();
     return 0;
 }

@@ -2,6 +2,7 @@
 // first byte picks the channel (the maker's own among them), the rest is the text (split at
 // vertical bars by the adapters, a JSON object for the 4399 and JinLi user record). Each is kept or refused;
 // never a crash, and an adapter that took the login renders an auth-info record that reads back.
+// Every input meets a fresh process, so that a find replays from its one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/analytics/Analytics.h"
+#include "fuzz/FreshProcess.h"
 #include "host/log/Secret.h"
 #include "login/channels/AligamesSDK.h"
 #include "login/channels/AmigoSDK.h"
@@ -73,8 +74,8 @@ std::unique_ptr<ISDKInterface> Adapter(std::uint8_t pick) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    const FreshProcess fresh;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    host::Analytics::ResetForTests();
     const std::vector<std::string> parts = ChannelServices::Split(text, '|');
     std::size_t joined = 0;
     for (const std::string& part : parts) joined += part.size() + 1;

@@ -1,10 +1,13 @@
 // Random input through the role model's decoders and the table texts it splits. The first byte
-// picks the road: 0 a server message (command id first, then the body) through the command table
-// into a role model and a currency model; 1 an attribute row's battle-power weights, read for
-// every school; 2 an advancement attribute; 3 a special attribute; 4 a gem's two attribute
-// lists. Each either reads or fails as malformed data (the readers' errors, std::invalid_argument
-// of a table text), never a crash or a sanitizer report.
+// picks the road: 0 a run of server messages, each a length byte then the message (command id
+// first, then the body), through the command table into a role model and a currency model; 1 an
+// attribute row's battle-power weights, read for every school; 2 an advancement attribute; 3 a
+// special attribute; 4 a gem's two attribute lists. Each either reads or fails as malformed data
+// (the readers' errors, std::invalid_argument of a table text, an experience gain beyond 64 bits),
+// never a crash or a sanitizer report. Every input meets a fresh process with an empty role model,
+// so that a find replays from its one file.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -20,6 +23,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/RoleStepAtbPo.h"
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -28,7 +32,6 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
-#include "ui/tips/PopTips.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ public:
 };
 
 struct World {
+    FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -53,20 +57,23 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static World world;
     if (size == 0) return 0;
+    World world;
     const std::uint8_t road = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         switch (road) {
             case 0: {
-                // Each message meets the model the earlier ones left: a first list, then merges.
-                std::vector<std::uint8_t> bytes(data + 1, data + size);
-                ByteArray message = ByteArray::Create(std::move(bytes));
-                MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-                RoleInfoProxy* role = world.facade.RetrieveProxy<RoleInfoProxy>();
-                if (role->roleAttributes() && role->roleAttributes()->listRoleAttribute.size() > 4096)
-                    role->Reset();
+                // Each message meets the model the earlier ones of the run left: a login record, then
+                // the balances it is counted from; a first attribute list, then merges.
+                std::size_t at = 1;
+                while (at < size) {
+                    const std::size_t length = data[at++];
+                    const std::size_t end = std::min(size, at + length);
+                    ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
+                    MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+                    at = end;
+                }
                 break;
             }
             case 1: {
@@ -102,6 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::invalid_argument&) {
     } catch (const std::exception&) {
     }
-    PopTips::ResetForTests();
     return 0;
 }

@@ -1,9 +1,12 @@
 // Random input through the role model's buff, server-level, VIP and title decoders, and through
-// the table texts those models split. The first byte picks the road: 0 a message as the network
-// manager hands it over (a command id, int16, then the body) to the command table; 1 a VIP row's
-// `function` and `present`; 2 a temperament buff's `needCharacter`; 3 a buff row's `effect`. Each
-// either reads or fails as malformed data, never a crash or a sanitizer report.
+// the table texts those models split. The first byte picks the road: 0 a run of messages, each a
+// length byte then the message as the network manager hands it over (a command id, int16, then the
+// body) to the command table; 1 a VIP row's `function` and `present`; 2 a temperament buff's
+// `needCharacter`; 3 a buff row's `effect`. Each either reads or fails as malformed data, never a
+// crash or a sanitizer report. Every input meets a fresh process, so that a find replays from its
+// one file.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -16,6 +19,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/temperament/CharacterEffectPo.h"
 #include "features/welfare/NewAreaMessage.h"
+#include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -25,7 +29,6 @@
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
 #include "role/VipSVO.h"
-#include "ui/tips/PopTips.h"
 
 namespace {
 
@@ -40,33 +43,46 @@ public:
     }
 };
 
-void Dispatch(const std::uint8_t* data, std::size_t size) {
-    ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data, data + size));
-    const CommandManager::Decoder decoder = CommandManager::Instance().Find(message.ReadShort());
-    if (decoder != nullptr) decoder(message);
+struct World {
+    FreshProcess fresh;
+    // The tables are read through the static-data manager, a component of the engine's scene.
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    RoleFacade facade;
+    World() {
+        const CommandManager::Registration decoders[] = {
+            &Message::BattleMessage::RegisterDecoders, &Message::ExpAddMessage::RegisterDecoders,
+            &Message::NewAreaMessage::RegisterDecoders, &Message::TitleMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+};
+
+// Each message meets the models the earlier ones of the run left: a buff, then its removal.
+void DispatchRun(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t length = data[at++];
+        const std::size_t end = std::min(size, at + length);
+        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
+        at = end;
+        try {
+            const CommandManager::Decoder decoder = CommandManager::Instance().Find(message.ReadShort());
+            if (decoder != nullptr) decoder(message);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The tables are read through the static-data manager, a component of the engine's scene.
-    static host::ManualClock clock;
-    static host::Engine engine(clock);
-    static RoleFacade facade;
-    static const bool registered = [] {
-        const CommandManager::Registration decoders[] = {
-            &Message::BattleMessage::RegisterDecoders, &Message::ExpAddMessage::RegisterDecoders,
-            &Message::NewAreaMessage::RegisterDecoders, &Message::TitleMessage::RegisterDecoders};
-        CommandManager::Instance().init(decoders);
-        return true;
-    }();
-    (void)registered;
     if (size == 0) return 0;
+    World world;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
         switch (data[0]) {
             case 0:
-                Dispatch(data + 1, size - 1);
+                DispatchRun(data + 1, size - 1);
                 break;
             case 1: {
                 VipPo row;
@@ -90,6 +106,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const std::exception&) {
     }
-    PopTips::ResetForTests();
     return 0;
 }

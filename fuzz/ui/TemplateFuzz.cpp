@@ -1,9 +1,11 @@
 // Screen templates come from the package and from bundles: any text must either be refused with a
-// TemplateError or build an object tree, never crash.
+// TemplateError or build an object tree, never crash. Every input meets a fresh process and
+// engine, so that a find replays from its one file.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/FreshProcess.h"
 #include "host/log/Log.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -11,8 +13,9 @@
 #include "host/widgets/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static host::ManualClock clock;
-    static host::Engine engine(clock);
+    const FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine(clock);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         auto parsed = host::Template::Parse(text);

@@ -12,7 +12,7 @@
 #include "world/gather/TreasureVo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static NewItemPo row;
+    static const NewItemPo row{};  // the one row every id below 1000 has; never written
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<TreasureVo> pieces =
         TreasureVo::FromDropText(text, [](std::int32_t itemId) -> const NewItemPo* {

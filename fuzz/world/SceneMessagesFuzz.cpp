@@ -1,7 +1,8 @@
 // Random server messages through the scene decoders. The first byte sets the world they meet:
 // bit 0 a scene controller, bit 1 a hero in it, bit 2 a current scene row; the rest is a message
 // (command id first, then the body). Each either reads or fails as malformed data, never a crash
-// or a sanitizer report.
+// or a sanitizer report. Every input meets a fresh process and a world made for it, so that a find
+// replays from its one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -29,6 +31,7 @@ public:
 };
 
 struct World {
+    FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -36,18 +39,15 @@ struct World {
         const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
+    // The singletons let go of the scene before the engine tears it down.
+    ~World() { FreshProcess::Reset(); }
 };
 
 void Arrange(std::uint8_t setting) {
-    SceneController* controller = SceneController::instance();
-    const bool wantController = setting & 1;
-    if (!wantController && controller) {
-        host::Engine::DestroyImmediate(controller->GetGameObject());
-        controller = nullptr;
-    } else if (wantController && !controller) {
+    SceneController* controller = nullptr;
+    if (setting & 1)
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
-    }
-    if (controller && (setting & 2) && !controller->hero()) {
+    if (controller && (setting & 2)) {
         Hero& hero = host::GameObject::Create("Hero").AddComponent<Hero>();
         hero.characterVo = std::make_shared<CharacterVo>();
         hero.characterVo->id = 7001;
@@ -61,17 +61,14 @@ void Arrange(std::uint8_t setting) {
         row.mapScence = 10;
         row.isLoading = 1;
         SceneController::curScenePo = row;
-    } else {
-        SceneController::curScenePo.reset();
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never torn down: the scene's statics hold handles into its engine until the process ends.
-    static World& world = *new World;
     if (size == 0) return 0;
+    World world;
     try {
         Arrange(data[0]);
         std::vector<std::uint8_t> bytes(data + 1, data + size);

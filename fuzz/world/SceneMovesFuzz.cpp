@@ -4,7 +4,8 @@
 // first, then the body). The scene holds the hero (1), two players (2, 3), a robot (13), a monster
 // (5) that is thrown back when it dies and an NPC (6) on a ground slab with its navigation mesh.
 // Each message either applies or fails as malformed data, and the frames after it run the moves,
-// glides and delayed actions it started: never a crash or a sanitizer report.
+// glides and delayed actions it started: never a crash or a sanitizer report. Every input meets a
+// fresh process and a scene made for it, so that a find replays from its one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "core/net/MessageDispatch.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/anim/Animator.h"
 #include "host/mvc/Facade.h"
 #include "host/nav/NavMesh.h"
@@ -47,7 +49,17 @@ public:
     QuietFacade() { InitializeFacade(); }
 };
 
+// The ground's mesh, baked from the world's ground on the first input. The ground is the same for
+// every input and a baked mesh is read-only, so sharing it keeps the inputs apart; baking it anew
+// would take most of each input's time.
+const std::shared_ptr<host::NavMesh>& GroundMesh() {
+    static const std::shared_ptr<host::NavMesh> mesh =
+        host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV));
+    return mesh;
+}
+
 struct World {
+    FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -60,8 +72,7 @@ struct World {
         ground.SetLayer(WorldLayers::NAV);
         ground.GetTransform().SetPosition(glm::vec3(0, -0.5f, 0));
         ground.AddComponent<host::BoxCollider>().size = glm::vec3(40, 1, 40);
-        host::NavMesh::SetActive(
-            host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
+        host::NavMesh::SetActive(GroundMesh());
         scene.hero = 1;
         row.deathExpression = 1;
         WorldSources::Instance().heroUid = [this] { return scene.hero; };
@@ -77,6 +88,9 @@ struct World {
         sources.refreshAllIdentityType = [] {};
         sources.rebuildInfoBar = [](Character&) {};
     }
+    // The singletons, and the seams that reach this world, let go of it before the engine tears
+    // the scene down.
+    ~World() { FreshProcess::Reset(); }
 
     template <class T>
     T& Add(std::int32_t type, std::int32_t id, glm::vec3 at) {
@@ -94,9 +108,6 @@ struct World {
     }
 
     void Populate(bool riding) {
-        for (Character* character : scene.characters())
-            host::Engine::DestroyImmediate(character->GetGameObject());
-        scene.clear();
         Add<Hero>(RoleType::PLAYER, 1, {0, 0, 0});
         Add<Player>(RoleType::PLAYER, 2, {2, 0, 0});
         Player& rider = Add<Player>(RoleType::PLAYER, 3, {4, 0, 0});
@@ -119,14 +130,11 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never torn down: the characters' handles and the statics outlive each input.
-    static World& world = *new World;
     if (size == 0) return 0;
+    World world;
     const std::uint8_t setting = data[0];
     world.Populate(setting & 4);
-    if ((setting & 2) && !TweenEffectController::instance()) TweenEffectController::CreateKept();
-    if (!(setting & 2) && TweenEffectController::instance())
-        host::Engine::DestroyImmediate(TweenEffectController::instance()->GetGameObject());
+    if (setting & 2) TweenEffectController::CreateKept();
     CharacterMgr::getInstance().setScene((setting & 1) ? &world.scene : nullptr);
     try {
         ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + 1, data + size));

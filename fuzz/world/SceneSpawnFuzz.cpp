@@ -1,7 +1,8 @@
 // Random input through the spawn and removal decoders. The first byte picks the setting: bit 0 a
 // scene (the registry's character table) is installed, bit 1 the hero stands in it, bit 2 the body
 // goes to the removal decoder instead of the spawn decoder. Every input either builds, queues and
-// removes characters or ends its message early: never a crash or a sanitizer report.
+// removes characters or ends its message early: never a crash or a sanitizer report. Every input
+// meets a fresh process and a scene made for it, so that a find replays from its one file.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/wire/ByteArray.h"
+#include "fuzz/FreshProcess.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -21,6 +23,7 @@
 namespace {
 
 struct World {
+    FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
     TableScene scene;
@@ -32,13 +35,16 @@ struct World {
         CharacterMgr::getInstance().neighbours.loadModel =
             [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); };
     }
+    // The registry, and the seams that reach this world, let go of it before the engine tears the
+    // scene down.
+    ~World() { FreshProcess::Reset(); }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static World world;
     if (size == 0) return 0;
+    World world;
     const std::uint8_t setting = data[0];
     CharacterMgr& manager = CharacterMgr::getInstance();
     manager.setScene((setting & 1) ? &world.scene : nullptr);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -109,7 +111,9 @@ std::int64_t RoleInfoProxy::getExpByLevel(std::int32_t lv) {
 
 std::int64_t RoleInfoProxy::calExpChangeByLvl(std::int32_t lastLv, std::int32_t newLv, std::int64_t lastExp,
                                               std::int64_t curExp) {
-    std::int64_t sum = 0;
+    // Summed wide: the server's experience values are taken as sent, and only an answer that
+    // leaves 64 bits is refused, not one whose terms merely pass the limit on the way.
+    __int128 sum = 0;
     if (newLv > lastLv) {
         const std::vector<NewLvConfigPo>& rows = StaticDataManager::Instance().GetStaticData<NewLvConfigPo>();
         const std::int64_t span = static_cast<std::int64_t>(newLv) - lastLv;
@@ -136,7 +140,12 @@ std::int64_t RoleInfoProxy::calExpChangeByLvl(std::int32_t lastLv, std::int32_t 
                                std::to_string(lastLv) + " to " + std::to_string(newLv - 1) + " have no row",
                            DebugUtil::ERROR);
     }
-    return curExp + sum - lastExp;
+    const __int128 gain = static_cast<__int128>(curExp) + sum - lastExp;
+    if (gain < std::numeric_limits<std::int64_t>::min() || gain > std::numeric_limits<std::int64_t>::max())
+        throw std::out_of_range("experience from " + std::to_string(lastExp) + " at level " +
+                                std::to_string(lastLv) + " to " + std::to_string(curExp) + " at level " +
+                                std::to_string(newLv) + ": the gain overflows 64 bits");
+    return static_cast<std::int64_t>(gain);
 }
 
 bool RoleInfoProxy::hasBetterEquip(std::int32_t equipType) {

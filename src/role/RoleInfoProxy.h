@@ -57,7 +57,8 @@ public:
     static std::int64_t getExpByLevel(std::int32_t lv);
     // The experience gained from (lastLv, lastExp) to (newLv, curExp): curExp plus the experience
     // of the levels lastLv to newLv - 1, less lastExp. Levels without a row count 0; a wild range
-    // costs one pass over the level table at most.
+    // costs one pass over the level table at most. A gain beyond int64 is malformed data:
+    // std::out_of_range, which the dispatch loop logs with the message's command id.
     static std::int64_t calExpChangeByLvl(std::int32_t lastLv, std::int32_t newLv, std::int64_t lastExp,
                                           std::int64_t curExp);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +214,26 @@ TEST_F(ResourcePointTest, ExperienceCountsTheLevelsCrossed) {
     EXPECT_EQ(role.exp, 100);
     EXPECT_EQ(role.lastLevel, 11);
     EXPECT_EQ(Names(), (std::vector<std::string>{N::ROLE_BASE_INFO_UPDATE, N::RESOURCEPOINT_UPDATA}));
+}
+
+TEST_F(ResourcePointTest, AnExperienceWhoseGainOverflowsIsRefusedWholeAndLogged) {
+    RoleBaseInfoVO& role = Role();
+    role.lastLevel = 7;
+    role.level = 7;
+    role.exp = std::numeric_limits<std::int64_t>::min() + 1;  // as a login record may carry it
+    Points().SetNumById(T::EXPERIENCE, 40, 0);
+    capture_->ClearHeard();
+    std::vector<std::string> infos;
+    hooks_.hostInfo = [&infos](const std::string& text) { infos.push_back(text); };
+    Feed({0x48, 0x71, 0xA1, 0x8D, 0x06, 0x64, 0x64, 0, 0, 0, 0, 0, 0, 0});  // 100001 to 100
+    EXPECT_EQ(infos, std::vector<std::string>{"协议id：29000 解析异常"});
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("overflows"), std::string::npos) << errors_[0];
+    EXPECT_EQ(role.exp, std::numeric_limits<std::int64_t>::min() + 1);
+    EXPECT_EQ(Points().getPoint(T::EXPERIENCE), 40);
+    EXPECT_TRUE(Names().empty());
+    EXPECT_TRUE(events_.empty());
+    EXPECT_TRUE(PopTips::waiting().empty());
 }
 
 TEST_F(ResourcePointTest, ExperienceFallingStillRewritesTheRecord) {

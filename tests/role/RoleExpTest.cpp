@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,39 @@ TEST_F(RoleExpTest, AWildLevelSumsOnlyTheRowsInRange) {
     EXPECT_EQ(RoleInfoProxy::calExpChangeByLvl(std::numeric_limits<int>::min(), top, 0, 0),
               100 + 200 + 400 + 1600);
     EXPECT_EQ(RoleInfoProxy::calExpChangeByLvl(6, top, 5, 5), 200 + 400 + 1600);
+}
+
+TEST_F(RoleExpTest, AGainBeyondSixtyFourBitsIsRefusedAndOthersAreExact) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* what;
+        int lastLv, newLv;
+        std::int64_t lastExp, curExp;
+        std::optional<std::int64_t> gain;  // none: refused
+    } cases[] = {
+        {"near the minimum, then a small value", 7, 7, kMin + 5, 10, std::nullopt},
+        {"the minimum, then zero", 7, 7, kMin, 0, std::nullopt},
+        {"the minimum, then levels crossed", 5, 7, kMin + 299, 0, std::nullopt},
+        {"near the maximum with levels crossed", 5, 7, 0, kMax - 299, std::nullopt},
+        {"the maximum after a fall below zero", 7, 7, -1, kMax, std::nullopt},
+        {"the minimum after a rise", 7, 7, 1, kMin, std::nullopt},
+        {"exactly the maximum", 5, 7, 0, kMax - 300, kMax},
+        {"exactly the minimum", 7, 7, 0, kMin, kMin},
+        {"terms past the limit, the answer within", 5, 7, 300, kMax, kMax},
+        {"both near the minimum", 7, 7, kMin + 20, kMin + 30, 10},
+        {"normal values", 5, 7, 300, 50, 50 + 100 + 200 - 300},
+    };
+    for (const Case& c : cases) {
+        if (c.gain) {
+            EXPECT_EQ(RoleInfoProxy::calExpChangeByLvl(c.lastLv, c.newLv, c.lastExp, c.curExp), *c.gain)
+                << c.what;
+        } else {
+            EXPECT_THROW(RoleInfoProxy::calExpChangeByLvl(c.lastLv, c.newLv, c.lastExp, c.curExp),
+                         std::out_of_range)
+                << c.what;
+        }
+    }
 }
 
 TEST_F(RoleExpTest, TheOpenDayAndTheExperienceTipHandOnTheirValues) {
