@@ -7,6 +7,7 @@
 #include "core/net/WireRecord.h"
 #include "realm/GameServer.h"
 #include "realm/RoleFixture.h"
+#include "realm/SceneHandshake.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 
@@ -60,6 +61,16 @@ Bytes RoleAnswers::TitleChange(const Title& title, bool gained, bool lost, std::
                 Varint(static_cast<std::uint32_t>(worn)), Text(title.dyncTitleName), Int64LE(title.power)}));
 }
 
+Bytes RoleAnswers::LevelUp(std::int32_t heroId, std::int32_t level) {
+    return Payload(kLevelUp, Concat({Varint(static_cast<std::uint32_t>(heroId)),
+                                     Varint(static_cast<std::uint32_t>(level))}));
+}
+
+void RoleAnswers::SetHeroSource(HeroSource source) {
+    std::lock_guard lock(mutex_);
+    heroSource_ = std::move(source);
+}
+
 Bytes RoleAnswers::BoughtLevels(const std::vector<std::int32_t>& levels) {
     std::string text;
     for (std::int32_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
@@ -72,6 +83,8 @@ RoleAnswers::State RoleAnswers::FromFixture(const RoleFixture& fixture) {
     state.serverLevel = static_cast<std::int16_t>(fixture.serverLevel.level);
     state.expRate = static_cast<std::uint8_t>(fixture.serverLevel.rate);
     state.vipExp = fixture.vipExp;
+    state.level = fixture.role.level;
+    state.wornTitle = fixture.role.title;
     for (const RoleFixture::Title& owned : fixture.titles) {
         Title title;
         title.id = owned.id;
@@ -100,6 +113,7 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
     switch (*id) {
         case ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV:
             server.Send(ServerLevel(state_.serverDays, state_.serverLevel, state_.expRate));
+            if (state_.arrival && arrived_.insert(server.CurrentPeer()).second) Arrive(server);
             break;
         case ProtocolIn::CMD_VIP_INFO:
             server.Send(
@@ -143,6 +157,15 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
         default:
             break;
     }
+}
+
+// Under the lock.
+void RoleAnswers::Arrive(GameServer& server) {
+    const std::optional<std::int32_t> hero = heroSource_ ? heroSource_(server.CurrentPeer()) : std::nullopt;
+    server.Send(LevelUp(hero.value_or(SceneHandshake::kHeroId), state_.level + 1));
+    const auto worn = std::find_if(state_.titles.begin(), state_.titles.end(),
+                                   [this](const Title& t) { return t.id == state_.wornTitle; });
+    if (worn != state_.titles.end()) server.Send(TitleChange(*worn, false, false, worn->id));
 }
 
 }  // namespace realm

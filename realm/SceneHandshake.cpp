@@ -176,6 +176,10 @@ Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
     return Payload(ProtocolOut::CMD_CREATURE_REMOVE, body);
 }
 
+Bytes SceneHandshake::MapNotice(std::uint8_t kind, std::int32_t count) {
+    return Payload(ProtocolOut::CMD_MAP_NOTICE, Concat({Bytes{kind}, Varint(static_cast<std::uint32_t>(count))}));
+}
+
 Bytes SceneHandshake::Truncated(const std::vector<Spawn>& records, std::size_t cut) {
     Bytes whole = CreatureMini(records);
     whole.resize(whole.size() > cut ? whole.size() - cut : 0);
@@ -240,6 +244,7 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
             server.Send(Truncated({Make(8101, 1, 300, 300, 300001), Make(8102, 1, 400, 400, 300001)}, 3));
             server.Send(CreatureMini(script.afterTruncated));
         }
+        for (const auto& [kind, count] : script.mapNotices) server.Send(MapNotice(kind, count));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
@@ -19,7 +20,8 @@ class GameServer;
 // id), and to its spawn-me request (18410) the map instance (18900) and one spawn message (18000) with the
 // hero's own record and a fixture list of others. A teleport request (18002 with the scene id) is
 // answered with the order of that scene, after which the handshake runs again; the request to go
-// back to the path (18411) is answered with an empty 18411.
+// back to the path (18411) is answered with an empty 18411. A script adds what the server says
+// beyond that, the map's notices among it.
 class SceneHandshake {
 public:
     static constexpr std::int32_t kTeleportMe = ProtocolIn::CMD_MAP_TELEPORT1;
@@ -62,6 +64,8 @@ public:
         int extraPlayers = 0;
         // After the spawn: the wedding parade's NPCs spawned, then each set moving (18200).
         bool parade = false;
+        // After the spawn: one map notice (19670) per entry, its kind and count.
+        std::vector<std::pair<std::uint8_t, std::int32_t>> mapNotices;
     };
 
     // The hero of the client being answered; none: `hero`.
@@ -82,6 +86,8 @@ public:
     static Bytes CreatureMini(const std::vector<Spawn>& records);
     static Bytes Record(const Spawn& spawn);
     static Bytes CreatureRemove(const std::vector<std::int32_t>& ids);
+    // A count of one kind of notice on the map: byte kind, varint count.
+    static Bytes MapNotice(std::uint8_t kind, std::int32_t count);
     // The wedding parade: its six cars (monster rows 201003911 to 201003916) and six flower girls
     // (201003917 to 201003922), world ids kFirstParadeId on, a metre apart along z at x 4 m; each
     // one's move 5 m further along z (18200); and their removal at the parade's end (18001).

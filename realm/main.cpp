@@ -21,8 +21,8 @@
 #include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
-#include "realm/PointQueryDesk.h"
 #include "realm/PanelDesk.h"
+#include "realm/PointQueryDesk.h"
 #include "realm/ResourceServer.h"
 #include "realm/RoleAnswers.h"
 #include "realm/RoleFixture.h"
@@ -35,6 +35,9 @@ using realm::ListService;
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
+
+// The notices of the test scene on arrival: kind and count.
+const std::vector<std::pair<std::uint8_t, std::int32_t>> kArrivalNotices = {{1, 3}, {2, 1}};
 
 constexpr const char* kUsage =
     "usage: realm [options]\n"
@@ -61,7 +64,9 @@ constexpr const char* kUsage =
     "  --accept-channel CHANNEL:TOKEN:UID  a channel login the auth service accepts (repeatable)\n"
     "  --allow-super-login      answer the super login 1028\n"
     "  --login-queue P[,P...]   queue the next account login: these places, one a second, then the answer\n"
-    "  --fight                  the first hero spawned meets the scripted boss fight\n";
+    "  --fight                  the first hero spawned meets the scripted boss fight\n"
+    "  --arrival                a hero spawned hears the map's notices (19670); once its HUD is ready\n"
+    "                           (19525) it levels up (19002) and is told the title it wears (6111)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -96,6 +101,7 @@ int main(int argc, char** argv) {
     std::string freshSignInFile;
     bool allowSuper = false, noticeEject = false, listHttps = false;
     bool fight = false;
+    bool arrival = false;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
     std::vector<std::vector<std::string>> channels;
@@ -155,6 +161,8 @@ int main(int argc, char** argv) {
             freshSignInFile = argv[++i];
         } else if (arg == "--fight") {
             fight = true;
+        } else if (arg == "--arrival") {
+            arrival = true;
         } else if (arg == "--allow-super-login") {
             allowSuper = true;
         } else if (arg == "--list-https") {
@@ -251,6 +259,11 @@ int main(int argc, char** argv) {
     }
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
+    if (arrival) {
+        realm::SceneHandshake::Script script;
+        script.mapNotices = kArrivalNotices;
+        sceneHandshake.SetScript(std::move(script));
+    }
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     skills.AttachTo(server);
@@ -272,7 +285,12 @@ int main(int argc, char** argv) {
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         roles->AttachTo(server);
-        roleAnswers = std::make_unique<realm::RoleAnswers>(realm::RoleAnswers::FromFixture(*roles));
+        realm::RoleAnswers::State state = realm::RoleAnswers::FromFixture(*roles);
+        state.arrival = arrival;
+        roleAnswers = std::make_unique<realm::RoleAnswers>(std::move(state));
+        roleAnswers->SetHeroSource([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+            return relay ? relay->HeroOf(peer) : std::nullopt;
+        });
         roleAnswers->AttachTo(server);
     } else {
         std::cerr << "realm: no demo roles: " << error << "\n";
