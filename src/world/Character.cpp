@@ -146,6 +146,10 @@ CharacterInfoBar* Character::infoBar() const {
     return characterInfoBar ? characterInfoBar->GetComponent<CharacterInfoBar>() : nullptr;
 }
 
+void Character::setTitleName(const std::string& name) {
+    if (CharacterInfoBar* bar = infoBar()) bar->setTitleName(characterVo ? characterVo->title : 0, name);
+}
+
 void Character::addCharacterInfoBar() {
     if (characterInfoBar || isHorseClass() || !characterVo || characterVo->type < 1) return;
     CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();

@@ -138,6 +138,8 @@ public:
     void addCharacterInfoBar();
     // The head bar's component, or none.
     CharacterInfoBar* infoBar() const;
+    // The head bar's title from the record's worn title and this name; nothing without a bar.
+    void setTitleName(const std::string& name);
 
     // The frame's time as the world moves by it (the engine's scaled delta).
     static float FrameTime();

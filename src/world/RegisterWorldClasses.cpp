@@ -2,6 +2,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "world/AniVoidEvent.h"
+#include "world/RoleWorldSeams.h"
 #include "world/SceneMessage.h"
 #include "world/SceneObjectFactory.h"
 #include "world/headbar/CharacterInfoLayer.h"
@@ -13,4 +14,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     AniVoidEvent::InstallForPreviews();
     SceneObjectFactory::InstallForPreviews();
     CharacterInfoLayer::Register();
+    InstallRoleWorldSeams();
 }

@@ -2,5 +2,6 @@
 
 class ClassCatalog;
 
-// Files the classes of the world subsystem: for now its decoders.
+// Files the classes of the world subsystem (its decoders and head-bar templates) and fills the seams
+// it provides: the previews' models and the role model's view of the hero and the characters.
 void RegisterWorldClasses(ClassCatalog& catalog);

@@ -1,0 +1,72 @@
+// The demo road's arrival through the client as the executable builds it: once the HUD is ready the
+// realm tells the hero the title it wears, and the world shows it through the seam its provider
+// fills at registration.
+
+#include "ClientWorldRoad.h"
+
+#include "host/widgets/Graphic.h"
+#include "role/TitleViewProxy.h"
+#include "tests/realm/RawClient.h"
+#include "world/CharacterVo.h"
+#include "world/headbar/CharacterInfoBar.h"
+
+namespace world_road {
+namespace {
+
+constexpr std::int32_t kWanderer = 8003;
+
+class ArrivalRoad : public ClientWorldRoad {
+protected:
+    void SetUp() override {
+        arrival = true;
+        script.mapNotices = {{1, 3}, {2, 1}};
+        ClientWorldRoad::SetUp();
+        EnterTheWorld();
+        ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
+    }
+    static CharacterInfoBar* BarOf(std::int32_t id) {
+        Character* character = SceneController::instance()->getCharacter(id);
+        return character ? character->infoBar() : nullptr;
+    }
+    // The title text a bar shows, or "" while its title text is hidden.
+    static std::string TitleShown(std::int32_t id) {
+        CharacterInfoBar* bar = BarOf(id);
+        if (!bar) return "<no bar>";
+        bar->bind();
+        return bar->titleName && bar->titleName->GetGameObject().ActiveSelf() ? bar->titleName->text : "";
+    }
+};
+
+TEST_F(ArrivalRoad, TheWornTitleReachesTheHerosHeadBarAndAnothersTitleItsBar) {
+    const realm::RoleFixture::Title& worn = demo.titles.at(0);
+    ASSERT_EQ(worn.id, demo.role.title);
+    Hero& hero = TheHero();
+    ASSERT_TRUE(FramesUntil([&] { return hero.characterVo->title == worn.id; })) << AllSaid();
+    EXPECT_EQ(hero.characterVo->titleName, "武林新秀");
+    EXPECT_EQ(hero.characterVo->titleNo, worn.titleId);
+    ASSERT_TRUE(FramesUntil([&] {
+        return TitleShown(hero.characterVo->id).find("武林新秀") != std::string::npos;
+    })) << TitleShown(hero.characterVo->id);
+    EXPECT_TRUE(Said("world: the hero's head bar shows the title 武林新秀")) << AllSaid();
+
+    // Another player, the wanderer (role 10002), now wears record 777 of title 3002: its record
+    // and its bar take it; the own title model keeps only the role's own titles.
+    const std::size_t owned = GameFacade::Instance().RetrieveProxy<TitleViewProxy>()->titles.size();
+    ASSERT_TRUE(FramesUntil([] { return BarOf(kWanderer) != nullptr; })) << "the wanderer has no head bar";
+    EXPECT_EQ(TitleShown(kWanderer), "");
+    ASSERT_TRUE(server.Send(
+        test::Hex("DF 17  89 06  12 27 00 00 00 00 00 00  BA 17  02  00  00 00 00 00 00 00 00 00"
+                  "  00 00 00 00 00 00 00 00  0C 00 E6 B1 9F E6 B9 96 E6 B8 B8 E4 BE A0  00 00  89 06  00 00"
+                  "  00 00 00 00 00 00 00 00")));
+    Character& wanderer = *SceneController::instance()->getCharacter(kWanderer);
+    // The bar shows it in the frame the message arrives, not only at its once-a-second refresh.
+    ASSERT_TRUE(FramesUntil([&] { return wanderer.characterVo->title == 777; }));
+    EXPECT_NE(TitleShown(kWanderer).find("江湖游侠"), std::string::npos) << TitleShown(kWanderer);
+    EXPECT_EQ(wanderer.characterVo->titleName, "江湖游侠");
+    EXPECT_EQ(wanderer.characterVo->titleNo, 3002);
+    EXPECT_EQ(GameFacade::Instance().RetrieveProxy<TitleViewProxy>()->titles.size(), owned);
+    EXPECT_EQ(hero.characterVo->title, worn.id);
+}
+
+}  // namespace
+}  // namespace world_road
