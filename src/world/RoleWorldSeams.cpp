@@ -4,14 +4,26 @@
 #include <optional>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "host/log/UserLines.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "role/RoleNeighbours.h"
 #include "world/Character.h"
 #include "world/CharacterVo.h"
 #include "world/Hero.h"
 #include "world/SceneController.h"
+#include "world/SceneObjectFactory.h"
+#include "world/SceneSources.h"
 
 namespace {
+
+constexpr std::int32_t kLevelUpEffect = 150128;
+// The name a running copy of the level-up effect goes by, so that a second level-up while it plays
+// finds it and starts none.
+constexpr const char* kLevelUpEffectName = "150128(Clone)";
 
 Hero* CurrentHero() {
     SceneController* controller = SceneController::instance();
@@ -22,6 +34,29 @@ void Wear(CharacterVo& vo, const RoleNeighbours::TitleFields& fields) {
     vo.title = fields.title;
     vo.titleName = fields.titleName;
     vo.titleNo = fields.titleNo;
+}
+
+void PlayLevelUpEffect() {
+    Hero* hero = CurrentHero();
+    if (!hero || host::GameObject::Find(kLevelUpEffectName)) return;
+    host::Handle<Hero> self(hero);
+    SceneObjectFactory::createEffect(kLevelUpEffect, [self](host::GameObject& effect) {
+        if (!self || self->hasDestroyed) {
+            host::Engine::Destroy(effect);
+            return;
+        }
+        effect.SetName(kLevelUpEffectName);
+        effect.SetParent(&self->GetGameObject(), false);
+        effect.GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
+        effect.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+        host::UserLines::Say("world: the level-up effect " + std::to_string(kLevelUpEffect) +
+                             " plays on the hero");
+        // Without the effect player the copy would stand for good: it goes at once instead.
+        if (const auto& play = SceneSources::Instance().playEffect)
+            play(effect, true, 1);
+        else
+            host::Engine::Destroy(effect);
+    });
 }
 
 }  // namespace
@@ -46,4 +81,5 @@ void InstallRoleWorldSeams() {
         character->setTitleName(fields.titleName);
         return true;
     };
+    world.playLevelUpEffect = &PlayLevelUpEffect;
 }

@@ -1,10 +1,13 @@
 // The demo road's arrival through the client as the executable builds it: once the HUD is ready the
-// realm tells the hero the title it wears, and the world shows it through the seam its provider
-// fills at registration.
+// realm levels the hero up and tells it the title it wears, and the world shows both through the
+// seams its provider fills at registration.
 
 #include "ClientWorldRoad.h"
 
+#include <algorithm>
+
 #include "host/widgets/Graphic.h"
+#include "role/RoleInfoProxy.h"
 #include "role/TitleViewProxy.h"
 #include "tests/realm/RawClient.h"
 #include "world/CharacterVo.h"
@@ -24,6 +27,7 @@ protected:
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
     }
+    static RoleInfoProxy& Role() { return *GameFacade::Instance().RetrieveProxy<RoleInfoProxy>(); }
     static CharacterInfoBar* BarOf(std::int32_t id) {
         Character* character = SceneController::instance()->getCharacter(id);
         return character ? character->infoBar() : nullptr;
@@ -34,6 +38,12 @@ protected:
         if (!bar) return "<no bar>";
         bar->bind();
         return bar->titleName && bar->titleName->GetGameObject().ActiveSelf() ? bar->titleName->text : "";
+    }
+    std::size_t SaidCount(const std::string& part) {
+        std::lock_guard lock(linesMutex);
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 };
 
@@ -66,6 +76,21 @@ TEST_F(ArrivalRoad, TheWornTitleReachesTheHerosHeadBarAndAnothersTitleItsBar) {
     EXPECT_EQ(wanderer.characterVo->titleNo, 3002);
     EXPECT_EQ(GameFacade::Instance().RetrieveProxy<TitleViewProxy>()->titles.size(), owned);
     EXPECT_EQ(hero.characterVo->title, worn.id);
+}
+
+TEST_F(ArrivalRoad, ALevelUpFromTheServerPlaysTheLevelUpEffectOnTheHero) {
+    ASSERT_TRUE(FramesUntil([&] { return Role().roleBaseInfo().level == demo.role.level + 1; }));
+    EXPECT_TRUE(FramesUntil([&] { return Said("world: the level-up effect 150128 plays on the hero"); }))
+        << AllSaid();
+    // Another level-up (19002: the hero 7001, level 32) plays it again once the first has ended; a
+    // level-up of another entity plays nothing.
+    ASSERT_TRUE(server.Send(test::Hex("3A 4A  C3 3E  20")));
+    ASSERT_TRUE(server.Send(test::Hex("3A 4A  D9 36  20")));
+    ASSERT_TRUE(FramesUntil([&] { return Role().roleBaseInfo().level == 32; }));
+    EXPECT_TRUE(FramesUntil([&] { return SaidCount("world: the level-up effect 150128") == 2; }))
+        << AllSaid();
+    Frames(30);
+    EXPECT_EQ(SaidCount("world: the level-up effect 150128"), 2u) << AllSaid();
 }
 
 }  // namespace

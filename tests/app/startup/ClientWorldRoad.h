@@ -19,6 +19,7 @@
 #include "assets/ResourcesMgr.h"
 #include "assets/patch/UpdateGame.h"
 #include "base/log/DebugUtil.h"
+#include "camera/EffectController.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/UserLines.h"
@@ -87,6 +88,7 @@ protected:
         // What the executable does before its first frame.
         InstallWorldStartup();
         SceneController::InstallSceneHook();
+        EffectController::CreateKept();
         BuildClient({NotificationConstant::SHOW_LOADING_SCENE_VIEW});
         // What the start-up does once the tables are in: the resource rows, each proxy's data.
         ResourcesMgr::getInstance().initResourcePoMap();
