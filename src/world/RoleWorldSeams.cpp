@@ -82,4 +82,7 @@ void InstallRoleWorldSeams() {
         return true;
     };
     world.playLevelUpEffect = &PlayLevelUpEffect;
+    world.showJumpTrail = [](bool show) {
+        if (Hero* hero = CurrentHero()) hero->showOrHideJumpTrailEffect(show);
+    };
 }
