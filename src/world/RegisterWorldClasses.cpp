@@ -5,6 +5,7 @@
 #include "world/RoleWorldSeams.h"
 #include "world/SceneMessage.h"
 #include "world/SceneObjectFactory.h"
+#include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
 void RegisterWorldClasses(ClassCatalog& catalog) {
@@ -14,5 +15,6 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     AniVoidEvent::InstallForPreviews();
     SceneObjectFactory::InstallForPreviews();
     CharacterInfoLayer::Register();
+    CharacterInfoBar::InstallForSceneMoves();
     InstallRoleWorldSeams();
 }

@@ -5,8 +5,14 @@
 #include "world/SceneMoveSources.h"
 
 void InstallMessageSeams() {
-    SceneMoveSources::Instance().clearSrvActQueue = [](Character& character) {
+    SceneMoveSources& moves = SceneMoveSources::Instance();
+    moves.clearSrvActQueue = [](Character& character) {
         if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
             entity->ClearSrvActQueue();
     };
+    moves.refreshIdentity = [](Character& character) {
+        if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
+            entity->RefreshIdentity();
+    };
+    moves.refreshAllIdentityType = [] { CharacterWrap::RefreshAllIdentityType(); };
 }

@@ -34,6 +34,7 @@
 #include "world/Player.h"
 #include "world/RoleType.h"
 #include "world/SceneController.h"
+#include "world/SceneMoveSources.h"
 #include "world/WorldSources.h"
 #include "world/headbar/GradientAssembly.h"
 #include "world/headbar/HeadBarSources.h"
@@ -320,6 +321,20 @@ std::string CharacterInfoBar::fastFill() const {
 }
 
 bool CharacterInfoBar::hpBarShown() const { return Active(gradientAssembly); }
+
+void CharacterInfoBar::InstallForSceneMoves() {
+    SceneMoveSources& moves = SceneMoveSources::Instance();
+    moves.showBarName = [](Character& character) {
+        if (CharacterInfoBar* bar = character.infoBar(); bar && character.characterVo)
+            bar->setTxtName(character.characterVo->name());
+    };
+    moves.showBarCamp = [](Character& character, std::int32_t joinCamp) {
+        if (CharacterInfoBar* bar = character.infoBar()) bar->setCampIcon(joinCamp);
+    };
+    moves.showHpBar = [](Character& character) {
+        if (CharacterInfoBar* bar = character.infoBar()) bar->setHpBarIsShow(true);
+    };
+}
 
 void CharacterInfoBar::initInfoBar() {
     bind();
