@@ -35,6 +35,7 @@
 #include "world/SceneObjectFactory.h"
 #include "world/WeddingCar.h"
 #include "world/WorldSources.h"
+#include "world/headbar/CharacterInfoBar.h"
 
 namespace {
 
@@ -376,6 +377,16 @@ void CharacterMgr::setRolesNameVisibel(bool visibel) {
     if (!scene_) return;
     for (Character* character : scene_->characters()) {
         if (character->characterInfoBar) character->characterInfoBar->SetActive(visibel);
+    }
+}
+
+void CharacterMgr::resetRolesInfoBar() {
+    if (!scene_) return;
+    for (Character* character : scene_->characters()) {
+        if (!character->characterVo) continue;
+        const std::int32_t type = character->characterVo->type;
+        if (type != RoleType::PLAYER && type != RoleType::ROBOT) continue;
+        if (CharacterInfoBar* bar = character->infoBar()) bar->initInfoBar();
     }
 }
 

@@ -77,8 +77,9 @@ public:
     void setRolesVisibel(bool visibel, std::int32_t ignoreType);
     void setRolesNameVisibel(bool visibel);
     void setRoleListIsShow(const std::vector<std::int32_t>& roleList, bool visibel);
-    // Head bars come with their own classes: nothing to rebuild yet.
-    void resetRolesInfoBar() {}
+    // Rebuilds the head bars of every player and robot in the scene (their names, colours and badges
+    // follow the team, the duel modes and the camps).
+    void resetRolesInfoBar();
     Character* getNearbyCharacter(const glm::vec3& targetPos, std::int32_t type, float dis);
     static std::int32_t ParseAvatarAndDressId(std::int32_t avatar, std::int32_t dressId);
     // The queued record of that id, or nullptr.

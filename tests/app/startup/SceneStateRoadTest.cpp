@@ -1,6 +1,6 @@
 // The scene's state messages through the client as the executable builds it, in the test scene
-// over the realm: the head bars redraw after a rename, a grade change, a camp broadcast and the
-// hero's revival; combat works its friend-or-foe identities out again after a change of
+// over the realm: the head bars redraw after a rename, a grade change, a camp broadcast, the hero's
+// revival and a follow check; combat works its friend-or-foe identities out again after a change of
 // selectability, camps or duel mode; the jump-trail buff shows the hero's trail. Each message is
 // written here from its bytes.
 
@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "combat/entity/CharacterWrap.h"
+#include "core/bus/MessagerMgr.h"
 #include "host/widgets/Graphic.h"
 #include "tests/realm/RawClient.h"
 #include "world/CharacterVo.h"
@@ -116,6 +117,16 @@ TEST_F(SceneStateRoad, SelectabilityCampsAndDuelModeMakeCombatWorkTheIdentitiesO
         << static_cast<int>(bandit.type());
     const std::vector<std::string> tips = Tips();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "你已成功切换为对决模式"), tips.end());
+}
+
+TEST_F(SceneStateRoad, AFollowCheckRebuildsTheHeadBarsOfThePlayers) {
+    ASSERT_TRUE(HasBar(kWanderer));
+    Of(kWanderer).characterVo->name("过客");
+    Frames(10);
+    ASSERT_EQ(NameShown(kWanderer).find("过客"), std::string::npos) << "written only when rebuilt";
+    // What the team model says when the team, its leader or the follow state changes.
+    MessagerMgr::getInstance().sendMessage("TEAM_FOLLOW_CAPTAIN");
+    EXPECT_NE(NameShown(kWanderer).find("过客"), std::string::npos) << NameShown(kWanderer);
 }
 
 TEST_F(SceneStateRoad, TheJumpTrailBuffShowsTheHerosTrailAndItsRemovalHidesIt) {
