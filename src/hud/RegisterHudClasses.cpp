@@ -1,6 +1,8 @@
 #include "hud/RegisterHudClasses.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "combat/message/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
@@ -36,7 +38,10 @@
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaComponents.h"
+#include "ui/tips/TipsMsgBox.h"
 #include "ui/view/UIViewLoader.h"
+#include "world/SceneController.h"
+#include "world/SceneSources.h"
 
 void RegisterHudScreenComponents() {
     RegisterHudViews();
@@ -44,6 +49,26 @@ void RegisterHudScreenComponents() {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<TouchAreaController>();
                                       });
+    host::Template::RegisterComponent("TipsMsgBox", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<TipsMsgBox>();
+    });
+}
+
+void RegisterSceneNotices() {
+    SceneSources::Instance().updateMapNotice = [](std::int32_t type, std::int32_t count) {
+        if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->UpdateMapNotice(type, count);
+    };
+    TipsMsgBox::Sources box;
+    box.currentSceneId = []() -> std::optional<std::int32_t> {
+        if (!SceneController::curScenePo) return std::nullopt;
+        return SceneController::curScenePo->id;
+    };
+    box.mapNotices = []() -> std::optional<TipsMsgBox::NoticeCounts> {
+        GameNoticeProxy* notices = GameNoticeProxy::Current();
+        if (!notices) return std::nullopt;
+        return TipsMsgBox::NoticeCounts(notices->m_MapNoticeDict.begin(), notices->m_MapNoticeDict.end());
+    };
+    TipsMsgBox::SetSources(std::move(box));
 }
 
 void RegisterHudClasses(ClassCatalog& catalog) {
@@ -55,6 +80,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUISkillAreaViewMediator>();
     RegisterSkillAreaComponents();
     catalog.AddProxy<GameNoticeProxy>();
+    RegisterSceneNotices();
     catalog.AddMediator<MainUIChatBarViewMediator>();
     catalog.AddProxy<GameEnvironmentProxy>();
     catalog.AddMediator<GameEnvironmenTimeMediator>();

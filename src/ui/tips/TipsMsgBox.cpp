@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -58,4 +59,11 @@ void TipsMsgBox::Update() {
         if (child.ActiveSelf() != show) child.SetActive(show);
     }
     if (auto* backing = GetGameObject().GetComponent<host::Image>()) backing->SetEnabled(show);
+    const std::string seen = show ? text : std::string();
+    if (seen == seen_) return;
+    seen_ = seen;
+    std::string line = seen;
+    std::replace(line.begin(), line.end(), '\n', '|');
+    host::UserLines::Say(line.empty() ? std::string("hud: the scene notice box is hidden")
+                                      : "hud: the scene notice box shows " + line);
 }

@@ -35,4 +35,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // What the player last saw in the box (empty while it is hidden), told once when it changes.
+    std::string seen_;
 };

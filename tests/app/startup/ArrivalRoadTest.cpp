@@ -1,6 +1,7 @@
-// The demo road's arrival through the client as the executable builds it: once the HUD is ready the
-// realm levels the hero up and tells it the title it wears, and the world shows both through the
-// seams its provider fills at registration.
+// The demo road's arrival through the client as the executable builds it: the realm tells the
+// test scene's notices after the spawn and, once the HUD is ready, levels the hero up and tells it
+// the title it wears. The world, the HUD and the role model show each, through the seams their
+// providers fill at registration.
 
 #include "ClientWorldRoad.h"
 
@@ -10,6 +11,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/TitleViewProxy.h"
 #include "tests/realm/RawClient.h"
+#include "ui/tips/TipsMsgBox.h"
 #include "world/CharacterVo.h"
 #include "world/headbar/CharacterInfoBar.h"
 
@@ -17,6 +19,7 @@ namespace world_road {
 namespace {
 
 constexpr std::int32_t kWanderer = 8003;
+const std::string kBox = std::string(kGame) + "MainUIPrefab/TipsMsgBox";
 
 class ArrivalRoad : public ClientWorldRoad {
 protected:
@@ -38,6 +41,10 @@ protected:
         if (!bar) return "<no bar>";
         bar->bind();
         return bar->titleName && bar->titleName->GetGameObject().ActiveSelf() ? bar->titleName->text : "";
+    }
+    TipsMsgBox* Box() {
+        host::GameObject* panel = host::GameObject::Find(kBox);
+        return panel ? panel->GetComponent<TipsMsgBox>() : nullptr;
     }
     std::size_t SaidCount(const std::string& part) {
         std::lock_guard lock(linesMutex);
@@ -91,6 +98,26 @@ TEST_F(ArrivalRoad, ALevelUpFromTheServerPlaysTheLevelUpEffectOnTheHero) {
         << AllSaid();
     Frames(30);
     EXPECT_EQ(SaidCount("world: the level-up effect 150128"), 2u) << AllSaid();
+}
+
+TEST_F(ArrivalRoad, TheScenesNoticeBoxListsTheMapsNoticeCountsAndNoTipFloats) {
+    ASSERT_TRUE(FramesUntil([&] { return Box() != nullptr; }));
+    TipsMsgBox& box = *Box();
+    ASSERT_NE(box.m_TxtMsg, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return box.m_TxtMsg->text == "本地图精英怪：3只\n本地图宝箱：1个"; }))
+        << box.m_TxtMsg->text;
+    EXPECT_TRUE(box.m_TxtMsg->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Said("hud: the scene notice box shows 本地图精英怪：3只|本地图宝箱：1个")) << AllSaid();
+    for (const std::string& tip : Tips()) EXPECT_EQ(tip.find("本地图"), std::string::npos) << tip;
+
+    // 19670: the elites are gone (kind 1, count 0), then the chest (kind 2, count 0): the box lists
+    // what is left, then hides.
+    ASSERT_TRUE(server.Send(test::Hex("D6 4C  01  00")));
+    ASSERT_TRUE(FramesUntil([&] { return box.m_TxtMsg->text == "本地图宝箱：1个"; })) << box.m_TxtMsg->text;
+    ASSERT_TRUE(server.Send(test::Hex("D6 4C  02  00")));
+    ASSERT_TRUE(FramesUntil([&] { return !box.m_TxtMsg->GetGameObject().ActiveSelf(); }));
+    EXPECT_EQ(box.m_TxtMsg->text, "");
+    EXPECT_TRUE(Said("hud: the scene notice box is hidden")) << AllSaid();
 }
 
 }  // namespace
