@@ -3,6 +3,11 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "core/ready/GameReadyProxy.h"
+#include "core/wire/ByteArray.h"
+#include "host/mvc/Facade.h"
 #include "role/ExpAddMessage.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointMessage.h"
@@ -29,7 +34,7 @@
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     RoleDump::Extend(&RoleMoreDump::Write);
-    // What the world gives (the hero's id, its buff inquiry and jump trail) waits for the world.
+    // What the world gives (the hero's id and its buff inquiry) waits for the world.
     catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
@@ -51,4 +56,12 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::ResourcePointMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::ExpAddMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
+    // The game-ready step asks through the VIP model, which builds its level list as it asks.
+    GameReadyProxy::requestVipInfo = [] {
+        host::Facade* facade = host::Facade::Current();
+        if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr)
+            vip->RequestInfo();
+        else
+            NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_VIP_INFO));
+    };
 }

@@ -1,7 +1,14 @@
 #include "core/ready/GameReadyProxy.h"
 
+#include "base/singleton/TestReset.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+
+namespace {
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&GameReadyProxy::ResetForTests);
+
+}  // namespace
 
 GameReadyProxy::GameReadyProxy()
     : GameReadyProxy(
@@ -11,7 +18,10 @@ GameReadyProxy::GameReadyProxy(Sender sender) : host::Proxy(NAME), send_(std::mo
 
 void GameReadyProxy::OnGameReady() {
     send_(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, {std::int32_t{0}});
-    send_(ProtocolIn::CMD_VIP_INFO, {});
+    if (requestVipInfo)
+        requestVipInfo();
+    else
+        send_(ProtocolIn::CMD_VIP_INFO, {});
     send_(ProtocolIn::CMD_SERVER_AUC_MSG, {});
     send_(ProtocolIn::CMD_WORLDBOSS_OPENSTATE, {});
     send_(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, {});

@@ -10,6 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "role/RoleInfoProxy.h"
 #include "role/TitleViewProxy.h"
+#include "role/VipProxy.h"
 #include "tests/realm/RawClient.h"
 #include "ui/tips/TipsMsgBox.h"
 #include "world/CharacterVo.h"
@@ -118,6 +119,23 @@ TEST_F(ArrivalRoad, TheScenesNoticeBoxListsTheMapsNoticeCountsAndNoTipFloats) {
     ASSERT_TRUE(FramesUntil([&] { return !box.m_TxtMsg->GetGameObject().ActiveSelf(); }));
     EXPECT_EQ(box.m_TxtMsg->text, "");
     EXPECT_TRUE(Said("hud: the scene notice box is hidden")) << AllSaid();
+}
+
+TEST_F(ArrivalRoad, TheGameReadyStepAsksTheVipModelWhichBuildsItsLevelsAndAnswersItsChecks) {
+    VipProxy& vip = *GameFacade::Instance().RetrieveProxy<VipProxy>();
+    // The realm answers 17506 with the demo role's VIP experience 250: level 1 of the table's rows
+    // (levels 0 to 3), whose functions include one-key strengthening (1) and ten more bag cells (14).
+    ASSERT_TRUE(FramesUntil([&] { return vip.CurrentVip().has_value(); }));
+    EXPECT_EQ(vip.VipConfigs().size(), 4u);
+    EXPECT_EQ(vip.CurrentLevel(), 1);
+    EXPECT_TRUE(vip.VipDetect(1, false));
+    std::int32_t extraCells = 0;
+    EXPECT_TRUE(vip.VipDetect(14, extraCells, false));
+    EXPECT_EQ(extraCells, 10);
+    EXPECT_FALSE(vip.VipDetect(2, false)) << "quick gem synthesis comes with level 2";
+    // The request went out once, with no field.
+    Frames(30);
+    EXPECT_EQ(server.ReceivedWithId(17506), (std::vector<realm::Bytes>{test::Hex("62 44")}));
 }
 
 }  // namespace
