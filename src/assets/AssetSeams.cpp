@@ -2,13 +2,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "assets/AssetLoader.h"
 #include "assets/ObjectPoolCacheable.h"
 #include "assets/ResourcesMgr.h"
 #include "assets/SceneLoader.h"
+#include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
+#include "host/anim/AnimatorController.h"
+#include "host/anim/ModelTemplate.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
@@ -16,6 +21,30 @@
 #include "ui/screen/UIAssetSeams.h"
 
 using AssetBundles::Manager::AssetLoader;
+
+namespace {
+
+// The state machine of an animator override asset as a preview runs it: each of its clips a looping
+// state (by state name, the first its default). Such an asset names no base here; a text that is
+// no override gives none, which leaves the model's own controller.
+std::shared_ptr<const host::AnimatorController> ControllerOfOverride(const std::string& name,
+                                                                     const host::Asset& asset) {
+    std::string error;
+    const std::optional<host::ModelTemplate::Override> clips =
+        host::ModelTemplate::ParseOverride(asset.text, error);
+    if (!clips || clips->clips.empty()) {
+        DebugUtil::log("animator override " + name + " unreadable: " + (error.empty() ? "no clips" : error),
+                       DebugUtil::ERROR);
+        return nullptr;
+    }
+    auto controller = std::make_shared<host::AnimatorController>();
+    controller->name = clips->name.empty() ? name : clips->name;
+    for (const auto& [state, clip] : clips->clips)
+        controller->states.push_back({state, clip.length, true, "", clip.events});
+    return controller;
+}
+
+}  // namespace
 
 void InstallAssetSeams() {
     // Lists of cells of varying heights take their cells from the screens' pools.
@@ -114,6 +143,14 @@ void InstallAssetSeams() {
                 if (arrived) arrived(made, slot);
             });
     };
+    previews.loadAnimatorAsync =
+        [](const std::string& name,
+           std::function<void(std::shared_ptr<const host::AnimatorController>)> arrived) {
+            ResourcesMgr::getInstance().loadAnimatorAsync(
+                name, [name, arrived = std::move(arrived)](AssetObject loaded) {
+                    if (arrived) arrived(loaded ? ControllerOfOverride(name, *loaded) : nullptr);
+                });
+        };
 }
 
 void ResetAssetSeams() {
@@ -125,4 +162,5 @@ void ResetAssetSeams() {
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
     PreviewSources::Instance().createWeapon = {};
+    PreviewSources::Instance().loadAnimatorAsync = {};
 }

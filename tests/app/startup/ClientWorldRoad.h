@@ -16,6 +16,7 @@
 
 #include "WorldStartup.h"
 #include "assets/AssetBundleManagerSettings.h"
+#include "assets/AssetSeams.h"
 #include "assets/ResourcesMgr.h"
 #include "assets/patch/UpdateGame.h"
 #include "base/log/DebugUtil.h"
@@ -90,13 +91,16 @@ protected:
         SceneController::InstallSceneHook();
         EffectController::CreateKept();
         BuildClient({NotificationConstant::SHOW_LOADING_SCENE_VIEW});
-        // What the start-up does once the tables are in: the resource rows, each proxy's data.
+        // What the start-up does once the bundle manager is up and the tables are in: the
+        // seams that read through the manager, the resource rows, each proxy's data.
+        InstallAssetSeams();
         ResourcesMgr::getInstance().initResourcePoMap();
         GameFacade::Instance().intiData();
     }
     void TearDown() override {
         host::UserLines::ResetForTests();
         LoginRoad::TearDown();
+        ResetAssetSeams();
         DebugUtil::isDebug = false;
         host::NavMesh::SetActive(nullptr);
         UpdateGame::ResetForTests();
