@@ -305,7 +305,7 @@ namespace {
 // titles screen from the panel's title button; the dump shows the demo role's record, attributes
 // and worn title as the realm told them.
 TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
-    Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "role.script"));
+    Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "role" / "role.script"));
     std::string out, err;
     const int code = RunClient(
         {"--script", (dir / "player.script").string(), "--run-seconds", "40", "--dump-ui"}, out, err);
