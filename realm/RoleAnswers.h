@@ -31,7 +31,6 @@ public:
     static constexpr std::int32_t kCampCount = ProtocolIn::CMD_CAMP_GETCOUNT;
     static constexpr std::int32_t kDoubleExpItem = 105148;
     static constexpr std::int32_t kDoubleExp = 100020;
-    static constexpr std::int32_t kLevelUp = 19002;
 
     // One owned title as 6111 carries it.
     struct Title {
