@@ -110,19 +110,26 @@ TEST_F(NoChannelRoad, AFailingOrSilentPrimaryIsTriedAtTheFallbackPort) {
         else
             script.failTimes = 1;
         list.SetScript(ListService::Side::Primary, ListService::Page::List, script);
+        // The notice page is fetched beside the list, and its request may come between the
+        // list's two, so only the list's requests are counted.
+        const auto listRequests = [&] {
+            auto all = list.Requests();
+            decltype(all) lists;
+            for (std::size_t i = before; i < all.size(); ++i)
+                if (all[i].path == "/CommonServerQOV/serverList") lists.push_back(all[i]);
+            return lists;
+        };
         StartRoad();
         // A silent primary fails by the request's time-out on the game clock.
         ASSERT_TRUE(FramesUntil([&] {
-            if (stall && list.Requests().size() == before + 1) clock.Advance(1);
-            return list.Requests().size() >= before + 2 && EnterGameUp();
+            if (stall && listRequests().size() == 1) clock.Advance(1);
+            return listRequests().size() >= 2 && EnterGameUp();
         }));
-        const auto requests = list.Requests();
-        EXPECT_EQ(requests[before].side, ListService::Side::Primary);
-        EXPECT_EQ(requests[before + 1].side, ListService::Side::Fallback);
-        for (std::size_t i = before; i < before + 2; ++i) {
-            EXPECT_EQ(requests[i].path, "/CommonServerQOV/serverList");
+        const auto requests = listRequests();
+        EXPECT_EQ(requests[0].side, ListService::Side::Primary);
+        EXPECT_EQ(requests[1].side, ListService::Side::Fallback);
+        for (std::size_t i = 0; i < 2; ++i)
             EXPECT_EQ(requests[i].query, "clientChannel=qov&&clientVersion=1.0.6");
-        }
         list.SetScript(ListService::Side::Primary, ListService::Page::List, {});
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/model/DataModelManager.h"
 #include "ui/preview/TeamLeaveState.h"
 #include "ui/screen/UiFixture.h"
@@ -212,7 +215,13 @@ TEST_F(RenderTextureKitTest, FetchedBytesAreCachedAndAnsweredAtOnceLater) {
     Kit().LoadAliyunRes([&](const RenderTextureKit::Bytes& b) { journal.push_back(b ? "bytes" : "none"); },
                         "photo/1");
     EXPECT_TRUE(journal.empty());
-    for (int i = 0; i < 200 && journal.empty(); ++i) Frame();
+    // The fetch answers from another thread, so the frames go on until it has, within a deadline
+    // that a loaded machine still meets.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (journal.empty() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(journal, std::vector<std::string>{"none"}) << "the object store of this build answers nothing";
     Kit().LoadAliyunRes([&](const RenderTextureKit::Bytes&) { journal.push_back("first"); }, "photo/1");
     Kit().LoadAliyunRes([&](const RenderTextureKit::Bytes&) { journal.push_back("second"); }, "photo/1");
