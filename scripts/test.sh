@@ -41,8 +41,9 @@ stage install "$root/scripts/install-deps.sh"
 stage "default build" "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release -DCLIENT_WERROR=ON
 stage "default suite" suite build
 
+# The benchmarks were built with the default configuration; they are not run under the sanitizers.
 stage "sanitizer build" "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON \
-    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON
+    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON -DCLIENT_BENCH=OFF
 stage "sanitizer suite" suite build-asan
 
 stage "fuzz build" env CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
