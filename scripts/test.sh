@@ -38,8 +38,9 @@ stage install "$root/scripts/install-deps.sh"
 
 # The README's own configuration (tests and benchmarks on, developer tools off), so that nothing
 # of the suite leans on the developer tools without saying so.
-stage "default build" "$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release -DCLIENT_WERROR=ON
-stage "default suite" suite build
+# Its own folder, so that the demo's build in build/ keeps its configuration.
+stage "default build" "$root/scripts/build.sh" build-default -DCMAKE_BUILD_TYPE=Release -DCLIENT_WERROR=ON
+stage "default suite" suite build-default
 
 # The benchmarks were built with the default configuration; they are not run under the sanitizers.
 stage "sanitizer build" "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON \
