@@ -63,7 +63,7 @@ Bytes RoleAnswers::TitleChange(const Title& title, bool gained, bool lost, std::
 
 Bytes RoleAnswers::LevelUp(std::int32_t heroId, std::int32_t level) {
     return Payload(ProtocolOut::CMD_PLAYER_LEVEL, Concat({Varint(static_cast<std::uint32_t>(heroId)),
-                                     Varint(static_cast<std::uint32_t>(level))}));
+                                                          Varint(static_cast<std::uint32_t>(level))}));
 }
 
 void RoleAnswers::SetHeroSource(HeroSource source) {

@@ -177,7 +177,8 @@ Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
 }
 
 Bytes SceneHandshake::MapNotice(std::uint8_t kind, std::int32_t count) {
-    return Payload(ProtocolOut::CMD_MAP_NOTICE, Concat({Bytes{kind}, Varint(static_cast<std::uint32_t>(count))}));
+    return Payload(ProtocolOut::CMD_MAP_NOTICE,
+                   Concat({Bytes{kind}, Varint(static_cast<std::uint32_t>(count))}));
 }
 
 Bytes SceneHandshake::Truncated(const std::vector<Spawn>& records, std::size_t cut) {
