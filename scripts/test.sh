@@ -43,8 +43,10 @@ stage "default build" "$root/scripts/build.sh" build-default -DCMAKE_BUILD_TYPE=
 stage "default suite" suite build-default
 
 # The benchmarks were built with the default configuration; they are not run under the sanitizers.
+# Shared libraries: a hundred test executables then hold one copy of the instrumented client
+# between them instead of one each (6 GB on disk instead of 25).
 stage "sanitizer build" "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON \
-    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON -DCLIENT_BENCH=OFF
+    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON -DCLIENT_BENCH=OFF -DCLIENT_SHARED_LIBS=ON
 stage "sanitizer suite" suite build-asan
 
 stage "fuzz build" env CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
