@@ -36,6 +36,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 stage install "$root/scripts/install-deps.sh"
 
+# The three build folders take about 11 GB from scratch; a full disk shows only as a compiler's
+# write error minutes in.
+free_gb=$(($(df --output=avail -k "$root" | tail -1) / 1024 / 1024))
+if [ "$free_gb" -lt 12 ]; then
+    echo "test.sh: only $free_gb GB free under $root; the builds from scratch take about 11 GB" >&2
+fi
+
 # The README's own configuration (tests and benchmarks on, developer tools off), so that nothing
 # of the suite leans on the developer tools without saying so.
 # Its own folder, so that the demo's build in build/ keeps its configuration.
