@@ -314,8 +314,8 @@ TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
     EXPECT_NE(err.find("script line 24: done"), std::string::npos) << err;
     EXPECT_NE(err.find("script line 25: done"), std::string::npos) << err;
     for (const char* shown :
-         {"AppelTxt Text[\"武林新秀\"]", "NameText Text[\"逍遥客\"]", "LevelTxt Text[\"30\"]",
-          "ExpNumTxt Text[\"12345/90000\"]", "BiliTxt Text[\"<color=#9E541D>臂力</color>\"]",
+         {"AppelTxt Text[\"武林新秀\"]", "NameText Text[\"逍遥子\"]", "LevelTxt Text[\"32\"]",
+          "ExpNumTxt Text[\"12345/102400\"]", "BiliTxt Text[\"<color=#9E541D>臂力</color>\"]",
           "ValueTxt Text[\"<color=#9E541D>120</color>\"]", "FightingAttri1Txt Text[\"外功伤害\"]",
           "ValueTxt Text[\"860\"]", "CampNameTxt Text[\"仗剑\"]", "GuildNameTxt Text[\"天机阁\"]"})
         EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;

@@ -28,7 +28,9 @@ TEST_F(LoginQueue, ThePanelShowsThePlayersAheadAndFollowsEachNewCount) {
         {0, "前面有 0 玩家在等待登录，请稍候！"},
         {12345, "前面有 12345 玩家在等待登录，请稍候！"},
     };
-    for (const auto& [count, text] : cases) {
+    for (const auto& [count, expected] : cases) {
+        // clang 14 cannot capture a structured binding.
+        const std::string& text = expected;
         Say(NotificationConstant::SHOW_LOGIN_QUEUE, count);
         ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr && Panel()->numText->text == text; }))
             << count;

@@ -452,7 +452,7 @@ TEST_F(CharacterLifeTest, HidingFollowsTheRecordEvenWhenTheFlagAlreadySaidHidden
 TEST_F(CharacterLifeTest, TheWorldDumpNamesTheEffectsRunningOnACharacter) {
     Monster& monster = MakeMonster(87, kWolfRow);
     GiveBody(monster);
-    const auto line = [&monster] {
+    const auto line = [] {
         std::ostringstream out;
         WorldDump::Write(out);
         const std::string text = out.str();

@@ -160,7 +160,6 @@ namespace {
 
 // A column read from an attribute of another name, and one with its own default.
 struct RenamedPo : TableRecord<RenamedPo> {
-    static constexpr StaticDataMapping Mapping{"Renamed"};
 #define RENAMED_PO_COLUMNS(COLUMN)         \
     COLUMN(std::int32_t, keyId, , "KeyID") \
     COLUMN(std::int32_t, level, 3, "Lv")   \
