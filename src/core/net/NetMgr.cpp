@@ -108,13 +108,6 @@ void NetMgr::clearReLogin() {
 bool NetMgr::IsConnected() const { return socketCtrl && socketCtrl->IsConnected(); }
 
 void NetMgr::Connect(const std::string& ip, int port, std::function<void(bool)> callback) {
-    // A newer request wins: an attempt still under way is abandoned (the close moves the
-    // generation on, so it cannot connect after it), and the new address is tried at once. Its
-    // callback then hears only of its own server.
-    if (attemptRunning_ && socketCtrl) {
-        socketCtrl->closeSocketConnect();
-        JoinSocketThread();
-    }
     strGameServerIp = ip;
     nGameServerPort = port;
     connectCallback_ = std::move(callback);
@@ -122,10 +115,6 @@ void NetMgr::Connect(const std::string& ip, int port, std::function<void(bool)> 
 }
 
 void NetMgr::Connect() {
-    if (attemptRunning_) {
-        DebugWarning("--------连接进行中，忽略新的连接请求");
-        return;
-    }
     connectTime = FrameNow();
     if (!socketCtrl) {
         SocketController::Hooks hooks;
@@ -140,10 +129,15 @@ void NetMgr::Connect() {
         hooks.hostError = host::Log::Error;
         socketCtrl = std::make_unique<SocketController>(std::move(hooks));
     }
-    // The previous thread's connection is over (or replaced now): let it finish first.
+    // Every call is an attempt of its own: one still under way is abandoned (the close moves the
+    // generation on and wakes its connect, so it cannot connect after it) and a new one starts at
+    // once, so that each attempt the reconnect counts is a real connect and a newer address wins.
+    if (attemptRunning_) DebugInfo("--------放弃进行中的连接，重新连接");
     socketCtrl->closeSocketConnect();
     JoinSocketThread();
+    // What the abandoned attempt reported is no longer true.
     isSccuessed = false;
+    reLoginPending_ = false;
     const bool reconnecting = reconnectPolicy_ && reconnectPolicy_->isReconnect;
     attemptRunning_ = true;
     const std::uint64_t generation = socketCtrl->Generation();

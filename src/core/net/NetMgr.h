@@ -35,7 +35,7 @@ public:
     // Stores the address and the one-shot callback (called with true on the first frame after the
     // connection is up; not at all when the connect fails), then Connect().
     void Connect(const std::string& ip, int port, std::function<void(bool)> callback);
-    // One attempt at a time: while an attempt is still connecting a new one is not started.
+    // Starts an attempt on the stored address; one still connecting is abandoned for it.
     void Connect();
 
     // Nothing is sent (or queued) while there is no connection.
@@ -68,6 +68,8 @@ public:
 
     bool HasConnection() const { return socketCtrl != nullptr; }
     bool IsConnected() const;
+    // An attempt's socket thread is still resolving or connecting.
+    bool IsConnecting() const { return attemptRunning_; }
     SocketController* GetSocketController() const { return socketCtrl.get(); }
 
     std::string strGameServerIp;

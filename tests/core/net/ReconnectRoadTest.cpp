@@ -4,6 +4,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/reconnect/ReconnectPolicy.h"
 #include "core/wire/ByteArray.h"
+#include "host/net/StalledListener.h"
 
 namespace {
 
@@ -68,6 +69,26 @@ TEST_F(ReconnectRoad, AFirstConnectIsNoReconnect) {
     ASSERT_TRUE(FramesUntil([] { return !journal.empty(); }));
     EXPECT_EQ(journal, std::vector<std::string>{"decoded 1"});
     EXPECT_TRUE(server.ReceivedWithId(ProtocolIn::CMD_LOGIN).empty());
+}
+
+TEST_F(ReconnectRoad, EachCountedAttemptIsAConnectOfItsOwnWhileTheLastOneStillHangs) {
+    // Connects to this listener hang: every attempt is still under way when the next is due.
+    test::StalledListener stalled;
+    host::Log::BindMainThread();  // the socket threads' lines reach the test on its frames
+    Advance(1.0);
+    NetMgr::Instance().Connect("127.0.0.1", stalled.port, [](bool) { ADD_FAILURE() << "reported"; });
+    const std::string retry = "您的网络断开连接，点击确定重新连接！";
+    for (int i = 0; i < 400 && std::find(journal.begin(), journal.end(), retry) == journal.end(); ++i)
+        Advance(0.25);
+    ASSERT_NE(std::find(journal.begin(), journal.end(), retry), journal.end());
+    EXPECT_EQ(NetMgr::Instance().GetReconnectPolicy()->reconnectCount, 5);
+    // The first connect and five attempts, each with a socket thread of its own.
+    const auto connects = [this] {
+        return std::count(logs.begin(), logs.end(), "----------socket connectServer");
+    };
+    ASSERT_TRUE(FramesUntil([&] { return connects() >= 6; })) << connects();
+    EXPECT_EQ(connects(), 6);
+    EXPECT_TRUE(NetMgr::Instance().IsConnecting()) << "the fifth attempt still waits";
 }
 
 }  // namespace

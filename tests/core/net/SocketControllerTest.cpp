@@ -50,14 +50,27 @@ TEST(SocketController, RefusesABadPortAndAnEmptyFrame) {
 
 class ConnectAttempts : public NetRoad {};
 
-TEST_F(ConnectAttempts, OneAttemptAtATimeAndAnAbortWakesTheWaitingConnect) {
+TEST_F(ConnectAttempts, AConnectWhileOneHangsAbandonsItAndAnAbortWakesTheWaitingConnect) {
     test::StalledListener stalled;
+    StartServer();
     DebugUtil::isDebug = true;
-    NetMgr::Instance().Connect("127.0.0.1", stalled.port, [](bool) { ADD_FAILURE() << "reported"; });
-    NetMgr::Instance().Connect();
-    Frame();
-    EXPECT_TRUE(Logged("--------连接进行中，忽略新的连接请求"));
-    // abort joins the socket thread: it must not sit out the connect's own time-out.
+    bool reported = false;
+    NetMgr& net = NetMgr::Instance();
+    net.Connect("127.0.0.1", stalled.port, [&reported](bool ok) { reported = ok; });
+    ASSERT_TRUE(net.IsConnecting());
+    // The stored address now names the realm: a new attempt goes there at once, the hanging one is
+    // given up.
+    net.nGameServerPort = server.Port();
+    net.Connect();
+    EXPECT_TRUE(Logged("--------放弃进行中的连接，重新连接"));
+    ASSERT_TRUE(FramesUntil([&] { return reported; })) << "the new attempt was not made";
+    ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+
+    // A connect left hanging: abort joins its socket thread, which must not sit out the connect's
+    // own time-out.
+    net.nGameServerPort = stalled.port;
+    net.Connect();
+    ASSERT_TRUE(net.IsConnecting());
     auto aborted = std::async(std::launch::async, [] { NetMgr::Instance().abort(); });
     EXPECT_EQ(aborted.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     aborted.wait();
