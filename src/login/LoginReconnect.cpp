@@ -3,9 +3,13 @@
 #include "host/mvc/Facade.h"
 #include "login/UserPersistentDataVO.h"
 #include "role/RoleInfoProxy.h"
+#include "world/SceneController.h"
 
 ReconnectSources LoginReconnectSources() {
     ReconnectSources sources;
+    // A loaded world scene is what lets the policy reconnect on its own instead of sending the
+    // player back to login.
+    sources.worldSceneLoaded = [] { return SceneController::instance() != nullptr; };
     sources.roleId = []() -> std::int64_t {
         host::Facade* facade = host::Facade::Current();
         RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
