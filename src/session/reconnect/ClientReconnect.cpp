@@ -9,6 +9,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/reconnect/ReconnectPolicy.h"
 #include "core/records/GameConstants.h"
+#include "host/log/UserLines.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 
@@ -25,6 +26,8 @@ void InstallClientReconnect(NetMgr& net, ReconnectSources sources) {
     env.hideDialog = [] { MessageBox::Hide(); };
     env.showBusy = [](const std::string& text) {
         ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP, text);
+        // The indicator shows only its spinner over the world; the attempt and its count are told.
+        host::UserLines::Say("reconnect: " + text);
     };
     env.hideBusy = [] { ActivityIndicator::HideActivityIndicatorView(); };
     env.sendRelogin = [&net, roleId = sources.roleId, token = sources.loginToken] {
