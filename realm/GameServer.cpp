@@ -58,10 +58,43 @@ GameServer::~GameServer() { Stop(); }
 bool GameServer::Start(std::string& error, const std::string& address, std::uint16_t port) {
     listener_ = std::make_unique<host::TcpListener>();
     if (!listener_->Listen(address, port, error)) return false;
+    address_ = address;
     port_ = listener_->Port();
     acceptThread_ = std::thread([this] { AcceptLoop(); });
     return true;
 }
+
+void GameServer::StopAccepting() {
+    if (stopped_ || !listener_) return;
+    listener_->Shutdown();
+    if (acceptThread_.joinable()) acceptThread_.join();
+    listener_.reset();
+    std::vector<std::shared_ptr<Connection>> open;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& connection : connections_)
+            if (connection->open) open.push_back(connection);
+        current_.reset();
+    }
+    // Each reader sees its connection end and tells of it, as when a client goes.
+    for (const auto& connection : open) connection->socket->Shutdown();
+    changed_.notify_all();
+}
+
+bool GameServer::AcceptAgain(std::string& error) {
+    if (stopped_) {
+        error = "the server has stopped";
+        return false;
+    }
+    if (listener_) return true;
+    auto listener = std::make_unique<host::TcpListener>();
+    if (!listener->Listen(address_, port_, error)) return false;
+    listener_ = std::move(listener);
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+bool GameServer::Accepting() const { return listener_ != nullptr && !stopped_; }
 
 void GameServer::Stop() {
     if (stopped_.exchange(true)) return;

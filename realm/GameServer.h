@@ -49,6 +49,12 @@ public:
     std::uint16_t Port() const { return port_; }
     // Closes every connection and the listener; idempotent.
     void Stop();
+    // Closes every connection and stops listening, as a server that went away: connects to the
+    // port are refused until AcceptAgain. What the server was told and received stays.
+    void StopAccepting();
+    // Listens again on the same address and port; true when already listening.
+    bool AcceptAgain(std::string& error);
+    bool Accepting() const;
 
     // Answers each heartbeat (18202 or 18205) with 18202 carrying the server time in milliseconds.
     void AnswerHeartbeats(bool on) { answerHeartbeats_ = on; }
@@ -114,6 +120,7 @@ private:
     bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into);
 
     std::unique_ptr<host::TcpListener> listener_;
+    std::string address_;
     std::uint16_t port_ = 0;
     std::thread acceptThread_;
     std::atomic<bool> answerHeartbeats_{false};

@@ -18,6 +18,7 @@
 #include "realm/CenterDesk.h"
 #include "realm/ChatDesk.h"
 #include "realm/CombatDesk.h"
+#include "realm/ConnectionDrop.h"
 #include "realm/EntriesDesk.h"
 #include "realm/GatherDesk.h"
 #include "realm/LoginRealm.h"
@@ -43,7 +44,12 @@ constexpr const char* kUsage =
     "usage: realm [options]\n"
     "  --port N                 the game server listens on N (default: a port chosen by the system)\n"
     "  --answer-for SECONDS     stop answering heartbeats after that long\n"
+    "  --drop-at SECONDS --drop-for SECONDS\n"
+    "                           SECONDS after the realm started, the game server closes every connection\n"
+    "                           and refuses new ones; after the second SECONDS it accepts again on its port\n"
     "  --resources DIR          also serve DIR over HTTP as the resource host, logging each request\n"
+    "  --resources-port N       the resource host's port (default: chosen); with --port, --list-port,\n"
+    "                           --list-fallback-port and --auth-port a realm started again keeps its ports\n"
     "  --list-port N            the server-list and notice service's primary port (default: chosen)\n"
     "  --list-fallback-port N   its fallback port (default: chosen)\n"
     "  --list-https             the server-list and notice service speaks HTTPS (the auth's certificate)\n"
@@ -95,8 +101,8 @@ int Usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0;
-    double answerFor = -1;
+    std::uint16_t port = 0, listPort = 0, fallbackPort = 0, authPort = 0, resourcesPort = 0;
+    double answerFor = -1, dropAt = -1, dropFor = -1;
     std::string resources, caFile, signInFile, bridgeScript, bridgeChannel = "quarnel";
     std::string freshSignInFile;
     bool allowSuper = false, noticeEject = false, listHttps = false;
@@ -129,14 +135,17 @@ int main(int argc, char** argv) {
         };
         if (arg == "--resources" && hasValue) {
             resources = argv[++i];
-        } else if (arg == "--answer-for" && hasValue) {
+        } else if ((arg == "--answer-for" || arg == "--drop-at" || arg == "--drop-for") && hasValue) {
+            double& into = arg == "--answer-for" ? answerFor : arg == "--drop-at" ? dropAt : dropFor;
             const std::string text = argv[++i];
             const char* end = text.data() + text.size();
-            auto [stop, rc] = std::from_chars(text.data(), end, answerFor);
-            if (text.empty() || rc != std::errc() || stop != end || answerFor < 0) {
-                std::cerr << "realm: --answer-for needs a number of seconds, not '" << text << "'\n";
+            auto [stop, rc] = std::from_chars(text.data(), end, into);
+            if (text.empty() || rc != std::errc() || stop != end || into < 0) {
+                std::cerr << "realm: " << arg << " needs a number of seconds, not '" << text << "'\n";
                 return 2;
             }
+        } else if (arg == "--resources-port" && hasValue) {
+            if (!portOption(resourcesPort)) return 2;
         } else if (arg == "--port" && hasValue) {
             if (!portOption(port)) return 2;
         } else if (arg == "--list-port" && hasValue) {
@@ -216,6 +225,10 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
+    if ((dropAt < 0) != (dropFor < 0)) return Usage("--drop-at and --drop-for go together");
+    if (resourcesPort != 0 && resources.empty()) return Usage("--resources-port needs --resources");
+    std::optional<realm::ConnectionDrop> drop;
+    if (dropAt >= 0) drop.emplace(dropAt, dropFor);
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
@@ -300,7 +313,7 @@ int main(int argc, char** argv) {
     if (!resources.empty()) {
         resourceServer = std::make_unique<realm::ResourceServer>(resources);
         resourceServer->SetPrintRequests(true);
-        if (!resourceServer->Start(error)) {
+        if (!resourceServer->Start(error, resourcesPort)) {
             std::cerr << "realm: resources: " << error << "\n";
             return 1;
         }
@@ -324,9 +337,13 @@ int main(int argc, char** argv) {
         std::cout << "realm: bridge script in " << bridgeScript << std::endl;
     }
     std::cout << "realm: game server listening on 127.0.0.1:" << server.Port() << std::endl;
+    if (drop)
+        std::cout << "realm: the game server drops every connection at " << drop->at()
+                  << " s and refuses new ones for " << drop->pause() << " s" << std::endl;
 
     if (!queue.empty()) desk.SetQueue(queue);
     int connections = 0;
+    bool toldDropFailure = false;
     const auto started = std::chrono::steady_clock::now();
     auto lastStep = started;
     while (!stopRequested) {
@@ -336,6 +353,26 @@ int main(int argc, char** argv) {
             server.AnswerHeartbeats(false);
             std::cout << "realm: no longer answering heartbeats" << std::endl;
             answerFor = -1;
+        }
+        if (drop && !drop->done()) {
+            switch (drop->Step(server, running.count(), error)) {
+                case realm::ConnectionDrop::Event::Dropped:
+                    std::cout << "realm: dropped every game connection; refusing new ones for "
+                              << drop->pause() << " s" << std::endl;
+                    break;
+                case realm::ConnectionDrop::Event::Accepting:
+                    std::cout << "realm: accepting game connections again on 127.0.0.1:" << server.Port()
+                              << std::endl;
+                    break;
+                case realm::ConnectionDrop::Event::Failed:
+                    // Tried again on every pass; told once.
+                    if (!toldDropFailure)
+                        std::cout << "realm: cannot listen again yet: " << error << std::endl;
+                    toldDropFailure = true;
+                    break;
+                case realm::ConnectionDrop::Event::None:
+                    break;
+            }
         }
         if (now - lastStep >= std::chrono::seconds(1)) {
             lastStep = now;

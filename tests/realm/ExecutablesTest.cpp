@@ -7,7 +7,9 @@
 #include <regex>
 #include <string>
 
+#include "host/net/NetAddress.h"
 #include "host/net/TcpListener.h"
+#include "host/net/TcpSocket.h"
 #include "realm/Process.h"
 
 namespace {
@@ -22,21 +24,35 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 TEST(RealmExecutable, RefusesANonNumericOptionAndNamesIt) {
     struct Case {
         std::vector<std::string> args;
-        std::string named;
+        std::string told;
     };
     const Case cases[] = {
-        {{"--port", "abc"}, "--port"},
-        {{"--port", "70000"}, "--port"},
-        {{"--port", "12x"}, "--port"},
-        {{"--answer-for", "soon"}, "--answer-for"},
-        {{"--answer-for", ""}, "--answer-for"},
+        {{"--port", "abc"}, "realm: --port needs"},
+        {{"--port", "70000"}, "realm: --port needs"},
+        {{"--port", "12x"}, "realm: --port needs"},
+        {{"--answer-for", "soon"}, "realm: --answer-for needs"},
+        {{"--answer-for", ""}, "realm: --answer-for needs"},
+        {{"--resources-port", "70000"}, "realm: --resources-port needs"},
+        {{"--drop-at", "soon", "--drop-for", "3"}, "realm: --drop-at needs"},
+        {{"--drop-at", "5", "--drop-for", "-1"}, "realm: --drop-for needs"},
+        {{"--drop-at", "5"}, "realm: --drop-at and --drop-for go together"},
+        {{"--drop-for", "5"}, "realm: --drop-at and --drop-for go together"},
+        {{"--resources-port", "4000"}, "realm: --resources-port needs --resources"},
     };
     for (const Case& c : cases) {
         test::Process realm(kBin + "realm", c.args);
         ASSERT_TRUE(realm.Started());
-        EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[1];
-        EXPECT_TRUE(Has(realm.err, "realm: " + c.named + " needs")) << realm.err;
+        EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[0];
+        EXPECT_TRUE(Has(realm.err, c.told)) << realm.err;
     }
+}
+
+TEST(RealmExecutable, HelpNamesTheResourcePortAndTheDrop) {
+    test::Process realm(kBin + "realm", {"--help"});
+    ASSERT_TRUE(realm.Started());
+    EXPECT_EQ(realm.Wait(kPatience), 0);
+    EXPECT_TRUE(Has(realm.err, "  --resources-port N ")) << realm.err;
+    EXPECT_TRUE(Has(realm.err, "  --drop-at SECONDS --drop-for SECONDS\n")) << realm.err;
 }
 
 // A port nobody listens on: bound, then closed.
@@ -55,7 +71,8 @@ TEST(ClientExecutable, ARefusedOrUnresolvableConnectionIsToldAndTheRunFails) {
         std::string told;
     };
     const Case cases[] = {
-        {"127.0.0.1:" + std::to_string(port), "client: cannot connect to 127.0.0.1:" + std::to_string(port) + ": "},
+        {"127.0.0.1:" + std::to_string(port),
+         "client: cannot connect to 127.0.0.1:" + std::to_string(port) + ": "},
         {"no-such-host.invalid:4000", "client: cannot resolve no-such-host.invalid: "},
     };
     for (const Case& c : cases) {
@@ -72,20 +89,21 @@ TEST(ClientExecutable, AClosedConnectionAndTheDialogShownAreTold) {
     ASSERT_TRUE(realm.Started());
     std::smatch found;
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
-    ASSERT_TRUE(realm.ReadUntil([&](const std::string& out, const std::string&) {
-        return std::regex_search(out, found, listening);
-    }, kPatience)) << realm.out << realm.err;
+    ASSERT_TRUE(realm.ReadUntil(
+        [&](const std::string& out, const std::string&) { return std::regex_search(out, found, listening); },
+        kPatience))
+        << realm.out << realm.err;
     const std::string port = found[1];
 
     test::Process client(kBin + "client", {"--connect", "127.0.0.1:" + port, "--run-seconds", "8"});
     ASSERT_TRUE(client.Started());
-    ASSERT_TRUE(client.ReadUntil([](const std::string& out, const std::string&) { return Has(out, "connected to"); },
-                                 kPatience))
+    ASSERT_TRUE(client.ReadUntil(
+        [](const std::string& out, const std::string&) { return Has(out, "connected to"); }, kPatience))
         << client.err;
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
-    ASSERT_TRUE(client.ReadUntil([](const std::string&, const std::string& err) { return Has(err, "message box: "); },
-                                 kPatience))
+    ASSERT_TRUE(client.ReadUntil(
+        [](const std::string&, const std::string& err) { return Has(err, "message box: "); }, kPatience))
         << client.err;
     EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
     EXPECT_TRUE(Has(client.err, "client: connection to 127.0.0.1:" + port + " closed: the server closed it"))
@@ -111,6 +129,47 @@ TEST(ClientExecutable, DumpRolePrintsTheRoleModelAtTheEnd) {
     EXPECT_TRUE(Has(client.out, "\nrole roleid=0 userId=0 ")) << client.out;
     EXPECT_TRUE(Has(client.out, "\nattributes none\n")) << client.out;
     EXPECT_TRUE(Has(client.out, "\nbalance 100002 0 total 0\n")) << client.out;
+    realm.Signal(SIGTERM);
+    EXPECT_EQ(realm.Wait(kPatience), 0);
+}
+
+// Started on a resource port of the caller's, the realm drops every game connection at once and
+// accepts again on the same port after the pause, saying so at each step.
+TEST(RealmExecutable, KeepsTheResourcePortAndDropsTheGameConnectionsForAWhile) {
+    const std::uint16_t resourcesPort = ClosedPort();
+    ASSERT_NE(resourcesPort, 0);
+    test::Process realm(kBin + "realm", {"--resources", testing::TempDir(), "--resources-port",
+                                         std::to_string(resourcesPort), "--drop-at", "0", "--drop-for", "8"});
+    ASSERT_TRUE(realm.Started());
+    ASSERT_TRUE(realm.ReadUntil(
+        [](const std::string& out, const std::string&) { return Has(out, "dropped every game connection"); },
+        kPatience))
+        << realm.out << realm.err;
+    EXPECT_TRUE(Has(realm.out, "realm: resources on 127.0.0.1:" + std::to_string(resourcesPort) + "\n"))
+        << realm.out;
+    EXPECT_TRUE(
+        Has(realm.out, "realm: the game server drops every connection at 0 s and refuses new ones for 8 s\n"))
+        << realm.out;
+    std::smatch found;
+    const std::string out = realm.out;
+    ASSERT_TRUE(
+        std::regex_search(out, found, std::regex("game server listening on 127\\.0\\.0\\.1:([0-9]+)")));
+    const std::string port = found[1];
+    const std::uint16_t gamePort = static_cast<std::uint16_t>(std::stoi(port));
+    std::string error;
+    const auto addresses = host::ResolveHost("127.0.0.1", gamePort, error);
+    ASSERT_FALSE(addresses.empty()) << error;
+    host::TcpSocket refused;
+    EXPECT_FALSE(refused.Connect(addresses.front(), 10s, error)) << "the game server is away";
+    ASSERT_TRUE(
+        realm.ReadUntil([](const std::string& out,
+                           const std::string&) { return Has(out, "accepting game connections again"); },
+                        kPatience))
+        << realm.out << realm.err;
+    EXPECT_TRUE(Has(realm.out, "realm: accepting game connections again on 127.0.0.1:" + port + "\n"))
+        << realm.out;
+    host::TcpSocket accepted;
+    EXPECT_TRUE(accepted.Connect(addresses.front(), 10s, error)) << error;
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
 }

@@ -10,6 +10,7 @@
 
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
+#include "realm/ConnectionDrop.h"
 #include "realm/Frames.h"
 
 namespace {
@@ -152,6 +153,66 @@ TEST(RealmGameServer, WithSeveralClientsAnswersEachOnItsOwnConnection) {
         ASSERT_TRUE(server.SendRaw(realm::Frame(realm::Payload(5002))));
         EXPECT_EQ(first.Read(6), (Bytes{0x00, 0x00, 0x00, 0x02, 0x8A, 0x13}));
     }
+}
+
+// A connect to the port that the system answers at once: true when it was accepted.
+bool Connects(std::uint16_t port) {
+    std::string error;
+    const auto addresses = host::ResolveHost("127.0.0.1", port, error);
+    host::TcpSocket socket;
+    return !addresses.empty() && socket.Connect(addresses.front(), 10s, error);
+}
+
+TEST(RealmConnectionDrop, DropsEveryConnectionOnTheRealmsClockAndAcceptsAgainOnThePortWithItsRecord) {
+    realm::GameServer server;
+    server.KeepSeveralClients(true);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    const std::uint16_t port = server.Port();
+    server.AddResponder([](realm::GameServer& self, const Bytes& payload) {
+        if (realm::CommandIdOf(payload) == 5000) self.Send(payload);
+    });
+    RawClient first(port);
+    RawClient second(port);
+    ASSERT_TRUE(server.WaitForPeers(2, 10s));
+    first.Send(realm::Frame(realm::Payload(5000, {0x01})));
+    EXPECT_EQ(first.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0x88, 0x13, 0x01}));
+
+    realm::ConnectionDrop drop(10.0, 5.0);
+    using Event = realm::ConnectionDrop::Event;
+    EXPECT_EQ(drop.Step(server, 9.9, error), Event::None);
+    EXPECT_EQ(drop.Step(server, 10.0, error), Event::Dropped);
+    EXPECT_EQ(first.Read(1).size(), 0u) << "the first connection was closed";
+    EXPECT_EQ(second.Read(1).size(), 0u) << "the second connection was closed";
+    EXPECT_FALSE(server.Accepting());
+    EXPECT_FALSE(Connects(port)) << "refused while away";
+    EXPECT_EQ(drop.Step(server, 14.9, error), Event::None);
+    EXPECT_FALSE(drop.done());
+
+    EXPECT_EQ(drop.Step(server, 15.0, error), Event::Accepting) << error;
+    EXPECT_TRUE(drop.done());
+    EXPECT_TRUE(server.Accepting());
+    EXPECT_EQ(server.Port(), port);
+    RawClient third(port);
+    third.Send(realm::Frame(realm::Payload(5000, {0x03})));
+    EXPECT_EQ(third.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0x88, 0x13, 0x03})) << "the responders stay";
+    EXPECT_EQ(server.ReceivedWithId(5000), (std::vector<Bytes>{{0x88, 0x13, 0x01}, {0x88, 0x13, 0x03}}));
+    // Once is all: later steps do nothing.
+    EXPECT_EQ(drop.Step(server, 100.0, error), Event::None);
+    EXPECT_TRUE(server.Accepting());
+}
+
+TEST(RealmConnectionDrop, AStepPastBothMomentsDropsThenAcceptsOnTheNextStep) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    realm::ConnectionDrop drop(0.0, 0.0);
+    EXPECT_EQ(drop.Step(server, 3.0, error), realm::ConnectionDrop::Event::Dropped);
+    EXPECT_EQ(drop.Step(server, 3.0, error), realm::ConnectionDrop::Event::Accepting) << error;
+    EXPECT_TRUE(Connects(server.Port()));
+    server.Stop();
+    EXPECT_FALSE(server.AcceptAgain(error));
+    EXPECT_EQ(error, "the server has stopped");
 }
 
 }  // namespace
