@@ -485,6 +485,54 @@ std::optional<std::string> LoginDesk::AccountOn(std::uint64_t peer) const {
     return std::nullopt;
 }
 
+std::map<std::string, Account>::const_iterator LoginDesk::LoggedIn(const GameServer& server) const {
+    if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
+        return accounts_.find(session->second.iuid);
+    return loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
+}
+
+std::optional<LoginDesk::EnteringRole> LoginDesk::RoleOf(const Account& account, std::int64_t roleId) const {
+    for (const RoleBrief& brief : account.roles)
+        if (brief.roleId == roleId) return EnteringRole{account.userId, brief, created_.contains(roleId)};
+    return std::nullopt;
+}
+
+std::optional<LoginDesk::EnteringRole> LoginDesk::Entering(const GameServer& server,
+                                                           const Bytes& request) const {
+    const std::optional<std::int32_t> command = CommandIdOf(request);
+    std::lock_guard lock(mutex_);
+    const auto account = LoggedIn(server);
+    if (account == accounts_.end()) return std::nullopt;
+    if (command == ProtocolIn::CMD_LOGIN) {
+        const std::optional<RoleLoginRequest> login = ParseRoleLogin(request);
+        if (!login || login->token != SessionToken(server)) return std::nullopt;
+        return RoleOf(account->second, login->roleId);
+    }
+    if (command == ProtocolIn::CMD_CREATE_ROLE) {
+        const std::optional<CreateRoleRequest> creation = ParseCreateRole(request);
+        if (!creation || creation->userId != account->second.userId || CheckNewRole(*creation) != kAccepted)
+            return std::nullopt;
+        return EnteringRole{account->second.userId,
+                            {.roleId = nextRoleId_,
+                             .roleName = creation->roleName,
+                             .clan = creation->clan,
+                             .roleLv = 1,
+                             .roleGendar = creation->gender,
+                             .dressFaceId = creation->faceId},
+                            true};
+    }
+    return std::nullopt;
+}
+
+std::optional<LoginDesk::EnteringRole> LoginDesk::RoleEnteredOn(std::uint64_t peer) const {
+    std::lock_guard lock(mutex_);
+    const auto session = sessions_.find(peer);
+    if (session == sessions_.end() || !session->second.role) return std::nullopt;
+    const auto account = accounts_.find(session->second.iuid);
+    if (account == accounts_.end()) return std::nullopt;
+    return RoleOf(account->second, *session->second.role);
+}
+
 Bytes LoginDesk::AccountAnswer(std::uint8_t result, std::int32_t userId, const std::vector<RoleBrief>& roles,
                                const std::string& token, const std::string& circleUrl) {
     Bytes body = Concat({{result}, Int32LE(userId), Int64LE(0)});

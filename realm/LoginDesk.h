@@ -152,6 +152,21 @@ public:
     // accepted; none otherwise.
     std::optional<std::int64_t> RoleOn(std::uint64_t peer) const;
 
+    // A role as it enters the world, with its account's user id; `created` marks a role made on
+    // this realm, which has gained no experience yet.
+    struct EnteringRole {
+        std::int32_t userId = 0;
+        RoleBrief role{};
+        bool created = false;
+    };
+    // The role that a role login (1002) or creation (1007) answered on this connection enters, as
+    // the desk's own checks will answer it: the logged-in account's role of that id, or the
+    // level-1 role the creation makes; none for any other request and for one the checks refuse.
+    // It runs before the desk answers, so a creation's role is not the account's yet.
+    std::optional<EnteringRole> Entering(const GameServer& server, const Bytes& request) const;
+    // The role RoleOn names, as its account holds it.
+    std::optional<EnteringRole> RoleEnteredOn(std::uint64_t peer) const;
+
     std::vector<LoginRequest> Requests() const;
     std::vector<RoleLoginRequest> RoleLogins() const;
     std::vector<RoleDeleteRequest> RoleDeletes() const;
@@ -191,6 +206,9 @@ private:
     // The account logged in on the connection being answered, else the last one logged in
     // (a reconnect that skips the account login); the caller holds the lock.
     std::map<std::string, Account>::iterator LoggedIn(const GameServer& server);
+    std::map<std::string, Account>::const_iterator LoggedIn(const GameServer& server) const;
+    // The account's role of that id (the caller holds the lock).
+    std::optional<EnteringRole> RoleOf(const Account& account, std::int64_t roleId) const;
     const std::string& SessionToken(const GameServer& server) const;
 
     mutable std::mutex mutex_;
@@ -220,6 +238,7 @@ private:
     std::deque<std::uint8_t> scriptedCreateResults_;
     std::vector<CreateRoleRequest> createRequests_;
     std::int64_t nextRoleId_ = 3000001;
+    std::set<std::int64_t> created_;
     std::vector<LoginRequest> requests_;
     std::set<std::int64_t> onlineRoles_;
     std::vector<RoleDeleteRequest> roleDeletes_;

@@ -71,6 +71,11 @@ void RoleAnswers::SetHeroSource(HeroSource source) {
     heroSource_ = std::move(source);
 }
 
+void RoleAnswers::SetLevelSource(LevelSource source) {
+    std::lock_guard lock(mutex_);
+    levelSource_ = std::move(source);
+}
+
 Bytes RoleAnswers::BoughtLevels(const std::vector<std::int32_t>& levels) {
     std::string text;
     for (std::int32_t level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
@@ -162,7 +167,9 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
 // Under the lock.
 void RoleAnswers::Arrive(GameServer& server) {
     const std::optional<std::int32_t> hero = heroSource_ ? heroSource_(server.CurrentPeer()) : std::nullopt;
-    server.Send(LevelUp(hero.value_or(SceneHandshake::kHeroId), state_.level + 1));
+    const std::optional<std::int32_t> level =
+        levelSource_ ? levelSource_(server.CurrentPeer()) : std::nullopt;
+    server.Send(LevelUp(hero.value_or(SceneHandshake::kHeroId), level.value_or(state_.level) + 1));
     const auto worn = std::find_if(state_.titles.begin(), state_.titles.end(),
                                    [this](const Title& t) { return t.id == state_.wornTitle; });
     if (worn != state_.titles.end()) server.Send(TitleChange(*worn, false, false, worn->id));

@@ -64,6 +64,8 @@ public:
     };
     // The world id of the hero a connection plays; none: the handshake's hero.
     using HeroSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    // The level of the role a connection plays; none: the state's level.
+    using LevelSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
 
     explicit RoleAnswers(State state) : state_(std::move(state)) {}
     // The demo role's server level, VIP experience and titles.
@@ -73,6 +75,7 @@ public:
     // must outlive the server's connection.
     void AttachTo(GameServer& server);
     void SetHeroSource(HeroSource source);
+    void SetLevelSource(LevelSource source);
 
     // The payloads, command id first.
     static Bytes ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate);
@@ -93,6 +96,7 @@ private:
     mutable std::mutex mutex_;
     State state_;
     HeroSource heroSource_;
+    LevelSource levelSource_;
     std::set<GameServer::PeerId> arrived_;
 };
 

@@ -127,6 +127,7 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
             if (result == kAccepted && account != accounts_.end()) {
                 if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
                     session->second.role = nextRoleId_;
+                created_.insert(nextRoleId_);
                 account->second.roles.push_back({.roleId = nextRoleId_++,
                                                  .roleName = request.roleName,
                                                  .clan = request.clan,

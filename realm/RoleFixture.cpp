@@ -105,6 +105,20 @@ std::optional<RoleFixture> RoleFixture::LoadDemo(std::string& error) {
     return Parse(text.str(), error);
 }
 
+std::vector<Bytes> RoleFixture::EntryMessages(const LoginDesk::EnteringRole& entering) const {
+    RoleFixture as = *this;
+    Role& r = as.role;
+    const RoleBrief& brief = entering.role;
+    r.id = brief.roleId;
+    r.user = entering.userId;
+    r.name = brief.roleName;
+    r.gender = static_cast<std::uint8_t>(brief.roleGendar);
+    r.clan = static_cast<std::uint8_t>(brief.clan);
+    r.level = brief.roleLv;
+    if (entering.created) r.exp = 0;
+    return as.EntryMessages();
+}
+
 std::vector<Bytes> RoleFixture::EntryMessages() const {
     const Role& r = role;
     std::vector<Bytes> messages;
@@ -151,10 +165,11 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
     return messages;
 }
 
-void RoleFixture::AttachTo(GameServer& server) const {
-    const std::vector<Bytes> messages = EntryMessages();
-    server.SetRoleEntry([messages](GameServer& to, const Bytes& /*request*/) {
-        for (const Bytes& message : messages) to.Send(message);
+void RoleFixture::AttachTo(GameServer& server, RoleSource source) const {
+    server.SetRoleEntry([fixture = *this, source = std::move(source)](GameServer& to, const Bytes& request) {
+        const std::optional<LoginDesk::EnteringRole> entering = source ? source(to, request) : std::nullopt;
+        for (const Bytes& message : entering ? fixture.EntryMessages(*entering) : fixture.EntryMessages())
+            to.Send(message);
     });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "realm/Frames.h"
+#include "realm/LoginDesk.h"
 
 namespace realm {
 
@@ -14,8 +16,10 @@ class GameServer;
 // The demo account's role (fixtures/realm/DemoRoles.txt): what the game server tells a client on
 // the role login (1002) and the role creation (1007) before its answer, in this order: 19001 the
 // record, 19000 the first attribute list, 1022 and 1023 the battle powers, 20001 the balances, 6110
-// the titles, 17508 the open day. The record, the powers and the balances are the client's own wire
-// records; the realm's tests pin their bytes, so that a mistake both sides share still shows.
+// the titles, 17508 the open day. Told which role enters, the record carries that role's id, user,
+// name, gender, clan and level (and no experience for a role made on the realm), the rest the
+// fixture's. The record, the powers and the balances are the client's own wire records; the
+// realm's tests pin their bytes, so that a mistake both sides share still shows.
 class RoleFixture {
 public:
     struct Role {
@@ -59,11 +63,16 @@ public:
     static std::optional<RoleFixture> LoadDemo(std::string& error);
     static std::string DemoPath();
 
-    // The payloads (command id first) of the role entry, in the order they are sent.
+    // The payloads (command id first) of the role entry, in the order they are sent: the fixture's
+    // own role, or the one that enters.
     std::vector<Bytes> EntryMessages() const;
+    std::vector<Bytes> EntryMessages(const LoginDesk::EnteringRole& entering) const;
 
+    // The role a login or creation request enters (LoginDesk::Entering); none: the fixture's own.
+    using RoleSource =
+        std::function<std::optional<LoginDesk::EnteringRole>(const GameServer& server, const Bytes& request)>;
     // Speaks the entry on every 1002 and 1007 the server receives, before the answer.
-    void AttachTo(GameServer& server) const;
+    void AttachTo(GameServer& server, RoleSource source = {}) const;
 };
 
 }  // namespace realm

@@ -297,12 +297,19 @@ int main(int argc, char** argv) {
     entriesDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
-        roles->AttachTo(server);
+        // The role that logs in or is created is the one the record tells.
+        roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {
+            return desk.Entering(on, request);
+        });
         realm::RoleAnswers::State state = realm::RoleAnswers::FromFixture(*roles);
         state.arrival = arrival;
         roleAnswers = std::make_unique<realm::RoleAnswers>(std::move(state));
         roleAnswers->SetHeroSource([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
             return relay ? relay->HeroOf(peer) : std::nullopt;
+        });
+        roleAnswers->SetLevelSource([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+            const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
+            return role ? std::optional(role->role.roleLv) : std::nullopt;
         });
         roleAnswers->AttachTo(server);
     } else {

@@ -76,6 +76,19 @@ TEST_F(Arrival, TheFirstServerLevelRequestBringsTheLevelUpAndTheWornTitleOnce) {
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 03  62 44  00"));
 }
 
+// The level-up raises the level of the role the connection plays (a role created at level 1
+// reaches 2), not the fixture's.
+TEST_F(Arrival, TheLevelUpRaisesTheLevelOfTheRoleTheConnectionPlays) {
+    realm::RoleAnswers answers(DemoState(true));
+    answers.SetHeroSource([](realm::GameServer::PeerId) { return std::optional<std::int32_t>(7002); });
+    answers.SetLevelSource([](realm::GameServer::PeerId) { return std::optional<std::int32_t>(1); });
+    answers.AttachTo(server);
+    test::RawGameClient client(server.Port());
+    client.Send(kServerLevelRequest);
+    EXPECT_EQ(client.ReadFrame(), kServerLevelAnswer);
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 05  3A 4A  DA 36  02"));
+}
+
 TEST_F(Arrival, WithoutArrivalTheServerLevelIsOnlyAnswered) {
     realm::RoleAnswers answers(DemoState(false));
     answers.AttachTo(server);

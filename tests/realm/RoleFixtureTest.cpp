@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
 #include "realm/GameServer.h"
+#include "realm/LoginDesk.h"
+#include "tests/realm/RawClient.h"
 
 namespace {
 
@@ -77,11 +80,11 @@ TEST(RealmRoleFixture, SpeaksTheRoleBeforeTheAnswerOnLoginAndCreation) {
         {0xFF, 0x03, 0xF0, 0x3C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
         {0x21, 0x4E, 0x01, 0x00, 0xA2, 0x8D, 0x06, 0x96, 0x01, 0xE8, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00,
          0x00},
-        {0xDE, 0x17, 0x01, 0x00, 0xA1, 0xC2, 0x1E, 0x41, 0x42, 0x0F, 0x00, 0x00, 0x00, 0x00,
-         0x00, 0xB9, 0x17, 0x04, 0x01, 0x00, 0x68, 0xE5, 0xCF, 0x8B, 0x01, 0x00, 0x00,
-         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // no limit time
-         0x04, 0x00, 'K', 'i', 'n', 'g',                   // its name
-         0x2C, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // power 300
+        {0xDE, 0x17, 0x01, 0x00, 0xA1, 0xC2, 0x1E, 0x41, 0x42, 0x0F, 0x00, 0x00,
+         0x00, 0x00, 0x00, 0xB9, 0x17, 0x04, 0x01, 0x00, 0x68, 0xE5, 0xCF, 0x8B,
+         0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // no limit time
+         0x04, 0x00, 'K',  'i',  'n',  'g',                                 // its name
+         0x2C, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},                   // power 300
         {0x64, 0x44, 0x0C},
     };
     for (const std::int32_t request : {1002, 1007}) {
@@ -94,6 +97,80 @@ TEST(RealmRoleFixture, SpeaksTheRoleBeforeTheAnswerOnLoginAndCreation) {
     socket->SendAll(realm::Frame(realm::Payload(1006)), 10s);
     socket->SendAll(realm::Frame(realm::Payload(1007)), 10s);
     EXPECT_EQ(ReadFrame(*socket), expected[0]);
+    server.Stop();
+}
+
+// Told by the login desk which role enters, the record carries that role's id, user, name,
+// gender, clan and level, a role made on the realm without experience; the rest is the fixture's.
+// A login the desk refuses tells the fixture's own role.
+TEST(RealmRoleFixture, TheRecordTellsTheRoleThatEntersAsTheDeskKnowsIt) {
+    std::string error;
+    const std::optional<realm::RoleFixture> fixture = realm::RoleFixture::Parse(kSmall, error);
+    ASSERT_TRUE(fixture) << error;
+    realm::GameServer server;
+    realm::LoginDesk desk;
+    desk.AddAccount(realm::LoginDesk::FreshAccount());
+    desk.IssueToken("demo", "tok");
+    desk.IssueToken("fresh", "tik");
+    server.KeepSeveralClients(true);
+    ASSERT_TRUE(server.Start(error)) << error;
+    fixture->AttachTo(server, [&desk](const realm::GameServer& on, const Bytes& request) {
+        return desk.Entering(on, request);
+    });
+    desk.AttachTo(server);
+    const auto text = [](const std::string& value) {
+        Bytes out{static_cast<std::uint8_t>(value.size()), 0};
+        out.insert(out.end(), value.begin(), value.end());
+        return out;
+    };
+    // The next payload with that command id, the frames before it skipped.
+    const auto next = [](test::RawGameClient& client, std::int32_t id) {
+        for (int i = 0; i < 20; ++i) {
+            const Bytes frame = client.ReadFrame();
+            if (frame.size() < 6) break;
+            if (realm::CommandIdOf(Bytes(frame.begin() + 4, frame.end())) == id)
+                return Bytes(frame.begin() + 4, frame.end());
+        }
+        return Bytes{};
+    };
+    const auto start = [](const Bytes& payload, std::size_t count) {
+        return Bytes(payload.begin(),
+                     payload.begin() + static_cast<std::ptrdiff_t>(std::min(count, payload.size())));
+    };
+    test::RawGameClient demo(server.Port());
+    demo.Send(realm::Frame(realm::Payload(1006, realm::Concat({text("demo"), text("tok"), realm::Int32LE(0),
+                                                               text("dev"), realm::Int32LE(1)}))));
+    ASSERT_FALSE(next(demo, 1006).empty());
+    test::RawGameClient fresh(server.Port());
+    fresh.Send(realm::Frame(realm::Payload(1006, realm::Concat({text("fresh"), text("tik"), realm::Int32LE(0),
+                                                                text("dev"), realm::Int32LE(1)}))));
+    ASSERT_FALSE(next(fresh, 1006).empty());
+
+    // The demo account's first role: 逍遥子 (2000001) of user 10001, gender 1, clan 1, level 32;
+    // the fixture's camp, grade, title, hit points and experience.
+    demo.Send(realm::Frame(realm::Payload(1002, realm::Concat({realm::Int64LE(2000001), text("tok")}))));
+    EXPECT_EQ(start(next(demo, 19001), 41),
+              test::Hex("39 4A  81 84 1E 00 00 00 00 00  91 4E  09 00 E9 80 8D E9 81 A5 E5 AD 90"
+                        "  01 01 02 05 20  A1 C2 1E  F4 03  39 30 00 00 00 00 00 00"));
+    EXPECT_EQ(next(demo, 1002), realm::LoginDesk::RoleLoginAnswer(1, 1))
+        << "the answer comes after the entry";
+
+    // A role created on the account without roles: 侠客, the realm's next id (3000001), of user
+    // 10002, at level 1 without experience.
+    fresh.Send(realm::Frame(realm::Payload(
+        1007, realm::Concat({realm::Int32LE(10002), text("侠客"), Bytes{2, 1}, realm::Int32LE(0)}))));
+    EXPECT_EQ(start(next(fresh, 19001), 38),
+              test::Hex("39 4A  C1 C6 2D 00 00 00 00 00  92 4E  06 00 E4 BE A0 E5 AE A2"
+                        "  01 02 02 05 01  A1 C2 1E  F4 03  00 00 00 00 00 00 00 00"));
+    // Logged in again, the created role is the account's own, still without experience.
+    fresh.Send(realm::Frame(realm::Payload(1002, realm::Concat({realm::Int64LE(3000001), text("tik")}))));
+    EXPECT_EQ(start(next(fresh, 19001), 38),
+              test::Hex("39 4A  C1 C6 2D 00 00 00 00 00  92 4E  06 00 E4 BE A0 E5 AE A2"
+                        "  01 02 02 05 01  A1 C2 1E  F4 03  00 00 00 00 00 00 00 00"));
+
+    // A role login the desk refuses (another token) tells the fixture's own role.
+    demo.Send(realm::Frame(realm::Payload(1002, realm::Concat({realm::Int64LE(2000001), text("bad")}))));
+    EXPECT_EQ(next(demo, 19001), fixture->EntryMessages().front());
     server.Stop();
 }
 
