@@ -20,6 +20,7 @@ SceneHandshake::Spawn SceneHandshake::Make(std::int32_t id, std::uint8_t kind, s
     spawn.roleId = roleId;
     spawn.model = kind == 3 ? 1001 : 0;
     spawn.spectator = spectator;
+    if (kind == 1) spawn.camp = kMonstersCamp;
     return spawn;
 }
 
@@ -40,12 +41,14 @@ SceneHandshake::SceneHandshake() {
         Make(8009, 10, 0, 0, 0),
         // A talking villager, the bandits' chief and a chest of the hero's own camp.
         Make(8010, 2, -200, 700, 212000102),
-        Make(8011, 1, 600, 600, 300002),
+        Make(kBossId, 1, kBossX, kBossZ, kBossRow),
         Make(8012, 5, 700, -200, 400005),
         // The hero's companion and the wanderer's pet.
-        Make(8013, 11, 150, 200, 40, "侠客"),
+        Make(8013, 11, 150, 200, 40, "阿青"),
         Make(8014, 14, 250, -250, 50, "小白"),
     };
+    for (Spawn& other : others)
+        if (other.id == kBossId) other.hp = other.hpMax = kBossHp;
     others[others.size() - 2].leaderId = kHeroId;
     others.back().leaderId = 8003;
 }
@@ -90,7 +93,7 @@ Bytes SceneHandshake::Record(const Spawn& s) {
     // selectable.
     Bytes out = Concat({SignedVarint(s.id), Bytes{s.kind}, SignedVarint(s.x), SignedVarint(s.y),
                         SignedVarint(s.z), SignedVarint(500), SignedVarint(s.hp), SignedVarint(s.hpMax),
-                        Bytes{0}, Bytes{1}, SignedVarint(0), Int16LE(0), Int16LE(10), Bytes{1}});
+                        Bytes{0}, Bytes{s.camp}, SignedVarint(0), Int16LE(0), Int16LE(s.level), Bytes{1}});
     Bytes tail;
     switch (s.kind) {
         case 1:
@@ -106,8 +109,8 @@ Bytes SceneHandshake::Record(const Spawn& s) {
         case 3:
             // Gender, career, no mount, no title, the name, the models and fashions, no guild,
             // the role id, grade, duel mode, camp, leader, no gathers, spectator, hidden, level.
-            tail = Concat({Bytes{1},
-                           Bytes{1},
+            tail = Concat({Bytes{s.gender},
+                           Bytes{s.clan},
                            SignedVarint(0),
                            SignedVarint(0),
                            Text(""),
@@ -125,7 +128,7 @@ Bytes SceneHandshake::Record(const Spawn& s) {
                            Int64LE(s.roleId),
                            Bytes{0},
                            Bytes{0},
-                           Bytes{1},
+                           Bytes{s.camp},
                            Bytes{0},
                            Int16LE(0),
                            Bytes{static_cast<std::uint8_t>(s.spectator ? 1 : 0)},

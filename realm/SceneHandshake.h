@@ -30,18 +30,30 @@ public:
     static constexpr std::int32_t kHeroId = 7001;
     static constexpr std::int32_t kMapInstance = 55;
 
+    // The camp of the players and of everything not hostile to them, and the monsters' camp.
+    static constexpr std::uint8_t kPlayersCamp = 1;
+    static constexpr std::uint8_t kMonstersCamp = 2;
+    // The bandits' chief, who fights the demo's hero (its monster row, its hit points).
+    static constexpr std::int32_t kBossId = 8011;
+    static constexpr std::int32_t kBossRow = 300002;
+    static constexpr std::int32_t kBossHp = 3000;
+    static constexpr std::int32_t kBossX = 600, kBossZ = 600;
+
     // One spawn record's common head; kind 3 records carry the player tail with the name.
     struct Spawn {
         std::int32_t id = 0;
         std::uint8_t kind = 0;
         std::int32_t x = 0, y = 0, z = 0;  // centimetres
         std::int32_t hp = 100, hpMax = 100;
-        std::int32_t monsterId = 0;  // kinds 1, 2, 5, 6, 7, 9
-        std::string name;            // kind 3
-        std::int64_t roleId = 0;     // kind 3
-        std::int32_t model = 0;      // kind 3
-        bool spectator = false;      // kind 3
-        std::int32_t leaderId = 0;   // kinds 11 and 14 (their row id is monsterId)
+        std::uint8_t camp = kPlayersCamp;  // a monster's is kMonstersCamp
+        std::int16_t level = 10;
+        std::uint8_t gender = 1, clan = 1;  // kind 3
+        std::int32_t monsterId = 0;         // kinds 1, 2, 5, 6, 7, 9
+        std::string name;                   // kind 3
+        std::int64_t roleId = 0;            // kind 3
+        std::int32_t model = 0;             // kind 3
+        bool spectator = false;             // kind 3
+        std::int32_t leaderId = 0;          // kinds 11 and 14 (their row id is monsterId)
     };
 
     static Spawn Make(std::int32_t id, std::uint8_t kind, std::int32_t x, std::int32_t z,

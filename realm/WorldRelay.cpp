@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <span>
 #include <sstream>
@@ -49,6 +50,27 @@ private:
     std::size_t at_ = 2;  // after the command id
     bool ok_ = true;
 };
+
+std::string At(std::int32_t x, std::int32_t z) {
+    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+}
+
+// A walk's first start and its end, and a jump, as the realm prints them; the starts anew and the
+// positions between are not, nor the end of a hero that was not walking.
+void PrintMove(std::int32_t hero, const WorldRelay::Move& move, bool& walking) {
+    const std::string who = "realm: hero " + std::to_string(hero);
+    if (move.commandId == ProtocolIn::CMD_MAP_MOVE_START1 && move.target) {
+        if (!walking)
+            std::cout << who << " walks from " << At(move.x, move.z) << " toward "
+                      << At((*move.target)[0], (*move.target)[2]) << std::endl;
+        walking = true;
+    } else if (move.commandId == ProtocolIn::CMD_MAP_MOVE_END1) {
+        if (walking) std::cout << who << " stops at " << At(move.x, move.z) << std::endl;
+        walking = false;
+    } else if (move.commandId == ProtocolIn::CMD_MAP_JUMP) {
+        std::cout << who << " jumps (" << int{move.jump} << ") at " << At(move.x, move.z) << std::endl;
+    }
+}
 
 }  // namespace
 
@@ -151,6 +173,18 @@ std::optional<std::int32_t> WorldRelay::HeroOf(GameServer::PeerId peer) const {
     return found->second.heroId;
 }
 
+std::optional<std::pair<std::int32_t, std::int32_t>> WorldRelay::PlaceOf(GameServer::PeerId peer) const {
+    std::lock_guard lock(mutex_);
+    const auto found = peers_.find(peer);
+    if (found == peers_.end()) return std::nullopt;
+    return std::pair{found->second.x, found->second.z};
+}
+
+void WorldRelay::SetPrintRequests(bool on) {
+    std::lock_guard lock(mutex_);
+    print_ = on;
+}
+
 std::vector<WorldRelay::Report> WorldRelay::Reports() const {
     std::lock_guard lock(mutex_);
     return reports_;
@@ -181,7 +215,13 @@ std::int32_t WorldRelay::HeroIdFor(const std::string& account) {
 SceneHandshake::Spawn WorldRelay::RecordOf(const Peer& peer) const {
     SceneHandshake::Spawn record = handshake_.hero;
     record.id = peer.heroId;
-    if (peer.account != "demo") record.name = peer.account;
+    if (peer.role) {
+        const RoleBrief& role = peer.role->role;
+        record.name = role.roleName;
+        record.gender = static_cast<std::uint8_t>(role.roleGendar);
+        record.clan = static_cast<std::uint8_t>(role.clan);
+        record.level = static_cast<std::int16_t>(role.roleLv);
+    }
     if (peer.roleId != 0) record.roleId = peer.roleId;
     record.x = peer.x;
     record.y = peer.y;
@@ -212,6 +252,7 @@ void WorldRelay::OnRoleEntered(GameServer& server) {
     const std::optional<std::string> account = desk_.AccountOn(peer);
     const std::optional<std::int64_t> roleId = desk_.RoleOn(peer);
     if (!account || !roleId) return;
+    const std::optional<LoginDesk::EnteringRole> role = desk_.RoleEnteredOn(peer);
     std::vector<GameServer::PeerId> replaced;
     Outbox out;
     {
@@ -228,6 +269,7 @@ void WorldRelay::OnRoleEntered(GameServer& server) {
         me.account = *account;
         me.heroId = HeroIdFor(*account);
         me.roleId = *roleId;
+        me.role = role;
         me.x = handshake_.hero.x;
         me.y = handshake_.hero.y;
         me.z = handshake_.hero.z;
@@ -285,6 +327,12 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             if (*command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1)
                 for (int i = 0; i < 3; ++i) fields.push_back(in.Int32());
             if (!in.ok()) return;
+            if (print_) {
+                std::ostringstream line;
+                line << "realm: hero " << me.heroId << " asks " << *command << " for";
+                for (std::int32_t field : fields) line << " " << field;
+                std::cout << line.str() << std::endl;
+            }
             sceneRequests_.push_back({me.heroId, *command, std::move(fields)});
         } else if (const std::optional<Move> move = ParseMove(payload)) {
             if (!me.inWorld) return;
@@ -294,6 +342,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             // A facing that is no number keeps the last one.
             if (move->facing && std::isfinite(*move->facing)) me.facing = *move->facing;
             reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
+            if (print_) PrintMove(me.heroId, *move, me.walking);
             if (*command == ProtocolIn::CMD_MAP_JUMPPOS) return;
             // The neighbours hear the move in the server's form, under the same command id.
             const Message::Placement placed{me.heroId, {move->x, move->y, move->z}, me.facing};

@@ -11,23 +11,22 @@
 
 #include "realm/Frames.h"
 #include "realm/GameServer.h"
+#include "realm/LoginDesk.h"
 #include "realm/SceneHandshake.h"
 
 namespace realm {
 
-class LoginDesk;
-
 // The world shared by the game server's clients. Each account plays its own hero ("demo" the
 // handshake's hero id, every other account the next id from kFirstOtherHero in the order they
-// first log a role in); a role login replaces an older connection of the same account and no
-// other. A hero that asks to be spawned (18410) is spawned into the other clients of its scene
-// and they into it; when its connection closes it is removed from them (18001). What a client
-// reports of its hero's moves (its own short form: no id, int32 centimetres) reaches the others
-// of its scene in the server's form (varint id and centimetres, float facing); jump positions
-// (18108) are only recorded; a mount request (18304, a dress id) is answered to everybody in the
-// scene with the hero's id and the dress row's model. A position query (18402, a role id) is answered
-// with that role's hero's scene, x and z (centimetres) and map instance, or scene 0 when the role
-// is not in the world; a map instance join (18423) and an in-scene teleport (18424) are recorded.
+// first log a role in), whose spawn record carries the name, gender, clan and level of the role
+// logged in; a role login replaces an older connection of the same account and no other. A hero that asks to
+// be spawned (18410) is spawned into the other clients of its scene and they into it; when its connection
+// closes it is removed from them (18001). What a client reports of its hero's moves (its own short form: no
+// id, int32 centimetres) reaches the others of its scene in the server's form (varint id and centimetres,
+// float facing); jump positions (18108) are only recorded; a mount request (18304, a dress id) is answered to
+// everybody in the scene with the hero's id and the dress row's model. A position query (18402, a role id) is
+// answered with that role's hero's scene, x and z (centimetres) and map instance, or scene 0 when the role is
+// not in the world; a map instance join (18423) and an in-scene teleport (18424) are recorded.
 class WorldRelay {
 public:
     static constexpr std::int32_t kFirstOtherHero = 7002;
@@ -76,6 +75,11 @@ public:
 
     // The hero of the connection; none before one of its roles logged in.
     std::optional<std::int32_t> HeroOf(GameServer::PeerId peer) const;
+    // Where that hero last reported itself (x, z in centimetres); none before its role logged in.
+    std::optional<std::pair<std::int32_t, std::int32_t>> PlaceOf(GameServer::PeerId peer) const;
+    // Each walk's first start and its end, each jump and each scene request as a line on standard
+    // output.
+    void SetPrintRequests(bool on);
     std::vector<Report> Reports() const;
     std::vector<SceneRequest> SceneRequests() const;
     // Sends a scripted server message (a movement or state message about any entity, see
@@ -94,10 +98,15 @@ private:
         std::string account;
         std::int32_t heroId = 0;
         std::int64_t roleId = 0;
+        // The role as the desk holds it; none keeps the handshake hero's name and looks.
+        std::optional<LoginDesk::EnteringRole> role;
         bool inWorld = false;
         std::int32_t scene = 0;
         std::int32_t x = 0, y = 0, z = 0;
         float facing = 0;
+        // Between a walk's first start and its end (a walk steered by the stick starts anew
+        // every few steps).
+        bool walking = false;
     };
     using Outbox = std::vector<std::pair<GameServer::PeerId, Bytes>>;
 
@@ -116,6 +125,7 @@ private:
     const std::map<std::int32_t, std::int32_t> dressModels_;
 
     mutable std::mutex mutex_;
+    bool print_ = false;
     std::map<GameServer::PeerId, Peer> peers_;
     std::map<std::string, std::int32_t> heroIds_;
     std::int32_t nextHero_ = kFirstOtherHero;

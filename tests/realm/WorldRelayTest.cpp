@@ -51,7 +51,9 @@ struct World {
     realm::GameServer server;  // stops first: its answers use the others
 
     World() {
-        desk.AddAccount({"fresh", 10002, {{.roleId = 3000009, .roleName = "F"}}});
+        desk.AddAccount({"fresh",
+                         10002,
+                         {{.roleId = 3000009, .roleName = "F", .clan = 3, .roleLv = 7, .roleGendar = 2}}});
         desk.IssueToken("demo", "tok");
         desk.IssueToken("fresh", "tik");
         desk.AddAccount({"third", 10003, {}});
@@ -131,10 +133,16 @@ TEST(RealmWorldRelay, EachAccountPlaysItsOwnHeroAndSeesTheOther) {
     EXPECT_EQ(b.ReadUntil(18003), Hex("00 00 00 04 53 46 DA 36")) << "the second account's hero is 7002";
     b.client->Send(realm::Frame(realm::Payload(18410, realm::Int32LE(1001))));
     // B's own list names its own hero first; then the heroes already there.
-    EXPECT_EQ(Head(b.ReadUntil(18000), 14), Hex("00 00 01 FE 50 46 0F 00 DA 36 03 64 00 FA"));
-    EXPECT_EQ(Head(b.ReadUntil(18000), 14), Hex("00 00 00 46 50 46 01 00 D9 36 03 64 00 FA"));
-    // A hears of B's arrival with B's record.
-    EXPECT_EQ(Head(a.ReadUntil(18000), 14), Hex("00 00 00 43 50 46 01 00 DA 36 03 64 00 FA"));
+    EXPECT_EQ(Head(b.ReadUntil(18000), 14), Hex("00 00 01 FC 50 46 0F 00 DA 36 03 64 00 FA"));
+    // A's hero bears the name, level (32), gender and clan (1) of the demo role logged in.
+    const Bytes demoHero = b.ReadUntil(18000);
+    EXPECT_EQ(Head(demoHero, 47),
+              Hex("00 00 00 47 50 46 01 00 D9 36 03 64 00 FA 01 F4 03 84 07 E8 07 00 01 00"
+                  "  00 00 20 00 01  01 01 00 00 00 00 00  09 00 E9 80 8D E9 81 A5 E5 AD 90"));
+    // A hears of B's arrival with B's record: B's role "F", level 7, gender 2, clan 3.
+    EXPECT_EQ(Head(a.ReadUntil(18000), 39),
+              Hex("00 00 00 3F 50 46 01 00 DA 36 03 64 00 FA 01 F4 03 84 07 E8 07 00 01 00"
+                  "  00 00 07 00 01  02 03 00 00 00 00 00  01 00 46"));
     EXPECT_EQ(world.relay.HeroOf(1), 7001);
     EXPECT_EQ(world.relay.HeroOf(2), 7002);
 }
@@ -151,7 +159,10 @@ TEST(RealmWorldRelay, ARoleCreatedOnAnAccountWithoutRolesPlaysThatAccountsHero) 
     EXPECT_EQ(c.ReadFrame(), Hex("00 00 00 03 EF 03 01"));
     EXPECT_EQ(BoundHero(world.relay, 2), 7002);
     c.Send(realm::Frame(realm::Payload(18410, realm::Int32LE(1001))));
-    EXPECT_EQ(Head(a.ReadUntil(18000), 10), Hex("00 00 00 43 50 46 01 00 DA 36"));
+    // The created role's hero: "Fy" at level 1, gender 1, clan 1.
+    EXPECT_EQ(Head(a.ReadUntil(18000), 40),
+              Hex("00 00 00 40 50 46 01 00 DA 36 03 64 00 FA 01 F4 03 84 07 E8 07 00 01 00"
+                  "  00 00 01 00 01  01 01 00 00 00 00 00  02 00 46 79"));
 
     // A refused creation (the name is taken now) keeps the hero bound.
     c.Send(Hex("00 00 00 10 EF 03 13 27 00 00 02 00 46 79 01 01 29 05 00 00"));
@@ -265,8 +276,8 @@ TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConne
     EXPECT_EQ(b.client->ReadFrame(), Hex("00 00 00 06 51 46 01 00 D9 36")) << "A's hero leaves";
     EXPECT_TRUE(a.client->Read(1).empty()) << "the replaced connection is closed";
     again.Enter();
-    EXPECT_EQ(Head(again.ReadUntil(18000), 10), Hex("00 00 00 43 50 46 01 00 DA 36"));
-    EXPECT_EQ(Head(b.ReadUntil(18000), 10), Hex("00 00 00 46 50 46 01 00 D9 36"));
+    EXPECT_EQ(Head(again.ReadUntil(18000), 10), Hex("00 00 00 3F 50 46 01 00 DA 36"));
+    EXPECT_EQ(Head(b.ReadUntil(18000), 10), Hex("00 00 00 47 50 46 01 00 D9 36"));
 
     // B leaves: the new A hears of it.
     b.client->socket->Shutdown();
