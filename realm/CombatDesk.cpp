@@ -1,6 +1,8 @@
 #include "realm/CombatDesk.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
@@ -33,20 +35,58 @@ bool Recorded(std::int32_t id) {
 
 }  // namespace
 
-CombatDesk::CombatDesk(HeroOf heroOf) : heroOf_(std::move(heroOf)) {}
+CombatDesk::CombatDesk(HeroOf heroOf)
+    : heroOf_(std::move(heroOf)), clock_([] { return std::chrono::steady_clock::now(); }) {}
 
-void CombatDesk::FightOnSpawn(bool on) {
+const std::vector<std::chrono::milliseconds>& CombatDesk::FightTimes() {
+    using std::chrono::milliseconds;
+    // The boss warns of its smash, marks the hero with its hate, stuns it and throws it back, turns,
+    // lets the stun end after kStunSeconds, fires its area with a circling bullet, and has its
+    // smash broken off.
+    static const std::vector<milliseconds> times{
+        milliseconds(0),    milliseconds(0),    milliseconds(500),  milliseconds(1500),
+        milliseconds(2000), milliseconds(2000), milliseconds(3000), milliseconds(3500),
+        milliseconds(4500), milliseconds(5000), milliseconds(5500), milliseconds(5500),
+        milliseconds(6000), milliseconds(7500), milliseconds(8000), milliseconds(8500)};
+    return times;
+}
+
+void CombatDesk::SetHeroPlace(HeroPlace place) {
     std::lock_guard lock(mutex_);
-    fightOnSpawn_ = on;
+    heroPlace_ = std::move(place);
+}
+
+void CombatDesk::SetClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+}
+
+void CombatDesk::SetPrintRequests(bool on) {
+    std::lock_guard lock(mutex_);
+    print_ = on;
+}
+
+void CombatDesk::FightWhenReady(bool on) {
+    std::lock_guard lock(mutex_);
+    fightWhenReady_ = on;
+}
+
+bool CombatDesk::Fighting() const {
+    std::lock_guard lock(mutex_);
+    return fight_.has_value();
 }
 
 void CombatDesk::AttachTo(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        server_ = &server;
+    }
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-}
-
-void CombatDesk::SendFight(GameServer& server, GameServer::PeerId peer, std::int32_t heroX,
-                           std::int32_t heroZ) const {
-    for (const Bytes& message : Fight(HeroFor(peer), heroX, heroZ)) server.SendTo(peer, message);
+    // A fight whose client left is over.
+    server.OnPeerClosed([this](GameServer&, GameServer::PeerId peer) {
+        std::lock_guard lock(mutex_);
+        if (fight_ && fight_->peer == peer) fight_.reset();
+    });
 }
 
 std::vector<CombatDesk::Request> CombatDesk::Requests() const {
@@ -73,30 +113,76 @@ std::int32_t CombatDesk::HeroFor(GameServer::PeerId peer) const {
     return SceneHandshake::kHeroId;
 }
 
+// The caller holds the lock; the place source takes its own, never this one.
+std::pair<std::int32_t, std::int32_t> CombatDesk::PlaceOf(GameServer::PeerId peer) const {
+    if (heroPlace_)
+        if (const auto place = heroPlace_(peer)) return *place;
+    const SceneHandshake::Spawn hero = SceneHandshake().hero;
+    return {hero.x, hero.z};
+}
+
+// The caller holds the lock, so that lines from two connections do not mix.
+void CombatDesk::Print(const std::string& line) const {
+    if (print_) std::cout << "realm: " << line << std::endl;
+}
+
+void CombatDesk::Step() {
+    std::vector<Bytes> out;
+    GameServer* server = nullptr;
+    GameServer::PeerId to = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!fight_ || !server_) return;
+        const std::vector<std::chrono::milliseconds>& times = FightTimes();
+        const auto now = clock_();
+        if (fight_->next >= times.size() || now < fight_->start + times[fight_->next]) return;
+        if (fight_->next == 0)
+            Print("the bandits' chief " + std::to_string(kBoss) + " fights hero " +
+                  std::to_string(fight_->hero));
+        const auto [x, z] = PlaceOf(fight_->peer);
+        const std::vector<Bytes> steps = Fight(fight_->hero, x, z);
+        while (fight_->next < times.size() && now >= fight_->start + times[fight_->next])
+            out.push_back(steps[fight_->next++]);
+        server = server_;
+        to = fight_->peer;
+    }
+    for (const Bytes& message : out) server->SendTo(to, message);
+}
+
+namespace {
+
+std::string At(std::int32_t x, std::int32_t z) {
+    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+}
+
+}  // namespace
+
 void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
     if (!id) return;
     const GameServer::PeerId peer = server.CurrentPeer();
-    if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
-        bool fight = false;
-        {
-            std::lock_guard lock(mutex_);
-            std::swap(fight, fightOnSpawn_);
+    if (*id == ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) {
+        // The client asks for the server level once its HUD is ready: the hero is in the world.
+        std::lock_guard lock(mutex_);
+        if (fightWhenReady_ && !fight_) {
+            fightWhenReady_ = false;
+            fight_ = Running{peer, HeroFor(peer), clock_() + kFightLead, 0};
         }
-        // The spawn answer goes first (the handshake answers the same request), so the boss and
-        // the hero are there before the fight begins.
-        if (fight) SendFight(server, peer, 100, 250);
         return;
     }
     if (!Recorded(*id)) return;
     std::optional<std::vector<std::int32_t>> cast;
     if (*id == ProtocolIn::CMD_MAP_ATK) cast = CastFields(payload);
+    // What every client sees, then what the fight's own client alone sees.
     std::vector<Bytes> out;
+    std::vector<Bytes> toFighter;
+    GameServer::PeerId fighter = 0;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back({peer, *id, payload});
+        const std::int32_t caster = HeroFor(peer);
+        const std::string who = "hero " + std::to_string(caster);
         if (cast) {
-            const std::int32_t caster = HeroFor(peer);
             const std::int32_t target = (*cast)[0];
             const std::int32_t skill = (*cast)[1];
             std::vector<std::int32_t> targets;
@@ -106,33 +192,68 @@ void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 at.emplace_back((*cast)[2], (*cast)[3]);
             }
             out.push_back(Cast(caster, targets, at, skill, (*cast)[4], (*cast)[5]));
+            if (targets.empty())
+                Print(who + " casts " + std::to_string(skill) + " at " + At((*cast)[2], (*cast)[3]));
             for (std::int32_t hit : targets) {
-                const std::int32_t hpMax = hit == kBoss ? kBossHp : 1000;
+                const std::int32_t hpMax = hit == kBoss ? kBossHp : kOtherHp;
                 auto [entry, fresh] = hp_.try_emplace(hit, hpMax);
                 const std::int32_t before = entry->second;
+                if (before == 0) {
+                    Print(who + " strikes " + std::to_string(hit) + " with " + std::to_string(skill) +
+                          ", which is dead already");
+                    continue;
+                }
                 entry->second = std::max(0, before - kHeroDamage);
                 out.push_back(Hurt(hit, caster, entry->second, hpMax, before - entry->second, 0, skill));
+                Print(who + " strikes " + std::to_string(hit) + " with " + std::to_string(skill) + ": " +
+                      std::to_string(entry->second) + "/" + std::to_string(hpMax) + " left");
+                if (entry->second > 0) continue;
+                out.push_back(SceneMoves::Die(hit, caster, ""));
+                Print(std::to_string(hit) + " falls to " + who);
+                if (hit == kBoss && fight_) {
+                    toFighter.push_back(EnterBattle(false));
+                    fighter = fight_->peer;
+                    fight_.reset();
+                }
             }
+        } else if (*id == ProtocolIn::CMD_MAP_HERO_ATK) {
+            const std::optional<std::int32_t> skill = Int32At(payload, 6);
+            Print("the companion of " + who + " casts " +
+                  (skill ? std::to_string(*skill) : std::string("?")));
+        } else if (*id == ProtocolIn::CMD_ROLE_PKMODE) {
+            const std::optional<std::int32_t> mode = Int32At(payload, 2);
+            Print(who + " asks for battle mode " + (mode ? std::to_string(*mode) : std::string("?")));
+        } else {
+            Print(who + " turns (" + std::to_string(*id) + ")");
         }
     }
     // Every client sees the cast and its hurt, the caster's own client too.
     for (const Bytes& message : out)
         for (GameServer::PeerId to : server.Peers()) server.SendTo(to, message);
+    for (const Bytes& message : toFighter) server.SendTo(fighter, message);
 }
 
 std::vector<Bytes> CombatDesk::Fight(std::int32_t hero, std::int32_t heroX, std::int32_t heroZ) {
     const SceneMoves::Point bossAt{kBossX, 0, kBossZ};
     const SceneMoves::Point heroAt{heroX, 0, heroZ};
-    std::vector<Bytes> fight{
-        BossSpawn(),
+    // Thrown straight away from the boss (along -x when it stands on the boss).
+    const double dx = heroX - kBossX;
+    const double dz = heroZ - kBossZ;
+    const double away = std::hypot(dx, dz);
+    const auto thrownX =
+        static_cast<std::int32_t>(std::lround(heroX + (away < 1 ? -kKnockBack : dx / away * kKnockBack)));
+    const auto thrownZ =
+        static_cast<std::int32_t>(std::lround(heroZ + (away < 1 ? 0 : dz / away * kKnockBack)));
+    return {
         EnterBattle(true),
         Cast(kBoss, {hero}, {{heroX, heroZ}}, kSmash, kBossX, kBossZ),
         HateLine(kBoss, hero),
-        Buff(hero, kStunUid, kStunBuff, 1, 3),
-        Repel(kBoss, hero, heroX - 100, heroZ - 100, kCharge, 800),
+        Buff(hero, kStunUid, kStunBuff, 1, kStunSeconds),
+        Repel(kBoss, hero, thrownX, thrownZ, kCharge, 800),
         BuffResult(kBoss, hero, kStunBuff, 0),
         DirStart(kBoss, 0, 90, 180, 1),
         DirEnd(kBoss, 90),
+        Buff(hero, kStunUid, kStunBuff, 1, 0),
         Ballistic(kBoss, kFireArea, 0, heroX, heroZ),
         BulletSpawn(kBoss, kFireArea, kBossX, kBossZ),
         SceneMoves::MoveStart(kBullet, bossAt, 0, heroAt),
@@ -140,13 +261,7 @@ std::vector<Bytes> CombatDesk::Fight(std::int32_t hero, std::int32_t heroX, std:
         SceneMoves::MoveEnd(kBullet, heroAt, 0),
         SceneHandshake::CreatureRemove({kBullet}),
         Interrupt(hero, kBoss, kSmash),
-        Buff(hero, kStunUid, kStunBuff, 1, 0),
     };
-    for (std::int32_t hp = kBossHp * 3 / 4; hp >= 0; hp -= kBossHp / 4)
-        fight.push_back(Hurt(kBoss, hero, hp, kBossHp, kBossHp / 4, 0, 10001));
-    fight.push_back(SceneMoves::Die(kBoss, hero, ""));
-    fight.push_back(EnterBattle(false));
-    return fight;
 }
 
 Bytes CombatDesk::EnterBattle(bool in) {
@@ -222,13 +337,6 @@ Bytes CombatDesk::Rotate(std::int32_t bullet, float startAngle, std::int32_t rad
 Bytes CombatDesk::Interrupt(std::int32_t fromWho, std::int32_t owner, std::int32_t skill) {
     return Payload(ProtocolOut::CMD_SKILL_INTERRUPT,
                    Concat({SignedVarint(fromWho), SignedVarint(owner), SignedVarint(skill)}));
-}
-
-Bytes CombatDesk::BossSpawn() {
-    SceneHandshake::Spawn boss = SceneHandshake::Make(kBoss, 1, kBossX, kBossZ, kBossRow);
-    boss.hp = kBossHp;
-    boss.hpMax = kBossHp;
-    return SceneHandshake::CreatureMini({boss});
 }
 
 Bytes CombatDesk::BulletSpawn(std::int32_t caster, std::int32_t skill, std::int32_t x, std::int32_t z) {

@@ -70,7 +70,8 @@ constexpr const char* kUsage =
     "  --accept-channel CHANNEL:TOKEN:UID  a channel login the auth service accepts (repeatable)\n"
     "  --allow-super-login      answer the super login 1028\n"
     "  --login-queue P[,P...]   queue the next account login: these places, one a second, then the answer\n"
-    "  --fight                  the first hero spawned meets the scripted boss fight\n"
+    "  --fight                  the bandits' chief fights the first hero whose HUD is ready, to its\n"
+    "                           death by the hero's hits\n"
     "  --arrival                a hero spawned hears the map's notices (19670); once its HUD is ready\n"
     "                           (19525) it levels up (19002) and is told the title it wears (6111)\n";
 
@@ -290,7 +291,10 @@ int main(int argc, char** argv) {
     relay = std::make_unique<realm::WorldRelay>(sceneHandshake, desk,
                                                 dressModels.value_or(std::map<std::int32_t, std::int32_t>{}));
     relay->AttachTo(server);
-    combat.FightOnSpawn(fight);
+    relay->SetPrintRequests(true);
+    combat.SetHeroPlace([&relay](realm::GameServer::PeerId peer) { return relay->PlaceOf(peer); });
+    combat.SetPrintRequests(true);
+    combat.FightWhenReady(fight);
     combat.AttachTo(server);
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
@@ -385,7 +389,8 @@ int main(int argc, char** argv) {
             lastStep = now;
             desk.StepQueue();
         }
-        server.WaitForConnections(connections + 1, std::chrono::milliseconds(200));
+        combat.Step();
+        server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
             std::cout << "realm: client connected (" << connections << ")" << std::endl;

@@ -1,8 +1,10 @@
 // The realm's side of combat against clients written from the bytes: the requests it keeps, the
-// cast it plays back to everyone with its hurt, and the scripted fight on spawn.
+// cast it plays back to everyone with its hurt, and the boss fight on the realm's clock.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,9 @@ using test::Hex;
 constexpr auto kPatience = std::chrono::seconds(10);
 
 Bytes Framed(const std::string& hex) { return realm::Frame(Hex(hex)); }
+
+// The command id of a whole frame.
+std::int32_t IdOf(const Bytes& frame) { return frame.size() < 6 ? -1 : frame[4] | frame[5] << 8; }
 
 class CombatDeskTest : public testing::Test {
 protected:
@@ -69,17 +74,17 @@ TEST_F(CombatDeskTest, AHerosCastGoesToEveryClientWithTheHurtOfItsTarget) {
     ASSERT_TRUE(server.WaitForConnections(1, kPatience));
     test::RawGameClient second(server.Port());
     ASSERT_TRUE(server.WaitForConnections(2, kPatience));
-    // Hero 7001 hits the boss (8801) with attack 10001, aimed at (3, 3) from (1.25, -2.5).
-    first.Send(Framed("E1 47  61 22 00 00  11 27 00 00  2C 01 00 00  2C 01 00 00  7D 00 00 00  06 FF FF FF"));
-    // The cast by 7001 (D9 36) on 8801 (E1 44) at 300, 300, ending at 125, -250, then the boss
-    // at 9500 (9C 4A) of 10000 (90 4E) after 500 (F4 03).
-    const Bytes cast = Framed("E1 47  D9 36  01 00  E1 44 AC 02 AC 02  91 4E  7D  86 FE FF FF 0F");
-    const Bytes hurt = Framed("E0 47  E1 44  D9 36  9C 4A  90 4E  F4 03  00  91 4E");
+    // Hero 7001 hits the boss (8011) with attack 10001, aimed at (3, 3) from (1.25, -2.5).
+    first.Send(Framed("E1 47  4B 1F 00 00  11 27 00 00  2C 01 00 00  2C 01 00 00  7D 00 00 00  06 FF FF FF"));
+    // The cast by 7001 (D9 36) on 8011 (CB 3E) at 300, 300, ending at 125, -250, then the boss
+    // at 2500 (C4 13) of 3000 (B8 17) after 500 (F4 03).
+    const Bytes cast = Framed("E1 47  D9 36  01 00  CB 3E AC 02 AC 02  91 4E  7D  86 FE FF FF 0F");
+    const Bytes hurt = Framed("E0 47  CB 3E  D9 36  C4 13  B8 17  F4 03  00  91 4E");
     for (test::RawGameClient* client : {&first, &second}) {
         EXPECT_EQ(client->ReadFrame(), cast);
         EXPECT_EQ(client->ReadFrame(), hurt);
     }
-    EXPECT_EQ(desk.HpOf(CombatDesk::kBoss), 9500);
+    EXPECT_EQ(desk.HpOf(CombatDesk::kBoss), 2500);
 
     // A point cast of the second hero: no target, no hurt.
     second.Send(
@@ -89,39 +94,123 @@ TEST_F(CombatDeskTest, AHerosCastGoesToEveryClientWithTheHurtOfItsTarget) {
     EXPECT_EQ(second.ReadFrame(), point);
 }
 
-TEST_F(CombatDeskTest, TheFightGoesOnceToTheFirstSpawnAndEndsWithTheBossDeadAndOutOfBattle) {
-    desk.FightOnSpawn(true);
+// The fight on the realm's clock: it waits for a client's HUD (19525), then its lead, then goes
+// step by step, each aimed at where the hero then stands, once and to that client alone.
+TEST_F(CombatDeskTest, TheFightGoesStepByStepToTheFirstClientWhoseHudIsReady) {
+    std::atomic<long long> ms{0};
+    const auto epoch = std::chrono::steady_clock::time_point{};
+    desk.SetClock([&] { return epoch + std::chrono::milliseconds(ms.load()); });
+    std::atomic<std::int32_t> heroX{100};
+    desk.SetHeroPlace([&](realm::GameServer::PeerId) { return std::pair{heroX.load(), std::int32_t{250}}; });
+    desk.FightWhenReady(true);
     test::RawGameClient client(server.Port());
     ASSERT_TRUE(server.WaitForConnections(1, kPatience));
-    client.Send(Framed("EA 47  E9 03 00 00"));  // 18410, scene 1001
-    std::vector<std::int32_t> ids;
-    std::vector<Bytes> frames;
-    const std::vector<Bytes> fight = CombatDesk::Fight(7001, 100, 250);
-    for (std::size_t i = 0; i < fight.size(); ++i) {
-        frames.push_back(client.ReadFrame());
-        ASSERT_GE(frames.back().size(), 6u);
-        ids.push_back(frames.back()[4] | frames.back()[5] << 8);
-    }
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{18000, 18303, 18401, 18415, 18404, 18403, 18412, 18407,
-                                              18408, 18414, 18000, 18200, 18416, 18201, 18001, 18419,
-                                              18404, 18400, 18400, 18400, 18400, 18301, 18303}));
-    EXPECT_EQ(frames[1], Framed("7F 47 01"));
-    // The warned smash (30001, B1 EA 01) of the boss at the hero where it stands (100, 250).
-    EXPECT_EQ(frames[2], Framed("E1 47  E1 44  01 00  D9 36 64 FA 01  B1 EA 01  AC 02  AC 02"));
-    // The stun (500103, 87 C3 1E) on the hero for 3 s, and later its end.
-    EXPECT_EQ(frames[4], Framed("E4 47  D9 36  01 00  47  87 C3 1E  01  00  03  01"));
-    EXPECT_EQ(frames[16], Framed("E4 47  D9 36  01 00  47  87 C3 1E  01  00  00  01"));
-    // The last hurt takes the boss from 2500 to 0.
-    EXPECT_EQ(frames[20], Framed("E0 47  E1 44  D9 36  00  90 4E  C4 13  00  91 4E"));
-    EXPECT_EQ(frames[22], Framed("7F 47 00"));
-
-    // A second spawn meets no fight; the realm says nothing more.
-    client.Send(Framed("EA 47  E9 03 00 00"));
+    test::RawGameClient other(server.Port());
+    ASSERT_TRUE(server.WaitForConnections(2, kPatience));
+    client.Send(Framed("45 4C"));  // 19525: the HUD is ready
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!desk.Fighting() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(desk.Fighting());
+    // Another client's ready HUD starts no second fight.
+    other.Send(Framed("45 4C"));
     ASSERT_TRUE(server.WaitForReceived(2, kPatience));
+
+    // Nothing before the lead: the next frame is the echo of a point cast.
+    const long long lead = CombatDesk::kFightLead.count();
+    ms = lead - 1;
+    desk.Step();
     client.Send(
         Framed("E1 47  FF FF FF FF  21 4E 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"));
     EXPECT_EQ(client.ReadFrame(), Framed("E1 47  D9 36  00 00  A1 9C 01  00  00"))
-        << "the cast is the next thing";
+        << "a step before its time";
+
+    const std::vector<std::chrono::milliseconds>& times = CombatDesk::FightTimes();
+    ASSERT_EQ(times.size(), CombatDesk::Fight(7001, 100, 250).size());
+    std::vector<std::int32_t> ids;
+    std::vector<Bytes> frames;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        if (i > 0 && times[i] == times[i - 1]) continue;  // went with the step before
+        // The hero has stepped aside by the time the boss fires its area (step 9).
+        if (i == 9) heroX = 200;
+        ms = lead + times[i].count();
+        desk.Step();
+        for (auto count = std::count(times.begin(), times.end(), times[i]); count > 0; --count) {
+            frames.push_back(client.ReadFrame());
+            ids.push_back(IdOf(frames.back()));
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{18303, 18401, 18415, 18404, 18403, 18412, 18407, 18408, 18404,
+                                              18414, 18000, 18200, 18416, 18201, 18001, 18419}));
+    EXPECT_EQ(frames[0], Framed("7F 47 01"));
+    // The warned smash (30001, B1 EA 01) of the boss (CB 3E) at the hero where it stands (100, 250).
+    EXPECT_EQ(frames[1], Framed("E1 47  CB 3E  01 00  D9 36 64 FA 01  B1 EA 01  D8 04  D8 04"));
+    // The stun (500103, 87 C3 1E) on the hero for 3 s, and its end.
+    EXPECT_EQ(frames[3], Framed("E4 47  D9 36  01 00  47  87 C3 1E  01  00  03  01"));
+    EXPECT_EQ(frames[8], Framed("E4 47  D9 36  01 00  47  87 C3 1E  01  00  00  01"));
+    // The charge (30002) throws the hero 1.5 m straight away from the boss: to (-23, 164), at 8 m/s.
+    EXPECT_EQ(frames[4], Framed("E3 47  CB 3E  D9 36  E9 FF FF FF 0F  A4 01  B2 EA 01  A0 06"));
+    // The fire area (30003) falls where the hero stands then, at (200, 250).
+    EXPECT_EQ(frames[9], Framed("EE 47  CB 3E  B3 EA 01  00  C8 01  FA 01"));
+    // The other client heard none of it: its next frame is the echo of its own point cast.
+    other.Send(Framed("E1 47  FF FF FF FF  21 4E 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"));
+    EXPECT_EQ(other.ReadFrame(), Framed("E1 47  D9 36  00 00  A1 9C 01  00  00"));
+    EXPECT_EQ(other.ReadFrame(), Framed("E1 47  DA 36  00 00  A1 9C 01  00  00"));
+    EXPECT_EQ(client.ReadFrame(), Framed("E1 47  DA 36  00 00  A1 9C 01  00  00"));
+    EXPECT_TRUE(desk.Fighting()) << "the boss still stands";
+}
+
+// The boss falls to the hero's hits alone: the hit that takes its last hit points is followed by
+// its death for everybody and the battle flag off for the hero fought, and the steps still to come
+// are dropped; a hit on the dead boss hurts nothing.
+TEST_F(CombatDeskTest, TheBossFallsToTheHerosHitsAndItsDeathEndsTheFight) {
+    std::atomic<long long> ms{0};
+    const auto epoch = std::chrono::steady_clock::time_point{};
+    desk.SetClock([&] { return epoch + std::chrono::milliseconds(ms.load()); });
+    desk.FightWhenReady(true);
+    test::RawGameClient client(server.Port());
+    ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+    test::RawGameClient other(server.Port());
+    ASSERT_TRUE(server.WaitForConnections(2, kPatience));
+    client.Send(Framed("45 4C"));
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!desk.Fighting() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(desk.Fighting());
+    ms = CombatDesk::kFightLead.count();
+    desk.Step();
+    EXPECT_EQ(client.ReadFrame(), Framed("7F 47 01"));
+    EXPECT_EQ(IdOf(client.ReadFrame()), 18401);
+
+    // Hero 7001 hits the boss with attack 10001 until it has no hit points left.
+    const Bytes hit =
+        Framed("E1 47  4B 1F 00 00  11 27 00 00  2C 01 00 00  2C 01 00 00  7D 00 00 00  06 FF FF FF");
+    const int hits = CombatDesk::kBossHp / CombatDesk::kHeroDamage;
+    for (int i = 1; i <= hits; ++i) {
+        client.Send(hit);
+        EXPECT_EQ(IdOf(client.ReadFrame()), 18401);
+        EXPECT_EQ(IdOf(client.ReadFrame()), 18400);
+        EXPECT_EQ(IdOf(other.ReadFrame()), 18401);
+        EXPECT_EQ(IdOf(other.ReadFrame()), 18400);
+    }
+    EXPECT_EQ(desk.HpOf(CombatDesk::kBoss), 0);
+    // The boss's death (CB 3E, by D9 36, no drop) for both, the battle flag off for the hero fought.
+    const Bytes death = Framed("7D 47  CB 3E  D9 36  00 00");
+    EXPECT_EQ(client.ReadFrame(), death);
+    EXPECT_EQ(other.ReadFrame(), death);
+    EXPECT_EQ(client.ReadFrame(), Framed("7F 47 00"));
+    EXPECT_FALSE(desk.Fighting());
+
+    // Neither the rest of the fight nor another hurt: the dead boss's next hit is a cast alone.
+    ms = CombatDesk::kFightLead.count() + CombatDesk::FightTimes().back().count();
+    desk.Step();
+    client.Send(hit);
+    EXPECT_EQ(client.ReadFrame(),
+              Framed("E1 47  D9 36  01 00  CB 3E AC 02 AC 02  91 4E  7D  86 FE FF FF 0F"));
+    client.Send(
+        Framed("E1 47  FF FF FF FF  21 4E 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"));
+    EXPECT_EQ(client.ReadFrame(), Framed("E1 47  D9 36  00 00  A1 9C 01  00  00"));
+    EXPECT_EQ(desk.HpOf(CombatDesk::kBoss), 0);
 }
 
 }  // namespace

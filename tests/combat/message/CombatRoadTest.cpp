@@ -1,6 +1,7 @@
 // The scripted fight over real sockets on 127.0.0.1: the client enters the test scene, another
 // player's client (written from the bytes) casts and the realm plays the cast back to everyone, the
-// hero's own requests are kept by the realm in order, and the boss fight runs to the boss's death.
+// hero's own requests are kept by the realm in order, and the boss fight runs until the hero's
+// hits take the boss's last hit points.
 // The client's combat dump shows the other player's cast replayed.
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "combat/scene/ActBatBehavior.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NotificationCapture.h"
+#include "core/net/ProtocolIn.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "realm/CombatDesk.h"
@@ -169,28 +171,36 @@ TEST_F(CombatRoadTest, TheFightRunsTheRequestsAreKeptAndAnotherPlayersCastIsRepl
                                  kPatience));
     EXPECT_EQ(desk.RequestIds(), (std::vector<std::int32_t>{18401, 18401, 18421, 18407, 18408, 18409, 1110}));
     EXPECT_EQ(desk.Requests()[1].payload,
-              test::Hex("E1 47  61 22 00 00  11 27 00 00  2C 01 00 00  2C 01 00 00"
+              test::Hex("E1 47  4B 1F 00 00  11 27 00 00  2C 01 00 00  2C 01 00 00"
                         "  64 00 00 00  FA 00 00 00"));
     EXPECT_EQ(desk.Requests()[0].peer, 2u);
     EXPECT_EQ(desk.Requests()[6].peer, 1u);
 
-    // The fight, step by step to the boss's death.
+    // The fight against the boss standing in the scene, step by step, once the client's HUD is
+    // ready; the realm's clock does not run here, so the test sends each step itself.
+    ASSERT_TRUE(FramesUntil([&] { return controller.getCharacter(CombatDesk::kBoss) != nullptr; }));
+    std::shared_ptr<CharacterVo> boss = controller.getCharacter(CombatDesk::kBoss)->characterVo;
+    desk.FightWhenReady(true);
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, {});
+    ASSERT_TRUE(server.WaitUntil([this](const std::vector<Bytes>&) { return desk.Fighting(); }, kPatience));
     const std::vector<Bytes> fight = CombatDesk::Fight(kHero, 100, 250);
-    ASSERT_EQ(fight.size(), 23u);
+    ASSERT_EQ(fight.size(), 16u);
     std::size_t sent = 0;
     auto sendUpTo = [&](std::size_t end) {
         for (; sent < end; ++sent) ASSERT_TRUE(server.SendTo(1, fight[sent]));
     };
     BatController& hero = *EntityOf(kHero)->BatCtrl();
-    sendUpTo(2);  // the boss, into battle
-    ASSERT_TRUE(
-        FramesUntil([&] { return controller.getCharacter(CombatDesk::kBoss) && BattleProxy::inBattle; }));
-    std::shared_ptr<CharacterVo> boss = controller.getCharacter(CombatDesk::kBoss)->characterVo;
+    sendUpTo(1);  // into battle
+    ASSERT_TRUE(FramesUntil([&] { return BattleProxy::inBattle; }));
     EXPECT_EQ(heard.Heard().size(), 1u);
-    sendUpTo(5);  // the warned smash, the hate line, the stun
+    sendUpTo(4);  // the warned smash, the hate line, the stun
     ASSERT_TRUE(FramesUntil([&] { return hero.CheckCurAbnormal(AbnormalType::notMove); })) << "no stun";
     EXPECT_TRUE(hero.CheckCurAbnormal(AbnormalType::notAttack | AbnormalType::notSpell));
-    sendUpTo(13);  // knock-back, buff result, turn, damage area, the bullet spawned, moving and circling
+    sendUpTo(9);  // knock-back, buff result, turn, and the stun ends
+    ASSERT_TRUE(FramesUntil([&] { return !hero.CheckCurAbnormal(AbnormalType::notMove); }))
+        << "still stunned";
+    EXPECT_FALSE(hero.CheckCurAbnormal(AbnormalType::notAttack));
+    sendUpTo(13);  // the damage area, the bullet spawned, moving and circling
     ASSERT_NE(ActBatBehavior::Instance(), nullptr);
     ASSERT_TRUE(FramesUntil([&] {
         return ActBatBehavior::Instance()->serverBullets.count(CombatDesk::kBullet) == 1;
@@ -198,18 +208,19 @@ TEST_F(CombatRoadTest, TheFightRunsTheRequestsAreKeptAndAnotherPlayersCastIsRepl
     sendUpTo(16);  // the bullet's end and removal, the interrupt
     ASSERT_TRUE(FramesUntil([&] { return ActBatBehavior::Instance()->serverBullets.empty(); }));
     EXPECT_EQ(controller.getCharacter(CombatDesk::kBullet), nullptr);
-    sendUpTo(17);  // the stun ends
-    ASSERT_TRUE(FramesUntil([&] { return !hero.CheckCurAbnormal(AbnormalType::notMove); }))
-        << "still stunned";
-    EXPECT_FALSE(hero.CheckCurAbnormal(AbnormalType::notAttack));
-    sendUpTo(21);  // the boss's hit points to 0
+    EXPECT_TRUE(BattleProxy::inBattle) << "the boss still stands";
+
+    // The hero's hits take the boss's hit points to 0 (the first request above took 500); the
+    // realm then tells of its death and takes the hero out of battle.
+    for (int hp = CombatDesk::kBossHp - CombatDesk::kHeroDamage; hp > 0; hp -= CombatDesk::kHeroDamage)
+        Message::BattleMessage::RequestAttack(CombatDesk::kBoss, 10001, 600, 600, 100, 250);
     ASSERT_TRUE(FramesUntil([&] { return boss->batHp == 0; }));
     EXPECT_EQ(boss->batHpMax, CombatDesk::kBossHp);
-    sendUpTo(23);  // its death, out of battle
     ASSERT_TRUE(FramesUntil([&] { return !BattleProxy::inBattle; }));
     Character* dead = controller.getCharacter(CombatDesk::kBoss);
     EXPECT_TRUE(dead == nullptr || dead->fms->currentStatus() == CharacterStatusType::DIE);
     EXPECT_EQ(heard.Heard().size(), 1u) << "one entry into battle";
+    EXPECT_FALSE(desk.Fighting());
 }
 
 }  // namespace
