@@ -332,6 +332,49 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
             case ScriptStep::Kind::Jump:
             case ScriptStep::Kind::Auto:
                 break;
+            case ScriptStep::Kind::Swipe: {
+                if (const host::UiDriver::Outcome pressed = host::UiDriver::Press(step.path);
+                    !pressed.reached) {
+                    Fail(*state, step, Missed(pressed, step.path));
+                    co_return;
+                }
+                // The finger moves a share of the offset each frame, as much as the game time
+                // gone since the press makes of S, so that the drag spans the frames of S.
+                const host::Engine& engine = host::Engine::Require();
+                const double start = engine.Time().time;
+                const glm::vec2 offset{step.dx, step.dy};
+                glm::vec2 moved{0, 0};
+                bool taken = offset == moved;
+                for (bool last = false; !last;) {
+                    co_await host::NextFrame{};
+                    const double gone = engine.Time().time - start;
+                    last = gone >= step.seconds;
+                    const float share = last ? 1.0f : static_cast<float>(gone / step.seconds);
+                    const glm::vec2 to = offset * share;
+                    if (to == moved) continue;
+                    const host::UiDriver::Outcome dragged = host::UiDriver::DragPressed(to - moved, 1);
+                    moved = to;
+                    if (!dragged.found) {
+                        Fail(*state, step,
+                             "the finger on " + step.path + " was lifted before the swipe ended");
+                        co_return;
+                    }
+                    taken = taken || dragged.reached;
+                }
+                if (!taken) {
+                    host::UiDriver::Release(step.path);
+                    Fail(*state, step, step.path + " did not take the drag");
+                    co_return;
+                }
+                if (const host::UiDriver::Outcome released = host::UiDriver::Release(step.path);
+                    !released.reached) {
+                    Fail(*state, step, Missed(released, step.path));
+                    co_return;
+                }
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
+                break;
+            }
             case ScriptStep::Kind::Click:
             case ScriptStep::Kind::Type:
             case ScriptStep::Kind::Drag:
@@ -446,6 +489,14 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.path = words[1];
             if (!Number(words[2], step.seconds) || !Seconds(step.seconds))
                 return bad("hold needs a number of seconds, not '" + words[2] + "'");
+        } else if (command == "swipe") {
+            if (words.size() != 5) return bad("swipe PATH DX DY S");
+            step.kind = ScriptStep::Kind::Swipe;
+            step.path = words[1];
+            if (!Point(words[2], words[3], step))
+                return bad("swipe needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+            if (!Number(words[4], step.seconds) || !Seconds(step.seconds))
+                return bad("swipe needs a number of seconds, not '" + words[4] + "'");
         } else if (command == "tap") {
             if (words.size() != 3) return bad("tap X Y");
             step.kind = ScriptStep::Kind::Tap;

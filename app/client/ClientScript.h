@@ -14,8 +14,12 @@
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   press PATH         a finger put down on the widget's centre and kept there
 //   release PATH       the finger kept down lifted where it stands (it must be on the widget)
-//   hold PATH S        a press on the widget lifted after S seconds of game time; the next step
-//                      runs after the release
+//   hold PATH S        a press on the widget lifted after S seconds of game time, the finger not
+//                      moving (a long press: the joystick starts and ends a walk that goes nowhere);
+//                      the next step runs after the release
+//   swipe PATH DX DY S a finger put down on the widget's centre, moved by (DX, DY) over S seconds
+//                      of game time, one drag event a frame, and lifted there (the joystick walks
+//                      the hero while it is dragged); the next step runs after the release
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
 //                      place of a button not built yet; a NAME that is no notification fails
@@ -45,6 +49,7 @@ struct ScriptStep {
         Press,
         Release,
         Hold,
+        Swipe,
         Attack,
         Skill,
         Joystick,
@@ -57,7 +62,8 @@ struct ScriptStep {
     std::string path;
     std::string text;
     double seconds = 0;
-    // A drag's offset, a tap's screen point, a joystick's offset or a skill's aimed point (x, z).
+    // A drag's or swipe's offset, a tap's screen point, a joystick's offset or a skill's aimed point
+    // (x, z).
     float dx = 0;
     float dy = 0;
     // The body of a notify step, when it has one; a skill step's slot; an auto step's 1 or 0.

@@ -57,14 +57,23 @@ std::string FlatUsage() {
 TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExitStatuses) {
     using Kind = ScriptStep::Kind;
     const std::map<Kind, std::string> forms{
-        {Kind::Wait, "wait PATH [S]"},       {Kind::Expect, "expect PATH TEXT"},
-        {Kind::Click, "click PATH"},         {Kind::Type, "type PATH TEXT"},
-        {Kind::Drag, "drag PATH DX DY"},     {Kind::Sleep, "sleep S"},
-        {Kind::Notify, "notify NAME [INT]"}, {Kind::Tap, "tap X Y"},
-        {Kind::Press, "press PATH"},         {Kind::Release, "release PATH"},
-        {Kind::Hold, "hold PATH S"},         {Kind::Attack, "attack"},
-        {Kind::Skill, "skill SLOT [X Z]"},   {Kind::Joystick, "joystick X Y"},
-        {Kind::JoystickRelease, "release,"}, {Kind::Jump, "jump"},
+        {Kind::Wait, "wait PATH [S]"},
+        {Kind::Expect, "expect PATH TEXT"},
+        {Kind::Click, "click PATH"},
+        {Kind::Type, "type PATH TEXT"},
+        {Kind::Drag, "drag PATH DX DY"},
+        {Kind::Sleep, "sleep S"},
+        {Kind::Notify, "notify NAME [INT]"},
+        {Kind::Tap, "tap X Y"},
+        {Kind::Press, "press PATH"},
+        {Kind::Release, "release PATH"},
+        {Kind::Hold, "hold PATH S"},
+        {Kind::Swipe, "swipe PATH DX DY S"},
+        {Kind::Attack, "attack"},
+        {Kind::Skill, "skill SLOT [X Z]"},
+        {Kind::Joystick, "joystick X Y"},
+        {Kind::JoystickRelease, "release,"},
+        {Kind::Jump, "jump"},
         {Kind::Auto, "auto on|off"},
     };
     const std::string usage = FlatUsage();

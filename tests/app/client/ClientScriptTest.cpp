@@ -15,7 +15,11 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 
 namespace {
 
@@ -132,9 +136,10 @@ TEST(ClientScriptTest, StepsReadInOrderWithTheirLines) {
 
 TEST(ClientScriptTest, AFingerKeptDownPressesReleasesAndHolds) {
     std::string error;
-    const auto script = ClientScript::Parse("press UI/Stick\nrelease UI/Stick\nhold UI/Skill 2.5\n", error);
+    const auto script = ClientScript::Parse(
+        "press UI/Stick\nrelease UI/Stick\nhold UI/Skill 2.5\nswipe UI/Stick 60 -20.5 1.5\n", error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->steps.size(), 3u);
+    ASSERT_EQ(script->steps.size(), 4u);
     using Kind = ScriptStep::Kind;
     EXPECT_EQ(script->steps[0].kind, Kind::Press);
     EXPECT_EQ(script->steps[1].kind, Kind::Release);
@@ -142,6 +147,11 @@ TEST(ClientScriptTest, AFingerKeptDownPressesReleasesAndHolds) {
     EXPECT_EQ(script->steps[2].kind, Kind::Hold);
     EXPECT_EQ(script->steps[2].path, "UI/Skill");
     EXPECT_EQ(script->steps[2].seconds, 2.5);
+    EXPECT_EQ(script->steps[3].kind, Kind::Swipe);
+    EXPECT_EQ(script->steps[3].path, "UI/Stick");
+    EXPECT_EQ(script->steps[3].dx, 60);
+    EXPECT_EQ(script->steps[3].dy, -20.5f);
+    EXPECT_EQ(script->steps[3].seconds, 1.5);
 }
 
 TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
@@ -160,6 +170,9 @@ TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
         {"release A B\n", "script line 1: release PATH"},
         {"hold A\n", "script line 1: hold PATH S"},
         {"hold A -1\n", "script line 1: hold needs a number of seconds, not '-1'"},
+        {"swipe A 1 2\n", "script line 1: swipe PATH DX DY S"},
+        {"swipe A 1 x 2\n", "script line 1: swipe needs two numbers, not '1' 'x'"},
+        {"swipe A 1 2 nan\n", "script line 1: swipe needs a number of seconds, not 'nan'"},
         {"hop B\n", "script line 1: unknown step 'hop'"},
     };
     for (const auto& [text, message] : cases) {
@@ -209,6 +222,96 @@ TEST(ClientScriptTest, EveryStepThatEndsIsSaidAndAWaitThatRunsOutNamesItsSeconds
             }
             EXPECT_EQ(runner.Failed(), c.failed);
             EXPECT_EQ(runner.Finished(), !c.failed);
+        }
+        EXPECT_EQ(said, c.said);
+        host::UserLines::ResetForTests();
+    }
+    TestReset::All();
+}
+
+// Writes down the pointer events a pad hears, with the game time and the pointer's position.
+class StickLog : public host::Component,
+                 public host::IPointerDownHandler,
+                 public host::IPointerUpHandler,
+                 public host::IDragHandler {
+public:
+    struct Event {
+        std::string what;
+        double time;
+        glm::vec2 at;
+    };
+    std::vector<Event> heard;
+    void OnPointerDown(host::PointerEventData& data) override { Note("down", data); }
+    void OnPointerUp(host::PointerEventData& data) override { Note("up", data); }
+    void OnDrag(host::PointerEventData& data) override { Note("drag", data); }
+
+private:
+    void Note(const char* what, const host::PointerEventData& data) {
+        heard.push_back({what, host::Engine::Require().Time().time, data.position});
+    }
+};
+
+// A swipe puts the finger down, moves it a share of the offset each frame until its seconds have
+// passed, ends exactly at the offset and lifts it there; a widget that takes no drag fails it.
+TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffset) {
+    struct Case {
+        std::string script;
+        bool drags;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases{
+        {"swipe Canvas/Pad 90 -30 1\nsleep 0\n", true, {"script line 1: done", "script line 2: done"}},
+        {"swipe Canvas/Pad 90 -30 1\n", false, {"script line 1: Canvas/Pad did not take the drag"}},
+        {"swipe Canvas/Missing 90 -30 1\n", true, {"script line 1: no active object at Canvas/Missing"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TestReset::All();
+        std::vector<std::string> said;
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+        {
+            host::ManualClock clock;
+            host::Engine engine(clock);
+            host::Screen::ResetForTests();
+            host::EventSystem::ForgetPresses();
+            host::GameObject& canvas = host::GameObject::Create("Canvas");
+            canvas.AddComponent<host::RectTransform>();
+            canvas.AddComponent<host::Canvas>();
+            canvas.AddComponent<host::GraphicRaycaster>();
+            host::GameObject& pad = host::GameObject::Create("Pad", &canvas);
+            pad.AddComponent<host::RectTransform>().sizeDelta = {200, 200};
+            pad.AddComponent<host::Image>();
+            StickLog* log = c.drags ? &pad.AddComponent<StickLog>() : nullptr;
+            std::string error;
+            auto script = ClientScript::Parse(c.script, error);
+            ASSERT_TRUE(script) << error;
+            ScriptRunner runner(std::move(*script));
+            runner.Start();
+            for (int i = 0; i < 10 * 30 && !runner.Failed() && !runner.Finished(); ++i) {
+                clock.Advance(1.0 / 30);
+                engine.Step();
+            }
+            EXPECT_EQ(runner.Finished(), c.said.size() == 2);
+            EXPECT_EQ(host::EventSystem::PressedObject(), nullptr) << "the finger stays down";
+            if (log && runner.Finished()) {
+                const std::vector<StickLog::Event>& heard = log->heard;
+                ASSERT_GE(heard.size(), 3u);
+                EXPECT_EQ(heard.front().what, "down");
+                EXPECT_EQ(heard.back().what, "up");
+                // A drag a frame over the second, each further along, the last at the offset.
+                const std::size_t drags = heard.size() - 2;
+                EXPECT_GE(drags, 25u);
+                EXPECT_LE(drags, 31u);
+                for (std::size_t i = 2; i + 1 < heard.size(); ++i) {
+                    EXPECT_GT(heard[i].time, heard[i - 1].time) << "two drags in one frame";
+                    EXPECT_GT(heard[i].at.x, heard[i - 1].at.x);
+                }
+                const glm::vec2 moved = heard[heard.size() - 2].at - heard.front().at;
+                EXPECT_FLOAT_EQ(moved.x, 90);
+                EXPECT_FLOAT_EQ(moved.y, -30);
+                EXPECT_EQ(heard.back().at, heard[heard.size() - 2].at);
+                EXPECT_GE(heard.back().time - heard.front().time, 1.0 - 1e-9);
+            }
         }
         EXPECT_EQ(said, c.said);
         host::UserLines::ResetForTests();
