@@ -71,9 +71,16 @@ void RoleAnswers::SetHeroSource(HeroSource source) {
     heroSource_ = std::move(source);
 }
 
-void RoleAnswers::SetLevelSource(LevelSource source) {
+void RoleAnswers::SetRoleSource(RoleSource source) {
     std::lock_guard lock(mutex_);
-    levelSource_ = std::move(source);
+    roleSource_ = std::move(source);
+}
+
+// Under the lock.
+RoleAnswers::Title RoleAnswers::OwnedBy(Title title, const GameServer& server) const {
+    if (const std::optional<Playing> role = roleSource_ ? roleSource_(server.CurrentPeer()) : std::nullopt)
+        title.roleId = role->roleId;
+    return title;
 }
 
 Bytes RoleAnswers::BoughtLevels(const std::vector<std::int32_t>& levels) {
@@ -138,8 +145,8 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
                                             [value](const Title& t) { return t.id == value; });
             // A title the role does not own is refused by silence.
             if (title == state_.titles.end()) break;
-            server.Send(
-                TitleChange(*title, false, false, *id == ProtocolIn::CMD_ROLE_TITLE_LOAD ? value : 0));
+            server.Send(TitleChange(OwnedBy(*title, server), false, false,
+                                    *id == ProtocolIn::CMD_ROLE_TITLE_LOAD ? value : 0));
             break;
         }
         case ProtocolIn::CMD_ITEM_USE:
@@ -167,12 +174,11 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
 // Under the lock.
 void RoleAnswers::Arrive(GameServer& server) {
     const std::optional<std::int32_t> hero = heroSource_ ? heroSource_(server.CurrentPeer()) : std::nullopt;
-    const std::optional<std::int32_t> level =
-        levelSource_ ? levelSource_(server.CurrentPeer()) : std::nullopt;
-    server.Send(LevelUp(hero.value_or(SceneHandshake::kHeroId), level.value_or(state_.level) + 1));
+    const std::optional<Playing> role = roleSource_ ? roleSource_(server.CurrentPeer()) : std::nullopt;
+    server.Send(LevelUp(hero.value_or(SceneHandshake::kHeroId), (role ? role->level : state_.level) + 1));
     const auto worn = std::find_if(state_.titles.begin(), state_.titles.end(),
                                    [this](const Title& t) { return t.id == state_.wornTitle; });
-    if (worn != state_.titles.end()) server.Send(TitleChange(*worn, false, false, worn->id));
+    if (worn != state_.titles.end()) server.Send(TitleChange(OwnedBy(*worn, server), false, false, worn->id));
 }
 
 }  // namespace realm

@@ -22,8 +22,9 @@ class RoleFixture;
 // 6111 with neither the gained nor the lost flag and the title now worn) and marking every title
 // seen (6204, answered by 6112); using double-experience items (7004 or 6019 of item 105148,
 // each answered by a 29000 with the raised stock of points 100020). On arrival, once per connection
-// after its first server-level request (the HUD is ready), the hero levels up by one (19002) and is
-// told the title the role wears (a 6111 with neither flag).
+// after its first server-level request (the HUD is ready), the hero levels up by one from the level
+// of the role it plays (19002) and is told the title the role wears (a 6111 with neither flag). The
+// titles are told as the own of the role the connection plays, when a role source says which.
 class RoleAnswers {
 public:
     static constexpr std::int32_t kServerLevel = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
@@ -64,8 +65,12 @@ public:
     };
     // The world id of the hero a connection plays; none: the handshake's hero.
     using HeroSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
-    // The level of the role a connection plays; none: the state's level.
-    using LevelSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    // The role a connection plays, its id and level; none: the fixture role's.
+    struct Playing {
+        std::int64_t roleId = 0;
+        std::int32_t level = 0;
+    };
+    using RoleSource = std::function<std::optional<Playing>(GameServer::PeerId peer)>;
 
     explicit RoleAnswers(State state) : state_(std::move(state)) {}
     // The demo role's server level, VIP experience and titles.
@@ -75,7 +80,7 @@ public:
     // must outlive the server's connection.
     void AttachTo(GameServer& server);
     void SetHeroSource(HeroSource source);
-    void SetLevelSource(LevelSource source);
+    void SetRoleSource(RoleSource source);
 
     // The payloads, command id first.
     static Bytes ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate);
@@ -92,11 +97,13 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
     void Arrive(GameServer& server);
+    // The title as the role the connection plays owns it.
+    Title OwnedBy(Title title, const GameServer& server) const;
 
     mutable std::mutex mutex_;
     State state_;
     HeroSource heroSource_;
-    LevelSource levelSource_;
+    RoleSource roleSource_;
     std::set<GameServer::PeerId> arrived_;
 };
 

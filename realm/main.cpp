@@ -311,10 +311,12 @@ int main(int argc, char** argv) {
         roleAnswers->SetHeroSource([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
             return relay ? relay->HeroOf(peer) : std::nullopt;
         });
-        roleAnswers->SetLevelSource([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
-            const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
-            return role ? std::optional(role->role.roleLv) : std::nullopt;
-        });
+        roleAnswers->SetRoleSource(
+            [&desk](realm::GameServer::PeerId peer) -> std::optional<realm::RoleAnswers::Playing> {
+                const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
+                if (!role) return std::nullopt;
+                return realm::RoleAnswers::Playing{role->role.roleId, role->role.roleLv};
+            });
         roleAnswers->AttachTo(server);
     } else {
         std::cerr << "realm: no demo roles: " << error << "\n";

@@ -77,16 +77,23 @@ TEST_F(Arrival, TheFirstServerLevelRequestBringsTheLevelUpAndTheWornTitleOnce) {
 }
 
 // The level-up raises the level of the role the connection plays (a role created at level 1
-// reaches 2), not the fixture's.
+// reaches 2), not the fixture's, and the title it wears is that role's.
 TEST_F(Arrival, TheLevelUpRaisesTheLevelOfTheRoleTheConnectionPlays) {
     realm::RoleAnswers answers(DemoState(true));
     answers.SetHeroSource([](realm::GameServer::PeerId) { return std::optional<std::int32_t>(7002); });
-    answers.SetLevelSource([](realm::GameServer::PeerId) { return std::optional<std::int32_t>(1); });
+    answers.SetRoleSource([](realm::GameServer::PeerId) {
+        return std::optional(realm::RoleAnswers::Playing{3000001, 1});
+    });
     answers.AttachTo(server);
     test::RawGameClient client(server.Port());
     client.Send(kServerLevelRequest);
     EXPECT_EQ(client.ReadFrame(), kServerLevelAnswer);
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 05  3A 4A  DA 36  02"));
+    // The worn title is told as that role's own (3000001).
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 3E  DF 17  A1 C2 1E  C1 C6 2D 00 00 00 00 00  B9 17  04  00"
+                                      "  00 68 E5 CF 8B 01 00 00  00 00 00 00 00 00 00 00"
+                                      "  0C 00 E6 AD A6 E6 9E 97 E6 96 B0 E7 A7 80  00  00  A1 C2 1E  00 00"
+                                      "  78 00 00 00 00 00 00 00"));
 }
 
 TEST_F(Arrival, WithoutArrivalTheServerLevelIsOnlyAnswered) {

@@ -121,8 +121,8 @@ TEST_F(ArrivalCommand, TheArrivingHeroLevelsUpWearsItsTitleAndTheHudListsTheMaps
         << client->err;
     client->Signal(SIGTERM);
     ASSERT_EQ(client->Wait(kPatience), 0) << client->err;
-    // The role model took the realm's level-up.
-    EXPECT_TRUE(Has(client->out, " level=31 ")) << client->out;
+    // The role model took the realm's level-up of the role of slot 1 (level 32).
+    EXPECT_TRUE(Has(client->out, " level=33 ")) << client->out;
 }
 
 }  // namespace
