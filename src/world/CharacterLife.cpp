@@ -8,6 +8,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/MaterialProperties.h"
@@ -195,6 +196,11 @@ void Character::doPopUpHp(int type, int changeHp, int effectType, int leaderId) 
     HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
     host::GameObject* number = numbers.getNumberSprite(type, changeHp, *layer->hurtNumberLayer);
     if (!number) return;
+    // The number a player sees float up, and where it leaves the hit points.
+    const CharacterVo& vo = *characterVo;
+    host::UserLines::Say("world: " + vo.name() + (type == kHeal ? " heals " : " takes ") +
+                         std::to_string(changeHp) + " (" + std::to_string(vo.batHp) + "/" +
+                         std::to_string(vo.batHpMax) + ")");
     const glm::vec3 head = SceneObjectUtil::worldToUI(HeadPoint(*this, characterVo->damageHeight));
     const glm::vec3 foot = SceneObjectUtil::worldToUI(Trans().Position() + glm::vec3(0, 0.5f, 0));
     host::GameObject* display = number;
@@ -229,6 +235,9 @@ void Character::doPopUpBuff(std::int32_t id, int type) {
 }
 
 void Character::die() {
+    // One already dead when it appeared did not die before a player's eyes.
+    if (characterVo && characterVo->state != RoleType::STATE_DIE)
+        host::UserLines::Say("world: " + characterVo->name() + " dies");
     runStop(false);
     if (animator) {
         // A character already dead when it appeared shows the end of its fall.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "combat/action/ActController.h"
 #include "combat/config/PoseEffect.h"
@@ -14,7 +15,9 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/BuffPo.h"
 #include "core/records/NewSkillPo.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Transform.h"
 #include "world/Character.h"
 #include "world/CharacterFms.h"
@@ -123,9 +126,26 @@ void BattleProxy::BroadCastOnHurt(std::int32_t targetId, std::int32_t casterId, 
 void BattleProxy::BroadCastOnBuff(std::int32_t targetId, std::int32_t uid, std::int32_t tid,
                                   std::int32_t overlayCount, std::int32_t param, std::int32_t leftTime,
                                   std::int32_t skillLv) {
-    CharacterWrap* entity = EntityOf(CharacterOf(targetId));
+    Character* target = CharacterOf(targetId);
+    CharacterWrap* entity = EntityOf(target);
     if (entity == nullptr || entity->BatCtrl() == nullptr) return;
-    entity->BatCtrl()->SetBuff(uid, tid, overlayCount, param, leftTime, skillLv);
+    BatController& controller = *entity->BatCtrl();
+    const auto before = controller.curBuffsUid().find(uid);
+    const std::int32_t had = before != controller.curBuffsUid().end() ? before->second : 0;
+    controller.SetBuff(uid, tid, overlayCount, param, leftTime, skillLv);
+    if (targetId != SceneController::curUid || !target->characterVo) return;
+    // The HUD shows the hero's buffs as they come and go: a line when one begins and when it
+    // ends, not at each refresh.
+    const auto after = controller.curBuffsUid().find(uid);
+    const std::int32_t has = after != controller.curBuffsUid().end() ? after->second : 0;
+    if (had == has) return;
+    const std::string& name = target->characterVo->name();
+    if (had != 0)
+        if (const BuffPo* row = StaticDataManager::Instance().GetStaticData<BuffPo>(had))
+            host::UserLines::Say("combat: " + name + " is free of " + row->name);
+    if (has != 0)
+        if (const BuffPo* row = StaticDataManager::Instance().GetStaticData<BuffPo>(has))
+            host::UserLines::Say("combat: " + name + " is under " + row->name);
 }
 
 void BattleProxy::BroadCastOnLash(std::int32_t casterId, std::int32_t targetId, std::int32_t x,
@@ -146,6 +166,11 @@ void BattleProxy::BroadCastOnLash(std::int32_t casterId, std::int32_t targetId, 
     const glm::vec3 verify(static_cast<float>(x) / 100.0f, end.y, static_cast<float>(z) / 100.0f);
     target->BatCtrl()->OnForcemove(*pose, verify, targetAt->Position(), caster,
                                    static_cast<float>(speed) / 100.0f);
+    const Character* thrower = caster->actor();
+    const Character* thrown = target->actor();
+    if (thrower != nullptr && thrown != nullptr && thrower->characterVo && thrown->characterVo)
+        host::UserLines::Say("combat: " + thrower->characterVo->name() + " throws " +
+                             thrown->characterVo->name() + " back");
 }
 
 void BattleProxy::BroadCastOnDirStart(std::int32_t targetId, float dir, float dirTarget, float speed,

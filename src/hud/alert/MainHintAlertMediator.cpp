@@ -3,6 +3,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -79,6 +80,7 @@ void MainHintAlertMediator::UpdateWarningAlertMsg(const MainHintAlert::BattleWar
     if (host::GameObject* hint = alert->HintBanner()) hint->SetActive(false);
     if (host::GameObject* banner = alert->WarningBanner()) banner->SetActive(true);
     if (host::Text* label = alert->GetWarningAlertText()) label->text = warning.ToString();
+    host::UserLines::Say("hud: the battle warning reads " + warning.ToString());
     corWarning = StartHide(true, warning.GetDuringSec());
 }
 
