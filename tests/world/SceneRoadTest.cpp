@@ -263,11 +263,15 @@ TEST(SceneHandshakeTest, TheMessagesItSpeaks) {
     EXPECT_EQ(SceneHandshake::MapReady(7001), (Bytes{0x53, 0x46, 0xD9, 0x36}));
     EXPECT_EQ(SceneHandshake::MapUid(55), (Bytes{0xD4, 0x49, 0x37}));
     SceneHandshake::Spawn monster = SceneHandshake::Make(8001, 1, 500, 500, 300001);
-    // id, kind, x y z, speed 500, hp 100, max 100, state 0, camp 1, facing 0, no buffs, level 10,
-    // selectable; then the monster id and battle status 0.
+    // id, kind, x y z, speed 500, hp 100, max 100, state 0, the monsters' camp 2, facing 0, no
+    // buffs, level 10, selectable; then the monster id and battle status 0.
     EXPECT_EQ(SceneHandshake::Record(monster),
               (Bytes{0xC1, 0x3E, 0x01, 0xF4, 0x03, 0x00, 0xF4, 0x03, 0xF4, 0x03, 0x64, 0x64,
-                     0x00, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0xE1, 0xA7, 0x12, 0x00}));
+                     0x00, 0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0xE1, 0xA7, 0x12, 0x00}));
+    // Anything else spawns in the players' camp 1 (the same head, an NPC of kind 2).
+    Bytes npc = SceneHandshake::Record(SceneHandshake::Make(8001, 2, 500, 500, 300001));
+    EXPECT_EQ(npc[2], 0x02);
+    EXPECT_EQ(npc[13], 0x01);
     EXPECT_EQ(SceneHandshake::CreatureRemove({7, 7001, 9}),
               (Bytes{0x51, 0x46, 0x03, 0x00, 0x07, 0xD9, 0x36, 0x09}));
     const Bytes cut = SceneHandshake::Truncated({monster, monster}, 3);

@@ -96,10 +96,14 @@ TEST_F(SceneStateRoad, SelectabilityCampsAndDuelModeMakeCombatWorkTheIdentitiesO
     ASSERT_TRUE(FramesUntil([] { return EntityOf(kBandit) != nullptr; }))
         << "the bandit has no battle entity";
     CharacterWrap& bandit = *EntityOf(kBandit);
-    // Of the hero's camp (1, as every spawn record says), the bandit is left alone.
-    ASSERT_EQ(bandit.type(), IdentityType::ignore);
+    // Of the monsters' camp (2, as the realm spawns its monsters), the bandit is the hero's foe.
+    ASSERT_EQ(bandit.type(), kBossMonster) << static_cast<int>(bandit.type());
 
-    // 18425: the bandit goes over to camp 2, and every identity is worked out again.
+    // 18425: the bandit goes over to the hero's camp (1) and is left alone, then back to camp 2;
+    // each time every identity is worked out again.
+    ASSERT_TRUE(server.Send(test::Hex("F9 47  01 00  C1 3E  01")));
+    ASSERT_TRUE(FramesUntil([&] { return bandit.type() == IdentityType::ignore; }))
+        << static_cast<int>(bandit.type());
     ASSERT_TRUE(server.Send(test::Hex("F9 47  01 00  C1 3E  02")));
     ASSERT_TRUE(FramesUntil([&] { return bandit.type() == kBossMonster; }))
         << static_cast<int>(bandit.type());
