@@ -302,8 +302,8 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
 namespace {
 
 // The role window's script: after entering, it opens the window on its attribute tab, then the
-// titles screen from the panel's title button; the dump shows the demo role's record, attributes
-// and worn title as the realm told them.
+// titles screen from the panel's title button; the dump shows the demo role's record (the name and
+// level of the account's first role), attributes and worn title as the realm told them.
 TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
     Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "role" / "role.script"));
     std::string out, err;
