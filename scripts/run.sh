@@ -6,10 +6,11 @@
 # the notice board, presses enter and signs in. It runs twice against the one realm, RUN_SECONDS
 # seconds each (default 30): the first run signs in to an account without roles, creates the role
 # "侠客" and watches the intro video; the second signs in again, finds "侠客" in slot 1 of role
-# selection, enters the world with it, waits for the HUD and holds its stick, taps the ground so
-# that the hero walks there, meets the realm's scripted boss fight (the realm plays it to the first
-# hero that enters the world): strikes, casts and fights on its own for a while, then opens the role
-# window and prints the screens, the account and the HUD. On arrival the realm also tells the map's
+# selection, enters the world with it, waits for the HUD and swipes its stick so that the hero
+# walks, taps the ground beside the bandits' chief so that the hero walks there, and meets the
+# realm's boss fight (the realm sets the chief on the first hero whose HUD is ready): strikes, casts
+# and fights on its own until the chief falls, then opens the role window and prints the screens,
+# the account and the HUD. On arrival the realm also tells the map's
 # notices, and once the HUD is ready the hero levels up and is told the title it wears.
 # Extra arguments go to both runs (--log opens the log, --dump-ui prints the screens, the account
 # and the HUD at the end, --dump-world and --dump-role the world and the role).
