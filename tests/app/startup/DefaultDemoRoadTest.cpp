@@ -22,7 +22,7 @@ namespace {
 
 using realm::CombatDesk;
 
-class DemoRoad : public ClientWorldRoad {
+class DefaultDemoRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
         arrival = true;
@@ -68,7 +68,7 @@ protected:
         [this](realm::GameServer::PeerId peer) { return relay ? relay->HeroOf(peer) : std::nullopt; }};
 };
 
-TEST_F(DemoRoad, TheHeroIsTheRoleLoggedInAndTheBossFallsToItsHits) {
+TEST_F(DefaultDemoRoad, TheHeroIsTheRoleLoggedInAndTheBossFallsToItsHits) {
     EnterTheWorld();
     // The demo account's first role, as the desk holds it: its spawn record names the hero, and
     // its record (19001) fills the role model.
