@@ -14,22 +14,22 @@
 #include <thread>
 #include <vector>
 
-#include "realm/BridgeScript.h"
-#include "realm/CenterDesk.h"
-#include "realm/ChatDesk.h"
-#include "realm/CombatDesk.h"
-#include "realm/ConnectionDrop.h"
-#include "realm/EntriesDesk.h"
-#include "realm/GatherDesk.h"
-#include "realm/LoginRealm.h"
-#include "realm/PanelDesk.h"
-#include "realm/PointQueryDesk.h"
-#include "realm/ResourceServer.h"
-#include "realm/RoleAnswers.h"
-#include "realm/RoleFixture.h"
-#include "realm/SceneHandshake.h"
-#include "realm/SkillDesk.h"
-#include "realm/WorldRelay.h"
+#include "realm/login/BridgeScript.h"
+#include "realm/hud/CenterDesk.h"
+#include "realm/chat/ChatDesk.h"
+#include "realm/combat/CombatDesk.h"
+#include "realm/net/ConnectionDrop.h"
+#include "realm/hud/EntriesDesk.h"
+#include "realm/world/GatherDesk.h"
+#include "realm/login/LoginRealm.h"
+#include "realm/hud/PanelDesk.h"
+#include "realm/hud/PointQueryDesk.h"
+#include "realm/net/ResourceServer.h"
+#include "realm/login/RoleAnswers.h"
+#include "realm/login/RoleFixture.h"
+#include "realm/world/SceneHandshake.h"
+#include "realm/combat/SkillDesk.h"
+#include "realm/world/WorldRelay.h"
 
 using realm::ListService;
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "realm/HttpService.h"
-#include "realm/LoginDesk.h"
-#include "realm/RenameDesk.h"
-#include "realm/WorldRelay.h"
+#include "realm/net/HttpService.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/role/RenameDesk.h"
+#include "realm/world/WorldRelay.h"
 
 namespace {
 std::size_t sink = 0;

@@ -13,7 +13,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
-#include "realm/ResourceServer.h"
+#include "realm/net/ResourceServer.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
-#include "realm/ResourceServer.h"
+#include "realm/net/ResourceServer.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"

@@ -15,7 +15,7 @@
 #include "host/log/Secret.h"
 #include "host/prefs/Prefs.h"
 #include "login/UserProxy.h"
-#include "realm/BridgeScript.h"
+#include "realm/login/BridgeScript.h"
 
 namespace {
 

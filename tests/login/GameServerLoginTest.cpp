@@ -6,10 +6,10 @@
 #include "login/UserPersistentData.h"
 #include "login/channels/DeviceIdentity.h"
 #include "login/channels/SDKInterface.h"
-#include "realm/Frames.h"
-#include "realm/GameServer.h"
-#include "realm/ListService.h"
-#include "realm/LoginDesk.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
+#include "realm/login/ListService.h"
+#include "realm/login/LoginDesk.h"
 #include "world/SceneController.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "host/widgets/Resources.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
-#include "realm/GameServer.h"
+#include "realm/net/GameServer.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenDump.h"

@@ -16,7 +16,7 @@
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/SDKInterface.h"
-#include "realm/BridgeScript.h"
+#include "realm/login/BridgeScript.h"
 #include "ui/screen/ScreenDump.h"
 
 namespace {

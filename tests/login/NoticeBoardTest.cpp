@@ -5,7 +5,7 @@
 #include "core/records/BuildingConfig.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
-#include "realm/ListService.h"
+#include "realm/login/ListService.h"
 #include "ui/tips/ActivityIndicator.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/SDKInterface.h"
-#include "realm/BridgeScript.h"
-#include "realm/Frames.h"
-#include "realm/LoginRealm.h"
+#include "realm/login/BridgeScript.h"
+#include "realm/net/Frames.h"
+#include "realm/login/LoginRealm.h"
 
 namespace {
 

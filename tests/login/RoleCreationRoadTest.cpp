@@ -4,10 +4,10 @@
 #include "login/CreateRoleDataVO.h"
 #include "login/RoleCreateOrDeleteCommond.h"
 #include "login/channels/DeviceIdentity.h"
-#include "realm/Frames.h"
-#include "realm/GameServer.h"
-#include "realm/ListService.h"
-#include "realm/LoginDesk.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
+#include "realm/login/ListService.h"
+#include "realm/login/LoginDesk.h"
 #include "ui/tips/PopTips.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "login/ServerListParser.h"
 #include "login/ServerStateType.h"
 #include "login/UserPersistentData.h"
-#include "realm/ListService.h"
+#include "realm/login/ListService.h"
 
 namespace {
 

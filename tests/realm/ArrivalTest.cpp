@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "realm/GameServer.h"
-#include "realm/RoleAnswers.h"
-#include "realm/SceneHandshake.h"
+#include "realm/net/GameServer.h"
+#include "realm/login/RoleAnswers.h"
+#include "realm/world/SceneHandshake.h"
 #include "tests/realm/RawClient.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
-#include "realm/Frames.h"
+#include "realm/net/Frames.h"
 
 namespace test {
 

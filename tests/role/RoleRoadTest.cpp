@@ -12,7 +12,7 @@
 #include "core/net/NetRoad.h"
 #include "core/net/NotificationCapture.h"
 #include "core/wire/ByteArray.h"
-#include "realm/RoleFixture.h"
+#include "realm/login/RoleFixture.h"
 #include "role/ResourcePointMessage.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleDump.h"

@@ -13,7 +13,7 @@
 #include "core/net/NetRoad.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "realm/SceneHandshake.h"
+#include "realm/world/SceneHandshake.h"
 #include "tests/world/SceneRoad.h"
 #include "world/Hero.h"
 #include "world/NpcSources.h"

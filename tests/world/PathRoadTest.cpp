@@ -13,7 +13,7 @@
 #include "host/anim/ModelTemplate.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
-#include "realm/SceneHandshake.h"
+#include "realm/world/SceneHandshake.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/PathTables.h"
 #include "tests/world/SceneFixture.h"

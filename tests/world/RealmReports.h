@@ -14,7 +14,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "realm/GameServer.h"
+#include "realm/net/GameServer.h"
 
 // The client's network layer connected to a loopback realm, and what the realm heard of the
 // hero's movement and scene requests: a marker request goes out behind them, and once it arrives

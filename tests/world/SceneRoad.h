@@ -11,7 +11,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/scene/GameObject.h"
-#include "realm/SceneHandshake.h"
+#include "realm/world/SceneHandshake.h"
 #include "tests/world/SceneFixture.h"
 #include "world/SceneController.h"
 

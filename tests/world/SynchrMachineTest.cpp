@@ -10,7 +10,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/FrameTime.h"
 #include "host/scene/Heading.h"
-#include "realm/GameServer.h"
+#include "realm/net/GameServer.h"
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
 #include "world/Hero.h"

@@ -10,9 +10,9 @@
 
 #include "combat/message/BattleProxy.h"
 #include "core/constants/NotificationConstant.h"
-#include "realm/CombatDesk.h"
-#include "realm/LoginDesk.h"
-#include "realm/WorldRelay.h"
+#include "realm/combat/CombatDesk.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/world/WorldRelay.h"
 #include "role/RoleInfoProxy.h"
 #include "world/CharacterFms.h"
 #include "world/CharacterVo.h"

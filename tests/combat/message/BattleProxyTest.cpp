@@ -16,7 +16,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/NotificationCapture.h"
-#include "realm/GameServer.h"
+#include "realm/net/GameServer.h"
 #include "role/RoleDecoderFeed.h"
 #include "tests/world/headbar/HeadBarFixture.h"
 #include "world/CharacterFms.h"

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "realm/CombatDesk.h"
-#include "realm/Frames.h"
-#include "realm/GameServer.h"
+#include "realm/combat/CombatDesk.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
 #include "tests/realm/RawClient.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "core/net/ProtocolIn.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "realm/CombatDesk.h"
+#include "realm/combat/CombatDesk.h"
 #include "tests/realm/RawClient.h"
 #include "tests/world/SceneRoad.h"
 #include "world/CharacterFms.h"

@@ -17,8 +17,8 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "realm/Frames.h"
-#include "realm/GameServer.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
 
 // The client's network road against the realm's game server over real sockets on the loopback:
 // an engine on a manual clock with the frame loop in its scene, and the decoders the test enters.

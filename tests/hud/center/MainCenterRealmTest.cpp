@@ -6,8 +6,8 @@
 #include "core/net/NetMgr.h"
 #include "hud/HudStartup.h"
 #include "hud/center/MainCenterFixture.h"
-#include "realm/CenterDesk.h"
-#include "realm/GameServer.h"
+#include "realm/hud/CenterDesk.h"
+#include "realm/net/GameServer.h"
 
 namespace center_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "features/quests/AnswerQuestMessage.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
-#include "realm/ChatDesk.h"
+#include "realm/chat/ChatDesk.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
-#include "realm/EntriesDesk.h"
+#include "realm/hud/EntriesDesk.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/hud/HudRoad.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"

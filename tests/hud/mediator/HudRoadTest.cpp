@@ -25,7 +25,7 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
-#include "realm/SceneHandshake.h"
+#include "realm/world/SceneHandshake.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/hud/HudRoad.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"

@@ -11,8 +11,8 @@
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "login/PhoneInforProxy.h"
-#include "realm/ConnectionFaults.h"
-#include "realm/GameServer.h"
+#include "realm/net/ConnectionFaults.h"
+#include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "session/reconnect/ClientReconnect.h"
 

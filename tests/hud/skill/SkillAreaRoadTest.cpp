@@ -14,8 +14,8 @@
 #include "core/net/NetMgr.h"
 #include "core/wire/ByteArray.h"
 #include "features/skills/SkillMessage.h"
-#include "realm/GameServer.h"
-#include "realm/SkillDesk.h"
+#include "realm/net/GameServer.h"
+#include "realm/combat/SkillDesk.h"
 #include "role/RoleNeighbours.h"
 
 namespace {

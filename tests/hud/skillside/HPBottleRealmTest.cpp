@@ -13,7 +13,7 @@
 #include "hud/HudSystemOpen.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/SkillAreaSideButtons.h"
-#include "realm/GameServer.h"
+#include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 

@@ -50,9 +50,9 @@
 #include "login/channels/YSDK.h"
 #include "login/channels/YSDKCallbackHandler.h"
 #include "login/channels/YSDKPayData.h"
-#include "realm/Frames.h"
-#include "realm/GameServer.h"
-#include "realm/ListService.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
+#include "realm/login/ListService.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
-#include "realm/RoleAnswers.h"
+#include "realm/login/RoleAnswers.h"
 #include "role/RoleInfoProxy.h"
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"

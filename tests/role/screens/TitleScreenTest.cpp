@@ -15,7 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
-#include "realm/RoleFixture.h"
+#include "realm/login/RoleFixture.h"
 #include "role/screens/TitleItemRender.h"
 #include "role/screens/TitleTabRender.h"
 #include "role/screens/TitleTabVO.h"

@@ -1,0 +1,60 @@
+#include "realm/hud/CenterDesk.h"
+
+#include "core/net/ProtocolIn.h"
+#include "realm/net/GameServer.h"
+
+namespace realm {
+
+void CenterDesk::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+}
+
+void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id) return;
+    {
+        std::lock_guard lock(mutex_);
+        switch (*id) {
+            case ProtocolIn::CMD_ORGANIZE_FOLLOW:
+                // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
+                if (payload.size() < 7) return;
+                follows_.push_back({payload[2], *Int32At(payload, 3)});
+                break;
+            case ProtocolIn::CMD_GUILD:
+                if (payload.size() < 6) return;
+                guildQueries_.push_back(*Int32At(payload, 2));
+                break;
+            case ProtocolIn::CMD_MINGGUANG_INFO_LIST:
+                ++listRequests_;
+                break;
+            case ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW:
+                ++waitViewRequests_;
+                break;
+            default:
+                return;
+        }
+    }
+    server.Send(payload);
+}
+
+std::vector<CenterDesk::Follow> CenterDesk::Follows() const {
+    std::lock_guard lock(mutex_);
+    return follows_;
+}
+
+std::vector<std::int32_t> CenterDesk::GuildQueries() const {
+    std::lock_guard lock(mutex_);
+    return guildQueries_;
+}
+
+int CenterDesk::ListRequests() const {
+    std::lock_guard lock(mutex_);
+    return listRequests_;
+}
+
+int CenterDesk::WaitViewRequests() const {
+    std::lock_guard lock(mutex_);
+    return waitViewRequests_;
+}
+
+}  // namespace realm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+#include "realm/net/Frames.h"
+
+namespace realm {
+
+class GameServer;
+
+// The realm's side of the HUD's activity panels: the camp battlefield's map positions (19491),
+// the guild-war finals' map (19560) and the race records (10200). Each request is counted and
+// answered with the empty form of its answer: no positions, no flags, no race.
+class PanelDesk {
+public:
+    void AttachTo(GameServer& server);
+    int Asked(std::int32_t commandId) const;
+
+    // 19491: byte 0 positions, byte 0 flags.
+    static Bytes CampListPos();
+    // 19560: no own guild's rows, the curse flower's time and place, the staff's time, kind and
+    // position, all 0.
+    static Bytes FinalSmallMap();
+    // 10200: int16 0 race records, then the current race: type 0, rank 0, no reward.
+    static Bytes ParkourInfo();
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::int32_t, int> asked_;
+};
+
+}  // namespace realm

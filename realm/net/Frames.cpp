@@ -1,0 +1,91 @@
+#include "realm/net/Frames.h"
+
+namespace realm {
+
+// Each of these sizes its vector before the first byte goes in: g++ 12's optimiser warns of an
+// out-of-bounds copy when a vector built from a short brace list is grown by an insert.
+Bytes Frame(const Bytes& payload) {
+    const auto n = static_cast<std::uint32_t>(payload.size());
+    Bytes frame;
+    frame.reserve(4 + payload.size());
+    for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<std::uint8_t>(n >> shift));
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+
+Bytes Payload(std::int32_t commandId, const Bytes& body) {
+    const auto id = static_cast<std::uint16_t>(commandId);
+    Bytes payload;
+    payload.reserve(2 + body.size());
+    payload.push_back(static_cast<std::uint8_t>(id));
+    payload.push_back(static_cast<std::uint8_t>(id >> 8));
+    payload.insert(payload.end(), body.begin(), body.end());
+    return payload;
+}
+
+Bytes Payload(std::int32_t commandId, std::initializer_list<std::uint8_t> body) {
+    return Payload(commandId, Bytes(body));
+}
+
+std::optional<std::int32_t> CommandIdOf(const Bytes& payload) {
+    if (payload.size() < 2) return std::nullopt;
+    return static_cast<std::int16_t>(payload[0] | (payload[1] << 8));
+}
+
+Bytes Int64LE(std::int64_t value) {
+    Bytes bytes(8);
+    const auto bits = static_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    return bytes;
+}
+
+Bytes Int32LE(std::int32_t value) {
+    Bytes bytes(4);
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    return bytes;
+}
+
+Bytes Int16LE(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
+}
+
+Bytes Varint(std::uint32_t value) {
+    Bytes bytes;
+    while (value > 0x7F) {
+        bytes.push_back(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    bytes.push_back(static_cast<std::uint8_t>(value));
+    return bytes;
+}
+
+Bytes SignedVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+Bytes Text(const std::string& text) {
+    const auto size = static_cast<std::uint16_t>(text.size());
+    Bytes bytes;
+    bytes.reserve(2 + text.size());
+    bytes.push_back(static_cast<std::uint8_t>(size & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(size >> 8));
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at) {
+    if (at > payload.size() || payload.size() - at < 4) return std::nullopt;
+    std::uint32_t raw = 0;
+    for (std::size_t i = 4; i-- > 0;) raw = raw << 8 | payload[at + i];
+    return static_cast<std::int32_t>(raw);
+}
+
+std::optional<std::int32_t> FirstInt32(const Bytes& payload) { return Int32At(payload, 2); }
+
+}  // namespace realm

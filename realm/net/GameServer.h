@@ -1,0 +1,146 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "realm/net/Frames.h"
+
+namespace host {
+class TcpListener;
+class TcpSocket;
+}  // namespace host
+
+namespace realm {
+
+// The game server of the realm: accepts the client on 127.0.0.1, reads and writes frames, answers
+// heartbeats when told to, and lets a test script what it sends (broken frames included) and read
+// what it received. A newer connection replaces the older one, as a reconnect does, unless the
+// server keeps several clients: then each connection stays until it closes or is dropped, and
+// whoever answers a message answers the connection it came from.
+class GameServer {
+public:
+    // A connection's number, from 1 in the order of acceptance; 0 is none.
+    using PeerId = std::uint64_t;
+    // Runs on the reader thread of a connection that closed (or was dropped), once.
+    using PeerClosed = std::function<void(GameServer& server, PeerId peer)>;
+
+    // Runs on the server's reader thread for every payload received, after it is recorded.
+    using Responder = std::function<void(GameServer& server, const Bytes& payload)>;
+
+    // A length prefix above this closes the connection.
+    static constexpr std::int64_t kMaxPayload = 16 * 1024 * 1024;
+
+    GameServer();
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Listens on the address (port 0: the system picks one) and starts accepting.
+    bool Start(std::string& error, const std::string& address = "127.0.0.1", std::uint16_t port = 0);
+    std::uint16_t Port() const { return port_; }
+    // Closes every connection and the listener; idempotent.
+    void Stop();
+    // Closes every connection and stops listening, as a server that went away: connects to the
+    // port are refused until AcceptAgain. What the server was told and received stays.
+    void StopAccepting();
+    // Listens again on the same address and port; true when already listening.
+    bool AcceptAgain(std::string& error);
+    bool Accepting() const;
+
+    // Answers each heartbeat (18202 or 18205) with 18202 carrying the server time in milliseconds.
+    void AnswerHeartbeats(bool on) { answerHeartbeats_ = on; }
+    // The server time the heartbeat answer carries; the wall clock by default.
+    void SetServerTime(std::function<std::int64_t()> nowMilliseconds);
+    void AddResponder(Responder responder);
+    // Runs before the responders for every role login (1002) and role creation (1007): what the
+    // server tells of the role before it answers.
+    void SetRoleEntry(Responder entry);
+    // Runs after the role entry and before the responders for every role login and creation, in
+    // the order added: what else the server says before its answer (the scene it orders).
+    void AddRoleEntry(Responder entry);
+
+    // To the connection whose message is being answered on this thread, else the current
+    // client; false when there is none or the send failed.
+    bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
+    bool SendRaw(const Bytes& bytes);
+
+    // Several clients at once (off: a newer connection replaces the older one).
+    void KeepSeveralClients(bool on) { severalClients_ = on; }
+    // The connection whose message this thread answers, else the current client's; 0 for none.
+    PeerId CurrentPeer() const;
+    // Open connections, oldest first.
+    std::vector<PeerId> Peers() const;
+    bool SendTo(PeerId peer, const Bytes& payload);
+    void DropPeer(PeerId peer);
+    void OnPeerClosed(PeerClosed callback);
+    bool WaitForPeers(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Closes the current client's connection.
+    void DropClient();
+    // Off: stops reading what the client sends and caps the connections' receive buffers at
+    // kStalledReceiveBuffer, so the client's sends stall once its own buffers are full.
+    void ReadFromClient(bool on);
+    static constexpr int kStalledReceiveBuffer = 64 * 1024;
+    bool HasClient() const;
+
+    // Every payload received, over every connection, in arrival order.
+    std::vector<Bytes> Received() const;
+    // Every byte read from the client, frame headers included, over every connection.
+    Bytes ReceivedStream() const;
+    // Payloads received whose command id is the given one.
+    std::vector<Bytes> ReceivedWithId(std::int32_t commandId) const;
+    int Connections() const;
+    int HeartbeatsAnswered() const;
+
+    // Waits until the condition over what was received holds; false on time-out.
+    bool WaitUntil(const std::function<bool(const std::vector<Bytes>& received)>& condition,
+                   std::chrono::milliseconds timeout) const;
+    bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
+    bool WaitForConnections(int count, std::chrono::milliseconds timeout) const;
+    // Waits until no client is connected (the client closed, or the server dropped it).
+    bool WaitForNoClient(std::chrono::milliseconds timeout) const;
+
+private:
+    struct Connection;
+    // The connection whose message this reader thread is answering.
+    static thread_local std::shared_ptr<Connection> answering_;
+
+    void AcceptLoop();
+    void ReadLoop(std::shared_ptr<Connection> connection);
+    void Handle(const Bytes& payload);
+    bool SendOn(const std::shared_ptr<Connection>& connection, const Bytes& bytes);
+    bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into);
+
+    std::unique_ptr<host::TcpListener> listener_;
+    std::string address_;
+    std::uint16_t port_ = 0;
+    std::thread acceptThread_;
+    std::atomic<bool> answerHeartbeats_{false};
+    std::atomic<bool> stopped_{false};
+    std::atomic<bool> severalClients_{false};
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::shared_ptr<Connection> current_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    std::vector<Bytes> received_;
+    Bytes stream_;
+    std::vector<Responder> responders_;
+    Responder roleEntry_;
+    std::vector<Responder> moreRoleEntries_;
+    std::function<std::int64_t()> serverTime_;
+    std::vector<PeerClosed> peerClosed_;
+    PeerId nextPeer_ = 1;
+    int heartbeatsAnswered_ = 0;
+    bool reading_ = true;
+};
+
+}  // namespace realm

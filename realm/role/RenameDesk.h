@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/net/ProtocolIn.h"
+#include "realm/net/Frames.h"
+
+namespace realm {
+
+class GameServer;
+
+// The role rename 1112 (one string, the new name): answered with result 1 and the name, or 2 when
+// the name is taken. Tests mark names taken or script the next results; every request is kept.
+class RenameDesk {
+public:
+    static constexpr std::int32_t kRename = ProtocolIn::CMD_ROLE_RENAME;
+    static constexpr std::uint8_t kAccepted = 1;
+    static constexpr std::uint8_t kTaken = 2;
+
+    struct Request {
+        std::string name{};
+        std::uint8_t result = 0;
+    };
+
+    void AttachTo(GameServer& server);
+
+    void MarkTaken(const std::string& name);
+    // The results of the next renames instead of the check.
+    void ScriptResults(std::vector<std::uint8_t> results);
+
+    std::vector<Request> Requests() const;
+
+    // The name a 1112 payload (command id included) carries; none when it is not one or is cut
+    // short.
+    static std::optional<std::string> Parse(const Bytes& payload);
+    // 1112: the result, and the name after result 1.
+    static Bytes Answer(std::uint8_t result, const std::string& name);
+
+private:
+    void OnPayload(GameServer& server, const Bytes& payload);
+
+    mutable std::mutex mutex_;
+    std::set<std::string> taken_;
+    std::deque<std::uint8_t> scripted_;
+    std::vector<Request> requests_;
+};
+
+}  // namespace realm
