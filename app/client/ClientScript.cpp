@@ -27,8 +27,8 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/records/BuildingConfig.h"
 #include "host/http/HttpClient.h"
-#include "login/EnterGameMediator.h"
-#include "login/GameServerProxy.h"
-#include "login/ULVTempUserSystem.h"
+#include "login/roles/EnterGameMediator.h"
+#include "login/servers/GameServerProxy.h"
+#include "login/flow/ULVTempUserSystem.h"
 
 namespace {
 

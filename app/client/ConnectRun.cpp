@@ -21,11 +21,11 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "hud/HudDump.h"
-#include "login/LoginReconnect.h"
+#include "login/flow/LoginReconnect.h"
 #include "role/RoleDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/headbar/HeadBarDump.h"
 

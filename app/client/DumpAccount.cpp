@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "host/mvc/Facade.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 
 void DumpAccount(std::ostream& out) {
     host::Facade* facade = host::Facade::Current();

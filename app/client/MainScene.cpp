@@ -5,7 +5,7 @@
 #include "core/loop/MainLoop.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 void RegisterMainScene(host::Engine& engine) {
     engine.Scenes().RegisterScene(MwsdkGameHandler::kMainScene, [&engine](host::Scene&) {

@@ -6,7 +6,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/patch/PatchFiles.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

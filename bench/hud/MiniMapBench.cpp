@@ -22,9 +22,9 @@
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "ui/util/Util_ZAD.h"
-#include "world/Hero.h"
-#include "world/Player.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "login/ServerListParser.h"
+#include "login/servers/ServerListParser.h"
 
 namespace {
 

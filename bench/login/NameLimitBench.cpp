@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "login/CreateRoleViewMediator.h"
+#include "login/roles/CreateRoleViewMediator.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
 #include "role/TitleViewProxy.h"
-#include "role/screens/RoleAttributeMediator.h"
-#include "role/screens/RoleDetailMediator.h"
+#include "role/screens/attribute/RoleAttributeMediator.h"
+#include "role/screens/attribute/RoleDetailMediator.h"
 #include "role/screens/RoleTabMediator.h"
 #include "ui/screen/UIRoot.h"
 

@@ -15,11 +15,11 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "tests/host/nav/TestMapFixture.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
-#include "world/Player.h"
-#include "world/RoleType.h"
-#include "world/WorldLayers.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Player.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/WorldLayers.h"
 
 namespace {
 

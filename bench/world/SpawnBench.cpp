@@ -25,12 +25,12 @@
 #include "host/scene/GameObject.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/TableScene.h"
-#include "world/CharacterMgr.h"
-#include "world/Monster.h"
-#include "world/SceneItemRootController.h"
-#include "world/SceneMessage.h"
-#include "world/SpawnRecord.h"
-#include "world/WorldLayers.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/Monster.h"
+#include "world/scene/SceneItemRootController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/messages/SpawnRecord.h"
+#include "world/scene/WorldLayers.h"
 
 namespace {
 

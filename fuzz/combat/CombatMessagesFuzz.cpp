@@ -21,11 +21,11 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldSources.h"
 
 namespace {

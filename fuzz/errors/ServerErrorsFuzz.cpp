@@ -15,7 +15,7 @@
 #include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
 #include "session/errors/ErrorCodeMessage.h"
-#include "world/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

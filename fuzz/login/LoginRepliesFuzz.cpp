@@ -9,7 +9,7 @@
 
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "login/UserMessage.h"
+#include "login/flow/UserMessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data, data + size));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "login/NoticeVo.h"
+#include "login/notice/NoticeVo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<NoticeList> answer =

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "login/ServerListParser.h"
+#include "login/servers/ServerListParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto list = ServerListParser::Parse(std::string_view(reinterpret_cast<const char*>(data), size));

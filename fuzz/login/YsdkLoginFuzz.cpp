@@ -15,7 +15,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/YSDK.h"
 #include "login/channels/YSDKCallbackHandler.h"

@@ -18,8 +18,8 @@
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
-#include "world/SceneMessage.h"
-#include "world/SceneMoveRecords.h"
+#include "world/messages/SceneMessage.h"
+#include "world/messages/SceneMoveRecords.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "role/BufferVO.h"
-#include "role/screens/BuffDescription.h"
+#include "role/screens/buffs/BuffDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "role/VipSVO.h"
-#include "role/screens/TitleItemRender.h"
-#include "role/screens/VipCellItem.h"
+#include "role/screens/titles/TitleItemRender.h"
+#include "role/screens/vip/VipCellItem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

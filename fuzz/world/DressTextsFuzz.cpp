@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "world/AIPlayerFollowCaptain.h"
-#include "world/DressTextureNames.h"
-#include "world/SceneObjectFactory.h"
+#include "world/ai/AIPlayerFollowCaptain.h"
+#include "world/characters/DressTextureNames.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 

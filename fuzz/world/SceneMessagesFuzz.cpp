@@ -18,10 +18,10 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
-#include "world/SceneMessage.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

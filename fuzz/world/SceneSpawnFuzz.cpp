@@ -15,9 +15,9 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "tests/world/TableScene.h"
-#include "world/CharacterMgr.h"
-#include "world/SceneItemRootController.h"
-#include "world/SceneMessage.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/scene/SceneItemRootController.h"
+#include "world/messages/SceneMessage.h"
 #include "world/WorldSources.h"
 
 namespace {

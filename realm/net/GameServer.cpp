@@ -8,7 +8,7 @@
 #include "core/net/WireRecord.h"
 #include "host/net/TcpListener.h"
 #include "host/net/TcpSocket.h"
-#include "world/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
 
 namespace realm {
 

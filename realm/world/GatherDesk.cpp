@@ -7,7 +7,7 @@
 #include "core/net/WireRecord.h"
 #include "realm/net/GameServer.h"
 #include "realm/world/SceneMoves.h"
-#include "world/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
 
 namespace realm {
 

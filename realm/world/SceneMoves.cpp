@@ -2,7 +2,7 @@
 
 #include "core/net/ProtocolOut.h"
 #include "core/net/WireRecord.h"
-#include "world/SceneMoveRecords.h"
+#include "world/messages/SceneMoveRecords.h"
 
 namespace realm {
 

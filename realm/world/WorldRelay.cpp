@@ -13,7 +13,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/net/WireRecord.h"
 #include "realm/login/LoginDesk.h"
-#include "world/SceneMoveRecords.h"
+#include "world/messages/SceneMoveRecords.h"
 
 #ifndef REALM_FIXTURES_DIR
 #define REALM_FIXTURES_DIR "fixtures"

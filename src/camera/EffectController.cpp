@@ -9,7 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 #include "host/scene/Transform.h"
-#include "world/SceneObjectFactory.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
-#include "world/Hero.h"
-#include "world/Player.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

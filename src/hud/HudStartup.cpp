@@ -9,7 +9,7 @@
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 #include "world/SceneSources.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/singleton/TestReset.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

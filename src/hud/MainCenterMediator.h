@@ -12,7 +12,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Task.h"
-#include "world/AutoFindVo.h"
+#include "world/movement/AutoFindVo.h"
 
 class MsgArgs;
 struct NewTaskPo;

@@ -34,10 +34,10 @@
 #include "ui/press/UIHelper.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
-#include "world/Character.h"
-#include "world/CharacterFms.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

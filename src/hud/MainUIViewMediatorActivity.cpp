@@ -33,9 +33,9 @@
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

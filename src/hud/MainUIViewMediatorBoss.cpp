@@ -21,11 +21,11 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/timer/EasyTimer.h"
-#include "world/Character.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
-#include "world/Monster.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Monster.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "role/RoleInfoProxy.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

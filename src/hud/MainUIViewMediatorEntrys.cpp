@@ -21,10 +21,10 @@
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/Character.h"
-#include "world/CharacterFms.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

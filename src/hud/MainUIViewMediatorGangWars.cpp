@@ -28,7 +28,7 @@
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "hud/skill/SkillAreaComponents.h"
 #include "ui/tips/TipsMsgBox.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 #include "world/SceneSources.h"
 
 void RegisterHudScreenComponents() {

@@ -5,7 +5,7 @@
 
 #include "combat/control/AutoBattleController.h"
 #include "features/skills/SkillProxy.h"
-#include "login/UserPersistentData.h"
+#include "login/flow/UserPersistentData.h"
 #include "role/RoleInfoProxy.h"
 
 void InstallAutoBattleSkillSeam() {

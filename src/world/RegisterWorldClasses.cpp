@@ -1,10 +1,10 @@
 #include "world/RegisterWorldClasses.h"
 
 #include "core/facade/ClassCatalog.h"
-#include "world/AniVoidEvent.h"
+#include "world/characters/AniVoidEvent.h"
 #include "world/RoleWorldSeams.h"
-#include "world/SceneMessage.h"
-#include "world/SceneObjectFactory.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneObjectFactory.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 

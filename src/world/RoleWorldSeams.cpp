@@ -11,11 +11,11 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "role/RoleNeighbours.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
-#include "world/SceneObjectFactory.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 
 namespace {

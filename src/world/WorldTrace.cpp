@@ -5,9 +5,9 @@
 
 #include "host/anim/Animator.h"
 #include "host/scene/GameObject.h"
-#include "world/Character.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterStatusName.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterStatusName.h"
 #include "world/FrameClock.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/GameObject.h"
-#include "login/MwsdkGameHandler.h"
-#include "login/StartupLogin.h"
+#include "login/flow/MwsdkGameHandler.h"
+#include "login/flow/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "registry/RegisterAllClasses.h"
 

@@ -24,8 +24,8 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
-#include "world/SceneMessage.h"
-#include "world/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/effects/TweenEffectController.h"
 
 namespace hud_test {
 

@@ -9,9 +9,9 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "role/screens/RoleScreensFixture.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace hud_test {
 

@@ -14,7 +14,7 @@
 #include "host/android/AndroidBridge.h"
 #include "host/log/Secret.h"
 #include "host/prefs/Prefs.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "realm/login/BridgeScript.h"
 
 namespace {

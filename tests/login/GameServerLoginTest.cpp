@@ -2,15 +2,15 @@
 
 #include "LoginWorld.h"
 #include "core/net/ProtocolIn.h"
-#include "login/LoginCredentials.h"
-#include "login/UserPersistentData.h"
+#include "login/flow/LoginCredentials.h"
+#include "login/flow/UserPersistentData.h"
 #include "login/channels/DeviceIdentity.h"
 #include "login/channels/SDKInterface.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/login/ListService.h"
 #include "realm/login/LoginDesk.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -30,15 +30,15 @@
 #include "host/scene/Screen.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/Resources.h"
-#include "login/LoadingProxy.h"
-#include "login/LoadingSceneMediator.h"
+#include "login/loading/LoadingProxy.h"
+#include "login/loading/LoadingSceneMediator.h"
 #include "realm/net/GameServer.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "LoginScreensFixture.h"
 #include "core/constants/NotificationConstant.h"
-#include "login/LoginQueueMediator.h"
-#include "login/YSDKLoginMediator.h"
+#include "login/flow/LoginQueueMediator.h"
+#include "login/flow/YSDKLoginMediator.h"
 #include "ui/tips/ActivityIndicator.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
-#include "login/EnterGameMediator.h"
-#include "login/RootLoginMediator.h"
-#include "login/ServerListMediator.h"
-#include "login/UserPersistentData.h"
+#include "login/roles/EnterGameMediator.h"
+#include "login/flow/RootLoginMediator.h"
+#include "login/servers/ServerListMediator.h"
+#include "login/flow/UserPersistentData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "LoginScreensFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/BuildingConfig.h"
-#include "login/NoticeMediator.h"
-#include "login/NoticeProxy.h"
+#include "login/notice/NoticeMediator.h"
+#include "login/notice/NoticeProxy.h"
 #include "realm/login/ListService.h"
 #include "ui/tips/ActivityIndicator.h"
 

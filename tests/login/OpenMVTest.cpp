@@ -8,9 +8,9 @@
 #include "host/video/VideoClips.h"
 #include "host/video/VideoPlayer.h"
 #include "host/widgets/PointerEvents.h"
-#include "login/OpenMVMediator.h"
+#include "login/flow/OpenMVMediator.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "world/TweenEffectController.h"
+#include "world/effects/TweenEffectController.h"
 
 namespace {
 

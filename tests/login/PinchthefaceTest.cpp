@@ -16,8 +16,8 @@
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/widgets/RenderTexture.h"
-#include "login/CreateRoleDataVO.h"
-#include "login/PinchthefaceMediator.h"
+#include "login/roles/CreateRoleDataVO.h"
+#include "login/roles/PinchthefaceMediator.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/log/Secret.h"
-#include "login/UserPersistentData.h"
+#include "login/flow/UserPersistentData.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"

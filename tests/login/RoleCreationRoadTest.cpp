@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginWorld.h"
-#include "login/CreateRoleDataVO.h"
-#include "login/RoleCreateOrDeleteCommond.h"
+#include "login/roles/CreateRoleDataVO.h"
+#include "login/roles/RoleCreateOrDeleteCommond.h"
 #include "login/channels/DeviceIdentity.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"

@@ -5,9 +5,9 @@
 #include "LoginWorld.h"
 #include "base/singleton/TestReset.h"
 #include "core/facade/ClassCatalog.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/RegisterLoginClasses.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "login/channels/SDKInterface.h"
 #include "role/RoleNeighbours.h"
 

@@ -3,9 +3,9 @@
 #include "LoginWorld.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/BuildingConfig.h"
-#include "login/ServerListParser.h"
-#include "login/ServerStateType.h"
-#include "login/UserPersistentData.h"
+#include "login/servers/ServerListParser.h"
+#include "login/servers/ServerStateType.h"
+#include "login/flow/UserPersistentData.h"
 #include "realm/login/ListService.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/JinLiSDK.h"
 #include "login/channels/OppoSDK.h"
 #include "login/channels/PlaceholderSdkAdapter.h"

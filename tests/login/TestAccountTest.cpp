@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "LoginRoadFixture.h"
-#include "login/ULVTempUserSystem.h"
-#include "login/UserAuthVO.h"
-#include "login/UserSystem.h"
+#include "login/flow/ULVTempUserSystem.h"
+#include "login/flow/UserAuthVO.h"
+#include "login/flow/UserSystem.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/records/IdValueVO.h"
 #include "features/skills/SkillProxy.h"
 #include "host/prefs/Prefs.h"
-#include "login/UserPersistentData.h"
+#include "login/flow/UserPersistentData.h"
 #include "registry/AutoBattleSkillSeam.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"

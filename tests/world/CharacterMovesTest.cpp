@@ -22,13 +22,13 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CharacterStatuses.h"
+#include "world/characters/CharacterStatuses.h"
 #include "world/CombatSeam.h"
-#include "world/Hero.h"
-#include "world/MovableComp.h"
-#include "world/NPC.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/movement/MovableComp.h"
+#include "world/characters/NPC.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "tests/world/headbar/HeadBarFixture.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/NPC.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/characters/NPC.h"
 
 // NPC talk and monster lines through the real head bar: its bubble's text, its timer.
 class ChatterBarTest : public HeadBarTest {

@@ -14,9 +14,9 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
-#include "world/Hero.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 inline constexpr int kHeroId = 7001;
 inline constexpr std::int64_t kHeroRole = 10001;

@@ -11,11 +11,11 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/HeroFixture.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "world/CharacterFms.h"
-#include "world/Hero.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
 #include "world/HeroSources.h"
 #include "world/SceneSources.h"
-#include "world/TweenEffectController.h"
+#include "world/effects/TweenEffectController.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "tests/world/HeroFixture.h"
 #include "tests/world/WorldFixture.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/CharacterFms.h"
-#include "world/Hero.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
 #include "world/HeroSources.h"
-#include "world/Horse.h"
-#include "world/PlayerSynchrMachine.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Horse.h"
+#include "world/movement/PlayerSynchrMachine.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

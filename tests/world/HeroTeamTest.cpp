@@ -9,12 +9,12 @@
 #include "host/scene/Transform.h"
 #include "tests/world/HeroFixture.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/CharacterFms.h"
-#include "world/Hero.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
 #include "world/HeroSources.h"
-#include "world/Player.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Player.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 #include "world/TeamSources.h"
 
 namespace {

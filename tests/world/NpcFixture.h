@@ -6,9 +6,9 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/SpawnFixture.h"
-#include "world/Hero.h"
+#include "world/characters/Hero.h"
 #include "world/NpcSources.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 // The spawn test's map and tables with a scene controller whose hero stands at a point, and the

@@ -7,11 +7,11 @@
 #include "host/physics/Colliders.h"
 #include "host/scene/Heading.h"
 #include "tests/world/NpcFixture.h"
-#include "world/AINpcFollow.h"
-#include "world/NPC.h"
-#include "world/PatrolNPC.h"
-#include "world/SceneObjectFactory.h"
-#include "world/TweenEffectController.h"
+#include "world/ai/AINpcFollow.h"
+#include "world/characters/NPC.h"
+#include "world/characters/PatrolNPC.h"
+#include "world/scene/SceneObjectFactory.h"
+#include "world/effects/TweenEffectController.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "host/bundle/BundleWriter.h"
 #include "realm/world/SceneHandshake.h"
 #include "tests/world/SceneRoad.h"
-#include "world/Hero.h"
+#include "world/characters/Hero.h"
 #include "world/NpcSources.h"
-#include "world/SceneController.h"
-#include "world/SceneMessage.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
 #include "world/SceneSources.h"
-#include "world/WeddingCar.h"
+#include "world/characters/WeddingCar.h"
 
 namespace {
 

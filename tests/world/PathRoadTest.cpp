@@ -19,11 +19,11 @@
 #include "tests/world/SceneFixture.h"
 #include "tests/world/SceneRoad.h"
 #include "ui/screen/UIRoot.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
-#include "world/SceneMessage.h"
-#include "world/TweenEffectController.h"
-#include "world/WorldLayers.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/effects/TweenEffectController.h"
+#include "world/scene/WorldLayers.h"
 #include "world/WorldSources.h"
 
 namespace {

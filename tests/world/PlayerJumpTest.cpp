@@ -12,11 +12,11 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "tests/world/PlayerFixture.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterJumpUp.h"
-#include "world/CharacterPlayAnimation.h"
-#include "world/Hero.h"
-#include "world/PlayerSynchrMachine.h"
+#include "world/characters/CharacterFms.h"
+#include "world/movement/CharacterJumpUp.h"
+#include "world/characters/CharacterPlayAnimation.h"
+#include "world/characters/Hero.h"
+#include "world/movement/PlayerSynchrMachine.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
 #include "ui/previewbuilders/PreviewSources.h"
-#include "world/Hero.h"
-#include "world/Horse.h"
-#include "world/Robot.h"
-#include "world/WingEffect.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Horse.h"
+#include "world/characters/Robot.h"
+#include "world/effects/WingEffect.h"
 
 namespace {
 

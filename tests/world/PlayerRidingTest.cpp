@@ -7,10 +7,10 @@
 #include "host/scene/Transform.h"
 #include "tests/world/PlayerFixture.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "world/AutoFindVo.h"
-#include "world/Hero.h"
-#include "world/Horse.h"
-#include "world/SceneItemRootController.h"
+#include "world/movement/AutoFindVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Horse.h"
+#include "world/scene/SceneItemRootController.h"
 
 namespace {
 

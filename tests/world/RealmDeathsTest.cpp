@@ -21,11 +21,11 @@
 #include "realm/world/SceneHandshake.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/gather/GatherFixture.h"
-#include "world/CharacterStatuses.h"
-#include "world/Monster.h"
-#include "world/Player.h"
-#include "world/RoleType.h"
-#include "world/SceneMessage.h"
+#include "world/characters/CharacterStatuses.h"
+#include "world/characters/Monster.h"
+#include "world/characters/Player.h"
+#include "world/characters/RoleType.h"
+#include "world/messages/SceneMessage.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace {

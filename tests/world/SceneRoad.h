@@ -13,7 +13,7 @@
 #include "host/scene/GameObject.h"
 #include "realm/world/SceneHandshake.h"
 #include "tests/world/SceneFixture.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 // The client connected to a loopback realm that runs the scene entry handshake, with the demo
 // scene rows in the table bundle.

@@ -23,11 +23,11 @@
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/SceneFixture.h"
 #include "tests/world/SceneRoad.h"
-#include "world/Character.h"
-#include "world/SceneController.h"
-#include "world/SceneMessage.h"
+#include "world/characters/Character.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
 #include "world/WorldDump.h"
-#include "world/WorldLayers.h"
+#include "world/scene/WorldLayers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "world/SceneObjectFactory.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 

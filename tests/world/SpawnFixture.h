@@ -14,12 +14,12 @@
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/TableScene.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CharacterMgr.h"
-#include "world/CharacterVo.h"
-#include "world/Player.h"
-#include "world/RoleType.h"
-#include "world/SceneCharacters.h"
-#include "world/SceneItemRootController.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Player.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneCharacters.h"
+#include "world/scene/SceneItemRootController.h"
 #include "world/SpawnSources.h"
 
 // The test map with the six item roots, a table scene installed in the registry (hero id 1), and

@@ -10,9 +10,9 @@
 #include "core/wire/ByteArray.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
-#include "world/NPC.h"
-#include "world/SceneMessage.h"
-#include "world/SpawnRecord.h"
+#include "world/characters/NPC.h"
+#include "world/messages/SceneMessage.h"
+#include "world/messages/SpawnRecord.h"
 
 namespace {
 

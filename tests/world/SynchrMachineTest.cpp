@@ -13,11 +13,11 @@
 #include "realm/net/GameServer.h"
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
-#include "world/Hero.h"
-#include "world/MovableComp.h"
-#include "world/Player.h"
-#include "world/PlayerSynchrMachine.h"
-#include "world/RoleType.h"
+#include "world/characters/Hero.h"
+#include "world/movement/MovableComp.h"
+#include "world/characters/Player.h"
+#include "world/movement/PlayerSynchrMachine.h"
+#include "world/characters/RoleType.h"
 
 namespace {
 

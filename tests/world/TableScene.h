@@ -10,11 +10,11 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/Player.h"
-#include "world/SceneCharacters.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneCharacters.h"
 
 // A character table as the scene controller keeps one: insertion order, an entry whose character
 // is gone counts as absent. The hero's record entering builds a Hero at the position.

@@ -8,8 +8,8 @@
 #include "host/tween/TweenManager.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/host/scene/SceneFixture.h"
-#include "world/Character.h"
-#include "world/WorldLayers.h"
+#include "world/characters/Character.h"
+#include "world/scene/WorldLayers.h"
 #include "world/WorldSources.h"
 
 // The test map loaded, its ground baked into the active navigation mesh.

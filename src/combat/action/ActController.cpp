@@ -20,8 +20,8 @@
 #include "host/audio/AudioSource.h"
 #include "host/scene/GameObject.h"
 #include "util/sound/SoundUtil.h"
-#include "world/Character.h"
-#include "world/CharacterEvent.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterEvent.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "combat/skill/SkillItem.h"
 #include "host/anim/Animator.h"
 #include "util/string/StringUtil.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
 #include "world/FrameClock.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
 #include "util/string/StringUtil.h"
-#include "world/CharacterVo.h"
-#include "world/Monster.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Monster.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/Character.h"
-#include "world/CharacterFms.h"
-#include "world/Player.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

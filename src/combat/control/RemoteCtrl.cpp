@@ -27,8 +27,8 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
-#include "world/Character.h"
-#include "world/MovableComp.h"
+#include "world/characters/Character.h"
+#include "world/movement/MovableComp.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
 #include "world/FrameClock.h"
-#include "world/Hero.h"
-#include "world/Horse.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Horse.h"
+#include "world/scene/SceneController.h"
 #include "world/SceneSources.h"
-#include "world/TweenEffectController.h"
-#include "world/WorldLayers.h"
+#include "world/effects/TweenEffectController.h"
+#include "world/scene/WorldLayers.h"
 #include "world/WorldSources.h"
 
 namespace {

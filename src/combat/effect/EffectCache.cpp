@@ -16,8 +16,8 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "util/string/StringUtil.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/Player.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "world/Character.h"
+#include "world/characters/Character.h"
 
 OnHitEffect::OnHitEffect(host::GameObject* target, float duration, Character* actor)
     : time(duration), _target(target), _actor(actor) {

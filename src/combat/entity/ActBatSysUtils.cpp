@@ -10,9 +10,9 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/SettingProxy.h"
-#include "world/Character.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldSources.h"
 
 namespace {

@@ -31,9 +31,9 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
-#include "world/Character.h"
+#include "world/characters/Character.h"
 #include "world/FrameClock.h"
-#include "world/Player.h"
+#include "world/characters/Player.h"
 
 namespace {
 

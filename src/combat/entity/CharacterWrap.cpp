@@ -13,17 +13,17 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "world/Character.h"
+#include "world/characters/Character.h"
 #include "world/FrameClock.h"
-#include "world/Hero.h"
-#include "world/Knight.h"
-#include "world/Monster.h"
-#include "world/Player.h"
-#include "world/Robot.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Knight.h"
+#include "world/characters/Monster.h"
+#include "world/characters/Player.h"
+#include "world/characters/Robot.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 #if CLIENT_DEV_TOOLS
-#include "world/HeroTest.h"
+#include "world/characters/HeroTest.h"
 #endif
 
 namespace {

@@ -6,15 +6,15 @@
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
 #include "host/scene/GameObject.h"
-#include "world/Character.h"
+#include "world/characters/Character.h"
 #include "world/CombatSeam.h"
 #include "world/FrameClock.h"
-#include "world/Hero.h"
+#include "world/characters/Hero.h"
 #include "world/HeroSources.h"
 #include "world/PlayerSources.h"
 #include "world/SceneSources.h"
 #if CLIENT_DEV_TOOLS
-#include "world/HeroTest.h"
+#include "world/characters/HeroTest.h"
 #endif
 
 namespace {

@@ -19,11 +19,11 @@
 #include "core/records/NewSkillPo.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Transform.h"
-#include "world/Character.h"
-#include "world/CharacterFms.h"
-#include "world/Monster.h"
-#include "world/Player.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Monster.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

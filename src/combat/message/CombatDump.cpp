@@ -10,8 +10,8 @@
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
 #include "combat/scene/ActBatBehavior.h"
-#include "world/Character.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "combat/message/MessageStartup.h"
 
 #include "combat/entity/CharacterWrap.h"
-#include "world/Character.h"
+#include "world/characters/Character.h"
 #include "world/SceneMoveSources.h"
 
 void InstallMessageSeams() {

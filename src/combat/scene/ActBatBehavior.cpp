@@ -17,7 +17,7 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "util/timer/EasyTimer.h"
-#include "world/CharacterVo.h"
+#include "world/characters/CharacterVo.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
-#include "world/Character.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "hud/dragon/DragonRaceModel.h"
 #include "hud/guildwar/GuildBattleModel.h"
 #include "util/string/StringUtil.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

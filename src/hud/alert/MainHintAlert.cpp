@@ -6,9 +6,9 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/scene/SceneController.h"
 
 MainHintAlert::BattleWarning::BattleWarning(std::int32_t skillId, std::int32_t castId,
                                             std::vector<std::int32_t> targets, NewSkillPo skill)

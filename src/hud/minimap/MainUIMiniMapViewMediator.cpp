@@ -27,13 +27,13 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/NPC.h"
-#include "world/Robot.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/characters/NPC.h"
+#include "world/characters/Robot.h"
+#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 

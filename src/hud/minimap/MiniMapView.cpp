@@ -5,8 +5,8 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 void MiniMapView::RegisterComponent() {
     host::Template::RegisterComponent(kType, [](host::GameObject& object, const nlohmann::json&) {

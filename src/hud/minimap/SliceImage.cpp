@@ -7,7 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

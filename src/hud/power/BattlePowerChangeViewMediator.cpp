@@ -8,10 +8,10 @@
 #include "host/widgets/RectTransform.h"
 #include "hud/HudViews.h"
 #include "hud/power/BattlePowerChangeView.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 

@@ -15,7 +15,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "role/screens/BuffView.h"
+#include "role/screens/buffs/BuffView.h"
 #include "ui/effects/NumberAtlasUtility.h"
 #include "ui/pointer/PressTriggers.h"
 #include "util/kit/KitLite.h"

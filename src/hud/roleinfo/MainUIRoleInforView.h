@@ -9,7 +9,7 @@
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "host/widgets/WidgetEvent.h"
-#include "login/PhoneInforProxy.h"
+#include "login/flow/PhoneInforProxy.h"
 #include "ui/view/ExBehaviour.h"
 
 namespace host {

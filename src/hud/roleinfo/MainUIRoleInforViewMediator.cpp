@@ -13,15 +13,15 @@
 #include "hud/HudSystemOpen.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
-#include "login/PhoneInforProxy.h"
+#include "login/flow/PhoneInforProxy.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/BuffView.h"
+#include "role/screens/buffs/BuffView.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 

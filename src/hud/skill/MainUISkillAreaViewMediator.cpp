@@ -19,8 +19,8 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 #include "role/RoleInfoProxy.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

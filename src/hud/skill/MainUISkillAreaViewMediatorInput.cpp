@@ -25,9 +25,9 @@
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/CharacterFms.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "host/log/Log.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/ChannelUserInfo.h"
 #include "login/channels/StoreCallbackHandler.h"
 

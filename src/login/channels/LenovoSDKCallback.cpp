@@ -2,7 +2,7 @@
 
 #include "host/log/Log.h"
 #include "host/log/Secret.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "host/log/Log.h"
 #include "host/log/Secret.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/ChannelServices.h"
 
 void OppoSDKCallbackHandler::Awake() {

@@ -6,7 +6,7 @@
 #include "base/log/DebugUtil.h"
 #include "core/records/RechargePo.h"
 #include "host/mvc/Facade.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/JARUtility.h"
 #include "util/string/StringUtil.h"

@@ -3,7 +3,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/text/FloatingTip.h"
 #include "host/log/Secret.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 namespace {
 

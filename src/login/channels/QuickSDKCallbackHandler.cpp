@@ -3,7 +3,7 @@
 #include "base/log/DebugUtil.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "base/log/DebugUtil.h"
 #include "core/records/RechargePo.h"
 #include "host/mvc/Facade.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "login/channels/AuthInfoVo.h"
 #include "ui/dialog/MessageBox.h"
 

@@ -6,7 +6,7 @@
 
 #include "host/log/Log.h"
 #include "host/log/Secret.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/StoreCallbackHandler.h"
 
 // The answers of a channel SDK whose login answer is the channel token itself: it goes to the

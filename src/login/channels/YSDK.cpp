@@ -8,7 +8,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/records/RechargePo.h"
 #include "host/prefs/Prefs.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/ChannelPrice.h"
 #include "login/channels/ChannelServices.h"

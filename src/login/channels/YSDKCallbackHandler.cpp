@@ -6,7 +6,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/ChannelServices.h"
 #include "login/channels/YSDK.h"

@@ -1,14 +1,14 @@
 #include "role/screens/RoleViews.h"
 
-#include "role/screens/AttributeImproveView.h"
-#include "role/screens/BuffListView.h"
-#include "role/screens/RoleAttributeView.h"
-#include "role/screens/RoleCarrerTalentTemplateView.h"
-#include "role/screens/RoleDetailView.h"
+#include "role/screens/attribute/AttributeImproveView.h"
+#include "role/screens/buffs/BuffListView.h"
+#include "role/screens/attribute/RoleAttributeView.h"
+#include "role/screens/talent/RoleCarrerTalentTemplateView.h"
+#include "role/screens/attribute/RoleDetailView.h"
 #include "role/screens/RoleTabView.h"
-#include "role/screens/TitleView.h"
-#include "role/screens/UseDoubleExpPanel.h"
-#include "role/screens/VIPPanel.h"
+#include "role/screens/titles/TitleView.h"
+#include "role/screens/attribute/UseDoubleExpPanel.h"
+#include "role/screens/vip/VIPPanel.h"
 #include "ui/view/UIViewLoader.h"
 
 void RegisterRoleViews() {

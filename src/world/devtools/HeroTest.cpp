@@ -1,4 +1,4 @@
-#include "world/HeroTest.h"
+#include "world/characters/HeroTest.h"
 
 #if CLIENT_DEV_TOOLS
 
@@ -12,9 +12,9 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
-#include "world/RoleType.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/RoleType.h"
 
 namespace {
 

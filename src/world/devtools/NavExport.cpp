@@ -12,7 +12,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/Transform.h"
 #include "util/math/PhysicsUtil.h"
-#include "world/WorldLayers.h"
+#include "world/scene/WorldLayers.h"
 #include "world/devtools/SafeFile.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "core/records/NewMonsterPo.h"
 #include "host/scene/Transform.h"
 #include "util/string/StringUtil.h"
-#include "world/CharacterMgr.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

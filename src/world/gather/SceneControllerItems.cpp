@@ -12,12 +12,12 @@
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
 #include "util/string/StringUtil.h"
-#include "world/Character.h"
-#include "world/CharacterMgr.h"
-#include "world/CharacterVo.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
-#include "world/WorldLayers.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/WorldLayers.h"
 #include "world/gather/TreasureVo.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Transform.h"
-#include "world/Character.h"
-#include "world/CharacterMgr.h"
-#include "world/CharacterVo.h"
-#include "world/RoleType.h"
-#include "world/SceneCharacters.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneCharacters.h"
 
 namespace {
 

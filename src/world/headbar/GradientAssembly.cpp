@@ -4,7 +4,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
-#include "world/Character.h"
+#include "world/characters/Character.h"
 
 namespace {
 

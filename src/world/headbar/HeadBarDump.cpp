@@ -4,8 +4,8 @@
 
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 #include "world/headbar/GradientAssembly.h"

@@ -18,9 +18,9 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "tests/core/net/NotificationCapture.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/MwsdkGameHandler.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 // A map change or a logout loads the empty scene in place of the loaded ones; the main scene's
 // frame loop and start-up component must outlive it, or the network would no longer be pumped.

@@ -13,7 +13,7 @@
 #include "role/VipProxy.h"
 #include "tests/realm/RawClient.h"
 #include "ui/tips/TipsMsgBox.h"
-#include "world/CharacterVo.h"
+#include "world/characters/CharacterVo.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace world_road {

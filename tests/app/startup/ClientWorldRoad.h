@@ -30,8 +30,8 @@
 #include "realm/world/SceneHandshake.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
 
 namespace world_road {

@@ -14,8 +14,8 @@
 #include "realm/login/LoginDesk.h"
 #include "realm/world/WorldRelay.h"
 #include "role/RoleInfoProxy.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
 
 namespace world_road {
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "core/reconnect/ReconnectPolicy.h"
-#include "login/LoginReconnect.h"
+#include "login/flow/LoginReconnect.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/ActivityIndicator.h"
 

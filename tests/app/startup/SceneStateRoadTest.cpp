@@ -12,7 +12,7 @@
 #include "core/bus/MessagerMgr.h"
 #include "host/widgets/Graphic.h"
 #include "tests/realm/RawClient.h"
-#include "world/CharacterVo.h"
+#include "world/characters/CharacterVo.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace world_road {

@@ -25,10 +25,10 @@
 #include "role/RoleNeighbours.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
-#include "world/WorldLayers.h"
+#include "world/scene/WorldLayers.h"
 #include "world/WorldTrace.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "combat/entity/CharacterWrap.h"
 #include "tests/combat/action/ActionTestSupport.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CharacterEvent.h"
-#include "world/CharacterStatusName.h"
-#include "world/Monster.h"
-#include "world/Player.h"
-#include "world/RoleType.h"
+#include "world/characters/CharacterEvent.h"
+#include "world/characters/CharacterStatusName.h"
+#include "world/characters/Monster.h"
+#include "world/characters/Player.h"
+#include "world/characters/RoleType.h"
 
 namespace {
 

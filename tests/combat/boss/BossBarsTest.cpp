@@ -16,9 +16,9 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Resources.h"
 #include "tests/host/scene/SceneFixture.h"
-#include "world/CharacterVo.h"
-#include "world/Monster.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Monster.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "tests/world/WorldFixture.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldSources.h"
 
 // A scene with the hero at the origin facing +z, each character with its battle entity (not yet

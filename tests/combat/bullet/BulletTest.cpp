@@ -13,7 +13,7 @@
 #include "combat/effect/EffectCache.h"
 #include "combat/entity/BatController.h"
 #include "tests/combat/bullet/BulletFixture.h"
-#include "world/CharacterFms.h"
+#include "world/characters/CharacterFms.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/HeroFixture.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/CharacterFms.h"
-#include "world/Monster.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Monster.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "combat/skill/SkillItem.h"
 #include "tests/world/HeroFixture.h"
 #include "ui/tips/PopTips.h"
-#include "world/Hero.h"
+#include "world/characters/Hero.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "combat/skill/SkillItem.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
 #include "tests/world/RealmReports.h"
-#include "world/CharacterFms.h"
+#include "world/characters/CharacterFms.h"
 #include "world/FrameClock.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include "ui/preview/TeamLeaveState.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
-#include "world/TweenEffectController.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/effects/TweenEffectController.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "host/bundle/BundleWriter.h"
 #include "tests/assets/BundleWorld.h"
 #include "tests/combat/effect/EffectTestSupport.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/Player.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/characters/Player.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "host/scene/Transform.h"
 #include "tests/combat/effect/EffectTestSupport.h"
 #include "tests/world/WorldFixture.h"
-#include "world/Hero.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

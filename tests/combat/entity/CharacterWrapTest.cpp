@@ -7,7 +7,7 @@
 #include "combat/config/CombatEnums.h"
 #include "core/records/ScenePo.h"
 #include "tests/combat/entity/EntityFixture.h"
-#include "world/HeroTest.h"
+#include "world/characters/HeroTest.h"
 
 namespace {
 

@@ -22,14 +22,14 @@
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/WorldFixture.h"
 #include "world/CombatSeam.h"
-#include "world/Hero.h"
-#include "world/Knight.h"
-#include "world/Monster.h"
-#include "world/MovableComp.h"
-#include "world/Player.h"
-#include "world/Robot.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Knight.h"
+#include "world/characters/Monster.h"
+#include "world/movement/MovableComp.h"
+#include "world/characters/Player.h"
+#include "world/characters/Robot.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 // The test map with a scene controller that knows its characters by world id, each carrying a
 // battle entity; a bare facade hears the boss-bar notices; static tables go into a bundle of the

@@ -5,7 +5,7 @@
 #include "combat/entity/EntitySeams.h"
 #include "tests/combat/entity/EntityFixture.h"
 #include "world/HeroSources.h"
-#include "world/HeroTest.h"
+#include "world/characters/HeroTest.h"
 #include "world/PlayerSources.h"
 #include "world/SceneSources.h"
 

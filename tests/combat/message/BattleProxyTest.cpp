@@ -19,9 +19,9 @@
 #include "realm/net/GameServer.h"
 #include "role/RoleDecoderFeed.h"
 #include "tests/world/headbar/HeadBarFixture.h"
-#include "world/CharacterFms.h"
-#include "world/Player.h"
-#include "world/RoleType.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Player.h"
+#include "world/characters/RoleType.h"
 
 namespace {
 

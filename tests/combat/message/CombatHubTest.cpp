@@ -21,8 +21,8 @@
 #include "core/records/NewSkillPo.h"
 #include "role/RoleDecoderFeed.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
-#include "world/CharacterFms.h"
-#include "world/SceneMessage.h"
+#include "world/characters/CharacterFms.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

@@ -32,11 +32,11 @@
 #include "realm/combat/CombatDesk.h"
 #include "tests/realm/RawClient.h"
 #include "tests/world/SceneRoad.h"
-#include "world/CharacterFms.h"
+#include "world/characters/CharacterFms.h"
 #include "world/CombatSeam.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
-#include "world/SceneMessage.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "host/tween/TweenManager.h"
 #include "tests/world/WorldFixture.h"
 #include "world/CombatSeam.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/MovableComp.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
+#include "world/characters/Hero.h"
+#include "world/characters/Monster.h"
+#include "world/movement/MovableComp.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
 
 // The test map with a scene controller that knows its fighters by world id, each with its battle
 // entity made and initialised; effect templates ready in the cache so that effects have objects.

@@ -14,8 +14,8 @@
 #include "combat/scene/ServerBulletGround.h"
 #include "core/wire/ByteArray.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
-#include "world/CharacterMgr.h"
-#include "world/SceneMessage.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/host/scene/SceneFixture.h"
-#include "world/Character.h"
-#include "world/CharacterVo.h"
-#include "world/SceneController.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/scene/SceneController.h"
 
 // A scene controller on a manual clock, the attack file and model action files the test writes,
 // and characters with battle entities whose identity the test gives.

@@ -14,7 +14,7 @@
 #include "combat/skill/SkillItem.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Renderer.h"
-#include "world/CharacterFms.h"
+#include "world/characters/CharacterFms.h"
 
 namespace {
 

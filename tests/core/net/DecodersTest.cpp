@@ -15,10 +15,10 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
-#include "login/UserMessage.h"
+#include "login/flow/UserMessage.h"
 #include "role/RoleMessage.h"
 #include "session/errors/ErrorCodeMessage.h"
-#include "world/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/clock/GameApp.h"
 #include "core/errors/ServerMessage.h"
 #include "core/net/ProtocolIn.h"
-#include "login/UserMessage.h"
+#include "login/flow/UserMessage.h"
 #include "role/RoleMessage.h"
-#include "world/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

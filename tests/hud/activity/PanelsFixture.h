@@ -14,8 +14,8 @@
 #include "hud/guildwar/GuildBattleModel.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "util/timer/TimerController.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
 
 namespace panels_test {
 

@@ -12,9 +12,9 @@
 #include "hud/alert/MainHintAlert.h"
 #include "hud/alert/MainHintAlertMediator.h"
 #include "ui/screen/UIManager.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

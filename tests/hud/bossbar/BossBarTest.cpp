@@ -13,9 +13,9 @@
 #include "hud/mediator/HudMediatorFixture.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
-#include "world/Monster.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Monster.h"
 
 namespace hud_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hud/center/MainCenterFixture.h"
-#include "world/CharacterVo.h"
-#include "world/NPC.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/NPC.h"
 #include "world/SceneSources.h"
 
 namespace center_test {

@@ -27,7 +27,7 @@
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace entries_test {
 

@@ -42,7 +42,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace hud_test {
 

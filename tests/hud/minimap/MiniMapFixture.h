@@ -10,9 +10,9 @@
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/minimap/SliceImage.h"
 #include "role/RoleInfoProxy.h"
-#include "world/Monster.h"
-#include "world/NPC.h"
-#include "world/Robot.h"
+#include "world/characters/Monster.h"
+#include "world/characters/NPC.h"
+#include "world/characters/Robot.h"
 
 namespace minimap_test {
 

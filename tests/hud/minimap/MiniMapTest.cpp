@@ -10,7 +10,7 @@
 #include "host/widgets/Selectable.h"
 #include "hud/minimap/MiniMapDump.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "world/CharacterFms.h"
+#include "world/characters/CharacterFms.h"
 
 namespace minimap_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "hud/minimap/SliceImage.h"
 #include "hud/minimap/UIAutoFit.h"
 #include "login/LoginScreensFixture.h"
-#include "world/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "hud/HudWidgetFixture.h"
 #include "hud/power/BattlePowerChangeView.h"
 #include "hud/power/BattlePowerChangeViewMediator.h"
-#include "login/UserProxy.h"
+#include "login/flow/UserProxy.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {

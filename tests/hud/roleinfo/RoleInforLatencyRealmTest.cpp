@@ -10,7 +10,7 @@
 #include "hud/HudWidgetFixture.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
-#include "login/PhoneInforProxy.h"
+#include "login/flow/PhoneInforProxy.h"
 #include "realm/net/ConnectionFaults.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"

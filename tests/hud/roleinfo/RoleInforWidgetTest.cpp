@@ -15,7 +15,7 @@
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
-#include "login/PhoneInforProxy.h"
+#include "login/flow/PhoneInforProxy.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"

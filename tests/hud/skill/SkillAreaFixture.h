@@ -43,9 +43,9 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/CharacterVo.h"
-#include "world/Hero.h"
-#include "world/SceneController.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 // The skill tables of these tests: clan 1's slots 2 to 5 open at levels 1, 1, 10 and 40; skill
 // 10101 cools down 3 s, 10102 1.5 s, 10103 is free to cast under control states, 10104 has no row.

@@ -8,7 +8,7 @@
 #include "SkillAreaFixture.h"
 #include "core/bus/MessagerMgr.h"
 #include "hud/skill/SkillTouchGroup.h"
-#include "world/CharacterFms.h"
+#include "world/characters/CharacterFms.h"
 
 namespace {
 

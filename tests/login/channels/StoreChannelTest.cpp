@@ -17,7 +17,7 @@
 #include "host/android/ChannelAggregator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "login/UserPersistentData.h"
+#include "login/flow/UserPersistentData.h"
 #include "login/channels/AligamesSDK.h"
 #include "login/channels/AmigoSDK.h"
 #include "login/channels/Android360SDK.h"

@@ -8,7 +8,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/AttributeImproveMediator.h"
+#include "role/screens/attribute/AttributeImproveMediator.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 

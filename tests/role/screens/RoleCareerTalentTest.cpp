@@ -7,7 +7,7 @@
 #include "RoleScreensFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/widgets/UiDriver.h"
-#include "role/screens/RoleCareerTalentMediator.h"
+#include "role/screens/talent/RoleCareerTalentMediator.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/PowerProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/RoleEquipListMediator.h"
+#include "role/screens/equipment/RoleEquipListMediator.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/login/RoleFixture.h"
-#include "role/screens/TitleItemRender.h"
-#include "role/screens/TitleTabRender.h"
-#include "role/screens/TitleTabVO.h"
-#include "role/screens/TitleView.h"
-#include "role/screens/TitleViewMediator.h"
+#include "role/screens/titles/TitleItemRender.h"
+#include "role/screens/titles/TitleTabRender.h"
+#include "role/screens/titles/TitleTabVO.h"
+#include "role/screens/titles/TitleView.h"
+#include "role/screens/titles/TitleViewMediator.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "role/ResourcePointMessage.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/UseDoubleExpMediator.h"
+#include "role/screens/attribute/UseDoubleExpMediator.h"
 
 namespace {
 

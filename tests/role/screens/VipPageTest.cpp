@@ -15,9 +15,9 @@
 #include "host/widgets/UiDriver.h"
 #include "role/RoleNeighbours.h"
 #include "role/VipSVO.h"
-#include "role/screens/VIPMediator.h"
-#include "role/screens/VIPPanel.h"
-#include "role/screens/VipCellItem.h"
+#include "role/screens/vip/VIPMediator.h"
+#include "role/screens/vip/VIPPanel.h"
+#include "role/screens/vip/VipCellItem.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/UIViewLoader.h"
 

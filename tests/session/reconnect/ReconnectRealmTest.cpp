@@ -20,7 +20,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
-#include "login/UserMessage.h"
+#include "login/flow/UserMessage.h"
 #include "realm/net/ConnectionFaults.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
@@ -33,7 +33,7 @@
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
-#include "world/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

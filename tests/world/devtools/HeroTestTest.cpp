@@ -12,10 +12,10 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CharacterFms.h"
-#include "world/CharacterVo.h"
-#include "world/HeroTest.h"
-#include "world/RoleType.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/HeroTest.h"
+#include "world/characters/RoleType.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/Transform.h"
 #include "tests/host/scene/SceneFixture.h"
-#include "world/WorldLayers.h"
+#include "world/scene/WorldLayers.h"
 #include "world/devtools/NavExport.h"
 #include "world/devtools/SafeFile.h"
 

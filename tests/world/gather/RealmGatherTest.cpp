@@ -15,11 +15,11 @@
 #include "realm/world/SceneHandshake.h"
 #include "tests/world/gather/GatherFixture.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "world/CharacterMgr.h"
-#include "world/CharacterVo.h"
-#include "world/RoleType.h"
-#include "world/SceneController.h"
-#include "world/SceneMessage.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/RoleType.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/TextMetrics.h"
 #include "tests/world/headbar/HeadBarFixture.h"
-#include "world/Hero.h"
+#include "world/characters/Hero.h"
 #include "world/headbar/HeadBarDump.h"
 
 namespace {

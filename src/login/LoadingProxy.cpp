@@ -1,5 +1,0 @@
-#include "login/LoadingProxy.h"
-
-#include "core/model/DataModelManager.h"
-
-LoadingProxy::LoadingProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }

@@ -1,7 +1,0 @@
-#include "login/PushProxy.h"
-
-#include "core/model/DataModelManager.h"
-
-PushProxy::PushProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
-
-void PushProxy::ReceivePushDataFromServer(const std::any&) {}

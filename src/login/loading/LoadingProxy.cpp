@@ -1,0 +1,5 @@
+#include "login/loading/LoadingProxy.h"
+
+#include "core/model/DataModelManager.h"
+
+LoadingProxy::LoadingProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }

@@ -1,0 +1,5 @@
+#include "login/notice/NoticeProxy.h"
+
+#include "core/model/DataModelManager.h"
+
+NoticeProxy::NoticeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }

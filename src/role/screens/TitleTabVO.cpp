@@ -1,7 +1,0 @@
-#include "role/screens/TitleTabVO.h"
-
-#include "base/text/LocalizationText.h"
-
-std::string TitleTabVO::ToString() const {
-    return LocalizationText::GetText("TitleTabName") + std::to_string(ID);
-}

@@ -1,0 +1,85 @@
+#include "role/screens/attribute/ExpSysInfoView.h"
+
+#include <string>
+#include <vector>
+
+#include "base/text/LocalizationText.h"
+#include "host/log/Log.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "role/screens/RoleScreenNeighbours.h"
+#include "ui/list/MultiSizeCellPool.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/sceneobject/SceneObjectUtility.h"
+
+namespace {
+
+std::string Replace0(std::string format, const std::string& value) {
+    if (const std::size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
+    return format;
+}
+
+std::int32_t Value(const ExpValueTable& table, const char* key) {
+    const auto it = table.find(key);
+    return it == table.end() ? 0 : it->second;
+}
+
+host::GameObject& ChildOf(host::GameObject& parent, const char* name) {
+    if (host::GameObject* found = SceneObjectUtility::GetChild(parent, name)) return *found;
+    host::GameObject& made = host::GameObject::Create(name, &parent);
+    made.AddComponent<host::RectTransform>();
+    return made;
+}
+
+}  // namespace
+
+void ExpSysInfoView::Awake() {
+    host::GameObject& mask = ChildOf(GetGameObject(), "m_GoMask");
+    if (!mask.GetComponent<host::Image>()) mask.AddComponent<host::Image>();
+    m_GoMask = &mask;
+    host::GameObject& list = ChildOf(GetGameObject(), "m_MRender");
+    m_MRender = &list.GetOrAddComponent<MultiSizeVerticalListRender>();
+}
+
+void ExpSysInfoView::Start() {
+    if (host::GameObject* mask = m_GoMask.Get())
+        PointerClickListener::Get(*mask).onClick = [this](host::GameObject*) {
+            GetGameObject().SetActive(false);
+        };
+}
+
+std::string ExpSysInfoView::ServerLevelText(const ExpValueTable& table) {
+    const std::string argument =
+        Replace0("<color='#66ff66'> {0}</color>", std::to_string(Value(table, "lv"))) + "，" +
+        Replace0("<color='#66ff66'>{0}</color>", std::to_string(Value(table, "days")));
+    return Replace0(LocalizationText::GetText("GRSX_FWQDJ_CONTENT"), argument);
+}
+
+void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
+    MultiSizeVerticalListRender* list = m_MRender.Get();
+    if (!list) return;
+    if (!hasInited) {
+        list->InitRendererList();
+        hasInited = true;
+    }
+    MultiSizeVerticalListRender::Records records{
+        std::make_shared<SkillInfoDesDataVO>(LocalizationText::GetText("GRSX_SBJY_TITLE"),
+                                             LocalizationText::GetText("GRSX_SBJY_CONTENT")),
+        std::make_shared<SkillInfoDesDataVO>(LocalizationText::GetText("GRSX_TDJ_TITLE"),
+                                             LocalizationText::GetText("GRSX_TDJ_CONTENT")),
+        std::make_shared<SkillInfoDesDataVO>(LocalizationText::GetText("GRSX_FWQDJ_TITLE"),
+                                             ServerLevelText(table)),
+    };
+    const MultiSizeCellPool& pool = MultiSizeCellPool::Current();
+    // Without the object pools the cells have nowhere to come from; the popup stays empty.
+    if (!pool.Get || !pool.Put) return host::Log::Error("ExpSysInfoView: no object pool for its cells");
+    list->SetDataProvider(std::move(records));
+}
+
+void ExpSysInfoView::InstallForPanel() {
+    RoleScreenNeighbours::expSysSetDatas = [](host::GameObject& object, const std::any& table) {
+        if (const auto* values = std::any_cast<ExpValueTable>(&table))
+            object.GetOrAddComponent<ExpSysInfoView>().SetDatas(*values);
+    };
+}

@@ -1,0 +1,119 @@
+#include "role/screens/titles/TitleItemRender.h"
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/AttributePo.h"
+#include "host/log/Log.h"
+#include "host/mvc/Facade.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "role/TitleViewProxy.h"
+#include "role/screens/ScreenParts.h"
+#include "util/kit/KitLite.h"
+
+std::vector<TitleItemRender::AttributeEntry> TitleItemRender::ParseAttribute(std::string_view text) {
+    std::vector<AttributeEntry> entries;
+    if (text.empty()) return entries;
+    for (;;) {
+        const auto comma = text.find(',');
+        const std::string_view entry = text.substr(0, comma);
+        const auto bar = entry.find('|');
+        AttributeEntry parsed;
+        parsed.id = screen_parts::Integer(entry.substr(0, bar));
+        if (bar != std::string_view::npos) {
+            const std::string_view rest = entry.substr(bar + 1);
+            parsed.value = std::string(rest.substr(0, rest.find('|')));
+        }
+        entries.push_back(std::move(parsed));
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return entries;
+}
+
+void TitleItemRender::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    m_QBg = &screen_parts::Part<host::Image>(root, "m_QBg");
+    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
+    m_TxtTitle = &screen_parts::Part<host::Text>(root, "m_TxtTitle");
+    m_TImage = &screen_parts::Part<host::Image>(root, "m_TImage");
+    m_TxtDesc = &screen_parts::Part<host::Text>(root, "m_TxtDesc");
+    m_ImgState = &screen_parts::Part<host::Image>(root, "m_ImgState");
+    m_TxtAtt0 = &screen_parts::Part<host::Text>(root, "m_TxtAtt0");
+    screen_parts::Part<host::Text>(m_TxtAtt0->GetGameObject(), "Text");
+    m_TxtAtt1 = &screen_parts::Part<host::Text>(root, "m_TxtAtt1");
+    screen_parts::Part<host::Text>(m_TxtAtt1->GetGameObject(), "Text");
+    m_GoIsUsing = &screen_parts::Object(root, "m_GoIsUsing");
+    m_GoGainState = &screen_parts::Object(root, "m_GoGainState");
+    m_BtnUse = &screen_parts::Part<host::Button>(root, "m_BtnUse");
+    m_BtnClose = &screen_parts::Part<host::Button>(root, "m_BtnClose");
+    m_BtnUse->onClick.RemoveAllListeners();
+    m_BtnUse->onClick.AddListener([this] {
+        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)
+            titles->RequestLoadTitle(vo->id);
+    });
+    m_BtnClose->onClick.RemoveAllListeners();
+    m_BtnClose->onClick.AddListener([this] {
+        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)
+            titles->RequestUnloadTitle(vo->id);
+    });
+}
+
+void TitleItemRender::ShowAttribute(host::Text& line, const AttributeEntry& entry) {
+    line.GetGameObject().SetActive(true);
+    const AttributePo* attribute =
+        entry.id ? StaticDataManager::Instance().GetStaticData<AttributePo>(*entry.id) : nullptr;
+    if (!attribute)
+        host::Log::Warning("title attribute without an attribute row: " + line.GetGameObject().Path());
+    line.text = attribute ? attribute->name : "";
+    screen_parts::Part<host::Text>(line.GetGameObject(), "Text").text = entry.value;
+}
+
+void TitleItemRender::OnRenderer() {
+    Bind();
+    auto row = GetData<TitelPo>();
+    if (!row) return;
+    data = *row;
+    TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>();
+    const TitleVo* owned = titles ? titles->GetTitleVoByTitleID(data.id) : nullptr;
+    vo = owned ? std::optional<TitleVo>(*owned) : std::nullopt;
+
+    m_TxtDesc->text = data.descrip;
+    m_QBg->sprite = screen_parts::Sprite("title_ui", "q" + std::to_string(data.quality));
+    m_TxtName->text = KitLite::GetQualityColorText(data.quality, TitleVo::GetTitleName(data));
+
+    if (vo) {
+        const bool worn = titles->nowTitleID == vo->id;
+        m_GoGainState->SetActive(false);
+        m_BtnClose->GetGameObject().SetActive(worn);
+        m_GoIsUsing->SetActive(worn);
+        m_BtnUse->GetGameObject().SetActive(!worn);
+    } else {
+        m_GoGainState->SetActive(true);
+        m_BtnClose->GetGameObject().SetActive(false);
+        m_BtnUse->GetGameObject().SetActive(false);
+        m_GoIsUsing->SetActive(false);
+    }
+
+    m_TxtTitle->GetGameObject().SetActive(data.type == 1);
+    m_TxtTitle->text = m_TxtName->text;
+    m_TImage->GetGameObject().SetActive(data.type == 2);
+    m_ImgState->sprite = screen_parts::Sprite("title_ui", "c" + data.timeDescrip);
+    if (data.type == 2) {
+        m_TImage->sprite = screen_parts::Sprite("titlepics_ui", data.resourceID);
+        m_TImage->GetTransform().SetLocalScale(glm::vec3(0.7f));
+    }
+
+    const std::vector<AttributeEntry> entries = ParseAttribute(data.attribute);
+    if (entries.empty()) {
+        m_TxtAtt0->GetGameObject().SetActive(false);
+        m_TxtAtt1->GetGameObject().SetActive(false);
+        return;
+    }
+    ShowAttribute(*m_TxtAtt0, entries[0]);
+    if (entries.size() >= 2)
+        ShowAttribute(*m_TxtAtt1, entries[1]);
+    else
+        m_TxtAtt1->GetGameObject().SetActive(false);
+}

@@ -1,6 +1,0 @@
-#include "world/Robot.h"
-
-void Robot::Start() {
-    Player::Start();
-    addRoleShadow();
-}

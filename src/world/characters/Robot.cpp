@@ -1,0 +1,6 @@
+#include "world/characters/Robot.h"
+
+void Robot::Start() {
+    Player::Start();
+    addRoleShadow();
+}

@@ -1,0 +1,29 @@
+#include "world/headbar/HeadChat.h"
+
+#include "host/widgets/Graphic.h"
+#include "world/characters/Character.h"
+#include "world/NpcSources.h"
+#include "world/headbar/CharacterInfoBar.h"
+
+namespace HeadChat {
+
+CharacterInfoBar* barOf(const Character& character) { return character.infoBar(); }
+
+bool isShowing(Character& character) {
+    const NpcSources& sources = NpcSources::Instance();
+    if (sources.isChatShowing) return sources.isChatShowing(character);
+    const CharacterInfoBar* bar = barOf(character);
+    // The bubble's text is enabled exactly while a line shows.
+    return bar && bar->txtChatMsg && bar->txtChatMsg->IsEnabled();
+}
+
+void say(Character& character, const std::string& line, float seconds, float headOffset) {
+    const NpcSources& sources = NpcSources::Instance();
+    if (sources.showChatMsg) {
+        sources.showChatMsg(character, line, seconds, headOffset);
+        return;
+    }
+    if (CharacterInfoBar* bar = barOf(character)) bar->showChatMsg(line, seconds, headOffset, "");
+}
+
+}  // namespace HeadChat
