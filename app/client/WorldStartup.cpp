@@ -203,7 +203,7 @@ void InstallSceneMoveSources() {
 
 // The role model reaches the hero and the characters through its own seam.
 void InstallRoleWorld() {
-    RoleNeighbours::World& world = RoleNeighbours::Get().world;
+    RoleNeighbours& world = RoleNeighbours::Instance();
     world.heroUid = []() -> std::optional<std::int32_t> {
         if (!CurrentHero()) return std::nullopt;
         return SceneController::curUid;
@@ -225,7 +225,7 @@ void InstallRoleWorld() {
 
 // The role screens' model viewer shows the hero's look, on a stage placed where the hero stands.
 void InstallRoleScreens() {
-    RoleScreenNeighbours::heroModel = []() -> std::optional<ModelVariable> {
+    RoleScreenNeighbours::Instance().heroModel = []() -> std::optional<ModelVariable> {
         Hero* hero = CurrentHero();
         if (!hero || !hero->characterVo) return std::nullopt;
         const CharacterVo& vo = *hero->characterVo;
@@ -238,7 +238,7 @@ void InstallRoleScreens() {
         mv.faceDressId = vo.faceDressId;
         return mv;
     };
-    RoleScreenNeighbours::heroTitleName = []() -> std::string {
+    RoleScreenNeighbours::Instance().heroTitleName = []() -> std::string {
         Hero* hero = CurrentHero();
         return hero && hero->characterVo ? hero->characterVo->titleName : std::string();
     };
@@ -257,20 +257,20 @@ void InstallRoleScreens() {
 
 // The chat bar reads the current scene and the hero's status, and closes the operation bar.
 void InstallChatBarStartup() {
-    ChatBarNeighbours::currentScene = []() -> const ScenePo* {
+    ChatBarNeighbours::Instance().currentScene = []() -> const ScenePo* {
         return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
     };
-    ChatBarNeighbours::heroStatus = []() -> std::optional<std::int32_t> {
+    ChatBarNeighbours::Instance().heroStatus = []() -> std::optional<std::int32_t> {
         Hero* hero = CurrentHero();
         if (!hero || !hero->fms) return std::nullopt;
         return hero->fms->currentStatus();
     };
-    ChatBarNeighbours::setHeroStatus = [](std::int32_t status) {
+    ChatBarNeighbours::Instance().setHeroStatus = [](std::int32_t status) {
         Hero* hero = CurrentHero();
         if (hero && hero->fms) hero->fms->changeStatus(status, false);
     };
-    ChatBarNeighbours::hideOperationBox = [] { GeneralOperationBox::Hide(); };
-    ChatBarNeighbours::heroAutoBattle = []() -> std::optional<bool> {
+    ChatBarNeighbours::Instance().hideOperationBox = [] { GeneralOperationBox::Hide(); };
+    ChatBarNeighbours::Instance().heroAutoBattle = []() -> std::optional<bool> {
         Hero* hero = CurrentHero();
         const auto* wrap = hero ? dynamic_cast<const CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
         if (!wrap) return std::nullopt;

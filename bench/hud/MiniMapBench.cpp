@@ -74,10 +74,10 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
         return;
     }
     host::Resources::Instance().SetRoot(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
-    MiniMapNeighbours::loadSpriteSync = [](const std::string&, const std::string& name) {
+    MiniMapNeighbours::Instance().loadSpriteSync = [](const std::string&, const std::string& name) {
         return std::optional<host::Sprite>(host::Sprite{"Map", name});
     };
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    MiniMapNeighbours::Instance().isInMyTeam = [](std::int64_t) { return true; };
     {
         MiniMapFacade facade;
         auto* mediator = facade.RetrieveMediator<MainUIMiniMapViewMediator>(MainUIMiniMapViewMediator::NAME);

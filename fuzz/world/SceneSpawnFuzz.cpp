@@ -14,6 +14,7 @@
 #include "host/scene/GameObject.h"
 #include "tests/world/TableScene.h"
 #include "world/CharacterMgr.h"
+#include "world/CharacterMgrSeams.h"
 #include "world/SceneItemRootController.h"
 #include "world/SceneMessage.h"
 #include "world/WorldSources.h"
@@ -29,8 +30,9 @@ struct World {
         scene.hero = 1;
         WorldSources::Instance().heroUid = [this] { return scene.hero; };
         // Models never arrive: the queue is exercised, not the model templates.
-        CharacterMgr::getInstance().neighbours.loadModel =
-            [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); };
+        CharacterMgrSeams::Instance().loadModel = [](std::int32_t, std::function<void(AssetObject)> loaded) {
+            loaded(nullptr);
+        };
     }
 };
 

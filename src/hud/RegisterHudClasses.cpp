@@ -19,14 +19,14 @@
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
+#include "hud/environment/GameEnvironmenTimeMediator.h"
+#include "hud/environment/GameEnvironmentProxy.h"
+#include "hud/environment/GameEnvironmentView.h"
 #include "hud/levelup/LevelUpsMediator.h"
 #include "hud/levelup/PlayerLevelUpMediator.h"
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 #include "hud/minimap/MiniMapView.h"
-#include "hud/environment/GameEnvironmenTimeMediator.h"
-#include "hud/environment/GameEnvironmentProxy.h"
-#include "hud/environment/GameEnvironmentView.h"
 #include "hud/navigation/NavigationMediator.h"
 #include "hud/navigation/NavigationView.h"
 #include "hud/notice/GameNoticeProxy.h"
@@ -63,7 +63,8 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
     // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
-    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId, const std::vector<std::int32_t>& ids,
+    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId,
+                                    const std::vector<std::int32_t>& ids,
                                     const NewSkillPo& skill) -> std::any {
         return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
     };
@@ -83,7 +84,7 @@ void RegisterChatBarComponents() {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<MainUIChatBarView>();
                                       });
-    MainUIViewSeams::setChatBGWhileInActive = [](host::GameObject& centerBottom) {
+    MainUIViewSeams::Instance().setChatBGWhileInActive = [](host::GameObject& centerBottom) {
         if (auto* bar = centerBottom.GetComponent<MainUIChatBarView>()) bar->setChatBGWhileInActive();
     };
     Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {

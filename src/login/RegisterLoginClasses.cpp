@@ -4,35 +4,76 @@
 #include <string>
 #include <string_view>
 
+#include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
+#include "host/mvc/Facade.h"
 #include "login/ChangeNameMediator.h"
-#include "login/channels/SDKInterface.h"
 #include "login/CreateRoleViewMediator.h"
 #include "login/EnterGameMediator.h"
 #include "login/GameServerProxy.h"
 #include "login/HttpRequestServerListProxy.h"
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
-#include "login/MwsdkGameHandler.h"
 #include "login/LoginQueueMediator.h"
-#include "login/PinchthefaceMediator.h"
+#include "login/LoginReconnect.h"
+#include "login/MwsdkGameHandler.h"
 #include "login/NoticeMediator.h"
 #include "login/NoticeProxy.h"
 #include "login/OpenMVMediator.h"
 #include "login/PhoneInforProxy.h"
+#include "login/PinchthefaceMediator.h"
 #include "login/RoleCreateOrDeleteCommond.h"
 #include "login/RootLoginMediator.h"
 #include "login/SelectRoleViewMediator.h"
 #include "login/ServerListMediator.h"
 #include "login/StateEvent.h"
 #include "login/ULVTempUserSystem.h"
-#include "login/UserMessage.h"
 #include "login/UserLoginMediator.h"
+#include "login/UserMessage.h"
 #include "login/UserProxy.h"
+#include "login/YSDKLoginMediator.h"
+#include "login/channels/SDKInterface.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
-#include "host/mvc/Facade.h"
-#include "login/YSDKLoginMediator.h"
+#include "world/SceneSources.h"
+
+namespace {
+
+// What start-up calls of the login road: the analytics funnel, the store channel's exit and the
+// account logout.
+void FillStartupSeams() {
+    StartupSeams& startup = StartupSeams::Instance();
+    startup.addBuriedEventID = &TalkingDataUtil::AddBuriedEventID;
+    startup.channelExit = [] {
+        if (!MwsdkGameHandler::Sdk) return false;
+        MwsdkGameHandler::Sdk->exit();
+        return true;
+    };
+    startup.userLogout = [] {
+        host::Facade* facade = host::Facade::Current();
+        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
+    };
+}
+
+// What the role model tells the login road: the store channel hears of a level-up, and the
+// account's role list keeps the new level for role selection.
+void FillRoleSeams() {
+    RoleNeighbours& login = RoleNeighbours::Instance();
+    login.roleUpgrade = [] {
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
+    };
+    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
+        host::Facade* facade = host::Facade::Current();
+        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
+    };
+    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
+    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
+        TalkingDataUtil::awardDiamond(amount, source);
+    };
+}
+
+}  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
     SDKInterface::BindRechargeChannel();
@@ -58,25 +99,15 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddMediator<PinchthefaceMediator>();
     // Filed under the name the facade's table gives it, which is not its class's.
     catalog.AddMediator(
-        "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); }, ClassCatalog::Status::Built,
-        ChangeNameMediator::NAME);
+        "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); },
+        ClassCatalog::Status::Built, ChangeNameMediator::NAME);
     catalog.AddCommand<RoleCreateOrDeleteCommond>();
     // The creation models' controllers name it on their states.
     StateEvent::RegisterType();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
-    // What the role model tells the login road: the store channel hears of a level-up, and the
-    // account's role list keeps the new level for role selection.
-    RoleNeighbours::Login& login = RoleNeighbours::Get().login;
-    login.roleUpgrade = [] {
-        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
-    };
-    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
-        host::Facade* facade = host::Facade::Current();
-        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
-        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
-    };
-    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
-    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
-        TalkingDataUtil::awardDiamond(amount, source);
-    };
+    FillStartupSeams();
+    FillRoleSeams();
+    FillReconnectSources();
+    // The scene asks whether the client is back at role selection.
+    SceneSources::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
 }

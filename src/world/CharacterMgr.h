@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include <glm/mat4x4.hpp>
-#include "assets/AssetObject.h"
 #include "base/singleton/Singleton.h"
 
 #include "host/scene/Bounds.h"
@@ -35,21 +33,6 @@ public:
     static inline bool isShowOtherRoles = true;
     // Players and companions are refused while the table holds more than this many characters.
     static constexpr std::size_t MAX_CROWD = 120;
-
-    // What the registry uses of subsystems built elsewhere; an empty entry means the neighbour is
-    // absent (named at each entry).
-    struct Neighbours {
-        // The settings' number of shown players; absent: every player is shown.
-        std::function<int()> peopleNum;
-        // The school challenge's current boss name; absent: the row's name stays.
-        std::function<std::string()> clanBossName;
-        // Bundles load from the server and this bundle is not downloaded yet; absent: never.
-        std::function<bool(const std::string& bundleName)> bundleMissing;
-        // How a queued model loads (the callback gets the template asset, or none when it failed);
-        // absent: the resource manager's asynchronous template load.
-        std::function<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)> loadModel;
-    };
-    Neighbours neighbours;
 
     // The scene's table the registry works on; nullptr: no scene.
     void setScene(SceneCharacters* scene) { scene_ = scene; }

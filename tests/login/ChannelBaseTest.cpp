@@ -154,7 +154,8 @@ TEST_F(ChannelBase, AChannelWithALoginChoiceOffersItAgainAfterALogout) {
 }
 
 TEST_F(ChannelBase, TheReconnectReadsTheRoleAndTheLoginToken) {
-    const ReconnectSources sources = LoginReconnectSources();
+    FillReconnectSources();
+    const ReconnectSources& sources = ReconnectSources::Instance();
     EXPECT_EQ(sources.roleId(), 0);
     EXPECT_EQ(sources.loginToken(), "");
     Proxy<RoleInfoProxy>().roleBaseInfo().roleid = 2000001;

@@ -82,7 +82,7 @@ TEST_F(RoleExpTest, TheOpenDayAndTheExperienceTipHandOnTheirValues) {
     CommandManager table;
     Message::ExpAddMessage::RegisterDecoders(table);
     std::vector<std::string> chatLine;
-    RoleNeighbours::Get().chat.receiveExtraExp =
+    RoleNeighbours::Instance().receiveExtraExp =
         [&chatLine](const std::string& total, const std::string& serverLv, const std::string& doubleExp) {
             chatLine = {total, serverLv, doubleExp};
         };

@@ -164,7 +164,7 @@ TEST_F(RoleMessageTest, HeroMaximumHpFollowsOnlyAHeldAttributeSix) {
         SCOPED_TRACE(c.what);
         Proxy().Reset();
         std::vector<std::int32_t> heroHp;
-        RoleNeighbours::Get().world.setHeroBatHpMax = [&heroHp, &c](std::int32_t value) {
+        RoleNeighbours::Instance().setHeroBatHpMax = [&heroHp, &c](std::int32_t value) {
             if (!c.hero) return false;
             heroHp.push_back(value);
             return true;
@@ -248,7 +248,7 @@ TEST_F(RoleMessageTest, BattlePowerRaisesOnlyOnAChange) {
 TEST_F(RoleMessageTest, NameChangeOfTheOwnRoleOrOfACharacter) {
     Proxy().roleBaseInfo().roleid = 5;
     std::vector<std::pair<std::int64_t, std::string>> renamed;
-    RoleNeighbours::Get().world.renameCharacter = [&renamed](std::int64_t id, const std::string& name) {
+    RoleNeighbours::Instance().renameCharacter = [&renamed](std::int64_t id, const std::string& name) {
         renamed.emplace_back(id, name);
         return true;
     };
@@ -281,18 +281,16 @@ TEST_F(RoleMessageTest, MessagesReadPastOrStoredQuietly) {
 struct LevelUpCalls {
     std::vector<std::string> calls;
     void Install(std::optional<std::int32_t> hero) {
-        RoleNeighbours& n = RoleNeighbours::Get();
-        n.world.heroUid = [hero] { return hero; };
-        n.world.playLevelUpEffect = [this] { calls.push_back("effect"); };
+        RoleNeighbours& n = RoleNeighbours::Instance();
+        n.heroUid = [hero] { return hero; };
+        n.playLevelUpEffect = [this] { calls.push_back("effect"); };
         n.growUpCheck = [this] { calls.push_back("growUp"); };
         n.checkOpenGetTeacher = [this] { calls.push_back("teacher"); };
-        n.login.ChanageLv = [this](std::int64_t id, std::int32_t lv) {
+        n.ChanageLv = [this](std::int64_t id, std::int32_t lv) {
             calls.push_back("ChanageLv " + std::to_string(id) + " " + std::to_string(lv));
         };
-        n.login.roleUpgrade = [this] { calls.push_back("roleUpgrade"); };
-        n.login.syncAccount = [this](std::int32_t lv) {
-            calls.push_back("syncAccount " + std::to_string(lv));
-        };
+        n.roleUpgrade = [this] { calls.push_back("roleUpgrade"); };
+        n.syncAccount = [this](std::int32_t lv) { calls.push_back("syncAccount " + std::to_string(lv)); };
     }
 };
 
@@ -324,7 +322,7 @@ TEST_F(RoleMessageTest, LevelUpToTheAccountedLevelRaisesNoneOfTheGains) {
     role.lastLevel = 11;
     // The growth guide accounts the experience anew meanwhile; the gain compares with the level
     // accounted before the message.
-    RoleNeighbours::Get().growUpCheck = [&role] { role.lastLevel = role.level; };
+    RoleNeighbours::Instance().growUpCheck = [&role] { role.lastLevel = role.level; };
     Feed({0x3A, 0x4A, 0x2A, 0x0B});  // to level 11, the accounted level
     EXPECT_EQ(role.level, 11);
     EXPECT_EQ(Names(), (std::vector<std::string>{N::PLAYER_LEVEL_UP_UI_SHOW, N::ROLE_ATTRIBUTE_UPDATE_LEVEL,

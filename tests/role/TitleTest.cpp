@@ -193,11 +193,11 @@ struct WorldSpy {
     std::vector<std::pair<std::int64_t, RoleNeighbours::TitleFields>> characters;
 
     void Install() {
-        RoleNeighbours::Get().world.setHeroTitle = [this](const std::string& text, const auto& record) {
+        RoleNeighbours::Instance().setHeroTitle = [this](const std::string& text, const auto& record) {
             hero.push_back({text, record});
             return true;
         };
-        RoleNeighbours::Get().world.setCharacterTitle = [this](std::int64_t roleId, const auto& fields) {
+        RoleNeighbours::Instance().setCharacterTitle = [this](std::int64_t roleId, const auto& fields) {
             characters.emplace_back(roleId, fields);
             return true;
         };

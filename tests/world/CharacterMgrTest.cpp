@@ -31,8 +31,8 @@ constexpr const char* kModel = R"({"name": "Body", "children": [{"name": "Mesh"}
 class QueueTest : public SpawnTest {
 protected:
     QueueTest() {
-        CharacterMgr::getInstance().neighbours.loadModel = [this](std::int32_t modelId,
-                                                                  std::function<void(AssetObject)> loaded) {
+        CharacterMgrSeams::Instance().loadModel = [this](std::int32_t modelId,
+                                                         std::function<void(AssetObject)> loaded) {
             pending.push_back({modelId, std::move(loaded)});
         };
     }
@@ -126,7 +126,7 @@ TEST_F(QueueTest, ClearingTheQueueMidLoadLeavesTheNextLoadGuarded) {
 TEST_F(QueueTest, TheSettingsNumberOfShownPlayersHidesTheRestAsTheyLoad) {
     PlaceHero({0, 0, 0});
     CharacterMgr& manager = CharacterMgr::getInstance();
-    manager.neighbours.peopleNum = [] { return 1; };
+    CharacterMgrSeams::Instance().peopleNum = [] { return 1; };
     Character& first = Queued(11, {1, 0, 0});
     Character& second = Queued(12, {2, 0, 0});
     manager.updateQueue();

@@ -43,9 +43,6 @@ void InstallEntitySeams() {
     seam.initCharacterWrap = [](Character& character) {
         if (CharacterWrap* wrap = WrapOf(character)) wrap->Init(false, true);
     };
-    // The entity is a component of the character's object and ticks in the engine's own frame,
-    // right after its character: nothing for the world to call.
-    seam.updateCharacterWrap = nullptr;
     seam.tickRunningAction = [](Character& character) {
         CharacterWrap* wrap = WrapOf(character);
         if (ActController* act = wrap ? wrap->ActCtrl() : nullptr) act->TickAction(FrameClock::Delta());
@@ -114,7 +111,7 @@ void InstallEntitySeams() {
     };
 
 #if CLIENT_DEV_TOOLS
-    HeroTestSources::createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
+    HeroTestSources::Instance().createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
         auto& wrap = test.GetGameObject().AddComponent<CharacterWrap>(test, cfgId);
         test.characterWrap = &wrap;
         wrap.Init(true, false);

@@ -7,6 +7,7 @@
 
 #include "base/singleton/ProcessLifetime.h"
 #include "base/singleton/TypeName.h"
+#include "core/seam/SeamCatalog.h"
 #include "core/seam/SeamProvider.h"
 
 // Where one subsystem calls into another that it may not include: a subsystem below asks, the one
@@ -85,7 +86,8 @@ private:
 };
 
 // The base of a struct of seam entries: one process-wide instance, X::Instance(), made on first use
-// and never destroyed (code run at exit may still ask). ResetForTests empties its entries.
+// and never destroyed (code run at exit may still ask). ResetForTests empties its entries; a reset
+// of the whole process (TestReset::All) empties every owner's.
 template <class Owner>
 class SeamOwner {
 public:
@@ -93,6 +95,7 @@ public:
         static ProcessLifetime<Owner> owner;
         return owner.get();
     }
+    static void ResetForTests() { SeamCatalog::ResetForTests(TypeName<Owner>()); }
 
     SeamOwner(const SeamOwner&) = delete;
     SeamOwner& operator=(const SeamOwner&) = delete;

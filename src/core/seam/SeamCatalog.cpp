@@ -58,12 +58,25 @@ std::vector<const SeamEntry*> SeamCatalog::Entries() {
     return entries;
 }
 
-void SeamCatalog::ResetForTests() {
+namespace {
+
+void ClearWhere(bool (*wanted)(const SeamEntry&, std::string_view), std::string_view owner) {
     std::vector<SeamEntry*> entries;
     {
         Filed& all = filed();
         std::lock_guard lock(all.lock);
         entries = all.entries;
     }
-    for (SeamEntry* entry : entries) entry->Clear();
+    for (SeamEntry* entry : entries)
+        if (wanted(*entry, owner)) entry->Clear();
+}
+
+}  // namespace
+
+void SeamCatalog::ResetForTests() {
+    ClearWhere([](const SeamEntry&, std::string_view) { return true; }, {});
+}
+
+void SeamCatalog::ResetForTests(std::string_view owner) {
+    ClearWhere([](const SeamEntry& entry, std::string_view name) { return entry.Owner() == name; }, owner);
 }

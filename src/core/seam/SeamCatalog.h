@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 class SeamEntry;
@@ -12,6 +14,8 @@ public:
     static std::vector<const SeamEntry*> Entries();
     // Empties every entry; filed with TestReset, so that a test starts with no seam filled.
     static void ResetForTests();
+    // Empties the entries of one owner.
+    static void ResetForTests(std::string_view owner);
 
 private:
     friend class SeamEntry;

@@ -45,7 +45,7 @@ TEST_F(ActBatSysUtilsTest, TheCameraShakesOnlyOutsideCutscenesAndCameraResets) {
     };
     for (const Case& c : cases) {
         WorldSources::Instance().isStoryPlaying = [c] { return c.cutscene; };
-        CombatNeighbours::Get().cameraResettingAngle = [c] { return c.resetting; };
+        CombatNeighbours::Instance().cameraResettingAngle = [c] { return c.resetting; };
         EXPECT_EQ(ActBatSysUtils::CanShowCamEffect(), c.shakes) << c.what;
         ActBatSysUtils::ShakeCam(0.3f, 0.5f, 10, 90, true);
         const float farthest = Farthest(camera, rest, 20);

@@ -20,10 +20,10 @@ protected:
     }
     // The team service knows these role ids as the hero's team mates.
     static void Team(std::set<std::int64_t> members) {
-        CombatNeighbours::Get().isInMyTeam = [members](std::int64_t roleId) {
+        CombatNeighbours::Instance().isInMyTeam = [members](std::int64_t roleId) {
             return members.count(roleId) > 0;
         };
-        CombatNeighbours::Get().hasMyTeam = [members] { return !members.empty(); };
+        CombatNeighbours::Instance().hasMyTeam = [members] { return !members.empty(); };
     }
 };
 
@@ -91,9 +91,9 @@ TEST_F(CharacterWrapTest, WhoEachCharacterIsToTheHero) {
     for (const Case& c : cases) {
         ScenePk(c.pkType);
         if (c.campService < 0) {
-            CombatNeighbours::Get().isSameCamp = nullptr;
+            CombatNeighbours::Instance().isSameCamp = nullptr;
         } else {
-            CombatNeighbours::Get().isSameCamp = [c](std::int64_t) { return c.campService == 1; };
+            CombatNeighbours::Instance().isSameCamp = [c](std::int64_t) { return c.campService == 1; };
         }
         Character* subject = nullptr;
         switch (c.kind) {

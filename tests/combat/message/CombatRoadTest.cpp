@@ -97,10 +97,6 @@ protected:
                 if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
                     entity->Init(false, true);
             };
-            seam.updateCharacterWrap = [](Character& character, float deltaTime) {
-                if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
-                    entity->Update(deltaTime);
-            };
         }
         InstallMessageSeams();
         // A combat scene component of an earlier test in this process leaves none behind.

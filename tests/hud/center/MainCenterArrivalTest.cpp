@@ -270,8 +270,10 @@ TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
 
 TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesNoAutoBattle) {
     bool open = false;
-    MainUIViewSeams::activityInOpenTime = [&open](std::int32_t id) { return id == 5121 && open; };
-    MainUIViewSeams::activityName = [](std::int32_t) { return std::optional<std::string>("科举"); };
+    MainUIViewSeams::Instance().activityInOpenTime = [&open](std::int32_t id) { return id == 5121 && open; };
+    MainUIViewSeams::Instance().activityName = [](std::int32_t) {
+        return std::optional<std::string>("科举");
+    };
     auto vo = std::make_shared<AutoFindVo>();
     vo->taskId = -2;
     vo->monsterId = 3;

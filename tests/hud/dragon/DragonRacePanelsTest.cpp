@@ -119,7 +119,9 @@ TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
 }
 
 TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
-    MainUIViewSeams::activityName = [](std::int32_t) { return std::optional<std::string>("跑商"); };
+    MainUIViewSeams::Instance().activityName = [](std::int32_t) {
+        return std::optional<std::string>("跑商");
+    };
     PanelSources::Instance().parkourNpcInfo = [] {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800);
     };

@@ -151,7 +151,7 @@ TEST_F(RolePanel, WithAHeroThePanelAsksTheViewerForItsLook) {
     hero.WeaponAvatar = 3;
     hero.CareerId = 2;
     hero.id = 42;
-    RoleScreenNeighbours::heroModel = [hero] { return std::optional<ModelVariable>(hero); };
+    RoleScreenNeighbours::Instance().heroModel = [hero] { return std::optional<ModelVariable>(hero); };
     Say(NC::ROLE_ATTRIBUTE_TAB_SHOW, 0);
     Frames(3);
     ASSERT_EQ(asked.size(), 1u);

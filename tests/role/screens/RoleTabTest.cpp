@@ -69,7 +69,7 @@ TEST_F(RoleTab, APanelLoadingPastATabChangeStaysHiddenUnderTheCurrentTab) {
 }
 
 TEST_F(RoleTab, ADisguisedPlayerGetsATipInsteadOfTheWindow) {
-    RoleScreenNeighbours::IsCamouflageState = [] { return true; };
+    RoleScreenNeighbours::Instance().IsCamouflageState = [] { return true; };
     Say(NC::ROLE_ATTRIBUTE_TAB_SHOW, 0);
     Say(NC::MEDICAMENT_OPEN);
     Frames(5);
@@ -127,7 +127,7 @@ TEST_F(RoleTab, RedPointNotificationsSetTheirTabs) {
 }
 
 TEST_F(RoleTab, TheMedicineTabOfAClosedFeatureTipsAndLeavesTheContentEmpty) {
-    RoleScreenNeighbours::isSystemOpen = [](int system) {
+    RoleScreenNeighbours::Instance().isSystemOpen = [](int system) {
         return system != RoleTabMediator::kMedicineSystem;
     };
     Open(0);
