@@ -57,9 +57,9 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
 
     // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
     Seam<bool()> hasSkillProxy{this, "hasSkillProxy", Provider::Skills};
-    Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillScreens};
+    Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
     Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
-        this, "getSkillGenreByCareer", Provider::SkillScreens};
+        this, "getSkillGenreByCareer", Provider::SkillModel};
     Seam<bool()> isSkillInCD{this, "isSkillInCD", Provider::Skills};
     Seam<void(std::int32_t genreId)> switchGenre{this, "switchGenre", Provider::Hud};
 

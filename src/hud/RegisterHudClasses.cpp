@@ -8,6 +8,7 @@
 #include "features/quests/AnswerQuestMessage.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/HudStartup.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
@@ -77,6 +78,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LevelUpsMediator>();
     catalog.AddMediator<PlayerLevelUpMediator>();
     catalog.AddMediator<BattlePowerChangeViewMediator>();
+    InstallHudNeighbours();
 }
 
 void RegisterChatBarComponents() {

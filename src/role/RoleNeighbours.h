@@ -37,7 +37,7 @@ struct RoleNeighbours : SeamOwner<RoleNeighbours> {
     Seam<bool(std::int64_t roleId, const std::string& name)> renameCharacter{this, "renameCharacter",
                                                                              Provider::World};
     // The level-up effect on the hero, unless one already plays in the scene.
-    Seam<void()> playLevelUpEffect{this, "playLevelUpEffect", Provider::World};
+    Seam<void()> playLevelUpEffect{this, "playLevelUpEffect", Provider::Camera};
     // Shows or hides the hero's jump trail; nothing without a hero.
     Seam<void(bool show)> showJumpTrail{this, "showJumpTrail", Provider::World};
     // The hero's head-bar title text, and, when given, the title fields of its world record;

@@ -243,9 +243,12 @@ void CharacterMgr::updateQueue() {
     if (CharacterMgrSeams::Instance().loadModel) {
         CharacterMgrSeams::Instance().loadModel(modelId, std::move(loaded));
     } else {
-        ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true,
-                                                     true);
+        loadModelTemplate(modelId, std::move(loaded));
     }
+}
+
+void CharacterMgr::loadModelTemplate(std::int32_t modelId, std::function<void(AssetObject)> loaded) {
+    ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true, true);
 }
 
 void CharacterMgr::onModelLoaded(std::int32_t uid, std::uint64_t ticket, host::GameObject* model) {

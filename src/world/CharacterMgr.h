@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include <glm/mat4x4.hpp>
+#include "assets/AssetObject.h"
 #include "base/singleton/Singleton.h"
 
 #include "host/scene/Bounds.h"
@@ -49,6 +51,8 @@ public:
     // straight-line distance of their character from the point, nearest first (stable).
     static void sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& queue, SceneCharacters& scene,
                                const glm::vec3& from);
+    // A queued model's load through the resource manager's asynchronous template load.
+    static void loadModelTemplate(std::int32_t modelId, std::function<void(AssetObject)> loaded);
     // Players after the third move their model's children to the "Character1" layer.
     void checkPlayerNum();
     void delSceneCharacter(std::int32_t id);

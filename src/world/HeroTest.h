@@ -12,12 +12,12 @@ class HeroTest;
 // an empty one does nothing.
 struct HeroTestSources : SeamOwner<HeroTestSources> {
     // Its combat wrapper joins combat's character list.
-    Seam<void(HeroTest&)> addToCharacterList{this, "addToCharacterList", Provider::Combat};
+    Seam<void(HeroTest&)> addToCharacterList{this, "addToCharacterList", Provider::CombatHarness};
     // Its combat wrapper made for the action configuration and initialised.
     Seam<void(HeroTest&, std::int32_t heroId)> createCharacterWrap{this, "createCharacterWrap",
                                                                    Provider::Combat};
     // Its battle controller's frame.
-    Seam<void(HeroTest&, float deltaTime)> updateBattle{this, "updateBattle", Provider::Combat};
+    Seam<void(HeroTest&, float deltaTime)> updateBattle{this, "updateBattle", Provider::CombatHarness};
 };
 
 // The developers' test hero: a player that the combat test harness drives locally, without a

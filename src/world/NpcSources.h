@@ -17,7 +17,7 @@ class GameObject;
 // entry).
 struct NpcSources : SeamOwner<NpcSources> {
     // Emoticon codes of a line to picture tags (the chat model); absent: the line as it is.
-    Seam<std::string(const std::string& line)> sendStr{this, "sendStr", Provider::Chat};
+    Seam<std::string(const std::string& line)> sendStr{this, "sendStr", Provider::ChatProtocol};
     // The local role's camp; absent: 0, no camp.
     Seam<std::int32_t()> localCamp{this, "localCamp", Provider::Role};
     // The quest advances its executor to its next step and runs it; absent: nothing.

@@ -4,6 +4,7 @@
 #include "world/AniVoidEvent.h"
 #include "world/SceneMessage.h"
 #include "world/SceneObjectFactory.h"
+#include "world/WorldSeamFills.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
 void RegisterWorldClasses(ClassCatalog& catalog) {
@@ -13,4 +14,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     AniVoidEvent::InstallForPreviews();
     SceneObjectFactory::InstallForPreviews();
     CharacterInfoLayer::Register();
+    FillWorldSeams();
 }

@@ -22,9 +22,8 @@ class Transform;
 // fills the entries; an empty entry means the neighbour is absent, and the controller then does
 // what the scene does without it (named at each entry).
 struct SceneSources : SeamOwner<SceneSources> {
-    // Combat's server bullets; the end-effect pool; absent: nothing.
+    // Combat's server bullets; absent: nothing. Combat moves its end effects in its own frame.
     Seam<void()> updateServerBullets{this, "updateServerBullets", Provider::Combat};
-    Seam<void()> endEffectUpdate{this, "endEffectUpdate", Provider::Combat};
     // Combat hides every effect it shows (a scene change); absent: nothing.
     Seam<void()> hideAllEffects{this, "hideAllEffects", Provider::Combat};
     // A cutscene plays; absent: none does. Starting, stopping, story triggers.
@@ -63,7 +62,8 @@ struct SceneSources : SeamOwner<SceneSources> {
     // The client is back at role selection; absent: it is not.
     Seam<bool()> isSelectRole{this, "isSelectRole", Provider::Login};
     // The skill model's cool-down updates; absent: dropped.
-    Seam<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD{this, "changeSkillCD", Provider::Skills};
+    Seam<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD{this, "changeSkillCD",
+                                                                    Provider::SkillModel};
     Seam<void(std::int32_t key, std::int32_t seconds)> updateSkillCD{this, "updateSkillCD", Provider::Skills};
     // The notice model's map notice; absent: dropped.
     Seam<void(std::int32_t type, std::int32_t count)> updateMapNotice{this, "updateMapNotice", Provider::Map};

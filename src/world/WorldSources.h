@@ -55,9 +55,9 @@ struct WorldSources : SeamOwner<WorldSources> {
 
     // An item cell with the item's frame and icon under the canvas of the "Game" layer (none when
     // it cannot be made), and its frame-and-icon fade; absent: no icon flies.
-    Seam<host::GameObject*(std::int32_t itemId)> createItemCell{this, "createItemCell", Provider::Items};
+    Seam<host::GameObject*(std::int32_t itemId)> createItemCell{this, "createItemCell", Provider::ItemCells};
     Seam<void(host::GameObject& cell, float alpha, float seconds)> fadeItemCell{this, "fadeItemCell",
-                                                                                Provider::Items};
+                                                                                Provider::ItemCells};
 
     int HeroUid() const { return heroUid ? heroUid() : 0; }
     bool StoryPlaying() const { return isStoryPlaying && isStoryPlaying(); }

@@ -12,7 +12,9 @@
 #include "world/Hero.h"
 #include "world/HeroSources.h"
 #include "world/PlayerSources.h"
+#include "world/SceneMoveSources.h"
 #include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #if CLIENT_DEV_TOOLS
 #include "world/HeroTest.h"
 #endif
@@ -109,6 +111,17 @@ void InstallEntitySeams() {
         }
         leader->SetBattleTarget(character, isFriend);
     };
+
+    // A move the battle controller refuses does not start; a character without one moves.
+    WorldSources::Instance().battleMoveToPoint = [](Character& character, const glm::vec3& target) {
+        BatController* battle = BattleOf(character);
+        return !battle || battle->MoveToPoint(target, false);
+    };
+    SceneMoveSources& moves = SceneMoveSources::Instance();
+    moves.refreshIdentity = [](Character& character) {
+        if (CharacterWrap* wrap = WrapOf(character)) wrap->RefreshIdentity();
+    };
+    moves.refreshAllIdentityType = [] { CharacterWrap::RefreshAllIdentityType(); };
 
 #if CLIENT_DEV_TOOLS
     HeroTestSources::Instance().createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {

@@ -85,13 +85,16 @@ private:
     Function function_;
 };
 
-// The base of a struct of seam entries: one process-wide instance, X::Instance(), made on first use
-// and never destroyed (code run at exit may still ask). ResetForTests empties its entries; a reset
-// of the whole process (TestReset::All) empties every owner's.
+// The base of a struct of seam entries: one process-wide instance, X::Instance(), never destroyed
+// (code run at exit may still ask). It is made while the program starts, so that the catalog lists
+// the entries of every owner the program's code reaches, asked or not. ResetForTests empties its
+// entries; a reset of the whole process (TestReset::All) empties every owner's.
 template <class Owner>
 class SeamOwner {
 public:
     static Owner& Instance() {
+        // Naming the flag makes every program that asks for the owner make it at start.
+        (void)&listed_;
         static ProcessLifetime<Owner> owner;
         return owner.get();
     }
@@ -103,4 +106,7 @@ public:
 protected:
     SeamOwner() = default;
     ~SeamOwner() = default;
+
+private:
+    static inline const bool listed_ = (Instance(), true);
 };

@@ -56,8 +56,8 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> advancedNextStageReady{this, "advancedNextStageReady", Provider::EnhanceScreens};
     Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
     // The skill model's upgrade red tip, and whether its genre lists are not empty.
-    Seam<bool()> slotUpgradeRedTipVisible{this, "slotUpgradeRedTipVisible", Provider::SkillScreens};
-    Seam<bool()> genreRedTipListsNotEmpty{this, "genreRedTipListsNotEmpty", Provider::SkillScreens};
+    Seam<bool()> slotUpgradeRedTipVisible{this, "slotUpgradeRedTipVisible", Provider::SkillModel};
+    Seam<bool()> genreRedTipListsNotEmpty{this, "genreRedTipListsNotEmpty", Provider::SkillModel};
     Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
     Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::EnhanceScreens};
     Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};

@@ -56,8 +56,8 @@ struct PreviewSources : SeamOwner<PreviewSources> {
     Seam<std::optional<Resource>(int resourceId)> getResourcePo{this, "getResourcePo", Provider::World};
     // Loads the animator of the id onto the model, then calls loaded.
     Seam<void(host::GameObject& model, int animatorId, std::function<void()> loaded)> UpdateModelAniCtrl{
-        this, "UpdateModelAniCtrl", Provider::World};
+        this, "UpdateModelAniCtrl", Provider::ModelKit};
     // An animation controller by name; none when it could not be loaded.
     Seam<void(const std::string& name, std::function<void(std::shared_ptr<const host::AnimatorController>)>)>
-        loadAnimatorAsync{this, "loadAnimatorAsync", Provider::Assets};
+        loadAnimatorAsync{this, "loadAnimatorAsync", Provider::ModelKit};
 };
