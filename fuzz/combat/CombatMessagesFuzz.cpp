@@ -14,6 +14,7 @@
 #include "combat/message/BattleProxy.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
@@ -37,13 +38,14 @@ public:
 };
 
 struct World {
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
     World() {
         const CommandManager::Registration decoders[] = {&Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        WorldSources::Instance().heroUid = [] { return kHero; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
     }
 };

@@ -21,6 +21,7 @@
 #include "combat/scene/ActBatBehavior.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/anim/Animator.h"
 #include "host/mvc/Facade.h"
@@ -69,6 +70,7 @@ std::shared_ptr<AttackConfig> Attacks() {
 }
 
 struct World {
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -80,7 +82,7 @@ struct World {
                                                          &Message::SceneMessage::RegisterMoveDecoders,
                                                          &Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        WorldSources::Instance().heroUid = [] { return kHero; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
         auto& ground = host::GameObject::Create("ground");
         ground.SetLayer(WorldLayers::NAV);

@@ -15,6 +15,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/records/NewMonsterPo.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/anim/Animator.h"
 #include "host/mvc/Facade.h"
@@ -48,6 +49,7 @@ public:
 };
 
 struct World {
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -64,18 +66,18 @@ struct World {
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         scene.hero = 1;
         row.deathExpression = 1;
-        WorldSources::Instance().heroUid = [this] { return scene.hero; };
-        WorldSources::Instance().monsterRow = [this](std::int32_t) { return &row; };
+        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
+        seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t) { return &row; });
         // Combat knows the bullets of even ids.
         SceneMoveSources& sources = SceneMoveSources::Instance();
-        sources.serverBulletStartMove = [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float,
-                                           std::int32_t, std::int32_t, std::int32_t) { return id % 2 == 0; };
-        sources.serverBulletOnmoveEnd = [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float) {
-            return id % 2 == 0;
-        };
-        sources.serverBulletChangeSpeed = [](std::int32_t id, float) { return id % 2 == 0; };
-        sources.refreshAllIdentityType = [] {};
-        sources.rebuildInfoBar = [](Character&) {};
+        seams.Set(sources.serverBulletStartMove,
+                  [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float, std::int32_t,
+                     std::int32_t, std::int32_t) { return id % 2 == 0; });
+        seams.Set(sources.serverBulletOnmoveEnd, [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t,
+                                                    float) { return id % 2 == 0; });
+        seams.Set(sources.serverBulletChangeSpeed, [](std::int32_t id, float) { return id % 2 == 0; });
+        seams.Set(sources.refreshAllIdentityType, [] {});
+        seams.Set(sources.rebuildInfoBar, [](Character&) {});
     }
 
     template <class T>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -22,17 +23,17 @@
 namespace {
 
 struct World {
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     TableScene scene;
     World() {
         host::GameObject::Create("roots").AddComponent<SceneItemRootController>();
         scene.hero = 1;
-        WorldSources::Instance().heroUid = [this] { return scene.hero; };
+        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
         // Models never arrive: the queue is exercised, not the model templates.
-        CharacterMgrSeams::Instance().loadModel = [](std::int32_t, std::function<void(AssetObject)> loaded) {
-            loaded(nullptr);
-        };
+        seams.Set(CharacterMgrSeams::Instance().loadModel,
+                  [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); });
     }
 };
 

@@ -11,6 +11,7 @@
 #include "login/channels/JARUtility.h"
 #include "login/channels/SDKInterface.h"
 #include "login/channels/SDKType.h"
+#include "session/reconnect/ClientReconnect.h"
 
 namespace {
 

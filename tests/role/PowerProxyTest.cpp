@@ -66,39 +66,39 @@ protected:
         Role().clan = 1;
         Role().level = 20;
         RoleNeighbours& n = RoleNeighbours::Instance();
-        n.slotStrengthenLevel = [this](std::int32_t slot) -> std::optional<std::int32_t> {
+        seams.Set(n.slotStrengthenLevel, [this](std::int32_t slot) -> std::optional<std::int32_t> {
             const auto it = strengthen_.find(slot);
             if (it == strengthen_.end()) return std::nullopt;
             return it->second;
-        };
-        n.getGemVOByType = [this](std::int32_t slot) -> const GemVO* {
+        });
+        seams.Set(n.getGemVOByType, [this](std::int32_t slot) -> const GemVO* {
             for (const GemVO& gem : gems_)
                 if (gem.EquipType == slot) return &gem;
             return nullptr;
-        };
-        n.getGemBaseInfo = [this] {
+        });
+        seams.Set(n.getGemBaseInfo, [this] {
             std::vector<const GemVO*> list;
             for (const GemVO& gem : gems_) list.push_back(&gem);
             return list;
-        };
-        n.advancedStages = [this] {
+        });
+        seams.Set(n.advancedStages, [this] {
             std::vector<const AdvanvedData*> list;
             for (const AdvanvedData& stage : stages_) list.push_back(&stage);
             return list;
-        };
-        n.getRoleEquip = [this] { return Pointers(worn_); };
-        n.getRoleEquipByType = [this](std::int32_t slot) -> const ItemVO* {
+        });
+        seams.Set(n.getRoleEquip, [this] { return Pointers(worn_); });
+        seams.Set(n.getRoleEquipByType, [this](std::int32_t slot) -> const ItemVO* {
             for (const ItemVO& item : worn_)
                 if (item.subType == slot) return &item;
             return nullptr;
-        };
-        n.getParcelEquip = [this] { return Pointers(bag_); };
-        n.getParcelItemBySubType = [this](std::int32_t subType) {
+        });
+        seams.Set(n.getParcelEquip, [this] { return Pointers(bag_); });
+        seams.Set(n.getParcelItemBySubType, [this](std::int32_t subType) {
             std::vector<const ItemVO*> list;
             for (const ItemVO& item : bag_)
                 if (item.subType == subType) list.push_back(&item);
             return list;
-        };
+        });
     }
     void TearDown() override {
         capture_.reset();

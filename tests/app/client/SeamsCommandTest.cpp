@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -141,6 +144,44 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     }
     EXPECT_EQ(seams.providers.at("world"), "built");
     EXPECT_EQ(seams.providers.at("cutscenes"), "not-built");
+}
+
+// Tests, benchmarks and fuzz targets give a seam their own answer through SeamOverride only (the
+// mechanism's own tests aside): no assignment to an entry, neither through its owner nor through a
+// reference to the owner.
+TEST_F(SeamsCommandTest, TestsChangeSeamsOnlyThroughSeamOverride) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::set<std::string>> entriesOf;
+    for (const auto& [key, value] : listing().entries) entriesOf[key.first].insert(key.second);
+    ASSERT_FALSE(entriesOf.empty());
+    const fs::path root(CLIENT_SOURCE_DIR);
+    std::string found;
+    std::size_t read = 0;
+    for (const char* folder : {"tests", "bench", "fuzz"}) {
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(root / folder)) {
+            const fs::path& path = file.path();
+            if (!file.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+            if (path.parent_path() == root / "tests" / "core" / "seam") continue;
+            std::ifstream in(path);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ++read;
+            for (const auto& [owner, entries] : entriesOf) {
+                if (text.find(owner) == std::string::npos) continue;
+                // The owner itself, and the names bound to it.
+                std::string holders = owner + "::Instance\\(\\)";
+                const std::regex bound("(\\w+)\\s*&\\s*(\\w+)\\s*=\\s*" + owner + "::Instance\\(\\)");
+                for (std::sregex_iterator it(text.begin(), text.end(), bound), end; it != end; ++it)
+                    holders += "|\\b" + (*it)[2].str();
+                std::string names;
+                for (const std::string& entry : entries) names += (names.empty() ? "" : "|") + entry;
+                const std::regex assignment("(" + holders + ")\\s*\\.\\s*(" + names + ")\\s*=[^=]");
+                for (std::sregex_iterator it(text.begin(), text.end(), assignment), end; it != end; ++it)
+                    found += "\n  " + fs::relative(path, root).string() + ": " + owner + "." + (*it)[2].str();
+            }
+        }
+    }
+    EXPECT_GT(read, 0u);
+    EXPECT_TRUE(found.empty()) << "seam entries assigned outside SeamOverride:" << found;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(EntitySeamsTest, TheHerosQuestionsAreAnsweredByItsBattleController) {
 
 TEST_F(EntitySeamsTest, ANewModelRebuildsAPlayersControllers) {
     Player& player = Fighter<Player>(8001, glm::vec3(0, 0, 0), RoleType::PLAYER);
-    const BatController* before = Wrap(player).BatCtrl();
+    // The old controller is marked: a new one may take its memory, but not its state.
+    Ctrl(player).SetAbunormal(AbnormalType::notMove, true);
     const auto owned = [&player] {
         int count = 0;
         for (const EffectCache* effect : EffectHelper::AllEffects())
@@ -57,8 +58,8 @@ TEST_F(EntitySeamsTest, ANewModelRebuildsAPlayersControllers) {
     Wrap(player).BatCtrl()->CommonOnHurtEffect("");
     ASSERT_EQ(owned(), 1);
     PlayerSources::Instance().rebuildCombatWrap(player);
-    EXPECT_NE(Wrap(player).BatCtrl(), nullptr);
-    EXPECT_NE(Wrap(player).BatCtrl(), before);
+    ASSERT_NE(Wrap(player).BatCtrl(), nullptr);
+    EXPECT_FALSE(Ctrl(player).CheckCurAbnormal(AbnormalType::notMove)) << "a new controller";
     EXPECT_EQ(owned(), 0) << "the old model's hit effect is handed back";
     EXPECT_EQ(PlayerSources::Instance().playingActionId(player), std::nullopt);
 }

@@ -23,6 +23,12 @@ struct AlphaTestSeams : SeamOwner<AlphaTestSeams> {
     Seam<bool()> ready{this, "ready", Provider::World};
 };
 
+// Asked for by code that never runs: the owner is made while the program starts all the same.
+struct UnaskedTestSeams : SeamOwner<UnaskedTestSeams> {
+    Seam<void()> never{this, "never", Provider::Cutscenes};
+};
+[[maybe_unused]] bool NeverCalled() { return static_cast<bool>(UnaskedTestSeams::Instance().never); }
+
 struct Listed {
     std::string owner;
     std::string name;
@@ -74,16 +80,27 @@ TEST_F(SeamTest, AnEntryStandsInForAFunctionMember) {
 
 TEST_F(SeamTest, TheCatalogListsEveryEntryByOwnerThenInDeclarationOrder) {
     ZetaTestSeams::Instance().append = [](std::string&) {};
-    AlphaTestSeams::Instance();
     EXPECT_EQ(ListedOf({"ZetaTestSeams", "AlphaTestSeams"}),
               (std::vector<Listed>{{"AlphaTestSeams", "ready", Provider::World, false},
                                    {"ZetaTestSeams", "twice", Provider::Combat, false},
                                    {"ZetaTestSeams", "append", Provider::Quests, true}}));
 }
 
-TEST_F(SeamTest, AResetEmptiesEveryEntry) {
+TEST_F(SeamTest, TheCatalogHoldsTheEntriesOfOwnersNoCodeHasAskedFor) {
+    EXPECT_EQ(ListedOf({"UnaskedTestSeams"}),
+              (std::vector<Listed>{{"UnaskedTestSeams", "never", Provider::Cutscenes, false}}));
+}
+
+TEST_F(SeamTest, AResetOfOneOwnerEmptiesItsEntriesAndAResetOfTheProcessEveryOnes) {
     ZetaTestSeams::Instance().twice = [](int n) { return n; };
+    ZetaTestSeams::Instance().append = [](std::string&) {};
     AlphaTestSeams::Instance().ready = [] { return true; };
+    ZetaTestSeams::ResetForTests();
+    EXPECT_FALSE(ZetaTestSeams::Instance().twice);
+    EXPECT_FALSE(ZetaTestSeams::Instance().append);
+    EXPECT_TRUE(AlphaTestSeams::Instance().ready);
+
+    ZetaTestSeams::Instance().twice = [](int n) { return n; };
     TestReset::All();
     EXPECT_FALSE(ZetaTestSeams::Instance().twice);
     EXPECT_FALSE(AlphaTestSeams::Instance().ready);

@@ -168,7 +168,7 @@ TEST_F(ChatBarTest, TeamAndGuildVoiceButtonsTellThePlayerWhatIsMissingAtTheirOwn
     EXPECT_EQ(Tip(1), "您尚未加入帮会，请先加入一个帮会");
     EXPECT_TRUE(facade->Heard().empty()) << "no recording without team or guild";
 
-    ChatBarNeighbours::Instance().hasMyTeam = [] { return true; };
+    seams.Set(ChatBarNeighbours::Instance().hasMyTeam, [] { return true; });
     team.OnPointerDown(data);
     team.OnPointerUp(data);
     ASSERT_EQ(facade->Heard().size(), 2u);
