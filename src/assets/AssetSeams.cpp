@@ -79,13 +79,13 @@ void InstallAssetSeams() {
         if (!loaded) return std::nullopt;
         return loaded->text;
     };
-    UIAssetSeams::releaseBundle = [](const std::string& bundle) {
+    UIAssetSeams::Instance().releaseBundle = [](const std::string& bundle) {
         AssetBundleManager::UnloadAssetBundle(bundle, false);
     };
     // Screen bundles open through the manager, so their dependencies and counts are its own; a
     // build whose index lists no screens keeps them in the registry's folder.
-    UIAssetSeams::loadUiText = [](const std::string& bundle,
-                                  const std::string& asset) -> std::optional<std::string> {
+    UIAssetSeams::Instance().loadUiText = [](const std::string& bundle,
+                                             const std::string& asset) -> std::optional<std::string> {
         const std::string file = bundle + ".bundle";
         if (!AssetBundleManager::IsListed(file)) {
             host::Bundle* resident = host::BundleRegistry::Find(file);
@@ -100,7 +100,7 @@ void InstallAssetSeams() {
         if (!loaded) return std::nullopt;
         return loaded->text;
     };
-    UIAssetSeams::sceneIsLoading = [] {
+    UIAssetSeams::Instance().sceneIsLoading = [] {
         SceneLoader* loader = SceneLoader::Existing();
         return loader && loader->isLoadingSene;
     };
@@ -156,9 +156,9 @@ void InstallAssetSeams() {
 void ResetAssetSeams() {
     StaticDataManager::openBundles = {};
     LocalizationText::loadSync = {};
-    UIAssetSeams::releaseBundle = {};
-    UIAssetSeams::sceneIsLoading = {};
-    UIAssetSeams::loadUiText = {};
+    UIAssetSeams::Instance().releaseBundle = {};
+    UIAssetSeams::Instance().sceneIsLoading = {};
+    UIAssetSeams::Instance().loadUiText = {};
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
     PreviewSources::Instance().createWeapon = {};

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "combat/message/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
@@ -10,6 +9,7 @@
 #include "features/quests/AnswerQuestMessage.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/HudStartup.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
@@ -39,8 +39,8 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaComponents.h"
 #include "ui/tips/TipsMsgBox.h"
+#include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/SceneController.h"
 #include "world/SceneSources.h"
 
 void RegisterHudScreenComponents() {
@@ -58,17 +58,12 @@ void RegisterSceneNotices() {
     SceneSources::Instance().updateMapNotice = [](std::int32_t type, std::int32_t count) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->UpdateMapNotice(type, count);
     };
-    TipsMsgBox::Sources box;
-    box.currentSceneId = []() -> std::optional<std::int32_t> {
-        if (!SceneController::curScenePo) return std::nullopt;
-        return SceneController::curScenePo->id;
-    };
-    box.mapNotices = []() -> std::optional<TipsMsgBox::NoticeCounts> {
+    TipsMsgBoxSeams::Instance().mapNotices = []() -> std::optional<TipsMsgBoxSeams::NoticeCounts> {
         GameNoticeProxy* notices = GameNoticeProxy::Current();
         if (!notices) return std::nullopt;
-        return TipsMsgBox::NoticeCounts(notices->m_MapNoticeDict.begin(), notices->m_MapNoticeDict.end());
+        return TipsMsgBoxSeams::NoticeCounts(notices->m_MapNoticeDict.begin(),
+                                             notices->m_MapNoticeDict.end());
     };
-    TipsMsgBox::SetSources(std::move(box));
 }
 
 void RegisterHudClasses(ClassCatalog& catalog) {
@@ -102,6 +97,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LevelUpsMediator>();
     catalog.AddMediator<PlayerLevelUpMediator>();
     catalog.AddMediator<BattlePowerChangeViewMediator>();
+    InstallHudNeighbours();
 }
 
 void RegisterChatBarComponents() {
@@ -109,7 +105,7 @@ void RegisterChatBarComponents() {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<MainUIChatBarView>();
                                       });
-    MainUIViewSeams::setChatBGWhileInActive = [](host::GameObject& centerBottom) {
+    MainUIViewSeams::Instance().setChatBGWhileInActive = [](host::GameObject& centerBottom) {
         if (auto* bar = centerBottom.GetComponent<MainUIChatBarView>()) bar->setChatBGWhileInActive();
     };
     Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {

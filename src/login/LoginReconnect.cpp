@@ -3,14 +3,14 @@
 #include "host/mvc/Facade.h"
 #include "login/UserPersistentDataVO.h"
 #include "role/RoleInfoProxy.h"
+#include "session/reconnect/ClientReconnect.h"
 
-ReconnectSources LoginReconnectSources() {
-    ReconnectSources sources;
+void FillReconnectSources() {
+    ReconnectSources& sources = ReconnectSources::Instance();
     sources.roleId = []() -> std::int64_t {
         host::Facade* facade = host::Facade::Current();
         RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
         return role ? role->roleBaseInfo().roleid : 0;
     };
     sources.loginToken = [] { return UserPersistentDataVO::token().Reveal(); };
-    return sources;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "host/mvc/Facade.h"
 #include "login/ChangeNameMediator.h"
@@ -14,6 +15,7 @@
 #include "login/LoadingProxy.h"
 #include "login/LoadingSceneMediator.h"
 #include "login/LoginQueueMediator.h"
+#include "login/LoginReconnect.h"
 #include "login/LoginViews.h"
 #include "login/MwsdkGameHandler.h"
 #include "login/NoticeMediator.h"
@@ -34,6 +36,45 @@
 #include "login/channels/SDKInterface.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
+#include "world/SceneSources.h"
+
+namespace {
+
+// What start-up calls of the login road: the analytics funnel, the store channel's exit and the
+// account logout.
+void FillStartupSeams() {
+    StartupSeams& startup = StartupSeams::Instance();
+    startup.addBuriedEventID = &TalkingDataUtil::AddBuriedEventID;
+    startup.channelExit = [] {
+        if (!MwsdkGameHandler::Sdk) return false;
+        MwsdkGameHandler::Sdk->exit();
+        return true;
+    };
+    startup.userLogout = [] {
+        host::Facade* facade = host::Facade::Current();
+        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
+    };
+}
+
+// What the role model tells the login road: the store channel hears of a level-up, and the
+// account's role list keeps the new level for role selection.
+void FillRoleSeams() {
+    RoleNeighbours& login = RoleNeighbours::Instance();
+    login.roleUpgrade = [] {
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
+    };
+    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
+        host::Facade* facade = host::Facade::Current();
+        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
+    };
+    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
+    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
+        TalkingDataUtil::awardDiamond(amount, source);
+    };
+}
+
+}  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
     SDKInterface::BindRechargeChannel();
@@ -66,19 +107,9 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     // The creation models' controllers name it on their states.
     StateEvent::RegisterType();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
-    // What the role model tells the login road: the store channel hears of a level-up, and the
-    // account's role list keeps the new level for role selection.
-    RoleNeighbours::Login& login = RoleNeighbours::Get().login;
-    login.roleUpgrade = [] {
-        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
-    };
-    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
-        host::Facade* facade = host::Facade::Current();
-        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
-        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
-    };
-    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
-    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
-        TalkingDataUtil::awardDiamond(amount, source);
-    };
+    FillStartupSeams();
+    FillRoleSeams();
+    FillReconnectSources();
+    // The scene asks whether the client is back at role selection.
+    SceneSources::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
 }

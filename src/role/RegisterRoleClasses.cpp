@@ -5,7 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "core/ready/GameReadyProxy.h"
+#include "core/ready/GameReadySeams.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
 #include "role/ExpAddMessage.h"
@@ -57,7 +57,7 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::ExpAddMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
     // The game-ready step asks through the VIP model, which builds its level list as it asks.
-    GameReadyProxy::requestVipInfo = [] {
+    GameReadySeams::Instance().requestVipInfo = [] {
         host::Facade* facade = host::Facade::Current();
         if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr)
             vip->RequestInfo();

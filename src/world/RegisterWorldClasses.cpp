@@ -5,6 +5,7 @@
 #include "world/RoleWorldSeams.h"
 #include "world/SceneMessage.h"
 #include "world/SceneObjectFactory.h"
+#include "world/WorldSeamFills.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
@@ -17,4 +18,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     CharacterInfoLayer::Register();
     CharacterInfoBar::InstallForSceneMoves();
     InstallRoleWorldSeams();
+    FillWorldSeams();
 }

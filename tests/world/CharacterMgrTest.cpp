@@ -12,6 +12,7 @@
 #include "host/scene/Layers.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
+#include "world/CharacterMgrSeams.h"
 #include "world/Knight.h"
 #include "world/Monster.h"
 #include "world/MonsterInMapAttr.h"
@@ -31,10 +32,10 @@ constexpr const char* kModel = R"({"name": "Body", "children": [{"name": "Mesh"}
 class QueueTest : public SpawnTest {
 protected:
     QueueTest() {
-        CharacterMgr::getInstance().neighbours.loadModel = [this](std::int32_t modelId,
-                                                                  std::function<void(AssetObject)> loaded) {
-            pending.push_back({modelId, std::move(loaded)});
-        };
+        seams.Set(CharacterMgrSeams::Instance().loadModel,
+                  [this](std::int32_t modelId, std::function<void(AssetObject)> loaded) {
+                      pending.push_back({modelId, std::move(loaded)});
+                  });
     }
     // Delivers the oldest pending load: the model, or none for a failed load.
     void Deliver(bool ok = true) {
@@ -126,7 +127,7 @@ TEST_F(QueueTest, ClearingTheQueueMidLoadLeavesTheNextLoadGuarded) {
 TEST_F(QueueTest, TheSettingsNumberOfShownPlayersHidesTheRestAsTheyLoad) {
     PlaceHero({0, 0, 0});
     CharacterMgr& manager = CharacterMgr::getInstance();
-    manager.neighbours.peopleNum = [] { return 1; };
+    seams.Set(CharacterMgrSeams::Instance().peopleNum, [] { return 1; });
     Character& first = Queued(11, {1, 0, 0});
     Character& second = Queued(12, {2, 0, 0});
     manager.updateQueue();

@@ -107,10 +107,10 @@ void ChatProxy::sendChat(const std::string& text, std::int32_t channel, bool nee
 }
 
 void ChatProxy::InstallForRole() {
-    RoleNeighbours::Get().chat.receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
+    RoleNeighbours::Instance().receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
         if (ChatProxy* chat = Current()) chat->receiveResourceChat(id, amount);
     };
-    RoleNeighbours::Get().chat.receiveExtraExp =
+    RoleNeighbours::Instance().receiveExtraExp =
         [](const std::string& total, const std::string& serverLevelPart, const std::string& doubleExpPart) {
             if (ChatProxy* chat = Current()) chat->receiveExtraExp(total, serverLevelPart, doubleExpPart);
         };

@@ -30,7 +30,7 @@ void GrowUpProxy::CheckNumPoint() {
 }
 
 void GrowUpProxy::InstallForRole() {
-    RoleNeighbours::Get().growUpCheck = [] {
+    RoleNeighbours::Instance().growUpCheck = [] {
         if (GrowUpProxy* growUp = Current()) growUp->CheckNumPoint();
     };
 }

@@ -78,7 +78,7 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
 }
 
 void ExpSysInfoView::InstallForPanel() {
-    RoleScreenNeighbours::expSysSetDatas = [](host::GameObject& object, const std::any& table) {
+    RoleScreenNeighbours::Instance().expSysSetDatas = [](host::GameObject& object, const std::any& table) {
         if (const auto* values = std::any_cast<ExpValueTable>(&table))
             object.GetOrAddComponent<ExpSysInfoView>().SetDatas(*values);
     };

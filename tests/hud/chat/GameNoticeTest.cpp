@@ -109,7 +109,7 @@ TEST_F(GameNoticeTest, AnAnswerGoesOnTheWireOnTheWorldChannelAndHidesTheButton) 
 
 TEST_F(GameNoticeTest, AQuizQuestionOffersTheAnswerButtonForSixtySeconds) {
     HandOver(bar);
-    ChatBarNeighbours::isSystemOpen = [](std::int32_t id) { return id == 5297; };
+    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
     const glm::vec3 rest =
         Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->GetTransform().LocalPosition();
     notices->OnAnswerQuestion({"Q", "A", "B", "C", "D"}, 0);
@@ -137,9 +137,10 @@ TEST_F(GameNoticeTest, ATapOnTheAnswerButtonOpensTheQuizOrSaysItIsOver) {
     HandOver(bar);
     std::int32_t status = 1;
     int boxesHidden = 0;
-    ChatBarNeighbours::heroStatus = [&status]() -> std::optional<std::int32_t> { return status; };
-    ChatBarNeighbours::setHeroStatus = [&status](std::int32_t to) { status = to; };
-    ChatBarNeighbours::hideOperationBox = [&boxesHidden] { ++boxesHidden; };
+    seams.Set(ChatBarNeighbours::Instance().heroStatus,
+              [&status]() -> std::optional<std::int32_t> { return status; });
+    seams.Set(ChatBarNeighbours::Instance().setHeroStatus, [&status](std::int32_t to) { status = to; });
+    seams.Set(ChatBarNeighbours::Instance().hideOperationBox, [&boxesHidden] { ++boxesHidden; });
     Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->SetActive(true);
     ClickAnswer();
     EXPECT_EQ(status, 0) << "a walking hero stops";

@@ -121,11 +121,11 @@ TEST_F(ExpInfoViewsTest, TheServerLevelEntryNamesTheLevelAndTheDays) {
 TEST_F(ExpInfoViewsTest, ThePanelHandsTheServerLevelOnThroughItsNeighbour) {
     ExpSysInfoView::InstallForPanel();
     host::GameObject& popup = Make("ExpSysInfo", layer);
-    ASSERT_TRUE(RoleScreenNeighbours::expSysSetDatas);
-    RoleScreenNeighbours::expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
+    ASSERT_TRUE(RoleScreenNeighbours::Instance().expSysSetDatas);
+    RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
     ASSERT_NE(popup.GetComponent<ExpSysInfoView>(), nullptr);
     EXPECT_EQ(popup.GetComponent<ExpSysInfoView>()->m_MRender->GetDataProvider().size(), 3u);
-    RoleScreenNeighbours::expSysSetDatas(popup, std::any(7));  // not a table: nothing
+    RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(7));  // not a table: nothing
 }
 
 TEST_F(ExpInfoViewsTest, TheTipClosesWhenItsHolderLosesTheSelection) {
