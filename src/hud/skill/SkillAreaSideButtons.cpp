@@ -357,7 +357,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     host::GameObject* button = Find("Root/GangWars");
     if (role->roleBaseInfo().guildId != 0) {
         isOpenGangWarsPreliminary = isOpen;
-        if (!button || !HudSystemOpen::isSystemOpen) return;
+        if (!button || !HudSystemOpen::Instance().isSystemOpen) return;
         button->SetActive(isOpen);
         const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem ||
                             !SkillAreaSideNeighbours::Instance().getNextGameSystem();

@@ -363,7 +363,8 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     const TovanVO pet{77, 0, 0};
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     EXPECT_FALSE(mediator->curTovanVO());
-    HudSystemOpen::isSystemOpen = [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; };
+    seams.Set(HudSystemOpen::Instance().isSystemOpen,
+              [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; });
     seams.Set(RoleInforNeighbours::Instance().getTovanLevel, [](const TovanVO&) { return 12; });
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     ASSERT_TRUE(mediator->curTovanVO());
@@ -400,11 +401,11 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
 
 TEST_F(RoleInforWidgetTest, UnlockedButtonsOfThisWidgetOpenAndTheCompanionStartsItsGuide) {
     Bind();
-    HudSystemOpen::getPathByKey = [](int id) -> std::string {
+    seams.Set(HudSystemOpen::Instance().getPathByKey, [](int id) -> std::string {
         if (id == 5206) return "LeftTop/topBtnLayout/BtnPet";
         if (id == 5291) return "topBtnLayout/BtnGrowUp";
         return "RightBottom/Root/BtnHPAdd";
-    };
+    });
     Left().FindChild("topBtnLayout/BtnPet")->SetActive(false);
     Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5282});
     EXPECT_EQ(CountOf(N::START_DO_NOVICE), 0);
@@ -440,7 +441,8 @@ TEST_F(RoleInforWidgetTest, PkModeShowsTheHeroModeAndItsClickIsRefusedInActivity
 
 TEST_F(RoleInforWidgetTest, HudRowsHideThePortraitClickAndTheLevelButtons) {
     Bind();
-    HudSystemOpen::isSystemOpen = [](int id) { return id == MainUIRoleInforViewMediator::kLevelUpSystem; };
+    seams.Set(HudSystemOpen::Instance().isSystemOpen,
+              [](int id) { return id == MainUIRoleInforViewMediator::kLevelUpSystem; });
     Say(N::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Active(Left(), "btnLayout/BtnLevelUp"));
     Click("Infor/Head/HeadBG");

@@ -36,7 +36,7 @@ protected:
             {N::SEND_USER_ITEM, N::USE_HP_BOTTLE_TIP, N::MEDICAMENT_OPEN,
              N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST, N::SYSTEM_OPEN_UI_OPEN, N::GANG_WARS_INVITATION_UI});
         items = facade->RetrieveProxy<ItemProxy>();
-        HudSystemOpen::isSystemOpen = [this](int id) { return open.count(id) != 0; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
         hud = &BuildHud();
         area = hud->FindChild("RightBottom");
         buttons = std::make_unique<SkillAreaSideButtons>();
@@ -273,9 +273,8 @@ TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcl
 }
 
 TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
-    HudSystemOpen::getPathByKey = [](int id) {
-        return id == 5282 ? std::string("RightBottom/Root/BtnHPAdd") : "";
-    };
+    seams.Set(HudSystemOpen::Instance().getPathByKey,
+              [](int id) { return id == 5282 ? std::string("RightBottom/Root/BtnHPAdd") : ""; });
     buttons->bind(*area);
     area->FindChild("Root/BtnHPAdd")->SetActive(false);
     Route(N::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5220});
@@ -304,7 +303,8 @@ protected:
                 f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
             },
             {N::SEND_USER_ITEM, N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST});
-        HudSystemOpen::isSystemOpen = [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+                  [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
     }
 };
 
