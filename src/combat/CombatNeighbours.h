@@ -1,13 +1,17 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/seam/Seam.h"
 
+struct NewSkillPo;
+
 // What action combat asks of the services beside it that it may not include (the team, the camp
-// battle, the camera). Start-up installs their answers; an entry nobody installed answers as if
-// the service were not there.
+// battle, the camera, the HUD). Each fills its entries when it registers; an entry nobody filled
+// answers as if the service were not there.
 struct CombatNeighbours : SeamOwner<CombatNeighbours> {
     // The team service: whether the role is a member of the hero's team, and whether the hero is in
     // a team at all.
@@ -17,6 +21,15 @@ struct CombatNeighbours : SeamOwner<CombatNeighbours> {
     Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
     // The orbit camera is turning back to its rest angle (no camera effect then).
     Seam<bool()> cameraResettingAngle{this, "cameraResettingAngle", Provider::OrbitCamera};
+    // The team model's hit-point share of a member (role id, 0 to 100); while it is empty the
+    // share goes nowhere.
+    Seam<void(std::int64_t roleId, int percent)> teamMemberHpPercent{this, "teamMemberHpPercent",
+                                                                     Provider::Team};
+    // The body of "BATTLE_WARNING_ALERT" (the HUD's warning record) for a cast of a skill with a
+    // warning: skill id, caster id, target ids, the skill's row; no alert while it is empty.
+    Seam<std::any(std::int32_t skillId, std::int32_t castId, const std::vector<std::int32_t>& ids,
+                  const NewSkillPo& skill)>
+        battleWarning{this, "battleWarning", Provider::Hud};
 
     static bool TeamServiceExists() { return static_cast<bool>(Instance().isInMyTeam); }
     static bool IsInMyTeam(std::int64_t roleId);

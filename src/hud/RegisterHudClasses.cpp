@@ -3,10 +3,10 @@
 #include <optional>
 #include <string_view>
 
-#include "combat/message/BattleProxy.h"
+#include "combat/CombatNeighbours.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
-#include "features/quests/AnswerQuestMessage.h"
+#include "features/quests/QuestSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/HudStartup.h"
@@ -83,9 +83,9 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
     // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
-    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId,
-                                    const std::vector<std::int32_t>& ids,
-                                    const NewSkillPo& skill) -> std::any {
+    CombatNeighbours::Instance().battleWarning = [](std::int32_t skillId, std::int32_t castId,
+                                                    const std::vector<std::int32_t>& ids,
+                                                    const NewSkillPo& skill) -> std::any {
         return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
     };
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
@@ -108,7 +108,7 @@ void RegisterChatBarComponents() {
     MainUIViewSeams::Instance().setChatBGWhileInActive = [](host::GameObject& centerBottom) {
         if (auto* bar = centerBottom.GetComponent<MainUIChatBarView>()) bar->setChatBGWhileInActive();
     };
-    Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
+    QuestSeams::Instance().onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
     };
 }
