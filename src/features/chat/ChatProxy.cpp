@@ -5,6 +5,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ChatType.h"
 #include "core/records/NewItemPo.h"
+#include "features/chat/ChatSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/TextMetrics.h"
@@ -102,6 +103,7 @@ void ChatProxy::notInGuildChatTip() {
 
 void ChatProxy::sendChat(const std::string& text, std::int32_t channel, bool needAddHistory,
                          std::int64_t receiver, bool maskWords) {
+    const auto& send = ChatSeams::Instance().send;
     if (text.empty() || !send) return;
     send(CutToCodePoints(text, 100), channel, needAddHistory, receiver, maskWords);
 }
