@@ -22,6 +22,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::ItemCells, "item-cells", "features/items", false,
      "item cells made from their resource, with their fades (only drawing an item into a cell is built)"},
     {Provider::ItemTips, "item-tips", "features/items", false, "the item tips"},
+    {Provider::QuickBuy, "quick-buy", "features/items", false, "the quick-buy view"},
     {Provider::TempBag, "temp-bag", "features/items", false, "the temporary bag"},
     {Provider::Stove, "stove", "features/items", false, "the stove"},
     {Provider::Medicine, "medicine", "features/items", false, "the medicine model of the health bottle"},

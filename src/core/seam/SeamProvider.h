@@ -21,6 +21,7 @@ enum class Provider {
     Items,
     ItemCells,
     ItemTips,
+    QuickBuy,
     TempBag,
     Stove,
     Medicine,
