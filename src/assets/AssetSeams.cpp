@@ -12,6 +12,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
+#include "core/data/StaticDataSeams.h"
 #include "host/anim/AnimatorController.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/bundle/BundleRegistry.h"
@@ -49,7 +50,7 @@ std::shared_ptr<const host::AnimatorController> ControllerOfOverride(const std::
 void InstallAssetSeams() {
     // Lists of cells of varying heights take their cells from the screens' pools.
     ObjectPoolCacheable::InstallAsCellPool();
-    StaticDataManager::openBundles = [](std::function<void()> done) {
+    StaticDataSeams::Instance().openBundles = [](std::function<void()> done) {
         // A build whose index lists no tables keeps them beside the package, in the registry's folder.
         if (!AssetBundleManager::IsListed(StaticDataManager::kNormalBundle)) {
             std::string error;
@@ -154,7 +155,7 @@ void InstallAssetSeams() {
 }
 
 void ResetAssetSeams() {
-    StaticDataManager::openBundles = {};
+    StaticDataSeams::Instance().openBundles = {};
     LocalizationText::loadSync = {};
     UIAssetSeams::Instance().releaseBundle = {};
     UIAssetSeams::Instance().sceneIsLoading = {};
