@@ -42,8 +42,8 @@ else()
     message(STATUS "Linking with the compiler's default linker")
 endif()
 
-# The sanitizers' instrumented data carries one relocation per check; packing them keeps each test
-# executable a third smaller, which matters with many build folders on one disk. Some linkers pack
+# The sanitizers' instrumented data carries one relocation per check; packing them keeps each
+# library and executable a third smaller, which matters with many build folders on one disk. Some linkers pack
 # without marking the binary as needing a loader that understands packed relocations, and such a
 # binary does not start, so the packing is kept only where a packed program runs.
 if(CLIENT_SANITIZE)

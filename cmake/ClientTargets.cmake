@@ -1,5 +1,13 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
+# Every test executable links most of the client. Linked statically, a sanitizer build holds a
+# hundred copies of it, each a few hundred MB; shared, it holds one.
+if(CLIENT_SHARED_LIBS)
+    set(CLIENT_LIBRARY_KIND SHARED)
+else()
+    set(CLIENT_LIBRARY_KIND STATIC)
+endif()
+
 # One library target per subsystem or host-service folder. The sources are the folder's .cpp files,
 # sub-folders included, so a file added to a folder needs no edit here.
 #
@@ -9,7 +17,7 @@ function(client_library target)
     client_layer(${target} DIR ${ARG_DIR} DEPS ${ARG_DEPS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
     if(sources)
-        add_library(${target} STATIC ${sources})
+        add_library(${target} ${CLIENT_LIBRARY_KIND} ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     else()

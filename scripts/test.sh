@@ -36,6 +36,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 stage install "$root/scripts/install-deps.sh"
 
+# The three build folders take about 11 GB from scratch; a full disk shows only as a compiler's
+# write error minutes in.
+free_gb=$(($(df --output=avail -k "$root" | tail -1) / 1024 / 1024))
+if [ "$free_gb" -lt 12 ]; then
+    echo "test.sh: only $free_gb GB free under $root; the builds from scratch take about 11 GB" >&2
+fi
+
 # The README's own configuration (tests and benchmarks on, developer tools off), so that nothing
 # of the suite leans on the developer tools without saying so.
 # Its own folder, so that the demo's build in build/ keeps its configuration.
@@ -43,8 +50,10 @@ stage "default build" "$root/scripts/build.sh" build-default -DCMAKE_BUILD_TYPE=
 stage "default suite" suite build-default
 
 # The benchmarks were built with the default configuration; they are not run under the sanitizers.
+# Shared libraries: a hundred test executables then hold one copy of the instrumented client
+# between them instead of one each (6 GB on disk instead of 25).
 stage "sanitizer build" "$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON \
-    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON -DCLIENT_BENCH=OFF
+    -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON -DCLIENT_BENCH=OFF -DCLIENT_SHARED_LIBS=ON
 stage "sanitizer suite" suite build-asan
 
 stage "fuzz build" env CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace host {
 
@@ -51,10 +51,12 @@ struct AnimatorStateInfo {
 };
 
 // A state behaviour a controller attaches to one of its states: its registered type name and the
-// values it is set up with (StateMachineBehaviour::RegisterType makes it from these).
+// values it is set up with (StateMachineBehaviour::RegisterType makes it from these). The values
+// are read-only and shared by the controller's copies, like the rest of it; none stands for an
+// empty object.
 struct StateBehaviourData {
     std::string type;
-    nlohmann::json properties = nlohmann::json::object();
+    std::shared_ptr<const nlohmann::json> properties;
 };
 
 // The state machine an animator runs: named states with their clip lengths and events, and

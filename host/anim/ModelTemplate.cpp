@@ -248,7 +248,7 @@ struct ModelTemplate::Node {
             }
             for (const Json& behaviour : ArrayOf(state, "behaviours")) {
                 if (!behaviour.is_object()) throw Malformed("a state behaviour is not an object");
-                StateBehaviourData data{TextOr(behaviour, "type"), behaviour};
+                StateBehaviourData data{TextOr(behaviour, "type"), std::make_shared<const Json>(behaviour)};
                 if (data.type.empty()) throw Malformed("a state behaviour names no type");
                 read.behaviours.push_back(std::move(data));
             }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "host/log/Log.h"
 
 namespace host {
@@ -28,7 +30,9 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(const State
         return nullptr;
     }
     try {
-        std::unique_ptr<StateMachineBehaviour> made = it->second(data.properties);
+        static const nlohmann::json kNoValues = nlohmann::json::object();
+        std::unique_ptr<StateMachineBehaviour> made =
+            it->second(data.properties ? *data.properties : kNoValues);
         if (!made) Log::Warning("state behaviour \"" + data.type + "\" refused its values");
         return made;
     } catch (const std::exception& error) {

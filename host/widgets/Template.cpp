@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
@@ -129,6 +131,11 @@ void Template::Validate(const json& node, int depth) {
     }
 }
 
+Template::Template(std::string name, json root)
+    : name_(std::move(name)), root_(std::make_shared<const json>(std::move(root))) {}
+
+const json& Template::Root() const { return *root_; }
+
 std::shared_ptr<const Template> Template::Parse(std::string_view text) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) throw TemplateError("template is not JSON");
@@ -140,7 +147,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text) {
 
 GameObject& Template::Instantiate(GameObject* parent) const {
     GameObject& object = GameObject::Create(name_ + "(Clone)", parent);
-    Build(root_, object);
+    Build(*root_, object);
     return object;
 }
 
@@ -157,6 +164,10 @@ void Template::RegisterComponent(std::string type, ComponentFactory factory) {
 bool Template::HasComponent(std::string_view type) { return Factories().count(std::string(type)) != 0; }
 
 void Template::ResetComponentsForTests() { Factories().clear(); }
+
+bool Template::AddWidget(GameObject& object, std::string_view kind) {
+    return AddWidget(object, kind, json());
+}
 
 bool Template::AddWidget(GameObject& object, std::string_view kind, const json& p) {
     auto image = [&]() -> Image& {

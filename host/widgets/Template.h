@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace host {
 
@@ -39,7 +39,7 @@ public:
     static std::shared_ptr<const Template> Parse(std::string_view text);
 
     const std::string& Name() const { return name_; }
-    const nlohmann::json& Root() const { return root_; }
+    const nlohmann::json& Root() const;
 
     // A new object tree under the parent (a root of the active scene for nullptr), named after
     // the template with "(Clone)" appended, like every instance. Unknown widget kinds and
@@ -55,14 +55,15 @@ public:
     static void ResetComponentsForTests();
 
     // Adds one widget kind to an object, as a template would; false for an unknown kind.
-    static bool AddWidget(GameObject& object, std::string_view kind, const nlohmann::json& properties = {});
+    static bool AddWidget(GameObject& object, std::string_view kind);
+    static bool AddWidget(GameObject& object, std::string_view kind, const nlohmann::json& properties);
 
 private:
-    Template(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
+    Template(std::string name, nlohmann::json root);
     static void Validate(const nlohmann::json& node, int depth);
 
     std::string name_;
-    nlohmann::json root_;
+    std::shared_ptr<const nlohmann::json> root_;
 };
 
 }  // namespace host

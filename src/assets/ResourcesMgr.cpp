@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/AssetLoader.h"
 #include "assets/CombatSeams.h"
 #include "assets/SceneLoader.h"

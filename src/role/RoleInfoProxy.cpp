@@ -81,6 +81,10 @@ RoleBaseInfoVO& RoleInfoProxy::roleBaseInfo() {
 
 void RoleInfoProxy::roleAttributes(std::unique_ptr<RoleAttributesVO> value) {
     _RoleAttributesVO = std::move(value);
+    AttributesChanged();
+}
+
+void RoleInfoProxy::AttributesChanged() {
     if (_RoleAttributesVO) NotifyFacade(NotificationConstant::ROLE_ATTRIBUTE_UPDATE, *_RoleAttributesVO);
 }
 

@@ -46,6 +46,9 @@ public:
     RoleAttributesVO* roleAttributes() const { return _RoleAttributesVO.get(); }
     // Keeps the list, then raises ROLE_ATTRIBUTE_UPDATE with it.
     void roleAttributes(std::unique_ptr<RoleAttributesVO> value);
+    // Raises ROLE_ATTRIBUTE_UPDATE with the list held (nothing before the first attribute message):
+    // the one place it is raised, once per attribute message.
+    void AttributesChanged();
 
     // Before the first attribute message every id reads as absent.
     std::int32_t GetAttriValueInt(std::int32_t attriType) const;

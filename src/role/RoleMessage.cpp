@@ -137,7 +137,7 @@ void RoleMessage::playerAttr(ByteArray& msg) {
         held->Merge(record.pairs, [](const RoleAttributePair& pair) {
             if (pair.id == kMaxHpAttribute) RoleNeighbours::SetHeroBatHpMax(pair.value);
         });
-        NotifyFacade(NotificationConstant::ROLE_ATTRIBUTE_UPDATE, *held);
+        proxy->AttributesChanged();
         if (record.showChange) NotifyFacade(NotificationConstant::SHOW_ROLE_ATTR_CHANGE, *held);
     }
     NotifyFacade(NotificationConstant::ROLE_BASE_INFO_UPDATE, proxy->roleBaseInfo());

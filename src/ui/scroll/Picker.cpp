@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "base/log/DebugUtil.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TargetTweens.h"
@@ -116,7 +118,8 @@ void Picker::Update() {
         m_IsStaticState = false;
     } else if (p != m_LastPosY && !m_IsStaticState) {
         m_IsStaticState = true;
-        if (PickerElement* current = m_CurrentSelectItem.Get()) LocateToIndex(IndexOf(current->GetData().get()));
+        if (PickerElement* current = m_CurrentSelectItem.Get())
+            LocateToIndex(IndexOf(current->GetData().get()));
     }
     m_LastPosY = p;
 }
@@ -139,7 +142,8 @@ void Picker::LocateToIndex(int32_t index) {
     const float h = m_HeightRenderItem;
     float pinLayoutY = 0;
     if (host::GameObject* pin = m_Pin.Get()) {
-        if (const auto* rect = pin->GetComponent<host::RectTransform>()) pinLayoutY = rect->AnchoredPosition().y;
+        if (const auto* rect = pin->GetComponent<host::RectTransform>())
+            pinLayoutY = rect->AnchoredPosition().y;
     }
     glm::vec3 to = GetTransform().LocalPosition();
     to.y += static_cast<float>(index) * h + h * 0.5f + pinLayoutY - ContentY();
@@ -162,11 +166,13 @@ void Picker::OnSnapped(int32_t index) {
     }
     if (state == State::Up) {
         for (size_t i = 0; i < m_DataProvider.size(); ++i) {
-            if (m_DataProvider[i] && m_DataProvider[i]->State == State::Normal) return LocateToIndex(static_cast<int32_t>(i));
+            if (m_DataProvider[i] && m_DataProvider[i]->State == State::Normal)
+                return LocateToIndex(static_cast<int32_t>(i));
         }
         return;
     }
     for (size_t i = m_DataProvider.size(); i-- > 0;) {
-        if (m_DataProvider[i] && m_DataProvider[i]->State == State::Normal) return LocateToIndex(static_cast<int32_t>(i));
+        if (m_DataProvider[i] && m_DataProvider[i]->State == State::Normal)
+            return LocateToIndex(static_cast<int32_t>(i));
     }
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Engine.h"
 #include "host/scene/MainThread.h"
@@ -57,6 +59,14 @@ std::shared_ptr<const host::Template> UIViewLoader::FindTemplate(const std::stri
                            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
                            {"components", nlohmann::json::array({{{"type", type}, {"uiAssetName", name}}})}};
     return host::Template::Parse(root.dump());
+}
+
+std::string UIViewLoader::AssetNameOf(const host::GameObject& object, const nlohmann::json& properties) {
+    auto name = properties.find("uiAssetName");
+    std::string assetName =
+        name != properties.end() && name->is_string() ? name->get<std::string>() : object.Name();
+    if (const auto clone = assetName.rfind("(Clone)"); clone != std::string::npos) assetName.erase(clone);
+    return assetName;
 }
 
 void UIViewLoader::ServeScreen(std::string_view assetName, const std::string& type) {

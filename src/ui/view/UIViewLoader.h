@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
@@ -58,16 +60,11 @@ public:
     // the screen; it defaults to the template's name. Registering again replaces the class.
     template <class V>
     static void RegisterView(const std::string& type, std::initializer_list<std::string_view> screens = {}) {
-        host::Template::RegisterComponent(
-            type, [](host::GameObject& object, const nlohmann::json& properties) {
-                V& view = object.AddComponent<V>();
-                auto name = properties.find("uiAssetName");
-                std::string assetName =
-                    name != properties.end() && name->is_string() ? name->get<std::string>() : object.Name();
-                if (const auto clone = assetName.rfind("(Clone)"); clone != std::string::npos)
-                    assetName.erase(clone);
-                view.SetUIAssetName(assetName);
-            });
+        host::Template::RegisterComponent(type,
+                                          [](host::GameObject& object, const nlohmann::json& properties) {
+                                              V& view = object.AddComponent<V>();
+                                              view.SetUIAssetName(AssetNameOf(object, properties));
+                                          });
         for (std::string_view screen : screens) ServeScreen(screen, type);
     }
 
@@ -82,7 +79,8 @@ public:
 
 private:
     static void ServeScreen(std::string_view assetName, const std::string& type);
+    // The component's "uiAssetName", else the object's name, without "(Clone)".
+    static std::string AssetNameOf(const host::GameObject& object, const nlohmann::json& properties);
     static host::GameObject& Instantiate(const host::Template& loaded, host::GameObject* parent);
     static host::GameObject& PlaceUnder(host::GameObject& object, host::Transform& parent);
-
 };

@@ -2,11 +2,14 @@
 
 #if CLIENT_DEV_TOOLS
 
-#include "host/mvc/Facade.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 #include "world/devtools/SetMonsterView.h"
+
+namespace host {
+class Facade;
+}
 
 // Opens the monster placement window and binds its buttons to the placement proxy.
 class SetMonsterMediator : public host::TableMediator<SetMonsterMediator> {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "host/anim/Animator.h"
 #include "host/anim/LodGroup.h"
 #include "host/anim/ModelTemplate.h"
@@ -177,7 +179,7 @@ TEST_F(ModelTemplateTest, CamerasSpringBonesDetailLevelsAndMainTexturesComeFromD
     EXPECT_EQ(animator->cullingMode, host::Animator::CullingMode::AlwaysAnimate);
     ASSERT_EQ(animator->RuntimeController()->states[0].behaviours.size(), 1u);
     EXPECT_EQ(animator->RuntimeController()->states[0].behaviours[0].type, "StateEvent");
-    EXPECT_EQ(animator->RuntimeController()->states[0].behaviours[0].properties.value("index", 0), 1);
+    EXPECT_EQ(animator->RuntimeController()->states[0].behaviours[0].properties->value("index", 0), 1);
     auto* lod = role.GetComponent<host::LodGroup>();
     ASSERT_NE(lod, nullptr);
     EXPECT_EQ(lod->ForcedLevel(), 2);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "host/anim/Animator.h"
 #include "host/anim/LodGroup.h"
 #include "host/anim/ModelTemplate.h"

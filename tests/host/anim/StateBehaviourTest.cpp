@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/anim/StateMachineBehaviour.h"

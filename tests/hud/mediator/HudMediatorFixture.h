@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "base/singleton/TestReset.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/MessagerMgr.h"
