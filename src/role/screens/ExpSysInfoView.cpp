@@ -71,7 +71,7 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
         std::make_shared<SkillInfoDesDataVO>(LocalizationText::GetText("GRSX_FWQDJ_TITLE"),
                                              ServerLevelText(table)),
     };
-    const MultiSizeCellPool& pool = MultiSizeCellPool::Current();
+    const MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
     // Without the object pools the cells have nowhere to come from; the popup stays empty.
     if (!pool.Get || !pool.Put) return host::Log::Error("ExpSysInfoView: no object pool for its cells");
     list->SetDataProvider(std::move(records));

@@ -33,22 +33,21 @@ protected:
         RoleScreensTest::SetUp();
         layer = &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject();
         // The cells of kind 14 as the object pools would give them, counting what comes and goes.
-        MultiSizeCellPool::Current().Get = [this](CacheVars kind,
-                                                  host::GameObject& parent) -> host::GameObject& {
-            kinds.push_back(kind);
-            host::GameObject& cell = Make("SkillInfoDesItem", &parent);
-            Make("m_TxtTitle", &cell).AddComponent<host::Text>().raycastTarget = false;
-            Make("m_TxtDesc", &cell, {400, 20}).AddComponent<host::Text>().raycastTarget = false;
-            cell.AddComponent<SkillInfoDesItem>();
-            return cell;
-        };
-        MultiSizeCellPool::Current().Put = [this](CacheVars, host::GameObject& cell) {
+        seams.Set(MultiSizeCellPool::Instance().Get,
+                  [this](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
+                      kinds.push_back(kind);
+                      host::GameObject& cell = Make("SkillInfoDesItem", &parent);
+                      Make("m_TxtTitle", &cell).AddComponent<host::Text>().raycastTarget = false;
+                      Make("m_TxtDesc", &cell, {400, 20}).AddComponent<host::Text>().raycastTarget = false;
+                      cell.AddComponent<SkillInfoDesItem>();
+                      return cell;
+                  });
+        seams.Set(MultiSizeCellPool::Instance().Put, [this](CacheVars, host::GameObject& cell) {
             cell.GetComponent<SkillInfoDesItem>()->ResetFromCache();
             ++returned;
-        };
+        });
     }
     void TearDown() override {
-        MultiSizeCellPool::Current() = {};
         LocalizationText::loadSync = {};
         LocalizationText::ResetForTests();
         RoleScreensTest::TearDown();
