@@ -14,9 +14,9 @@ class GameObject;
 
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
 // unlocks, skills, the wedding parade, the tavern, the friend circle, the stove and stall red
-// points, the temporary bag, the camera and the start-up's newbie effect. Start-up (or a
-// subsystem's registration) fills an entry; an empty entry means the neighbour is absent, and the
-// HUD then does what it does without it (named at each entry).
+// points, the temporary bag, the camera and the start-up's newbie effect. Each provider fills its
+// entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
+// what it does without it (named at each entry).
 struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     // A cutscene holds the lock; absent: none does. The lock released; absent: nothing.
     Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Hud};

@@ -10,11 +10,11 @@ namespace host {
 class GameObject;
 }
 
-// Where the HUD screen meets the subsystems that are not built yet: the examination's retrial
+// Where the HUD screen meets the subsystems it may not include: the examination's retrial
 // record and the activity hall's open times (the examination item's count), the activity table's
 // names (the parkour item), the right-top entries' sorting and the chat bar's collapse of its
-// background. Start-up fills them as those subsystems arrive; an empty one is a subsystem that is
-// absent, and the screen then does what it does when the data is missing.
+// background. Each provider fills its entries when it registers; an empty one is a subsystem that
+// is absent, and the screen then does what it does when the data is missing.
 struct MainUIViewSeams : SeamOwner<MainUIViewSeams> {
     // The examination's retrial record, as the screen reads it.
     struct ExamRetrial {

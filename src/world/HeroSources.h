@@ -23,8 +23,8 @@ struct HeroTeam {
 };
 
 // What the hero uses of the subsystems built elsewhere (combat, team, quests, the tavern, the
-// fashion view). Start-up fills the entries; an empty entry means the neighbour is absent, and the
-// hero then does what it does without it (named at each entry).
+// fashion view). Each provider fills its entries when it registers; an empty entry means the
+// neighbour is absent, and the hero then does what it does without it (named at each entry).
 struct HeroSources : SeamOwner<HeroSources> {
     // Combat's wrapper reports a state that breaks actions (no attack, no spell, forced move);
     // absent: never.

@@ -12,9 +12,9 @@ class GameObject;
 }
 
 // What the NPCs, monsters, companions and parade cars use of subsystems built elsewhere (chat,
-// the role model, quests, cameras, marriage). Start-up fills the entries; an empty entry means the
-// neighbour is absent, and the characters then do what the world does without it (named at each
-// entry).
+// the role model, quests, cameras, marriage). Each provider fills its entries when it registers;
+// an empty entry means the neighbour is absent, and the characters then do what the world does
+// without it (named at each entry).
 struct NpcSources : SeamOwner<NpcSources> {
     // Emoticon codes of a line to picture tags (the chat model); absent: the line as it is.
     Seam<std::string(const std::string& line)> sendStr{this, "sendStr", Provider::ChatProtocol};

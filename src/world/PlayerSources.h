@@ -13,8 +13,8 @@ class GameObject;
 class Character;
 
 // What players use of the subsystems above the world (the effect player, the fashion model, the
-// camera, combat). Start-up fills the entries; an empty entry means the neighbour is absent, and
-// the player then does what it does without it (named at each entry).
+// camera, combat). Each provider fills its entries when it registers; an empty entry means the
+// neighbour is absent, and the player then does what it does without it (named at each entry).
 struct PlayerSources : SeamOwner<PlayerSources> {
     // The client-wide effect player: an effect at a world point, an effect on a character's object
     // (height 0), both replacing a previous copy at speed 1; an effect object replayed. Absent:

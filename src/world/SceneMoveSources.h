@@ -12,8 +12,8 @@ class GameObject;
 
 // What the movement and state messages hand to subsystems built elsewhere: combat (server
 // bullets, queued server actions, friend-or-foe identities), the head bars, the camera's effects,
-// the revive and the settings models. Start-up fills the entries; an empty entry
-// means the neighbour is absent and the message goes on without it (named at each entry).
+// the revive and the settings models. Each provider fills its entries when it registers; an empty
+// entry means the neighbour is absent and the message goes on without it (named at each entry).
 struct SceneMoveSources : SeamOwner<SceneMoveSources> {
     // Server bullets of combat, in the message's units (centimetres, degrees; the speed in m/s);
     // false when combat knows no bullet of that id. Absent: no bullet is known.
@@ -31,7 +31,7 @@ struct SceneMoveSources : SeamOwner<SceneMoveSources> {
     Seam<void()> refreshAllIdentityType{this, "refreshAllIdentityType", Provider::Combat};
 
     // The head bar of a character made again; its name line shown again; its camp badge; its
-    // hit-point bar shown again. Absent (no head bars yet): nothing.
+    // hit-point bar shown again. Absent (no head bars): nothing.
     Seam<void(Character&)> rebuildInfoBar{this, "rebuildInfoBar", Provider::World};
     Seam<void(Character&)> showBarName{this, "showBarName", Provider::World};
     Seam<void(Character&, std::int32_t joinCamp)> showBarCamp{this, "showBarCamp", Provider::World};

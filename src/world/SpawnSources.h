@@ -18,8 +18,8 @@ struct ServerBulletTail {
 };
 
 // What the spawn and removal messages hand to subsystems built elsewhere (combat's server bullets,
-// the dungeon model's spectator state). Start-up fills the entries; an empty entry means the
-// neighbour is absent and the message goes on without it.
+// the dungeon model's spectator state). Each provider fills its entries when it registers; an
+// empty entry means the neighbour is absent and the message goes on without it.
 struct SpawnSources : SeamOwner<SpawnSources> {
     // A server bullet from its record, tail and the raw speed integer; absent: none is made.
     Seam<void(const CharacterVo& record, const ServerBulletTail& tail, std::int32_t rawSpeed)>

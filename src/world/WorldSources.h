@@ -16,9 +16,9 @@ class GameObject;
 class Character;
 
 // What the world's characters and its tween controller use of subsystems built elsewhere (scene
-// statics, cutscenes, combat, the static data, the item cells, the notifications). Start-up fills the
-// entries; an empty entry means the neighbour is absent, and each caller then does what the world
-// does without it (named at each entry).
+// statics, cutscenes, combat, the static data, the item cells, the notifications). Each provider
+// fills its entries when it registers; an empty entry means the neighbour is absent, and each
+// caller then does what the world does without it (named at each entry).
 struct WorldSources : SeamOwner<WorldSources> {
     // The hero's world id; absent: 0, no character is the hero.
     Seam<std::int32_t()> heroUid{this, "heroUid", Provider::World};

@@ -5,8 +5,8 @@
 class Hero;
 
 // What the hero's controls read of subsystems built elsewhere (the orbit camera, the quests'
-// disguise). Start-up fills the entries; an empty one means the neighbour is absent and the
-// controls do what they do without it (named at each entry).
+// disguise). Each provider fills its entries when it registers; an empty one means the neighbour
+// is absent and the controls do what they do without it (named at each entry).
 struct HeroControlSources : SeamOwner<HeroControlSources> {
     // The orbit camera's yaw in degrees, added to joystick headings; absent: no camera, and the
     // battle joystick has nothing to turn its vector by.

@@ -5,7 +5,7 @@
 
 #include "core/seam/Seam.h"
 
-// What the chat model and its links ask of the subsystems not built with it: the chat protocol
+// What the chat model and its links ask of the subsystems beside it: the chat protocol
 // that sends a line, and the team model that a team link applies to. An empty entry means the
 // neighbour is absent: no line goes out, and a team link does nothing.
 struct ChatSeams : SeamOwner<ChatSeams> {

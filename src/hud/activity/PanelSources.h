@@ -18,8 +18,8 @@ struct ParkourModel;
 
 // Where the HUD's activity panels meet the models they read and the requests those models send:
 // the arena and battlefield, the guild war, the dragon gate, the race, the dungeons and the team.
-// Start-up fills each entry; an empty one is a neighbour that is absent, and the panel then does
-// what it does without that model (nothing, or a pending flag).
+// Each provider fills its entries when it registers; an empty one is a neighbour that is absent,
+// and the panel then does what it does without that model (nothing, or a pending flag).
 struct PanelSources : SeamOwner<PanelSources> {
     Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::Hud};
     Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::Hud};
@@ -62,6 +62,6 @@ struct PanelSources : SeamOwner<PanelSources> {
     ParkourModel* Parkour() const { return parkourModel ? parkourModel() : nullptr; }
 };
 
-// The least forms of the models while their subsystems are not built (records that stay empty
-// until a decoder fills them) and the requests sent through the network.
+// The HUD's least forms of the models (records that stay empty until a decoder fills them) and
+// the requests sent through the network.
 void InstallPanelSources();

@@ -14,7 +14,7 @@ struct ScenePo;
 
 // What the chat bar asks of the subsystems around it: the world, combat, feature unlocks, team,
 // guild, tavern, escort, marriage, ring, quests, dungeons, red envelopes, mail and activities.
-// Each subsystem installs its answer when it is built; one nobody installed answers as if there
+// Each subsystem fills its answer when it registers; one nobody filled answers as if there
 // were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
 // and an action nobody installed does nothing.
 struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {

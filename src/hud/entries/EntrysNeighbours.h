@@ -8,7 +8,7 @@
 
 #include "core/seam/Seam.h"
 
-// What the two entry groups ask of the models that are not built beside them yet: welfare,
+// What the two entry groups ask of the models beside them that they may not include: welfare,
 // recharge and the new-server events, the stores, divination and growth tasks, the activity hall
 // and the guild, hearsay, the ring duel, the novice guide, the equipment, skill, fashion, soul-stone
 // and companion red points. Each subsystem installs its answer when its classes are registered; one

@@ -9,7 +9,7 @@
 
 #include "core/seam/Seam.h"
 
-// What the minimap asks of the subsystems that are not built beside it: the team, the quests, the
+// What the minimap asks of the subsystems beside it that it may not include: the team, the quests, the
 // activity and guild-war models, the endless corridor, the wedding parade, the activity battle's
 // camps and the map pictures. Each subsystem installs its answer when its classes are registered;
 // one nobody installed answers as if there were nothing there (no team, no accepted quest, no

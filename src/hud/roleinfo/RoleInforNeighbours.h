@@ -8,9 +8,9 @@
 
 #include "core/seam/Seam.h"
 
-// What the role widget asks of the subsystems that are not built beside it yet: the companion
-// model, the dungeon model's novice figures, the
-// wedding parade and spectator checks and the hero's battle wrapper. Each subsystem installs its
+// What the role widget asks of the subsystems beside it that it may not include: the companion
+// model, the dungeon model's novice figures, the wedding parade and spectator checks and the
+// hero's battle wrapper. Each subsystem installs its
 // answer when its classes are registered; one nobody installed answers as if there were nothing
 // there: no companion, no novice dungeon, no parade.
 struct RoleInforNeighbours : SeamOwner<RoleInforNeighbours> {

@@ -6,9 +6,9 @@
 
 #include "core/seam/Seam.h"
 
-// What the skill area asks of the models that are not built yet: the wedding parade, disguise, the
+// What the skill area asks of the models it may not include: the wedding parade, disguise, the
 // tavern, the team, the novice dungeon, feature unlocks and the companion in battle. Each model
-// installs its part when it comes; a test installs what it plays. A part nobody installed answers
+// fills its part when it registers; a test overrides what it plays. A part nobody installed answers
 // as if there were nothing there: no parade, no disguise, no drinking, not in the novice dungeon,
 // no companion in battle, and, with no unlock model to ask, every feature counts as open. The
 // parade check, the tavern stop and the unlock question fall back to the HUD mediator's seam

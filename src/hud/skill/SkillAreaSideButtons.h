@@ -31,7 +31,7 @@ struct GameSystemVO {
     std::string textImage;
 };
 
-// What the side buttons ask of the models that are not built beside them yet: the medicine
+// What the side buttons ask of the models beside them that they may not include: the medicine
 // model's auto-recover share, the feature-unlock model's level rewards and the activity table's
 // guild-war level. Each model installs its answer when its classes are registered; uninstalled,
 // the share is system parameter 330, no reward is listed and the guild-war row is missing.

@@ -18,8 +18,8 @@ class Template;
 
 // Where the preview builders (and the screen utilities that dress preview models) get their
 // models: the world's model factory, the resource manager's templates and records, and the
-// animators. The start-up wiring fills these from the world
-// and asset subsystems; a source left empty makes its builders show nothing. Every arrival comes
+// animators. The world fills its entries when it registers and the asset layer its own when the
+// asset manager starts; a source left empty makes its builders show nothing. Every arrival comes
 // later, on the main thread, and may find its preview gone.
 struct PreviewSources : SeamOwner<PreviewSources> {
     using ModelArrived = std::function<void(host::GameObject& model)>;

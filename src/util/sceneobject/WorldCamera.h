@@ -8,8 +8,8 @@ class Camera;
 }
 
 // The camera that draws the world and its frustum test, as the camera controller offers them.
-// Until the camera controller is built the entries stay empty and the world is drawn by the map
-// camera (the scene's main camera), tested against the host camera's own frustum.
+// While the entries are empty the world is drawn by the map camera (the scene's main camera),
+// tested against the host camera's own frustum.
 struct WorldCamera : SeamOwner<WorldCamera> {
     Seam<host::Camera*()> getCurCamera{this, "getCurCamera", Provider::OrbitCamera};
     Seam<bool(const host::Bounds& bounds, const host::Camera& camera)> isVisible{this, "isVisible",

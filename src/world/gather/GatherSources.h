@@ -9,8 +9,8 @@
 class NPC;
 
 // What gathering uses of subsystems built elsewhere: the camp battle's activity model, the
-// cutscene player and the NPCs' show flags. Start-up fills the entries; an empty entry means the
-// neighbour is absent (named at each entry).
+// cutscene player and the NPCs' show flags. Each provider fills its entries when it registers; an
+// empty entry means the neighbour is absent (named at each entry).
 struct GatherSources : SeamOwner<GatherSources> {
     // The hero's camp in the camp battle (`myHSZDCamp`); none when the activity battle model is not
     // registered, absent: not registered.

@@ -7,8 +7,9 @@
 #include "core/seam/Seam.h"
 
 // What the head bars use of the subsystems built elsewhere (team, titles, quests, companions,
-// dungeons, escort carts, sound). Start-up fills the entries; an empty entry means the neighbour
-// is absent, and the bar then does what it does without it (named at each entry).
+// dungeons, escort carts, sound). Each provider fills its entries when it registers; an empty
+// entry means the neighbour is absent, and the bar then does what it does without it (named at
+// each entry).
 struct HeadBarSources : SeamOwner<HeadBarSources> {
     // The local player has a team and the role is in it; absent: no team.
     Seam<bool(std::int64_t roleId)> isTeamMember{this, "isTeamMember", Provider::Team};
