@@ -1,5 +1,6 @@
 #include "role/RegisterRoleClasses.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
@@ -31,6 +32,7 @@
 #include "role/screens/TitleViewMediator.h"
 #include "role/screens/UseDoubleExpMediator.h"
 #include "role/screens/VIPMediator.h"
+#include "session/chat/ChatLineSeams.h"
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     RoleDump::Extend(&RoleMoreDump::Write);
@@ -63,5 +65,10 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
             vip->RequestInfo();
         else
             NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_VIP_INFO));
+    };
+    // The chat lines tell the player's own lines from the others' by the role id.
+    ChatLineSeams::Instance().selfRoleId = []() -> std::int64_t {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        return role ? role->roleBaseInfo().roleid : 0;
     };
 }

@@ -22,6 +22,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "session/chat/ChatLineSeams.h"
 
 namespace {
 
@@ -92,6 +93,13 @@ TEST_F(RoleFacadeTest, CurrencyGainWritesTheChatLine) {
     ASSERT_EQ(chat.Lines().size(), 1u);
     EXPECT_EQ(chat.Lines()[0].channel, 10000);
     EXPECT_EQ(chat.Lines()[0].text, "你获得了<color=#00FF00>50[银两]</color>");
+}
+
+TEST_F(RoleFacadeTest, TheChatLinesTellThePlayersOwnLinesByTheRoleId) {
+    const auto& self = ChatLineSeams::Instance().selfRoleId;
+    ASSERT_TRUE(self);
+    role_->roleBaseInfo().roleid = 9007199254740993LL;
+    EXPECT_EQ(self(), 9007199254740993LL);
 }
 
 TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
