@@ -29,6 +29,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.showHelp = true;
         } else if (arg == "--registrations") {
             options.listRegistrations = true;
+        } else if (arg == "--seams") {
+            options.listSeams = true;
         } else if (arg == "--built") {
             options.builtOnly = true;
         } else if (arg == "--connect") {
@@ -108,6 +110,8 @@ const char* ClientUsage() {
     return "usage: client [options]\n"
            "  --registrations      print a header, the counts, then every facade registration in order\n"
            "    [--built]          only the registrations of built classes\n"
+           "  --seams              print every seam entry with its owner, provider and state, the\n"
+           "                       providers and whether they are built, then the empty entries\n"
            "  --package DIR --data DIR  start from the application package: patch, start up, ask for\n"
            "                       the server list (the data folder is made when missing)\n"
            "    [--bridge FILE]    the scripted Android side's answers (store-channel builds)\n"

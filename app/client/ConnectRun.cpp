@@ -21,8 +21,8 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "hud/HudDump.h"
-#include "login/flow/LoginReconnect.h"
 #include "role/RoleDump.h"
+#include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
 #include "world/scene/SceneController.h"
@@ -85,8 +85,9 @@ int RunConnect(const ClientOptions& options) {
     if (options.devOverlays) AddDevOverlays();
     host::GameObject& main = host::GameObject::Create("Main");
     main.AddComponent<MainLoop>();
-    // As on the package road: the world check, and the role and token for the re-login.
-    InstallClientReconnect(NetMgr::Instance(), LoginReconnectSources());
+    // What it asks (the world check, the role and token for the re-login) is filled as on the
+    // package road, by the registrations.
+    InstallClientReconnect(NetMgr::Instance());
     // The connection watch only looks after attempts made once the game clock runs, as a connect
     // after start-up always is, so the attempt waits for the first frame with time on the clock.
     bool connectStarted = false;

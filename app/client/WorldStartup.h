@@ -1,7 +1,6 @@
 #pragma once
 
-// Once at start-up, before the first map: the world's layer names and template components, and
-// the entries of the world's seams (WorldSources, SceneSources, SpawnSources) and of the role
-// model's world part that the subsystems built so far can answer. What no built subsystem answers
-// stays empty, which the world reads as absent.
+// Once at start-up, before the first map: the world's template components and layer names, and
+// the controller of delayed actions kept across scene loads. The seams between the subsystems are
+// filled when each registers its classes.
 void InstallWorldStartup();

@@ -7,6 +7,7 @@
 #include "DumpUi.h"
 #include "PackageRun.h"
 #include "Registrations.h"
+#include "SeamsListing.h"
 #include "host/log/UserLines.h"
 #include "world/WorldTrace.h"
 #if CLIENT_DEV_TOOLS
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr, options->builtOnly);
+    if (options->listSeams) return RunSeams(std::cout, std::cerr);
     // The client's start-up builds the facade before anything talks to the server or opens a screen.
     if (!BuildClientFacade(std::cerr)) return 1;
 #if CLIENT_DEV_TOOLS

@@ -36,6 +36,7 @@
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
 #include "combat/scene/ActBatBehavior.h"
+#include "core/seam/SeamOverride.h"
 #include "host/anim/Animator.h"
 #include "host/bundle/Bundle.h"
 #include "host/nav/NavMesh.h"
@@ -215,6 +216,7 @@ void FeedFighter(Fighter& fighter, int index, int frame, int count) {
 }
 
 void BM_CombatFrame(benchmark::State& state) {
+    SeamOverride seams;
     TestReset::All();
     host::ManualClock clock;
     host::Engine engine{clock};
@@ -226,18 +228,18 @@ void BM_CombatFrame(benchmark::State& state) {
     CacheEffect(ActBatBehavior::kHateLineTemplate);
     UseConfigurations();
     CombatSeam& seam = CombatSeam::Instance();
-    seam.tickRunningAction = [](Character& c) {
+    seams.Set(seam.tickRunningAction, [](Character& c) {
         if (auto* wrap = dynamic_cast<CharacterWrap*>(c.characterWrap.Get()); wrap && wrap->ActCtrl())
             wrap->ActCtrl()->TickAction(FrameClock::Delta());
-    };
-    seam.exitBattleState = [](Character& c, float blend) {
+    });
+    seams.Set(seam.exitBattleState, [](Character& c, float blend) {
         if (auto* wrap = dynamic_cast<CharacterWrap*>(c.characterWrap.Get()); wrap && wrap->ActCtrl())
             wrap->ActCtrl()->OnExitBattleState(blend);
-    };
+    });
     ActBatBehavior::InstallWorldSeams();
     // Bullets test their own hit shapes only under local simulation.
     ActBatSysUtils::debugMode = true;
-    WorldSources::Instance().heroUid = [] { return kHero; };
+    seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
     SceneController::curUid = kHero;
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     controller.setHero(&MakeCharacter<Hero>(controller, kHero, glm::vec3(9.5f, 0, 9.5f), RoleType::PLAYER));

@@ -10,6 +10,7 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
+#include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/mvc/Facade.h"
@@ -66,6 +67,7 @@ bool WriteScene(const fs::path& folder) {
 }
 
 void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
+    SeamOverride seams;
     const fs::path folder = fs::temp_directory_path() / ("bench_minimap_" + std::to_string(::getpid()));
     host::ManualClock clock;
     host::Engine engine(clock);
@@ -74,10 +76,10 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
         return;
     }
     host::Resources::Instance().SetRoot(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
-    MiniMapNeighbours::loadSpriteSync = [](const std::string&, const std::string& name) {
+    seams.Set(MiniMapNeighbours::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
         return std::optional<host::Sprite>(host::Sprite{"Map", name});
-    };
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    });
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
     {
         MiniMapFacade facade;
         auto* mediator = facade.RetrieveMediator<MainUIMiniMapViewMediator>(MainUIMiniMapViewMediator::NAME);

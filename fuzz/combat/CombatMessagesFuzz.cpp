@@ -15,6 +15,7 @@
 #include "combat/message/BattleProxy.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"
@@ -40,13 +41,14 @@ public:
 
 struct World {
     FreshProcess fresh;
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
     World() {
         const CommandManager::Registration decoders[] = {&Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        WorldSources::Instance().heroUid = [] { return kHero; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
     }
     // The singletons let go of the scene before the engine tears it down; the battle flag is a

@@ -22,6 +22,7 @@
 #include "combat/scene/ActBatBehavior.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
 #include "host/anim/Animator.h"
@@ -81,6 +82,7 @@ const std::shared_ptr<host::NavMesh>& GroundMesh() {
 
 struct World {
     FreshProcess fresh;
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -92,7 +94,7 @@ struct World {
                                                          &Message::SceneMessage::RegisterMoveDecoders,
                                                          &Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        WorldSources::Instance().heroUid = [] { return kHero; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
         auto& ground = host::GameObject::Create("ground");
         ground.SetLayer(WorldLayers::NAV);

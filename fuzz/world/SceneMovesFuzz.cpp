@@ -16,6 +16,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/records/NewMonsterPo.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
 #include "host/anim/Animator.h"
@@ -60,6 +61,7 @@ const std::shared_ptr<host::NavMesh>& GroundMesh() {
 
 struct World {
     FreshProcess fresh;
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -75,18 +77,18 @@ struct World {
         host::NavMesh::SetActive(GroundMesh());
         scene.hero = 1;
         row.deathExpression = 1;
-        WorldSources::Instance().heroUid = [this] { return scene.hero; };
-        WorldSources::Instance().monsterRow = [this](std::int32_t) { return &row; };
+        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
+        seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t) { return &row; });
         // Combat knows the bullets of even ids.
         SceneMoveSources& sources = SceneMoveSources::Instance();
-        sources.serverBulletStartMove = [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float,
-                                           std::int32_t, std::int32_t, std::int32_t) { return id % 2 == 0; };
-        sources.serverBulletOnmoveEnd = [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float) {
-            return id % 2 == 0;
-        };
-        sources.serverBulletChangeSpeed = [](std::int32_t id, float) { return id % 2 == 0; };
-        sources.refreshAllIdentityType = [] {};
-        sources.rebuildInfoBar = [](Character&) {};
+        seams.Set(sources.serverBulletStartMove,
+                  [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float, std::int32_t,
+                     std::int32_t, std::int32_t) { return id % 2 == 0; });
+        seams.Set(sources.serverBulletOnmoveEnd, [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t,
+                                                    float) { return id % 2 == 0; });
+        seams.Set(sources.serverBulletChangeSpeed, [](std::int32_t id, float) { return id % 2 == 0; });
+        seams.Set(sources.refreshAllIdentityType, [] {});
+        seams.Set(sources.rebuildInfoBar, [](Character&) {});
     }
     // The singletons, and the seams that reach this world, let go of it before the engine tears
     // the scene down.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
 #include "host/scene/Clock.h"
@@ -18,22 +19,27 @@
 #include "world/characters/CharacterMgr.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/messages/SceneMessage.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/CharacterMgrSeams.h"
+#include "world/scene/SceneItemRootController.h"
+#include "world/messages/SceneMessage.h"
 #include "world/WorldSources.h"
 
 namespace {
 
 struct World {
     FreshProcess fresh;
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     TableScene scene;
     World() {
         host::GameObject::Create("roots").AddComponent<SceneItemRootController>();
         scene.hero = 1;
-        WorldSources::Instance().heroUid = [this] { return scene.hero; };
+        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
         // Models never arrive: the queue is exercised, not the model templates.
-        CharacterMgr::getInstance().neighbours.loadModel =
-            [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); };
+        seams.Set(CharacterMgrSeams::Instance().loadModel,
+                  [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); });
     }
     // The registry, and the seams that reach this world, let go of it before the engine tears the
     // scene down.

@@ -12,6 +12,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
+#include "core/data/StaticDataSeams.h"
 #include "host/anim/AnimatorController.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/bundle/BundleRegistry.h"
@@ -49,7 +50,7 @@ std::shared_ptr<const host::AnimatorController> ControllerOfOverride(const std::
 void InstallAssetSeams() {
     // Lists of cells of varying heights take their cells from the screens' pools.
     ObjectPoolCacheable::InstallAsCellPool();
-    StaticDataManager::openBundles = [](std::function<void()> done) {
+    StaticDataSeams::Instance().openBundles = [](std::function<void()> done) {
         // A build whose index lists no tables keeps them beside the package, in the registry's folder.
         if (!AssetBundleManager::IsListed(StaticDataManager::kNormalBundle)) {
             std::string error;
@@ -79,13 +80,13 @@ void InstallAssetSeams() {
         if (!loaded) return std::nullopt;
         return loaded->text;
     };
-    UIAssetSeams::releaseBundle = [](const std::string& bundle) {
+    UIAssetSeams::Instance().releaseBundle = [](const std::string& bundle) {
         AssetBundleManager::UnloadAssetBundle(bundle, false);
     };
     // Screen bundles open through the manager, so their dependencies and counts are its own; a
     // build whose index lists no screens keeps them in the registry's folder.
-    UIAssetSeams::loadUiText = [](const std::string& bundle,
-                                  const std::string& asset) -> std::optional<std::string> {
+    UIAssetSeams::Instance().loadUiText = [](const std::string& bundle,
+                                             const std::string& asset) -> std::optional<std::string> {
         const std::string file = bundle + ".bundle";
         if (!AssetBundleManager::IsListed(file)) {
             host::Bundle* resident = host::BundleRegistry::Find(file);
@@ -100,7 +101,7 @@ void InstallAssetSeams() {
         if (!loaded) return std::nullopt;
         return loaded->text;
     };
-    UIAssetSeams::sceneIsLoading = [] {
+    UIAssetSeams::Instance().sceneIsLoading = [] {
         SceneLoader* loader = SceneLoader::Existing();
         return loader && loader->isLoadingSene;
     };
@@ -154,11 +155,11 @@ void InstallAssetSeams() {
 }
 
 void ResetAssetSeams() {
-    StaticDataManager::openBundles = {};
+    StaticDataSeams::Instance().openBundles = {};
     LocalizationText::loadSync = {};
-    UIAssetSeams::releaseBundle = {};
-    UIAssetSeams::sceneIsLoading = {};
-    UIAssetSeams::loadUiText = {};
+    UIAssetSeams::Instance().releaseBundle = {};
+    UIAssetSeams::Instance().sceneIsLoading = {};
+    UIAssetSeams::Instance().loadUiText = {};
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
     PreviewSources::Instance().createWeapon = {};

@@ -169,7 +169,7 @@ void QOVStartup::deleteDirs(const std::string& folder) {
 }
 
 void QOVStartup::OnBackKeyReleased() {
-    if (StartupSeams::channelExit && StartupSeams::channelExit()) return;
+    if (StartupSeams::Instance().channelExit && StartupSeams::Instance().channelExit()) return;
     MessageBox::Show(
         "", "是否确认退出游戏？", [this] { CloseGame(); }, MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {},
         30, "确定", "取消", CanvasLayerOption::Overlay, false);

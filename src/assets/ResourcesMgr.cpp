@@ -336,8 +336,8 @@ void ResourcesMgr::preLoadBattleEffect() {
 #endif
             continue;
         }
-        if (!CombatSeams::battleEffectNames) continue;
-        std::optional<std::vector<std::string>> names = CombatSeams::battleEffectNames(*config);
+        if (!CombatSeams::Instance().battleEffectNames) continue;
+        std::optional<std::vector<std::string>> names = CombatSeams::Instance().battleEffectNames(*config);
         if (!names) {
             DebugUtil::log("preLoadBattleEffect: " + configPath + " is no action configuration", 0);
             continue;
@@ -346,8 +346,8 @@ void ResourcesMgr::preLoadBattleEffect() {
     }
     loadResList->push_back("zhixiang_101");
     loadResList->push_back("zhixiang_103");
-    if (!CombatSeams::keepBattleEffect) return;
-    for (const std::string& name : *loadResList) CombatSeams::keepBattleEffect(name);
+    if (!CombatSeams::Instance().keepBattleEffect) return;
+    for (const std::string& name : *loadResList) CombatSeams::Instance().keepBattleEffect(name);
 }
 
 void ResourcesMgr::loadStoryModelToCache() {
@@ -358,5 +358,5 @@ void ResourcesMgr::clearMemery() {
     DebugUtil::log("释放游戏内存", 2);
     sprites.clear();
     AssetBundleManager::ClearBundles();
-    if (CombatSeams::clearEffects) CombatSeams::clearEffects();
+    if (CombatSeams::Instance().clearEffects) CombatSeams::Instance().clearEffects();
 }

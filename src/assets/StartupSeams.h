@@ -1,24 +1,19 @@
 #pragma once
 
-#include <functional>
+#include "core/seam/Seam.h"
 
 // Where start-up meets the login subsystem above it: the analytics funnel, the store channel's
 // exit and the login road. The login subsystem installs them; until then a funnel event goes
 // nowhere, no channel takes the exit and the login road is not started.
-struct StartupSeams {
-    static inline std::function<void(int)> addBuriedEventID;
+struct StartupSeams : SeamOwner<StartupSeams> {
+    Seam<void(int)> addBuriedEventID{this, "addBuriedEventID", Provider::Login};
     // True when a channel adapter exists and was asked to exit.
-    static inline std::function<bool()> channelExit;
+    Seam<bool()> channelExit{this, "channelExit", Provider::Login};
     // The account logout (when a player gives up a download needed to enter the game).
-    static inline std::function<void()> userLogout;
+    Seam<void()> userLogout{this, "userLogout", Provider::Login};
 
     static void AddBuriedEventID(int id) {
-        if (addBuriedEventID) addBuriedEventID(id);
-    }
-    static void ResetForTests() {
-        addBuriedEventID = {};
-        channelExit = {};
-        userLogout = {};
+        if (Instance().addBuriedEventID) Instance().addBuriedEventID(id);
     }
 };
 

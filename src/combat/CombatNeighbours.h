@@ -1,26 +1,37 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <vector>
+
+#include "core/seam/Seam.h"
+
+struct NewSkillPo;
 
 // What action combat asks of the services beside it that it may not include (the team, the camp
-// battle, the camera). Start-up installs their answers; an entry nobody installed answers as if
-// the service were not there.
-struct CombatNeighbours {
+// battle, the camera, the HUD). Each fills its entries when it registers; an entry nobody filled
+// answers as if the service were not there.
+struct CombatNeighbours : SeamOwner<CombatNeighbours> {
     // The team service: whether the role is a member of the hero's team, and whether the hero is in
     // a team at all.
-    std::function<bool(std::int64_t roleId)> isInMyTeam;
-    std::function<bool()> hasMyTeam;
+    Seam<bool(std::int64_t roleId)> isInMyTeam{this, "isInMyTeam", Provider::Team};
+    Seam<bool()> hasMyTeam{this, "hasMyTeam", Provider::Team};
     // The camp-battle service's answer for a role; absent while that service is not registered.
-    std::function<bool(std::int64_t roleId)> isSameCamp;
+    Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
     // The orbit camera is turning back to its rest angle (no camera effect then).
-    std::function<bool()> cameraResettingAngle;
+    Seam<bool()> cameraResettingAngle{this, "cameraResettingAngle", Provider::OrbitCamera};
+    // The team model's hit-point share of a member (role id, 0 to 100); while it is empty the
+    // share goes nowhere.
+    Seam<void(std::int64_t roleId, int percent)> teamMemberHpPercent{this, "teamMemberHpPercent",
+                                                                     Provider::Team};
+    // The body of "BATTLE_WARNING_ALERT" (the HUD's warning record) for a cast of a skill with a
+    // warning: skill id, caster id, target ids, the skill's row; no alert while it is empty.
+    Seam<std::any(std::int32_t skillId, std::int32_t castId, const std::vector<std::int32_t>& ids,
+                  const NewSkillPo& skill)>
+        battleWarning{this, "battleWarning", Provider::Hud};
 
-    static CombatNeighbours& Get();
-    static void ResetForTests();
-
-    static bool TeamServiceExists() { return static_cast<bool>(Get().isInMyTeam); }
+    static bool TeamServiceExists() { return static_cast<bool>(Instance().isInMyTeam); }
     static bool IsInMyTeam(std::int64_t roleId);
     static bool HasMyTeam();
     static std::optional<bool> IsSameCamp(std::int64_t roleId);

@@ -18,25 +18,26 @@
 #include "role/RoleNeighbours.h"
 
 void InstallCombatSeams() {
-    CombatSeams::battleEffectNames = [](const std::string& text) -> std::optional<std::vector<std::string>> {
+    CombatSeams::Instance().battleEffectNames =
+        [](const std::string& text) -> std::optional<std::vector<std::string>> {
         const auto config = ActionConfig::Parse(text);
         if (!config) return std::nullopt;
         return config->BattleEffectNames();
     };
-    CombatSeams::keepBattleEffect = [](const std::string& name) {
+    CombatSeams::Instance().keepBattleEffect = [](const std::string& name) {
         // A full pool or a low-end device hands back none.
         if (EffectCache* effect =
                 EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)) {
             effect->nodelete = true;
         }
     };
-    CombatSeams::clearEffects = [] { EffectHelper::ClearEffects(); };
+    CombatSeams::Instance().clearEffects = [] { EffectHelper::ClearEffects(); };
 }
 
 void RegisterCombatClasses(ClassCatalog& catalog) {
     InstallCombatSeams();
     InstallEntitySeams();
-    RoleNeighbours::Get().leaveBattle = [] { BattleProxy::inBattle = false; };
+    RoleNeighbours::Instance().leaveBattle = [] { BattleProxy::inBattle = false; };
     catalog.AddProxy<RoleControlProxy>();
     catalog.AddCommand<RoleCommand>();
     RoleCommand::InstallWorldSeams();

@@ -3,12 +3,22 @@
 #include <charconv>
 #include <string_view>
 
+#include "assets/ResourcesMgr.h"
 #include "combat/control/RoleControlProxy.h"
+#include "combat/entity/CharacterWrap.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/skills/SkillProxy.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
+#include "world/scene/SceneController.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/roleinfo/RoleInforNeighbours.h"
+#include "ui/operation/GeneralOperationBox.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 #include "world/SceneSources.h"
 
@@ -26,6 +36,40 @@ bool ListsRow(std::string_view list, std::int32_t row) {
         list.remove_prefix(bar + 1);
     }
     return false;
+}
+
+Hero* CurrentHero() {
+    SceneController* controller = SceneController::instance();
+    return controller ? controller->hero() : nullptr;
+}
+
+CharacterWrap* HeroWrap() {
+    Hero* hero = CurrentHero();
+    return hero ? dynamic_cast<CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
+}
+
+// The chat bar reads the current scene, the hero's status and its automatic battle, and closes
+// the operation bar.
+void FillChatBar() {
+    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    bar.currentScene = []() -> const ScenePo* {
+        return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
+    };
+    bar.heroStatus = []() -> std::optional<std::int32_t> {
+        Hero* hero = CurrentHero();
+        if (!hero || !hero->fms) return std::nullopt;
+        return hero->fms->currentStatus();
+    };
+    bar.setHeroStatus = [](std::int32_t status) {
+        Hero* hero = CurrentHero();
+        if (hero && hero->fms) hero->fms->changeStatus(status, false);
+    };
+    bar.hideOperationBox = [] { GeneralOperationBox::Hide(); };
+    bar.heroAutoBattle = []() -> std::optional<bool> {
+        const CharacterWrap* wrap = HeroWrap();
+        if (!wrap) return std::nullopt;
+        return wrap->isAutoBattle();
+    };
 }
 
 }  // namespace
@@ -50,5 +94,24 @@ void InstallHudNeighbours() {
     MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
     };
+    // The skill model's cool-downs; its genres are not built.
+    hud.hasSkillProxy = [] { return SkillProxy::Current() != nullptr; };
+    hud.isSkillInCD = [] {
+        const SkillProxy* skills = SkillProxy::Current();
+        return skills && skills->isSkillInCD();
+    };
+    // The player selects the hero: its friend target goes and the hero becomes it.
+    RoleInforNeighbours::Instance().selectHeroAsFriend = [] {
+        CharacterWrap* wrap = HeroWrap();
+        SceneController* controller = SceneController::instance();
+        if (!wrap || !controller) return false;
+        wrap->CleartTarget(0);
+        controller->setSelectTarger(CurrentHero(), true);
+        return true;
+    };
+    MiniMapNeighbours::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
+        return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
+    };
+    FillChatBar();
     InstallPanelSources();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Once at start-up: the entries of the HUD's seam (MainUINeighbours) that the subsystems built so
-// far can answer: the feature-unlock and genre-switch requests, the scene's hidden HUD rows and
-// the cutscene state. What no built subsystem answers stays empty, which the HUD reads as absent.
+// When the HUD registers: the entries of the HUD's seams that the subsystems below it answer (the
+// world, combat, the skill model, the screens and the resource manager) and the requests the HUD
+// sends for the models not built yet. What no built subsystem answers stays empty, which the HUD
+// reads as absent.
 void InstallHudNeighbours();

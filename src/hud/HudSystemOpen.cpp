@@ -8,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&HudSystemOpen::ResetForTests);
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&HudSystemOpen::ResetOpeningForTests);
 
 }  // namespace
 

@@ -1,22 +1,27 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <glm/vec3.hpp>
+
+#include "core/seam/Seam.h"
 
 // What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
 // its button, and whether the current scene hides a HUD row. The unlock model installs the first
 // two when its classes are registered; uninstalled, every feature is closed and has no path. The
 // rows are read from the current scene's record.
-struct HudSystemOpen {
-    static inline std::function<bool(int systemId)> isSystemOpen;
+struct HudSystemOpen : SeamOwner<HudSystemOpen> {
+    Seam<bool(int systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     // The path of a feature's button below the HUD's root; empty for none.
-    static inline std::function<std::string(int systemId)> getPathByKey;
+    Seam<std::string(int systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
 
-    static bool SystemOpen(int systemId) { return isSystemOpen && isSystemOpen(systemId); }
+    static bool SystemOpen(int systemId) {
+        const auto& open = Instance().isSystemOpen;
+        return open && open(systemId);
+    }
     static std::string PathByKey(int systemId) {
-        return getPathByKey ? getPathByKey(systemId) : std::string();
+        const auto& path = Instance().getPathByKey;
+        return path ? path(systemId) : std::string();
     }
     // False when the current scene's hidden-button list names the row as a number; true otherwise,
     // also without a scene record.
@@ -26,9 +31,8 @@ struct HudSystemOpen {
     static inline bool rightBottomSystemOpening = false;
     // The world position at which the unlock pop-up showed the icon being unlocked.
     static inline glm::vec3 iconAnimInitPos{0, 0, 0};
-    static void ResetForTests() {
-        isSystemOpen = {};
-        getPathByKey = {};
+    // The unlock in progress and its icon's position (the entries are emptied with every seam).
+    static void ResetOpeningForTests() {
         rightBottomSystemOpening = false;
         iconAnimInitPos = glm::vec3(0, 0, 0);
     }

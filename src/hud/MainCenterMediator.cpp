@@ -199,12 +199,13 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
         if (now - last > kRoadRepeatSeconds) quests.Advance(road.taskId);
         m_TaskAutoRoadCache[road.taskId] = now;
     } else if (road.taskId == -2) {
-        const bool open = MainUIViewSeams::activityInOpenTime &&
-                          MainUIViewSeams::activityInOpenTime(ActivityType::EXAM_RETRIAL);
+        const bool open = MainUIViewSeams::Instance().activityInOpenTime &&
+                          MainUIViewSeams::Instance().activityInOpenTime(ActivityType::EXAM_RETRIAL);
         if (!open) {
             const std::optional<std::string> name =
-                MainUIViewSeams::activityName ? MainUIViewSeams::activityName(ActivityType::EXAM_RETRIAL)
-                                              : std::nullopt;
+                MainUIViewSeams::Instance().activityName
+                    ? MainUIViewSeams::Instance().activityName(ActivityType::EXAM_RETRIAL)
+                    : std::nullopt;
             PopTips::ShowPopTips("活动" + name.value_or("") + "还未开启，请开启后再来吧");
             return;
         }

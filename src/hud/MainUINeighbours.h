@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 namespace host {
 class GameObject;
@@ -14,67 +14,70 @@ class GameObject;
 
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
 // unlocks, skills, the wedding parade, the tavern, the friend circle, the stove and stall red
-// points, the temporary bag, the camera and the start-up's newbie effect. Start-up (or a
-// subsystem's registration) fills an entry; an empty entry means the neighbour is absent, and the
-// HUD then does what it does without it (named at each entry).
-struct MainUINeighbours : public Singleton<MainUINeighbours> {
+// points, the temporary bag, the camera and the start-up's newbie effect. Each provider fills its
+// entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
+// what it does without it (named at each entry).
+struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     // A cutscene holds the lock; absent: none does. The lock released; absent: nothing.
-    std::function<bool()> isPlayingCG;
-    std::function<void(bool isLock, bool fogState)> cgLock;
+    Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Hud};
+    Seam<void(bool isLock, bool fogState)> cgLock{this, "cgLock", Provider::Cutscenes};
     // The start-up's newbie title effect; absent: nothing.
-    std::function<void()> playNewEffect;
+    Seam<void()> playNewEffect{this, "playNewEffect", Provider::NoviceGuide};
 
     // The wedding parade of the player is on (the check shows its own tip when asked); absent:
     // no parade. The parade point asked for (23218 while a parade is on); absent: nothing.
-    std::function<bool(bool showTip)> isMarryDemonstration;
-    std::function<void()> requestQueryDemensonstrationPoint;
+    Seam<bool(bool showTip)> isMarryDemonstration{this, "isMarryDemonstration", Provider::Marriage};
+    Seam<void()> requestQueryDemensonstrationPoint{this, "requestQueryDemensonstrationPoint",
+                                                   Provider::Marriage};
     // Stops the tavern drinking (7035); absent: nothing.
-    std::function<void()> stopBotRequest;
+    Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
     // The role-control model's joystick flag cleared; absent: nothing.
-    std::function<void()> clearJoyStick;
+    Seam<void()> clearJoyStick{this, "clearJoyStick", Provider::Hud};
     // The orbit camera to its far distance; absent: no camera.
-    std::function<void()> resetCameraAngle;
+    Seam<void()> resetCameraAngle{this, "resetCameraAngle", Provider::OrbitCamera};
 
     // Feature unlocks. Absent: no system is open, no HUD row is hidden, nothing is reported, no
     // unlock list, no button paths, every icon animates.
-    std::function<bool(std::int32_t systemId)> isSystemOpen;
-    std::function<bool(std::int32_t row)> isFunctionGroupNeedShow;
-    std::function<void()> initDicMainUIFunction;
-    std::function<void(std::int32_t systemId)> saveSystemOpenState;
-    std::function<std::vector<std::int32_t>()> listSystemOpenPop;
-    std::function<std::optional<std::string>(std::int32_t systemId)> pathOfSystem;
-    std::function<void(std::int32_t systemId)> addOpenedSystem;
-    std::function<void(std::int32_t systemId, host::GameObject* child)> addWaitToShowSystem;
-    std::function<bool(const std::string& path)> isIconNeedAnim;
+    Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
+    Seam<bool(std::int32_t row)> isFunctionGroupNeedShow{this, "isFunctionGroupNeedShow", Provider::Hud};
+    Seam<void()> initDicMainUIFunction{this, "initDicMainUIFunction", Provider::Unlocks};
+    Seam<void(std::int32_t systemId)> saveSystemOpenState{this, "saveSystemOpenState", Provider::Hud};
+    Seam<std::vector<std::int32_t>()> listSystemOpenPop{this, "listSystemOpenPop", Provider::Unlocks};
+    Seam<std::optional<std::string>(std::int32_t systemId)> pathOfSystem{this, "pathOfSystem",
+                                                                         Provider::Unlocks};
+    Seam<void(std::int32_t systemId)> addOpenedSystem{this, "addOpenedSystem", Provider::Unlocks};
+    Seam<void(std::int32_t systemId, host::GameObject* child)> addWaitToShowSystem{
+        this, "addWaitToShowSystem", Provider::Unlocks};
+    Seam<bool(const std::string& path)> isIconNeedAnim{this, "isIconNeedAnim", Provider::Unlocks};
     // The unlock row's `isNotice`; absent: not announced (0).
-    std::function<std::int32_t(std::int32_t systemId)> isNotice;
+    Seam<std::int32_t(std::int32_t systemId)> isNotice{this, "isNotice", Provider::Unlocks};
     // The growth-button unlock in progress; absent: none.
-    std::function<bool()> rightBottomSystemOpening;
-    std::function<void(bool)> setRightBottomSystemOpening;
+    Seam<bool()> rightBottomSystemOpening{this, "rightBottomSystemOpening", Provider::Unlocks};
+    Seam<void(bool)> setRightBottomSystemOpening{this, "setRightBottomSystemOpening", Provider::Unlocks};
 
     // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
-    std::function<bool()> hasSkillProxy;
-    std::function<std::optional<std::int32_t>()> curGenreId;
-    std::function<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer;
-    std::function<bool()> isSkillInCD;
-    std::function<void(std::int32_t genreId)> switchGenre;
+    Seam<bool()> hasSkillProxy{this, "hasSkillProxy", Provider::Skills};
+    Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
+    Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
+        this, "getSkillGenreByCareer", Provider::SkillModel};
+    Seam<bool()> isSkillInCD{this, "isSkillInCD", Provider::Skills};
+    Seam<void(std::int32_t genreId)> switchGenre{this, "switchGenre", Provider::Hud};
 
     // The stored quick genre switch setting; absent: 0.
-    std::function<std::int32_t()> quickGenreSetting;
+    Seam<std::int32_t()> quickGenreSetting{this, "quickGenreSetting", Provider::Settings};
     // The stall red point; the stove's two flags; absent: false.
-    std::function<bool()> stallRedPoint;
-    std::function<bool()> stoveRedPoint;
+    Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
+    Seam<bool()> stoveRedPoint{this, "stoveRedPoint", Provider::Stove};
     // The number of items in the temporary bag; absent: no list.
-    std::function<std::optional<std::size_t>()> tempBagCount;
+    Seam<std::optional<std::size_t>()> tempBagCount{this, "tempBagCount", Provider::TempBag};
 
     // The friend circle: its storage token by type, its unread notices by role and server; absent:
     // nothing asked.
-    std::function<void(std::int32_t type)> sendGetAliyunToken;
-    std::function<void(std::int64_t roleId)> sendGetCircleNewMessage;
+    Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::Circle};
+    Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
+                                                            Provider::Circle};
     // The chat model's own key from the role id; absent: nothing.
-    std::function<void()> chatInit;
-    // The first data requests of a ready HUD; absent: nothing asked.
-    std::function<void()> onGameReady;
+    Seam<void()> chatInit{this, "chatInit", Provider::ChatProtocol};
 
     bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
     bool Demonstration(bool showTip) const { return isMarryDemonstration && isMarryDemonstration(showTip); }

@@ -411,8 +411,9 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
     }
     host::GameObject* item = ObjectOf(btnParkour);
     SetActive(item, value);
-    const std::optional<std::string> row =
-        MainUIViewSeams::activityName ? MainUIViewSeams::activityName(kParkourActivity) : std::nullopt;
+    const std::optional<std::string> row = MainUIViewSeams::Instance().activityName
+                                               ? MainUIViewSeams::Instance().activityName(kParkourActivity)
+                                               : std::nullopt;
     if (!row) return;
     if (txtParkourName) txtParkourName->text = *row;
     if (txtParkourDes) txtParkourDes->text = FormatFirst(LocalizationText::GetText("Parkour_xbd"), name);
@@ -511,9 +512,9 @@ void MainUIView::setChatBGHeightDelay() {
     host::Handle<MainUIView> self{this};
     StartOnKit(RenderTextureKit::DoDelayAction(
         [self] {
-            if (!self || !MainUIViewSeams::setChatBGWhileInActive) return;
+            if (!self || !MainUIViewSeams::Instance().setChatBGWhileInActive) return;
             if (host::GameObject* centerBottom = self->Child("CenterBottom"))
-                MainUIViewSeams::setChatBGWhileInActive(*centerBottom);
+                MainUIViewSeams::Instance().setChatBGWhileInActive(*centerBottom);
         },
         static_cast<float>(kChatBGDelay)));
 }
@@ -539,7 +540,8 @@ void MainUIView::setBossInfoBarState(bool value) { SetActive(bossInfoBar.Get(), 
 
 void MainUIView::resetRightTopEntryView() {
     host::GameObject* entries = Child("OtherEntrysPrefab");
-    if (entries && MainUIViewSeams::sortRightTopEntries) MainUIViewSeams::sortRightTopEntries(*entries);
+    if (entries && MainUIViewSeams::Instance().sortRightTopEntries)
+        MainUIViewSeams::Instance().sortRightTopEntries(*entries);
 }
 
 bool MainUIView::touchInThumb(const glm::vec2& screenPoint) const {
@@ -557,12 +559,13 @@ void MainUIView::CountTimer() {
 
 host::Task MainUIView::CountTime(host::Handle<MainUIView> self) {
     // The activity's state is taken once per run: an opening during this activation is not seen.
-    const bool activityOpen =
-        MainUIViewSeams::activityInOpenTime && MainUIViewSeams::activityInOpenTime(kExamActivity);
+    const bool activityOpen = MainUIViewSeams::Instance().activityInOpenTime &&
+                              MainUIViewSeams::Instance().activityInOpenTime(kExamActivity);
     co_await host::WaitForSeconds{1};
     while (self) {
-        const MainUIViewSeams::ExamRetrial retrial =
-            MainUIViewSeams::examRetrial ? MainUIViewSeams::examRetrial() : MainUIViewSeams::ExamRetrial{};
+        const MainUIViewSeams::ExamRetrial retrial = MainUIViewSeams::Instance().examRetrial
+                                                         ? MainUIViewSeams::Instance().examRetrial()
+                                                         : MainUIViewSeams::ExamRetrial{};
         if (retrial.length > 0) {
             if (retrial.isEnd || !activityOpen) {
                 self->showExamItem(false, "", "");

@@ -2,14 +2,14 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
-#include "combat/message/BattleProxy.h"
+#include "combat/CombatNeighbours.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
-#include "features/quests/AnswerQuestMessage.h"
+#include "features/quests/QuestSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/HudStartup.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
@@ -39,6 +39,7 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaComponents.h"
 #include "ui/tips/TipsMsgBox.h"
+#include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneController.h"
 #include "world/SceneSources.h"
@@ -58,17 +59,12 @@ void RegisterSceneNotices() {
     SceneSources::Instance().updateMapNotice = [](std::int32_t type, std::int32_t count) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->UpdateMapNotice(type, count);
     };
-    TipsMsgBox::Sources box;
-    box.currentSceneId = []() -> std::optional<std::int32_t> {
-        if (!SceneController::curScenePo) return std::nullopt;
-        return SceneController::curScenePo->id;
-    };
-    box.mapNotices = []() -> std::optional<TipsMsgBox::NoticeCounts> {
+    TipsMsgBoxSeams::Instance().mapNotices = []() -> std::optional<TipsMsgBoxSeams::NoticeCounts> {
         GameNoticeProxy* notices = GameNoticeProxy::Current();
         if (!notices) return std::nullopt;
-        return TipsMsgBox::NoticeCounts(notices->m_MapNoticeDict.begin(), notices->m_MapNoticeDict.end());
+        return TipsMsgBoxSeams::NoticeCounts(notices->m_MapNoticeDict.begin(),
+                                             notices->m_MapNoticeDict.end());
     };
-    TipsMsgBox::SetSources(std::move(box));
 }
 
 void RegisterHudClasses(ClassCatalog& catalog) {
@@ -88,9 +84,9 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
     // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
-    BattleProxy::battleWarning = [](std::int32_t skillId, std::int32_t castId,
-                                    const std::vector<std::int32_t>& ids,
-                                    const NewSkillPo& skill) -> std::any {
+    CombatNeighbours::Instance().battleWarning = [](std::int32_t skillId, std::int32_t castId,
+                                                    const std::vector<std::int32_t>& ids,
+                                                    const NewSkillPo& skill) -> std::any {
         return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
     };
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();
@@ -102,6 +98,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LevelUpsMediator>();
     catalog.AddMediator<PlayerLevelUpMediator>();
     catalog.AddMediator<BattlePowerChangeViewMediator>();
+    InstallHudNeighbours();
 }
 
 void RegisterChatBarComponents() {
@@ -109,10 +106,10 @@ void RegisterChatBarComponents() {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<MainUIChatBarView>();
                                       });
-    MainUIViewSeams::setChatBGWhileInActive = [](host::GameObject& centerBottom) {
+    MainUIViewSeams::Instance().setChatBGWhileInActive = [](host::GameObject& centerBottom) {
         if (auto* bar = centerBottom.GetComponent<MainUIChatBarView>()) bar->setChatBGWhileInActive();
     };
-    Message::AnswerQuestMessage::onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
+    QuestSeams::Instance().onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
     };
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "host/mvc/Facade.h"
 #include "login/roles/ChangeNameMediator.h"
@@ -14,6 +15,15 @@
 #include "login/loading/LoadingProxy.h"
 #include "login/loading/LoadingSceneMediator.h"
 #include "login/flow/LoginQueueMediator.h"
+#include "login/roles/ChangeNameMediator.h"
+#include "login/roles/CreateRoleViewMediator.h"
+#include "login/roles/EnterGameMediator.h"
+#include "login/servers/GameServerProxy.h"
+#include "login/servers/HttpRequestServerListProxy.h"
+#include "login/loading/LoadingProxy.h"
+#include "login/loading/LoadingSceneMediator.h"
+#include "login/flow/LoginQueueMediator.h"
+#include "login/flow/LoginReconnect.h"
 #include "login/LoginViews.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/notice/NoticeMediator.h"
@@ -34,6 +44,45 @@
 #include "login/channels/SDKInterface.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
+#include "world/SceneSources.h"
+
+namespace {
+
+// What start-up calls of the login road: the analytics funnel, the store channel's exit and the
+// account logout.
+void FillStartupSeams() {
+    StartupSeams& startup = StartupSeams::Instance();
+    startup.addBuriedEventID = &TalkingDataUtil::AddBuriedEventID;
+    startup.channelExit = [] {
+        if (!MwsdkGameHandler::Sdk) return false;
+        MwsdkGameHandler::Sdk->exit();
+        return true;
+    };
+    startup.userLogout = [] {
+        host::Facade* facade = host::Facade::Current();
+        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
+    };
+}
+
+// What the role model tells the login road: the store channel hears of a level-up, and the
+// account's role list keeps the new level for role selection.
+void FillRoleSeams() {
+    RoleNeighbours& login = RoleNeighbours::Instance();
+    login.roleUpgrade = [] {
+        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
+    };
+    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
+        host::Facade* facade = host::Facade::Current();
+        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
+    };
+    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
+    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
+        TalkingDataUtil::awardDiamond(amount, source);
+    };
+}
+
+}  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
     SDKInterface::BindRechargeChannel();
@@ -66,19 +115,9 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     // The creation models' controllers name it on their states.
     StateEvent::RegisterType();
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
-    // What the role model tells the login road: the store channel hears of a level-up, and the
-    // account's role list keeps the new level for role selection.
-    RoleNeighbours::Login& login = RoleNeighbours::Get().login;
-    login.roleUpgrade = [] {
-        if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
-    };
-    login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
-        host::Facade* facade = host::Facade::Current();
-        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
-        if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
-    };
-    login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
-    login.awardDiamond = [](std::int32_t amount, const std::string& source) {
-        TalkingDataUtil::awardDiamond(amount, source);
-    };
+    FillStartupSeams();
+    FillRoleSeams();
+    FillReconnectSources();
+    // The scene asks whether the client is back at role selection.
+    SceneSources::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
 }

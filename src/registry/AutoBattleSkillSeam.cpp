@@ -3,21 +3,23 @@
 #include <optional>
 #include <vector>
 
-#include "combat/control/AutoBattleController.h"
+#include "combat/control/AutoBattleSkills.h"
 #include "features/skills/SkillProxy.h"
+#include "login/flow/UserPersistentData.h"
+#include "features/skills/SkillSeams.h"
 #include "login/flow/UserPersistentData.h"
 #include "role/RoleInfoProxy.h"
 
 void InstallAutoBattleSkillSeam() {
     // The record is read afresh on every call: the settings window saves it while the battle runs.
-    SkillProxy::AutoReleaseSettings() = []() -> std::vector<std::int32_t> {
+    SkillSeams::Instance().autoReleaseSettings = []() -> std::vector<std::int32_t> {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         if (!role) return {};
         const std::optional<UserPersistentDataVO> record = UserPersistentData::Get();
         if (!record) return {};
         return record->GetAutoSkillReleaseSettings(role->roleBaseInfo().roleid);
     };
-    AutoBattleController::SkillService& skills = AutoBattleController::Skills();
+    AutoBattleSkills& skills = AutoBattleSkills::Instance();
     skills.autoReleaseEquipedSkills = []() -> std::vector<std::int32_t> {
         const SkillProxy* proxy = SkillProxy::Current();
         return proxy ? proxy->GetAutoReleaseEquipedSkills() : std::vector<std::int32_t>{};

@@ -27,11 +27,13 @@
 #include "hud/RegisterHudClasses.h"
 #include "login/RegisterLoginClasses.h"
 #include "map/RegisterMapClasses.h"
+#include "registry/AutoBattleSkillSeam.h"
+#include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
 #include "settings/RegisterSettingsClasses.h"
-#include "world/RegisterWorldClasses.h"
 #include "ui/placeholders/RegisterUiClasses.h"
+#include "world/RegisterWorldClasses.h"
 
 void RegisterAllClasses(ClassCatalog& catalog) {
     // In the order of the subsystems.
@@ -67,4 +69,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     RegisterCircleClasses(catalog);
     RegisterTemperamentClasses(catalog);
     RegisterFashionClasses(catalog);
+    // What joins subsystems that know nothing of each other.
+    InstallAutoBattleSkillSeam();
+    InstallWorldSkillSeam();
 }

@@ -1,11 +1,12 @@
 #include "role/RegisterRoleClasses.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "core/ready/GameReadyProxy.h"
+#include "core/ready/GameReadySeams.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
 #include "role/ExpAddMessage.h"
@@ -31,6 +32,10 @@
 #include "role/screens/titles/TitleViewMediator.h"
 #include "role/screens/attribute/UseDoubleExpMediator.h"
 #include "role/screens/vip/VIPMediator.h"
+#include "role/screens/titles/TitleViewMediator.h"
+#include "role/screens/attribute/UseDoubleExpMediator.h"
+#include "role/screens/vip/VIPMediator.h"
+#include "session/chat/ChatLineSeams.h"
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     RoleDump::Extend(&RoleMoreDump::Write);
@@ -57,11 +62,16 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::ExpAddMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
     // The game-ready step asks through the VIP model, which builds its level list as it asks.
-    GameReadyProxy::requestVipInfo = [] {
+    GameReadySeams::Instance().requestVipInfo = [] {
         host::Facade* facade = host::Facade::Current();
         if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr)
             vip->RequestInfo();
         else
             NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_VIP_INFO));
+    };
+    // The chat lines tell the player's own lines from the others' by the role id.
+    ChatLineSeams::Instance().selfRoleId = []() -> std::int64_t {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        return role ? role->roleBaseInfo().roleid : 0;
     };
 }

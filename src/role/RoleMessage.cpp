@@ -184,7 +184,7 @@ void RoleMessage::RoleLevelUpdated(ByteArray& msg) {
     RoleNeighbours::GrowUpCheck();
     RoleNeighbours::PlayLevelUpEffect();
     NotifyFacade(NotificationConstant::ROLE_ATTRIBUTE_UPDATE_LEVEL, record.level);
-    RoleNeighbours::ChanageLv(role.roleid, role.level);
+    RoleNeighbours::ChanageRoleListLv(role.roleid, role.level);
     if (role.level > previous) {
         NotifyFacade(NotificationConstant::GEM_SHOWREDPOINT, false);
         NotifyFacade(NotificationConstant::NOVICE_ROLE_LEVEL_UP, role.level);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/seam/Seam.h"
 
 namespace host {
 class GameObject;
@@ -19,7 +20,7 @@ struct ItemVO;
 // part when its classes are registered, and a test installs what it plays. A part that nobody
 // installed answers as if there were nothing there: no hero and no character, nothing worn or in
 // the bag, no gems, no store channel, no chat line.
-struct RoleNeighbours {
+struct RoleNeighbours : SeamOwner<RoleNeighbours> {
     // A world record's title: the worn record id, the name shown and the title id.
     struct TitleFields {
         std::int32_t title = 0;
@@ -27,82 +28,81 @@ struct RoleNeighbours {
         std::int32_t titleNo = 0;
     };
 
-    struct World {
-        // The hero's world id (the scene controller's curUid) while a scene controller has a hero.
-        std::function<std::optional<std::int32_t>()> heroUid;
-        // Writes the hero's maximum HP into its world record; false without a hero.
-        std::function<bool(std::int32_t batHpMax)> setHeroBatHpMax;
-        // Gives the character of that role id in the scene its new name; false when there is none.
-        std::function<bool(std::int64_t roleId, const std::string& name)> renameCharacter;
-        // The level-up effect on the hero, unless one already plays in the scene.
-        std::function<void()> playLevelUpEffect;
-        // Shows or hides the hero's jump trail; nothing without a hero.
-        std::function<void(bool show)> showJumpTrail;
-        // The hero's head-bar title text, and, when given, the title fields of its world record;
-        // false without a hero.
-        std::function<bool(const std::string& headText, const std::optional<TitleFields>& record)>
-            setHeroTitle;
-        // The title fields and head-bar text of the character of that role id in the scene; false
-        // when there is none.
-        std::function<bool(std::int64_t roleId, const TitleFields& fields)> setCharacterTitle;
-    } world;
+    // The world.
+    // The hero's world id (the scene controller's curUid) while a scene controller has a hero.
+    Seam<std::optional<std::int32_t>()> heroUid{this, "heroUid", Provider::World};
+    // Writes the hero's maximum HP into its world record; false without a hero.
+    Seam<bool(std::int32_t batHpMax)> setHeroBatHpMax{this, "setHeroBatHpMax", Provider::World};
+    // Gives the character of that role id in the scene its new name; false when there is none.
+    Seam<bool(std::int64_t roleId, const std::string& name)> renameCharacter{this, "renameCharacter",
+                                                                             Provider::World};
+    // The level-up effect on the hero, unless one already plays in the scene.
+    Seam<void()> playLevelUpEffect{this, "playLevelUpEffect", Provider::World};
+    // Shows or hides the hero's jump trail; nothing without a hero.
+    Seam<void(bool show)> showJumpTrail{this, "showJumpTrail", Provider::World};
+    // The hero's head-bar title text, and, when given, the title fields of its world record;
+    // false without a hero.
+    Seam<bool(const std::string& headText, const std::optional<TitleFields>& record)> setHeroTitle{
+        this, "setHeroTitle", Provider::World};
+    // The title fields and head-bar text of the character of that role id in the scene; false
+    // when there is none.
+    Seam<bool(std::int64_t roleId, const TitleFields& fields)> setCharacterTitle{this, "setCharacterTitle",
+                                                                                 Provider::World};
 
-    struct Login {
-        // Tells the active store-channel adapter, when there is one, that the role levelled up.
-        std::function<void()> roleUpgrade;
-        std::function<void(std::int32_t level)> syncAccount;
-        std::function<void(std::int32_t amount, const std::string& source)> awardDiamond;
-        // The level of a role in the account's role list.
-        std::function<void(std::int64_t roleId, std::int32_t level)> ChanageLv;
-    } login;
+    // The login road.
+    // Tells the active store-channel adapter, when there is one, that the role levelled up.
+    Seam<void()> roleUpgrade{this, "roleUpgrade", Provider::Login};
+    Seam<void(std::int32_t level)> syncAccount{this, "syncAccount", Provider::Login};
+    Seam<void(std::int32_t amount, const std::string& source)> awardDiamond{this, "awardDiamond",
+                                                                            Provider::Login};
+    // The level of a role in the account's role list.
+    Seam<void(std::int64_t roleId, std::int32_t level)> ChanageLv{this, "ChanageLv", Provider::Login};
 
-    struct Items {
-        std::function<std::vector<const ItemVO*>()> getRoleEquip;
-        std::function<const ItemVO*(std::int32_t slotType)> getRoleEquipByType;
-        std::function<std::vector<const ItemVO*>()> getParcelEquip;
-        std::function<std::vector<const ItemVO*>(std::int32_t subType)> getParcelItemBySubType;
-        std::function<std::int32_t(std::int32_t itemId)> getParcelItemNumByID;
-        // Draws an item cell on the object: with a count the item's frame, icon and count, without
-        // one the frame and icon only.
-        std::function<void(host::GameObject& cell, std::int32_t itemId, std::optional<std::int32_t> count)>
-            updateItemCellView;
-        // Fills an item cell of a screen (the VIP gifts) with an item's quality frame, icon and count.
-        std::function<void(host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock)>
-            UpdateItemCellView2;
-    } items;
+    // The item model.
+    Seam<std::vector<const ItemVO*>()> getRoleEquip{this, "getRoleEquip", Provider::Items};
+    Seam<const ItemVO*(std::int32_t slotType)> getRoleEquipByType{this, "getRoleEquipByType",
+                                                                  Provider::Items};
+    Seam<std::vector<const ItemVO*>()> getParcelEquip{this, "getParcelEquip", Provider::Items};
+    Seam<std::vector<const ItemVO*>(std::int32_t subType)> getParcelItemBySubType{
+        this, "getParcelItemBySubType", Provider::Items};
+    Seam<std::int32_t(std::int32_t itemId)> getParcelItemNumByID{this, "getParcelItemNumByID",
+                                                                 Provider::Items};
+    // Draws an item cell on the object: with a count the item's frame, icon and count, without
+    // one the frame and icon only.
+    Seam<void(host::GameObject& cell, std::int32_t itemId, std::optional<std::int32_t> count)>
+        updateItemCellView{this, "updateItemCellView", Provider::Items};
+    // Fills an item cell of a screen (the VIP gifts) with an item's quality frame, icon and count.
+    Seam<void(host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock)>
+        UpdateItemCellView2{this, "UpdateItemCellView2", Provider::Items};
 
-    struct Friends {
-        // The gift request: item id, count and receiving role id.
-        std::function<void(std::int32_t itemId, std::int32_t count, std::int64_t roleId)> sendToSendGifts;
-    } friends;
+    // The gift model.
+    // The gift request: item id, count and receiving role id.
+    Seam<void(std::int32_t itemId, std::int32_t count, std::int64_t roleId)> sendToSendGifts{
+        this, "sendToSendGifts", Provider::Friends};
 
-    struct Enhance {
-        std::function<std::vector<const GemVO*>()> getGemBaseInfo;
-        std::function<const GemVO*(std::int32_t slotType)> getGemVOByType;
-        // The slot's strengthen level, none when the slot has no entry.
-        std::function<std::optional<std::int32_t>(std::int32_t slotType)> slotStrengthenLevel;
-        std::function<std::vector<const AdvanvedData*>()> advancedStages;
-    } enhance;
+    // The enhancement models.
+    Seam<std::vector<const GemVO*>()> getGemBaseInfo{this, "getGemBaseInfo", Provider::Enhance};
+    Seam<const GemVO*(std::int32_t slotType)> getGemVOByType{this, "getGemVOByType", Provider::Enhance};
+    // The slot's strengthen level, none when the slot has no entry.
+    Seam<std::optional<std::int32_t>(std::int32_t slotType)> slotStrengthenLevel{this, "slotStrengthenLevel",
+                                                                                 Provider::Enhance};
+    Seam<std::vector<const AdvanvedData*>()> advancedStages{this, "advancedStages", Provider::Enhance};
 
-    struct Chat {
-        std::function<void(std::int32_t resourceId, std::int32_t amount)> receiveResourceChat;
-        std::function<void(const std::string& total, const std::string& serverLevelPart,
-                           const std::string& doubleExpPart)>
-            receiveExtraExp;
-    } chat;
+    // The chat model.
+    Seam<void(std::int32_t resourceId, std::int32_t amount)> receiveResourceChat{this, "receiveResourceChat",
+                                                                                 Provider::Chat};
+    Seam<void(const std::string& total, const std::string& serverLevelPart, const std::string& doubleExpPart)>
+        receiveExtraExp{this, "receiveExtraExp", Provider::Chat};
 
     // Whether the current scene is the novice dungeon.
-    std::function<bool()> isInNewBieDungeon;
+    Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
 
     // The growth guide's check after a level-up (it may account the experience anew).
-    std::function<void()> growUpCheck;
+    Seam<void()> growUpCheck{this, "growUpCheck", Provider::Temperament};
     // The mentorship model's offer to find a teacher.
-    std::function<void()> checkOpenGetTeacher;
+    Seam<void()> checkOpenGetTeacher{this, "checkOpenGetTeacher", Provider::Sworn};
     // Clears the combat model's in-battle flag.
-    std::function<void()> leaveBattle;
-
-    static RoleNeighbours& Get();
-    static void ResetForTests();
+    Seam<void()> leaveBattle{this, "leaveBattle", Provider::Combat};
 
     // The calls as the role model makes them, each answering "nothing there" when not installed.
     static std::optional<std::int32_t> HeroUid();
@@ -112,7 +112,7 @@ struct RoleNeighbours {
     static void RoleUpgrade();
     static void SyncAccount(std::int32_t level);
     static void AwardDiamond(std::int32_t amount, const std::string& source);
-    static void ChanageLv(std::int64_t roleId, std::int32_t level);
+    static void ChanageRoleListLv(std::int64_t roleId, std::int32_t level);
     static std::vector<const ItemVO*> RoleEquip();
     static const ItemVO* RoleEquipByType(std::int32_t slotType);
     static std::vector<const ItemVO*> ParcelEquip();

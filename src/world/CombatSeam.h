@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 namespace host {
 class Component;
@@ -14,26 +12,25 @@ class Character;
 // What the world's characters ask of action combat, which is built above the world and fills these
 // entries at start-up. While an entry is empty the characters behave as characters without a
 // battle entity: none is made, nothing ticks and combat clip events are dropped.
-struct CombatSeam : public Singleton<CombatSeam> {
+struct CombatSeam : SeamOwner<CombatSeam> {
     // Adds the battle entity to a character's object while the factory builds it (the object is
     // still inactive); none: the character has no battle entity.
-    std::function<host::Component*(host::GameObject& object, Character& character)> createCharacterWrap;
+    Seam<host::Component*(host::GameObject& object, Character& character)> createCharacterWrap{
+        this, "createCharacterWrap", Provider::Combat};
     // The character's model has loaded: its entity makes its action and battle controllers.
-    std::function<void(Character& character)> initCharacterWrap;
-    // The entity's per-frame update, after the status machine, with the frame's time. Combat's
-    // entity is a component of the character's object and ticks in the engine's frame by itself,
-    // so combat leaves this empty.
-    std::function<void(Character& character, float deltaTime)> updateCharacterWrap;
+    Seam<void(Character& character)> initCharacterWrap{this, "initCharacterWrap", Provider::Combat};
     // The Battle status's tick of the running action.
-    std::function<void(Character& character)> tickRunningAction;
+    Seam<void(Character& character)> tickRunningAction{this, "tickRunningAction", Provider::Combat};
     // A combat event of the model's clips for the running action.
-    std::function<void(Character& character, const host::AnimationEvent& event)> processActionEvent;
+    Seam<void(Character& character, const host::AnimationEvent& event)> processActionEvent{
+        this, "processActionEvent", Provider::Combat};
     // The character is disposed: its entity lets go of its controllers and effects.
-    std::function<void(Character& character)> disposeCharacterWrap;
+    Seam<void(Character& character)> disposeCharacterWrap{this, "disposeCharacterWrap", Provider::Combat};
     // The character left the Battle status: its action controller ends the running action and
     // blends to the idle over the seconds.
-    std::function<void(Character& character, float blendTime)> exitBattleState;
+    Seam<void(Character& character, float blendTime)> exitBattleState{this, "exitBattleState",
+                                                                      Provider::Combat};
     // A stop ordered while the character is in the Battle status: its battle controller decides what
     // it means (the flag: the hero's own stop, reported to the server). Absent: nothing changes.
-    std::function<void(Character& character, bool isSyn)> onRunStop;
+    Seam<void(Character& character, bool isSyn)> onRunStop{this, "onRunStop", Provider::Combat};
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 class Hero;
 
@@ -24,30 +23,32 @@ struct HeroTeam {
 };
 
 // What the hero uses of the subsystems built elsewhere (combat, team, quests, the tavern, the
-// fashion view). Start-up fills the entries; an empty entry means the neighbour is absent, and the
-// hero then does what it does without it (named at each entry).
-struct HeroSources : public Singleton<HeroSources> {
+// fashion view). Each provider fills its entries when it registers; an empty entry means the
+// neighbour is absent, and the hero then does what it does without it (named at each entry).
+struct HeroSources : SeamOwner<HeroSources> {
     // Combat's wrapper reports a state that breaks actions (no attack, no spell, forced move);
     // absent: never.
-    std::function<bool(Hero&)> canInterruptAct;
+    Seam<bool(Hero&)> canInterruptAct{this, "canInterruptAct", Provider::Combat};
     // The battle controller: the current action moves the hero; running is allowed. Absent: it
     // does not move it; running is allowed.
-    std::function<bool()> moveInAct;
-    std::function<bool()> canRun;
+    Seam<bool()> moveInAct{this, "moveInAct", Provider::Combat};
+    Seam<bool()> canRun{this, "canRun", Provider::Combat};
     // The tavern model's area checks; absent: nothing is checked.
-    std::function<void(Hero&)> validateHeroInBotArea;
-    std::function<void(Hero&)> validateHeroInSceneDescArea;
-    std::function<void(Hero&)> validateHeroInSceneCloseToNpcArea;
+    Seam<void(Hero&)> validateHeroInBotArea{this, "validateHeroInBotArea", Provider::Map};
+    Seam<void(Hero&)> validateHeroInSceneDescArea{this, "validateHeroInSceneDescArea", Provider::Map};
+    Seam<void(Hero&)> validateHeroInSceneCloseToNpcArea{this, "validateHeroInSceneCloseToNpcArea",
+                                                        Provider::Map};
     // The fashion view shows its mount page; absent: it does not.
-    std::function<bool()> fashionHorsePage;
+    Seam<bool()> fashionHorsePage{this, "fashionHorsePage", Provider::Fashion};
     // The hero's team; absent or none: the hero has no team.
-    std::function<std::optional<HeroTeam>()> team;
+    Seam<std::optional<HeroTeam>()> team{this, "team", Provider::Team};
     // The team model's mark that the player acted in the current 15-second window; absent: none.
-    std::function<void()> selfOperateIn15sec;
+    Seam<void()> selfOperateIn15sec{this, "selfOperateIn15sec", Provider::Team};
     // The team model's request to follow the captain or not (5009); absent: not sent.
-    std::function<void(bool follow, std::int32_t teamId)> requestTeamAcceptFollow;
+    Seam<void(bool follow, std::int32_t teamId)> requestTeamAcceptFollow{this, "requestTeamAcceptFollow",
+                                                                         Provider::Team};
     // The quest executors drop their automatic flags; absent: nothing.
-    std::function<void()> resetActiveCondiAutoExec;
+    Seam<void()> resetActiveCondiAutoExec{this, "resetActiveCondiAutoExec", Provider::Quests};
 
     bool CanInterruptAct(Hero& hero) const { return canInterruptAct && canInterruptAct(hero); }
     std::optional<HeroTeam> Team() const { return team ? team() : std::nullopt; }

@@ -5,6 +5,9 @@
 #include "world/RoleWorldSeams.h"
 #include "world/messages/SceneMessage.h"
 #include "world/scene/SceneObjectFactory.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneObjectFactory.h"
+#include "world/WorldSeamFills.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
@@ -17,4 +20,5 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     CharacterInfoLayer::Register();
     CharacterInfoBar::InstallForSceneMoves();
     InstallRoleWorldSeams();
+    FillWorldSeams();
 }

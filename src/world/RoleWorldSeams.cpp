@@ -16,6 +16,12 @@
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
+#include "role/screens/RoleScreenNeighbours.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneObjectFactory.h"
 #include "world/SceneSources.h"
 
 namespace {
@@ -28,6 +34,11 @@ constexpr const char* kLevelUpEffectName = "150128(Clone)";
 Hero* CurrentHero() {
     SceneController* controller = SceneController::instance();
     return controller ? controller->hero() : nullptr;
+}
+
+Character* CharacterOfRole(std::int64_t roleId) {
+    SceneController* controller = SceneController::instance();
+    return controller ? controller->getCharacterByRoleId(roleId) : nullptr;
 }
 
 void Wear(CharacterVo& vo, const RoleNeighbours::TitleFields& fields) {
@@ -59,12 +70,50 @@ void PlayLevelUpEffect() {
     });
 }
 
+// The role screens' model viewer shows the hero's look and title.
+void FillRoleScreenSeams() {
+    RoleScreenNeighbours& screens = RoleScreenNeighbours::Instance();
+    screens.heroModel = []() -> std::optional<ModelVariable> {
+        Hero* hero = CurrentHero();
+        if (!hero || !hero->characterVo) return std::nullopt;
+        const CharacterVo& vo = *hero->characterVo;
+        ModelVariable mv;
+        mv.ModelAvatar = vo.modelAvatar;
+        mv.WeaponAvatar = vo.weaponAvatar;
+        mv.CareerId = vo.clanId;
+        mv.id = vo.roleId;
+        mv.bodyDressId = vo.bodyDressId;
+        mv.faceDressId = vo.faceDressId;
+        return mv;
+    };
+    screens.heroTitleName = []() -> std::string {
+        Hero* hero = CurrentHero();
+        return hero && hero->characterVo ? hero->characterVo->titleName : std::string();
+    };
+}
+
 }  // namespace
 
 void InstallRoleWorldSeams() {
-    RoleNeighbours::World& world = RoleNeighbours::Get().world;
-    world.setHeroTitle = [](const std::string& headText,
-                            const std::optional<RoleNeighbours::TitleFields>& record) {
+    RoleNeighbours& role = RoleNeighbours::Instance();
+    role.heroUid = []() -> std::optional<std::int32_t> {
+        if (!CurrentHero()) return std::nullopt;
+        return SceneController::curUid;
+    };
+    role.setHeroBatHpMax = [](std::int32_t batHpMax) {
+        Hero* hero = CurrentHero();
+        if (!hero || !hero->characterVo) return false;
+        hero->characterVo->batHpMax = batHpMax;
+        return true;
+    };
+    role.renameCharacter = [](std::int64_t roleId, const std::string& name) {
+        Character* character = CharacterOfRole(roleId);
+        if (!character || !character->characterVo) return false;
+        character->characterVo->name(name);
+        return true;
+    };
+    role.setHeroTitle = [](const std::string& headText,
+                           const std::optional<RoleNeighbours::TitleFields>& record) {
         Hero* hero = CurrentHero();
         if (!hero) return false;
         if (record && hero->characterVo) Wear(*hero->characterVo, *record);
@@ -73,16 +122,16 @@ void InstallRoleWorldSeams() {
                                               : "world: the hero's head bar shows the title " + headText);
         return true;
     };
-    world.setCharacterTitle = [](std::int64_t roleId, const RoleNeighbours::TitleFields& fields) {
-        SceneController* controller = SceneController::instance();
-        Character* character = controller ? controller->getCharacterByRoleId(roleId) : nullptr;
+    role.setCharacterTitle = [](std::int64_t roleId, const RoleNeighbours::TitleFields& fields) {
+        Character* character = CharacterOfRole(roleId);
         if (!character || !character->characterVo) return false;
         Wear(*character->characterVo, fields);
         character->setTitleName(fields.titleName);
         return true;
     };
-    world.playLevelUpEffect = &PlayLevelUpEffect;
-    world.showJumpTrail = [](bool show) {
+    role.playLevelUpEffect = &PlayLevelUpEffect;
+    role.showJumpTrail = [](bool show) {
         if (Hero* hero = CurrentHero()) hero->showOrHideJumpTrailEffect(show);
     };
+    FillRoleScreenSeams();
 }

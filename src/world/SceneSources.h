@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 class Character;
 class CharacterVo;
@@ -22,90 +21,92 @@ class Transform;
 // spawn queue, cameras and cutscenes, combat, the HUD, quests, team, settings, sound). Start-up
 // fills the entries; an empty entry means the neighbour is absent, and the controller then does
 // what the scene does without it (named at each entry).
-struct SceneSources : public Singleton<SceneSources> {
-    // Combat's server bullets; the end-effect pool; absent: nothing.
-    std::function<void()> updateServerBullets;
-    std::function<void()> endEffectUpdate;
+struct SceneSources : SeamOwner<SceneSources> {
+    // Combat's server bullets; absent: nothing. Combat moves its end effects in its own frame.
+    Seam<void()> updateServerBullets{this, "updateServerBullets", Provider::Combat};
     // Combat hides every effect it shows (a scene change); absent: nothing.
-    std::function<void()> hideAllEffects;
+    Seam<void()> hideAllEffects{this, "hideAllEffects", Provider::Combat};
     // A cutscene plays; absent: none does. Starting, stopping, story triggers.
-    std::function<bool()> isPlayingCG;
-    std::function<void(bool)> setPlayingCG;
-    std::function<void(std::int32_t storyId)> showStory;
-    std::function<void()> stopStory;
-    std::function<void(std::int32_t storyId)> loadStoryTriggers;
+    Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Cutscenes};
+    Seam<void(bool)> setPlayingCG{this, "setPlayingCG", Provider::Cutscenes};
+    Seam<void(std::int32_t storyId)> showStory{this, "showStory", Provider::Cutscenes};
+    Seam<void()> stopStory{this, "stopStory", Provider::Cutscenes};
+    Seam<void(std::int32_t storyId)> loadStoryTriggers{this, "loadStoryTriggers", Provider::Cutscenes};
     // A camera controller exists; the camera steps of the scene entry; absent: no camera.
-    std::function<bool()> hasCameraController;
-    std::function<void()> switchThirdPersonCamera;
-    std::function<void()> resetCameraAngle;
-    std::function<void()> waterWave;
-    std::function<void()> clearBulletTime;
+    Seam<bool()> hasCameraController{this, "hasCameraController", Provider::OrbitCamera};
+    Seam<void()> switchThirdPersonCamera{this, "switchThirdPersonCamera", Provider::Camera};
+    Seam<void()> resetCameraAngle{this, "resetCameraAngle", Provider::OrbitCamera};
+    Seam<void()> waterWave{this, "waterWave", Provider::OrbitCamera};
+    Seam<void()> clearBulletTime{this, "clearBulletTime", Provider::OrbitCamera};
     // The floating-number and buff-name pools; absent: nothing to prepare.
-    std::function<void()> initPools;
+    Seam<void()> initPools{this, "initPools", Provider::World};
     // The quality setting (0, 1, 2); absent: the settings model is missing.
-    std::function<std::optional<int>()> quality;
+    Seam<std::optional<int>()> quality{this, "quality", Provider::Settings};
     // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
     // applied.
-    std::function<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality;
+    Seam<void(const std::string& on, const std::string& off, int lod, float effects)> applyQuality{
+        this, "applyQuality", Provider::Settings};
     // The main-line quest's follower NPC list ("" when none); absent: none.
-    std::function<std::string()> mainTaskFollowNpcs;
+    Seam<std::string()> mainTaskFollowNpcs{this, "mainTaskFollowNpcs", Provider::Quests};
     // The head bar's chat bubble of a character; absent: not shown.
-    std::function<void(Character&, const std::string& message)> showChatMsg;
+    Seam<void(Character&, const std::string& message)> showChatMsg{this, "showChatMsg", Provider::World};
     // The background download of the deferred bundles; absent: nothing.
-    std::function<void()> backDownloadMini;
+    Seam<void()> backDownloadMini{this, "backDownloadMini", Provider::Assets};
     // The hero's materials applied again; the head-bar icon "wine_2"; absent: nothing.
-    std::function<void(Hero&)> resetHeroMaterial;
-    std::function<void(Hero&, bool)> showWineIcon;
+    Seam<void(Hero&)> resetHeroMaterial{this, "resetHeroMaterial", Provider::World};
+    Seam<void(Hero&, bool)> showWineIcon{this, "showWineIcon", Provider::World};
     // The hero's head bar placed again after entry; absent: nothing.
-    std::function<void(Hero&)> initHeroBarPos;
+    Seam<void(Hero&)> initHeroBarPos{this, "initHeroBarPos", Provider::World};
     // The role's level (the follow and level checks); absent: 0.
-    std::function<std::int32_t()> roleLevel;
+    Seam<std::int32_t()> roleLevel{this, "roleLevel", Provider::Role};
     // The client is back at role selection; absent: it is not.
-    std::function<bool()> isSelectRole;
+    Seam<bool()> isSelectRole{this, "isSelectRole", Provider::Login};
     // The skill model's cool-down updates; absent: dropped.
-    std::function<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD;
-    std::function<void(std::int32_t key, std::int32_t seconds)> updateSkillCD;
+    Seam<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD{this, "changeSkillCD",
+                                                                    Provider::SkillModel};
+    Seam<void(std::int32_t key, std::int32_t seconds)> updateSkillCD{this, "updateSkillCD", Provider::Skills};
     // The notice model's map notice; absent: dropped.
-    std::function<void(std::int32_t type, std::int32_t count)> updateMapNotice;
+    Seam<void(std::int32_t type, std::int32_t count)> updateMapNotice{this, "updateMapNotice", Provider::Hud};
     // The dungeon model's state and current dungeon id; the team captain test; absent: 0, 0, no team.
-    std::function<std::int32_t()> dungeonState;
-    std::function<std::int32_t()> currentDungeonId;
-    std::function<bool()> isTeamCaptain;
+    Seam<std::int32_t()> dungeonState{this, "dungeonState", Provider::Dungeons};
+    Seam<std::int32_t()> currentDungeonId{this, "currentDungeonId", Provider::Dungeons};
+    Seam<bool()> isTeamCaptain{this, "isTeamCaptain", Provider::Team};
     // The boss close-up of the cutscene player; absent: nothing.
-    std::function<void(std::int32_t bossId)> playBossShow;
+    Seam<void(std::int32_t bossId)> playBossShow{this, "playBossShow", Provider::Cutscenes};
     // The `flyWay` of the accepted quest's row (1: its paths are jumped); absent or not accepted: 0.
-    std::function<std::int32_t(std::int32_t taskId)> taskFlyWay;
+    Seam<std::int32_t(std::int32_t taskId)> taskFlyWay{this, "taskFlyWay", Provider::Quests};
     // The first quest condition allowed to run by itself starts its quest again; absent: nothing.
-    std::function<void()> restartAutoExecTask;
+    Seam<void()> restartAutoExecTask{this, "restartAutoExecTask", Provider::Quests};
     // The parkour model's automatic path flag is cleared; absent: nothing.
-    std::function<void()> clearParkourAutoFind;
+    Seam<void()> clearParkourAutoFind{this, "clearParkourAutoFind", Provider::Activity};
     // The mentorship feature's power gift; absent: nothing.
-    std::function<void()> requestGivePower;
+    Seam<void()> requestGivePower{this, "requestGivePower", Provider::Sworn};
 
     // Combat's view of a character the hero taps or selects: whether it is hostile to the hero, none
     // when it has no combat wrapper; absent: no character has one.
-    std::function<std::optional<bool>(Character&)> isEnemy;
+    Seam<std::optional<bool>(Character&)> isEnemy{this, "isEnemy", Provider::Combat};
     // Whether a friend frame may show on the character for a caster (world id, career); absent:
     // never.
-    std::function<bool(Character&, std::int32_t sourceUid, std::int32_t careerId)> showFriendSelectFrame;
+    Seam<bool(Character&, std::int32_t sourceUid, std::int32_t careerId)> showFriendSelectFrame{
+        this, "showFriendSelectFrame", Provider::Combat};
     // The hero's battle target (none clears it), friend or enemy; absent: nothing.
-    std::function<void(Character*, bool isFriend)> setBattleTarget;
+    Seam<void(Character*, bool isFriend)> setBattleTarget{this, "setBattleTarget", Provider::Combat};
     // The hero leads the running wedding parade (the check shows its own tip); absent: it does not.
-    std::function<bool()> isMarryMajorCharacter;
+    Seam<bool()> isMarryMajorCharacter{this, "isMarryMajorCharacter", Provider::Marriage};
     // The effect player: an effect object played (clear after, speed); a resource played on an
     // object (clear, speed, height); a resource played as a scene effect at a position and rotation
     // (clear, speed). Absent: not played.
-    std::function<void(host::GameObject&, bool isClearEffect, float speed)> playEffect;
-    std::function<void(std::int32_t resId, host::GameObject& parent, bool isClearEffect, float speed,
-                       float posY)>
-        playRoleEffect;
-    std::function<void(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
-                       bool isClearEffect, float speed)>
-        playSceneEffect;
+    Seam<void(host::GameObject&, bool isClearEffect, float speed)> playEffect{this, "playEffect",
+                                                                              Provider::Camera};
+    Seam<void(std::int32_t resId, host::GameObject& parent, bool isClearEffect, float speed, float posY)>
+        playRoleEffect{this, "playRoleEffect", Provider::Camera};
+    Seam<void(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation, bool isClearEffect,
+              float speed)>
+        playSceneEffect{this, "playSceneEffect", Provider::Camera};
     // The orbit camera follows the transform; absent: the camera is left alone.
-    std::function<void(host::Transform&)> setCameraTarget;
+    Seam<void(host::Transform&)> setCameraTarget{this, "setCameraTarget", Provider::OrbitCamera};
     // The running cutscene's root for its actors; absent or none: actors stand at the scene's top.
-    std::function<host::GameObject*()> storyRoot;
+    Seam<host::GameObject*()> storyRoot{this, "storyRoot", Provider::Cutscenes};
 
     bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
     bool CameraController() const { return hasCameraController && hasCameraController(); }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 class CharacterVo;
 
@@ -19,14 +18,14 @@ struct ServerBulletTail {
 };
 
 // What the spawn and removal messages hand to subsystems built elsewhere (combat's server bullets,
-// the dungeon model's spectator state). Start-up fills the entries; an empty entry means the
-// neighbour is absent and the message goes on without it.
-struct SpawnSources : public Singleton<SpawnSources> {
+// the dungeon model's spectator state). Each provider fills its entries when it registers; an
+// empty entry means the neighbour is absent and the message goes on without it.
+struct SpawnSources : SeamOwner<SpawnSources> {
     // A server bullet from its record, tail and the raw speed integer; absent: none is made.
-    std::function<void(const CharacterVo& record, const ServerBulletTail& tail, std::int32_t rawSpeed)>
-        createServerBullet;
+    Seam<void(const CharacterVo& record, const ServerBulletTail& tail, std::int32_t rawSpeed)>
+        createServerBullet{this, "createServerBullet", Provider::Combat};
     // Removes the server bullet of that id, if any; absent: nothing.
-    std::function<void(std::int32_t id)> removeServerBullet;
+    Seam<void(std::int32_t id)> removeServerBullet{this, "removeServerBullet", Provider::Combat};
     // The hero watches a battle (the spectator flag of its own record); absent: not stored.
-    std::function<void(bool isWitnessABattle)> setWitnessABattle;
+    Seam<void(bool isWitnessABattle)> setWitnessABattle{this, "setWitnessABattle", Provider::Dungeons};
 };

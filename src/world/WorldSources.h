@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 struct NewMonsterPo;
 
@@ -17,45 +16,48 @@ class GameObject;
 class Character;
 
 // What the world's characters and its tween controller use of subsystems built elsewhere (scene
-// statics, cutscenes, combat, the static data, the item cells, the notifications). Start-up fills the
-// entries; an empty entry means the neighbour is absent, and each caller then does what the world
-// does without it (named at each entry).
-struct WorldSources : public Singleton<WorldSources> {
+// statics, cutscenes, combat, the static data, the item cells, the notifications). Each provider
+// fills its entries when it registers; an empty entry means the neighbour is absent, and each
+// caller then does what the world does without it (named at each entry).
+struct WorldSources : SeamOwner<WorldSources> {
     // The hero's world id; absent: 0, no character is the hero.
-    std::function<std::int32_t()> heroUid;
+    Seam<std::int32_t()> heroUid{this, "heroUid", Provider::World};
     // A cutscene plays; absent: none does.
-    std::function<bool()> isStoryPlaying;
+    Seam<bool()> isStoryPlaying{this, "isStoryPlaying", Provider::Cutscenes};
     // The running cutscene controller plays the camera path of that name (it logs a name it does
     // not have); absent: no cutscene controller runs.
-    std::function<void(const std::string& name)> playCameraPath;
+    Seam<void(const std::string& name)> playCameraPath{this, "playCameraPath", Provider::Cutscenes};
     // Other roles are shown; absent: they are.
-    std::function<bool()> isShowOtherRoles;
+    Seam<bool()> isShowOtherRoles{this, "isShowOtherRoles", Provider::World};
     // The character's battle controller takes a move to the point (false refuses it); absent: every
     // move goes ahead.
-    std::function<bool(Character&, const glm::vec3&)> battleMoveToPoint;
+    Seam<bool(Character&, const glm::vec3&)> battleMoveToPoint{this, "battleMoveToPoint", Provider::Combat};
     // The joystick steers the hero (it then sends its own move reports); absent: it does not.
-    std::function<bool()> isJoyStick;
+    Seam<bool()> isJoyStick{this, "isJoyStick", Provider::Combat};
     // While an automatic path runs, the position (metres) of the current scene's transmit point,
     // which the scene then heads for; none without one. Absent: no detour.
-    std::function<std::optional<glm::vec3>()> transmitPointOfAutoPath;
+    Seam<std::optional<glm::vec3>()> transmitPointOfAutoPath{this, "transmitPointOfAutoPath",
+                                                             Provider::World};
     // A floating tip; absent: not shown.
-    std::function<void(const std::string& text)> showTip;
+    Seam<void(const std::string& text)> showTip{this, "showTip", Provider::Ui};
     // Replaces the automatic path by a walk to the target that leaves a roof first (the
     // path-finder); absent: nothing.
-    std::function<void(const glm::vec3& target)> autoFindOverRoof;
+    Seam<void(const glm::vec3& target)> autoFindOverRoof{this, "autoFindOverRoof", Provider::World};
     // A facade notification without body; absent: dropped.
-    std::function<void(const std::string& name)> notify;
+    Seam<void(const std::string& name)> notify{this, "notify", Provider::Core};
 
     // The marriage model's name of a parade car (monster table id); absent: the table name stays.
-    std::function<std::string(std::int32_t monsterTemplateId)> weddingCarName;
+    Seam<std::string(std::int32_t monsterTemplateId)> weddingCarName{this, "weddingCarName",
+                                                                     Provider::Marriage};
 
     // The monster table's row of an id (start-up reads the static data); absent: no row.
-    std::function<const NewMonsterPo*(std::int32_t monsterTemplateId)> monsterRow;
+    Seam<const NewMonsterPo*(std::int32_t monsterTemplateId)> monsterRow{this, "monsterRow", Provider::Core};
 
     // An item cell with the item's frame and icon under the canvas of the "Game" layer (none when
     // it cannot be made), and its frame-and-icon fade; absent: no icon flies.
-    std::function<host::GameObject*(std::int32_t itemId)> createItemCell;
-    std::function<void(host::GameObject& cell, float alpha, float seconds)> fadeItemCell;
+    Seam<host::GameObject*(std::int32_t itemId)> createItemCell{this, "createItemCell", Provider::ItemCells};
+    Seam<void(host::GameObject& cell, float alpha, float seconds)> fadeItemCell{this, "fadeItemCell",
+                                                                                Provider::ItemCells};
 
     int HeroUid() const { return heroUid ? heroUid() : 0; }
     bool StoryPlaying() const { return isStoryPlaying && isStoryPlaying(); }

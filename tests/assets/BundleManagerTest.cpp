@@ -294,7 +294,7 @@ TEST_F(BundleWorld, ScreenBundlesOpenThroughTheManagerWithTheirDependencies) {
     UpdateGame::Instance()->_localVersionDict.Add(info);
 
     InstallAssetSeams();
-    const auto text = UIAssetSeams::loadUiText("ui_bundle_shoppanel", "ShopPanel");
+    const auto text = UIAssetSeams::Instance().loadUiText("ui_bundle_shoppanel", "ShopPanel");
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, R"({"name": "ShopPanel"})");
     EXPECT_EQ(Count("ui_bundle_shoppanel.bundle"), 1);
@@ -302,6 +302,6 @@ TEST_F(BundleWorld, ScreenBundlesOpenThroughTheManagerWithTheirDependencies) {
     UIAssetSeams::ReleaseUiBundle("ShopPanel");
     EXPECT_EQ(Count("ui_bundle_shoppanel.bundle"), 0);
     EXPECT_EQ(Count("d.bundle"), 0);
-    EXPECT_FALSE(UIAssetSeams::loadUiText("ui_bundle_none", "None").has_value());
+    EXPECT_FALSE(UIAssetSeams::Instance().loadUiText("ui_bundle_none", "None").has_value());
     ResetAssetSeams();
 }

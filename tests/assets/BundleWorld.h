@@ -13,6 +13,7 @@
 #include "assets/patch/UpdateGame.h"
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
+#include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Application.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 // from the package), on an engine whose frames the test steps.
 class BundleWorld : public ::testing::Test {
 protected:
+    SeamOverride seams;
     fs::path root, package;
     host::ManualClock clock;
     std::unique_ptr<host::Engine> engine;

@@ -15,6 +15,7 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/StartupSeams.h"
 #include "assets/patch/UpdateGame.h"
+#include "core/seam/SeamOverride.h"
 #include "host/bundle/Bundle.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -75,6 +76,7 @@ private:
 // manual clock, for the patcher's road.
 class PatchWorld : public ::testing::Test {
 protected:
+    SeamOverride seams;
     static constexpr double kFrame = 1.0 / 30;
 
     std::filesystem::path root;

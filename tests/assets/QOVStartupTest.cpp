@@ -21,14 +21,14 @@ TEST_F(PatchWorld, DeleteVideoKeepsOnlyTheSubFolder) {
 TEST_F(PatchWorld, TheBackKeyAsksTheChannelOrShowsTheQuitQuestion) {
     QOVStartup& startup = host::GameObject::Create("QOVStartup").AddComponent<QOVStartup>();
     int exits = 0;
-    StartupSeams::channelExit = [&] {
+    seams.Set(StartupSeams::Instance().channelExit, [&] {
         ++exits;
         return true;
-    };
+    });
     startup.OnBackKeyReleased();
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(Dump().find("是否确认退出游戏？"), std::string::npos) << "the channel's exit only";
-    StartupSeams::channelExit = [] { return false; };
+    seams.Set(StartupSeams::Instance().channelExit, [] { return false; });
     startup.OnBackKeyReleased();
     Frame();
     EXPECT_NE(Dump().find("是否确认退出游戏？"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "login/channels/JARUtility.h"
 #include "login/channels/SDKInterface.h"
 #include "login/channels/SDKType.h"
+#include "session/reconnect/ClientReconnect.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ TEST_F(ChannelBase, AChannelWithALoginChoiceOffersItAgainAfterALogout) {
 }
 
 TEST_F(ChannelBase, TheReconnectReadsTheRoleAndTheLoginToken) {
-    const ReconnectSources sources = LoginReconnectSources();
+    FillReconnectSources();
+    const ReconnectSources& sources = ReconnectSources::Instance();
     EXPECT_EQ(sources.roleId(), 0);
     EXPECT_EQ(sources.loginToken(), "");
     Proxy<RoleInfoProxy>().roleBaseInfo().roleid = 2000001;

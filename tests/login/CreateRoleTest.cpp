@@ -93,14 +93,15 @@ protected:
             host::Resources::Instance().Add("Animator/CreateRole/CreateRole_" + std::to_string(career),
                                             kController);
         PreviewSources& sources = PreviewSources::Instance();
-        sources.getResourcePo = [](int id) -> std::optional<PreviewSources::Resource> {
+        seams.Set(sources.getResourcePo, [](int id) -> std::optional<PreviewSources::Resource> {
             return PreviewSources::Resource{id, std::to_string(id), "Bip_R_Hand", ""};
-        };
-        sources.createWeapon = [this](int id, int slot, std::function<void(host::GameObject&, int)> arrived) {
-            weaponsAsked.push_back(id);
-            if (holdWeapon) return;
-            arrived(host::GameObject::Create("Weapon" + std::to_string(id)), slot);
-        };
+        });
+        seams.Set(sources.createWeapon,
+                  [this](int id, int slot, std::function<void(host::GameObject&, int)> arrived) {
+                      weaponsAsked.push_back(id);
+                      if (holdWeapon) return;
+                      arrived(host::GameObject::Create("Weapon" + std::to_string(id)), slot);
+                  });
         MakeFacade({},
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<CreateRoleViewMediator>());

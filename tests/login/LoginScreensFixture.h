@@ -19,6 +19,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/http/HttpUtility.h"
 #include "core/loop/MainLoop.h"
+#include "core/seam/SeamOverride.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
@@ -88,11 +89,11 @@ private:
 // and a settings store in a folder of the test's own.
 class ScreensTest : public testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(testing::TempDir()) /
-               (std::string("screens_") + info->test_suite_name() + "_" + info->name() + "_" +
-                std::to_string(::getpid()));
+        root = fs::path(testing::TempDir()) / (std::string("screens_") + info->test_suite_name() + "_" +
+                                               info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
         TestReset::All();

@@ -40,7 +40,7 @@ protected:
 // installs for the role model; without an adapter or an account it reaches nothing and fails not.
 TEST_F(RoleNeighboursLogin, ALevelUpReachesTheChannelAndTheAccountsRoleList) {
     RoleNeighbours::RoleUpgrade();
-    RoleNeighbours::ChanageLv(7, 40);
+    RoleNeighbours::ChanageRoleListLv(7, 40);
 
     LoginFacade facade;
     UserPo po;
@@ -54,7 +54,7 @@ TEST_F(RoleNeighboursLogin, ALevelUpReachesTheChannelAndTheAccountsRoleList) {
     MwsdkGameHandler::Sdk = std::make_unique<CountingAdapter>(upgrades);
 
     RoleNeighbours::RoleUpgrade();
-    RoleNeighbours::ChanageLv(7, 40);
+    RoleNeighbours::ChanageRoleListLv(7, 40);
 
     EXPECT_EQ(upgrades, 1);
     const UserPo* held = facade.RetrieveProxy<UserProxy>()->userPo();

@@ -8,11 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "combat/control/AutoBattleController.h"
+#include "combat/control/AutoBattleSkills.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
 #include "core/records/IdValueVO.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeams.h"
 #include "host/prefs/Prefs.h"
 #include "login/flow/UserPersistentData.h"
 #include "registry/AutoBattleSkillSeam.h"
@@ -29,14 +30,14 @@ protected:
     void SetUp() override {
         RoleTestBase::SetUp();
         host::Prefs::ResetForTests();
-        AutoBattleController::ResetForTests();
+        AutoBattleSkills::ResetForTests();
         WriteTables({{"NewSkill", Records(R"(<R id="300" skillCd="4500"/>)")}});
         InstallAutoBattleSkillSeam();
     }
     void TearDown() override {
         capture.reset();
-        AutoBattleController::ResetForTests();
-        SkillProxy::AutoReleaseSettings() = nullptr;
+        AutoBattleSkills::ResetForTests();
+        SkillSeams::ResetForTests();
         host::Prefs::ResetForTests();
         RoleTestBase::TearDown();
     }
@@ -56,7 +57,7 @@ protected:
         record.userOwnRoleList.push_back({kRole, std::move(mine)});
         UserPersistentData::Save(record);
     }
-    static AutoBattleController::SkillService& Skills() { return AutoBattleController::Skills(); }
+    static AutoBattleSkills& Skills() { return AutoBattleSkills::Instance(); }
 
     std::unique_ptr<NotificationCapture> capture;
 };

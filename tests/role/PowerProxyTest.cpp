@@ -65,40 +65,40 @@ protected:
         capture_->RegisterProxy(std::make_unique<PowerProxy>());
         Role().clan = 1;
         Role().level = 20;
-        RoleNeighbours& n = RoleNeighbours::Get();
-        n.enhance.slotStrengthenLevel = [this](std::int32_t slot) -> std::optional<std::int32_t> {
+        RoleNeighbours& n = RoleNeighbours::Instance();
+        seams.Set(n.slotStrengthenLevel, [this](std::int32_t slot) -> std::optional<std::int32_t> {
             const auto it = strengthen_.find(slot);
             if (it == strengthen_.end()) return std::nullopt;
             return it->second;
-        };
-        n.enhance.getGemVOByType = [this](std::int32_t slot) -> const GemVO* {
+        });
+        seams.Set(n.getGemVOByType, [this](std::int32_t slot) -> const GemVO* {
             for (const GemVO& gem : gems_)
                 if (gem.EquipType == slot) return &gem;
             return nullptr;
-        };
-        n.enhance.getGemBaseInfo = [this] {
+        });
+        seams.Set(n.getGemBaseInfo, [this] {
             std::vector<const GemVO*> list;
             for (const GemVO& gem : gems_) list.push_back(&gem);
             return list;
-        };
-        n.enhance.advancedStages = [this] {
+        });
+        seams.Set(n.advancedStages, [this] {
             std::vector<const AdvanvedData*> list;
             for (const AdvanvedData& stage : stages_) list.push_back(&stage);
             return list;
-        };
-        n.items.getRoleEquip = [this] { return Pointers(worn_); };
-        n.items.getRoleEquipByType = [this](std::int32_t slot) -> const ItemVO* {
+        });
+        seams.Set(n.getRoleEquip, [this] { return Pointers(worn_); });
+        seams.Set(n.getRoleEquipByType, [this](std::int32_t slot) -> const ItemVO* {
             for (const ItemVO& item : worn_)
                 if (item.subType == slot) return &item;
             return nullptr;
-        };
-        n.items.getParcelEquip = [this] { return Pointers(bag_); };
-        n.items.getParcelItemBySubType = [this](std::int32_t subType) {
+        });
+        seams.Set(n.getParcelEquip, [this] { return Pointers(bag_); });
+        seams.Set(n.getParcelItemBySubType, [this](std::int32_t subType) {
             std::vector<const ItemVO*> list;
             for (const ItemVO& item : bag_)
                 if (item.subType == subType) list.push_back(&item);
             return list;
-        };
+        });
     }
     void TearDown() override {
         capture_.reset();

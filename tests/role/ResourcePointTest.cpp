@@ -39,13 +39,13 @@ protected:
         capture_->RegisterProxy(std::make_unique<ResourcePointProxy>());
         Message::ResourcePointMessage::RegisterDecoders(table_);
         hooks_.hostError = [this](const std::string& text) { errors_.push_back(text); };
-        RoleNeighbours& n = RoleNeighbours::Get();
-        n.chat.receiveResourceChat = [this](std::int32_t id, std::int32_t amount) {
+        RoleNeighbours& n = RoleNeighbours::Instance();
+        seams.Set(n.receiveResourceChat, [this](std::int32_t id, std::int32_t amount) {
             Event("chat " + std::to_string(id) + " " + std::to_string(amount));
-        };
-        n.login.awardDiamond = [this](std::int32_t amount, const std::string& source) {
+        });
+        seams.Set(n.awardDiamond, [this](std::int32_t amount, const std::string& source) {
             Event("award " + std::to_string(amount) + " " + source);
-        };
+        });
     }
     void TearDown() override {
         capture_.reset();

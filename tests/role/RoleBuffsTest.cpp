@@ -45,9 +45,10 @@ protected:
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         role = capture->RetrieveProxy<RoleInfoProxy>();
         Message::ExpAddMessage::RegisterDecoders(table);
-        RoleNeighbours::Get().world.heroUid = [this]() -> std::optional<std::int32_t> { return hero; };
-        RoleNeighbours::Get().world.showJumpTrail = [this](bool show) { trail.push_back(show); };
-        RoleNeighbours::Get().isInNewBieDungeon = [this] { return novice; };
+        seams.Set(RoleNeighbours::Instance().heroUid,
+                  [this]() -> std::optional<std::int32_t> { return hero; });
+        seams.Set(RoleNeighbours::Instance().showJumpTrail, [this](bool show) { trail.push_back(show); });
+        seams.Set(RoleNeighbours::Instance().isInNewBieDungeon, [this] { return novice; });
     }
     void TearDown() override {
         capture.reset();

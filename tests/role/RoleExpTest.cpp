@@ -117,10 +117,11 @@ TEST_F(RoleExpTest, TheOpenDayAndTheExperienceTipHandOnTheirValues) {
     CommandManager table;
     Message::ExpAddMessage::RegisterDecoders(table);
     std::vector<std::string> chatLine;
-    RoleNeighbours::Get().chat.receiveExtraExp =
+    seams.Set(
+        RoleNeighbours::Instance().receiveExtraExp,
         [&chatLine](const std::string& total, const std::string& serverLv, const std::string& doubleExp) {
             chatLine = {total, serverLv, doubleExp};
-        };
+        });
 
     ASSERT_TRUE(FeedMessage(table, {0x64, 0x44, 0xAC, 0x02}));  // 17508, day 300
     EXPECT_EQ(Message::ExpAddMessage::ServerDays, 300);

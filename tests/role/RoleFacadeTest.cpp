@@ -16,11 +16,13 @@
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/items/ItemProxy.h"
 #include "features/temperament/GrowUpProxy.h"
+#include "features/temperament/GrowUpSeams.h"
 #include "registry/RegisterAllClasses.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "session/chat/ChatLineSeams.h"
 
 namespace {
 
@@ -93,12 +95,20 @@ TEST_F(RoleFacadeTest, CurrencyGainWritesTheChatLine) {
     EXPECT_EQ(chat.Lines()[0].text, "你获得了<color=#00FF00>50[银两]</color>");
 }
 
+TEST_F(RoleFacadeTest, TheChatLinesTellThePlayersOwnLinesByTheRoleId) {
+    const auto& self = ChatLineSeams::Instance().selfRoleId;
+    ASSERT_TRUE(self);
+    role_->roleBaseInfo().roleid = 9007199254740993LL;
+    EXPECT_EQ(self(), 9007199254740993LL);
+}
+
 TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
     RoleBaseInfoVO& record = role_->roleBaseInfo();
     record.lastLevel = 9;
     RoleNeighbours::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 9) << "nothing is unlocked without the unlock model";
-    GrowUpProxy::isSystemOpen = [](int system) { return system == GrowUpProxy::kSkillSystem; };
+    seams.Set(GrowUpSeams::Instance().isSystemOpen,
+              [](int system) { return system == GrowUpProxy::kSkillSystem; });
     RoleNeighbours::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 10);
 }

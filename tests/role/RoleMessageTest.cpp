@@ -16,6 +16,7 @@
 #include "core/net/MessageDispatch.h"
 #include "core/net/NotificationCapture.h"
 #include "core/records/IdValueVO.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
@@ -164,11 +165,11 @@ TEST_F(RoleMessageTest, HeroMaximumHpFollowsOnlyAHeldAttributeSix) {
         SCOPED_TRACE(c.what);
         Proxy().Reset();
         std::vector<std::int32_t> heroHp;
-        RoleNeighbours::Get().world.setHeroBatHpMax = [&heroHp, &c](std::int32_t value) {
+        seams.Set(RoleNeighbours::Instance().setHeroBatHpMax, [&heroHp, &c](std::int32_t value) {
             if (!c.hero) return false;
             heroHp.push_back(value);
             return true;
-        };
+        });
         Feed(c.first);
         Feed({0x38, 0x4A, 0x02, 0x00, 0x06, 0xE8, 0x07, 0x26, 0xFA, 0x01, 0x01});
         EXPECT_EQ(heroHp, c.heroHp);
@@ -248,10 +249,11 @@ TEST_F(RoleMessageTest, BattlePowerRaisesOnlyOnAChange) {
 TEST_F(RoleMessageTest, NameChangeOfTheOwnRoleOrOfACharacter) {
     Proxy().roleBaseInfo().roleid = 5;
     std::vector<std::pair<std::int64_t, std::string>> renamed;
-    RoleNeighbours::Get().world.renameCharacter = [&renamed](std::int64_t id, const std::string& name) {
-        renamed.emplace_back(id, name);
-        return true;
-    };
+    seams.Set(RoleNeighbours::Instance().renameCharacter,
+              [&renamed](std::int64_t id, const std::string& name) {
+                  renamed.emplace_back(id, name);
+                  return true;
+              });
     Feed({0x00, 0x04, 0x05, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x00, 'N', 'o'});  // 1024: own role
     EXPECT_EQ(Proxy().roleBaseInfo().name(), "No");
     EXPECT_EQ(Names(), std::vector<std::string>{N::ROLE_BASE_INFO_UPDATE});
@@ -279,20 +281,20 @@ TEST_F(RoleMessageTest, MessagesReadPastOrStoredQuietly) {
 }
 
 struct LevelUpCalls {
+    SeamOverride seams;
     std::vector<std::string> calls;
     void Install(std::optional<std::int32_t> hero) {
-        RoleNeighbours& n = RoleNeighbours::Get();
-        n.world.heroUid = [hero] { return hero; };
-        n.world.playLevelUpEffect = [this] { calls.push_back("effect"); };
-        n.growUpCheck = [this] { calls.push_back("growUp"); };
-        n.checkOpenGetTeacher = [this] { calls.push_back("teacher"); };
-        n.login.ChanageLv = [this](std::int64_t id, std::int32_t lv) {
+        RoleNeighbours& n = RoleNeighbours::Instance();
+        seams.Set(n.heroUid, [hero] { return hero; });
+        seams.Set(n.playLevelUpEffect, [this] { calls.push_back("effect"); });
+        seams.Set(n.growUpCheck, [this] { calls.push_back("growUp"); });
+        seams.Set(n.checkOpenGetTeacher, [this] { calls.push_back("teacher"); });
+        seams.Set(n.ChanageLv, [this](std::int64_t id, std::int32_t lv) {
             calls.push_back("ChanageLv " + std::to_string(id) + " " + std::to_string(lv));
-        };
-        n.login.roleUpgrade = [this] { calls.push_back("roleUpgrade"); };
-        n.login.syncAccount = [this](std::int32_t lv) {
-            calls.push_back("syncAccount " + std::to_string(lv));
-        };
+        });
+        seams.Set(n.roleUpgrade, [this] { calls.push_back("roleUpgrade"); });
+        seams.Set(n.syncAccount,
+                  [this](std::int32_t lv) { calls.push_back("syncAccount " + std::to_string(lv)); });
     }
 };
 
@@ -324,7 +326,7 @@ TEST_F(RoleMessageTest, LevelUpToTheAccountedLevelRaisesNoneOfTheGains) {
     role.lastLevel = 11;
     // The growth guide accounts the experience anew meanwhile; the gain compares with the level
     // accounted before the message.
-    RoleNeighbours::Get().growUpCheck = [&role] { role.lastLevel = role.level; };
+    seams.Set(RoleNeighbours::Instance().growUpCheck, [&role] { role.lastLevel = role.level; });
     Feed({0x3A, 0x4A, 0x2A, 0x0B});  // to level 11, the accounted level
     EXPECT_EQ(role.level, 11);
     EXPECT_EQ(Names(), (std::vector<std::string>{N::PLAYER_LEVEL_UP_UI_SHOW, N::ROLE_ATTRIBUTE_UPDATE_LEVEL,

@@ -44,7 +44,7 @@ TEST_F(RoleRequestsTest, BuffInquiryAndServerLevelRequests) {
 TEST_F(RoleRequestsTest, TheOwnBuffInquiryAsksForTheHeroOnly) {
     RoleInfoProxy role;
     role.inquireMyBuff();  // no hero: nothing
-    RoleNeighbours::Get().world.heroUid = []() -> std::optional<std::int32_t> { return 0x0A0B; };
+    seams.Set(RoleNeighbours::Instance().heroUid, []() -> std::optional<std::int32_t> { return 0x0A0B; });
     role.inquireMyBuff();
     RoleNeighbours::ResetForTests();
     EXPECT_EQ(ReceivedAfter(1), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0xE4, 0x47, 0x0B, 0x0A, 0x00, 0x00}));

@@ -11,6 +11,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
+#include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -20,6 +21,7 @@
 // writes into a normal bundle of its own folder.
 class RoleTestBase : public ::testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         TestReset::All();
         std::string pattern = (std::filesystem::temp_directory_path() / "role_test_XXXXXX").string();

@@ -15,6 +15,7 @@
 #include "RoleTestSupport.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
+#include "core/seam/SeamOverride.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "role/TitelPo.h"
@@ -185,6 +186,7 @@ TEST_F(TitleTest, AChangeOfAnotherRoleOnlyRaisesTheUpdate) {
 // What the world is told: the hero's head-bar text with its record's fields, or another
 // character's fields.
 struct WorldSpy {
+    SeamOverride seams;
     struct Hero {
         std::string headText;
         std::optional<RoleNeighbours::TitleFields> record;
@@ -193,14 +195,16 @@ struct WorldSpy {
     std::vector<std::pair<std::int64_t, RoleNeighbours::TitleFields>> characters;
 
     void Install() {
-        RoleNeighbours::Get().world.setHeroTitle = [this](const std::string& text, const auto& record) {
-            hero.push_back({text, record});
-            return true;
-        };
-        RoleNeighbours::Get().world.setCharacterTitle = [this](std::int64_t roleId, const auto& fields) {
-            characters.emplace_back(roleId, fields);
-            return true;
-        };
+        seams.Set(RoleNeighbours::Instance().setHeroTitle,
+                  [this](const std::string& text, const auto& record) {
+                      hero.push_back({text, record});
+                      return true;
+                  });
+        seams.Set(RoleNeighbours::Instance().setCharacterTitle,
+                  [this](std::int64_t roleId, const auto& fields) {
+                      characters.emplace_back(roleId, fields);
+                      return true;
+                  });
     }
 };
 

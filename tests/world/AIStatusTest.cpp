@@ -59,8 +59,8 @@ protected:
         controller->addCharacter(captain);
         return captain;
     }
-    static void SetTeam(std::optional<HeroTeam> team) {
-        TeamSources::Instance().getMyTeam = [team] { return team; };
+    void SetTeam(std::optional<HeroTeam> team) {
+        seams.Set(TeamSources::Instance().getMyTeam, [team] { return team; });
     }
     static HeroTeam FollowerTeam() {
         return HeroTeam{55, HeroTeamMember{kHeroRole, false, true},
@@ -116,7 +116,7 @@ TEST_F(AiTest, TheHeroFollowsItsCaptainByDistance) {
         Hero& hero = HeroAt({-8, 0, -6});
         Player& captain = CaptainAt({-8 + c.distance, 0, -6});
         controller->folllowUid = kCaptainId;
-        WorldSources::Instance().isJoyStick = [c] { return c.joystick; };
+        seams.Set(WorldSources::Instance().isJoyStick, [c] { return c.joystick; });
         hero.aiFms->changeStatus(c.ai, true);
         Frame(0.5);
         EXPECT_EQ(hero.aiFms->currentStatus(), c.aiAfter);
@@ -131,7 +131,7 @@ TEST_F(AiTest, TheHeroFollowsItsCaptainByDistance) {
         controller->folllowUid = 0;
     }
     // A captain that left the scene ends following.
-    WorldSources::Instance().isJoyStick = nullptr;
+    seams.Set(WorldSources::Instance().isJoyStick, nullptr);
     Hero& hero = HeroAt({-8, 0, -6});
     controller->folllowUid = kCaptainId;
     hero.aiFms->changeStatus(Ai::AI_PLAYER_FOLLOW, true);

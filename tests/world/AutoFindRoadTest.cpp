@@ -67,8 +67,8 @@ protected:
         };
         sound.soundRoot = [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); };
         SoundUtil::SetServices(std::move(sound));
-        WorldSources::Instance().heroUid = [] { return SceneController::curUid; };
-        SceneSources::Instance().roleLevel = [] { return 50; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
+        seams.Set(SceneSources::Instance().roleLevel, [] { return 50; });
         DebugUtil::isDebug = true;
     }
     ~AutoFindRoadTest() override {
@@ -184,9 +184,9 @@ TEST_F(AutoFindRoadTest, ATargetWithinReachEndsAtOnceWithoutAStep) {
 
 TEST_F(AutoFindRoadTest, ATeamFollowerIsRefusedEverythingButAPosition) {
     Hero& hero = Enter();
-    HeroSources::Instance().team = [] {
+    seams.Set(HeroSources::Instance().team, [] {
         return HeroTeam{1, HeroTeamMember{10001, false, true}, HeroTeamMember{10009, true, false}};
-    };
+    });
     for (int type : {2, 3, 5}) {
         SCOPED_TRACE(type);
         PopTips::ResetForTests();
@@ -333,9 +333,9 @@ TEST_F(AutoFindRoadTest, AWarSceneWithoutATeamAsksFirstWithAThirtySecondCountDow
     GeneralOperationBox::Hide();
     Frames(2);
     MessageBox::ResetForTests();
-    HeroSources::Instance().team = [] {
+    seams.Set(HeroSources::Instance().team, [] {
         return HeroTeam{1, HeroTeamMember{10001, true, false}, std::nullopt};
-    };
+    });
     SceneController::doEnterScene(kWarScene, 0, 0);
     EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
     Frames(2);
@@ -369,7 +369,7 @@ TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneTeleportsThroughTheTransmitPoint
     Hero& hero = Enter();
     SceneController::curMapUid = 55;
     int restarts = 0;
-    SceneSources::Instance().restartAutoExecTask = [&restarts] { ++restarts; };
+    seams.Set(SceneSources::Instance().restartAutoExecTask, [&restarts] { ++restarts; });
     Sent();
     // The second transmit point of the test scene, at (32, 0, 28), leads to (-6, 0, -6) in it.
     hero.Trans().SetPosition({32, 0, 28.5f});
@@ -469,7 +469,7 @@ TEST_F(AutoFindRoadTest, ArrivingAtAPlayerGivesTheGiftNearbyAndAsksAgainFarAway)
     teacher.characterVo->roleId = 555;
     controller->addCharacter(teacher);
     int gifts = 0;
-    SceneSources::Instance().requestGivePower = [&gifts] { ++gifts; };
+    seams.Set(SceneSources::Instance().requestGivePower, [&gifts] { ++gifts; });
     Sent();
 
     teacher.Trans().SetPosition({6, 0, -5});

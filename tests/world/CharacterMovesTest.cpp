@@ -41,12 +41,12 @@ bool StopReport(std::int32_t id) { return id == 18201 || id == kNotified; }
 class CharacterMovesTest : public WorldTest {
 protected:
     void SetUp() override {
-        WorldSources::Instance().heroUid = [] { return kHeroId; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
-        WorldSources::Instance().notify = [this](const std::string& name) {
+        seams.Set(WorldSources::Instance().notify, [this](const std::string& name) {
             notes.push_back(name);
             NetMgr::Instance().SendRequest(ByteArray(kNotified));
-        };
+        });
         loopback.Connect(engine);
     }
     void TearDown() override {
@@ -109,9 +109,8 @@ TEST_F(CharacterMovesTest, AStopClearsTheMoveAndOnlyTheHerosOwnStopOfAMoveIsRepo
         {"the hero fighting", S::Battle, true, true, false, S::Battle, false},
     };
     std::vector<bool> handedToBattle;
-    CombatSeam::Instance().onRunStop = [&handedToBattle](Character&, bool isSyn) {
-        handedToBattle.push_back(isSyn);
-    };
+    seams.Set(CombatSeam::Instance().onRunStop,
+              [&handedToBattle](Character&, bool isSyn) { handedToBattle.push_back(isSyn); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Player& player = c.hero ? static_cast<Player&>(MakeHero({2, 0, -6}, 90))

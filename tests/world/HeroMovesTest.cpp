@@ -83,12 +83,12 @@ TEST_F(HeroMovesTest, FindRoadGoesOnlyWhenTheHeroMayWalkAndTheTargetIsFarEnough)
         SCOPED_TRACE(c.what);
         Hero& hero = MakeHero({-6, 0, -6}, 90);
         int marks = 0;
-        HeroSources::Instance().selfOperateIn15sec = [&marks] { ++marks; };
+        seams.Set(HeroSources::Instance().selfOperateIn15sec, [&marks] { ++marks; });
         if (c.dead) {
             hero.fms->changeStatus(CharacterStatusType::DIE, true);
             EXPECT_EQ(loopback.ReportIdsUntilMarker(), std::vector<std::int32_t>{18304}) << "off the mount";
         }
-        WorldSources::Instance().isJoyStick = [&c] { return c.joystick; };
+        seams.Set(WorldSources::Instance().isJoyStick, [&c] { return c.joystick; });
         if (c.autoPath) SceneController::autoFindVo = std::make_shared<AutoFindVo>();
         facade.ClearHeard();
         hero.findRoad({-6 + c.distance, 0, -6}, 0);
@@ -277,7 +277,7 @@ TEST_F(HeroMovesTest, InTheAirNearThePointTheChainComesDown) {
 
 TEST_F(HeroMovesTest, TheJoystickSuspendsTheJumpPath) {
     bool joystick = true;
-    WorldSources::Instance().isJoyStick = [&joystick] { return joystick; };
+    seams.Set(WorldSources::Instance().isJoyStick, [&joystick] { return joystick; });
     Hero& hero = MakeHero({-8, 0, -6}, 90);
     hero.jumpFindRoad({8, 0, -6});
     Frame();

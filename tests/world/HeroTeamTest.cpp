@@ -27,8 +27,8 @@ class HeroTeamTest : public HeroFixture {
 protected:
     // The hero's team: the hero follows (or not) a captain of that role id.
     void SetTeam(std::optional<HeroTeam> team) {
-        HeroSources::Instance().team = [team] { return team; };
-        TeamSources::Instance().getMyTeam = [team] { return team; };
+        seams.Set(HeroSources::Instance().team, [team] { return team; });
+        seams.Set(TeamSources::Instance().getMyTeam, [team] { return team; });
     }
     static HeroTeam FollowerTeam(bool follows = true) {
         return HeroTeam{kTeamId, HeroTeamMember{kHeroRole, false, follows},
@@ -80,7 +80,7 @@ TEST_F(HeroTeamTest, TheFollowCheckByTeamState) {
         Player* captain = c.captainHere ? &AddCaptain({2, 0, -6}) : nullptr;
         controller->folllowUid = 99;  // a stale follow
         int resets = 0;
-        HeroSources::Instance().resetActiveCondiAutoExec = [&resets] { ++resets; };
+        seams.Set(HeroSources::Instance().resetActiveCondiAutoExec, [&resets] { ++resets; });
         SetTeam(c.team);
         if (c.walking) hero.findRoad({3, 0, -6}, 0);
         hero.aiFms->changeStatus(AIStatusType::AI_NOTHING, false);
@@ -113,7 +113,7 @@ TEST_F(HeroTeamTest, TheIdleAiFollowsAFarCaptainAndStopsNearIt) {
     Player& captain = AddCaptain({6, 0, -6});
     SetTeam(FollowerTeam());
     int ownMoves = 0;
-    HeroSources::Instance().selfOperateIn15sec = [&ownMoves] { ++ownMoves; };
+    seams.Set(HeroSources::Instance().selfOperateIn15sec, [&ownMoves] { ++ownMoves; });
     hero.checkFollowCaptain();
     ASSERT_EQ(controller->folllowUid, kCaptainId);
     Frame(0.5);
@@ -151,9 +151,9 @@ TEST_F(HeroTeamTest, AFollowedCaptainThatLeavesIsAskedForEveryTick) {
 TEST_F(HeroTeamTest, TeleportAsksTheServerUnlessTheMapIsZero) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     std::vector<std::pair<bool, std::int32_t>> followRequests;
-    HeroSources::Instance().requestTeamAcceptFollow = [&followRequests](bool follow, std::int32_t team) {
-        followRequests.emplace_back(follow, team);
-    };
+    seams.Set(
+        HeroSources::Instance().requestTeamAcceptFollow,
+        [&followRequests](bool follow, std::int32_t team) { followRequests.emplace_back(follow, team); });
     SetTeam(FollowerTeam());
     hero.findRoad({3, 0, -6}, 0);
     loopback.ReportsUntilMarker();
@@ -217,9 +217,9 @@ TEST_F(HeroTeamTest, PeriodicChecksRunEvery150thAnd10thFrame) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     int botArea = 0, descArea = 0, npcArea = 0;
     HeroSources& sources = HeroSources::Instance();
-    sources.validateHeroInBotArea = [&botArea](Hero&) { ++botArea; };
-    sources.validateHeroInSceneDescArea = [&descArea](Hero&) { ++descArea; };
-    sources.validateHeroInSceneCloseToNpcArea = [&npcArea](Hero&) { ++npcArea; };
+    seams.Set(sources.validateHeroInBotArea, [&botArea](Hero&) { ++botArea; });
+    seams.Set(sources.validateHeroInSceneDescArea, [&descArea](Hero&) { ++descArea; });
+    seams.Set(sources.validateHeroInSceneCloseToNpcArea, [&npcArea](Hero&) { ++npcArea; });
     auto bottles = [this] {
         int count = 0;
         for (const host::Notification& n : facade.Heard()) count += n.Name() == "USE_HP_BOTTLE";
@@ -251,8 +251,8 @@ TEST_F(HeroTeamTest, BattleFinishAsksTheBattleControllerOnlyInBattle) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     bool movesInAct = true;
     bool canRun = false;
-    HeroSources::Instance().moveInAct = [&movesInAct] { return movesInAct; };
-    HeroSources::Instance().canRun = [&canRun] { return canRun; };
+    seams.Set(HeroSources::Instance().moveInAct, [&movesInAct] { return movesInAct; });
+    seams.Set(HeroSources::Instance().canRun, [&canRun] { return canRun; });
     EXPECT_TRUE(hero.BattleFinish()) << "not in battle";
     hero.fms->changeStatus(CharacterStatusType::Battle, true);
     EXPECT_FALSE(hero.BattleFinish());

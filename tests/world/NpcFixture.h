@@ -25,10 +25,11 @@ protected:
         SceneController::curUid = scene.hero;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         NpcSources& sources = NpcSources::Instance();
-        sources.showChatMsg = [this](Character&, const std::string& line, float seconds, float offset) {
-            said.push_back({line, seconds, offset});
-        };
-        sources.isChatShowing = [this](Character&) { return bubbleShows; };
+        seams.Set(sources.showChatMsg,
+                  [this](Character&, const std::string& line, float seconds, float offset) {
+                      said.push_back({line, seconds, offset});
+                  });
+        seams.Set(sources.isChatShowing, [this](Character&) { return bubbleShows; });
     }
     ~NpcTest() override {
         NpcSources::ResetForTests();

@@ -72,7 +72,7 @@ TEST_F(NpcTest, ATalkingNpcIsSilentWhileItsBubbleShowsOrWithoutAHeadBar) {
 
 TEST_F(NpcTest, AChestOfTheHerosCampStaysHidden) {
     MakeHero({8, 0, 8});
-    NpcSources::Instance().localCamp = [] { return 2; };
+    seams.Set(NpcSources::Instance().localCamp, [] { return 2; });
     NPC& own = SceneObjectFactory::createNpc(Record(21, RoleType::CHEST, {3, 0, 3}), Row(31, "", 2),
                                              {3, 0, 3}, {0, 0, 0});
     NPC& other = SceneObjectFactory::createNpc(Record(22, RoleType::CHEST, {4, 0, 4}), Row(32, "", 1),
@@ -95,8 +95,10 @@ TEST_F(NpcTest, APatrolConsumesItsSpawnPointWalksItsPathAndMovesItsQuestOn) {
     WriteTables({{"NewMonster", R"(<R id="212000201" name="巡逻兵" model="9" speed="400" npcType="2" )"
                                 R"(guidanceParm="300|0|300,600|0|300,600|0|600"/>)"}});
     std::vector<std::int32_t> advanced, deleted;
-    NpcSources::Instance().move2NextTriggerAndExecute = [&](std::int32_t task) { advanced.push_back(task); };
-    NpcSources::Instance().deleteFinishCondition = [&](std::int32_t task) { deleted.push_back(task); };
+    seams.Set(NpcSources::Instance().move2NextTriggerAndExecute,
+              [&](std::int32_t task) { advanced.push_back(task); });
+    seams.Set(NpcSources::Instance().deleteFinishCondition,
+              [&](std::int32_t task) { deleted.push_back(task); });
     PatrolNPC* patrol = SceneObjectFactory::addPatrolNPC(212000201, 1007);
     ASSERT_NE(patrol, nullptr);
     EXPECT_EQ(patrol->characterVo->type, 2);
@@ -193,10 +195,10 @@ TEST_F(NpcTest, ARobotFollowerFollowsItsMasterAndIdlesBesideIt) {
 TEST_F(NpcTest, ACollectableShowsNearTheHeroAndTakesTapsOnlyForAnAcceptedCollectQuest) {
     Hero& hero = MakeHero({-8, 0, -8});
     std::optional<std::int32_t> quest;
-    NpcSources::Instance().collectTaskEffect = [&quest](std::int32_t npcId) {
+    seams.Set(NpcSources::Instance().collectTaskEffect, [&quest](std::int32_t npcId) {
         EXPECT_EQ(npcId, 35);
         return quest;
-    };
+    });
     NPC& herb = SceneObjectFactory::createNpc(Record(25, RoleType::COLLECTION, {6, 0, 6}, 35), Row(35),
                                               {6, 0, 6}, {0, 0, 0});
     Frame();

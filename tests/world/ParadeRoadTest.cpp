@@ -47,9 +47,8 @@ protected:
         ASSERT_TRUE(writer.Write(tables.folder / StaticDataManager::kNormalBundle, error)) << error;
         host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
         ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
-        NpcSources::Instance().setCameraTarget = [this](host::GameObject* target) {
-            cameraTargets.push_back(target);
-        };
+        seams.Set(NpcSources::Instance().setCameraTarget,
+                  [this](host::GameObject* target) { cameraTargets.push_back(target); });
     }
     void TearDown() override {
         NetRoad::TearDown();
@@ -67,7 +66,7 @@ protected:
 };
 
 TEST_F(ParadeRoadTest, TheParadeRollsForASpectatorAndItsEndGivesTheCameraBack) {
-    SceneSources::Instance().isMarryMajorCharacter = [] { return false; };
+    seams.Set(SceneSources::Instance().isMarryMajorCharacter, [] { return false; });
     realm::SceneHandshake::Script script;
     script.parade = true;
     handshake.SetScript(script);

@@ -40,7 +40,7 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         UIRoot::Build();
         TweenEffectController::CreateKept();
-        WorldSources::Instance().heroUid = [] { return SceneController::curUid; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
     }
     void TearDown() override {
         NetRoad::TearDown();

@@ -102,9 +102,9 @@ protected:
         host::NavMesh::SetActive(
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         WorldSources& world = WorldSources::Instance();
-        world.heroUid = [] { return kHeroId; };
-        world.showTip = [this](const std::string& text) { tips.push_back(text); };
-        world.notify = [this](const std::string& name) { notes.push_back(name); };
+        seams.Set(world.heroUid, [] { return kHeroId; });
+        seams.Set(world.showTip, [this](const std::string& text) { tips.push_back(text); });
+        seams.Set(world.notify, [this](const std::string& name) { notes.push_back(name); });
     }
     void TearDown() override {
         host::NavMesh::SetActive(nullptr);

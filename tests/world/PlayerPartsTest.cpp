@@ -63,7 +63,7 @@ TEST_F(PlayerWorld, TheWeaponOfAModelIsBoundAMomentAfterTheModel) {
 // mount while the player rides.
 TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
     for (const bool viewOpen : {false, true}) {
-        PlayerSources::Instance().isViewOpen = [viewOpen] { return viewOpen; };
+        seams.Set(PlayerSources::Instance().isViewOpen, [viewOpen] { return viewOpen; });
         Hero& hero = MakePlayer<Hero>(kHeroId);
         Dress(hero);
         hero.addBodyWing(kWing);
@@ -100,7 +100,7 @@ TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
 // Every 800th frame the wing is played again, or made when the player should wear one and has none.
 TEST_F(PlayerWorld, TheWingIsRefreshedEvery800Frames) {
     int replayed = 0;
-    PlayerSources::Instance().playEffect = [&replayed](host::GameObject&) { ++replayed; };
+    seams.Set(PlayerSources::Instance().playEffect, [&replayed](host::GameObject&) { ++replayed; });
     Player& bare = MakePlayer(77);
     bare.characterVo->wingAvatar = kWing;
     Player& winged = MakePlayer(78);

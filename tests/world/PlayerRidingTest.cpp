@@ -87,7 +87,7 @@ TEST_F(PlayerWorld, ADismountResumesTheWalkTheMountWasOnUnlessAnAutomaticPathRun
 }
 
 TEST_F(PlayerWorld, AMountResumesTheWalkTheHeroWasOn) {
-    PlayerSources::Instance().getHorse = [] { return 9005; };
+    seams.Set(PlayerSources::Instance().getHorse, [] { return 9005; });
     RecordingHero& hero = MakePlayer<RecordingHero>(kHeroId);
     Dress(hero);
     hero.isMove = true;
@@ -105,8 +105,8 @@ TEST_F(PlayerWorld, AMountResumesTheWalkTheHeroWasOn) {
 // walks on to where it was going.
 TEST_F(PlayerWorld, ALongAutomaticWalkMounts) {
     PlayerSources& sources = PlayerSources::Instance();
-    sources.getHorse = [] { return 9005; };
-    sources.dressResourceId = [](std::int32_t) { return kHorse; };
+    seams.Set(sources.getHorse, [] { return 9005; });
+    seams.Set(sources.dressResourceId, [](std::int32_t) { return kHorse; });
     host::GameObject::Create("SceneController").AddComponent<SceneController>();
     Hero& hero = MakePlayer<Hero>(kHeroId, {-6, 0, -6});
     Frame();
@@ -205,12 +205,12 @@ TEST_F(PlayerNetTest, MountRequestsNeedAnEquippedMountThatMayBeRidden) {
     EXPECT_TRUE(RequestsUntilMarker().empty());
 
     tips.clear();
-    sources.getHorse = [] { return 9005; };
-    sources.dressResourceId = [](std::int32_t dress) { return dress == 9005 ? kHorse : 0; };
-    sources.isChooseOnHorse = [] { return false; };
+    seams.Set(sources.getHorse, [] { return 9005; });
+    seams.Set(sources.dressResourceId, [](std::int32_t dress) { return dress == 9005 ? kHorse : 0; });
+    seams.Set(sources.isChooseOnHorse, [] { return false; });
     hero.upOrDownHorse(true);
     EXPECT_EQ(tips, (std::vector<std::string>{"当前无法骑乘坐骑"}));
-    sources.isChooseOnHorse = [] { return true; };
+    seams.Set(sources.isChooseOnHorse, [] { return true; });
     hero.upOrDownHorse(true);
     EXPECT_EQ(hero.characterVo->horseResourceId, kHorse);
     hero.upOrDownHorse(false);  // not riding yet: nothing to ask

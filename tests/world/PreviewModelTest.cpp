@@ -201,7 +201,7 @@ TEST_F(PreviewModelTest, CutsceneActorsAreCharactersAndTheFirstIsTheHerosCopy) {
                  {"type": "Animator", "controller": {"states": [{"name": "Idle"}, {"name": "Bow"}]}}],
                  "children": [{"name": "Body", "components": [{"type": "LODGroup"}]}]})"}});
     host::GameObject& storyRoot = host::GameObject::Create("StoryRoot");
-    SceneSources::Instance().storyRoot = [&storyRoot] { return &storyRoot; };
+    seams.Set(SceneSources::Instance().storyRoot, [&storyRoot] { return &storyRoot; });
     struct Case {
         std::int32_t storyId;
         const char* otherValue;

@@ -75,10 +75,10 @@ protected:
 
 TEST_F(RealmDeathsTest, EveryScriptedDeathArrivesAndEachBodyLeavesInItsOwnTime) {
     Enter();
-    WorldSources::Instance().monsterRow = [this](std::int32_t id) -> const NewMonsterPo* {
+    seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
         auto it = rows.find(id);
         return it == rows.end() ? nullptr : &it->second;
-    };
+    });
     NotificationCapture heard{{"SHOW_BOSS_INFO_BAR", "UPDATE_BOSS_INFO_BAR", "PET_IN_BATTLE_HP_CHANGE"}};
     struct Expect {
         std::int32_t id;

@@ -13,6 +13,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NotificationCapture.h"
+#include "core/seam/SeamOverride.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
@@ -52,6 +53,7 @@ struct SceneTables {
 // hears every notification the scene raises, and the kept tween controller.
 class SceneFixture : public SceneTest {
 protected:
+    SeamOverride seams;
     static constexpr std::int32_t kHeroModel = 1001;
 
     SceneFixture() {

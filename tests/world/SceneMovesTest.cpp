@@ -127,9 +127,8 @@ TEST_F(SceneMovesTest, TheServerMovesEveryoneButTheHerosOwnStart) {
 
 TEST_F(SceneMovesTest, PositionCorrectionsPlaceAtOnceUnlessTheHeroWalksAPath) {
     std::vector<std::int32_t> cleared;
-    SceneMoveSources::Instance().clearSrvActQueue = [&cleared](Character& c) {
-        cleared.push_back(c.characterVo->id);
-    };
+    seams.Set(SceneMoveSources::Instance().clearSrvActQueue,
+              [&cleared](Character& c) { cleared.push_back(c.characterVo->id); });
     Hero& hero = AddHero({5, 0, -5});
     Player& rider = Add<Player>(RoleType::PLAYER, {3, 0, -3}, kPlayer);
     Monster& monster = Add<Monster>(RoleType::MONSTER, {7, 0, -7}, kMonster);
@@ -161,17 +160,15 @@ TEST_F(SceneMovesTest, PositionCorrectionsPlaceAtOnceUnlessTheHeroWalksAPath) {
 TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
     std::vector<std::string> calls;
     SceneMoveSources& sources = SceneMoveSources::Instance();
-    sources.rebuildInfoBar = [&calls](Character& c) {
-        calls.push_back("bar " + std::to_string(c.characterVo->id));
-    };
-    sources.showHpBar = [&calls](Character& c) {
-        calls.push_back("hp " + std::to_string(c.characterVo->id));
-    };
-    sources.setRoleDied = [&calls](bool died) { calls.push_back(died ? "died" : "alive"); };
-    sources.playRoleEffect = [&calls](std::int32_t id, host::GameObject&) {
+    seams.Set(sources.rebuildInfoBar,
+              [&calls](Character& c) { calls.push_back("bar " + std::to_string(c.characterVo->id)); });
+    seams.Set(sources.showHpBar,
+              [&calls](Character& c) { calls.push_back("hp " + std::to_string(c.characterVo->id)); });
+    seams.Set(sources.setRoleDied, [&calls](bool died) { calls.push_back(died ? "died" : "alive"); });
+    seams.Set(sources.playRoleEffect, [&calls](std::int32_t id, host::GameObject&) {
         calls.push_back("effect " + std::to_string(id));
-    };
-    sources.updateDangerEffect = [&calls] { calls.push_back("danger"); };
+    });
+    seams.Set(sources.updateDangerEffect, [&calls] { calls.push_back("danger"); });
     Hero& hero = AddHero({5, 0.5f, -5});
     // A player lies where it fell (a dead monster leaves the scene at once).
     Player& monster = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
@@ -252,16 +249,16 @@ TEST_F(SceneMovesTest, AMoveStartRunsAStartedCharacterAndQueuesAFreshOne) {
 TEST_F(SceneMovesTest, IdsWithoutACharacterGoToServerBulletsOrTheLog) {
     std::vector<std::string> bullets;
     SceneMoveSources& sources = SceneMoveSources::Instance();
-    sources.serverBulletStartMove = [&](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float,
-                                        std::int32_t tx, std::int32_t, std::int32_t tz) {
+    seams.Set(sources.serverBulletStartMove, [&](std::int32_t id, std::int32_t, std::int32_t, std::int32_t,
+                                                 float, std::int32_t tx, std::int32_t, std::int32_t tz) {
         bullets.push_back("start " + std::to_string(id) + " " + std::to_string(tx) + "," +
                           std::to_string(tz));
         return true;
-    };
-    sources.serverBulletChangeSpeed = [&](std::int32_t id, float speed) {
+    });
+    seams.Set(sources.serverBulletChangeSpeed, [&](std::int32_t id, float speed) {
         bullets.push_back("speed " + std::to_string(id) + " " + std::to_string(speed));
         return id == 9;
-    };
+    });
     // 18200 for 5 (no character): handed over as received, in centimetres.
     Feed(&SceneMessage::mapMoveStart, "05 F4 03 00 8C FC FF FF 0F 00 00 00 00 A0 06 00 E0 F9 FF FF 0F");
     // 1107, 3.5 m/s for 9 (a bullet) and for 5 (neither).
@@ -358,7 +355,7 @@ TEST_F(SceneMovesTest, HitPointChangesAreWorkedOutIn64Bits) {
 TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
     NewMonsterPo row;
     row.deathExpression = 1;
-    WorldSources::Instance().monsterRow = [&row](std::int32_t) { return &row; };
+    seams.Set(WorldSources::Instance().monsterRow, [&row](std::int32_t) { return &row; });
     struct Case {
         const char* name;
         std::optional<float> ledge;  // ground 3 m behind the dead, over the map's hole
@@ -414,7 +411,7 @@ TEST_F(SceneMovesTest, TheHerosDeathAsksForTheReviveScreenOutsideTheBattlefield)
     WriteTables({{"SystemParam", R"(<SystemParam id="209" name="battle" param="1|2|3|123|5"/>)"}});
     EXPECT_EQ(SceneMessage::ParBattleMapId(), 123);
     int dangers = 0;
-    SceneMoveSources::Instance().updateDangerEffect = [&dangers] { ++dangers; };
+    seams.Set(SceneMoveSources::Instance().updateDangerEffect, [&dangers] { ++dangers; });
     AddHero({5, 0, -5});
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, kMonster);
     struct Case {
@@ -474,10 +471,11 @@ TEST_F(SceneMovesTest, DuelModeTipsForTheHeroAndIdentitiesForEveryone) {
     std::vector<std::int32_t> identities;
     std::vector<std::int32_t> bars;
     SceneMoveSources& sources = SceneMoveSources::Instance();
-    sources.setPVPMode = [&pvp](bool on) { pvp.push_back(on); };
-    sources.refreshAllIdentityType = [&allIdentities] { ++allIdentities; };
-    sources.refreshIdentity = [&identities](Character& c) { identities.push_back(c.characterVo->id); };
-    sources.rebuildInfoBar = [&bars](Character& c) { bars.push_back(c.characterVo->id); };
+    seams.Set(sources.setPVPMode, [&pvp](bool on) { pvp.push_back(on); });
+    seams.Set(sources.refreshAllIdentityType, [&allIdentities] { ++allIdentities; });
+    seams.Set(sources.refreshIdentity,
+              [&identities](Character& c) { identities.push_back(c.characterVo->id); });
+    seams.Set(sources.rebuildInfoBar, [&bars](Character& c) { bars.push_back(c.characterVo->id); });
     AddHero({5, 0, -5});
     Add<Player>(RoleType::PLAYER, {6, 0, -5}, kPlayer);
     Add<Monster>(RoleType::MONSTER, {7, 0, -5}, kMonster);
@@ -564,11 +562,10 @@ TEST_F(SceneMovesTest, RecordChangesAndCampLists) {
     std::vector<std::string> bar;
     int allIdentities = 0;
     SceneMoveSources& sources = SceneMoveSources::Instance();
-    sources.showBarName = [&bar](Character& c) { bar.push_back("name " + c.characterVo->name()); };
-    sources.showBarCamp = [&bar](Character&, std::int32_t camp) {
-        bar.push_back("camp " + std::to_string(camp));
-    };
-    sources.refreshAllIdentityType = [&allIdentities] { ++allIdentities; };
+    seams.Set(sources.showBarName, [&bar](Character& c) { bar.push_back("name " + c.characterVo->name()); });
+    seams.Set(sources.showBarCamp,
+              [&bar](Character&, std::int32_t camp) { bar.push_back("camp " + std::to_string(camp)); });
+    seams.Set(sources.refreshAllIdentityType, [&allIdentities] { ++allIdentities; });
     Player& player = Add<Player>(RoleType::PLAYER, {5, 0, -5}, kPlayer);
     Monster& monster = Add<Monster>(RoleType::MONSTER, {7, 0, -5}, kMonster);
     CharacterVo& p = *player.characterVo;

@@ -58,12 +58,11 @@ protected:
         layers.AddComponent<host::GraphicRaycaster>();
 
         SceneSources& sources = SceneSources::Instance();
-        sources.setBattleTarget = [this](Character* target, bool isFriend) {
-            battleTargets.emplace_back(target, isFriend);
-        };
-        sources.roleLevel = [this] { return level; };
-        sources.playSceneEffect = [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&, bool,
-                                         float) { sceneEffects.emplace_back(resId, at); };
+        seams.Set(sources.setBattleTarget,
+                  [this](Character* target, bool isFriend) { battleTargets.emplace_back(target, isFriend); });
+        seams.Set(sources.roleLevel, [this] { return level; });
+        seams.Set(sources.playSceneEffect, [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&,
+                                                  bool, float) { sceneEffects.emplace_back(resId, at); });
         SceneController::changeSceneByType(1, 1001);
         controller = &MakeController();
         SceneController::curUid = 7001;
@@ -213,7 +212,7 @@ TEST_F(SceneTapsTest, AfterACameraDragOrWithTheJoystickHeldAGroundTapSendsButDoe
         bool joystick;
     };
     for (const Case& c : {Case{"camera drag", true, false}, Case{"joystick", false, true}}) {
-        WorldSources::Instance().isJoyStick = [&c] { return c.joystick; };
+        seams.Set(WorldSources::Instance().isJoyStick, [&c] { return c.joystick; });
         SceneController::autoFindVo = std::make_shared<AutoFindVo>();
         SceneController::autoFindVo->findType = 2;
         host::Input::ClickMouse(0, kMiddle);
@@ -273,7 +272,8 @@ TEST_F(SceneTapsTest, ATapOnAnNpcAmongOthersOffersAtMostFourNpcsFirst) {
 TEST_F(SceneTapsTest, ALonePlayerIsSelectedWhenHostileElseOffered) {
     Player& other = Put<Player>(8201, RoleType::PLAYER, {6, 0, -6});
     for (bool enemy : {true, false}) {
-        SceneSources::Instance().isEnemy = [enemy](Character&) { return std::optional<bool>(enemy); };
+        seams.Set(SceneSources::Instance().isEnemy,
+                  [enemy](Character&) { return std::optional<bool>(enemy); });
         battleTargets.clear();
         taps.ClearHeard();
         Tap(kMiddle);
@@ -364,9 +364,10 @@ TEST_F(SceneTapsTest, TheEnemyMarkerFollowsTheSelectionAndIsAskedForAgainWhenIts
 TEST_F(SceneTapsTest, AFriendIsMarkedOnArrivalWhenItsFrameIsAllowed) {
     Player& friendly = Put<Player>(8501, RoleType::PLAYER, {6, 0, -6});
     SceneSources& sources = SceneSources::Instance();
-    sources.isEnemy = [](Character&) { return std::optional<bool>(false); };
+    seams.Set(sources.isEnemy, [](Character&) { return std::optional<bool>(false); });
     bool allowed = false;
-    sources.showFriendSelectFrame = [&allowed](Character&, std::int32_t, std::int32_t) { return allowed; };
+    seams.Set(sources.showFriendSelectFrame,
+              [&allowed](Character&, std::int32_t, std::int32_t) { return allowed; });
     controller->setSelectTarger(&friendly, true);
     Frame(0);
     EXPECT_FALSE(controller->selectFriendEffect);

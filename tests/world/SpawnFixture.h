@@ -33,7 +33,7 @@ protected:
         host::GameObject::Create("SceneItemRoot").AddComponent<SceneItemRootController>();
         DebugUtil::isDebug = true;
         scene.hero = 1;
-        WorldSources::Instance().heroUid = [this] { return scene.hero; };
+        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
         CharacterMgr::getInstance().setScene(&scene);
     }
     ~SpawnTest() override {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/ResourcesMgr.h"
+#include "core/seam/SeamOverride.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
 #include "host/tween/TweenManager.h"
@@ -15,6 +16,7 @@
 // The test map loaded, its ground baked into the active navigation mesh.
 class WorldTest : public SceneTest {
 protected:
+    SeamOverride seams;
     WorldTest() {
         LoadTestMap(CLIENT_FIXTURE_DIR);
         host::NavMesh::SetActive(

@@ -9,11 +9,11 @@
 #include <string>
 #include <system_error>
 
-#include "base/singleton/TestReset.h"
 #include "combat/GeometryCheckHelper.h"
 #include "combat/action/ActController.h"
 #include "combat/action/ActState.h"
 #include "combat/config/BallisticData.h"
+#include "combat/control/AutoBattleSkills.h"
 #include "combat/control/LocalCtrl.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
@@ -54,13 +54,6 @@ const glm::vec3 kZero(0, 0, 0);
 constexpr IdentityType kEnemyKinds =
     IdentityType::enemyPlayer | IdentityType::enemyPlayerPet | IdentityType::monster | IdentityType::boss;
 
-AutoBattleController::SkillService& SkillsOf() {
-    static AutoBattleController::SkillService service;
-    return service;
-}
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AutoBattleController::ResetForTests);
-
 // The table's number text as metres of search while following; 0 for text that is no number.
 float FollowSearchRange() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kFollowParam);
@@ -89,10 +82,6 @@ void Notify(const char* name, std::any body = {}) {
 }
 
 }  // namespace
-
-AutoBattleController::SkillService& AutoBattleController::Skills() { return SkillsOf(); }
-
-void AutoBattleController::ResetForTests() { SkillsOf() = SkillService{}; }
 
 AutoBattleController::AutoBattleController(ActController* ctrl) : _actCtrl(ctrl) {
     IEntityChar* owner = ctrl ? ctrl->Owner() : nullptr;
@@ -175,7 +164,7 @@ void AutoBattleController::setSkillList() {
 
 std::vector<ActionID> AutoBattleController::getCanUseSkills() const {
     std::vector<ActionID> actions;
-    const SkillService& skills = SkillsOf();
+    const AutoBattleSkills& skills = AutoBattleSkills::Instance();
     if (!skills.autoReleaseEquipedSkills || !_actCtrl) return actions;
     for (std::int32_t skillId : skills.autoReleaseEquipedSkills()) {
         const SkillItem* item = _actCtrl->GetBindSkill(skillId, true);
@@ -382,7 +371,7 @@ void AutoBattleController::attackCastFinishCall() { _state = State::searchFailed
 void AutoBattleController::skillCastBeginCall() {
     if (!_willSkill) return;
     const std::int32_t skillId = _willSkill->key.attackId;
-    const SkillService& skills = SkillsOf();
+    const AutoBattleSkills& skills = AutoBattleSkills::Instance();
     const std::int32_t seconds = skills.skillCD ? skills.skillCD(skillId) : 0;
     if (skills.updateSkillCD) skills.updateSkillCD(skillId, seconds);
     const std::int32_t slot = skills.skillSlotId ? skills.skillSlotId(skillId) : 0;

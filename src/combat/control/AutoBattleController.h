@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -35,22 +34,6 @@ public:
     static constexpr float IDLE_WAIT_LIMIT_TIME = 0.2f;
     static constexpr float NEAR_MAP_POINT = 64;
     static constexpr float RANGE_RATIO = 0.5f;
-
-    // What automatic battle asks of the skill model, which lives above combat: start-up installs
-    // the answers. An entry nobody installed answers as if no skill were marked for automatic
-    // release, every cool-down were 0 and no slot held the skill.
-    struct SkillService {
-        // The equipped skills marked for automatic release, in slot order.
-        std::function<std::vector<std::int32_t>()> autoReleaseEquipedSkills;
-        // The skill's table cool-down in whole seconds.
-        std::function<std::int32_t(std::int32_t skillId)> skillCD;
-        // Starts the skill's cool-down and tells the HUD.
-        std::function<void(std::int32_t skillId, std::int32_t seconds)> updateSkillCD;
-        // The slot (1 to 6) holding the skill, 0 when none.
-        std::function<std::int32_t(std::int32_t skillId)> skillSlotId;
-    };
-    static SkillService& Skills();
-    static void ResetForTests();
 
     explicit AutoBattleController(ActController* ctrl);
 

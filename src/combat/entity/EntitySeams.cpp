@@ -13,6 +13,7 @@
 #include "world/HeroSources.h"
 #include "world/PlayerSources.h"
 #include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #if CLIENT_DEV_TOOLS
 #include "world/characters/HeroTest.h"
 #endif
@@ -43,9 +44,6 @@ void InstallEntitySeams() {
     seam.initCharacterWrap = [](Character& character) {
         if (CharacterWrap* wrap = WrapOf(character)) wrap->Init(false, true);
     };
-    // The entity is a component of the character's object and ticks in the engine's own frame,
-    // right after its character: nothing for the world to call.
-    seam.updateCharacterWrap = nullptr;
     seam.tickRunningAction = [](Character& character) {
         CharacterWrap* wrap = WrapOf(character);
         if (ActController* act = wrap ? wrap->ActCtrl() : nullptr) act->TickAction(FrameClock::Delta());
@@ -113,8 +111,14 @@ void InstallEntitySeams() {
         leader->SetBattleTarget(character, isFriend);
     };
 
+    // A move the battle controller refuses does not start; a character without one moves.
+    WorldSources::Instance().battleMoveToPoint = [](Character& character, const glm::vec3& target) {
+        BatController* battle = BattleOf(character);
+        return !battle || battle->MoveToPoint(target, false);
+    };
+
 #if CLIENT_DEV_TOOLS
-    HeroTestSources::createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
+    HeroTestSources::Instance().createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
         auto& wrap = test.GetGameObject().AddComponent<CharacterWrap>(test, cfgId);
         test.characterWrap = &wrap;
         wrap.Init(true, false);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "combat/CombatNeighbours.h"
 #include "combat/action/ActController.h"
 #include "combat/config/PoseEffect.h"
 #include "combat/entity/ActBatSysUtils.h"
@@ -83,8 +84,9 @@ void BattleProxy::BroadCastPlaySkill(std::int32_t casterId, const std::vector<st
 void BattleProxy::DisplayBattleWarningMsg(const std::vector<std::int32_t>& ids, std::int32_t sid,
                                           std::int32_t castId) {
     const NewSkillPo* skill = StaticDataManager::Instance().GetStaticData<NewSkillPo>(sid);
-    if (skill == nullptr || skill->hintsID <= 0 || !battleWarning) return;
-    NotifyFacade(NotificationConstant::BATTLE_WARNING_ALERT, battleWarning(sid, castId, ids, *skill));
+    const auto& warning = CombatNeighbours::Instance().battleWarning;
+    if (skill == nullptr || skill->hintsID <= 0 || !warning) return;
+    NotifyFacade(NotificationConstant::BATTLE_WARNING_ALERT, warning(sid, castId, ids, *skill));
 }
 
 void BattleProxy::BroadCastSpawnBullet(std::int32_t casterId, std::int32_t skillId, std::int32_t ballisticId,
@@ -119,8 +121,8 @@ void BattleProxy::BroadCastOnHurt(std::int32_t targetId, std::int32_t casterId, 
     else if (!target->hasDestroyed &&
              !(target->fms && target->fms->currentStatus() == CharacterStatusType::DIE))
         target->changeHp(hp, change, casterId, damageType);
-    if (teamMemberHpPercent && target->characterVo)
-        teamMemberHpPercent(target->characterVo->roleId, HpPercent(hp, hpMax));
+    const auto& share = CombatNeighbours::Instance().teamMemberHpPercent;
+    if (share && target->characterVo) share(target->characterVo->roleId, HpPercent(hp, hpMax));
 }
 
 void BattleProxy::BroadCastOnBuff(std::int32_t targetId, std::int32_t uid, std::int32_t tid,

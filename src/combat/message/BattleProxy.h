@@ -1,11 +1,7 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
-#include <functional>
 #include <vector>
-
-struct NewSkillPo;
 
 // The combat hub: the decoded server messages reach the characters through it, found by world id,
 // and it keeps whether the hero fights. Every operation drops an event about a character that is
@@ -16,15 +12,6 @@ public:
 
     // The hero is in battle; only 18303 sets it, the role model's reset clears it.
     static inline bool inBattle = false;
-
-    // The team model's hit-point share of a member (role id, 0 to 100). The team is built above
-    // combat; start-up fills this, and while it is empty the share goes nowhere.
-    static inline std::function<void(std::int64_t roleId, int percent)> teamMemberHpPercent;
-    // The body of "BATTLE_WARNING_ALERT" (the HUD's warning record, built above combat) for a cast
-    // of a skill with a warning: skill id, caster id, target ids, the skill's row.
-    static inline std::function<std::any(std::int32_t skillId, std::int32_t castId,
-                                         const std::vector<std::int32_t>& ids, const NewSkillPo& skill)>
-        battleWarning;
 
     static void BroadCastPlaySkill(std::int32_t casterId, const std::vector<std::int32_t>& targetsIds,
                                    std::int32_t skillId, const std::vector<std::int32_t>& x,

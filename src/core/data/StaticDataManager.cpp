@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/singleton/TestReset.h"
+#include "core/data/StaticDataSeams.h"
 #include "core/model/DataModelManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
@@ -43,11 +44,12 @@ void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
     if (startupRequested_) return;
     startupRequested_ = true;
     onStaticDataLoadedCallback = std::move(callback);
-    if (openBundles) {
+    if (const auto& openBundles = StaticDataSeams::Instance().openBundles) {
         openBundles([self = host::Handle<StaticDataManager>(this)] {
             if (!self || self->IsDestroyRequested()) return;
             host::Bundle* bundle = host::BundleRegistry::Find(kNormalBundle);
-            if (!bundle) host::Log::Error(std::string("StaticDataManager: ") + kNormalBundle + " did not open");
+            if (!bundle)
+                host::Log::Error(std::string("StaticDataManager: ") + kNormalBundle + " did not open");
             self->StartCoroutine(self->LoadAllConfigText(bundle));
         });
         return;

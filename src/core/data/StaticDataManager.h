@@ -75,11 +75,6 @@ public:
         return std::string(T::Mapping.MappingTable) + "Po";
     }
 
-    // How the start-up load opens its two bundles: the asset layer installs a load through its
-    // manager that calls back once both are usable (they are then resident under their file
-    // names). Unset, they are opened here from the registry's folder.
-    static inline std::function<void(std::function<void()>)> openBundles;
-
     // Whether the device is rated low-end (only then does ClearCache clear).
     static bool IsLowEndDevice() { return false; }
 

@@ -1,14 +1,8 @@
 #include "core/ready/GameReadyProxy.h"
 
-#include "base/singleton/TestReset.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-
-namespace {
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&GameReadyProxy::ResetForTests);
-
-}  // namespace
+#include "core/ready/GameReadySeams.h"
 
 GameReadyProxy::GameReadyProxy()
     : GameReadyProxy(
@@ -18,7 +12,7 @@ GameReadyProxy::GameReadyProxy(Sender sender) : host::Proxy(NAME), send_(std::mo
 
 void GameReadyProxy::OnGameReady() {
     send_(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, {std::int32_t{0}});
-    if (requestVipInfo)
+    if (const auto& requestVipInfo = GameReadySeams::Instance().requestVipInfo)
         requestVipInfo();
     else
         send_(ProtocolIn::CMD_VIP_INFO, {});

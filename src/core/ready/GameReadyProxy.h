@@ -13,19 +13,14 @@ public:
     static constexpr const char* NAME = "GameReadyProxy";
     using Sender = std::function<void(std::int32_t id, const RequestList& values)>;
 
-    // The VIP model's own request for its information (it builds its level list as it asks),
-    // filled by the role subsystem; while it is empty the request goes out without the model.
-    static inline std::function<void()> requestVipInfo;
-
     // Sends through the network manager.
     GameReadyProxy();
     explicit GameReadyProxy(Sender sender);
 
     // Each time the main screen finishes loading: new-server events, VIP, boss loot auction,
-    // world-boss open state, companion island, and the server level last.
+    // world-boss open state, companion island, and the server level last. The VIP request goes
+    // through the VIP model when GameReadySeams has it.
     void OnGameReady();
-
-    static void ResetForTests() { requestVipInfo = {}; }
 
 private:
     Sender send_;

@@ -5,6 +5,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ChatType.h"
 #include "core/records/NewItemPo.h"
+#include "features/chat/ChatSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/TextMetrics.h"
@@ -102,15 +103,16 @@ void ChatProxy::notInGuildChatTip() {
 
 void ChatProxy::sendChat(const std::string& text, std::int32_t channel, bool needAddHistory,
                          std::int64_t receiver, bool maskWords) {
+    const auto& send = ChatSeams::Instance().send;
     if (text.empty() || !send) return;
     send(CutToCodePoints(text, 100), channel, needAddHistory, receiver, maskWords);
 }
 
 void ChatProxy::InstallForRole() {
-    RoleNeighbours::Get().chat.receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
+    RoleNeighbours::Instance().receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
         if (ChatProxy* chat = Current()) chat->receiveResourceChat(id, amount);
     };
-    RoleNeighbours::Get().chat.receiveExtraExp =
+    RoleNeighbours::Instance().receiveExtraExp =
         [](const std::string& total, const std::string& serverLevelPart, const std::string& doubleExpPart) {
             if (ChatProxy* chat = Current()) chat->receiveExtraExp(total, serverLevelPart, doubleExpPart);
         };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 
 #include "features/chat/ChatVO.h"
@@ -48,12 +47,9 @@ public:
     void notInTeamChatTip();
     void notInGuildChatTip();
     // Sends a line on a channel; empty texts are not sent, longer ones are cut to 100 characters.
-    // The sending itself belongs to the chat protocol: it goes to `send` when one is installed.
+    // The sending itself belongs to the chat protocol: it goes to ChatSeams::send when filled.
     void sendChat(const std::string& text, std::int32_t channel, bool needAddHistory, std::int64_t receiver,
                   bool maskWords);
-    static inline std::function<void(const std::string& text, std::int32_t channel, bool needAddHistory,
-                                     std::int64_t receiver, bool maskWords)>
-        send;
 
     void Reset() override { lines_.clear(); }
 

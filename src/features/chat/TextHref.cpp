@@ -9,6 +9,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ChatType.h"
+#include "features/chat/ChatSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 
@@ -36,7 +37,7 @@ RoleBaseInfoVO* OwnRole() {
     return role ? &role->roleBaseInfo() : nullptr;
 }
 
-bool Ask(const std::function<bool()>& question) { return question && question(); }
+bool Ask(const Seam<bool()>& question) { return question && question(); }
 
 }  // namespace
 
@@ -70,6 +71,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
 }
 
 void TextHref::ApplyToTeam(std::int64_t id, std::int64_t minLevel, std::int64_t maxLevel, bool raid) {
+    const ChatSeams& team = ChatSeams::Instance();
     const RoleBaseInfoVO* own = OwnRole();
     const std::int64_t level = own ? own->level : 0;
     const bool fits = level >= minLevel && level <= maxLevel;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,27 +9,13 @@
 // The link handler of a chat line: a tap on a link of the line's rich text comes here with the
 // link's name "kind.a.b.c.d[.e]".
 //
-// Built so far: kind 3 (apply to join a team or raid group) and kind 4 (ask for a role's short
-// information); every other kind does nothing until the chat window's links are built.
+// Built so far: kind 3 (apply to join a team or raid group, through the team model's entries of
+// ChatSeams) and kind 4 (ask for a role's short information); every other kind does nothing until
+// the chat window's links are built.
 class TextHref : public host::Component {
 public:
     // 1 by default; 2 makes a team link open the chat window on its team tab instead of applying.
     std::int32_t source = 1;
-
-    // What the team model answers and does; installed by the team feature, absent when empty (a
-    // team link then does nothing).
-    struct Team {
-        std::function<bool()> hasMyTeam;
-        std::function<std::int64_t()> myTeamId;
-        std::function<bool()> isCaptain;
-        std::function<bool()> hasMyGroup;
-        std::function<std::int64_t()> myGroupId;
-        std::function<bool()> isGroupCaptain;
-        std::function<void(std::int64_t id)> requestApply;
-        std::function<void(std::int64_t id)> requestGroupApply;
-    };
-    static inline Team team;
-    static void ResetForTests() { team = {}; }
 
     void OnHrefClick(std::string_view hrefName);
 

@@ -64,7 +64,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddProxy<AdvancedViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<StrengthenViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<GemProxy>(ClassCatalog::Status::Partial);
-    RoleNeighbours::Enhance& enhance = RoleNeighbours::Get().enhance;
+    RoleNeighbours& enhance = RoleNeighbours::Instance();
     enhance.getGemBaseInfo = [] {
         const GemProxy* gems = GemProxy::Current();
         return gems ? gems->getGemBaseInfo() : std::vector<const GemVO*>{};

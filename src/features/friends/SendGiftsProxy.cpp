@@ -23,8 +23,8 @@ void SendGiftsProxy::SendToSendGifts(std::int32_t itemId, std::int32_t count, st
 }
 
 void SendGiftsProxy::InstallForRole() {
-    RoleNeighbours::Get().friends.sendToSendGifts = [](std::int32_t itemId, std::int32_t count,
-                                                       std::int64_t roleId) {
+    RoleNeighbours::Instance().sendToSendGifts = [](std::int32_t itemId, std::int32_t count,
+                                                    std::int64_t roleId) {
         if (SendGiftsProxy* proxy = Current()) proxy->SendToSendGifts(itemId, count, roleId);
     };
 }

@@ -60,7 +60,7 @@ void ItemProxy::Reset() {
 }
 
 void ItemProxy::InstallForRole() {
-    RoleNeighbours::Items& items = RoleNeighbours::Get().items;
+    RoleNeighbours& items = RoleNeighbours::Instance();
     items.getRoleEquip = [] {
         const ItemProxy* proxy = Current();
         return proxy ? proxy->getRoleEquip() : std::vector<const ItemVO*>{};

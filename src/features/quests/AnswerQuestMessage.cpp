@@ -1,8 +1,12 @@
 #include "features/quests/AnswerQuestMessage.h"
 
+#include <array>
+#include <string>
+
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "features/quests/QuestSeams.h"
 #include "host/scene/Engine.h"
 
 namespace Message {
@@ -15,7 +19,8 @@ void AnswerQuestMessage::OnAnswerQuest(ByteArray& msg) {
     std::array<std::string, 5> texts;
     for (std::string& text : texts) text = msg.ReadString();
     const host::Engine* engine = host::Engine::Current();
-    if (onQuestion) onQuestion(texts, engine ? engine->Time().time : 0.0);
+    if (const auto& onQuestion = QuestSeams::Instance().onQuestion)
+        onQuestion(texts, engine ? engine->Time().time : 0.0);
 }
 
 }  // namespace Message

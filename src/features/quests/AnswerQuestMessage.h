@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <string>
-
 class ByteArray;
 class CommandManager;
 
@@ -14,11 +10,8 @@ class AnswerQuestMessage {
 public:
     static void RegisterDecoders(CommandManager& table);
 
-    // 10000: five texts, the question and its four answers.
+    // 10000: five texts, the question and its four answers, handed to QuestSeams::onQuestion.
     static void OnAnswerQuest(ByteArray& msg);
-
-    // Who keeps the question (the HUD's notices); absent when empty, and the question is dropped.
-    static inline std::function<void(const std::array<std::string, 5>& texts, double gameTime)> onQuestion;
 };
 
 }  // namespace Message

@@ -11,6 +11,7 @@
 #include "core/records/IdValueVO.h"
 #include "core/records/NewSkillPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/skills/SkillSeams.h"
 #include "features/skills/SkillSeatPo.h"
 #include "host/mvc/Facade.h"
 #include "util/cd/GameCDMgr.h"
@@ -97,20 +98,14 @@ std::int32_t SkillProxy::GetSkillSlotIdBySkillId(std::int32_t skill) const {
 
 std::vector<std::int32_t> SkillProxy::GetAutoReleaseEquipedSkills() const {
     std::vector<std::int32_t> skills;
-    const auto& settings = AutoReleaseSettings();
+    const auto& settings = SkillSeams::Instance().autoReleaseSettings;
     if (!listSkills || !settings) return skills;
     const std::vector<std::int32_t> selected = settings();
     for (const SkillSlotVo& slot : *listSkills) {
-        if (slot.skillId != 0 &&
-            std::find(selected.begin(), selected.end(), slot.skillId) != selected.end())
+        if (slot.skillId != 0 && std::find(selected.begin(), selected.end(), slot.skillId) != selected.end())
             skills.push_back(slot.skillId);
     }
     return skills;
-}
-
-std::function<std::vector<std::int32_t>()>& SkillProxy::AutoReleaseSettings() {
-    static std::function<std::vector<std::int32_t>()> settings;
-    return settings;
 }
 
 void SkillProxy::SwitchGenre(std::int32_t genreId) {

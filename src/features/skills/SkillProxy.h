@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,13 +44,9 @@ public:
     // The id of the first slot holding the skill, 0 when none does (skill 0 is an empty slot).
     std::int32_t GetSkillSlotIdBySkillId(std::int32_t skill) const;
     // In slot order, the skills of the slots that the local role's stored settings mark for
-    // automatic release; empty before the slot list or without stored settings.
+    // automatic release (SkillSeams); empty before the slot list or without stored settings.
     std::vector<std::int32_t> GetAutoReleaseEquipedSkills() const;
 
-    // The skill ids the local role's stored settings mark selected. The stored record belongs to
-    // login, which sits above this layer, so start-up installs the reader; until then nothing is
-    // selected.
-    static std::function<std::vector<std::int32_t>()>& AutoReleaseSettings();
     // Request 4023: change to the genre.
     void SwitchGenre(std::int32_t genreId);
 

@@ -1,18 +1,10 @@
 #include "features/temperament/GrowUpProxy.h"
 
-#include "base/singleton/TestReset.h"
 #include "core/model/DataModelManager.h"
+#include "features/temperament/GrowUpSeams.h"
 #include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
-
-namespace {
-
-void resetForTests() { GrowUpProxy::isSystemOpen = nullptr; }
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&resetForTests);
-
-}  // namespace
 
 GrowUpProxy::GrowUpProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
@@ -22,6 +14,7 @@ GrowUpProxy* GrowUpProxy::Current() {
 }
 
 void GrowUpProxy::CheckNumPoint() {
+    const auto& isSystemOpen = GrowUpSeams::Instance().isSystemOpen;
     if (!isSystemOpen || !isSystemOpen(kSkillSystem)) return;
     if (RoleInfoProxy* role = RoleInfoProxy::Current()) {
         RoleBaseInfoVO& record = role->roleBaseInfo();
@@ -30,7 +23,7 @@ void GrowUpProxy::CheckNumPoint() {
 }
 
 void GrowUpProxy::InstallForRole() {
-    RoleNeighbours::Get().growUpCheck = [] {
+    RoleNeighbours::Instance().growUpCheck = [] {
         if (GrowUpProxy* growUp = Current()) growUp->CheckNumPoint();
     };
 }

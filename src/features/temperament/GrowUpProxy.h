@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "core/constants/OpenSystemType.h"
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
 
 // The grow-stronger guide, so far only what its check after a level-up does to the role record:
-// while the skill system is open, the experience counts as accounted at the new level.
+// while the skill system is open (GrowUpSeams), the experience counts as accounted at the new level.
 class GrowUpProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "GrowUpProxy";
@@ -16,9 +14,6 @@ public:
     GrowUpProxy();
 
     static GrowUpProxy* Current();
-
-    // Whether a feature is unlocked; the feature-unlock model installs it. Unset, nothing is.
-    static inline std::function<bool(int systemId)> isSystemOpen;
 
     void CheckNumPoint();
 

@@ -7,6 +7,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/RechargePo.h"
 #include "core/wire/ByteArray.h"
+#include "features/welfare/RechargeSeams.h"
 #include "host/analytics/Analytics.h"
 #include "host/log/Log.h"
 #include "host/prefs/Prefs.h"
@@ -21,7 +22,8 @@ void RechargeProxy::GetOrder(int id, const std::string& code, int num, const std
 }
 
 void RechargeProxy::pay(int id, const std::string& orderId, const std::string& ext) {
-    if (!channel.pay || !channel.pay(id, orderId, ext))
+    const auto& pay = RechargeSeams::Instance().pay;
+    if (!pay || !pay(id, orderId, ext))
         host::Log::Warning("RechargeProxy.pay: no store channel to pay order " + orderId);
     const RechargePo* row = StaticDataManager::Instance().GetStaticData<RechargePo>(id);
     host::Analytics::Send(
@@ -34,7 +36,8 @@ void RechargeProxy::pay(int id, const std::string& orderId, const std::string& e
 void RechargeProxy::buyProductByRechargetId(int id) {
     // The purchase goes through the channel the package was built for; a build without one has
     // no way to pay.
-    if (!channel.getOrder || !channel.getOrder(id))
+    const auto& getOrder = RechargeSeams::Instance().getOrder;
+    if (!getOrder || !getOrder(id))
         host::Log::Warning("RechargeProxy.buyProductByRechargetId: no store channel for recharge " +
                            std::to_string(id));
 }

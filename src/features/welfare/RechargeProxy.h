@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/model/IDataModel.h"
@@ -14,14 +13,6 @@ public:
     static constexpr const char* NAME = "RechargeProxy";
     static constexpr const char* kProductIdKey = "productId";
     static constexpr const char* kOrderIdKey = "orderid";
-
-    // What the purchase road asks of the store channel; the login road binds it to the global
-    // adapter. Each answers false when the build has no channel.
-    struct Channel {
-        std::function<bool(int id)> getOrder;
-        std::function<bool(int id, const std::string& orderId, const std::string& ext)> pay;
-    };
-    static inline Channel channel;
 
     RechargeProxy();
 

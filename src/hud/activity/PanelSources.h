@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 namespace host {
 class GameObject;
@@ -19,42 +18,43 @@ struct ParkourModel;
 
 // Where the HUD's activity panels meet the models they read and the requests those models send:
 // the arena and battlefield, the guild war, the dragon gate, the race, the dungeons and the team.
-// Start-up fills each entry; an empty one is a neighbour that is absent, and the panel then does
-// what it does without that model (nothing, or a pending flag).
-struct PanelSources : public Singleton<PanelSources> {
-    std::function<BattleActivityModel*()> battleModel;
-    std::function<GuildBattleModel*()> guildBattleModel;
-    std::function<DragonModel*()> dragonModel;
-    std::function<ParkourModel*()> parkourModel;
+// Each provider fills its entries when it registers; an empty one is a neighbour that is absent,
+// and the panel then does what it does without that model (nothing, or a pending flag).
+struct PanelSources : SeamOwner<PanelSources> {
+    Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::Hud};
+    Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::Hud};
+    Seam<DragonModel*()> dragonModel{this, "dragonModel", Provider::Hud};
+    Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Hud};
 
     // The camp positions of the battlefield's map (19491).
-    std::function<void()> requestMingGuangGetCampListPos;
+    Seam<void()> requestMingGuangGetCampListPos{this, "requestMingGuangGetCampListPos", Provider::Hud};
     // The positions of the guild-war finals' map (19560).
-    std::function<void()> sendFinalGetSmallMap;
+    Seam<void()> sendFinalGetSmallMap{this, "sendFinalGetSmallMap", Provider::Hud};
     // The race records (10200).
-    std::function<void()> requestParkourInfo;
+    Seam<void()> requestParkourInfo{this, "requestParkourInfo", Provider::Hud};
     // The current race checkpoint's NPC; absent or none: no checkpoint.
-    std::function<const NewMonsterPo*()> parkourNpcInfo;
+    Seam<const NewMonsterPo*()> parkourNpcInfo{this, "parkourNpcInfo", Provider::Activity};
 
     // The camp battlefield's player list (19479), the guild-war finals' waiting view (19555).
-    std::function<void()> requestMingGuangInfoList;
-    std::function<void()> sendFinalWaitView;
+    Seam<void()> requestMingGuangInfoList{this, "requestMingGuangInfoList", Provider::Hud};
+    Seam<void()> sendFinalWaitView{this, "sendFinalWaitView", Provider::Hud};
 
     // The player is in the trial arena; absent: never.
-    std::function<bool()> isSSDExperienceCopy;
+    Seam<bool()> isSSDExperienceCopy{this, "isSSDExperienceCopy", Provider::Hud};
     // The player watches a battle; absent: never.
-    std::function<bool()> isWitnessABattle;
+    Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
     // The guard dungeon's own view draws a record; absent: nothing drawn.
-    std::function<void(host::GameObject& view, const DungeonGuardData& data)> defendFBUpdateUI;
+    Seam<void(host::GameObject& view, const DungeonGuardData& data)> defendFBUpdateUI{
+        this, "defendFBUpdateUI", Provider::Dungeons};
     // The dungeon the player is in or entering (0 for none); absent: no dungeon model.
-    std::function<std::int32_t()> dungeonId;
+    Seam<std::int32_t()> dungeonId{this, "dungeonId", Provider::Dungeons};
 
     // A member of the player's team: the name and career; nullopt when not in the team or no team.
     struct TeamMember {
         std::string name;
         std::int32_t career = 0;
     };
-    std::function<std::optional<TeamMember>(std::int64_t roleId)> teamMember;
+    Seam<std::optional<TeamMember>(std::int64_t roleId)> teamMember{this, "teamMember", Provider::Team};
 
     BattleActivityModel* Battle() const { return battleModel ? battleModel() : nullptr; }
     GuildBattleModel* GuildBattle() const { return guildBattleModel ? guildBattleModel() : nullptr; }
@@ -62,6 +62,6 @@ struct PanelSources : public Singleton<PanelSources> {
     ParkourModel* Parkour() const { return parkourModel ? parkourModel() : nullptr; }
 };
 
-// The least forms of the models while their subsystems are not built (records that stay empty
-// until a decoder fills them) and the requests sent through the network.
+// The HUD's least forms of the models (records that stay empty until a decoder fills them) and
+// the requests sent through the network.
 void InstallPanelSources();

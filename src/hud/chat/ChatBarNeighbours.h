@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/seam/Seam.h"
+
 namespace host {
 class GameObject;
 }
@@ -12,89 +14,60 @@ struct ScenePo;
 
 // What the chat bar asks of the subsystems around it: the world, combat, feature unlocks, team,
 // guild, tavern, escort, marriage, ring, quests, dungeons, red envelopes, mail and activities.
-// Each subsystem installs its answer when it is built; one nobody installed answers as if there
+// Each subsystem fills its answer when it registers; one nobody filled answers as if there
 // were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
 // and an action nobody installed does nothing.
-struct ChatBarNeighbours {
+struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     // World and combat.
-    static inline std::function<const ScenePo*()> currentScene;
+    Seam<const ScenePo*()> currentScene{this, "currentScene", Provider::World};
     // The hero's status (CharacterStatusType), none without a hero.
-    static inline std::function<std::optional<std::int32_t>()> heroStatus;
-    static inline std::function<void(std::int32_t status)> setHeroStatus;
+    Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
+    Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
     // CharacterWrap::isAutoBattle of the hero, none without the hero or its battle wrapper.
-    static inline std::function<std::optional<bool>()> heroAutoBattle;
+    Seam<std::optional<bool>()> heroAutoBattle{this, "heroAutoBattle", Provider::Combat};
     // Feature unlocks.
-    static inline std::function<bool(std::int32_t systemId)> isSystemOpen;
-    static inline std::function<std::string(std::int32_t systemId)> getPathByKey;
+    Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
+    Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
     // Team and guild.
-    static inline std::function<bool()> hasMyTeam;
-    static inline std::function<std::optional<std::int32_t>()> myTeamId;
-    static inline std::function<void(std::uint8_t type, std::int32_t teamId)> requestTeamAcceptFollow;
-    static inline std::function<std::int32_t()> teamSupportIsAuto;
-    static inline std::function<bool()> haveGuild;
+    Seam<bool()> hasMyTeam{this, "hasMyTeam", Provider::Team};
+    Seam<std::optional<std::int32_t>()> myTeamId{this, "myTeamId", Provider::Team};
+    Seam<void(std::uint8_t type, std::int32_t teamId)> requestTeamAcceptFollow{
+        this, "requestTeamAcceptFollow", Provider::Team};
+    Seam<std::int32_t()> teamSupportIsAuto{this, "teamSupportIsAuto", Provider::Team};
+    Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // Tavern drinking.
-    static inline std::function<bool()> inBotArea;
-    static inline std::function<bool()> inBot;
-    static inline std::function<std::int32_t()> botLeftTime;
-    static inline std::function<std::int32_t()> botMaxPoints;
+    Seam<bool()> inBotArea{this, "inBotArea", Provider::Map};
+    Seam<bool()> inBot{this, "inBot", Provider::Map};
+    Seam<std::int32_t()> botLeftTime{this, "botLeftTime", Provider::Map};
+    Seam<std::int32_t()> botMaxPoints{this, "botMaxPoints", Provider::Map};
     // The scene id of the player's escort cart, none without one; and finding it.
-    static inline std::function<std::optional<std::int32_t>()> myCashCarrierScene;
-    static inline std::function<void()> findCashCarrier;
+    Seam<std::optional<std::int32_t>()> myCashCarrierScene{this, "myCashCarrierScene", Provider::GuildWar};
+    Seam<void()> findCashCarrier{this, "findCashCarrier", Provider::GuildWar};
     // Marriage: the couple's parade.
-    static inline std::function<bool()> inDemonstrationArea;
+    Seam<bool()> inDemonstrationArea{this, "inDemonstrationArea", Provider::Marriage};
     // True when the player is the parading groom or bride (the check shows its own tip).
-    static inline std::function<bool(bool showTip)> demonstrationRefuses;
-    static inline std::function<bool()> isCompeting;
-    static inline std::function<bool()> isCamouflageState;
-    static inline std::function<bool()> isWitnessABattle;
+    Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
+    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
+    Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
     // Red envelopes and mail.
-    static inline std::function<std::int32_t()> getUnTakedRed;
-    static inline std::function<void()> quickTakeRedEnvelope;
-    static inline std::function<bool()> mailRedPoint;
+    Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
+    Seam<void()> quickTakeRedEnvelope{this, "quickTakeRedEnvelope", Provider::RedEnvelopes};
+    Seam<bool()> mailRedPoint{this, "mailRedPoint", Provider::Mail};
     // Activities: fill the notify group with the sorted notify messages of the player's level, and
     // take one message off it.
-    static inline std::function<void(host::GameObject& group)> showNotifyMessage;
-    static inline std::function<void(host::GameObject& group, std::int32_t id)> delNotifyMessage;
+    Seam<void(host::GameObject& group)> showNotifyMessage{this, "showNotifyMessage", Provider::Activity};
+    Seam<void(host::GameObject& group, std::int32_t id)> delNotifyMessage{this, "delNotifyMessage",
+                                                                          Provider::Activity};
     // An arena event's row: its Type and Descrip; none without a row.
     struct ArenaEvent {
         std::int32_t Type = 0;
         std::string Descrip;
     };
-    static inline std::function<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent;
-    static inline std::function<void()> hideOperationBox;
+    Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Battle};
+    Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
 
-    static const ScenePo* Scene() { return currentScene ? currentScene() : nullptr; }
-    static bool SystemOpen(std::int32_t id) { return isSystemOpen && isSystemOpen(id); }
-    static bool Ask(const std::function<bool()>& question) { return question && question(); }
-    static void ResetForTests() {
-        currentScene = {};
-        heroStatus = {};
-        setHeroStatus = {};
-        heroAutoBattle = {};
-        isSystemOpen = {};
-        getPathByKey = {};
-        hasMyTeam = {};
-        myTeamId = {};
-        requestTeamAcceptFollow = {};
-        teamSupportIsAuto = {};
-        haveGuild = {};
-        inBotArea = {};
-        inBot = {};
-        botLeftTime = {};
-        botMaxPoints = {};
-        myCashCarrierScene = {};
-        findCashCarrier = {};
-        inDemonstrationArea = {};
-        demonstrationRefuses = {};
-        isCompeting = {};
-        isCamouflageState = {};
-        isWitnessABattle = {};
-        getUnTakedRed = {};
-        quickTakeRedEnvelope = {};
-        mailRedPoint = {};
-        showNotifyMessage = {};
-        delNotifyMessage = {};
-        arenaEvent = {};
-        hideOperationBox = {};
-    }
+    static const ScenePo* Scene() { return Instance().currentScene ? Instance().currentScene() : nullptr; }
+    static bool SystemOpen(std::int32_t id) { return Instance().isSystemOpen && Instance().isSystemOpen(id); }
+    static bool Ask(const Seam<bool()>& question) { return question && question(); }
 };

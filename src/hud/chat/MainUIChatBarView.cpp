@@ -395,7 +395,8 @@ void MainUIChatBarView::hideUnSeenItem(host::GameObject& parent) {
 
 void MainUIChatBarView::UpdateAutoTeamHelpState() {
     Bind();
-    ShowLit(btnTeamHelp, ChatBarNeighbours::teamSupportIsAuto && ChatBarNeighbours::teamSupportIsAuto() == 1);
+    ShowLit(btnTeamHelp, ChatBarNeighbours::Instance().teamSupportIsAuto &&
+                             ChatBarNeighbours::Instance().teamSupportIsAuto() == 1);
 }
 
 void MainUIChatBarView::showAutoAttack(bool value) {

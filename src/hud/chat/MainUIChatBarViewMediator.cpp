@@ -84,8 +84,8 @@ host::InterestTable<MainUIChatBarViewMediator> MainUIChatBarViewMediator::Intere
 }
 
 void MainUIChatBarViewMediator::OnAutoAttackSendBack() {
-    if (!view() || !ChatBarNeighbours::heroAutoBattle) return;
-    const std::optional<bool> autoBattle = ChatBarNeighbours::heroAutoBattle();
+    if (!view() || !ChatBarNeighbours::Instance().heroAutoBattle) return;
+    const std::optional<bool> autoBattle = ChatBarNeighbours::Instance().heroAutoBattle();
     if (!autoBattle) return;
     if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) view()->showAutoAttack(*autoBattle);
 }
@@ -105,8 +105,8 @@ void MainUIChatBarViewMediator::OnGameNoticeAdd(const std::int32_t* type) {
 }
 
 void MainUIChatBarViewMediator::OnReviveShowButton() {
-    if (!view() || !ChatBarNeighbours::heroStatus) return;
-    const std::optional<std::int32_t> status = ChatBarNeighbours::heroStatus();
+    if (!view() || !ChatBarNeighbours::Instance().heroStatus) return;
+    const std::optional<std::int32_t> status = ChatBarNeighbours::Instance().heroStatus();
     if (status) view()->showRevive(*status == kStatusDie);
 }
 
@@ -158,7 +158,7 @@ void MainUIChatBarViewMediator::OnWitnessABattle() {
     bar->Bind();
     if (bar->btnBulletScreen)
         bar->btnBulletScreen->GetGameObject().SetActive(
-            ChatBarNeighbours::Ask(ChatBarNeighbours::isWitnessABattle));
+            ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().isWitnessABattle));
 }
 
 void MainUIChatBarViewMediator::OnActivityNotifyDel(const std::int32_t* id) {
@@ -216,15 +216,16 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
         case HornType::world:
             return true;
         case HornType::team:
-            return ChatBarNeighbours::Ask(ChatBarNeighbours::hasMyTeam);
+            return ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().hasMyTeam);
         case HornType::guild:
-            return ChatBarNeighbours::Ask(ChatBarNeighbours::haveGuild);
+            return ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().haveGuild);
     }
     return false;
 }
 
 void MainUIChatBarViewMediator::hornSendTip(HornType type) {
-    if (type == HornType::team && !ChatBarNeighbours::Ask(ChatBarNeighbours::hasMyTeam) && chatProxy)
+    if (type == HornType::team && !ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().hasMyTeam) &&
+        chatProxy)
         chatProxy->notInTeamChatTip();
 }
 

@@ -30,7 +30,8 @@ constexpr std::int32_t kStatusMove = 1;
 constexpr std::string_view kBarPrefix = "CenterBottom/";
 
 bool ParadeRefuses() {
-    return ChatBarNeighbours::demonstrationRefuses && ChatBarNeighbours::demonstrationRefuses(true);
+    return ChatBarNeighbours::Instance().demonstrationRefuses &&
+           ChatBarNeighbours::Instance().demonstrationRefuses(true);
 }
 
 }  // namespace
@@ -68,11 +69,11 @@ void MainUIChatBarViewMediator::setEntryState() {
     } else if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) {
         bar->showBtnsInPos(Btn::AutoAttack, true);
     }
-    if ((scene->funtionClose & 8) && ChatBarNeighbours::Ask(ChatBarNeighbours::hasMyTeam) &&
-        ChatBarNeighbours::requestTeamAcceptFollow) {
+    if ((scene->funtionClose & 8) && ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().hasMyTeam) &&
+        ChatBarNeighbours::Instance().requestTeamAcceptFollow) {
         const std::optional<std::int32_t> team =
-            ChatBarNeighbours::myTeamId ? ChatBarNeighbours::myTeamId() : std::nullopt;
-        if (team) ChatBarNeighbours::requestTeamAcceptFollow(0, *team);
+            ChatBarNeighbours::Instance().myTeamId ? ChatBarNeighbours::Instance().myTeamId() : std::nullopt;
+        if (team) ChatBarNeighbours::Instance().requestTeamAcceptFollow(0, *team);
     }
     bar->showBtnsInPos(Btn::Photo, true);
     if (ChatBarNeighbours::SystemOpen(kMailSystem)) {
@@ -85,61 +86,64 @@ void MainUIChatBarViewMediator::setEntryState() {
 
 void MainUIChatBarViewMediator::showBotBtn() {
     if (MainUIChatBarView* bar = view())
-        bar->showBot(ChatBarNeighbours::Ask(ChatBarNeighbours::inBotArea),
-                     ChatBarNeighbours::Ask(ChatBarNeighbours::inBot));
+        bar->showBot(ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inBotArea),
+                     ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inBot));
 }
 
 void MainUIChatBarViewMediator::refreshBotState() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    bar->showBotLeftTime(ChatBarNeighbours::Ask(ChatBarNeighbours::inBot),
-                         ChatBarNeighbours::botLeftTime ? ChatBarNeighbours::botLeftTime() : 0,
-                         ChatBarNeighbours::botMaxPoints ? ChatBarNeighbours::botMaxPoints() : 0);
+    bar->showBotLeftTime(
+        ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inBot),
+        ChatBarNeighbours::Instance().botLeftTime ? ChatBarNeighbours::Instance().botLeftTime() : 0,
+        ChatBarNeighbours::Instance().botMaxPoints ? ChatBarNeighbours::Instance().botMaxPoints() : 0);
     showBotBtn();
 }
 
 void MainUIChatBarViewMediator::setCashCarrierBtn() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const std::optional<std::int32_t> cart =
-        ChatBarNeighbours::myCashCarrierScene ? ChatBarNeighbours::myCashCarrierScene() : std::nullopt;
+    const std::optional<std::int32_t> cart = ChatBarNeighbours::Instance().myCashCarrierScene
+                                                 ? ChatBarNeighbours::Instance().myCashCarrierScene()
+                                                 : std::nullopt;
     const ScenePo* scene = ChatBarNeighbours::Scene();
     bar->showCashCarrier(cart && scene && *cart == scene->id);
 }
 
 void MainUIChatBarViewMediator::showNotifyMessage() {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::showNotifyMessage) return;
+    if (!bar || !ChatBarNeighbours::Instance().showNotifyMessage) return;
     bar->Bind();
-    if (bar->activityGroupView) ChatBarNeighbours::showNotifyMessage(*bar->activityGroupView);
+    if (bar->activityGroupView) ChatBarNeighbours::Instance().showNotifyMessage(*bar->activityGroupView);
 }
 
 void MainUIChatBarViewMediator::delNotifyMessage(std::int32_t id) {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::delNotifyMessage) return;
+    if (!bar || !ChatBarNeighbours::Instance().delNotifyMessage) return;
     bar->Bind();
-    if (bar->activityGroupView) ChatBarNeighbours::delNotifyMessage(*bar->activityGroupView, id);
+    if (bar->activityGroupView) ChatBarNeighbours::Instance().delNotifyMessage(*bar->activityGroupView, id);
 }
 
 void MainUIChatBarViewMediator::setDemonstrationBtn() {
     if (MainUIChatBarView* bar = view())
-        bar->setDemonstrationBtn(ChatBarNeighbours::Ask(ChatBarNeighbours::inDemonstrationArea));
+        bar->setDemonstrationBtn(ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inDemonstrationArea));
 }
 
 void MainUIChatBarViewMediator::showRedEnvelopeTip() {
     if (MainUIChatBarView* bar = view())
-        bar->showRedEnvelopeBtn(ChatBarNeighbours::getUnTakedRed ? ChatBarNeighbours::getUnTakedRed() : 0);
+        bar->showRedEnvelopeBtn(
+            ChatBarNeighbours::Instance().getUnTakedRed ? ChatBarNeighbours::Instance().getUnTakedRed() : 0);
 }
 
 void MainUIChatBarViewMediator::showMailRedPoint() {
     if (MainUIChatBarView* bar = view())
-        bar->showBtnMailRedpoint(ChatBarNeighbours::Ask(ChatBarNeighbours::mailRedPoint));
+        bar->showBtnMailRedpoint(ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().mailRedPoint));
 }
 
 void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::arenaEvent) return;
-    const std::optional<ChatBarNeighbours::ArenaEvent> row = ChatBarNeighbours::arenaEvent(id);
+    if (!bar || !ChatBarNeighbours::Instance().arenaEvent) return;
+    const std::optional<ChatBarNeighbours::ArenaEvent> row = ChatBarNeighbours::Instance().arenaEvent(id);
     bar->Bind();
     if (!row || row->Type != 2 || !bar->gb_arenaEvent) return;
     bar->showArenaEvent(LocalizationText::GetText("AreanEvent_ycfsjsj") + row->Descrip);
@@ -147,8 +151,8 @@ void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {
 
 void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::getPathByKey) return;
-    std::string path = ChatBarNeighbours::getPathByKey(systemId);
+    if (!bar || !ChatBarNeighbours::Instance().getPathByKey) return;
+    std::string path = ChatBarNeighbours::Instance().getPathByKey(systemId);
     if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
     if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
     if (systemId == kTeamHelpSystem) bar->showBtnsInPos(Btn::TeamHelp, true);
@@ -161,7 +165,7 @@ void MainUIChatBarViewMediator::OnTeamHelpSupport() {
 }
 
 void MainUIChatBarViewMediator::autoAttackOnClick() {
-    if (ChatBarNeighbours::Ask(ChatBarNeighbours::isCompeting)) {
+    if (ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().isCompeting)) {
         PopTips::ShowPopTips("擂台中只能手动战斗!");
         return;
     }
@@ -173,7 +177,7 @@ void MainUIChatBarViewMediator::onGuildClick() {
 }
 
 void MainUIChatBarViewMediator::socialOnClick() {
-    if (ChatBarNeighbours::Ask(ChatBarNeighbours::isCamouflageState)) {
+    if (ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().isCamouflageState)) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }
@@ -195,9 +199,11 @@ void MainUIChatBarViewMediator::teamHelpOnClick() {
 }
 
 void MainUIChatBarViewMediator::onAnserQuestionClick() {
-    if (ChatBarNeighbours::heroStatus && ChatBarNeighbours::heroStatus() == kStatusMove) {
-        if (ChatBarNeighbours::setHeroStatus) ChatBarNeighbours::setHeroStatus(kStatusIdle);
-        if (ChatBarNeighbours::hideOperationBox) ChatBarNeighbours::hideOperationBox();
+    if (ChatBarNeighbours::Instance().heroStatus &&
+        ChatBarNeighbours::Instance().heroStatus() == kStatusMove) {
+        if (ChatBarNeighbours::Instance().setHeroStatus)
+            ChatBarNeighbours::Instance().setHeroStatus(kStatusIdle);
+        if (ChatBarNeighbours::Instance().hideOperationBox) ChatBarNeighbours::Instance().hideOperationBox();
     }
     const GameNoticeProxy* notices = GameNoticeProxy::Current();
     if (notices && notices->answerQuestionData) {
@@ -224,11 +230,12 @@ void MainUIChatBarViewMediator::onDemonstrationClick() {
 }
 
 void MainUIChatBarViewMediator::onCashCarrierClick() {
-    if (ChatBarNeighbours::findCashCarrier) ChatBarNeighbours::findCashCarrier();
+    if (ChatBarNeighbours::Instance().findCashCarrier) ChatBarNeighbours::Instance().findCashCarrier();
 }
 
 void MainUIChatBarViewMediator::onRedEnvelopeTipClick() {
-    if (ChatBarNeighbours::quickTakeRedEnvelope) ChatBarNeighbours::quickTakeRedEnvelope();
+    if (ChatBarNeighbours::Instance().quickTakeRedEnvelope)
+        ChatBarNeighbours::Instance().quickTakeRedEnvelope();
 }
 
 void MainUIChatBarViewMediator::mailOnClick() {

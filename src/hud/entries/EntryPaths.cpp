@@ -49,7 +49,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 std::string EntryPaths::PathByKey(std::int32_t systemId) {
-    if (HudSystemOpen::getPathByKey) return HudSystemOpen::getPathByKey(systemId);
+    if (const auto& path = HudSystemOpen::Instance().getPathByKey) return path(systemId);
     for (const Row& row : kRows)
         if (row.id == systemId) return row.path;
     return {};

@@ -6,65 +6,67 @@
 #include <utility>
 #include <vector>
 
-// What the two entry groups ask of the models that are not built beside them yet: welfare,
+#include "core/seam/Seam.h"
+
+// What the two entry groups ask of the models beside them that they may not include: welfare,
 // recharge and the new-server events, the stores, divination and growth tasks, the activity hall
 // and the guild, hearsay, the ring duel, the novice guide, the equipment, skill, fashion, soul-stone
 // and companion red points. Each subsystem installs its answer when its classes are registered; one
 // nobody installed answers as if there were nothing there: no event runs, no red point, nothing
 // asked.
-struct EntrysNeighbours {
+struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // Right-top entries.
-    static inline std::function<bool()> isShowFirstRecharge;
-    static inline std::function<bool()> isInRechargeActivity;
-    static inline std::function<bool()> canDraw;
-    static inline std::function<bool()> isInOperateActivity;
-    static inline std::function<bool()> haveDivination;
+    Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Welfare};
+    Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Welfare};
+    Seam<bool()> canDraw{this, "canDraw", Provider::Welfare};
+    Seam<bool()> isInOperateActivity{this, "isInOperateActivity", Provider::Welfare};
+    Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
     // Seconds left of the growth tasks.
-    static inline std::function<std::int64_t()> growTaskLeftTime;
-    static inline std::function<bool()> activityHaveRedPoint;
-    static inline std::function<bool()> gangActivityRedPoint;
-    static inline std::function<bool()> hasActiveV2Svo;
+    Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
+    Seam<bool()> activityHaveRedPoint{this, "activityHaveRedPoint", Provider::Activity};
+    Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::GuildWar};
+    Seam<bool()> hasActiveV2Svo{this, "hasActiveV2Svo", Provider::Welfare};
     // The store's refresh flag (1 lights the mall).
-    static inline std::function<std::int32_t()> storeIsReflush;
+    Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
     // Refreshes the welfare tabs and raises their red point; opens the welfare window on a tab.
-    static inline std::function<void()> welfareRequest;
-    static inline std::function<void(std::int32_t tab)> welfareInitData;
+    Seam<void()> welfareRequest{this, "welfareRequest", Provider::Welfare};
+    Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};
     // Raises the growth-task red point.
-    static inline std::function<void()> growTaskRedPoint;
+    Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
     // The world-boss data of a boss type (19450).
-    static inline std::function<void(std::int32_t bossType)> requestBossData;
+    Seam<void(std::int32_t bossType)> requestBossData{this, "requestBossData", Provider::Hud};
     // Raises the month-card and mall red points.
-    static inline std::function<void()> monthCardRefreshRedPoint;
+    Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
-    static inline std::function<bool()> isInCompeteArea;
-    static inline std::function<bool()> isCompeting;
+    Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Battle};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
     // The status of an accepted quest; none when the quest is not taken.
-    static inline std::function<std::optional<std::int32_t>(std::int32_t questId)> taskStatus;
+    Seam<std::optional<std::int32_t>(std::int32_t questId)> taskStatus{this, "taskStatus", Provider::Quests};
     // Whether the novice trigger's guide is done (true when no guide uses it).
-    static inline std::function<bool(std::int32_t trigger)> noviceCheckIsDone;
+    Seam<bool(std::int32_t trigger)> noviceCheckIsDone{this, "noviceCheckIsDone", Provider::NoviceGuide};
     // The quest and novice trigger of a novice-guide row (`step_parameter`, `triggering`); none
     // without the row.
-    static inline std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)>
-        newbieRow;
+    Seam<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)> newbieRow{
+        this, "newbieRow", Provider::NoviceGuide};
     // The systems the server closed.
-    static inline std::function<std::vector<std::int32_t>()> serverCloseSystems;
+    Seam<std::vector<std::int32_t>()> serverCloseSystems{this, "serverCloseSystems", Provider::Unlocks};
 
     // Growth entries.
     // The next advancement stage can be reached; the strengthen red point.
-    static inline std::function<bool()> advancedNextStageReady;
-    static inline std::function<bool()> strengthenShowRedPoint;
+    Seam<bool()> advancedNextStageReady{this, "advancedNextStageReady", Provider::EnhanceScreens};
+    Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
     // The skill model's upgrade red tip, and whether its genre lists are not empty.
-    static inline std::function<bool()> slotUpgradeRedTipVisible;
-    static inline std::function<bool()> genreRedTipListsNotEmpty;
-    static inline std::function<bool()> dressCanLevelUp;
-    static inline std::function<bool()> canRefineAtRoleEquip;
-    static inline std::function<bool()> soulStoneRedPoint;
-    static inline std::function<bool()> tovanRedPoint;
-    static inline std::function<bool()> canAnyTovanRecuit;
-    static inline std::function<bool()> fitAllZjCondi;
-    static inline std::function<bool()> isCamouflageState;
-    static inline std::function<bool()> isWitnessABattle;
-    static inline std::function<bool()> fightBossPmRedPoint;
+    Seam<bool()> slotUpgradeRedTipVisible{this, "slotUpgradeRedTipVisible", Provider::SkillModel};
+    Seam<bool()> genreRedTipListsNotEmpty{this, "genreRedTipListsNotEmpty", Provider::SkillModel};
+    Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
+    Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::EnhanceScreens};
+    Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};
+    Seam<bool()> tovanRedPoint{this, "tovanRedPoint", Provider::Companions};
+    Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::Companions};
+    Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::Companions};
+    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
+    Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
+    Seam<bool()> fightBossPmRedPoint{this, "fightBossPmRedPoint", Provider::Activity};
     // The guild model as its red point reads it; none without a guild model.
     struct GangState {
         bool haveGuild = false;
@@ -81,48 +83,9 @@ struct EntrysNeighbours {
         bool anyLeaveRequested = false;
         bool applicationsNotEmpty = false;
     };
-    static inline std::function<std::optional<GangState>()> gangState;
+    Seam<std::optional<GangState>()> gangState{this, "gangState", Provider::Guild};
     // The guild's applications asked for (22005) with the role's guild id.
-    static inline std::function<void(std::int64_t guildId)> guildApplyList;
+    Seam<void(std::int64_t guildId)> guildApplyList{this, "guildApplyList", Provider::Hud};
 
-    static bool Ask(const std::function<bool()>& question) { return question && question(); }
-
-    static void ResetForTests() {
-        isShowFirstRecharge = {};
-        isInRechargeActivity = {};
-        canDraw = {};
-        isInOperateActivity = {};
-        haveDivination = {};
-        growTaskLeftTime = {};
-        activityHaveRedPoint = {};
-        gangActivityRedPoint = {};
-        hasActiveV2Svo = {};
-        storeIsReflush = {};
-        welfareRequest = {};
-        welfareInitData = {};
-        growTaskRedPoint = {};
-        requestBossData = {};
-        monthCardRefreshRedPoint = {};
-        isInCompeteArea = {};
-        isCompeting = {};
-        taskStatus = {};
-        noviceCheckIsDone = {};
-        serverCloseSystems = {};
-        newbieRow = {};
-        advancedNextStageReady = {};
-        strengthenShowRedPoint = {};
-        slotUpgradeRedTipVisible = {};
-        genreRedTipListsNotEmpty = {};
-        dressCanLevelUp = {};
-        canRefineAtRoleEquip = {};
-        soulStoneRedPoint = {};
-        tovanRedPoint = {};
-        canAnyTovanRecuit = {};
-        fitAllZjCondi = {};
-        isCamouflageState = {};
-        isWitnessABattle = {};
-        fightBossPmRedPoint = {};
-        gangState = {};
-        guildApplyList = {};
-    }
+    static bool Ask(const Seam<bool()>& question) { return question && question(); }
 };

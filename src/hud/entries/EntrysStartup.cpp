@@ -1,6 +1,5 @@
 #include "hud/entries/EntrysStartup.h"
 
-#include "base/singleton/TestReset.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "host/scene/GameObject.h"
@@ -11,26 +10,20 @@
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 
-namespace {
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&EntrysNeighbours::ResetForTests);
-
-}  // namespace
-
 void RegisterEntrysComponents() {
     MainUIRightTopEntrysView::RegisterComponent();
     MainUIRightBottomEntrysView::RegisterComponent();
     RegisterHudViews();
-    MainUIViewSeams::sortRightTopEntries = [](host::GameObject& otherEntrys) {
+    MainUIViewSeams::Instance().sortRightTopEntries = [](host::GameObject& otherEntrys) {
         if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
     };
-    if (!EntrysNeighbours::requestBossData)
-        EntrysNeighbours::requestBossData = [](std::int32_t bossType) {
+    if (!EntrysNeighbours::Instance().requestBossData)
+        EntrysNeighbours::Instance().requestBossData = [](std::int32_t bossType) {
             if (NetMgr* net = NetMgr::Existing())
                 net->SendRequest(ProtocolIn::CMD_WORLDBOSS_INFO, {bossType});
         };
-    if (!EntrysNeighbours::guildApplyList)
-        EntrysNeighbours::guildApplyList = [](std::int64_t guildId) {
+    if (!EntrysNeighbours::Instance().guildApplyList)
+        EntrysNeighbours::Instance().guildApplyList = [](std::int64_t guildId) {
             if (NetMgr* net = NetMgr::Existing())
                 net->SendRequest(ProtocolIn::CMD_GUILD_APPLICATIONS, {static_cast<std::int32_t>(guildId)});
         };

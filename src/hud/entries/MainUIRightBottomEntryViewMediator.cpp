@@ -116,7 +116,7 @@ host::Task MainUIRightBottomEntryViewMediator::CheckRed() {
     std::weak_ptr<bool> alive = alive_;
     co_await host::WaitForEndOfFrame{};
     while (!alive.expired()) {
-        const bool red = EntrysNeighbours::Ask(EntrysNeighbours::canAnyTovanRecuit);
+        const bool red = EntrysNeighbours::Ask(EntrysNeighbours::Instance().canAnyTovanRecuit);
         if (red != lastrecruitRed) {
             lastrecruitRed = red;
             RefreshAllRed();
@@ -170,7 +170,7 @@ void MainUIRightBottomEntryViewMediator::onRoleClick() { NotifyFacade(N::ROLE_AT
 void MainUIRightBottomEntryViewMediator::wuxueOnClick() { NotifyFacade(N::SHOW_SKILLS_UI); }
 
 void MainUIRightBottomEntryViewMediator::onModelClick() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::isCamouflageState)) {
+    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isCamouflageState)) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }
@@ -191,14 +191,14 @@ void MainUIRightBottomEntryViewMediator::soulStoneOnClick() {
 }
 
 void MainUIRightBottomEntryViewMediator::onHeroClick() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::isWitnessABattle) ||
+    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isWitnessABattle) ||
         MainUINeighbours::Instance().Demonstration(true))
         return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, TabBody(0));
 }
 
 void MainUIRightBottomEntryViewMediator::onHeroRecruitClick() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::isWitnessABattle) ||
+    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isWitnessABattle) ||
         MainUINeighbours::Instance().Demonstration(true))
         return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, TabBody(kRecruitTab));
@@ -209,20 +209,20 @@ void MainUIRightBottomEntryViewMediator::onCharacterClick() { NotifyFacade(N::OP
 
 void MainUIRightBottomEntryViewMediator::OnGangRefreshInfo() {
     RoleInfoProxy* role = Role();
-    if (!EntrysNeighbours::guildApplyList || !role) return;
-    EntrysNeighbours::guildApplyList(role->roleBaseInfo().guildId);
+    if (!EntrysNeighbours::Instance().guildApplyList || !role) return;
+    EntrysNeighbours::Instance().guildApplyList(role->roleBaseInfo().guildId);
 }
 
 bool MainUIRightBottomEntryViewMediator::roleRedPoint() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return false;
-    const bool stage = EntrysNeighbours::Ask(EntrysNeighbours::advancedNextStageReady);
+    const bool stage = EntrysNeighbours::Ask(EntrysNeighbours::Instance().advancedNextStageReady);
     bool better = false;
     if (RoleInfoProxy* role = Role())
         for (std::int32_t slot = 1; slot <= kEquipSlots && !better; ++slot)
             better = role->hasBetterEquip(slot);
     const bool strengthen = HudSystemOpen::SystemOpen(kStrengthenSystem) &&
-                            EntrysNeighbours::Ask(EntrysNeighbours::strengthenShowRedPoint);
+                            EntrysNeighbours::Ask(EntrysNeighbours::Instance().strengthenShowRedPoint);
     RoleInfoProxy* role = Role();
     const bool gem = role && role->CheckGemRedPoint();
     const bool result = stage || better || strengthen || gem;
@@ -233,7 +233,8 @@ bool MainUIRightBottomEntryViewMediator::roleRedPoint() {
 bool MainUIRightBottomEntryViewMediator::RefreshGangRedPoint() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return false;
-    const auto gang = EntrysNeighbours::gangState ? EntrysNeighbours::gangState() : std::nullopt;
+    const auto gang =
+        EntrysNeighbours::Instance().gangState ? EntrysNeighbours::Instance().gangState() : std::nullopt;
     if (!gang || !gang->haveGuild || !Role()) {
         ShowOn(live->imgGuildRedPoint, false);
         return false;
@@ -249,40 +250,41 @@ bool MainUIRightBottomEntryViewMediator::RefreshGangRedPoint() {
     if (has(kApproveLeave)) pending = gang->anyLeaveRequested;
     if (!pending && has(kHandleApplications)) pending = gang->applicationsNotEmpty;
     const bool result = pending || gang->member->getReward == 0 ||
-                        EntrysNeighbours::Ask(EntrysNeighbours::fightBossPmRedPoint);
+                        EntrysNeighbours::Ask(EntrysNeighbours::Instance().fightBossPmRedPoint);
     ShowOn(live->imgGuildRedPoint, result);
     return result;
 }
 
 void MainUIRightBottomEntryViewMediator::showModeRedpoint() {
     if (MainUIRightBottomEntrysView* live = View())
-        live->showModeRedPoint(EntrysNeighbours::Ask(EntrysNeighbours::dressCanLevelUp));
+        live->showModeRedPoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().dressCanLevelUp));
 }
 
 void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return;
     const bool role = roleRedPoint();
-    const bool skill = EntrysNeighbours::Ask(EntrysNeighbours::slotUpgradeRedTipVisible) ||
-                       EntrysNeighbours::Ask(EntrysNeighbours::genreRedTipListsNotEmpty);
+    const bool skill = EntrysNeighbours::Ask(EntrysNeighbours::Instance().slotUpgradeRedTipVisible) ||
+                       EntrysNeighbours::Ask(EntrysNeighbours::Instance().genreRedTipListsNotEmpty);
     live->ShowSkillRedPoint();
-    const bool model = EntrysNeighbours::Ask(EntrysNeighbours::dressCanLevelUp);
+    const bool model = EntrysNeighbours::Ask(EntrysNeighbours::Instance().dressCanLevelUp);
     live->showModeRedPoint(model);
     const bool forge =
-        live->imgForgeRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::canRefineAtRoleEquip);
+        live->imgForgeRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::Instance().canRefineAtRoleEquip);
     ShowOn(live->imgForgeRedPoint, forge);
     const bool guild = RefreshGangRedPoint();
     bool soul = false;
     if (HudSystemOpen::SystemOpen(kSoulStoneSystem)) {
-        soul = EntrysNeighbours::Ask(EntrysNeighbours::soulStoneRedPoint);
+        soul = EntrysNeighbours::Ask(EntrysNeighbours::Instance().soulStoneRedPoint);
         if (live->tranSoulRedPoint) live->tranSoulRedPoint->SetActive(soul);
     }
-    const bool companion = live->imgTovanRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::tovanRedPoint);
+    const bool companion =
+        live->imgTovanRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::Instance().tovanRedPoint);
     ShowOn(live->imgTovanRedPoint, companion);
     const bool recruit =
-        live->imgRecruitRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::canAnyTovanRecuit);
+        live->imgRecruitRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::Instance().canAnyTovanRecuit);
     ShowOn(live->imgRecruitRedPoint, recruit);
-    ShowOn(live->imgHolyBookRedPoint, EntrysNeighbours::Ask(EntrysNeighbours::fitAllZjCondi));
+    ShowOn(live->imgHolyBookRedPoint, EntrysNeighbours::Ask(EntrysNeighbours::Instance().fitAllZjCondi));
     ShowOn(live->imgCharacterRedPoint, false);
     NotifyFacade(N::EXPANDRED, role || skill || model || forge || guild || soul || companion || recruit);
 }

@@ -87,16 +87,16 @@ void MainUIRightBottomEntrysView::SetSkillRedPoint(bool shown) {
 }
 
 void MainUIRightBottomEntrysView::ShowSkillRedPoint() {
-    SetSkillRedPoint(EntrysNeighbours::Ask(EntrysNeighbours::slotUpgradeRedTipVisible) ||
-                     EntrysNeighbours::Ask(EntrysNeighbours::genreRedTipListsNotEmpty));
+    SetSkillRedPoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().slotUpgradeRedTipVisible) ||
+                     EntrysNeighbours::Ask(EntrysNeighbours::Instance().genreRedTipListsNotEmpty));
 }
 
 void MainUIRightBottomEntrysView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {
-    SetSkillRedPoint(visible || EntrysNeighbours::Ask(EntrysNeighbours::genreRedTipListsNotEmpty));
+    SetSkillRedPoint(visible || EntrysNeighbours::Ask(EntrysNeighbours::Instance().genreRedTipListsNotEmpty));
 }
 
 void MainUIRightBottomEntrysView::OnGenreSkillRedTipVisibleChanged(bool visible) {
-    SetSkillRedPoint(visible || EntrysNeighbours::Ask(EntrysNeighbours::slotUpgradeRedTipVisible));
+    SetSkillRedPoint(visible || EntrysNeighbours::Ask(EntrysNeighbours::Instance().slotUpgradeRedTipVisible));
 }
 
 void MainUIRightBottomEntrysView::showModeRedPoint(bool shown) {

@@ -90,17 +90,20 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     view = body;
     view->Create();
     bindEvent();
-    if (EntrysNeighbours::welfareRequest) EntrysNeighbours::welfareRequest();
-    if (EntrysNeighbours::growTaskRedPoint) EntrysNeighbours::growTaskRedPoint();
+    if (EntrysNeighbours::Instance().welfareRequest) EntrysNeighbours::Instance().welfareRequest();
+    if (EntrysNeighbours::Instance().growTaskRedPoint) EntrysNeighbours::Instance().growTaskRedPoint();
     ShowRed(view->btnMallRedPoint,
-            EntrysNeighbours::storeIsReflush && EntrysNeighbours::storeIsReflush() == 1 ? 1 : 0);
+            EntrysNeighbours::Instance().storeIsReflush && EntrysNeighbours::Instance().storeIsReflush() == 1
+                ? 1
+                : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
-    if (EntrysNeighbours::requestBossData) {
-        EntrysNeighbours::requestBossData(1);
-        EntrysNeighbours::requestBossData(2);
+    if (EntrysNeighbours::Instance().requestBossData) {
+        EntrysNeighbours::Instance().requestBossData(1);
+        EntrysNeighbours::Instance().requestBossData(2);
     }
     Request(ProtocolIn::CMD_CAMP_GETCOUNT);
-    if (EntrysNeighbours::monthCardRefreshRedPoint) EntrysNeighbours::monthCardRefreshRedPoint();
+    if (EntrysNeighbours::Instance().monthCardRefreshRedPoint)
+        EntrysNeighbours::Instance().monthCardRefreshRedPoint();
 }
 
 void MainUIRightTopEntrysViewMediator::BindTap(const host::Handle<host::Button>& button, const char* sound,
@@ -118,7 +121,7 @@ void MainUIRightTopEntrysViewMediator::bindEvent() {
     BindTap(v.btnActivityCenter, "ui_huodong", [this] { activityCenterOnClick(); });
     BindTap(v.btnMall, "ui_shangcheng", [] { Send(N::COMMERCETOTALVIEW_OPEN, 0); });
     BindTap(v.btnWelfare, "ui_fuli", [] {
-        if (EntrysNeighbours::welfareInitData) EntrysNeighbours::welfareInitData(0);
+        if (EntrysNeighbours::Instance().welfareInitData) EntrysNeighbours::Instance().welfareInitData(0);
     });
     BindTap(v.btnSell, "ui_baitan", [] { Send(N::STALL_ALL_FILTERVIEW_OPEN); });
     BindTap(v.btnRank, "ui_paihang", [] { Send(N::OPEN_RANK); });
@@ -163,12 +166,13 @@ void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_POINTS}});
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     bool guide = false;
-    if (EntrysNeighbours::newbieRow)
-        if (const auto row = EntrysNeighbours::newbieRow(kActivityNoviceRow)) {
-            const auto status =
-                EntrysNeighbours::taskStatus ? EntrysNeighbours::taskStatus(row->first) : std::nullopt;
-            const bool done =
-                !EntrysNeighbours::noviceCheckIsDone || EntrysNeighbours::noviceCheckIsDone(row->second);
+    if (EntrysNeighbours::Instance().newbieRow)
+        if (const auto row = EntrysNeighbours::Instance().newbieRow(kActivityNoviceRow)) {
+            const auto status = EntrysNeighbours::Instance().taskStatus
+                                    ? EntrysNeighbours::Instance().taskStatus(row->first)
+                                    : std::nullopt;
+            const bool done = !EntrysNeighbours::Instance().noviceCheckIsDone ||
+                              EntrysNeighbours::Instance().noviceCheckIsDone(row->second);
             guide = status && *status == 1 && !done;
         }
     if (guide) {
@@ -233,17 +237,19 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
     }
     if (HudSystemOpen::isFunctionGroupNeedShow(kRow2) && HudSystemOpen::SystemOpen(kMainPart2)) {
         for (const std::int32_t id : {5212, 5236, 5254, 5305, 5312, 5237}) showSystem(id);
-        openWhen(live->btnFirstCharge, HudSystemOpen::SystemOpen(kFirstChargeSystem) &&
-                                           EntrysNeighbours::Ask(EntrysNeighbours::isShowFirstRecharge));
+        openWhen(live->btnFirstCharge,
+                 HudSystemOpen::SystemOpen(kFirstChargeSystem) &&
+                     EntrysNeighbours::Ask(EntrysNeighbours::Instance().isShowFirstRecharge));
         openWhen(live->btnNewServerChargeActivity,
                  HudSystemOpen::SystemOpen(kNewServerChargeSystem) &&
-                     EntrysNeighbours::Ask(EntrysNeighbours::isInRechargeActivity));
-        openWhen(live->btnOperateActivity, EntrysNeighbours::Ask(EntrysNeighbours::isInOperateActivity));
-        openWhen(live->btnDraw, EntrysNeighbours::Ask(EntrysNeighbours::haveDivination));
+                     EntrysNeighbours::Ask(EntrysNeighbours::Instance().isInRechargeActivity));
+        openWhen(live->btnOperateActivity,
+                 EntrysNeighbours::Ask(EntrysNeighbours::Instance().isInOperateActivity));
+        openWhen(live->btnDraw, EntrysNeighbours::Ask(EntrysNeighbours::Instance().haveDivination));
         if (live->btnExpand)
             live->btnExpand->GetGameObject().SetActive(HudSystemOpen::SystemOpen(kFoldSystem));
-        openWhen(live->btnGrowthTask,
-                 EntrysNeighbours::growTaskLeftTime && EntrysNeighbours::growTaskLeftTime() >= 1);
+        openWhen(live->btnGrowthTask, EntrysNeighbours::Instance().growTaskLeftTime &&
+                                          EntrysNeighbours::Instance().growTaskLeftTime() >= 1);
     } else {
         live->showEntry(kRow2, false);
     }
@@ -253,8 +259,8 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
 
 void MainUIRightTopEntrysViewMediator::hideButtonByServer() {
     MainUIRightTopEntrysView* live = View();
-    if (!live || !EntrysNeighbours::serverCloseSystems) return;
-    for (const std::int32_t id : EntrysNeighbours::serverCloseSystems()) {
+    if (!live || !EntrysNeighbours::Instance().serverCloseSystems) return;
+    for (const std::int32_t id : EntrysNeighbours::Instance().serverCloseSystems()) {
         if (host::Button* button = live->GroupButton(EntryPaths::ButtonName(id)))
             button->GetGameObject().SetActive(false);
     }
@@ -293,14 +299,15 @@ void MainUIRightTopEntrysViewMediator::OnMonthCardRedPoint(std::int32_t value) {
 void MainUIRightTopEntrysViewMediator::OnHideSecondRaw(bool value) { hideSecondRaw = value; }
 
 void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::isInCompeteArea) ||
-        EntrysNeighbours::Ask(EntrysNeighbours::isCompeting))
+    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isInCompeteArea) ||
+        EntrysNeighbours::Ask(EntrysNeighbours::Instance().isCompeting))
         Refresh();
 }
 
 void MainUIRightTopEntrysViewMediator::showRedPoint() {
     MainUIRightTopEntrysView* live = View();
     if (!live) return;
-    live->showActivityCenterRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::activityHaveRedPoint));
-    live->showGuildDragonRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::gangActivityRedPoint));
+    live->showActivityCenterRedpoint(
+        EntrysNeighbours::Ask(EntrysNeighbours::Instance().activityHaveRedPoint));
+    live->showGuildDragonRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().gangActivityRedPoint));
 }

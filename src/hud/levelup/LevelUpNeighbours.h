@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
+#include "core/seam/Seam.h"
 
-// What the level-up displays ask of the welfare model, which is not built beside them: its
-// refresh after a level-up. Nobody installed it: nothing is asked.
-struct LevelUpNeighbours {
-    static inline std::function<void()> welfareRequest;
-
-    static void ResetForTests() { welfareRequest = {}; }
+// What the level-up displays ask of the welfare model: its refresh after a level-up. While nobody
+// filled it, nothing is asked.
+struct LevelUpNeighbours : SeamOwner<LevelUpNeighbours> {
+    Seam<void()> welfareRequest{this, "welfareRequest", Provider::Welfare};
 };

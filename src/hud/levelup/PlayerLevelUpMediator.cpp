@@ -14,10 +14,7 @@ using N = NotificationConstant;
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File([] {
-    LevelUpNeighbours::ResetForTests();
-    PlayerLevelUpUIView::S_ISACTIVE = false;
-});
+[[maybe_unused]] const bool kResetFiled = TestReset::File([] { PlayerLevelUpUIView::S_ISACTIVE = false; });
 
 PlayerLevelUpMediator* Current() {
     host::Facade* facade = host::Facade::Current();
@@ -39,7 +36,7 @@ void PlayerLevelUpMediator::showView(int lv) {
     PlayerLevelUpUIView::S_ISACTIVE = true;
     if (!levelupView()) {
         SoundUtil::playUISound(kSound, 1, SoundUtil::AssetType::AudioClip, kSoundFolder);
-        if (LevelUpNeighbours::welfareRequest) LevelUpNeighbours::welfareRequest();
+        if (LevelUpNeighbours::Instance().welfareRequest) LevelUpNeighbours::Instance().welfareRequest();
     }
     UIManager::ShowUIAsync(PlayerLevelUpUIView::PATH, CanvasLayerOption::Game, false, true, false,
                            [lv](BaseUIView& shown) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "assets/ResourcesMgr.h"
-#include "base/singleton/TestReset.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
@@ -38,8 +37,6 @@
 using N = NotificationConstant;
 
 namespace {
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&MiniMapNeighbours::ResetForTests);
 
 constexpr int kDeadStatus = 5;
 constexpr std::int32_t kBattlefieldParam = 103;
@@ -94,8 +91,8 @@ const NewMonsterPo* MonsterRecord(std::int32_t id) {
 }
 
 std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
-    if (MiniMapNeighbours::loadSpriteSync)
-        return MiniMapNeighbours::loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
+    if (MiniMapNeighbours::Instance().loadSpriteSync)
+        return MiniMapNeighbours::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
     return ResourcesMgr::getInstance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
 }
 
@@ -157,8 +154,8 @@ void MainUIMiniMapViewMediator::OnSceneLoaded() {
 
 void MainUIMiniMapViewMediator::OnCorridorMapName() {
     MainUIMiniMapView* view = View();
-    if (!view || !endlessCorridorProxy_ || !MiniMapNeighbours::corridorStage) return;
-    const auto stage = MiniMapNeighbours::corridorStage();
+    if (!view || !endlessCorridorProxy_ || !MiniMapNeighbours::Instance().corridorStage) return;
+    const auto stage = MiniMapNeighbours::Instance().corridorStage();
     if (!stage) return;
     const std::string scene = SceneController::curScenePo ? SceneController::curScenePo->name : std::string();
     view->showSceneName(scene + "第" + std::to_string(stage->first) + "关第" + std::to_string(stage->second) +

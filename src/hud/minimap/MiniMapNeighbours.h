@@ -1,55 +1,52 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "host/widgets/Graphic.h"
 
-// What the minimap asks of the subsystems that are not built beside it: the team, the quests, the
+#include "core/seam/Seam.h"
+
+// What the minimap asks of the subsystems beside it that it may not include: the team, the quests, the
 // activity and guild-war models, the endless corridor, the wedding parade, the activity battle's
 // camps and the map pictures. Each subsystem installs its answer when its classes are registered;
 // one nobody installed answers as if there were nothing there (no team, no accepted quest, no
 // finals, no corridor, no parade, no same camp) and the picture comes from the asset bundles.
-struct MiniMapNeighbours {
+struct MiniMapNeighbours : SeamOwner<MiniMapNeighbours> {
     // The role id is in the player's team.
-    static inline std::function<bool(std::int64_t roleId)> isInMyTeam;
+    Seam<bool(std::int64_t roleId)> isInMyTeam{this, "isInMyTeam", Provider::Team};
     // An accepted main-line quest of the story condition ends at this NPC record.
-    static inline std::function<bool(std::int32_t npcId)> endsMainLineStory;
+    Seam<bool(std::int32_t npcId)> endsMainLineStory{this, "endsMainLineStory", Provider::Quests};
     // The guild-war finals run; the finals record's matchCount, none without one.
-    static inline std::function<bool()> isOpenGangWarsFinal;
-    static inline std::function<std::optional<std::int32_t>()> finalMatchCount;
+    Seam<bool()> isOpenGangWarsFinal{this, "isOpenGangWarsFinal", Provider::GuildWar};
+    Seam<std::optional<std::int32_t>()> finalMatchCount{this, "finalMatchCount", Provider::GuildWar};
     // The corridor record's stage and layer numbers; none without the corridor model.
-    static inline std::function<std::optional<std::pair<std::int32_t, std::int32_t>>()> corridorStage;
+    Seam<std::optional<std::pair<std::int32_t, std::int32_t>>()> corridorStage{this, "corridorStage",
+                                                                               Provider::Dungeons};
     // The player parades at a wedding (the check shows its own tip when asked).
-    static inline std::function<bool(bool showTip)> weddingParadeCheck;
+    Seam<bool(bool showTip)> weddingParadeCheck{this, "weddingParadeCheck", Provider::Marriage};
     // The activity battle's camp of the role id is the hero's.
-    static inline std::function<bool(std::int64_t roleId)> isSameCamp;
+    Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
     // The minimap picture by folder and name; none when it cannot be loaded.
-    static inline std::function<std::optional<host::Sprite>(const std::string& folder,
-                                                            const std::string& name)>
-        loadSpriteSync;
+    Seam<std::optional<host::Sprite>(const std::string& folder, const std::string& name)> loadSpriteSync{
+        this, "loadSpriteSync", Provider::Assets};
 
-    static bool InMyTeam(std::int64_t roleId) { return isInMyTeam && isInMyTeam(roleId); }
+    static bool InMyTeam(std::int64_t roleId) {
+        return Instance().isInMyTeam && Instance().isInMyTeam(roleId);
+    }
     static bool EndsMainLineStory(std::int32_t npcId) {
-        return endsMainLineStory && endsMainLineStory(npcId);
+        return Instance().endsMainLineStory && Instance().endsMainLineStory(npcId);
     }
-    static bool GangWarsFinal() { return isOpenGangWarsFinal && isOpenGangWarsFinal(); }
+    static bool GangWarsFinal() { return Instance().isOpenGangWarsFinal && Instance().isOpenGangWarsFinal(); }
     static std::optional<std::int32_t> FinalMatchCount() {
-        return finalMatchCount ? finalMatchCount() : std::nullopt;
+        return Instance().finalMatchCount ? Instance().finalMatchCount() : std::nullopt;
     }
-    static bool WeddingParade(bool showTip) { return weddingParadeCheck && weddingParadeCheck(showTip); }
-    static bool SameCamp(std::int64_t roleId) { return isSameCamp && isSameCamp(roleId); }
-    static void ResetForTests() {
-        isInMyTeam = {};
-        endsMainLineStory = {};
-        isOpenGangWarsFinal = {};
-        finalMatchCount = {};
-        corridorStage = {};
-        weddingParadeCheck = {};
-        isSameCamp = {};
-        loadSpriteSync = {};
+    static bool WeddingParade(bool showTip) {
+        return Instance().weddingParadeCheck && Instance().weddingParadeCheck(showTip);
+    }
+    static bool SameCamp(std::int64_t roleId) {
+        return Instance().isSameCamp && Instance().isSameCamp(roleId);
     }
 };

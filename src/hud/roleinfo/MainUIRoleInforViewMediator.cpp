@@ -1,7 +1,6 @@
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 
 #include "base/log/DebugUtil.h"
-#include "base/singleton/TestReset.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/temperament/GrowUpProxy.h"
@@ -24,12 +23,6 @@
 #include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
-
-namespace {
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&RoleInforNeighbours::ResetForTests);
-
-}  // namespace
 
 MainUIRoleInforViewMediator::MainUIRoleInforViewMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
@@ -152,7 +145,8 @@ void MainUIRoleInforViewMediator::Bind(MainUIRoleInforView& view) {
         phoneInforProxy_->setBattery();
         phoneInforProxy_->setSignal();
     }
-    if (tovanProxy_ && RoleInforNeighbours::requestTovanState) RoleInforNeighbours::requestTovanState();
+    if (tovanProxy_ && RoleInforNeighbours::Instance().requestTovanState)
+        RoleInforNeighbours::Instance().requestTovanState();
     if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
     SetRolePkMode();
 }
@@ -166,7 +160,9 @@ void MainUIRoleInforViewMediator::SelfSelect() {
     if (!role || !HeroRecord()) return;
     const int clan = role->roleBaseInfo().clan;
     if (clan != 5 && clan != 6) return;
-    if (!RoleInforNeighbours::selectHeroAsFriend || !RoleInforNeighbours::selectHeroAsFriend()) return;
+    if (!RoleInforNeighbours::Instance().selectHeroAsFriend ||
+        !RoleInforNeighbours::Instance().selectHeroAsFriend())
+        return;
     if (MainUIRoleInforView* view = View()) view->showRoleBG(true);
     NotifyFacade(N::ROLE_FOCUS_ON_SELF);
 }
@@ -208,9 +204,12 @@ void MainUIRoleInforViewMediator::LevelAndPower() {
     MainUIRoleInforView* view = View();
     if (!view) return;
     if (RoleInforNeighbours::InNewBieDungeon()) {
-        view->setLv(RoleInforNeighbours::newBieFakeLv ? RoleInforNeighbours::newBieFakeLv() : 0);
-        view->setBattlePower(RoleInforNeighbours::newBieFakePower ? RoleInforNeighbours::newBieFakePower()
-                                                                  : 0);
+        view->setLv(RoleInforNeighbours::Instance().newBieFakeLv
+                        ? RoleInforNeighbours::Instance().newBieFakeLv()
+                        : 0);
+        view->setBattlePower(RoleInforNeighbours::Instance().newBieFakePower
+                                 ? RoleInforNeighbours::Instance().newBieFakePower()
+                                 : 0);
         view->setBloodBarState(false);
         return;
     }

@@ -1,38 +1,26 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 
-#include "base/singleton/TestReset.h"
 #include "hud/MainUINeighbours.h"
 
-namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillAreaNeighbours::ResetForTests);
-}  // namespace
-
-SkillAreaNeighbours& SkillAreaNeighbours::Get() {
-    static SkillAreaNeighbours neighbours;
-    return neighbours;
-}
-
-void SkillAreaNeighbours::ResetForTests() { Get() = SkillAreaNeighbours{}; }
-
 bool SkillAreaNeighbours::ParadeCheck(bool showTip) {
-    const auto& check = Get().isMarryMajorCharacterDemenstrationCheck;
+    const auto& check = Instance().isMarryMajorCharacterDemenstrationCheck;
     if (check) return check(showTip);
     const auto& shared = MainUINeighbours::Instance().isMarryDemonstration;
     return shared && shared(showTip);
 }
 
 bool SkillAreaNeighbours::Camouflage() {
-    const auto& check = Get().IsCamouflageState;
+    const auto& check = Instance().IsCamouflageState;
     return check && check();
 }
 
 bool SkillAreaNeighbours::Drinking() {
-    const auto& check = Get().InBot;
+    const auto& check = Instance().InBot;
     return check && check();
 }
 
 void SkillAreaNeighbours::StopBot() {
-    if (const auto& stop = Get().stopBotRequest) {
+    if (const auto& stop = Instance().stopBotRequest) {
         stop();
     } else if (const auto& shared = MainUINeighbours::Instance().stopBotRequest) {
         shared();
@@ -40,31 +28,31 @@ void SkillAreaNeighbours::StopBot() {
 }
 
 void SkillAreaNeighbours::SelfOperate() {
-    if (const auto& mark = Get().selfOperateIn15sec) mark();
+    if (const auto& mark = Instance().selfOperateIn15sec) mark();
 }
 
 bool SkillAreaNeighbours::InNewBieDungeon() {
-    const auto& check = Get().isInNewBieDungeon;
+    const auto& check = Instance().isInNewBieDungeon;
     return check && check();
 }
 
 std::int32_t SkillAreaNeighbours::NewBieFakeLv() {
-    const auto& level = Get().getNewBieFakeLv;
+    const auto& level = Instance().getNewBieFakeLv;
     return level ? level() : 0;
 }
 
 bool SkillAreaNeighbours::SystemOpen(std::int32_t systemId) {
-    if (const auto& check = Get().isSystemOpen) return check(systemId);
+    if (const auto& check = Instance().isSystemOpen) return check(systemId);
     if (const auto& shared = MainUINeighbours::Instance().isSystemOpen) return shared(systemId);
     return true;
 }
 
 std::optional<SkillAreaNeighbours::FightingTovan> SkillAreaNeighbours::FightingCompanion() {
-    const auto& source = Get().curFightingTovan;
+    const auto& source = Instance().curFightingTovan;
     return source ? source() : std::nullopt;
 }
 
 std::optional<std::string> SkillAreaNeighbours::CompanionSkillIcon(std::int32_t skill) {
-    const auto& source = Get().companionSkillIcon;
+    const auto& source = Instance().companionSkillIcon;
     return source ? source(skill) : std::nullopt;
 }

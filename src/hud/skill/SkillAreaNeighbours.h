@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-// What the skill area asks of the models that are not built yet: the wedding parade, disguise, the
+#include "core/seam/Seam.h"
+
+// What the skill area asks of the models it may not include: the wedding parade, disguise, the
 // tavern, the team, the novice dungeon, feature unlocks and the companion in battle. Each model
-// installs its part when it comes; a test installs what it plays. A part nobody installed answers
+// fills its part when it registers; a test overrides what it plays. A part nobody installed answers
 // as if there were nothing there: no parade, no disguise, no drinking, not in the novice dungeon,
 // no companion in battle, and, with no unlock model to ask, every feature counts as open. The
 // parade check, the tavern stop and the unlock question fall back to the HUD mediator's seam
 // (MainUINeighbours) when only that one is installed.
-struct SkillAreaNeighbours {
+struct SkillAreaNeighbours : SeamOwner<SkillAreaNeighbours> {
     // The companion now in battle.
     struct FightingTovan {
         std::int32_t manualSkill = 0;  // its manual skill, 0 for none
@@ -21,21 +22,20 @@ struct SkillAreaNeighbours {
     };
 
     // The player is the groom or bride of a running wedding parade; with the flag it says so in a tip.
-    std::function<bool(bool showTip)> isMarryMajorCharacterDemenstrationCheck;
-    std::function<bool()> IsCamouflageState;
-    std::function<bool()> InBot;
-    std::function<void()> stopBotRequest;
+    Seam<bool(bool showTip)> isMarryMajorCharacterDemenstrationCheck{
+        this, "isMarryMajorCharacterDemenstrationCheck", Provider::Marriage};
+    Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
+    Seam<bool()> InBot{this, "InBot", Provider::Map};
+    Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
     // Marks the player's own action for the team's away check.
-    std::function<void()> selfOperateIn15sec;
-    std::function<bool()> isInNewBieDungeon;
-    std::function<std::int32_t()> getNewBieFakeLv;
-    std::function<bool(std::int32_t systemId)> isSystemOpen;
-    std::function<std::optional<FightingTovan>()> curFightingTovan;
+    Seam<void()> selfOperateIn15sec{this, "selfOperateIn15sec", Provider::Team};
+    Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
+    Seam<std::int32_t()> getNewBieFakeLv{this, "getNewBieFakeLv", Provider::Dungeons};
+    Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
+    Seam<std::optional<FightingTovan>()> curFightingTovan{this, "curFightingTovan", Provider::Companions};
     // The icon of a companion skill in "SpriteSheet/icon", none without a row.
-    std::function<std::optional<std::string>(std::int32_t skill)> companionSkillIcon;
-
-    static SkillAreaNeighbours& Get();
-    static void ResetForTests();
+    Seam<std::optional<std::string>(std::int32_t skill)> companionSkillIcon{this, "companionSkillIcon",
+                                                                            Provider::Companions};
 
     static bool ParadeCheck(bool showTip);
     static bool Camouflage();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/singleton/TestReset.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -32,8 +31,6 @@ using N = NotificationConstant;
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillAreaSideNeighbours::ResetForTests);
-
 constexpr std::int32_t kBottleKey = GameCDMgr::HPBottleCD;
 
 void SetActive(host::GameObject* object, bool active) {
@@ -54,16 +51,6 @@ const CharacterVo* HeroRecord() {
 bool BottleCooling() { return GameCDMgr::getInstance().checkGameCD(kBottleKey); }
 
 }  // namespace
-
-void SkillAreaSideNeighbours::ResetForTests() {
-    getAutoRecoverRate = {};
-    lvRewardState = {};
-    getListGameSystem = {};
-    getUnTakenGameSystem = {};
-    getNextGameSystem = {};
-    isSystemRewardOpen = {};
-    gangWarsOpenLv = {};
-}
 
 SkillAreaSideButtons::~SkillAreaSideButtons() {
     // The cool-down outlives the buttons; its listeners must not reach them.
@@ -224,7 +211,8 @@ void SkillAreaSideButtons::addHPOnClick() {
 }
 
 float SkillAreaSideButtons::AutoRecoverRate() {
-    if (SkillAreaSideNeighbours::getAutoRecoverRate) return SkillAreaSideNeighbours::getAutoRecoverRate();
+    if (SkillAreaSideNeighbours::Instance().getAutoRecoverRate)
+        return SkillAreaSideNeighbours::Instance().getAutoRecoverRate();
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kAutoRecoverParam);
     return row ? StringUtil::ParseFloat(row->param) : 0.0f;
 }
@@ -288,31 +276,32 @@ void SkillAreaSideButtons::showSystemOpen(bool hide) {
     if (SceneController::isInDungeon) {
         button->SetActive(false);
     } else {
-        const int state =
-            SkillAreaSideNeighbours::lvRewardState ? SkillAreaSideNeighbours::lvRewardState() : 2;
+        const int state = SkillAreaSideNeighbours::Instance().lvRewardState
+                              ? SkillAreaSideNeighbours::Instance().lvRewardState()
+                              : 2;
         auto claimable = [](const GameSystemVO& vo) {
-            return SkillAreaSideNeighbours::isSystemRewardOpen &&
-                   SkillAreaSideNeighbours::isSystemRewardOpen(vo);
+            return SkillAreaSideNeighbours::Instance().isSystemRewardOpen &&
+                   SkillAreaSideNeighbours::Instance().isSystemRewardOpen(vo);
         };
         std::optional<GameSystemVO> reward;
         bool take = false;
         if (state == 0) {
             std::vector<GameSystemVO> list;
-            if (SkillAreaSideNeighbours::getListGameSystem)
-                list = SkillAreaSideNeighbours::getListGameSystem();
+            if (SkillAreaSideNeighbours::Instance().getListGameSystem)
+                list = SkillAreaSideNeighbours::Instance().getListGameSystem();
             if (!list.empty()) {
                 reward = list.front();
                 take = claimable(*reward);
             }
         } else if (state == 1) {
             std::deque<GameSystemVO> untaken;
-            if (SkillAreaSideNeighbours::getUnTakenGameSystem)
-                untaken = SkillAreaSideNeighbours::getUnTakenGameSystem();
+            if (SkillAreaSideNeighbours::Instance().getUnTakenGameSystem)
+                untaken = SkillAreaSideNeighbours::Instance().getUnTakenGameSystem();
             if (!untaken.empty()) {
                 reward = untaken.front();
                 take = true;
-            } else if (SkillAreaSideNeighbours::getNextGameSystem) {
-                reward = SkillAreaSideNeighbours::getNextGameSystem();
+            } else if (SkillAreaSideNeighbours::Instance().getNextGameSystem) {
+                reward = SkillAreaSideNeighbours::Instance().getNextGameSystem();
                 take = reward && claimable(*reward);
             }
         }
@@ -355,8 +344,9 @@ void SkillAreaSideButtons::onGameSystemOpenClick() { NotifyFacade(N::SYSTEM_OPEN
 
 void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    const std::optional<int> openLv =
-        SkillAreaSideNeighbours::gangWarsOpenLv ? SkillAreaSideNeighbours::gangWarsOpenLv() : std::nullopt;
+    const std::optional<int> openLv = SkillAreaSideNeighbours::Instance().gangWarsOpenLv
+                                          ? SkillAreaSideNeighbours::Instance().gangWarsOpenLv()
+                                          : std::nullopt;
     if (!SceneController::curScenePo || !role || !openLv || role->roleBaseInfo().level < *openLv) return;
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kGangWarsParam);
     if (!row) return;
@@ -367,10 +357,10 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     host::GameObject* button = Find("Root/GangWars");
     if (role->roleBaseInfo().guildId != 0) {
         isOpenGangWarsPreliminary = isOpen;
-        if (!button || !HudSystemOpen::isSystemOpen) return;
+        if (!button || !HudSystemOpen::Instance().isSystemOpen) return;
         button->SetActive(isOpen);
-        const bool noNext =
-            !SkillAreaSideNeighbours::getNextGameSystem || !SkillAreaSideNeighbours::getNextGameSystem();
+        const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem ||
+                            !SkillAreaSideNeighbours::Instance().getNextGameSystem();
         showSystemOpen(noNext);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,8 @@
 #include "core/records/IdNumberVo.h"
 #include "host/scene/Object.h"
 #include "host/tween/Tween.h"
+
+#include "core/seam/Seam.h"
 
 class GameCD;
 class ItemProxy;
@@ -30,22 +31,20 @@ struct GameSystemVO {
     std::string textImage;
 };
 
-// What the side buttons ask of the models that are not built beside them yet: the medicine
+// What the side buttons ask of the models beside them that they may not include: the medicine
 // model's auto-recover share, the feature-unlock model's level rewards and the activity table's
 // guild-war level. Each model installs its answer when its classes are registered; uninstalled,
 // the share is system parameter 330, no reward is listed and the guild-war row is missing.
-struct SkillAreaSideNeighbours {
-    static inline std::function<float()> getAutoRecoverRate;
+struct SkillAreaSideNeighbours : SeamOwner<SkillAreaSideNeighbours> {
+    Seam<float()> getAutoRecoverRate{this, "getAutoRecoverRate", Provider::Medicine};
     // 0 none taken, 1 taking, 2 all taken.
-    static inline std::function<int()> lvRewardState;
-    static inline std::function<std::vector<GameSystemVO>()> getListGameSystem;
-    static inline std::function<std::deque<GameSystemVO>()> getUnTakenGameSystem;
-    static inline std::function<std::optional<GameSystemVO>()> getNextGameSystem;
-    static inline std::function<bool(const GameSystemVO&)> isSystemRewardOpen;
+    Seam<int()> lvRewardState{this, "lvRewardState", Provider::Unlocks};
+    Seam<std::vector<GameSystemVO>()> getListGameSystem{this, "getListGameSystem", Provider::Unlocks};
+    Seam<std::deque<GameSystemVO>()> getUnTakenGameSystem{this, "getUnTakenGameSystem", Provider::Unlocks};
+    Seam<std::optional<GameSystemVO>()> getNextGameSystem{this, "getNextGameSystem", Provider::Unlocks};
+    Seam<bool(const GameSystemVO&)> isSystemRewardOpen{this, "isSystemRewardOpen", Provider::Unlocks};
     // The open level of the guild-war preliminary's activity row; none without the row.
-    static inline std::function<std::optional<int>()> gangWarsOpenLv;
-
-    static void ResetForTests();
+    Seam<std::optional<int>()> gangWarsOpenLv{this, "gangWarsOpenLv", Provider::Activity};
 };
 
 // The three side buttons of the skill area: the HP-bottle quick use with its shared cool-down, the

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/records/RechargePo.h"
-#include "features/welfare/RechargeProxy.h"
+#include "features/welfare/RechargeSeams.h"
 #include "host/mvc/Facade.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/UserPersistentData.h"
@@ -15,10 +17,15 @@
 #include "ui/dialog/MessageBox.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "login/flow/MwsdkGameHandler.h"
+#include "login/flow/UserPersistentData.h"
 #include "login/channels/ChannelServices.h"
 #include "login/channels/DeviceIdentity.h"
 #include "login/channels/JARUtility.h"
 #include "login/channels/TalkingDataUtil.h"
+#include "role/ResourcePointProxy.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/dialog/MessageBox.h"
 
 bool SDKInterface::isSDKLoginSuccess() {
     DebugUtil::log(std::string("----------sdk是否登录成功判断:") + (_isSDKLoginSuccess ? "True" : "False"));
@@ -47,12 +54,13 @@ const RechargePo* SDKInterface::orderRow(int id, const std::string& orderId) {
 }
 
 void SDKInterface::BindRechargeChannel() {
-    RechargeProxy::channel.getOrder = [](int id) {
+    RechargeSeams& channel = RechargeSeams::Instance();
+    channel.getOrder = [](int id) {
         if (!MwsdkGameHandler::Sdk) return false;
         MwsdkGameHandler::Sdk->getOrder(id);
         return true;
     };
-    RechargeProxy::channel.pay = [](int id, const std::string& orderId, const std::string& ext) {
+    channel.pay = [](int id, const std::string& orderId, const std::string& ext) {
         if (!MwsdkGameHandler::Sdk) return false;
         MwsdkGameHandler::Sdk->pay(id, orderId, ext);
         return true;
@@ -60,8 +68,8 @@ void SDKInterface::BindRechargeChannel() {
 }
 
 void SDKInterface::showQuitDialog(std::function<void()> onOk) {
-    MessageBox::Show("", "是否确认退出游戏？", std::move(onOk), MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30,
-                     "确定", "取消", CanvasLayerOption::Overlay);
+    MessageBox::Show("", "是否确认退出游戏？", std::move(onOk), MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {},
+                     {}, 30, "确定", "取消", CanvasLayerOption::Overlay);
 }
 
 SDKInterface::RoleReport SDKInterface::currentRole() {
@@ -76,7 +84,8 @@ SDKInterface::RoleReport SDKInterface::currentRole() {
             report.guildPosition = info.position;
             report.guildName = info.guild;
         }
-        if (auto* points = facade->RetrieveProxy<ResourcePointProxy>()) report.balance = points->getPoint(100004);
+        if (auto* points = facade->RetrieveProxy<ResourcePointProxy>())
+            report.balance = points->getPoint(100004);
     }
     if (const std::optional<UserPersistentDataVO> record = UserPersistentData::Get()) {
         report.serverId = record->nSelectedServerId;

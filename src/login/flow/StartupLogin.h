@@ -1,6 +1,6 @@
 #pragma once
 
-// Hands start-up what it calls of the login subsystem: the analytics funnel, the channel's exit
-// and the account logout; with an engine, also the reconnect's re-login sources. Called once by
-// the executable (and by tests) before start-up runs.
+// With an engine, gives the network manager the client's reconnect policy, whose re-login reads the
+// login road's sources. Called once by the executable (and by tests) before start-up runs; the
+// entries start-up calls of the login subsystem are filled when its classes are registered.
 void InstallStartupLogin();

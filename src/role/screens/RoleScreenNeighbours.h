@@ -1,11 +1,12 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "ui/previewbuilders/ModelVariable.h"
+
+#include "core/seam/Seam.h"
 
 namespace host {
 class GameObject;
@@ -15,39 +16,41 @@ class GameObject;
 // the feature unlocks, the medicine, advancement and strengthening red points and the item tip.
 // Each subsystem installs its answer when its classes are registered; one nobody installed
 // answers as if there were nothing there: not disguised, every system closed, no red point.
-struct RoleScreenNeighbours {
-    static inline std::function<bool()> IsCamouflageState;
-    static inline std::function<bool(int systemId)> isSystemOpen;
-    static inline std::function<bool()> medicamentIfOpen;
-    static inline std::function<bool()> advancedShowRedPoint;
-    static inline std::function<bool()> strengthenShowRedPoint;
-    static inline std::function<void()> propTipHide;
+struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
+    Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
+    Seam<bool(int systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
+    Seam<bool()> medicamentIfOpen{this, "medicamentIfOpen", Provider::Medicine};
+    Seam<bool()> advancedShowRedPoint{this, "advancedShowRedPoint", Provider::EnhanceScreens};
+    Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
+    Seam<void()> propTipHide{this, "propTipHide", Provider::ItemTips};
     // The hero's look from its world record (model, weapon, clan, id, dresses); none without a hero.
-    static inline std::function<std::optional<ModelVariable>()> heroModel;
+    Seam<std::optional<ModelVariable>()> heroModel{this, "heroModel", Provider::World};
     // The title name of the hero's world record; empty without a hero.
-    static inline std::function<std::string()> heroTitleName;
+    Seam<std::string()> heroTitleName{this, "heroTitleName", Provider::World};
     // Hands the server-level table ("days", "lv", "addRate") to the experience information view.
-    static inline std::function<void(host::GameObject& expSysInfo, const std::any& table)> expSysSetDatas;
+    Seam<void(host::GameObject& expSysInfo, const std::any& table)> expSysSetDatas{this, "expSysSetDatas",
+                                                                                   Provider::Role};
 
-    static bool Disguised() { return IsCamouflageState && IsCamouflageState(); }
-    static bool SystemOpen(int systemId) { return isSystemOpen && isSystemOpen(systemId); }
-    static bool MedicamentOpen() { return medicamentIfOpen ? medicamentIfOpen() : SystemOpen(5282); }
-    static bool AdvancedRedPoint() { return advancedShowRedPoint && advancedShowRedPoint(); }
-    static bool StrengthenRedPoint() { return strengthenShowRedPoint && strengthenShowRedPoint(); }
-    static void HidePropTip() {
-        if (propTipHide) propTipHide();
+    static bool Disguised() { return Instance().IsCamouflageState && Instance().IsCamouflageState(); }
+    static bool SystemOpen(int systemId) {
+        return Instance().isSystemOpen && Instance().isSystemOpen(systemId);
     }
-    static std::optional<ModelVariable> HeroModel() { return heroModel ? heroModel() : std::nullopt; }
-    static std::string HeroTitleName() { return heroTitleName ? heroTitleName() : std::string(); }
-    static void ResetForTests() {
-        IsCamouflageState = {};
-        isSystemOpen = {};
-        medicamentIfOpen = {};
-        advancedShowRedPoint = {};
-        strengthenShowRedPoint = {};
-        propTipHide = {};
-        heroModel = {};
-        heroTitleName = {};
-        expSysSetDatas = {};
+    static bool MedicamentOpen() {
+        return Instance().medicamentIfOpen ? Instance().medicamentIfOpen() : SystemOpen(5282);
+    }
+    static bool AdvancedRedPoint() {
+        return Instance().advancedShowRedPoint && Instance().advancedShowRedPoint();
+    }
+    static bool StrengthenRedPoint() {
+        return Instance().strengthenShowRedPoint && Instance().strengthenShowRedPoint();
+    }
+    static void HidePropTip() {
+        if (Instance().propTipHide) Instance().propTipHide();
+    }
+    static std::optional<ModelVariable> HeroModel() {
+        return Instance().heroModel ? Instance().heroModel() : std::nullopt;
+    }
+    static std::string HeroTitleName() {
+        return Instance().heroTitleName ? Instance().heroTitleName() : std::string();
     }
 };

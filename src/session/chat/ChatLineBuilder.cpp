@@ -17,6 +17,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
+#include "session/chat/ChatLineSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/kit/KitLite.h"
@@ -112,7 +113,7 @@ void Send(const std::string& name, std::any body) { NotifyFacade(name, std::move
 }  // namespace
 
 void ChatLineBuilder::onVoiceClick(const std::string& voiceKey) {
-    if (PlayVoice) PlayVoice(voiceKey);
+    if (const auto& play = ChatLineSeams::Instance().playVoice) play(voiceKey);
 }
 
 host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, bool married, bool showText) {
@@ -135,7 +136,8 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
         SetLocal(head, "LvBG", {30, -22, 0});
         SetLocal(head, "TxtLv", {29, -22, 0});
     }
-    const int64_t self = SelfRoleId ? SelfRoleId() : 0;
+    const auto& selfRoleId = ChatLineSeams::Instance().selfRoleId;
+    const int64_t self = selfRoleId ? selfRoleId() : 0;
     if (line.senderId != self) {
         const int64_t sender = line.senderId;
         PointerClickListener::Get(head).onClick = [sender](host::GameObject*) {

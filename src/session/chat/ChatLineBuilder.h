@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,11 +48,6 @@ public:
     // Red-envelope kinds.
     static constexpr int32_t WORLD = 0;
     static constexpr int32_t GUILD = 1;
-
-    // The player's role id (a click on another sender's head opens that player's menu) and the
-    // voice service that fetches and plays a clip by key; set by the features that own them.
-    static inline std::function<int64_t()> SelfRoleId;
-    static inline std::function<void(const std::string& key)> PlayVoice;
 
     template <class View, class Line>
     static View& createRightChat(const Line& line, bool married) {

@@ -13,10 +13,16 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 
-void InstallClientReconnect(NetMgr& net, ReconnectSources sources) {
+void InstallClientReconnect(NetMgr& net) {
     ReconnectPolicy::Environment env = net.ReconnectEnvironment();
-    env.worldSceneLoaded = [read = sources.worldSceneLoaded] { return read && read(); };
-    env.isPlayingCG = [read = sources.isPlayingCG] { return read && read(); };
+    env.worldSceneLoaded = [] {
+        const auto& read = ReconnectSources::Instance().worldSceneLoaded;
+        return read && read();
+    };
+    env.isPlayingCG = [] {
+        const auto& read = ReconnectSources::Instance().isPlayingCG;
+        return read && read();
+    };
     env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), MsgType::STORY_SKIP); };
     env.notify = [](const std::string& name) { NotifyFacade(name); };
     env.showDialog = [](const std::string& text, std::function<void()> onOk) {
@@ -30,9 +36,10 @@ void InstallClientReconnect(NetMgr& net, ReconnectSources sources) {
         host::UserLines::Say("reconnect: " + text);
     };
     env.hideBusy = [] { ActivityIndicator::HideActivityIndicatorView(); };
-    env.sendRelogin = [&net, roleId = sources.roleId, token = sources.loginToken] {
-        net.SendRequest(ProtocolIn::CMD_LOGIN,
-                        {roleId ? roleId() : std::int64_t{0}, token ? token() : std::string()});
+    env.sendRelogin = [&net] {
+        const ReconnectSources& sources = ReconnectSources::Instance();
+        net.SendRequest(ProtocolIn::CMD_LOGIN, {sources.roleId ? sources.roleId() : std::int64_t{0},
+                                                sources.loginToken ? sources.loginToken() : std::string()});
     };
     net.SetReconnectPolicy(std::make_unique<ReconnectPolicy>(std::move(env)));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "core/seam/Seam.h"
 
 namespace host {
 class GameObject;
@@ -10,12 +11,10 @@ class GameObject;
 // The object-pool kind a multi-size list record's cell comes from.
 using CacheVars = int32_t;
 
-// Where a multi-size list takes its cells from and gives them back, by cache kind. The asset
-// caches plug the client's object pools in here; until then tests and screens set their own.
-// A kind without a pool, or giving back an object the pool never gave, raises the pool's error.
-struct MultiSizeCellPool {
-    std::function<host::GameObject&(CacheVars kind, host::GameObject& parent)> Get;
-    std::function<void(CacheVars kind, host::GameObject& object)> Put;
-
-    static MultiSizeCellPool& Current();
+// Where a multi-size list takes its cells from and gives them back, by cache kind: the asset
+// caches plug the client's object pools in here when the asset manager starts. A kind without a
+// pool, or giving back an object the pool never gave, raises the pool's error.
+struct MultiSizeCellPool : SeamOwner<MultiSizeCellPool> {
+    Seam<host::GameObject&(CacheVars kind, host::GameObject& parent)> Get{this, "Get", Provider::Assets};
+    Seam<void(CacheVars kind, host::GameObject& object)> Put{this, "Put", Provider::Assets};
 };

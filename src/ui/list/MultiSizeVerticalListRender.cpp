@@ -5,11 +5,6 @@
 
 #include "host/scene/GameObject.h"
 
-MultiSizeCellPool& MultiSizeCellPool::Current() {
-    static MultiSizeCellPool pool;
-    return pool;
-}
-
 glm::vec2 MultiSizeItem::GetRectTransformSize() const {
     const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
     return rect ? rect->Size() : glm::vec2{0, 0};
@@ -38,7 +33,7 @@ void MultiSizeVerticalListRender::SetDataProvider(Records records) {
     m_DataProvider = std::move(records);
     hasProvider_ = true;
     m_HeightOfListRender = 0;
-    MultiSizeCellPool& pool = MultiSizeCellPool::Current();
+    MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
     for (auto it = m_DictDataRender.begin(); it != m_DictDataRender.end();) {
         const bool kept = std::any_of(m_DataProvider.begin(), m_DataProvider.end(),
                                       [&](const auto& record) { return record.get() == it->first; });
@@ -89,7 +84,8 @@ void MultiSizeVerticalListRender::MoveToData(const std::shared_ptr<IMultiSizeDat
     if (!bound || !cell || !view || !view->vertical || !content) return;
     const auto* rect = cell->GetGameObject().GetComponent<host::RectTransform>();
     const float y = rect ? std::fabs(rect->AnchoredPosition().y) : 0;
-    content->SetAnchoredPosition({content->AnchoredPosition().x, std::max(0.0f, std::min(m_HeightOfListRender, y))});
+    content->SetAnchoredPosition(
+        {content->AnchoredPosition().x, std::max(0.0f, std::min(m_HeightOfListRender, y))});
 }
 
 void MultiSizeVerticalListRender::Update() {

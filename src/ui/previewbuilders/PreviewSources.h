@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 #include "ui/previewbuilders/ModelVariable.h"
 
 namespace host {
@@ -18,10 +18,10 @@ class Template;
 
 // Where the preview builders (and the screen utilities that dress preview models) get their
 // models: the world's model factory, the resource manager's templates and records, and the
-// animators. The start-up wiring fills these from the world
-// and asset subsystems; a source left empty makes its builders show nothing. Every arrival comes
+// animators. The world fills its entries when it registers and the asset layer its own when the
+// asset manager starts; a source left empty makes its builders show nothing. Every arrival comes
 // later, on the main thread, and may find its preview gone.
-struct PreviewSources : public Singleton<PreviewSources> {
+struct PreviewSources : SeamOwner<PreviewSources> {
     using ModelArrived = std::function<void(host::GameObject& model)>;
 
     // The fields of a resource record the previews read.
@@ -32,30 +32,32 @@ struct PreviewSources : public Singleton<PreviewSources> {
         std::string horsePos;  // a mount's rider position "x|y|z", or empty
     };
 
-    std::function<void(int modelId, ModelArrived)> createUINpc;
-    std::function<void(int modelId, int clan, int gender, ModelArrived)> createUIRole;
-    std::function<void(int modelId, ModelArrived)> createUITovan;
+    Seam<void(int modelId, ModelArrived)> createUINpc{this, "createUINpc", Provider::World};
+    Seam<void(int modelId, int clan, int gender, ModelArrived)> createUIRole{this, "createUIRole",
+                                                                             Provider::World};
+    Seam<void(int modelId, ModelArrived)> createUITovan{this, "createUITovan", Provider::World};
     // The player model a model variable describes, built at the origin; the call back gets the
     // variable with its Model set, and never comes for a model that failed to load.
-    std::function<void(ModelVariable mv, std::function<void(ModelVariable)>)> createUIRoleByVariable;
+    Seam<void(ModelVariable mv, std::function<void(ModelVariable)>)> createUIRoleByVariable{
+        this, "createUIRoleByVariable", Provider::World};
     // The local position of the current scene's hero; none without a hero.
-    std::function<std::optional<glm::vec3>()> heroLocalPosition;
+    Seam<std::optional<glm::vec3>()> heroLocalPosition{this, "heroLocalPosition", Provider::World};
     // The yaw, in degrees, of the camera the world is seen through; none without one.
-    std::function<std::optional<float>()> currentCameraYaw;
+    Seam<std::optional<float>()> currentCameraYaw{this, "currentCameraYaw", Provider::Camera};
     // Adds the world's do-nothing receiver of animation events to a preview model.
-    ModelArrived AddAniVoidEvent;
-    std::function<void(int resourceId, int slot, std::function<void(host::GameObject& weapon, int slot)>)>
-        createWeapon;
+    Seam<void(host::GameObject& model)> AddAniVoidEvent{this, "AddAniVoidEvent", Provider::World};
+    Seam<void(int resourceId, int slot, std::function<void(host::GameObject& weapon, int slot)>)>
+        createWeapon{this, "createWeapon", Provider::World};
     // Puts the dress and face textures on the model, then calls the action (if any) with it.
-    std::function<void(int dressId, int faceId, host::GameObject& model, ModelArrived)> GetSkinTexture;
-    std::function<void(int resourceId, std::function<void(std::shared_ptr<const host::Template>)>)>
-        getTemplateAsync;
-    std::function<std::optional<Resource>(int resourceId)> getResourcePo;
+    Seam<void(int dressId, int faceId, host::GameObject& model, ModelArrived)> GetSkinTexture{
+        this, "GetSkinTexture", Provider::World};
+    Seam<void(int resourceId, std::function<void(std::shared_ptr<const host::Template>)>)> getTemplateAsync{
+        this, "getTemplateAsync", Provider::Assets};
+    Seam<std::optional<Resource>(int resourceId)> getResourcePo{this, "getResourcePo", Provider::World};
     // Loads the animator of the id onto the model, then calls loaded.
-    std::function<void(host::GameObject& model, int animatorId, std::function<void()> loaded)>
-        UpdateModelAniCtrl;
+    Seam<void(host::GameObject& model, int animatorId, std::function<void()> loaded)> UpdateModelAniCtrl{
+        this, "UpdateModelAniCtrl", Provider::ModelKit};
     // An animation controller by name; none when it could not be loaded.
-    std::function<void(const std::string& name,
-                       std::function<void(std::shared_ptr<const host::AnimatorController>)>)>
-        loadAnimatorAsync;
+    Seam<void(const std::string& name, std::function<void(std::shared_ptr<const host::AnimatorController>)>)>
+        loadAnimatorAsync{this, "loadAnimatorAsync", Provider::Assets};
 };

@@ -7,13 +7,14 @@
 #include "host/log/Log.h"
 #include "host/widgets/Template.h"
 
-namespace UIAssetSeams {
+std::shared_ptr<const host::Template> UIAssetSeams::CachedUiTemplate(const std::string&) { return nullptr; }
 
-std::shared_ptr<const host::Template> CachedUiTemplate(const std::string&) { return nullptr; }
+bool UIAssetSeams::SceneIsLoading() {
+    const auto& loading = Instance().sceneIsLoading;
+    return loading && loading();
+}
 
-bool SceneIsLoading() { return sceneIsLoading && sceneIsLoading(); }
-
-std::string UiBundleName(const std::string& assetName) {
+std::string UIAssetSeams::UiBundleName(const std::string& assetName) {
     if (assetName.empty() || assetName.find('/') != std::string::npos ||
         assetName.find('\\') != std::string::npos || assetName.find("..") != std::string::npos) {
         return {};
@@ -24,18 +25,16 @@ std::string UiBundleName(const std::string& assetName) {
     return name;
 }
 
-void ReleaseUiBundle(const std::string& assetName) {
+void UIAssetSeams::ReleaseUiBundle(const std::string& assetName) {
     const std::string name = UiBundleName(assetName);
     if (name.empty()) {
         host::Log::Error("refused screen bundle name for asset '" + assetName + "'");
         return;
     }
-    if (releaseBundle) {
-        releaseBundle(name);
+    if (const auto& release = Instance().releaseBundle) {
+        release(name);
         return;
     }
     // One reference goes; the bundle itself stays loaded. A bundle not loaded is left alone.
     if (host::BundleRegistry::Find(name + ".bundle")) host::BundleRegistry::Release(name + ".bundle", false);
 }
-
-}  // namespace UIAssetSeams

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "core/seam/Seam.h"
 
 namespace host {
 class Template;
@@ -13,24 +14,22 @@ class Template;
 // templates, the scene loader's busy flag and the release of a screen's bundle. Until the asset
 // subsystem provides them, the cache is empty, no scene load is reported and a release drops one
 // reference of the screen bundle in the host's bundle registry.
-namespace UIAssetSeams {
-
-// The template the resource manager holds under the UI path, or nullptr.
-std::shared_ptr<const host::Template> CachedUiTemplate(const std::string& uiPath);
-// True while a scene is being loaded; template loads wait for it.
-bool SceneIsLoading();
-// Releases one reference of "ui_bundle_" + the lower-case asset name (force false). A name that
-// could step out of the bundle index ("/", "\" or "..") is refused and logged.
-void ReleaseUiBundle(const std::string& assetName);
-// The bundle name of a screen's asset name, or "" for a name that is refused.
-std::string UiBundleName(const std::string& assetName);
-// The asset layer's scene-loader flag, once it is installed.
-inline std::function<bool()> sceneIsLoading;
-// The asset layer's release of a bare bundle name, once it is installed.
-inline std::function<void(const std::string&)> releaseBundle;
-// The asset layer's synchronous read of one asset of a bare bundle name, counted like any load of
-// the bundle; nullopt when it is absent. Until it is installed screens read the registry's folder.
-inline std::function<std::optional<std::string>(const std::string& bundle, const std::string& asset)>
-    loadUiText;
-
-}  // namespace UIAssetSeams
+struct UIAssetSeams : SeamOwner<UIAssetSeams> {
+    // The template the resource manager holds under the UI path, or nullptr.
+    static std::shared_ptr<const host::Template> CachedUiTemplate(const std::string& uiPath);
+    // True while a scene is being loaded; template loads wait for it.
+    static bool SceneIsLoading();
+    // Releases one reference of "ui_bundle_" + the lower-case asset name (force false). A name that
+    // could step out of the bundle index ("/", "\" or "..") is refused and logged.
+    static void ReleaseUiBundle(const std::string& assetName);
+    // The bundle name of a screen's asset name, or "" for a name that is refused.
+    static std::string UiBundleName(const std::string& assetName);
+    // The asset layer's scene-loader flag, once it is installed.
+    Seam<bool()> sceneIsLoading{this, "sceneIsLoading", Provider::Assets};
+    // The asset layer's release of a bare bundle name, once it is installed.
+    Seam<void(const std::string&)> releaseBundle{this, "releaseBundle", Provider::Assets};
+    // The asset layer's synchronous read of one asset of a bare bundle name, counted like any load of
+    // the bundle; nullopt when it is absent. Until it is installed screens read the registry's folder.
+    Seam<std::optional<std::string>(const std::string& bundle, const std::string& asset)> loadUiText{
+        this, "loadUiText", Provider::Assets};
+};

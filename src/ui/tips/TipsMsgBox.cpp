@@ -9,18 +9,8 @@
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "ui/tips/TipsMsgBoxSeams.h"
 #include "util/string/StringUtil.h"
-
-namespace {
-
-TipsMsgBox::Sources& Readers() {
-    static TipsMsgBox::Sources sources;
-    return sources;
-}
-
-}  // namespace
-
-void TipsMsgBox::SetSources(Sources sources) { Readers() = std::move(sources); }
 
 void TipsMsgBox::Start() {
     if (!m_TxtMsg) m_TxtMsg = GetGameObject().GetComponentInChildren<host::Text>(true);
@@ -34,11 +24,11 @@ void TipsMsgBox::Start() {
 }
 
 void TipsMsgBox::Update() {
-    const auto& sceneReader = Readers().currentSceneId;
+    const auto& sceneReader = TipsMsgBoxSeams::Instance().currentSceneId;
     const std::optional<std::int32_t> scene = sceneReader ? sceneReader() : std::nullopt;
     if (!scene || !m_TxtMsg) return;
     m_Titles.clear();
-    const auto& noticeReader = Readers().mapNotices;
+    const auto& noticeReader = TipsMsgBoxSeams::Instance().mapNotices;
     if (const auto notices = noticeReader ? noticeReader() : std::nullopt) {
         for (const auto& [kind, count] : *notices) {
             if (count < 1) continue;

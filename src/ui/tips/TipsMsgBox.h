@@ -1,10 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host/scene/Component.h"
@@ -16,15 +13,6 @@
 class TipsMsgBox : public host::Component {
 public:
     static constexpr std::int32_t kScenesParam = 479;
-
-    // Notice kind and count, in the map's order.
-    using NoticeCounts = std::vector<std::pair<std::int32_t, std::int32_t>>;
-    // What the box reads of the world and of the notices; an empty reader answers none.
-    struct Sources {
-        std::function<std::optional<std::int32_t>()> currentSceneId;
-        std::function<std::optional<NoticeCounts>()> mapNotices;
-    };
-    static void SetSources(Sources sources);
 
     host::Text* m_TxtMsg = nullptr;
     host::RectTransform* m_RectTxt = nullptr;

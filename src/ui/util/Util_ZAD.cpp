@@ -20,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/Regex.h"
@@ -361,6 +362,6 @@ void Util_ZAD::SetGOLayer(host::GameObject& object, const std::string& layerName
 }
 
 void Util_ZAD::SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount) {
-    if (auto open = openQuickBuyView; open && open(itemId, amount)) return;
+    if (const auto& open = Util_ZADSeams::Instance().openQuickBuyView; open && open(itemId, amount)) return;
     PopTips::ShowPopTips("所需道具数量不足");
 }

@@ -50,12 +50,9 @@ public:
 
     // Opens the ways-to-obtain window for the item: "SHOW_GET_WAY_VIEW" with {itemId, num}.
     static void SHOW_GET_WAY_VIEW(int32_t itemId, int32_t num);
-    // Opens the quick-buy view for that amount of the item when the item lists ways to get it;
-    // else the tip "所需道具数量不足".
+    // Opens the quick-buy view (Util_ZADSeams) for that amount of the item when the item lists ways
+    // to get it; else the tip "所需道具数量不足".
     static void SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount);
-    // The item feature's quick-buy view: opens it and answers true when the item lists ways to
-    // get it; none until the item feature installs it.
-    static inline std::function<bool(int32_t itemId, int32_t amount)> openQuickBuyView;
 
     // Parsing and tests.
     static std::optional<std::vector<KeyValue>> GetList_KeyValueToString(std::string_view text);

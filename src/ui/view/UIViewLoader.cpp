@@ -78,7 +78,7 @@ void UIViewLoader::UseScreenBundles() {
         const std::string name = UIManager::FileNameOf(std::string(path));
         const std::string bundleName = UIAssetSeams::UiBundleName(name);
         if (bundleName.empty()) return std::nullopt;
-        if (UIAssetSeams::loadUiText) return UIAssetSeams::loadUiText(bundleName, name);
+        if (UIAssetSeams::Instance().loadUiText) return UIAssetSeams::Instance().loadUiText(bundleName, name);
         const std::string file = bundleName + ".bundle";
         host::Bundle* bundle = host::BundleRegistry::Find(file);
         if (!bundle) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 #include "host/scene/Bounds.h"
 
 namespace host {
@@ -10,11 +8,12 @@ class Camera;
 }
 
 // The camera that draws the world and its frustum test, as the camera controller offers them.
-// Until the camera controller is built the entries stay empty and the world is drawn by the map
-// camera (the scene's main camera), tested against the host camera's own frustum.
-struct WorldCamera : public Singleton<WorldCamera> {
-    std::function<host::Camera*()> getCurCamera;
-    std::function<bool(const host::Bounds& bounds, const host::Camera& camera)> isVisible;
+// While the entries are empty the world is drawn by the map camera (the scene's main camera),
+// tested against the host camera's own frustum.
+struct WorldCamera : SeamOwner<WorldCamera> {
+    Seam<host::Camera*()> getCurCamera{this, "getCurCamera", Provider::OrbitCamera};
+    Seam<bool(const host::Bounds& bounds, const host::Camera& camera)> isVisible{this, "isVisible",
+                                                                                 Provider::OrbitCamera};
 
     // The current world camera, or none.
     host::Camera* CurCamera() const;

@@ -1,4 +1,6 @@
 #include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/CharacterMgrSeams.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,10 +77,11 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
         if ((type == RoleType::PLAYER || type == RoleType::KNIGHT) && scene_->characterCount() > MAX_CROWD)
             return;
 
-        if (type == RoleType::PLAYER && neighbours.bundleMissing) {
+        if (type == RoleType::PLAYER && CharacterMgrSeams::Instance().bundleMissing) {
             if (const ResourcePo* model =
                     ResourcesMgr::getInstance().getResourcePo(characterVo->modelAvatar)) {
-                if (neighbours.bundleMissing(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX + model->profab)) {
+                if (CharacterMgrSeams::Instance().bundleMissing(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX +
+                                                                model->profab)) {
                     if (const CareerPo* career = Row<CareerPo>(characterVo->clanId)) {
                         characterVo->modelAvatar = career->defaultModel;
                     }
@@ -160,8 +163,9 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
                     }
                 } else if (type == RoleType::MONSTER) {
                     NewMonsterPo monster = *row;
-                    if (monster.subType == RoleType::MONSTER_CLAN_BOSS && neighbours.clanBossName) {
-                        monster.name = neighbours.clanBossName();
+                    if (monster.subType == RoleType::MONSTER_CLAN_BOSS &&
+                        CharacterMgrSeams::Instance().clanBossName) {
+                        monster.name = CharacterMgrSeams::Instance().clanBossName();
                         characterVo->name(monster.name);
                     }
                     if (!monster.debutType.empty() && monster.debutType != "0") {
@@ -238,12 +242,15 @@ void CharacterMgr::updateQueue() {
         host::GameObject* model = asset ? SceneObjectFactory::instantiateModel(asset, modelId) : nullptr;
         manager.onModelLoaded(uid, ticket, model);
     };
-    if (neighbours.loadModel) {
-        neighbours.loadModel(modelId, std::move(loaded));
+    if (CharacterMgrSeams::Instance().loadModel) {
+        CharacterMgrSeams::Instance().loadModel(modelId, std::move(loaded));
     } else {
-        ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true,
-                                                     true);
+        loadModelTemplate(modelId, std::move(loaded));
     }
+}
+
+void CharacterMgr::loadModelTemplate(std::int32_t modelId, std::function<void(AssetObject)> loaded) {
+    ResourcesMgr::getInstance().getTemplateAsync(modelId, std::move(loaded), AssetType::Prefab, true, true);
 }
 
 void CharacterMgr::onModelLoaded(std::int32_t uid, std::uint64_t ticket, host::GameObject* model) {
@@ -269,8 +276,9 @@ void CharacterMgr::applyShownRules(Character& character) {
         if (type != RoleType::NPC && !hero) Show(character, false);
         return;
     }
-    if (type == RoleType::PLAYER && !IsRobotPlayer(character) && !hero && neighbours.peopleNum &&
-        neighbours.peopleNum() < getRoleNumByType(RoleType::PLAYER)) {
+    if (type == RoleType::PLAYER && !IsRobotPlayer(character) && !hero &&
+        CharacterMgrSeams::Instance().peopleNum &&
+        CharacterMgrSeams::Instance().peopleNum() < getRoleNumByType(RoleType::PLAYER)) {
         Show(character, false);
     }
 }
@@ -351,7 +359,8 @@ void CharacterMgr::setRoleShowNum(std::int32_t type, int showNum) {
 void CharacterMgr::setRolesVisibel(bool visibel, std::int32_t ignoreType) {
     if (scene_) {
         const std::int32_t heroId = scene_->heroUid();
-        const int limit = neighbours.peopleNum ? neighbours.peopleNum() : -1;
+        const int limit =
+            CharacterMgrSeams::Instance().peopleNum ? CharacterMgrSeams::Instance().peopleNum() : -1;
         int players = 0;
         for (Character* character : scene_->characters()) {
             const CharacterVo* record = character->characterVo.get();

@@ -36,21 +36,6 @@ public:
     // Players and companions are refused while the table holds more than this many characters.
     static constexpr std::size_t MAX_CROWD = 120;
 
-    // What the registry uses of subsystems built elsewhere; an empty entry means the neighbour is
-    // absent (named at each entry).
-    struct Neighbours {
-        // The settings' number of shown players; absent: every player is shown.
-        std::function<int()> peopleNum;
-        // The school challenge's current boss name; absent: the row's name stays.
-        std::function<std::string()> clanBossName;
-        // Bundles load from the server and this bundle is not downloaded yet; absent: never.
-        std::function<bool(const std::string& bundleName)> bundleMissing;
-        // How a queued model loads (the callback gets the template asset, or none when it failed);
-        // absent: the resource manager's asynchronous template load.
-        std::function<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)> loadModel;
-    };
-    Neighbours neighbours;
-
     // The scene's table the registry works on; nullptr: no scene.
     void setScene(SceneCharacters* scene) { scene_ = scene; }
     SceneCharacters* scene() const { return scene_; }
@@ -66,6 +51,8 @@ public:
     // straight-line distance of their character from the point, nearest first (stable).
     static void sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& queue, SceneCharacters& scene,
                                const glm::vec3& from);
+    // A queued model's load through the resource manager's asynchronous template load.
+    static void loadModelTemplate(std::int32_t modelId, std::function<void(AssetObject)> loaded);
     // Players after the third move their model's children to the "Character1" layer.
     void checkPlayerNum();
     void delSceneCharacter(std::int32_t id);

@@ -3,22 +3,23 @@
 #if CLIENT_DEV_TOOLS
 
 #include <functional>
-
 #include "world/characters/Player.h"
+#include "world/characters/Player.h"
+
+#include "core/seam/Seam.h"
 
 class HeroTest;
 
 // What the test hero asks of combat, which drives it; start-up or the harness fills the entries,
 // an empty one does nothing.
-struct HeroTestSources {
+struct HeroTestSources : SeamOwner<HeroTestSources> {
     // Its combat wrapper joins combat's character list.
-    static inline std::function<void(HeroTest&)> addToCharacterList;
+    Seam<void(HeroTest&)> addToCharacterList{this, "addToCharacterList", Provider::CombatHarness};
     // Its combat wrapper made for the action configuration and initialised.
-    static inline std::function<void(HeroTest&, std::int32_t heroId)> createCharacterWrap;
+    Seam<void(HeroTest&, std::int32_t heroId)> createCharacterWrap{this, "createCharacterWrap",
+                                                                   Provider::Combat};
     // Its battle controller's frame.
-    static inline std::function<void(HeroTest&, float deltaTime)> updateBattle;
-
-    static void ResetForTests();
+    Seam<void(HeroTest&, float deltaTime)> updateBattle{this, "updateBattle", Provider::CombatHarness};
 };
 
 // The developers' test hero: a player that the combat test harness drives locally, without a

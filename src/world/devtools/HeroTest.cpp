@@ -6,7 +6,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "base/singleton/TestReset.h"
 #include "host/anim/Animator.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -16,21 +15,9 @@
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
 
-namespace {
-
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&HeroTestSources::ResetForTests);
-
-}  // namespace
-
-void HeroTestSources::ResetForTests() {
-    addToCharacterList = {};
-    createCharacterWrap = {};
-    updateBattle = {};
-}
-
 void HeroTest::Awake() {
     Player::Awake();
-    if (HeroTestSources::addToCharacterList) HeroTestSources::addToCharacterList(*this);
+    if (HeroTestSources::Instance().addToCharacterList) HeroTestSources::Instance().addToCharacterList(*this);
     if (characterVo) characterVo->id = static_cast<std::int32_t>(std::hash<const void*>{}(&GetGameObject()));
 }
 
@@ -40,8 +27,8 @@ void HeroTest::Start() {}
 void HeroTest::Update() {
     if (fms) fms->update();
     const host::Engine* engine = host::Engine::Current();
-    if (HeroTestSources::updateBattle && engine)
-        HeroTestSources::updateBattle(*this, static_cast<float>(engine->Time().deltaTime));
+    if (HeroTestSources::Instance().updateBattle && engine)
+        HeroTestSources::Instance().updateBattle(*this, static_cast<float>(engine->Time().deltaTime));
 }
 
 void HeroTest::addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation, bool) {
@@ -58,8 +45,8 @@ void HeroTest::addModelObj(host::GameObject& model, const glm::vec3& pos, const 
     } else if (fms && fms->currentStatus() == CharacterStatusType::MOVE && animator) {
         animator->SetInteger("MoveSubType", moveSubType);
     }
-    if (HeroTestSources::createCharacterWrap)
-        HeroTestSources::createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
+    if (HeroTestSources::Instance().createCharacterWrap)
+        HeroTestSources::Instance().createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
 }
 
 #endif

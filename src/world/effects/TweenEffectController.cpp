@@ -98,7 +98,7 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
     host::Transform& transform = made->GetTransform();
     transform.SetLocalScale(glm::vec3(0.8f));
     transform.SetLocalPosition(kIconStart);
-    const auto fade = sources.fadeItemCell;
+    const auto fade = sources.fadeItemCell.function();
     if (fade) {
         fade(*made, 0.1f, 0);
         fade(*made, 1, 0.3f);

@@ -324,6 +324,9 @@ bool CharacterInfoBar::hpBarShown() const { return Active(gradientAssembly); }
 
 void CharacterInfoBar::InstallForSceneMoves() {
     SceneMoveSources& moves = SceneMoveSources::Instance();
+    moves.rebuildInfoBar = [](Character& character) {
+        if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
+    };
     moves.showBarName = [](Character& character) {
         if (CharacterInfoBar* bar = character.infoBar(); bar && character.characterVo)
             bar->setTxtName(character.characterVo->name());

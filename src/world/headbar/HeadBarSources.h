@@ -1,21 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "base/singleton/Singleton.h"
+#include "core/seam/Seam.h"
 
 // What the head bars use of the subsystems built elsewhere (team, titles, quests, companions,
-// dungeons, escort carts, sound). Start-up fills the entries; an empty entry means the neighbour
-// is absent, and the bar then does what it does without it (named at each entry).
-struct HeadBarSources : public Singleton<HeadBarSources> {
+// dungeons, escort carts, sound). Each provider fills its entries when it registers; an empty
+// entry means the neighbour is absent, and the bar then does what it does without it (named at
+// each entry).
+struct HeadBarSources : SeamOwner<HeadBarSources> {
     // The local player has a team and the role is in it; absent: no team.
-    std::function<bool(std::int64_t roleId)> isTeamMember;
+    Seam<bool(std::int64_t roleId)> isTeamMember{this, "isTeamMember", Provider::Team};
     // The kind (1 text, 2 picture) of a title the local title model holds; none when it does not
     // hold it. Absent: no title is held.
-    std::function<std::optional<int>(std::int32_t titleId)> heldTitleKind;
+    Seam<std::optional<int>(std::int32_t titleId)> heldTitleKind{this, "heldTitleKind", Provider::Role};
     // A row of the title table: kind (1 text, 2 picture), quality and picture name.
     struct TitleRow {
         int kind = 0;
@@ -23,20 +23,23 @@ struct HeadBarSources : public Singleton<HeadBarSources> {
         std::string resourceID;
     };
     // The title table's row of a title number; absent: no row.
-    std::function<std::optional<TitleRow>(std::int32_t titleNo)> titleRow;
+    Seam<std::optional<TitleRow>(std::int32_t titleNo)> titleRow{this, "titleRow", Provider::Role};
     // The hero stands in a dungeon; absent: it does not.
-    std::function<bool()> isInDungeon;
+    Seam<bool()> isInDungeon{this, "isInDungeon", Provider::Dungeons};
     // The companion table's `namehigh` of a companion id; absent: 0.
-    std::function<std::int32_t(std::int32_t heroId)> companionNameHigh;
+    Seam<std::int32_t(std::int32_t heroId)> companionNameHigh{this, "companionNameHigh",
+                                                              Provider::Companions};
     // The quest model has an accepted main-line story quest ending at the NPC; absent: none.
-    std::function<bool(std::int32_t npcTemplateId)> hasStoryTaskEndingAt;
+    Seam<bool(std::int32_t npcTemplateId)> hasStoryTaskEndingAt{this, "hasStoryTaskEndingAt",
+                                                                Provider::Quests};
     // The Taixuan badge picture of a level; none without its row. Absent: none.
-    std::function<std::optional<std::string>(std::int32_t zjLv)> taixuanPic;
+    Seam<std::optional<std::string>(std::int32_t zjLv)> taixuanPic{this, "taixuanPic", Provider::Companions};
     // The escort model's quality of a cart in a scene (1 to 6 colour it); absent: 0.
-    std::function<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality;
+    Seam<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality{
+        this, "cashCarrierQuality", Provider::GuildWar};
     // The NPC-speaker root exists (stops all NPC speech), then the clip plays; absent: no sound.
-    std::function<bool()> hasNpcSpeaker;
-    std::function<void(const std::string& clipPath)> playNpcSpeak;
+    Seam<bool()> hasNpcSpeaker{this, "hasNpcSpeaker", Provider::Util};
+    Seam<void(const std::string& clipPath)> playNpcSpeak{this, "playNpcSpeak", Provider::Util};
 
     bool TeamMember(std::int64_t roleId) const { return isTeamMember && isTeamMember(roleId); }
     bool InDungeon() const { return isInDungeon && isInDungeon(); }

@@ -11,10 +11,7 @@ CharacterInfoBar* barOf(const Character& character) { return character.infoBar()
 
 bool isShowing(Character& character) {
     const NpcSources& sources = NpcSources::Instance();
-    if (sources.isChatShowing) return sources.isChatShowing(character);
-    const CharacterInfoBar* bar = barOf(character);
-    // The bubble's text is enabled exactly while a line shows.
-    return bar && bar->txtChatMsg && bar->txtChatMsg->IsEnabled();
+    return sources.isChatShowing ? sources.isChatShowing(character) : barShowing(character);
 }
 
 void say(Character& character, const std::string& line, float seconds, float headOffset) {
@@ -23,6 +20,16 @@ void say(Character& character, const std::string& line, float seconds, float hea
         sources.showChatMsg(character, line, seconds, headOffset);
         return;
     }
+    barSay(character, line, seconds, headOffset);
+}
+
+bool barShowing(Character& character) {
+    const CharacterInfoBar* bar = barOf(character);
+    // The bubble's text is enabled exactly while a line shows.
+    return bar && bar->txtChatMsg && bar->txtChatMsg->IsEnabled();
+}
+
+void barSay(Character& character, const std::string& line, float seconds, float headOffset) {
     if (CharacterInfoBar* bar = barOf(character)) bar->showChatMsg(line, seconds, headOffset, "");
 }
 

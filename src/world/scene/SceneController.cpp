@@ -560,7 +560,6 @@ void SceneController::frameWork() {
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
     GameCDMgr::getInstance().update();
-    if (sources.endEffectUpdate) sources.endEffectUpdate();
     if (haloFlare && haloFlare->ActiveInHierarchy())
         haloFlare->GetTransform().SetLocalPosition(entered->Trans().Position() + glm::vec3(-32, 33, -32));
     const long long frame = FrameCount();

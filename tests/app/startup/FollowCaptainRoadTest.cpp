@@ -17,6 +17,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
@@ -56,6 +57,7 @@ realm::Bytes Text(const std::string& text) {
 
 class FollowCaptainRoad : public ::testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "follow_road_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -151,7 +153,7 @@ TEST_F(FollowCaptainRoad, AFollowerAsksWhereItsCaptainIsEveryHalfSecond) {
         kPatience));
 
     // The hero, idle in its scene; its team entry follows the captain.
-    WorldSources::Instance().heroUid = [] { return kHeroId; };
+    seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
     SceneController::curUid = kHeroId;
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     auto& object = host::GameObject::Create("hero");
@@ -162,10 +164,10 @@ TEST_F(FollowCaptainRoad, AFollowerAsksWhereItsCaptainIsEveryHalfSecond) {
     hero.characterVo->roleId = kDemoRole;
     hero.characterVo->batHp = 100;
     controller.setHero(&hero);
-    TeamSources::Instance().getMyTeam = [] {
+    seams.Set(TeamSources::Instance().getMyTeam, [] {
         return std::optional<HeroTeam>(
             HeroTeam{55, HeroTeamMember{kDemoRole, false, true}, HeroTeamMember{kCaptainRole, true, false}});
-    };
+    });
 
     for (std::size_t tick = 1; tick <= 4; ++tick) {
         clock.Advance(0.5);

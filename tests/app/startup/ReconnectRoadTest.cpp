@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "core/reconnect/ReconnectPolicy.h"
-#include "login/flow/LoginReconnect.h"
+#include "session/reconnect/ClientReconnect.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/ActivityIndicator.h"
 
@@ -41,7 +41,7 @@ class ReconnectRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
         ClientWorldRoad::SetUp();
-        InstallClientReconnect(NetMgr::Instance(), LoginReconnectSources());
+        InstallClientReconnect(NetMgr::Instance());
         GameFacade::Instance().RegisterMediator(std::make_unique<ReconnectEar>(notified));
     }
 

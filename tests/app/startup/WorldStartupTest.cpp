@@ -1,5 +1,5 @@
-// What start-up hands the world: the layer names, the template components, and the entries of the
-// world's seams that the built subsystems answer.
+// What start-up hands the world (the layer names, the template components), and the entries of the
+// world's seams that the built subsystems fill when they register.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <string>
 #include "WorldStartup.h"
 #include "base/singleton/TestReset.h"
+#include "core/facade/ClassCatalog.h"
+#include "registry/RegisterAllClasses.h"
 
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -36,6 +38,11 @@ protected:
     void TearDown() override {
         engine.reset();
         Reset();
+    }
+    // Every subsystem registers, which fills the seams it provides.
+    static void Register() {
+        ClassCatalog catalog;
+        RegisterAllClasses(catalog);
     }
     static void Reset() {
         TestReset::All();
@@ -70,7 +77,7 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     const WorldSources& world = WorldSources::Instance();
     SceneSources& scene = SceneSources::Instance();
     ASSERT_FALSE(world.heroUid);
-    InstallWorldStartup();
+    Register();
     EXPECT_TRUE(world.notify);
     EXPECT_TRUE(world.showTip);
     EXPECT_TRUE(world.monsterRow);
@@ -101,7 +108,7 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
 namespace {
 
 TEST_F(WorldStartupTest, APlayersChatLineReachesTheHeadBarAsTyped) {
-    InstallWorldStartup();
+    Register();
     host::GameObject& object = host::GameObject::Create("speaker");
     Character& speaker = object.AddComponent<Character>();
     speaker.characterVo = std::make_shared<CharacterVo>();

@@ -35,7 +35,7 @@ protected:
     static constexpr std::int32_t kSkill = 30100;
 
     void SetUp() override {
-        WorldSources::Instance().heroUid = [] { return kHero; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         hero = &Make<Hero>(RoleType::PLAYER, glm::vec3(0, 0, 0), kHero);

@@ -15,6 +15,7 @@
 #include "combat/config/ActionConfig.h"
 #include "combat/config/AttackConfig.h"
 #include "combat/control/AutoBattleController.h"
+#include "combat/control/AutoBattleSkills.h"
 #include "combat/control/LocalCtrl.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
@@ -47,7 +48,7 @@ protected:
         GameCDMgr::Instance();
     }
     void TearDown() override {
-        AutoBattleController::ResetForTests();
+        AutoBattleSkills::ResetForTests();
         ActionConfig::ResetForTests();
         AttackConfig::ResetForTests();
         HeroFixture::TearDown();
@@ -213,15 +214,17 @@ TEST_F(AutoBattleTest, AWalkEndsWithinHalfTheSquaredRangeAndThenAttacks) {
 }
 
 TEST_F(AutoBattleTest, AMarkedSkillOffCoolDownComesFirstAndTheBaseAttackWhileItCools) {
-    AutoBattleController::SkillService& skills = AutoBattleController::Skills();
-    skills.autoReleaseEquipedSkills = [] { return std::vector<std::int32_t>{kUnboundSkill, kSkill}; };
-    skills.skillCD = [](std::int32_t id) { return id == kSkill ? 5 : 0; };
+    AutoBattleSkills& skills = AutoBattleSkills::Instance();
+    seams.Set(skills.autoReleaseEquipedSkills, [] {
+        return std::vector<std::int32_t>{kUnboundSkill, kSkill};
+    });
+    seams.Set(skills.skillCD, [](std::int32_t id) { return id == kSkill ? 5 : 0; });
     std::vector<std::pair<std::int32_t, std::int32_t>> cooled;
-    skills.updateSkillCD = [&cooled](std::int32_t id, std::int32_t seconds) {
+    seams.Set(skills.updateSkillCD, [&cooled](std::int32_t id, std::int32_t seconds) {
         cooled.emplace_back(id, seconds);
         GameCDMgr::Instance().startCDTimer(id, static_cast<float>(seconds), 0.1f);
-    };
-    skills.skillSlotId = [](std::int32_t id) { return id == kSkill ? 3 : 0; };
+    });
+    seams.Set(skills.skillSlotId, [](std::int32_t id) { return id == kSkill ? 3 : 0; });
 
     AutoBattleController& battle = Auto(600);
     // The skill without a bound action is left out.

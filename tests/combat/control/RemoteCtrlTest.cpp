@@ -90,14 +90,14 @@ protected:
         config->datas[5].chaseDistance = 300;
         ActionConfig::SetCfg(kCfg, config);
         CombatSeam& seam = CombatSeam::Instance();
-        seam.tickRunningAction = [](Character& c) {
+        seams.Set(seam.tickRunningAction, [](Character& c) {
             if (auto* wrap = dynamic_cast<CharacterWrap*>(c.characterWrap.Get()); wrap && wrap->ActCtrl())
                 wrap->ActCtrl()->TickAction(FrameClock::Delta());
-        };
-        seam.exitBattleState = [](Character& c, float blend) {
+        });
+        seams.Set(seam.exitBattleState, [](Character& c, float blend) {
             if (auto* wrap = dynamic_cast<CharacterWrap*>(c.characterWrap.Get()); wrap && wrap->ActCtrl())
                 wrap->ActCtrl()->OnExitBattleState(blend);
-        };
+        });
         TheHero({8, 0, 8});
         monster = &FighterWithActions(kMonster, {-6, 0, -6});
         wrap = dynamic_cast<CharacterWrap*>(monster->characterWrap.Get());

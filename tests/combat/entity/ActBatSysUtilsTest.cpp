@@ -44,8 +44,8 @@ TEST_F(ActBatSysUtilsTest, TheCameraShakesOnlyOutsideCutscenesAndCameraResets) {
         {"while the camera turns back", false, true, false},
     };
     for (const Case& c : cases) {
-        WorldSources::Instance().isStoryPlaying = [c] { return c.cutscene; };
-        CombatNeighbours::Get().cameraResettingAngle = [c] { return c.resetting; };
+        seams.Set(WorldSources::Instance().isStoryPlaying, [c] { return c.cutscene; });
+        seams.Set(CombatNeighbours::Instance().cameraResettingAngle, [c] { return c.resetting; });
         EXPECT_EQ(ActBatSysUtils::CanShowCamEffect(), c.shakes) << c.what;
         ActBatSysUtils::ShakeCam(0.3f, 0.5f, 10, 90, true);
         const float farthest = Farthest(camera, rest, 20);

@@ -19,11 +19,10 @@ protected:
         SceneController::curScenePo = scene;
     }
     // The team service knows these role ids as the hero's team mates.
-    static void Team(std::set<std::int64_t> members) {
-        CombatNeighbours::Get().isInMyTeam = [members](std::int64_t roleId) {
-            return members.count(roleId) > 0;
-        };
-        CombatNeighbours::Get().hasMyTeam = [members] { return !members.empty(); };
+    void Team(std::set<std::int64_t> members) {
+        seams.Set(CombatNeighbours::Instance().isInMyTeam,
+                  [members](std::int64_t roleId) { return members.count(roleId) > 0; });
+        seams.Set(CombatNeighbours::Instance().hasMyTeam, [members] { return !members.empty(); });
     }
 };
 
@@ -91,9 +90,10 @@ TEST_F(CharacterWrapTest, WhoEachCharacterIsToTheHero) {
     for (const Case& c : cases) {
         ScenePk(c.pkType);
         if (c.campService < 0) {
-            CombatNeighbours::Get().isSameCamp = nullptr;
+            seams.Set(CombatNeighbours::Instance().isSameCamp, nullptr);
         } else {
-            CombatNeighbours::Get().isSameCamp = [c](std::int64_t) { return c.campService == 1; };
+            seams.Set(CombatNeighbours::Instance().isSameCamp,
+                      [c](std::int64_t) { return c.campService == 1; });
         }
         Character* subject = nullptr;
         switch (c.kind) {

@@ -98,7 +98,7 @@ TEST_F(EntitySeamsTest, RunStopsAndLeavingBattleReachTheController) {
 #if CLIENT_DEV_TOOLS
 TEST_F(EntitySeamsTest, TheTestHeroGetsAnEntityThatPlaysItsOwnInput) {
     HeroTest& test = Make<HeroTest>(RoleType::PLAYER, glm::vec3(0, 0, 0), 8100);
-    HeroTestSources::createCharacterWrap(test, 3);
+    HeroTestSources::Instance().createCharacterWrap(test, 3);
     ASSERT_NE(dynamic_cast<CharacterWrap*>(test.characterWrap.Get()), nullptr);
     EXPECT_EQ(Wrap(test).ActCfgId(), 3);
     EXPECT_NE(Ctrl(test).localCtrl(), nullptr);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/CombatNeighbours.h"
 #include "combat/message/BattleMessage.h"
 #include "combat/message/BattleProxy.h"
 #include "core/loop/MainLoop.h"
@@ -31,14 +32,10 @@ class BattleProxyTest : public HeadBarTest {
 protected:
     BattleProxyTest() {
         Message::BattleMessage::RegisterDecoders(table);
-        BattleProxy::teamMemberHpPercent = [this](std::int64_t roleId, int percent) {
-            shares.emplace_back(roleId, percent);
-        };
+        seams.Set(CombatNeighbours::Instance().teamMemberHpPercent,
+                  [this](std::int64_t roleId, int percent) { shares.emplace_back(roleId, percent); });
     }
-    ~BattleProxyTest() override {
-        BattleProxy::teamMemberHpPercent = nullptr;
-        BattleProxy::inBattle = false;
-    }
+    ~BattleProxyTest() override { BattleProxy::inBattle = false; }
     void Feed(Bytes bytes) { ASSERT_TRUE(FeedMessage(table, std::move(bytes))); }
     std::size_t BuffFloats() const { return layer->buffLayer->ChildCount(); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TableBundle.h"
+#include "combat/CombatNeighbours.h"
 #include "combat/action/ActController.h"
 #include "combat/control/RemoteCtrl.h"
 #include "combat/effect/EffectHelper.h"
@@ -43,7 +44,6 @@ protected:
         attack.ballistic.push_back(ballistic);
         UseAttacks({attack});
     }
-    ~CombatHubTest() override { BattleProxy::battleWarning = nullptr; }
     void Feed(Bytes bytes) { ASSERT_TRUE(FeedMessage(table, std::move(bytes))); }
     // The entity of a character, dead or alive.
     static CharacterWrap& Wrap(Character& character) {
@@ -76,10 +76,11 @@ TEST_F(CombatHubTest, OnlyACastOfASkillWithAHintRaisesTheBattleWarning) {
         std::vector<std::int32_t> targets;
         std::string name;
     };
-    BattleProxy::battleWarning = [](std::int32_t skill, std::int32_t caster,
-                                    const std::vector<std::int32_t>& ids, const NewSkillPo& row) -> std::any {
-        return Warning{skill, caster, ids, row.name};
-    };
+    seams.Set(CombatNeighbours::Instance().battleWarning,
+              [](std::int32_t skill, std::int32_t caster, const std::vector<std::int32_t>& ids,
+                 const NewSkillPo& row) -> std::any {
+                  return Warning{skill, caster, ids, row.name};
+              });
     NotificationCapture heard({"BATTLE_WARNING_ALERT"});
     Fighter(21, {1, 0, 1});
     Fighter(22, {2, 0, 2});

@@ -19,6 +19,7 @@
 #include "combat/control/RemoteCtrl.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
+#include "combat/entity/EntitySeams.h"
 #include "combat/message/BattleMessage.h"
 #include "combat/message/BattleProxy.h"
 #include "combat/message/CombatDump.h"
@@ -34,6 +35,10 @@
 #include "tests/world/SceneRoad.h"
 #include "world/characters/CharacterFms.h"
 #include "world/CombatSeam.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 #include "world/messages/SceneMessage.h"
@@ -88,22 +93,9 @@ protected:
         AttackConfig::SetCurrent(attacks);
 
         // Every character gets its battle entity as the factory builds it, and it plays the
-        // server's commands once its model is in.
-        CombatSeam& seam = CombatSeam::Instance();
-        if (!seam.createCharacterWrap) {
-            seam.createCharacterWrap = [](host::GameObject& object,
-                                          Character& character) -> host::Component* {
-                return &object.AddComponent<CharacterWrap>(character, -1);
-            };
-            seam.initCharacterWrap = [](Character& character) {
-                if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
-                    entity->Init(false, true);
-            };
-            seam.updateCharacterWrap = [](Character& character, float deltaTime) {
-                if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
-                    entity->Update(deltaTime);
-            };
-        }
+        // server's commands once its model is in: combat fills the world's seams as it does when it
+        // registers.
+        InstallEntitySeams();
         InstallMessageSeams();
         // A combat scene component of an earlier test in this process leaves none behind.
         ActBatBehavior::ResetForTests();

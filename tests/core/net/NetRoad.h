@@ -13,6 +13,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/seam/SeamOverride.h"
 #include "host/log/Log.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -24,6 +25,7 @@
 // an engine on a manual clock with the frame loop in its scene, and the decoders the test enters.
 class NetRoad : public testing::Test {
 protected:
+    SeamOverride seams;
     static constexpr auto kPatience = std::chrono::seconds(10);
 
     void SetUp() override {

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/ready/GameReadyProxy.h"
+#include "core/ready/GameReadySeams.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 
 namespace {
@@ -30,6 +33,18 @@ TEST(GameReadyProxyTest, SixRequestsInOrderServerLevelLast) {
     proxy.OnGameReady();
     ASSERT_EQ(sent.size(), 12u);
     EXPECT_EQ(std::vector(sent.begin() + 6, sent.end()), expected);
+}
+
+// With the VIP model there, its own request stands in for the bare one, in the same place.
+TEST(GameReadyProxyTest, TheVipModelAsksInsteadOfTheBareRequest) {
+    std::vector<std::int32_t> order;
+    GameReadyProxy proxy([&](std::int32_t id, const RequestList&) { order.push_back(id); });
+    SeamOverride vip(GameReadySeams::Instance().requestVipInfo, [&] { order.push_back(-1); });
+    proxy.OnGameReady();
+    EXPECT_EQ(order, (std::vector<std::int32_t>{
+                         ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, -1, ProtocolIn::CMD_SERVER_AUC_MSG,
+                         ProtocolIn::CMD_WORLDBOSS_OPENSTATE, ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO,
+                         ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV}));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/singleton/TestReset.h"
+#include "core/seam/SeamOverride.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeams.h"
 #include "features/skills/SkillSlotVo.h"
 
 namespace {
@@ -18,14 +20,12 @@ using Ids = std::vector<std::int32_t>;
 class SkillProxyAutoReleaseTest : public ::testing::Test {
 protected:
     void SetUp() override { TestReset::All(); }
-    void TearDown() override {
-        SkillProxy::AutoReleaseSettings() = nullptr;
-        TestReset::All();
-    }
+    void TearDown() override { TestReset::All(); }
     void Select(Ids ids) {
-        SkillProxy::AutoReleaseSettings() = [ids] { return ids; };
+        seams.Set(SkillSeams::Instance().autoReleaseSettings, [ids] { return ids; });
     }
 
+    SeamOverride seams;
     SkillProxy skills;
 };
 
@@ -43,7 +43,8 @@ TEST_F(SkillProxyAutoReleaseTest, TheSlotOfASkillIsTheFirstHoldingIt) {
 }
 
 TEST_F(SkillProxyAutoReleaseTest, SelectedSkillsComeInSlotOrderAndOnlyWhenSlotted) {
-    skills.listSkills = std::vector<SkillSlotVo>{{1, 1, 100}, {2, 1, 200}, {3, 1, 0}, {4, 1, 400}, {5, 1, 500}};
+    skills.listSkills =
+        std::vector<SkillSlotVo>{{1, 1, 100}, {2, 1, 200}, {3, 1, 0}, {4, 1, 400}, {5, 1, 500}};
     struct Case {
         Ids selected;
         Ids cast;

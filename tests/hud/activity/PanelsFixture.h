@@ -53,13 +53,13 @@ protected:
         UIViewLoader::RegisterView<PanelHudView>("ScriptedHudView");
         host::Resources::Instance().Add("UI/MainUI/MainUIPrefab", kPanelTemplate);
         PanelSources& sources = PanelSources::Instance();
-        sources.battleModel = [this] { return &battle; };
-        sources.guildBattleModel = [this] { return &war; };
-        sources.dragonModel = [this] { return &dragon; };
-        sources.parkourModel = [this] { return &parkour; };
-        sources.requestMingGuangGetCampListPos = [this] { sent.push_back(19491); };
-        sources.sendFinalGetSmallMap = [this] { sent.push_back(19560); };
-        sources.requestParkourInfo = [this] { sent.push_back(10200); };
+        seams.Set(sources.battleModel, [this] { return &battle; });
+        seams.Set(sources.guildBattleModel, [this] { return &war; });
+        seams.Set(sources.dragonModel, [this] { return &dragon; });
+        seams.Set(sources.parkourModel, [this] { return &parkour; });
+        seams.Set(sources.requestMingGuangGetCampListPos, [this] { sent.push_back(19491); });
+        seams.Set(sources.sendFinalGetSmallMap, [this] { sent.push_back(19560); });
+        seams.Set(sources.requestParkourInfo, [this] { sent.push_back(10200); });
     }
 
     // The scene with the hero of the camp, and the HUD open over it.

@@ -235,7 +235,7 @@ TEST_F(BossBarTest, TheSkillStateAndTheTopDamageNeedTheShownBoss) {
 TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsBackOnlyFromIt) {
     WriteTables({{"Dungeon", R"(<R id="9014" type="14"/><R id="9002" type="2"/>)"}});
     std::int32_t dungeon = 9002;
-    PanelSources::Instance().dungeonId = [&dungeon] { return dungeon; };
+    seams.Set(PanelSources::Instance().dungeonId, [&dungeon] { return dungeon; });
     heard.clear();
     facade->SendNotification("UI_MAIN_DUNGEON_IN_SCENE");
     EXPECT_FALSE(View()->DefendFBView->ActiveSelf());
@@ -259,7 +259,7 @@ TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsB
 
 TEST_F(BossBarTest, TheWitnessButtonShowsTheWatchersAndItsExitAsksFirst) {
     bool watching = true;
-    PanelSources::Instance().isWitnessABattle = [&watching] { return watching; };
+    seams.Set(PanelSources::Instance().isWitnessABattle, [&watching] { return watching; });
     facade->SendNotification("WITNESSABATTLEENTRANCE");
     EXPECT_TRUE(Child("BtnWitnessABattle").ActiveSelf());
     facade->SendNotification("UPDATE_GUANZHANNUM", std::int32_t{0});
@@ -310,8 +310,8 @@ TEST_F(BossBarTest, TheCountdownPlaysThreeTwoOneStartOrStopsAtAMissingImage) {
 TEST_F(BossBarTest, ThePanelButtonsShowTheirSectionsAndAskTheirModels) {
     int lists = 0;
     int waitViews = 0;
-    PanelSources::Instance().requestMingGuangInfoList = [&lists] { ++lists; };
-    PanelSources::Instance().sendFinalWaitView = [&waitViews] { ++waitViews; };
+    seams.Set(PanelSources::Instance().requestMingGuangInfoList, [&lists] { ++lists; });
+    seams.Set(PanelSources::Instance().sendFinalWaitView, [&waitViews] { ++waitViews; });
     const std::string battle = "CenterTop/QOVActivity_Panel_Battle_BattleFieldView/";
     Click(battle + "btn_list");
     EXPECT_TRUE(Child(battle + "gb_hszd_list_info").ActiveSelf());

@@ -117,9 +117,8 @@ TEST_F(MainCenterTest, TheTeamProposalOpensThePlatformOnTheFirstTargetOfTheRoles
                   R"(<R id="103" showMinLv="1" showMaxLv="100"/>)"}});
     Role().roleBaseInfo().level = 55;
     std::vector<std::pair<std::int32_t, bool>> filters;
-    MainCenterNeighbours::Instance().createFilterAllTeamSelectVO = [&](std::int32_t id, bool copy) {
-        filters.emplace_back(id, copy);
-    };
+    seams.Set(MainCenterNeighbours::Instance().createFilterAllTeamSelectVO,
+              [&](std::int32_t id, bool copy) { filters.emplace_back(id, copy); });
     Arrive(Scene(4005, 4, 5));
     At(engine->RealtimeSinceStartup() + 3.6);
     Frames(5);
@@ -232,11 +231,11 @@ TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
                         R"(<R id="50" function="abc" npcType="2"/>)"}});
     std::vector<std::any> planted;
     MainCenterNeighbours& neighbours = MainCenterNeighbours::Instance();
-    neighbours.hasGuildPlantField = [] { return true; };
-    neighbours.plantFieldFindPointFinish = [&](const std::any& parameter) { planted.push_back(parameter); };
-    neighbours.taskByEndNpc = [](std::int32_t npc) {
-        return npc == 60 ? std::optional<std::int32_t>(600) : std::nullopt;
-    };
+    seams.Set(neighbours.hasGuildPlantField, [] { return true; });
+    seams.Set(neighbours.plantFieldFindPointFinish,
+              [&](const std::any& parameter) { planted.push_back(parameter); });
+    seams.Set(neighbours.taskByEndNpc,
+              [](std::int32_t npc) { return npc == 60 ? std::optional<std::int32_t>(600) : std::nullopt; });
     struct Case {
         std::int32_t npc;
         std::vector<std::string> heard;
@@ -270,8 +269,10 @@ TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
 
 TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesNoAutoBattle) {
     bool open = false;
-    MainUIViewSeams::activityInOpenTime = [&open](std::int32_t id) { return id == 5121 && open; };
-    MainUIViewSeams::activityName = [](std::int32_t) { return std::optional<std::string>("科举"); };
+    seams.Set(MainUIViewSeams::Instance().activityInOpenTime,
+              [&open](std::int32_t id) { return id == 5121 && open; });
+    seams.Set(MainUIViewSeams::Instance().activityName,
+              [](std::int32_t) { return std::optional<std::string>("科举"); });
     auto vo = std::make_shared<AutoFindVo>();
     vo->taskId = -2;
     vo->monsterId = 3;
@@ -292,9 +293,10 @@ TEST_F(MainCenterTest, TheMainLineStartsAfterALoadOnlyWhenAskedAndTheFlagIsClear
     bool flag = true;
     std::vector<std::int32_t> clicked;
     MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    quests.needAutoExecuteMainLineTask = [&flag] { return flag; };
-    quests.clearNeedAutoExecuteMainLineTask = [&flag] { flag = false; };
-    quests.startTriggerTaskItemImplByManuallyClick = [&clicked](std::int32_t id) { clicked.push_back(id); };
+    seams.Set(quests.needAutoExecuteMainLineTask, [&flag] { return flag; });
+    seams.Set(quests.clearNeedAutoExecuteMainLineTask, [&flag] { flag = false; });
+    seams.Set(quests.startTriggerTaskItemImplByManuallyClick,
+              [&clicked](std::int32_t id) { clicked.push_back(id); });
     struct Case {
         std::vector<MainCenterNeighbours::AcceptedTask> tasks;
         bool flag;
@@ -342,9 +344,8 @@ TEST_F(MainCenterTest, ACompletedQuestHidesTheNpcsItsOneFollowUpDoesNotShow) {
           R"(<R id="1" activeTasks="2" showNpcList="501|502|503|502"/><R id="2" showNpcList="502"/>)"
           R"(<R id="3" activeTasks="2|4" showNpcList="501"/><R id="4"/><R id="5" activeTasks=""/>)"}});
     std::vector<std::int32_t> disabled;
-    MainCenterNeighbours::Instance().addNeedDisableNpc = [&disabled](std::int32_t npc) {
-        disabled.push_back(npc);
-    };
+    seams.Set(MainCenterNeighbours::Instance().addNeedDisableNpc,
+              [&disabled](std::int32_t npc) { disabled.push_back(npc); });
     struct Case {
         std::int32_t task;
         std::vector<std::int32_t> disabled;
@@ -361,9 +362,9 @@ TEST_F(MainCenterTest, TheInterruptionPushesTheRunningQuestAndClearsEveryAutomat
     int resets = 0;
     std::optional<std::int32_t> running = 42;
     MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    quests.autoExecTask = [&running] { return running; };
-    quests.pushInterruptedByStory = [&pushed](std::int32_t id) { pushed.push_back(id); };
-    quests.resetActiveCondiAutoExec = [&resets] { ++resets; };
+    seams.Set(quests.autoExecTask, [&running] { return running; });
+    seams.Set(quests.pushInterruptedByStory, [&pushed](std::int32_t id) { pushed.push_back(id); });
+    seams.Set(quests.resetActiveCondiAutoExec, [&resets] { ++resets; });
     Say(N::INTERRUPT_TASK_AUTO_EXECUTION, std::string("touchcontroller"));
     running.reset();
     Say(N::INTERRUPT_TASK_AUTO_EXECUTION);

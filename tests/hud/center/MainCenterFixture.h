@@ -36,12 +36,12 @@ protected:
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MainCenterMediator>()); },
             Ears());
         MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-        quests.acceptedTasks = [this] { return accepted; };
-        quests.move2NextTriggerAndExecute = [this](std::int32_t id) { advanced.push_back(id); };
-        quests.startTriggerTaskItemImpl = [this](std::int32_t id, bool autoExec) {
+        seams.Set(quests.acceptedTasks, [this] { return accepted; });
+        seams.Set(quests.move2NextTriggerAndExecute, [this](std::int32_t id) { advanced.push_back(id); });
+        seams.Set(quests.startTriggerTaskItemImpl, [this](std::int32_t id, bool autoExec) {
             started.push_back({id, autoExec});
-        };
-        quests.myTeam = [this] { return team; };
+        });
+        seams.Set(quests.myTeam, [this] { return team; });
         MakeHero(100, 100);
     }
     void TearDown() override {

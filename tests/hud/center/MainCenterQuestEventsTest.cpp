@@ -27,11 +27,11 @@ TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
     std::vector<std::pair<std::int32_t, std::int32_t>> steps;
     std::vector<std::int32_t> finished;
     MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    quests.taskByCollectNpc = [](std::int32_t npc) {
-        return npc == 9 ? std::optional<std::int32_t>(6) : std::nullopt;
-    };
-    quests.setActionProcess = [&steps](std::int32_t id, std::int32_t step) { steps.emplace_back(id, step); };
-    quests.notifyServerTaskFinish = [&finished](std::int32_t id) { finished.push_back(id); };
+    seams.Set(quests.taskByCollectNpc,
+              [](std::int32_t npc) { return npc == 9 ? std::optional<std::int32_t>(6) : std::nullopt; });
+    seams.Set(quests.setActionProcess,
+              [&steps](std::int32_t id, std::int32_t step) { steps.emplace_back(id, step); });
+    seams.Set(quests.notifyServerTaskFinish, [&finished](std::int32_t id) { finished.push_back(id); });
     struct Case {
         const char* name;
         std::any body;
@@ -69,7 +69,7 @@ TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
 
 TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) {
     std::optional<std::int32_t> running = 31;
-    MainCenterNeighbours::Instance().autoExecTask = [&running] { return running; };
+    seams.Set(MainCenterNeighbours::Instance().autoExecTask, [&running] { return running; });
     struct Case {
         std::vector<MainCenterNeighbours::AcceptedTask> accepted;
         std::optional<std::int32_t> running;
@@ -87,7 +87,7 @@ TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) 
 
 TEST_F(MainCenterTest, AFinishedStoryResumesAndAReconnectForgetsTheTeamAndTheNpcVoices) {
     int resets = 0;
-    MainCenterNeighbours::Instance().resetTeam = [&resets] { ++resets; };
+    seams.Set(MainCenterNeighbours::Instance().resetTeam, [&resets] { ++resets; });
     SceneController::S_NpcVoiceTimeCache["npc_hello"] = 3;
     Say(N::STORY_PLAY_FINISHED);
     EXPECT_EQ(CountOf(N::RESUME_TASK_AUTOEXEC), 1);
@@ -114,9 +114,9 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
     bool cutscene = false;
     bool dress = false;
     bool photo = false;
-    SceneSources::Instance().isPlayingCG = [&cutscene] { return cutscene; };
-    MainCenterNeighbours::Instance().isDressViewOpen = [&dress] { return dress; };
-    MainCenterNeighbours::Instance().isPhotoPanelActive = [&photo] { return photo; };
+    seams.Set(SceneSources::Instance().isPlayingCG, [&cutscene] { return cutscene; });
+    seams.Set(MainCenterNeighbours::Instance().isDressViewOpen, [&dress] { return dress; });
+    seams.Set(MainCenterNeighbours::Instance().isPhotoPanelActive, [&photo] { return photo; });
     // The escort of 41 has begun (step 1); that of 42 has not.
     accepted = {{40, true, 0}, {41, true, 1}, {42, true, 0}};
     struct Case {
@@ -144,11 +144,10 @@ TEST_F(MainCenterTest, AnArrivalAfterAMatchOffersToMatchAgainAndOkStartsTheMatch
     int arena = 0;
     int battlefield = 0;
     MainCenterNeighbours& models = MainCenterNeighbours::Instance();
-    models.takeContinuedMatching = [&flags] {
-        return std::exchange(flags, MainCenterNeighbours::ContinuedMatching{});
-    };
-    models.requestArenaBeginMatch = [&arena] { ++arena; };
-    models.requestMingGuangBeginMatch = [&battlefield] { ++battlefield; };
+    seams.Set(models.takeContinuedMatching,
+              [&flags] { return std::exchange(flags, MainCenterNeighbours::ContinuedMatching{}); });
+    seams.Set(models.requestArenaBeginMatch, [&arena] { ++arena; });
+    seams.Set(models.requestMingGuangBeginMatch, [&battlefield] { ++battlefield; });
     struct Case {
         bool ssd, hszd;
         bool dialog;

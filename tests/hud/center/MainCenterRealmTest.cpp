@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         MainCenterTest::SetUp();
         InstallHudNeighbours();
-        MainCenterNeighbours::Instance().myTeam = [this] { return team; };
+        seams.Set(MainCenterNeighbours::Instance().myTeam, [this] { return team; });
         desk.AttachTo(server);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;

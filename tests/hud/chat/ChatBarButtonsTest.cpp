@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         ChatBarFixture::SetUp();
         HandOver(bar);
-        ChatBarNeighbours::currentScene = [this]() -> const ScenePo* { return scene.get(); };
+        seams.Set(ChatBarNeighbours::Instance().currentScene,
+                  [this]() -> const ScenePo* { return scene.get(); });
         scene = std::make_unique<ScenePo>();
         scene->id = 201003;
     }
@@ -71,11 +72,11 @@ TEST_F(ChatBarButtonsTest, TheRowHandsOutItsThreeSlotsToTheVisibleButtonsInOrder
 }
 
 TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButtonsAndOthersChangeNothing) {
-    ChatBarNeighbours::getPathByKey = [](std::int32_t id) -> std::string {
+    seams.Set(ChatBarNeighbours::Instance().getPathByKey, [](std::int32_t id) -> std::string {
         if (id == 5298) return "CenterBottom/Scroll View/BG/BtnAutoTeamHelp";
         if (id == 5223) return "CenterBottom/Scroll View/BG/BtnAutoAttack";
         return "MainUI/NoSuchButton";
-    };
+    });
     facade->SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5207});
     EXPECT_FALSE(Shown(kHelp));
     facade->SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5298});
@@ -86,13 +87,12 @@ TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButton
 
 TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     std::vector<std::pair<int, int>> follows;
-    ChatBarNeighbours::isSystemOpen = [](std::int32_t id) { return id == 5276; };
-    ChatBarNeighbours::mailRedPoint = [] { return true; };
-    ChatBarNeighbours::hasMyTeam = [] { return true; };
-    ChatBarNeighbours::myTeamId = []() -> std::optional<std::int32_t> { return 88; };
-    ChatBarNeighbours::requestTeamAcceptFollow = [&follows](std::uint8_t type, std::int32_t team) {
-        follows.emplace_back(type, team);
-    };
+    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
+    seams.Set(ChatBarNeighbours::Instance().mailRedPoint, [] { return true; });
+    seams.Set(ChatBarNeighbours::Instance().hasMyTeam, [] { return true; });
+    seams.Set(ChatBarNeighbours::Instance().myTeamId, []() -> std::optional<std::int32_t> { return 88; });
+    seams.Set(ChatBarNeighbours::Instance().requestTeamAcceptFollow,
+              [&follows](std::uint8_t type, std::int32_t team) { follows.emplace_back(type, team); });
     scene->funtionClose = 16 | 8;
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_FALSE(Shown(kAuto));
@@ -100,7 +100,7 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     EXPECT_TRUE(Shown("BtnMail"));
     EXPECT_TRUE(Shown("BtnMail/RedPoint"));
 
-    ChatBarNeighbours::isSystemOpen = [](std::int32_t id) { return id == 5223; };
+    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5223; });
     scene->funtionClose = 0;
     facade->SendNotification(NotificationConstant::PERSONAL_GUILD_STATE_CHANGE);
     EXPECT_TRUE(Shown(kAuto));
@@ -108,16 +108,17 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     EXPECT_EQ(follows.size(), 1u);
 
     scene.reset();  // between scenes nothing changes
-    ChatBarNeighbours::isSystemOpen = {};
+    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, {});
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_TRUE(Shown(kAuto));
 }
 
 TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnvelopes) {
     std::int32_t envelopes = 5;
-    ChatBarNeighbours::myCashCarrierScene = []() -> std::optional<std::int32_t> { return 201003; };
-    ChatBarNeighbours::inDemonstrationArea = [] { return true; };
-    ChatBarNeighbours::getUnTakedRed = [&envelopes] { return envelopes; };
+    seams.Set(ChatBarNeighbours::Instance().myCashCarrierScene,
+              []() -> std::optional<std::int32_t> { return 201003; });
+    seams.Set(ChatBarNeighbours::Instance().inDemonstrationArea, [] { return true; });
+    seams.Set(ChatBarNeighbours::Instance().getUnTakedRed, [&envelopes] { return envelopes; });
     facade->SendNotification(NotificationConstant::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Shown("Scroll View/BG/BtnCashCarrier"));
     EXPECT_TRUE(Shown("Scroll View/BG/BtnDemonstration"));
@@ -127,7 +128,8 @@ TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnve
     EXPECT_TRUE(bar->shakePos.IsPlaying());
 
     envelopes = 0;
-    ChatBarNeighbours::myCashCarrierScene = []() -> std::optional<std::int32_t> { return 100; };
+    seams.Set(ChatBarNeighbours::Instance().myCashCarrierScene,
+              []() -> std::optional<std::int32_t> { return 100; });
     facade->SendNotification(NotificationConstant::RED_ENVELOPE_UPDATE_ONE);
     facade->SendNotification(NotificationConstant::CASH_CARRIER_END);
     EXPECT_FALSE(Shown("Scroll View/BG/BtnRedEnvelopeTip"));
@@ -138,12 +140,13 @@ TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnve
 }
 
 TEST_F(ChatBarButtonsTest, AnArenaEventOfTypeTwoShowsItsBannerForSixSeconds) {
-    ChatBarNeighbours::arenaEvent = [](std::int32_t id) -> std::optional<ChatBarNeighbours::ArenaEvent> {
-        if (id == 1) return ChatBarNeighbours::ArenaEvent{2, "天降神兵"};
-        if (id == 2) return ChatBarNeighbours::ArenaEvent{1, "别处"};
-        if (id == 3) return ChatBarNeighbours::ArenaEvent{2, "再来"};
-        return std::nullopt;
-    };
+    seams.Set(ChatBarNeighbours::Instance().arenaEvent,
+              [](std::int32_t id) -> std::optional<ChatBarNeighbours::ArenaEvent> {
+                  if (id == 1) return ChatBarNeighbours::ArenaEvent{2, "天降神兵"};
+                  if (id == 2) return ChatBarNeighbours::ArenaEvent{1, "别处"};
+                  if (id == 3) return ChatBarNeighbours::ArenaEvent{2, "再来"};
+                  return std::nullopt;
+              });
     facade->SendNotification(NotificationConstant::BATTLE_ARENA_EVENT, std::int32_t{2});
     facade->SendNotification(NotificationConstant::BATTLE_ARENA_EVENT, std::int32_t{9});
     facade->SendNotification(NotificationConstant::BATTLE_ARENA_EVENT);
@@ -159,8 +162,8 @@ TEST_F(ChatBarButtonsTest, AnArenaEventOfTypeTwoShowsItsBannerForSixSeconds) {
 
 TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     bool competing = true;
-    ChatBarNeighbours::isCompeting = [&competing] { return competing; };
-    ChatBarNeighbours::isCamouflageState = [] { return true; };
+    seams.Set(ChatBarNeighbours::Instance().isCompeting, [&competing] { return competing; });
+    seams.Set(ChatBarNeighbours::Instance().isCamouflageState, [] { return true; });
     Click(kAuto);
     competing = false;
     Click(kAuto);
@@ -178,7 +181,7 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     EXPECT_EQ(PointerClickListener::Get(*Child("Scroll View/BG/BtnSocial")).ui_sound, "ui_baitan");
     EXPECT_EQ(PointerClickListener::Get(*Child("BtnMail")).ui_sound, "ui_renwulan");
 
-    ChatBarNeighbours::demonstrationRefuses = [](bool) { return true; };
+    seams.Set(ChatBarNeighbours::Instance().demonstrationRefuses, [](bool) { return true; });
     facade->ClearHeard();
     Click(kAuto);
     EXPECT_TRUE(facade->Heard().empty()) << "the parading couple cannot switch";
@@ -186,7 +189,7 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
 
 TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
     std::optional<std::int32_t> status = 5;
-    ChatBarNeighbours::heroStatus = [&status] { return status; };
+    seams.Set(ChatBarNeighbours::Instance().heroStatus, [&status] { return status; });
     facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
     ASSERT_TRUE(Shown("Scroll View/BG/BtnRevive"));
     Click("Scroll View/BG/BtnRevive");
@@ -204,15 +207,15 @@ TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
 }
 
 TEST_F(ChatBarButtonsTest, TheTavernButtonsShowTheDrinkCount) {
-    ChatBarNeighbours::inBotArea = [] { return true; };
-    ChatBarNeighbours::inBot = [] { return true; };
-    ChatBarNeighbours::botLeftTime = [] { return 3; };
-    ChatBarNeighbours::botMaxPoints = [] { return 10; };
+    seams.Set(ChatBarNeighbours::Instance().inBotArea, [] { return true; });
+    seams.Set(ChatBarNeighbours::Instance().inBot, [] { return true; });
+    seams.Set(ChatBarNeighbours::Instance().botLeftTime, [] { return 3; });
+    seams.Set(ChatBarNeighbours::Instance().botMaxPoints, [] { return 10; });
     facade->SendNotification(NotificationConstant::ENTER_BOTTING);
     EXPECT_TRUE(Shown("Scroll View/BG/BtnBot"));
     EXPECT_TRUE(Shown("Scroll View/BG/BtnBulletScreen"));
     EXPECT_EQ(Child("Scroll View/BG/BtnBot/Text")->GetComponent<host::Text>()->text, "3/10");
-    ChatBarNeighbours::inBot = [] { return false; };
+    seams.Set(ChatBarNeighbours::Instance().inBot, [] { return false; });
     facade->SendNotification(NotificationConstant::LEAVE_BOTTING);
     EXPECT_EQ(Child("Scroll View/BG/BtnBot/Text")->GetComponent<host::Text>()->text, "情义酒");
     EXPECT_FALSE(Shown("Scroll View/BG/BtnBulletScreen"));

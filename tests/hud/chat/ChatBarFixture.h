@@ -10,6 +10,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatSeams.h"
 #include "features/chat/RegisterChatClasses.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
@@ -42,7 +43,7 @@ protected:
         host::Template::ResetComponentsForTests();
         host::Prefs::ResetForTests();
         ChatBarNeighbours::ResetForTests();
-        TextHref::ResetForTests();
+        ChatSeams::ResetForTests();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         RegisterChatLineComponents();
         RegisterChatBarComponents();
@@ -63,7 +64,7 @@ protected:
     void TearDown() override {
         facade.reset();
         ChatBarNeighbours::ResetForTests();
-        TextHref::ResetForTests();
+        ChatSeams::ResetForTests();
         host::Prefs::ResetForTests();
         RoleRoad::TearDown();
     }

@@ -49,8 +49,8 @@ TEST_F(ChatBarLinksTest, ATapOnASendersNameAsksForThatPlayerAndTheOwnNameAsksNot
 
 TEST_F(ChatBarLinksTest, AForgedLinkInANameOrAMessageIsTextThatOpensTheChatWindow) {
     int applications = 0;
-    TextHref::team.hasMyTeam = [] { return false; };
-    TextHref::team.requestApply = [&applications](std::int64_t) { ++applications; };
+    seams.Set(ChatSeams::Instance().hasMyTeam, [] { return false; });
+    seams.Set(ChatSeams::Instance().requestApply, [&applications](std::int64_t) { ++applications; });
     Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "<href=3.77.1.1.100.0>入队</href>",
                  "<href=3.77.1.1.100.0>加入</href></color>", 0));
     // The escaped name runs into the second row; the forged message follows it there.
@@ -76,8 +76,8 @@ TEST_F(ChatBarLinksTest, TeamLinksApplyFromTheChatAndOpenTheTeamTabFromARecruitL
     EXPECT_EQ(*facade->Heard()[0].BodyAs<std::int32_t>(), ChatType::CHAT_TAB_TEAM);
 
     std::vector<std::int64_t> applied;
-    TextHref::team.hasMyTeam = [] { return false; };
-    TextHref::team.requestApply = [&applied](std::int64_t id) { applied.push_back(id); };
+    seams.Set(ChatSeams::Instance().hasMyTeam, [] { return false; });
+    seams.Set(ChatSeams::Instance().requestApply, [&applied](std::int64_t id) { applied.push_back(id); });
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().level = 30;
     TextHref& world = *LineAt(1).GetComponent<TextHref>();
     world.OnHrefClick("3.77.1.1.100.0");

@@ -170,7 +170,7 @@ TEST_F(ChatBarTest, TeamAndGuildVoiceButtonsTellThePlayerWhatIsMissingAtTheirOwn
     EXPECT_EQ(Tip(1), "您尚未加入帮会，请先加入一个帮会");
     EXPECT_TRUE(facade->Heard().empty()) << "no recording without team or guild";
 
-    ChatBarNeighbours::hasMyTeam = [] { return true; };
+    seams.Set(ChatBarNeighbours::Instance().hasMyTeam, [] { return true; });
     team.OnPointerDown(data);
     team.OnPointerUp(data);
     ASSERT_EQ(facade->Heard().size(), 2u);
@@ -249,8 +249,8 @@ TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
     LineAt(0).GetComponent<host::RectTransform>()->sizeDelta.y = 100;
     bar->setChatBGHeight(true);
     EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
-    ASSERT_TRUE(MainUIViewSeams::setChatBGWhileInActive);
-    MainUIViewSeams::setChatBGWhileInActive(bar->GetGameObject());
+    ASSERT_TRUE(MainUIViewSeams::Instance().setChatBGWhileInActive);
+    MainUIViewSeams::Instance().setChatBGWhileInActive(bar->GetGameObject());
     EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::LowerLeft);
 }
 

@@ -21,7 +21,7 @@ protected:
                                                          &Message::AnswerQuestMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         HandOver(bar);
-        ChatBarNeighbours::isSystemOpen = [](std::int32_t id) { return id == 5297; };
+        seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
         desk.AttachTo(server);
         StartServer();
         Connect();

@@ -8,6 +8,7 @@
 #include "ChatBarFixture.h"
 #include "core/net/CommandManager.h"
 #include "core/records/IdValueVO.h"
+#include "core/seam/SeamOverride.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "role/RoleDecoderFeed.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -85,16 +86,18 @@ TEST_F(GameNoticeTest, AnAnswerGoesOnTheWireOnTheWorldChannelAndHidesTheButton) 
     StartServer();
     Connect();
     std::vector<std::string> posted;
-    ChatProxy::send = [&posted](const std::string& text, std::int32_t channel, bool history,
-                                std::int64_t receiver, bool mask) {
-        posted.push_back(text + "|" + std::to_string(channel) + "|" + std::to_string(history) + "|" +
-                         std::to_string(receiver) + "|" + std::to_string(mask));
-    };
-    notices->answerQuest("甲");  // nothing open: nothing
-    notices->OnAnswerQuestion({"Q", "甲", "B", "C", "D"}, 1);
-    facade->ClearHeard();
-    notices->answerQuest("甲");
-    ChatProxy::send = {};
+    {
+        SeamOverride sending(
+            ChatSeams::Instance().send, [&posted](const std::string& text, std::int32_t channel, bool history,
+                                                  std::int64_t receiver, bool mask) {
+                posted.push_back(text + "|" + std::to_string(channel) + "|" + std::to_string(history) + "|" +
+                                 std::to_string(receiver) + "|" + std::to_string(mask));
+            });
+        notices->answerQuest("甲");  // nothing open: nothing
+        notices->OnAnswerQuestion({"Q", "甲", "B", "C", "D"}, 1);
+        facade->ClearHeard();
+        notices->answerQuest("甲");
+    }
     EXPECT_TRUE(server.WaitUntil([](const auto& received) { return !received.empty(); }, kPatience));
     EXPECT_EQ(server.ReceivedStream(),
               (realm::Bytes{0x00, 0x00, 0x00, 0x07, 0x10, 0x27, 0x03, 0x00, 0xE7, 0x94, 0xB2}));
@@ -109,7 +112,7 @@ TEST_F(GameNoticeTest, AnAnswerGoesOnTheWireOnTheWorldChannelAndHidesTheButton) 
 
 TEST_F(GameNoticeTest, AQuizQuestionOffersTheAnswerButtonForSixtySeconds) {
     HandOver(bar);
-    ChatBarNeighbours::isSystemOpen = [](std::int32_t id) { return id == 5297; };
+    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
     const glm::vec3 rest =
         Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->GetTransform().LocalPosition();
     notices->OnAnswerQuestion({"Q", "A", "B", "C", "D"}, 0);
@@ -137,9 +140,10 @@ TEST_F(GameNoticeTest, ATapOnTheAnswerButtonOpensTheQuizOrSaysItIsOver) {
     HandOver(bar);
     std::int32_t status = 1;
     int boxesHidden = 0;
-    ChatBarNeighbours::heroStatus = [&status]() -> std::optional<std::int32_t> { return status; };
-    ChatBarNeighbours::setHeroStatus = [&status](std::int32_t to) { status = to; };
-    ChatBarNeighbours::hideOperationBox = [&boxesHidden] { ++boxesHidden; };
+    seams.Set(ChatBarNeighbours::Instance().heroStatus,
+              [&status]() -> std::optional<std::int32_t> { return status; });
+    seams.Set(ChatBarNeighbours::Instance().setHeroStatus, [&status](std::int32_t to) { status = to; });
+    seams.Set(ChatBarNeighbours::Instance().hideOperationBox, [&boxesHidden] { ++boxesHidden; });
     Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->SetActive(true);
     ClickAnswer();
     EXPECT_EQ(status, 0) << "a walking hero stops";

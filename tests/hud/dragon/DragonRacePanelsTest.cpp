@@ -23,12 +23,12 @@ protected:
                      {"NewMonster",
                       R"(<NewMonster id="9001" name="青龙王"/><NewMonster id="9002" name="白虎大将军"/>)"
                       R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"}});
-        PanelSources::Instance().teamMember =
-            [this](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
-            const auto found = members.find(roleId);
-            if (found == members.end()) return std::nullopt;
-            return found->second;
-        };
+        seams.Set(PanelSources::Instance().teamMember,
+                  [this](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
+                      const auto found = members.find(roleId);
+                      if (found == members.end()) return std::nullopt;
+                      return found->second;
+                  });
     }
     void TearDown() override {
         GameApp::serverSecond = 0;
@@ -119,10 +119,10 @@ TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
 }
 
 TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
-    MainUIViewSeams::activityName = [](std::int32_t) { return std::optional<std::string>("跑商"); };
-    PanelSources::Instance().parkourNpcInfo = [] {
-        return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800);
-    };
+    seams.Set(MainUIViewSeams::Instance().activityName,
+              [](std::int32_t) { return std::optional<std::string>("跑商"); });
+    seams.Set(PanelSources::Instance().parkourNpcInfo,
+              [] { return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800); });
     GameApp::serverSecond = 10000;
     OpenWithHero();
     SceneController::curScenePo = SceneRow(10);

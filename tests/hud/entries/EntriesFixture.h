@@ -71,7 +71,7 @@ protected:
             MainUIRightTopEntrysViewMediator::NAME);
         growth = facade->RetrieveMediator<MainUIRightBottomEntryViewMediator>(
             MainUIRightBottomEntryViewMediator::NAME);
-        HudSystemOpen::isSystemOpen = [this](int id) { return open.count(id) != 0; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
     }
     void TearDown() override {
         Message::ExpAddMessage::ServerDays = 0;

@@ -48,7 +48,8 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
         InstallHudNeighbours();
         RegisterEntrysComponents();
-        HudSystemOpen::isSystemOpen = [](int id) { return id == 5315 || id == 5208 || id == 5215; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+                  [](int id) { return id == 5315 || id == 5208 || id == 5215; });
         desk.AttachTo(server);
     }
     template <class M>

@@ -168,22 +168,27 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
         const char* redPoint;
         bool summary;
     } cases[] = {
-        {"skill", [] { EntrysNeighbours::slotUpgradeRedTipVisible = [] { return true; }; },
+        {"skill",
+         [this] { seams.Set(EntrysNeighbours::Instance().slotUpgradeRedTipVisible, [] { return true; }); },
          "Group/BtnWuxue/RedPoint", true},
-        {"model", [] { EntrysNeighbours::dressCanLevelUp = [] { return true; }; }, "Group/BtnModel/RedPoint",
-         true},
-        {"forge", [] { EntrysNeighbours::canRefineAtRoleEquip = [] { return true; }; },
+        {"model", [this] { seams.Set(EntrysNeighbours::Instance().dressCanLevelUp, [] { return true; }); },
+         "Group/BtnModel/RedPoint", true},
+        {"forge",
+         [this] { seams.Set(EntrysNeighbours::Instance().canRefineAtRoleEquip, [] { return true; }); },
          "Group/BtnForge/RedPoint", true},
-        {"companion", [] { EntrysNeighbours::tovanRedPoint = [] { return true; }; }, "Group/BtnHero/RedPoint",
-         true},
-        {"role", [] { EntrysNeighbours::advancedNextStageReady = [] { return true; }; },
+        {"companion", [this] { seams.Set(EntrysNeighbours::Instance().tovanRedPoint, [] { return true; }); },
+         "Group/BtnHero/RedPoint", true},
+        {"role",
+         [this] { seams.Set(EntrysNeighbours::Instance().advancedNextStageReady, [] { return true; }); },
          "Group/BtnRole/RedPoint", true},
-        {"scripture", [] { EntrysNeighbours::fitAllZjCondi = [] { return true; }; },
+        {"scripture", [this] { seams.Set(EntrysNeighbours::Instance().fitAllZjCondi, [] { return true; }); },
          "Group/BtnHolyBook/RedPoint", false},
-        {"soul closed", [] { EntrysNeighbours::soulStoneRedPoint = [] { return true; }; }, nullptr, false},
+        {"soul closed",
+         [this] { seams.Set(EntrysNeighbours::Instance().soulStoneRedPoint, [] { return true; }); }, nullptr,
+         false},
         {"soul open",
          [this] {
-             EntrysNeighbours::soulStoneRedPoint = [] { return true; };
+             seams.Set(EntrysNeighbours::Instance().soulStoneRedPoint, [] { return true; });
              open.insert(5259);
          },
          "Group/BtnSoul/RedPoint", true},
@@ -228,7 +233,7 @@ TEST_F(GrowthEntrysTest, TheGuildRedPointReadsTheMembersRightsAndRewardAndKeepsI
     BindGrowth();
     bool before = false;
     for (const Case& c : cases) {
-        EntrysNeighbours::gangState = [gang = c.gang] { return gang; };
+        seams.Set(EntrysNeighbours::Instance().gangState, [gang = c.gang] { return gang; });
         Say(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
         EXPECT_EQ(Shown("Group/BtnGuild/RedPoint"), c.shown.value_or(before)) << c.name;
         before = Shown("Group/BtnGuild/RedPoint");
@@ -249,14 +254,14 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
     EXPECT_FALSE(tabs[0][1].has_value());
     EXPECT_EQ(CountOf(N::OPEN_SOULSTONE_SOMEONE_TAB), 1);
 
-    EntrysNeighbours::isCamouflageState = [] { return true; };
-    EntrysNeighbours::isWitnessABattle = [] { return true; };
+    seams.Set(EntrysNeighbours::Instance().isCamouflageState, [] { return true; });
+    seams.Set(EntrysNeighbours::Instance().isWitnessABattle, [] { return true; });
     Tap(Growth(), "Group/BtnModel");
     Tap(Growth(), "Group/BtnHero");
     EXPECT_EQ(CountOf(N::DRESS_VIEW_OPEN), 0);
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
     EXPECT_EQ(Tips(), std::vector<std::string>{"伪装状态不能执行此操作"});
-    EntrysNeighbours::isCamouflageState = {};
+    seams.Set(EntrysNeighbours::Instance().isCamouflageState, {});
     Tap(Growth(), "Group/BtnModel");
     EXPECT_EQ(Bools(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE), std::vector<bool>{false});
     EXPECT_EQ(BodiesOf<int>(N::DRESS_VIEW_OPEN), std::vector<int>{1});
@@ -264,7 +269,7 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
 
 TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesOnEachChange) {
     bool recruit = false;
-    EntrysNeighbours::canAnyTovanRecuit = [&] { return recruit; };
+    seams.Set(EntrysNeighbours::Instance().canAnyTovanRecuit, [&] { return recruit; });
     MainUIRightBottomEntrysView& first = BindGrowth();
     Say(N::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<MainUIRightBottomEntrysView>(&first));
     EXPECT_EQ(growth->View(), &first);
@@ -279,7 +284,8 @@ TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesO
 
 TEST_F(GrowthEntrysTest, TheGuildRefreshAsksForTheApplicationsOfTheRolesGuild) {
     std::vector<std::int64_t> asked;
-    EntrysNeighbours::guildApplyList = [&](std::int64_t guild) { asked.push_back(guild); };
+    seams.Set(EntrysNeighbours::Instance().guildApplyList,
+              [&](std::int64_t guild) { asked.push_back(guild); });
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 42;
     // No view is needed.
     Say(N::GANG_VIEW_REFRESH_INFO);

@@ -101,10 +101,11 @@ TEST_F(RightTopEntrysTest, TheFixtureSceneThatHidesBothRowsLeavesNoEntryButton) 
 TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSystemsStayHidden) {
     bool firstRecharge = true;
     std::int64_t growLeft = 30;
-    EntrysNeighbours::isShowFirstRecharge = [&] { return firstRecharge; };
-    EntrysNeighbours::growTaskLeftTime = [&] { return growLeft; };
-    EntrysNeighbours::haveDivination = [] { return true; };
-    EntrysNeighbours::serverCloseSystems = [] { return std::vector<std::int32_t>{5237}; };
+    seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [&] { return firstRecharge; });
+    seams.Set(EntrysNeighbours::Instance().growTaskLeftTime, [&] { return growLeft; });
+    seams.Set(EntrysNeighbours::Instance().haveDivination, [] { return true; });
+    seams.Set(EntrysNeighbours::Instance().serverCloseSystems,
+              [] { return std::vector<std::int32_t>{5237}; });
     open = {5315, 5316, 5213, 5237, 5311};
     Message::ExpAddMessage::ServerDays = 8;
     BindTop();
@@ -129,7 +130,7 @@ TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSyste
 }
 
 TEST_F(RightTopEntrysTest, FoldingKeepsTheThreeAndShrinksTheRestIntoTheFoldButtonAndUnfoldingBringsThemBack) {
-    EntrysNeighbours::isShowFirstRecharge = [] { return true; };
+    seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [] { return true; });
     open = {5315, 5316, 5208, 5210, 5209, 5213, 5308};
     MainUIRightTopEntrysView& view = BindTop();
     Say(N::MAIN_UI_OPEN);
@@ -204,7 +205,7 @@ TEST_F(RightTopEntrysTest, TapsSendTheirFeatureAndAButtonThatStillMovesOpensNoth
         {"BtnSell", N::STALL_ALL_FILTERVIEW_OPEN, {}},    {"BtnRank", N::OPEN_RANK, {}},
         {"BtnFirstCharge", N::FIRSTRECHARGEVIEWOPEN, {}}, {"BtnLegend", N::OPEN_RUMORV2PANEL, {}},
     };
-    EntrysNeighbours::isShowFirstRecharge = [] { return true; };
+    seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [] { return true; });
     open = {5315, 5316, 5208, 5319, 5237, 5307, 5209, 5207, 5213, 5312};
     BindTop();
     Say(N::MAIN_UI_OPEN);
@@ -244,13 +245,14 @@ TEST_F(RightTopEntrysTest, TheSevenDayRankingEndsAfterTheEighthServerDayAndTheAc
     EXPECT_EQ(Tips(), std::vector<std::string>{"七日榜活动已结束!"});
 
     bool done = false;
-    EntrysNeighbours::newbieRow = [](std::int32_t row) {
+    seams.Set(EntrysNeighbours::Instance().newbieRow, [](std::int32_t row) {
         return row == 201 ? std::optional(std::pair<std::int32_t, std::int32_t>{300, 77}) : std::nullopt;
-    };
-    EntrysNeighbours::taskStatus = [](std::int32_t quest) {
+    });
+    seams.Set(EntrysNeighbours::Instance().taskStatus, [](std::int32_t quest) {
         return quest == 300 ? std::optional<std::int32_t>(1) : std::nullopt;
-    };
-    EntrysNeighbours::noviceCheckIsDone = [&](std::int32_t trigger) { return trigger == 77 && done; };
+    });
+    seams.Set(EntrysNeighbours::Instance().noviceCheckIsDone,
+              [&](std::int32_t trigger) { return trigger == 77 && done; });
     Tap(Top(), "Group/BtnActivityCenter");
     done = true;
     Tap(Top(), "Group/BtnActivityCenter");
@@ -284,8 +286,8 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
     }
 
     bool activity = true;
-    EntrysNeighbours::activityHaveRedPoint = [&] { return activity; };
-    EntrysNeighbours::gangActivityRedPoint = [] { return true; };
+    seams.Set(EntrysNeighbours::Instance().activityHaveRedPoint, [&] { return activity; });
+    seams.Set(EntrysNeighbours::Instance().gangActivityRedPoint, [] { return true; });
     Say(N::LIVE_POINT_BOX_UPDATE);
     EXPECT_TRUE(Shown("Group/BtnActivityCenter/RedPoint"));
     EXPECT_TRUE(Shown("Group/BtnGuildDragon/radPoint"));
@@ -295,7 +297,7 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
 
     // The two polled red points follow their models frame by frame.
     bool rumor = true;
-    EntrysNeighbours::hasActiveV2Svo = [&] { return rumor; };
+    seams.Set(EntrysNeighbours::Instance().hasActiveV2Svo, [&] { return rumor; });
     Frame();
     EXPECT_TRUE(Shown("Group/BtnLegend/radPoint"));
     rumor = false;
@@ -305,10 +307,10 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
 
 TEST_F(RightTopEntrysTest, OnlyTheFirstViewIsBoundAndItsBindingAsksTheModelsOnce) {
     int welfare = 0, bosses = 0, monthCard = 0;
-    EntrysNeighbours::welfareRequest = [&] { ++welfare; };
-    EntrysNeighbours::requestBossData = [&](std::int32_t) { ++bosses; };
-    EntrysNeighbours::monthCardRefreshRedPoint = [&] { ++monthCard; };
-    EntrysNeighbours::storeIsReflush = [] { return 1; };
+    seams.Set(EntrysNeighbours::Instance().welfareRequest, [&] { ++welfare; });
+    seams.Set(EntrysNeighbours::Instance().requestBossData, [&](std::int32_t) { ++bosses; });
+    seams.Set(EntrysNeighbours::Instance().monthCardRefreshRedPoint, [&] { ++monthCard; });
+    seams.Set(EntrysNeighbours::Instance().storeIsReflush, [] { return 1; });
     MainUIRightTopEntrysView& first = BindTop();
     EXPECT_TRUE(Shown("Group/BtnMall/RedPoint"));
     host::GameObject& other = BuildHud();
@@ -325,8 +327,8 @@ TEST_F(RightTopEntrysTest, TheHudScreensResetLaysTheGroupOut) {
     open = {5315, 5208, 5210};
     BindTop();
     top->setEntryState();
-    ASSERT_TRUE(MainUIViewSeams::sortRightTopEntries);
-    MainUIViewSeams::sortRightTopEntries(Top());
+    ASSERT_TRUE(MainUIViewSeams::Instance().sortRightTopEntries);
+    MainUIViewSeams::Instance().sortRightTopEntries(Top());
     Settle(1.6);
     EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));
 }

@@ -38,7 +38,7 @@ protected:
             [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
                    const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); };
         SoundUtil::SetServices(std::move(services));
-        LevelUpNeighbours::welfareRequest = [this] { ++welfareRequests; };
+        seams.Set(LevelUpNeighbours::Instance().welfareRequest, [this] { ++welfareRequests; });
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<PlayerLevelUpMediator>());

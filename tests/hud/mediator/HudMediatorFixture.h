@@ -19,6 +19,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
+#include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
@@ -120,6 +121,7 @@ inline std::vector<std::string> ReadySequenceAnd(std::initializer_list<const cha
 // game-ready model and the HUD mediator, a scene controller and the HUD's template.
 class HudMediatorTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     static constexpr double kFrame = 1.0 / 30;
 
     void SetUp() override {

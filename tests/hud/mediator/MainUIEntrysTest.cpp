@@ -23,16 +23,16 @@ protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
         MainUINeighbours& n = MainUINeighbours::Instance();
-        n.isSystemOpen = [this](std::int32_t id) { return open.count(id) > 0; };
-        n.isFunctionGroupNeedShow = [](std::int32_t row) {
+        seams.Set(n.isSystemOpen, [this](std::int32_t id) { return open.count(id) > 0; });
+        seams.Set(n.isFunctionGroupNeedShow, [](std::int32_t row) {
             const std::string list =
                 SceneController::curScenePo ? SceneController::curScenePo->hiddenButtonList : "";
             return ("|" + list + "|").find("|" + std::to_string(row) + "|") == std::string::npos;
-        };
-        n.pathOfSystem = [this](std::int32_t id) -> std::optional<std::string> {
+        });
+        seams.Set(n.pathOfSystem, [this](std::int32_t id) -> std::optional<std::string> {
             const auto found = paths.find(id);
             return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
-        };
+        });
         MakeScene();
         ASSERT_NE(Open(), nullptr);
         heard.clear();
@@ -94,8 +94,8 @@ TEST_F(HudEntrysTest, TheTemporaryBagSitsLowerInTheGuardScenes) {
 TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOnes) {
     std::vector<std::int32_t> recorded;
     MainUINeighbours& n = MainUINeighbours::Instance();
-    n.listSystemOpenPop = [] { return std::vector<std::int32_t>{5203, 5220, 5296}; };
-    n.addOpenedSystem = [&](std::int32_t id) { recorded.push_back(id); };
+    seams.Set(n.listSystemOpenPop, [] { return std::vector<std::int32_t>{5203, 5220, 5296}; });
+    seams.Set(n.addOpenedSystem, [&](std::int32_t id) { recorded.push_back(id); });
     open = {5220};
     paths = {{5203, "BtnHorse"}, {5296, "BtnOpenGenre"}};
     Mediator().initEntrys();
@@ -116,12 +116,12 @@ TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOn
 TEST_F(HudEntrysTest, AnAnnouncedUnlockWhoseButtonNeedsNoAnimationIsQueuedWithoutTheSetPos) {
     std::vector<std::string> calls;
     MainUINeighbours& n = MainUINeighbours::Instance();
-    n.isNotice = [](std::int32_t) { return 1; };
-    n.isIconNeedAnim = [](const std::string& path) { return path != "BtnHorse"; };
-    n.addWaitToShowSystem = [&](std::int32_t id, host::GameObject* child) {
+    seams.Set(n.isNotice, [](std::int32_t) { return 1; });
+    seams.Set(n.isIconNeedAnim, [](const std::string& path) { return path != "BtnHorse"; });
+    seams.Set(n.addWaitToShowSystem, [&](std::int32_t id, host::GameObject* child) {
         calls.push_back("wait " + std::to_string(id) + (child ? " " + child->Name() : std::string(" none")));
-    };
-    n.addOpenedSystem = [&](std::int32_t id) { calls.push_back("opened " + std::to_string(id)); };
+    });
+    seams.Set(n.addOpenedSystem, [&](std::int32_t id) { calls.push_back("opened " + std::to_string(id)); });
     paths = {{5203, "BtnHorse"}, {5220, "BtnFriend"}};
     facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
     EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 0);
@@ -157,9 +157,9 @@ TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
     std::vector<std::int32_t> switched;
     bool cooling = false;
     MainUINeighbours& n = MainUINeighbours::Instance();
-    n.curGenreId = [] { return std::optional<std::int32_t>(11); };
-    n.isSkillInCD = [&] { return cooling; };
-    n.switchGenre = [&](std::int32_t genre) { switched.push_back(genre); };
+    seams.Set(n.curGenreId, [] { return std::optional<std::int32_t>(11); });
+    seams.Set(n.isSkillInCD, [&] { return cooling; });
+    seams.Set(n.switchGenre, [&](std::int32_t genre) { switched.push_back(genre); });
 
     // The current genre, or a skill cooling down: no switch.
     Mediator().onChangeGenreClick(11);

@@ -51,11 +51,12 @@ TEST_F(HudMediatorTest, TheReadySequenceAnnouncesHandsOverAndAsksForTheFirstData
 TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
     std::vector<std::string> calls;
     MainUINeighbours& n = MainUINeighbours::Instance();
-    n.saveSystemOpenState = [&](std::int32_t id) { calls.push_back("save " + std::to_string(id)); };
-    n.sendGetAliyunToken = [&](std::int32_t type) { calls.push_back("token " + std::to_string(type)); };
-    n.requestQueryDemensonstrationPoint = [&] { calls.push_back("parade point"); };
-    n.chatInit = [&] { calls.push_back("chat key"); };
-    n.sendGetCircleNewMessage = [&](std::int64_t) { calls.push_back("circle notices"); };
+    seams.Set(n.saveSystemOpenState, [&](std::int32_t id) { calls.push_back("save " + std::to_string(id)); });
+    seams.Set(n.sendGetAliyunToken,
+              [&](std::int32_t type) { calls.push_back("token " + std::to_string(type)); });
+    seams.Set(n.requestQueryDemensonstrationPoint, [&] { calls.push_back("parade point"); });
+    seams.Set(n.chatInit, [&] { calls.push_back("chat key"); });
+    seams.Set(n.sendGetCircleNewMessage, [&](std::int64_t) { calls.push_back("circle notices"); });
     MakeScene();
     Open()->onMainUIReady.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"save 5315", "save 5316", "save 5317", "save 5318", "token 1",
@@ -77,8 +78,9 @@ TEST_F(HudMediatorTest, TheCutsceneLockIsReleasedOnlyWhenNoCutscenePlays) {
     };
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         int releases = 0;
-        MainUINeighbours::Instance().isPlayingCG = [&] { return c.playing; };
-        MainUINeighbours::Instance().cgLock = [&](bool isLock, bool fog) { releases += !isLock && !fog; };
+        seams.Set(MainUINeighbours::Instance().isPlayingCG, [&] { return c.playing; });
+        seams.Set(MainUINeighbours::Instance().cgLock,
+                  [&](bool isLock, bool fog) { releases += !isLock && !fog; });
         if (!SceneController::instance()) MakeScene();
         facade->SendNotification("MAIN_UI_OPEN");
         Frames(5);
@@ -138,10 +140,10 @@ TEST_F(HudMediatorTest, TheJoystickReportsStartMoveAndEnd) {
 TEST_F(HudMediatorTest, TheParadeRefusesAMoveButNeverSwallowsTheEndOfAnHonouredOne) {
     bool parade = false;
     std::vector<bool> tips;
-    MainUINeighbours::Instance().isMarryDemonstration = [&](bool tip) {
+    seams.Set(MainUINeighbours::Instance().isMarryDemonstration, [&](bool tip) {
         if (parade) tips.push_back(tip);
         return parade;
-    };
+    });
     MakeScene();
     MainUIView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -183,7 +185,7 @@ TEST_F(HudMediatorTest, WithoutASceneTheJoystickSaysNothing) {
 
 TEST_F(HudMediatorTest, TheMountButton) {
     bool parade = false;
-    MainUINeighbours::Instance().isMarryDemonstration = [&](bool) { return parade; };
+    seams.Set(MainUINeighbours::Instance().isMarryDemonstration, [&](bool) { return parade; });
     MakeScene();
     MainUIView* view = Open();
     ASSERT_NE(view, nullptr);

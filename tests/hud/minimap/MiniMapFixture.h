@@ -44,9 +44,10 @@ protected:
     void SetUp() override {
         HudWidgetTest::SetUp();
         WriteTables({{"Scene", kScenes}, {"NewMonster", kMonsters}, {"SystemParam", kParams}});
-        MiniMapNeighbours::loadSpriteSync = [](const std::string&, const std::string& name) {
+        seams.Set(MiniMapNeighbours::Instance().loadSpriteSync, [](const std::string&,
+                                                                   const std::string& name) {
             return name == "missing" ? std::nullopt : std::optional<host::Sprite>(host::Sprite{"Map", name});
-        };
+        });
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<MainUIMiniMapViewMediator>());

@@ -60,7 +60,7 @@ TEST_F(MiniMapTest, TheHeroCentresThePictureAndTurnsTheArrowOnlyEveryThirdFrame)
 
 TEST_F(MiniMapTest, MarksShowInsideTheWindowAroundTheHeroBoundsIncluded) {
     MainUIMiniMapView& view = Bind();
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
     struct Case {
         glm::vec3 position;
         glm::vec2 offset;
@@ -102,7 +102,7 @@ TEST_F(MiniMapTest, MarksShowInsideTheWindowAroundTheHeroBoundsIncluded) {
 
 TEST_F(MiniMapTest, RedrawsReuseTheMarksOfThePoolWhichOnlyGrowsToTheLargestRedraw) {
     MainUIMiniMapView& view = Bind();
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
     for (int i = 0; i < 4; ++i) Add<Player>(200 + i, 3, {1.0f + i, 0, 1}).characterVo->roleId = 9000 + i;
     std::size_t heldBefore = 0;
     for (int redraw = 0; redraw < 3; ++redraw) {
@@ -129,8 +129,9 @@ TEST_F(MiniMapTest, RedrawsReuseTheMarksOfThePoolWhichOnlyGrowsToTheLargestRedra
 
 TEST_F(MiniMapTest, EachKindOfCharacterTakesItsMarkByTheRules) {
     MainUIMiniMapView& view = Bind();
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t roleId) { return roleId == 7001 || roleId == 8001; };
-    MiniMapNeighbours::endsMainLineStory = [](std::int32_t npc) { return npc == 9001; };
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam,
+              [](std::int64_t roleId) { return roleId == 7001 || roleId == 8001; });
+    seams.Set(MiniMapNeighbours::Instance().endsMainLineStory, [](std::int32_t npc) { return npc == 9001; });
     // Positions one pixel apart along the picture's x, all near the hero.
     int next = 300;
     auto at = [&] {
@@ -177,7 +178,7 @@ TEST_F(MiniMapTest, CampScenesColourOthersByCamp) {
 TEST_F(MiniMapTest, TheEntryStateHidesTheWholeMinimapAndStopsItsRedraws) {
     MainUIMiniMapView& view = Bind();
     Add<Player>(500, 3, {1, 0, 1}).characterVo->roleId = 1;
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
     EnterScene(501);
     Say(N::ON_SCENE_LOADED);
     EXPECT_FALSE(view.GetGameObject().ActiveSelf());
@@ -214,7 +215,7 @@ TEST_F(MiniMapTest, ATapOnThePictureOpensTheMapThatTheSceneAllows) {
         EnterScene(c.scene);
         SceneController::isInDungeon = c.dungeon;
         Controller().hero()->fms->changeStatus(c.dead ? 5 : 0, true);
-        MiniMapNeighbours::weddingParadeCheck = [&c](bool) { return c.parade; };
+        seams.Set(MiniMapNeighbours::Instance().weddingParadeCheck, [&c](bool) { return c.parade; });
         facade->heard.clear();
         const std::size_t tipsBefore = Tips().size();
         host::PointerEventData event;
@@ -230,9 +231,9 @@ TEST_F(MiniMapTest, ATapOnThePictureOpensTheMapThatTheSceneAllows) {
 
 TEST_F(MiniMapTest, TheCorridorNamesItsStageAndLayerAfterTheScene) {
     Bind();
-    MiniMapNeighbours::corridorStage = [] {
+    seams.Set(MiniMapNeighbours::Instance().corridorStage, [] {
         return std::optional<std::pair<std::int32_t, std::int32_t>>({3, 2});
-    };
+    });
     Say(N::UI_ENDLESS_CORRIDOR_UPDATE_MAP_NAME);
     EXPECT_EQ(TextAt(*hud, "RightTop/TxtSceneName"), "试炼场")
         << "without the corridor model nothing changes";
@@ -260,7 +261,7 @@ TEST_F(MiniMapTest, TheFixtureScenesShowHideOrDrawTheWholePicture) {
     const auto from = text.find("<RECORDS>") + 9;
     WriteTables({{"Scene", text.substr(from, text.find("</RECORDS>") - from)}, {"NewMonster", kMonsters}});
     MainUIMiniMapView& view = Bind(3101);
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
     Add<Player>(600, 3, {1, 0, 1}).characterVo->roleId = 1;
     Controller().hero()->GetGameObject().GetTransform().SetPosition({5, 0, 5});
     Redraw();
@@ -296,7 +297,7 @@ TEST_F(MiniMapTest, TheDeveloperDumpCountsTheMarksAndThePool) {
     EXPECT_NE(before.str().find("hud: power banner not built\n"), std::string::npos) << before.str();
 
     Bind();
-    MiniMapNeighbours::isInMyTeam = [](std::int64_t) { return true; };
+    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
     Add<Player>(700, 3, {1, 0, 1}).characterVo->roleId = 1;
     Add<Player>(701, 3, {2, 0, 1}).characterVo->roleId = 2;
     Redraw();

@@ -7,6 +7,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
+#include "core/seam/SeamOverride.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
@@ -24,6 +25,7 @@ using N = NotificationConstant;
 // trip while connected, 9999 in the third colour once the connection watch finds it dropped.
 class RoleInforLatencyRealmTest : public hud_test::HudWidgetTest {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         HudWidgetTest::SetUp();
         MakeFacade(
@@ -39,11 +41,11 @@ protected:
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
         faults = std::make_unique<realm::ConnectionFaults>(std::move(server));
-        ReconnectSources sources;
-        sources.worldSceneLoaded = [] { return true; };
-        sources.roleId = [] { return std::int64_t{1}; };
-        sources.loginToken = [] { return std::string("token"); };
-        InstallClientReconnect(NetMgr::Instance(), std::move(sources));
+        ReconnectSources& sources = ReconnectSources::Instance();
+        seams.Set(sources.worldSceneLoaded, [] { return true; });
+        seams.Set(sources.roleId, [] { return std::int64_t{1}; });
+        seams.Set(sources.loginToken, [] { return std::string("token"); });
+        InstallClientReconnect(NetMgr::Instance());
         Frame(1.0);
     }
     void TearDown() override {

@@ -363,8 +363,9 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     const TovanVO pet{77, 0, 0};
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     EXPECT_FALSE(mediator->curTovanVO());
-    HudSystemOpen::isSystemOpen = [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; };
-    RoleInforNeighbours::getTovanLevel = [](const TovanVO&) { return 12; };
+    seams.Set(HudSystemOpen::Instance().isSystemOpen,
+              [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; });
+    seams.Set(RoleInforNeighbours::Instance().getTovanLevel, [](const TovanVO&) { return 12; });
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     ASSERT_TRUE(mediator->curTovanVO());
     EXPECT_EQ(mediator->curTovanVO()->id, 77);
@@ -375,8 +376,9 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     EXPECT_FLOAT_EQ(ImageAt(Left(), "topBtnLayout/BtnPet/PetBar")->fillAmount, 0.0f);
 
     std::optional<float> remain = 3.7f;
-    RoleInforNeighbours::curFightingTovan = [pet] { return std::optional<TovanVO>(pet); };
-    RoleInforNeighbours::tovanReviveSeconds = [&remain](std::int64_t) { return remain; };
+    seams.Set(RoleInforNeighbours::Instance().curFightingTovan,
+              [pet] { return std::optional<TovanVO>(pet); });
+    seams.Set(RoleInforNeighbours::Instance().tovanReviveSeconds, [&remain](std::int64_t) { return remain; });
     Frames(10);
     EXPECT_TRUE(Active(Left(), "topBtnLayout/BtnPet/Dead"));
     EXPECT_EQ(TextAt(Left(), "topBtnLayout/BtnPet/Dead/Time"), "3");
@@ -392,18 +394,18 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
               true);
     Click("topBtnLayout/BtnPet");
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
-    RoleInforNeighbours::isWitnessABattle = [] { return true; };
+    seams.Set(RoleInforNeighbours::Instance().isWitnessABattle, [] { return true; });
     Click("topBtnLayout/BtnPet");
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
 }
 
 TEST_F(RoleInforWidgetTest, UnlockedButtonsOfThisWidgetOpenAndTheCompanionStartsItsGuide) {
     Bind();
-    HudSystemOpen::getPathByKey = [](int id) -> std::string {
+    seams.Set(HudSystemOpen::Instance().getPathByKey, [](int id) -> std::string {
         if (id == 5206) return "LeftTop/topBtnLayout/BtnPet";
         if (id == 5291) return "topBtnLayout/BtnGrowUp";
         return "RightBottom/Root/BtnHPAdd";
-    };
+    });
     Left().FindChild("topBtnLayout/BtnPet")->SetActive(false);
     Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5282});
     EXPECT_EQ(CountOf(N::START_DO_NOVICE), 0);
@@ -432,14 +434,15 @@ TEST_F(RoleInforWidgetTest, PkModeShowsTheHeroModeAndItsClickIsRefusedInActivity
     Click("PhoneInforBG/BtnMode");
     EXPECT_EQ(CountOf(N::ROLE_CHANGE_BATTLE_MODE_SEND), 1);
     SceneController::curScenePo.reset();
-    RoleInforNeighbours::weddingParadeCheckWithTip = [] { return true; };
+    seams.Set(RoleInforNeighbours::Instance().weddingParadeCheckWithTip, [] { return true; });
     Click("PhoneInforBG/BtnMode");
     EXPECT_EQ(CountOf(N::ROLE_CHANGE_BATTLE_MODE_SEND), 1);
 }
 
 TEST_F(RoleInforWidgetTest, HudRowsHideThePortraitClickAndTheLevelButtons) {
     Bind();
-    HudSystemOpen::isSystemOpen = [](int id) { return id == MainUIRoleInforViewMediator::kLevelUpSystem; };
+    seams.Set(HudSystemOpen::Instance().isSystemOpen,
+              [](int id) { return id == MainUIRoleInforViewMediator::kLevelUpSystem; });
     Say(N::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Active(Left(), "btnLayout/BtnLevelUp"));
     Click("Infor/Head/HeadBG");

@@ -10,6 +10,7 @@
 #include "assets/SceneLoader.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/records/MainUIAddtionType.h"
+#include "core/seam/SeamOverride.h"
 #include "host/input/Input.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
@@ -82,6 +83,7 @@ private:
 // routine host, the built-in resources of the package's folder and the HUD's components.
 class HudScreenFixture : public ::testing::Test {
 protected:
+    SeamOverride seams;
     static constexpr double kFrame = 1.0 / 30;
 
     host::ManualClock clock;

@@ -278,10 +278,10 @@ TEST_F(MainUIViewTest, TheToggleButtonTurnsAndAnswersWhichAreaComesNext) {
 }
 
 TEST_F(MainUIViewTest, TheParkourCountShowsItsTimeAtOnceAndEverySecond) {
-    MainUIViewSeams::activityName = [](std::int32_t id) -> std::optional<std::string> {
+    seams.Set(MainUIViewSeams::Instance().activityName, [](std::int32_t id) -> std::optional<std::string> {
         if (id == MainUIView::kParkourActivity) return std::string("轻功跑酷");
         return std::nullopt;
-    };
+    });
     MainUIView& view = Ready();
     view.ShowParkourItem(true, "小白", 3599);
     EXPECT_TRUE(view.btnParkour->GetGameObject().ActiveSelf());
@@ -299,7 +299,7 @@ TEST_F(MainUIViewTest, TheParkourCountShowsItsTimeAtOnceAndEverySecond) {
     Frames(60);
     EXPECT_EQ(view.txtParkourCond->text, stopped) << "a false stops the count";
 
-    MainUIViewSeams::activityName = {};
+    seams.Set(MainUIViewSeams::Instance().activityName, {});
     view.ShowParkourItem(true, "小白", 10);
     EXPECT_TRUE(view.btnParkour->GetGameObject().ActiveSelf())
         << "without the row: shown, no texts, no count";
@@ -351,10 +351,9 @@ TEST_F(MainUIViewTest, ATouchEndingOffTheGenreButtonsClosesThem) {
 TEST_F(MainUIViewTest, TheExaminationItemFollowsTheRetrialWhileTheActivityWasOpen) {
     bool open = false;
     MainUIViewSeams::ExamRetrial retrial;
-    MainUIViewSeams::activityInOpenTime = [&](std::int32_t id) {
-        return id == MainUIView::kExamActivity && open;
-    };
-    MainUIViewSeams::examRetrial = [&] { return retrial; };
+    seams.Set(MainUIViewSeams::Instance().activityInOpenTime,
+              [&](std::int32_t id) { return id == MainUIView::kExamActivity && open; });
+    seams.Set(MainUIViewSeams::Instance().examRetrial, [&] { return retrial; });
     MainUIView& view = Ready();
     host::GameObject& item = view.btnExam->GetGameObject();
     item.SetActive(true);
@@ -422,15 +421,15 @@ TEST_F(MainUIViewTest, TheSmallOperationsSetWhatTheyName) {
     EXPECT_FALSE(view.btnGenre2->GetGameObject().ActiveSelf());
 
     int chatCollapses = 0;
-    MainUIViewSeams::setChatBGWhileInActive = [&](host::GameObject& bar) {
+    seams.Set(MainUIViewSeams::Instance().setChatBGWhileInActive, [&](host::GameObject& bar) {
         EXPECT_EQ(bar.Name(), "CenterBottom");
         ++chatCollapses;
-    };
+    });
     view.setChatBGHeightDelay();
     EXPECT_EQ(chatCollapses, 0);
     Frames(2);
     EXPECT_EQ(chatCollapses, 1) << "0.03 s later";
-    MainUIViewSeams::setChatBGWhileInActive = {};
+    seams.Set(MainUIViewSeams::Instance().setChatBGWhileInActive, {});
     view.setChatBGHeightDelay();
     Frames(2);  // without a chat bar: nothing
 }

@@ -26,7 +26,7 @@ class SkillAreaRoadTest : public SkillAreaFixture {
 protected:
     void SetUp() override {
         SkillAreaFixture::SetUp();
-        RoleNeighbours::Get().world.heroUid = [] { return std::optional<std::int32_t>(kHeroId); };
+        seams.Set(RoleNeighbours::Instance().heroUid, [] { return std::optional<std::int32_t>(kHeroId); });
         SkillProxy::Current()->listSkills.reset();
         CommandManager::ResetForTests();
         MainLoop::ResetForTests();

@@ -9,8 +9,8 @@
 #include "SkillAreaFixture.h"
 #include "combat/entity/ActBatSysUtils.h"
 #include "combat/entity/BatController.h"
-#include "combat/message/BattleProxy.h"
 #include "combat/entity/IEntityChar.h"
+#include "combat/message/BattleProxy.h"
 #include "combat/skill/SkillItem.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewSkillPo.h"
@@ -59,9 +59,9 @@ TEST_F(SkillAreaTest, EachButtonDrawsTheStateOfItsSlot) {
     };
     for (const Case& c : cases) {
         RoleInfoProxy::Current()->roleBaseInfo().level = c.level;
-        SkillAreaNeighbours::Get().isSystemOpen = [c](std::int32_t) { return c.systemOpen; };
-        SkillAreaNeighbours::Get().isInNewBieDungeon = [c] { return c.novice; };
-        SkillAreaNeighbours::Get().getNewBieFakeLv = [] { return 30; };
+        seams.Set(SkillAreaNeighbours::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
+        seams.Set(SkillAreaNeighbours::Instance().isInNewBieDungeon, [c] { return c.novice; });
+        seams.Set(SkillAreaNeighbours::Instance().getNewBieFakeLv, [] { return 30; });
         if (!Mediator().view()) Bind();
         facade->SendNotification("EVENT_UPDATE_SKILLSEAT");
         MainUISkillView& button = Button(c.behaviour);
@@ -214,9 +214,8 @@ TEST_F(SkillAreaTest, AControlBuffLocksAllButFreeCastSkillsUntilItEnds) {
 }
 
 TEST_F(SkillAreaTest, TheSkillSystemClosedLocksTheButtonsAndDrawsNoCoolDown) {
-    SkillAreaNeighbours::Get().isSystemOpen = [](std::int32_t id) {
-        return id != MainUISkillAreaViewMediator::kSkillSystem;
-    };
+    seams.Set(SkillAreaNeighbours::Instance().isSystemOpen,
+              [](std::int32_t id) { return id != MainUISkillAreaViewMediator::kSkillSystem; });
     Bind();
     EXPECT_FALSE(Touch(1).IsEnabled());
     // A forced event on the disabled controller reaches no cast.
@@ -308,14 +307,14 @@ TEST_F(SkillAreaTest, TheCompanionButtonFollowsTheCompanionInBattle) {
     };
     Bind();
     for (const Case& c : cases) {
-        SkillAreaNeighbours::Get().curFightingTovan = [c] { return c.tovan; };
+        seams.Set(SkillAreaNeighbours::Instance().curFightingTovan, [c] { return c.tovan; });
         facade->SendNotification("UPDATE_TOVAN_IS_FIGHT_INFO");
         EXPECT_EQ(area->skillPet->GetGameObject().ActiveSelf(), c.shown) << c.what;
     }
     // A cool-down of behaviour 0 for another skill hides it.
-    SkillAreaNeighbours::Get().curFightingTovan = [] {
+    seams.Set(SkillAreaNeighbours::Instance().curFightingTovan, [] {
         return std::optional(SkillAreaNeighbours::FightingTovan{20001, 0, kPetId});
-    };
+    });
     facade->SendNotification("UPDATE_TOVAN_DEAD_MAIN_INFO");
     ASSERT_TRUE(area->skillPet->GetGameObject().ActiveSelf());
     facade->SendNotification("MAINUI_UPDATE_SKILL_CD", MainUISkillAreaViewMediator::SkillCD(0, 10101));
@@ -342,11 +341,11 @@ TEST_F(SkillAreaTest, BaseAttackTapAndHold) {
     EXPECT_EQ(Heard("START_DO_NOVICE"), 1);
     EXPECT_EQ(Heard("ROLE_CONTROL_PAUSE_AUTO_ATTACK"), 1);
     EXPECT_EQ(area->mainEffectPlays(), 1);
-    SkillAreaNeighbours::Get().IsCamouflageState = [] { return true; };
+    seams.Set(SkillAreaNeighbours::Instance().IsCamouflageState, [] { return true; });
     area->btnSkillMain->onClick.Invoke();
     EXPECT_EQ(HeroCtrl().baseAttackRequests(), 1);
     ASSERT_EQ(PopTips::waiting().size(), 1u);
-    SkillAreaNeighbours::Get().IsCamouflageState = {};
+    seams.Set(SkillAreaNeighbours::Instance().IsCamouflageState, {});
     // Held: one request every frame past the threshold, and the button scaled back on release.
     host::PointerEventData data;
     area->longPress->OnPointerDown(data);
@@ -366,9 +365,9 @@ TEST_F(SkillAreaTest, JumpRefusalsAndTheJump) {
     SceneController::curScenePo->funtionClose = 1 | 8;
     jump();
     SceneController::curScenePo->funtionClose = 8;
-    SkillAreaNeighbours::Get().InBot = [] { return true; };
+    seams.Set(SkillAreaNeighbours::Instance().InBot, [] { return true; });
     jump();
-    SkillAreaNeighbours::Get().InBot = {};
+    seams.Set(SkillAreaNeighbours::Instance().InBot, {});
     BattleProxy::inBattle = true;
     jump();
     BattleProxy::inBattle = false;

@@ -35,7 +35,8 @@ protected:
             },
             {}, {});
         facade->RegisterCommand<ItemCommand>(N::SEND_USER_ITEM);
-        HudSystemOpen::isSystemOpen = [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+                  [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
     }

@@ -36,7 +36,7 @@ protected:
             {N::SEND_USER_ITEM, N::USE_HP_BOTTLE_TIP, N::MEDICAMENT_OPEN,
              N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST, N::SYSTEM_OPEN_UI_OPEN, N::GANG_WARS_INVITATION_UI});
         items = facade->RetrieveProxy<ItemProxy>();
-        HudSystemOpen::isSystemOpen = [this](int id) { return open.count(id) != 0; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
         hud = &BuildHud();
         area = hud->FindChild("RightBottom");
         buttons = std::make_unique<SkillAreaSideButtons>();
@@ -175,7 +175,7 @@ TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth)
 
 TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
     CharacterVo& hero = MakeHero(500, 1000);
-    SkillAreaSideNeighbours::getAutoRecoverRate = [] { return 0.5f; };
+    seams.Set(SkillAreaSideNeighbours::Instance().getAutoRecoverRate, [] { return 0.5f; });
     BoundWithBottleA(2);
     Route(N::USE_HP_BOTTLE);
     EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 0);
@@ -205,9 +205,11 @@ TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeo
     open.insert(SkillAreaSideButtons::kLevelRewardSystem);
     GameSystemVO first{1, "一级奖", "十级开启|详情", "icon_1", "txt_1"};
     bool claimable = true;
-    SkillAreaSideNeighbours::lvRewardState = [] { return 0; };
-    SkillAreaSideNeighbours::getListGameSystem = [first] { return std::vector<GameSystemVO>{first}; };
-    SkillAreaSideNeighbours::isSystemRewardOpen = [&claimable](const GameSystemVO&) { return claimable; };
+    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 0; });
+    seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem,
+              [first] { return std::vector<GameSystemVO>{first}; });
+    seams.Set(SkillAreaSideNeighbours::Instance().isSystemRewardOpen,
+              [&claimable](const GameSystemVO&) { return claimable; });
     buttons->bind(*area);
     EXPECT_TRUE(Active(*area, "Root/BtnSystemOpen"));
     EXPECT_EQ(TextAt(*area, "Root/BtnSystemOpen/Text1"), "领取奖励");
@@ -226,18 +228,18 @@ TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeo
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
     SceneController::curScenePo.reset();
-    SkillAreaSideNeighbours::lvRewardState = [] { return 2; };
+    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 2; });
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
     buttons->isOpenGangWarsPreliminary = true;
-    SkillAreaSideNeighbours::lvRewardState = [] { return 0; };
+    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 0; });
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
 }
 
 TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcludedScenes) {
     WriteTables({{"SystemParam", R"(<R id="205" param="0|0|0|0|0|0|0|1007|1008"/>)"}});
-    SkillAreaSideNeighbours::gangWarsOpenLv = [] { return std::optional<int>(30); };
+    seams.Set(SkillAreaSideNeighbours::Instance().gangWarsOpenLv, [] { return std::optional<int>(30); });
     RoleInfoProxy* role = facade->RetrieveProxy<RoleInfoProxy>();
     role->roleBaseInfo().level = 40;
     ScenePo scene;
@@ -271,9 +273,8 @@ TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcl
 }
 
 TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
-    HudSystemOpen::getPathByKey = [](int id) {
-        return id == 5282 ? std::string("RightBottom/Root/BtnHPAdd") : "";
-    };
+    seams.Set(HudSystemOpen::Instance().getPathByKey,
+              [](int id) { return id == 5282 ? std::string("RightBottom/Root/BtnHPAdd") : ""; });
     buttons->bind(*area);
     area->FindChild("Root/BtnHPAdd")->SetActive(false);
     Route(N::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5220});
@@ -302,13 +303,14 @@ protected:
                 f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
             },
             {N::SEND_USER_ITEM, N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST});
-        HudSystemOpen::isSystemOpen = [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; };
+        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+                  [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
     }
 };
 
 TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckUsesIt) {
     MakeHero(100, 1000);
-    SkillAreaSideNeighbours::getAutoRecoverRate = [] { return 0.5f; };
+    seams.Set(SkillAreaSideNeighbours::Instance().getAutoRecoverRate, [] { return 0.5f; });
     ItemVO bottle;
     bottle.itemId = kBottleA;
     bottle.num = 2;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/singleton/TestReset.h"
+#include "core/seam/SeamOverride.h"
 #include "host/anim/Animator.h"
 #include "host/anim/AnimatorController.h"
 #include "host/anim/LodGroup.h"
@@ -33,6 +34,7 @@ using host::GameObject;
 // as bundles do.
 class ModelViewerTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         TestReset::All();
         host::Layers::ResetForTests();
@@ -42,48 +44,49 @@ protected:
         canvasObject.AddComponent<host::Canvas>();
         canvas = &canvasObject;
         PreviewSources& sources = PreviewSources::Instance();
-        sources.createUIRoleByVariable = [this](ModelVariable mv, std::function<void(ModelVariable)> done) {
-            Later(modelDelay, [this, mv, done]() mutable {
-                GameObject& model = GameObject::Create("Model_" + std::to_string(mv.ModelAvatar));
-                model.AddComponent<host::Animator>();
-                model.AddComponent<host::LodGroup>();
-                GameObject::Create("Bone", &model);
-                built.push_back(&model);
-                mv.Model = &model;
-                done(mv);
-            });
-        };
-        sources.GetSkinTexture = [this](int dress, int face, GameObject& model,
-                                        PreviewSources::ModelArrived done) {
-            skins.push_back({dress, face});
-            host::Handle<GameObject> kept(model);
-            Later(skinDelay, [kept, done] {
-                if (kept && done) done(*kept);
-            });
-        };
-        sources.loadAnimatorAsync = [this](const std::string& name, auto done) {
+        seams.Set(sources.createUIRoleByVariable,
+                  [this](ModelVariable mv, std::function<void(ModelVariable)> done) {
+                      Later(modelDelay, [this, mv, done]() mutable {
+                          GameObject& model = GameObject::Create("Model_" + std::to_string(mv.ModelAvatar));
+                          model.AddComponent<host::Animator>();
+                          model.AddComponent<host::LodGroup>();
+                          GameObject::Create("Bone", &model);
+                          built.push_back(&model);
+                          mv.Model = &model;
+                          done(mv);
+                      });
+                  });
+        seams.Set(sources.GetSkinTexture,
+                  [this](int dress, int face, GameObject& model, PreviewSources::ModelArrived done) {
+                      skins.push_back({dress, face});
+                      host::Handle<GameObject> kept(model);
+                      Later(skinDelay, [kept, done] {
+                          if (kept && done) done(*kept);
+                      });
+                  });
+        seams.Set(sources.loadAnimatorAsync, [this](const std::string& name, auto done) {
             controllers.push_back(name);
             Later(animatorDelay, [done] { done(std::make_shared<host::AnimatorController>()); });
-        };
-        sources.createUITovan = [this](int modelId, PreviewSources::ModelArrived done) {
+        });
+        seams.Set(sources.createUITovan, [this](int modelId, PreviewSources::ModelArrived done) {
             Later(modelDelay, [this, modelId, done] {
                 GameObject& model = GameObject::Create("Tovan_" + std::to_string(modelId));
                 model.AddComponent<host::Animator>();
                 built.push_back(&model);
                 done(model);
             });
-        };
-        sources.getResourcePo = [](int id) -> std::optional<PreviewSources::Resource> {
+        });
+        seams.Set(sources.getResourcePo, [](int id) -> std::optional<PreviewSources::Resource> {
             if (id != kWeapon) return std::nullopt;
             return PreviewSources::Resource{id, "9001", "Bone", ""};
-        };
-        sources.createWeapon = [this](int id, int slot, auto done) {
+        });
+        seams.Set(sources.createWeapon, [this](int id, int slot, auto done) {
             Later(weaponDelay, [this, id, slot, done] {
                 GameObject& weapon = GameObject::Create("Weapon_" + std::to_string(id));
                 built.push_back(&weapon);
                 done(weapon, slot);
             });
-        };
+        });
         Screen();
     }
     void TearDown() override {
@@ -181,10 +184,9 @@ TEST_F(ModelViewerTest, InitialisingTwiceLeavesOneSetOfHooksAndDropsTheShadow) {
 }
 
 TEST_F(ModelViewerTest, APlayerModelIsSkinnedAnimatedPlacedAndLayered) {
-    PreviewSources::Instance().heroLocalPosition = [] {
-        return std::optional<glm::vec3>(glm::vec3(4, 0, 5));
-    };
-    PreviewSources::Instance().currentCameraYaw = [] { return std::optional<float>(30.0f); };
+    seams.Set(PreviewSources::Instance().heroLocalPosition,
+              [] { return std::optional<glm::vec3>(glm::vec3(4, 0, 5)); });
+    seams.Set(PreviewSources::Instance().currentCameraYaw, [] { return std::optional<float>(30.0f); });
     ModelVariable mv = Player(1001);
     mv.WeaponAvatar = kWeapon;
     viewer->showRoleModal(mv);
@@ -220,7 +222,7 @@ TEST_F(ModelViewerTest, ThePlainModelGetsNoDressNorCareerAnimatorButIsPlacedLike
 TEST_F(ModelViewerTest, WithoutAHeroOrACameraTheStageKeepsItsPlaceAndTurn) {
     viewer->modelObj->GetTransform().SetLocalPosition({1, 2, 3});
     viewer->modelObj->GetTransform().SetEulerAngles({0, 45, 0});
-    PreviewSources::Instance().heroLocalPosition = [] { return std::optional<glm::vec3>(); };
+    seams.Set(PreviewSources::Instance().heroLocalPosition, [] { return std::optional<glm::vec3>(); });
     ModelVariable mv = Player(RoleShowModelView::kPlainModel);
     mv.rotation = 180;
     viewer->showRoleModal(mv);

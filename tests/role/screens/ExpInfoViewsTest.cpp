@@ -33,22 +33,21 @@ protected:
         RoleScreensTest::SetUp();
         layer = &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject();
         // The cells of kind 14 as the object pools would give them, counting what comes and goes.
-        MultiSizeCellPool::Current().Get = [this](CacheVars kind,
-                                                  host::GameObject& parent) -> host::GameObject& {
-            kinds.push_back(kind);
-            host::GameObject& cell = Make("SkillInfoDesItem", &parent);
-            Make("m_TxtTitle", &cell).AddComponent<host::Text>().raycastTarget = false;
-            Make("m_TxtDesc", &cell, {400, 20}).AddComponent<host::Text>().raycastTarget = false;
-            cell.AddComponent<SkillInfoDesItem>();
-            return cell;
-        };
-        MultiSizeCellPool::Current().Put = [this](CacheVars, host::GameObject& cell) {
+        seams.Set(MultiSizeCellPool::Instance().Get,
+                  [this](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
+                      kinds.push_back(kind);
+                      host::GameObject& cell = Make("SkillInfoDesItem", &parent);
+                      Make("m_TxtTitle", &cell).AddComponent<host::Text>().raycastTarget = false;
+                      Make("m_TxtDesc", &cell, {400, 20}).AddComponent<host::Text>().raycastTarget = false;
+                      cell.AddComponent<SkillInfoDesItem>();
+                      return cell;
+                  });
+        seams.Set(MultiSizeCellPool::Instance().Put, [this](CacheVars, host::GameObject& cell) {
             cell.GetComponent<SkillInfoDesItem>()->ResetFromCache();
             ++returned;
-        };
+        });
     }
     void TearDown() override {
-        MultiSizeCellPool::Current() = {};
         LocalizationText::loadSync = {};
         LocalizationText::ResetForTests();
         RoleScreensTest::TearDown();
@@ -121,11 +120,11 @@ TEST_F(ExpInfoViewsTest, TheServerLevelEntryNamesTheLevelAndTheDays) {
 TEST_F(ExpInfoViewsTest, ThePanelHandsTheServerLevelOnThroughItsNeighbour) {
     ExpSysInfoView::InstallForPanel();
     host::GameObject& popup = Make("ExpSysInfo", layer);
-    ASSERT_TRUE(RoleScreenNeighbours::expSysSetDatas);
-    RoleScreenNeighbours::expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
+    ASSERT_TRUE(RoleScreenNeighbours::Instance().expSysSetDatas);
+    RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
     ASSERT_NE(popup.GetComponent<ExpSysInfoView>(), nullptr);
     EXPECT_EQ(popup.GetComponent<ExpSysInfoView>()->m_MRender->GetDataProvider().size(), 3u);
-    RoleScreenNeighbours::expSysSetDatas(popup, std::any(7));  // not a table: nothing
+    RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(7));  // not a table: nothing
 }
 
 TEST_F(ExpInfoViewsTest, TheTipClosesWhenItsHolderLosesTheSelection) {

@@ -143,7 +143,8 @@ TEST_F(RolePanel, TheTipBoxesOpenOneAtATimeAndTheListClosesThem) {
 
 TEST_F(RolePanel, WithAHeroThePanelAsksTheViewerForItsLook) {
     std::vector<ModelVariable> asked;
-    PreviewSources::Instance().createUIRoleByVariable = [&](ModelVariable mv, auto) { asked.push_back(mv); };
+    seams.Set(PreviewSources::Instance().createUIRoleByVariable,
+              [&](ModelVariable mv, auto) { asked.push_back(mv); });
     Open(0);
     EXPECT_TRUE(asked.empty()) << "no hero, no model";
     ModelVariable hero;
@@ -151,7 +152,8 @@ TEST_F(RolePanel, WithAHeroThePanelAsksTheViewerForItsLook) {
     hero.WeaponAvatar = 3;
     hero.CareerId = 2;
     hero.id = 42;
-    RoleScreenNeighbours::heroModel = [hero] { return std::optional<ModelVariable>(hero); };
+    seams.Set(RoleScreenNeighbours::Instance().heroModel,
+              [hero] { return std::optional<ModelVariable>(hero); });
     Say(NC::ROLE_ATTRIBUTE_TAB_SHOW, 0);
     Frames(3);
     ASSERT_EQ(asked.size(), 1u);

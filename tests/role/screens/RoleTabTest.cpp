@@ -69,7 +69,7 @@ TEST_F(RoleTab, APanelLoadingPastATabChangeStaysHiddenUnderTheCurrentTab) {
 }
 
 TEST_F(RoleTab, ADisguisedPlayerGetsATipInsteadOfTheWindow) {
-    RoleScreenNeighbours::IsCamouflageState = [] { return true; };
+    seams.Set(RoleScreenNeighbours::Instance().IsCamouflageState, [] { return true; });
     Say(NC::ROLE_ATTRIBUTE_TAB_SHOW, 0);
     Say(NC::MEDICAMENT_OPEN);
     Frames(5);
@@ -127,9 +127,8 @@ TEST_F(RoleTab, RedPointNotificationsSetTheirTabs) {
 }
 
 TEST_F(RoleTab, TheMedicineTabOfAClosedFeatureTipsAndLeavesTheContentEmpty) {
-    RoleScreenNeighbours::isSystemOpen = [](int system) {
-        return system != RoleTabMediator::kMedicineSystem;
-    };
+    seams.Set(RoleScreenNeighbours::Instance().isSystemOpen,
+              [](int system) { return system != RoleTabMediator::kMedicineSystem; });
     Open(0);
     Say(NC::MEDICAMENT_OPEN);
     Frames(3);

@@ -76,9 +76,9 @@ protected:
         attributes->listRoleAttribute = {{1, 11}, {2, 22},   {3, 33},   {4, 44},
                                          {5, 55}, {8, 2000}, {10, 600}, {11, 7}};
         Role().roleAttributes(std::move(attributes));
-        RoleNeighbours::Get().items.getRoleEquip = [this] { return Pointers(worn); };
-        RoleNeighbours::Get().items.getParcelEquip = [this] { return Pointers(bag); };
-        RoleScreenNeighbours::isSystemOpen = [](int) { return true; };
+        seams.Set(RoleNeighbours::Instance().getRoleEquip, [this] { return Pointers(worn); });
+        seams.Set(RoleNeighbours::Instance().getParcelEquip, [this] { return Pointers(bag); });
+        seams.Set(RoleScreenNeighbours::Instance().isSystemOpen, [](int) { return true; });
     }
     void TearDown() override {
         RoleScreenNeighbours::ResetForTests();

@@ -48,14 +48,14 @@ protected:
                    R"(<TextKey name="CN2"><CN>二级</CN></TextKey>)"
                    R"(</Texts></Localization>)";
         };
-        RoleNeighbours::Get().items.UpdateItemCellView2 = [this](host::GameObject& cell, std::int32_t itemId,
-                                                                 std::int32_t count, bool cellLock) {
-            filled.push_back({cell.Name(), itemId, count, cellLock});
-        };
+        seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
+                  [this](host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock) {
+                      filled.push_back({cell.Name(), itemId, count, cellLock});
+                  });
     }
     void TearDown() override {
         LocalizationText::loadSync = nullptr;
-        RoleNeighbours::Get().items.UpdateItemCellView2 = nullptr;
+        seams.Set(RoleNeighbours::Instance().UpdateItemCellView2, nullptr);
         RoleScreensRoad::TearDown();
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/sprite/SpriteLoader.h"
+#include "core/seam/SeamOverride.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -17,6 +18,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "session/chat/ChatLineBuilder.h"
+#include "session/chat/ChatLineSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -73,6 +75,7 @@ constexpr const char* kHead = R"({"name": "LittleHead", "children": [{"name": "H
 
 class ChatLinesTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     ChatFacade facade;
@@ -94,12 +97,9 @@ protected:
         auto made = std::make_unique<Watcher>();
         watcher = made.get();
         facade.RegisterMediator(std::move(made));
-        ChatLineBuilder::SelfRoleId = [] { return int64_t{5}; };
-        ChatLineBuilder::PlayVoice = [this](const std::string& key) { voices.push_back(key); };
-    }
-    void TearDown() override {
-        ChatLineBuilder::SelfRoleId = nullptr;
-        ChatLineBuilder::PlayVoice = nullptr;
+        seams.Set(ChatLineSeams::Instance().selfRoleId, [] { return int64_t{5}; });
+        seams.Set(ChatLineSeams::Instance().playVoice,
+                  [this](const std::string& key) { voices.push_back(key); });
     }
 
     static std::string Text(GameObject& line, const char* path) {

@@ -13,6 +13,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/reconnect/ReconnectPolicy.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
@@ -71,6 +72,7 @@ protected:
 // reconnect policy as the client installs it, against the realm's game server on the loopback.
 class ReconnectRealm : public testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         journal.clear();
         host::Log::ResetForTests();
@@ -94,11 +96,11 @@ protected:
         faults = std::make_unique<realm::ConnectionFaults>(std::move(server));
         relogin.AttachTo(faults->server());
 
-        ReconnectSources sources;
-        sources.worldSceneLoaded = [this] { return inWorld; };
-        sources.roleId = [] { return kRoleId; };
-        sources.loginToken = [] { return kToken; };
-        InstallClientReconnect(NetMgr::Instance(), std::move(sources));
+        ReconnectSources& sources = ReconnectSources::Instance();
+        seams.Set(sources.worldSceneLoaded, [this] { return inWorld; });
+        seams.Set(sources.roleId, [] { return kRoleId; });
+        seams.Set(sources.loginToken, [] { return kToken; });
+        InstallClientReconnect(NetMgr::Instance());
         Advance(1.0);  // the connection watch counts from a connect time above 0
     }
 

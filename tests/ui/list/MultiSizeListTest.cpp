@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/seam/SeamOverride.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -30,12 +31,14 @@ public:
     int renders = 0;
     void OnRender() override {
         ++renders;
-        if (auto line = GetData<Line>()) GetGameObject().GetComponent<host::RectTransform>()->sizeDelta = {100, line->height};
+        if (auto line = GetData<Line>())
+            GetGameObject().GetComponent<host::RectTransform>()->sizeDelta = {100, line->height};
     }
 };
 
 class MultiSizeListTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     std::vector<GameObject*> pooled;
@@ -45,20 +48,20 @@ protected:
     host::RectTransform* content = nullptr;
 
     void SetUp() override {
-        MultiSizeCellPool::Current() = {};
-        MultiSizeCellPool::Current().Get = [this](CacheVars kind, GameObject& parent) -> GameObject& {
-            if (kind != 7) throw std::out_of_range("no pool of that kind");
-            ++gets;
-            GameObject& cell = GameObject::Create("Line", &parent);
-            auto& rect = cell.AddComponent<host::RectTransform>();
-            rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
-            cell.AddComponent<LineCell>();
-            return cell;
-        };
-        MultiSizeCellPool::Current().Put = [this](CacheVars, GameObject& cell) {
+        seams.Set(MultiSizeCellPool::Instance().Get,
+                  [this](CacheVars kind, GameObject& parent) -> GameObject& {
+                      if (kind != 7) throw std::out_of_range("no pool of that kind");
+                      ++gets;
+                      GameObject& cell = GameObject::Create("Line", &parent);
+                      auto& rect = cell.AddComponent<host::RectTransform>();
+                      rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+                      cell.AddComponent<LineCell>();
+                      return cell;
+                  });
+        seams.Set(MultiSizeCellPool::Instance().Put, [this](CacheVars, GameObject& cell) {
             cell.SetActive(false);
             pooled.push_back(&cell);
-        };
+        });
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<host::RectTransform>();
         canvas.AddComponent<host::Canvas>();
@@ -90,8 +93,9 @@ protected:
 TEST_F(MultiSizeListTest, CellsStackByTheirOwnHeights) {
     auto records = Lines({30, 80, 50});
     list->SetDataProvider(records);
-    EXPECT_FLOAT_EQ(Cell(records[1])->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition().y,
-                    -(30 + 4) - 4);
+    EXPECT_FLOAT_EQ(
+        Cell(records[1])->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition().y,
+        -(30 + 4) - 4);
     EXPECT_FLOAT_EQ(list->HeightOfList(), 30 + 80 + 50 + 3 * 4);
     Frame();
     EXPECT_FLOAT_EQ(content->sizeDelta.y, 172);
@@ -147,8 +151,9 @@ TEST_F(MultiSizeListTest, TheMiniGridShowsOneMemberAndClearsTheRest) {
     auto& grid = object.AddComponent<MyGridGroupCtrl>();
     std::vector<std::string> calls;
     for (int i = 0; i < 3; ++i) {
-        grid.m_MiniMembers.push_back({[&calls, i](const std::shared_ptr<void>&) { calls.push_back("bind" + std::to_string(i)); },
-                                      [&calls, i] { calls.push_back("clear" + std::to_string(i)); }});
+        grid.m_MiniMembers.push_back(
+            {[&calls, i](const std::shared_ptr<void>&) { calls.push_back("bind" + std::to_string(i)); },
+             [&calls, i] { calls.push_back("clear" + std::to_string(i)); }});
     }
     object.SetActive(true);
     EXPECT_FALSE(object.ActiveSelf()) << "hidden when it wakes";

@@ -1,3 +1,4 @@
+#include "core/seam/SeamOverride.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,10 @@
 #include <vector>
 
 #include "host/anim/Animator.h"
-#include "host/scene/Layers.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
@@ -26,6 +27,7 @@ using host::GameObject;
 // Model loads that the test delivers when it wants, in any order.
 class PreviewBuildersTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     RenderTextureKit* kit = nullptr;
@@ -48,33 +50,33 @@ protected:
             ++asked;
             pending.push_back([name, arrived] { arrived(MakeModel(name)); });
         };
-        sources.createUINpc = [later](int, PreviewSources::ModelArrived arrived) { later("Npc", arrived); };
-        sources.createUITovan = [later](int, PreviewSources::ModelArrived arrived) {
-            later("Tovan", arrived);
-        };
-        sources.createUIRole = [later](int, int, int, PreviewSources::ModelArrived arrived) {
-            later("Role", arrived);
-        };
-        sources.getResourcePo = [this](int id) -> std::optional<PreviewSources::Resource> {
+        seams.Set(sources.createUINpc,
+                  [later](int, PreviewSources::ModelArrived arrived) { later("Npc", arrived); });
+        seams.Set(sources.createUITovan,
+                  [later](int, PreviewSources::ModelArrived arrived) { later("Tovan", arrived); });
+        seams.Set(sources.createUIRole,
+                  [later](int, int, int, PreviewSources::ModelArrived arrived) { later("Role", arrived); });
+        seams.Set(sources.getResourcePo, [this](int id) -> std::optional<PreviewSources::Resource> {
             auto it = resources.find(id);
             if (it == resources.end()) return std::nullopt;
             return it->second;
-        };
-        sources.getTemplateAsync = [this](
-                                       int,
-                                       std::function<void(std::shared_ptr<const host::Template>)> arrived) {
+        });
+        seams.Set(sources.getTemplateAsync, [this](int,
+                                                   std::function<void(std::shared_ptr<const host::Template>)>
+                                                       arrived) {
             pending.push_back([arrived] {
                 arrived(host::Template::Parse(
                     R"({"name": "Horse", "children": [{"name": "Bip001", "children": [{"name": "Bip001 Spine"}]}]})"));
             });
-        };
-        sources.createWeapon = [this](int id, int slot, std::function<void(GameObject&, int)> arrived) {
-            pending.push_back(
-                [id, slot, arrived] { arrived(GameObject::Create("Weapon" + std::to_string(id)), slot); });
-        };
-        sources.UpdateModelAniCtrl = [this](GameObject&, int, std::function<void()> loaded) {
-            pending.push_back(loaded);
-        };
+        });
+        seams.Set(sources.createWeapon,
+                  [this](int id, int slot, std::function<void(GameObject&, int)> arrived) {
+                      pending.push_back([id, slot, arrived] {
+                          arrived(GameObject::Create("Weapon" + std::to_string(id)), slot);
+                      });
+                  });
+        seams.Set(sources.UpdateModelAniCtrl,
+                  [this](GameObject&, int, std::function<void()> loaded) { pending.push_back(loaded); });
     }
 
     static GameObject& MakeModel(const char* name) {
@@ -254,7 +256,7 @@ TEST_F(PreviewBuildersTest, TeamWeaponsHangOnTheirOwnBonesInAnyOrder) {
 TEST_F(PreviewBuildersTest, ACompanionModelGoesStraightIntoTheScreenObjectAttacksThenIdles) {
     host::Layers::ResetForTests();
     int voidEvents = 0;
-    PreviewSources::Instance().AddAniVoidEvent = [&](GameObject&) { ++voidEvents; };
+    seams.Set(PreviewSources::Instance().AddAniVoidEvent, [&](GameObject&) { ++voidEvents; });
     GameObject& slot = GameObject::Create("Slot");
     int greeted = 0;
     PreviewBuilders::CreateModelOnUI(slot.GetTransform(), 301, {1, 2, 3}, [&] { ++greeted; });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text/LocalizationText.h"
+#include "core/seam/SeamOverride.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -8,18 +9,18 @@
 #include "ui/tips/LocalizedTexts.h"
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBox.h"
+#include "ui/tips/TipsMsgBoxSeams.h"
 
 namespace {
 
 class TipsMsgBoxTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         LocalizationText::ResetForTests();
         PopTips::ResetForTests();
-        TipsMsgBox::Sources sources;
-        sources.currentSceneId = [this] { return scene; };
-        sources.mapNotices = [this] { return notices; };
-        TipsMsgBox::SetSources(std::move(sources));
+        seams.Set(TipsMsgBoxSeams::Instance().currentSceneId, [this] { return scene; });
+        seams.Set(TipsMsgBoxSeams::Instance().mapNotices, [this] { return notices; });
         panel = &host::GameObject::Create("TipsMsgBox");
         host::GameObject& text = host::GameObject::Create("TxtMsg", panel);
         box = &panel->AddComponent<TipsMsgBox>();
@@ -27,10 +28,7 @@ protected:
         Frame();
         box->scenes = {"1001", "1002"};
     }
-    void TearDown() override {
-        TipsMsgBox::SetSources({});
-        PopTips::ResetForTests();
-    }
+    void TearDown() override { PopTips::ResetForTests(); }
     void Frame() {
         clock.Advance(1.0 / 30);
         engine.Step();
@@ -41,11 +39,11 @@ protected:
     host::GameObject* panel = nullptr;
     TipsMsgBox* box = nullptr;
     std::optional<std::int32_t> scene = 1001;
-    std::optional<TipsMsgBox::NoticeCounts> notices;
+    std::optional<TipsMsgBoxSeams::NoticeCounts> notices;
 };
 
 TEST_F(TipsMsgBoxTest, OneLinePerKindWithNoticesShownInListedScenes) {
-    notices = TipsMsgBox::NoticeCounts{{3, 2}, {1, 0}, {7, 1}};
+    notices = TipsMsgBoxSeams::NoticeCounts{{3, 2}, {1, 0}, {7, 1}};
     Frame();
     // Without a localisation table the format is its key; the kinds without notices are left out.
     EXPECT_EQ(box->m_TxtMsg->text, "scenemsgtype_3\nscenemsgtype_7");
@@ -56,14 +54,14 @@ TEST_F(TipsMsgBoxTest, OneLinePerKindWithNoticesShownInListedScenes) {
     EXPECT_FALSE(box->m_TxtMsg->GetGameObject().ActiveSelf());
 
     scene = 1002;
-    notices = TipsMsgBox::NoticeCounts{{3, 0}};
+    notices = TipsMsgBoxSeams::NoticeCounts{{3, 0}};
     Frame();
     EXPECT_EQ(box->m_TxtMsg->text, "");
     EXPECT_FALSE(box->m_TxtMsg->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TipsMsgBoxTest, NothingChangesWithoutACurrentScene) {
-    notices = TipsMsgBox::NoticeCounts{{3, 2}};
+    notices = TipsMsgBoxSeams::NoticeCounts{{3, 2}};
     scene.reset();
     box->m_TxtMsg->text = "old";
     Frame();
@@ -79,7 +77,7 @@ TEST_F(TipsMsgBoxTest, ClickFloatsTheSceneMessageTip) {
 
 TEST_F(TipsMsgBoxTest, EachLineIsItsKindsTextWithTheCount) {
     LocalizedTexts texts({{"scenemsgtype_3", "宝箱剩余{0}个"}, {"scenemsgtype_7", "首领剩余{0}只"}});
-    notices = TipsMsgBox::NoticeCounts{{7, 1}, {3, 12}};
+    notices = TipsMsgBoxSeams::NoticeCounts{{7, 1}, {3, 12}};
     Frame();
     EXPECT_EQ(box->m_TxtMsg->text, "首领剩余1只\n宝箱剩余12个");
 }

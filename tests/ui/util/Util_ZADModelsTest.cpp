@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/seam/SeamOverride.h"
 #include "host/anim/Animator.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -18,6 +19,7 @@ using host::GameObject;
 
 class Util_ZADModelsTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
     std::map<int, PreviewSources::Resource> resources;
@@ -29,15 +31,16 @@ protected:
         GameObject::Create("Bip001 R Hand", &model);
         GameObject::Create("Bip001 L Hand", &model);
         PreviewSources& sources = PreviewSources::Instance();
-        sources.getResourcePo = [this](int id) -> std::optional<PreviewSources::Resource> {
+        seams.Set(sources.getResourcePo, [this](int id) -> std::optional<PreviewSources::Resource> {
             auto it = resources.find(id);
             if (it == resources.end()) return std::nullopt;
             return it->second;
-        };
-        sources.createWeapon = [this](int id, int slot, std::function<void(GameObject&, int)> arrived) {
-            pending.push_back(
-                [id, slot, arrived] { arrived(GameObject::Create("W" + std::to_string(id)), slot); });
-        };
+        });
+        seams.Set(
+            sources.createWeapon, [this](int id, int slot, std::function<void(GameObject&, int)> arrived) {
+                pending.push_back(
+                    [id, slot, arrived] { arrived(GameObject::Create("W" + std::to_string(id)), slot); });
+            });
     }
     void TearDown() override { PreviewSources::ResetForTests(); }
 };
@@ -86,12 +89,12 @@ TEST_F(Util_ZADModelsTest, AnimationControllerIsLoadedOntoTheAnimator) {
 
     auto controller = std::make_shared<host::AnimatorController>();
     controller->states = {{"idle", 1.0f, true, "", {}}};
-    PreviewSources::Instance().loadAnimatorAsync =
-        [&](const std::string& name,
-            std::function<void(std::shared_ptr<const host::AnimatorController>)> done) {
-            EXPECT_EQ(name, "clan1");
-            done(controller);
-        };
+    seams.Set(PreviewSources::Instance().loadAnimatorAsync,
+              [&](const std::string& name,
+                  std::function<void(std::shared_ptr<const host::AnimatorController>)> done) {
+                  EXPECT_EQ(name, "clan1");
+                  done(controller);
+              });
     auto& animator = model.AddComponent<host::Animator>();
     Util_ZAD::bindAnimationController(model, "clan1", [&] { ++called; });
     EXPECT_EQ(called, 1);

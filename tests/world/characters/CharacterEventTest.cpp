@@ -88,19 +88,19 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
         StoryEar ear;
         std::vector<std::string> paths;
         WorldSources& world = WorldSources::Instance();
-        world.isStoryPlaying = [c] { return c.cutscene; };
-        world.playCameraPath = [&paths](const std::string& name) { paths.push_back(name); };
+        seams.Set(world.isStoryPlaying, [c] { return c.cutscene; });
+        seams.Set(world.playCameraPath, [&paths](const std::string& name) { paths.push_back(name); });
         int actions = 0;
         Player& player = MakePlayer(77);
         if (c.combat) {
-            CombatSeam::Instance().processActionEvent = [&](Character& who,
-                                                            const host::AnimationEvent& event) {
-                EXPECT_EQ(&who, &player);
-                EXPECT_EQ(event.stringParameter, "hit1");
-                EXPECT_FLOAT_EQ(event.floatParameter, 0.5f);
-                EXPECT_EQ(event.intParameter, 2);
-                ++actions;
-            };
+            seams.Set(CombatSeam::Instance().processActionEvent,
+                      [&](Character& who, const host::AnimationEvent& event) {
+                          EXPECT_EQ(&who, &player);
+                          EXPECT_EQ(event.stringParameter, "hit1");
+                          EXPECT_FLOAT_EQ(event.floatParameter, 0.5f);
+                          EXPECT_EQ(event.intParameter, 2);
+                          ++actions;
+                      });
         }
         // Its clip: cameraPath "finished" and "Cam01", storyQte 3, a combat event, zoomIn, showTrail.
         host::GameObject& model = FixtureModel("ActorClips");
@@ -114,7 +114,7 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
         player.dispose();
         Frame();
         CombatSeam::ResetForTests();
-        WorldSources::Instance().playCameraPath = nullptr;
+        seams.Set(WorldSources::Instance().playCameraPath, nullptr);
     }
 }
 
@@ -159,9 +159,8 @@ TEST_F(CharacterEventTest, TheReceiverGoesOnTheModelsOfActingCharacters) {
 
 TEST_F(CharacterEventTest, APreviewModelSwallowsCombatEvents) {
     int actions = 0;
-    CombatSeam::Instance().processActionEvent = [&actions](Character&, const host::AnimationEvent&) {
-        ++actions;
-    };
+    seams.Set(CombatSeam::Instance().processActionEvent,
+              [&actions](Character&, const host::AnimationEvent&) { ++actions; });
     host::GameObject& model = ModelWithClip({Event(0.1f, "actionEventHandler", "hit1")});
     model.AddComponent<AniVoidEvent>();
     Frames(10);

@@ -43,14 +43,13 @@ protected:
         rows[kWolfRow].id = kWolfRow;
         rows[kWolfRow].subType = RoleType::MONSTER_ORDINARY;
         for (int show : {0, 1, 2, 3}) rows[400000 + show].deathExpression = show;
-        WorldSources::Instance().monsterRow = [this](std::int32_t id) -> const NewMonsterPo* {
+        seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
             auto it = rows.find(id);
             return it == rows.end() ? nullptr : &it->second;
-        };
-        NpcSources::Instance().showChatMsg = [this](Character&, const std::string& line, float, float) {
-            said.push_back(line);
-        };
-        SceneMoveSources::Instance().updateDangerEffect = [this] { ++dangerChecks; };
+        });
+        seams.Set(NpcSources::Instance().showChatMsg,
+                  [this](Character&, const std::string& line, float, float) { said.push_back(line); });
+        seams.Set(SceneMoveSources::Instance().updateDangerEffect, [this] { ++dangerChecks; });
     }
     ~CharacterLifeTest() override {
         NpcSources::ResetForTests();
@@ -178,7 +177,7 @@ TEST_F(CharacterLifeTest, ABossHitByTheHeroShowsItsBarBeforeTheUpdateWithTheOldH
     EXPECT_EQ(Names(), (std::vector<std::string>{"UPDATE_BOSS_INFO_BAR"}));
     EXPECT_EQ(said.size(), 1u) << "below half its line is evaluated";
     // A team mate's hit opens it too.
-    HeadBarSources::Instance().isTeamMember = [](std::int64_t roleId) { return roleId == 55; };
+    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t roleId) { return roleId == 55; });
     Character& mate = Make(RoleType::PLAYER, {4, 0, 0}, 6, "mate");
     mate.characterVo->roleId = 55;
     heard.ClearHeard();
@@ -374,9 +373,8 @@ TEST_F(CharacterLifeTest, BodiesStayOrGoByKind) {
 
 TEST_F(CharacterLifeTest, DisposalEmptiesTheMachinesStopsTheGhostAndLetsTheBattleEntityGo) {
     std::vector<std::int32_t> released;
-    CombatSeam::Instance().disposeCharacterWrap = [&released](Character& character) {
-        released.push_back(character.characterVo->id);
-    };
+    seams.Set(CombatSeam::Instance().disposeCharacterWrap,
+              [&released](Character& character) { released.push_back(character.characterVo->id); });
     Monster& boss = MakeMonster(70, kBossRow);
     GiveBody(boss);
     boss.playGhost(0.2f, 0.1f, glm::vec4(1, 0, 0, 1));

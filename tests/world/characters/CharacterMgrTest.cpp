@@ -22,6 +22,17 @@
 #include "world/scene/SceneObjectFactory.h"
 #include "world/characters/WeddingCar.h"
 #include "world/scene/WorldLayers.h"
+#include "world/CharacterMgrSeams.h"
+#include "world/characters/Knight.h"
+#include "world/characters/Monster.h"
+#include "world/characters/MonsterInMapAttr.h"
+#include "world/movement/MovableComp.h"
+#include "world/characters/NPC.h"
+#include "world/characters/PetPo.h"
+#include "world/characters/Robot.h"
+#include "world/scene/SceneObjectFactory.h"
+#include "world/characters/WeddingCar.h"
+#include "world/scene/WorldLayers.h"
 
 namespace {
 
@@ -31,10 +42,10 @@ constexpr const char* kModel = R"({"name": "Body", "children": [{"name": "Mesh"}
 class QueueTest : public SpawnTest {
 protected:
     QueueTest() {
-        CharacterMgr::getInstance().neighbours.loadModel = [this](std::int32_t modelId,
-                                                                  std::function<void(AssetObject)> loaded) {
-            pending.push_back({modelId, std::move(loaded)});
-        };
+        seams.Set(CharacterMgrSeams::Instance().loadModel,
+                  [this](std::int32_t modelId, std::function<void(AssetObject)> loaded) {
+                      pending.push_back({modelId, std::move(loaded)});
+                  });
     }
     // Delivers the oldest pending load: the model, or none for a failed load.
     void Deliver(bool ok = true) {
@@ -126,7 +137,7 @@ TEST_F(QueueTest, ClearingTheQueueMidLoadLeavesTheNextLoadGuarded) {
 TEST_F(QueueTest, TheSettingsNumberOfShownPlayersHidesTheRestAsTheyLoad) {
     PlaceHero({0, 0, 0});
     CharacterMgr& manager = CharacterMgr::getInstance();
-    manager.neighbours.peopleNum = [] { return 1; };
+    seams.Set(CharacterMgrSeams::Instance().peopleNum, [] { return 1; });
     Character& first = Queued(11, {1, 0, 0});
     Character& second = Queued(12, {2, 0, 0});
     manager.updateQueue();

@@ -39,7 +39,7 @@ constexpr int kHeroId = 7001;
 class CharacterStatusesTest : public WorldTest {
 protected:
     void SetUp() override {
-        WorldSources::Instance().heroUid = [] { return kHeroId; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         CharacterFms::SetStatusTrace([this](const CharacterFms& machine, int from, int to) {
             changes.emplace_back(&machine, from, to);
@@ -198,12 +198,10 @@ TEST_F(CharacterStatusesTest, WithoutAnAnimatorAPostureChangesNothing) {
 TEST_F(CharacterStatusesTest, BattleTicksTheRunningActionEachFrameAndLeavesWithoutABlend) {
     std::vector<std::string> calls;
     CombatSeam& combat = CombatSeam::Instance();
-    combat.tickRunningAction = [&calls](Character& c) {
-        calls.push_back("tick " + std::to_string(c.characterVo->id));
-    };
-    combat.exitBattleState = [&calls](Character&, float blend) {
-        calls.push_back("exit " + std::to_string(blend));
-    };
+    seams.Set(combat.tickRunningAction,
+              [&calls](Character& c) { calls.push_back("tick " + std::to_string(c.characterVo->id)); });
+    seams.Set(combat.exitBattleState,
+              [&calls](Character&, float blend) { calls.push_back("exit " + std::to_string(blend)); });
     Monster& monster = Make<Monster>(RoleType::MONSTER, {-4, 0, -6}, 8001);
     host::Animator& animator = GiveAnimator(monster);
     animator.SetInteger("MoveSubType", 2);
@@ -217,8 +215,8 @@ TEST_F(CharacterStatusesTest, BattleTicksTheRunningActionEachFrameAndLeavesWitho
     EXPECT_EQ(calls, (std::vector<std::string>{"tick 8001", "tick 8001", "exit 0.000000"}));
 
     // With action combat absent, battle is entered, run and left all the same.
-    combat.tickRunningAction = nullptr;
-    combat.exitBattleState = nullptr;
+    seams.Set(combat.tickRunningAction, nullptr);
+    seams.Set(combat.exitBattleState, nullptr);
     Monster& other = Make<Monster>(RoleType::MONSTER, {-2, 0, -6}, 8002);
     other.fms->changeStatus(S::Battle, false);
     Frame();
@@ -323,7 +321,7 @@ TEST_F(CharacterStatusesTest, TheHeroFollowingItsCaptainHandsItsAiToTheIdleWatch
     for (const Case& c : {Case{"follows", follows, 2}, Case{"does not follow", stays, 0},
                           Case{"no own entry", selfless, 0}, Case{"no team", std::nullopt, 0}}) {
         SCOPED_TRACE(c.what);
-        TeamSources::Instance().getMyTeam = [team = c.team] { return team; };
+        seams.Set(TeamSources::Instance().getMyTeam, [team = c.team] { return team; });
         Hero& hero = MakePlayer<Hero>(kHeroId);
         GiveAnimator(hero);
         hero.aiFms->changeStatus(AIStatusType::AI_PLAYER_FOLLOW, false);
@@ -369,8 +367,8 @@ TEST_F(CharacterStatusesTest, TheMountTimerStartsOnlyWhenTheHeroMayRide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayerSources& fashion = PlayerSources::Instance();
-        fashion.getHorse = [&c] { return c.mount; };
-        fashion.isChooseOnHorse = [&c] { return c.chosen; };
+        seams.Set(fashion.getHorse, [&c] { return c.mount; });
+        seams.Set(fashion.isChooseOnHorse, [&c] { return c.chosen; });
         SceneController::curScenePo = ScenePo{};
         SceneController::curScenePo->funtionClose = c.closed;
         SceneController::isInDungeon = c.dungeon;

@@ -181,7 +181,7 @@ TEST_F(WorldTest, HiddenRecordsAndHiddenMountsStayOutOfSight) {
 }
 
 TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
-    WorldSources::Instance().heroUid = [] { return 7; };
+    seams.Set(WorldSources::Instance().heroUid, [] { return 7; });
     // Under the roof at (-6, 5, 6) the island of floors is out of reach.
     Character& hero = Make<Hero>(RoleType::PLAYER, {-6, 0, 6}, 7);
     Frame();
@@ -194,9 +194,8 @@ TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
     EXPECT_NE(hero.getFindPath(), nullptr);
 
     // An automatic path heads for the scene's transmit point instead.
-    WorldSources::Instance().transmitPointOfAutoPath = [] {
-        return std::optional<glm::vec3>(glm::vec3(-6, 0, -6));
-    };
+    seams.Set(WorldSources::Instance().transmitPointOfAutoPath,
+              [] { return std::optional<glm::vec3>(glm::vec3(-6, 0, -6)); });
     hero.runToPoint({20, 11, 0}, false, 0);
     ASSERT_NE(hero.getFindPath(), nullptr);
     const glm::vec3 last = hero.getFindPath()->back();
@@ -272,7 +271,7 @@ TEST_F(WorldTest, VisibilityFollowsTheRendererAndIsIdempotent) {
     EXPECT_FALSE(npc.visibel);
 
     // A model arriving during a cutscene comes hidden.
-    WorldSources::Instance().isStoryPlaying = [] { return true; };
+    seams.Set(WorldSources::Instance().isStoryPlaying, [] { return true; });
     Character& other = Make<NPC>(RoleType::NPC, {-6, 0, -6}, 8);
     auto& second = host::GameObject::Create("model2");
     auto& secondRenderer = second.AddComponent<host::SkinnedMeshRenderer>();
@@ -290,10 +289,10 @@ TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
     TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[show].deathExpression = show;
-    WorldSources::Instance().monsterRow = [&rows](std::int32_t id) -> const NewMonsterPo* {
+    seams.Set(WorldSources::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
         auto it = rows.find(id);
         return it == rows.end() ? nullptr : &it->second;
-    };
+    });
     struct Case {
         int type;
         int monsterRow;
@@ -384,7 +383,7 @@ TEST_F(WorldTest, AModelTemplateGivesTheAnimatorThatPlaysTheDeath) {
 namespace {
 
 TEST_F(WorldTest, PlayersWaitForTheirClansAnimatorAndADeadHeroLiesDown) {
-    WorldSources::Instance().heroUid = [] { return 7; };
+    seams.Set(WorldSources::Instance().heroUid, [] { return 7; });
     // No override for the clan: the model stays hidden and the failure is logged.
     DebugUtil::isDebug = true;
     Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6}, 8);

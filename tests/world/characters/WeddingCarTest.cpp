@@ -18,9 +18,10 @@ protected:
                 rider, std::make_shared<host::TextAsset>(host::TextAsset{"rider", R"({"name": "Rider"})"}));
         }
         NpcSources& sources = NpcSources::Instance();
-        sources.setCameraTarget = [this](host::GameObject* target) { cameraTargets.push_back(target); };
-        sources.setCameraDistance = [this](float distance) { distances.push_back(distance); };
-        sources.setHusbandAndWifeVisibel = [this](bool visible) { hides += visible ? 0 : 1; };
+        seams.Set(sources.setCameraTarget,
+                  [this](host::GameObject* target) { cameraTargets.push_back(target); });
+        seams.Set(sources.setCameraDistance, [this](float distance) { distances.push_back(distance); });
+        seams.Set(sources.setHusbandAndWifeVisibel, [this](bool visible) { hides += visible ? 0 : 1; });
     }
 
     WeddingCar& MakeCar(std::int32_t id, std::int32_t carId) {
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(WeddingCarTest, ASpectatorSeesTheRiderAndTheHiddenCoupleButKeepsCameraAndTaps) {
     MakeHero({-6, 0, -6});
-    SceneSources::Instance().isMarryMajorCharacter = [] { return false; };
+    seams.Set(SceneSources::Instance().isMarryMajorCharacter, [] { return false; });
     WeddingCar& car = MakeCar(100, 201003911);
     Frame();
     EXPECT_EQ(car.playerResourceId, 140105);
@@ -61,7 +62,7 @@ TEST_F(WeddingCarTest, ASpectatorSeesTheRiderAndTheHiddenCoupleButKeepsCameraAnd
 
 TEST_F(WeddingCarTest, TheCoupleFollowsTheirCarAndItsRemovalGivesCameraAndTapsBack) {
     Hero& hero = MakeHero({-6, 0, -6});
-    SceneSources::Instance().isMarryMajorCharacter = [] { return true; };
+    seams.Set(SceneSources::Instance().isMarryMajorCharacter, [] { return true; });
     WeddingCar& car = MakeCar(100, 201003912);
     controller->addCharacter(car);
     Frame();

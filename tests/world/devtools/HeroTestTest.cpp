@@ -39,7 +39,8 @@ protected:
 
 TEST_F(HeroTestTest, WakingJoinsCombatAndTakesItsObjectsHashAsItsId) {
     std::vector<HeroTest*> joined;
-    HeroTestSources::addToCharacterList = [&](HeroTest& hero) { joined.push_back(&hero); };
+    seams.Set(HeroTestSources::Instance().addToCharacterList,
+              [&](HeroTest& hero) { joined.push_back(&hero); });
     HeroTest& hero = MakeOnInactive();
     EXPECT_EQ(joined, std::vector<HeroTest*>{&hero});
     EXPECT_EQ(hero.characterVo->id,
@@ -52,8 +53,10 @@ TEST_F(HeroTestTest, WakingJoinsCombatAndTakesItsObjectsHashAsItsId) {
 TEST_F(HeroTestTest, TheModelGoesUnderItAndItStandsWhereItIsToldThenCombatTakesOver) {
     std::vector<std::int32_t> wrapped;
     std::vector<float> frames;
-    HeroTestSources::createCharacterWrap = [&](HeroTest&, std::int32_t heroId) { wrapped.push_back(heroId); };
-    HeroTestSources::updateBattle = [&](HeroTest&, float deltaTime) { frames.push_back(deltaTime); };
+    seams.Set(HeroTestSources::Instance().createCharacterWrap,
+              [&](HeroTest&, std::int32_t heroId) { wrapped.push_back(heroId); });
+    seams.Set(HeroTestSources::Instance().updateBattle,
+              [&](HeroTest&, float deltaTime) { frames.push_back(deltaTime); });
     HeroTest& hero = MakeOnInactive();
     host::GameObject& model = host::GameObject::Create("model");
     hero.addModelObj(model, {3, 0, -2}, {0, 45, 0}, true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/records/MainUIAddtionType.h"
+#include "core/seam/SeamOverride.h"
 #include "host/scene/Engine.h"
 #include "host/tween/TweenManager.h"
 #include "tests/host/scene/SceneFixture.h"
@@ -13,6 +14,7 @@ namespace {
 
 class TweenEffectControllerTest : public SceneTest {
 protected:
+    SeamOverride seams;
     TweenEffectControllerTest() : controller(TweenEffectController::CreateKept()) {}
     ~TweenEffectControllerTest() override {
         MainUIAddtionType::isShow = true;
@@ -23,11 +25,11 @@ protected:
 
     // Records each made cell by the game time of its making.
     void RecordCells() {
-        WorldSources::Instance().createItemCell = [this](std::int32_t itemId) -> host::GameObject* {
+        seams.Set(WorldSources::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
             auto& cell = host::GameObject::Create("cell" + std::to_string(itemId));
             cells.push_back({itemId, engine.Time().time, host::Handle<host::GameObject>(cell)});
             return &cell;
-        };
+        });
     }
 
     struct Made {
@@ -97,9 +99,8 @@ TEST_F(TweenEffectControllerTest, IconsFlyAtZeroPointTwoAndPointFourSeconds) {
 TEST_F(TweenEffectControllerTest, OneFlightLandsOnTheDefaultBagAndIsGoneAfterItsLastStep) {
     RecordCells();
     std::vector<std::pair<float, float>> fades;
-    WorldSources::Instance().fadeItemCell = [&](host::GameObject&, float alpha, float seconds) {
-        fades.emplace_back(alpha, seconds);
-    };
+    seams.Set(WorldSources::Instance().fadeItemCell,
+              [&](host::GameObject&, float alpha, float seconds) { fades.emplace_back(alpha, seconds); });
     Frame();
     controller.addFlyIconList(5);
     ASSERT_EQ(cells.size(), 1u);

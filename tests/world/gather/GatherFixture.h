@@ -44,10 +44,11 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         WriteGatherTables(tables.folder);
         UIRoot::Build();
-        WorldSources::Instance().heroUid = [] { return SceneController::curUid; };
-        SceneSources::Instance().playSceneEffect = [this](std::int32_t resId, const glm::vec3& at,
-                                                          const glm::vec3&, bool,
-                                                          float) { sceneEffects.emplace_back(resId, at); };
+        seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
+        seams.Set(SceneSources::Instance().playSceneEffect,
+                  [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&, bool, float) {
+                      sceneEffects.emplace_back(resId, at);
+                  });
         loopback.Connect(engine);
     }
     // The realm stops here, before the derived fixtures' desks that its reader thread calls go.

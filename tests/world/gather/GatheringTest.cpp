@@ -140,7 +140,7 @@ TEST_F(GatheringTest, DiggingShowsItsBarAndAsksTheServer) {
 TEST_F(GatheringTest, TheCampBattleLetsACampGatherOnlyItsTemplates) {
     Enter(1002);
     std::optional<std::int32_t> camp;
-    GatherSources::Instance().hszdCamp = [&camp] { return camp; };
+    seams.Set(GatherSources::Instance().hszdCamp, [&camp] { return camp; });
     struct Case {
         std::optional<std::int32_t> camp;
         std::int32_t templateId;
@@ -182,7 +182,7 @@ TEST_F(GatheringTest, ARefusedGatherLeavesThePathRequestPending) {
     EXPECT_FALSE(GeneralOperationBox::IsRunning());
     EXPECT_TRUE(Completed().empty());
     // Once the camp may gather it, the same arrival gathers.
-    GatherSources::Instance().hszdCamp = [] { return std::optional<std::int32_t>(1); };
+    seams.Set(GatherSources::Instance().hszdCamp, [] { return std::optional<std::int32_t>(1); });
     controller->findFoadFinished();
     EXPECT_FALSE(SceneController::autoFindVo);
     Frames(7);
@@ -198,14 +198,14 @@ TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCar
     GatherSources& sources = GatherSources::Instance();
     std::vector<std::pair<NPC*, bool>> shows, airShows;
     std::vector<std::int32_t> weapons;
-    sources.setNpcShow = [&](NPC& npc, bool show) { shows.emplace_back(&npc, show); };
-    sources.setNpcAirShow = [&](NPC& npc, bool show) { airShows.emplace_back(&npc, show); };
-    sources.setStoryWeaponResId = [&](std::int32_t weapon) { weapons.push_back(weapon); };
+    seams.Set(sources.setNpcShow, [&](NPC& npc, bool show) { shows.emplace_back(&npc, show); });
+    seams.Set(sources.setNpcAirShow, [&](NPC& npc, bool show) { airShows.emplace_back(&npc, show); });
+    seams.Set(sources.setStoryWeaponResId, [&](std::int32_t weapon) { weapons.push_back(weapon); });
     std::vector<std::int32_t> heroEffects;
-    SceneSources::Instance().playRoleEffect = [&](std::int32_t resId, host::GameObject& on, bool, float,
-                                                  float) {
-        if (&on == &hero.GetGameObject()) heroEffects.push_back(resId);
-    };
+    seams.Set(SceneSources::Instance().playRoleEffect,
+              [&](std::int32_t resId, host::GameObject& on, bool, float, float) {
+                  if (&on == &hero.GetGameObject()) heroEffects.push_back(resId);
+              });
     controller->collectionFinished(8700, -2);
     EXPECT_EQ(shows, (std::vector<std::pair<NPC*, bool>>{{&guard, true}}));
     EXPECT_EQ(airShows, (std::vector<std::pair<NPC*, bool>>{{&phantom, false}}));
@@ -220,9 +220,8 @@ TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCar
 TEST_F(GatheringTest, AScriptedScrollPlaysItsCutsceneGroupAndOneWithoutAGroupNothing) {
     Enter();
     std::vector<std::string> groups;
-    GatherSources::Instance().playStoryActionGroup = [&](std::int32_t, const std::string& group) {
-        groups.push_back(group);
-    };
+    seams.Set(GatherSources::Instance().playStoryActionGroup,
+              [&](std::int32_t, const std::string& group) { groups.push_back(group); });
     AddObject(8710, RoleType::COLLECTION, kScroll, {2, 0, 2.5f});
     AddObject(8711, RoleType::COLLECTION, kTorn, {9, 0, 2.5f});
     controller->collectionFinished(8710, -1);

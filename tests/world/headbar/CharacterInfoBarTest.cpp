@@ -119,7 +119,7 @@ TEST_F(CharacterInfoBarTest, PlayersAreEnemiesByTheScenesPkRules) {
 TEST_F(CharacterInfoBarTest, ATeamMateIsAFriendWithItsBarShown) {
     MakeHero();
     Scene(SceneController::SCENE_TYPE_NORMAL, 4);
-    HeadBarSources::Instance().isTeamMember = [](std::int64_t roleId) { return roleId == 777; };
+    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t roleId) { return roleId == 777; });
     Character& mate = Make(RoleType::PLAYER, {2, 0, 2}, 40, "Mate");
     mate.characterVo->roleId = 777;
     Bar(mate).initInfoBar();
@@ -141,8 +141,10 @@ TEST_F(CharacterInfoBarTest, ACraftedPlayerNameCannotForgeMarkup) {
 
 TEST_F(CharacterInfoBarTest, TitlesOfTenCharactersStayWholeAndLongerOnesAreCut) {
     HeadBarSources& sources = HeadBarSources::Instance();
-    sources.heldTitleKind = [](std::int32_t) { return std::optional<int>(1); };
-    sources.titleRow = [](std::int32_t) { return std::optional<HeadBarSources::TitleRow>({1, 3, ""}); };
+    seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
+    seams.Set(sources.titleRow, [](std::int32_t) {
+        return std::optional<HeadBarSources::TitleRow>({1, 3, ""});
+    });
     Character& player = Make(RoleType::PLAYER, {2, 0, 2}, 42, "Li");
     player.characterVo->title = 5;
     player.characterVo->titleNo = 5;
@@ -283,7 +285,7 @@ class MonsterBarTest : public HeadBarTest {};
 TEST_F(MonsterBarTest, AnOrdinaryMonstersBarShowsWhenTheHeroHitsAndHidesFiveSecondsLater) {
     NewMonsterPo row;
     row.subType = RoleType::MONSTER_ORDINARY;
-    WorldSources::Instance().monsterRow = [&row](std::int32_t) { return &row; };
+    seams.Set(WorldSources::Instance().monsterRow, [&row](std::int32_t) { return &row; });
     Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
     Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
     Frame();
@@ -310,7 +312,7 @@ TEST_F(MonsterBarTest, AnEliteWritesItsSpecialitiesAndABossKeepsItsBar) {
     elite.speciality = "快|狠|准";
     NewMonsterPo boss;
     boss.subType = RoleType::MONSTER_BOSS;
-    WorldSources::Instance().monsterRow = [&](std::int32_t id) { return id == 1 ? &elite : &boss; };
+    seams.Set(WorldSources::Instance().monsterRow, [&](std::int32_t id) { return id == 1 ? &elite : &boss; });
     Character& first = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Elite");
     first.characterVo->monsterTemplateId = 1;
     Character& second = Make(RoleType::MONSTER, {1, 0, 2}, 22, "Boss");
@@ -329,8 +331,10 @@ class TitleRefreshTest : public HeadBarTest {};
 
 TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
     HeadBarSources& sources = HeadBarSources::Instance();
-    sources.heldTitleKind = [](std::int32_t) { return std::optional<int>(1); };
-    sources.titleRow = [](std::int32_t) { return std::optional<HeadBarSources::TitleRow>({1, 2, ""}); };
+    seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
+    seams.Set(sources.titleRow, [](std::int32_t) {
+        return std::optional<HeadBarSources::TitleRow>({1, 2, ""});
+    });
     Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 42, "Li");
     Frame();
     player.characterInfoBar->SetActive(false);

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(FloatingNumbersTest, AHealToFullShowsNothing) {
-    HeadBarSources::Instance().isTeamMember = [](std::int64_t) { return true; };
+    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t) { return true; });
     Character& mate = Make(RoleType::PLAYER, {1, 0, 1}, 20, "Mate");
     mate.characterVo->batHpMax = 1000;
     mate.characterVo->batHp = 650;
@@ -35,7 +35,7 @@ TEST_F(FloatingNumbersTest, AHealToFullShowsNothing) {
 }
 
 TEST_F(FloatingNumbersTest, AHealOnAWoundedTeamMateRisesHundredAndFiftyInOneSecond) {
-    HeadBarSources::Instance().isTeamMember = [](std::int64_t) { return true; };
+    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t) { return true; });
     Character& mate = Make(RoleType::PLAYER, {1, 0, 1}, 20, "Mate");
     mate.characterVo->batHpMax = 1000;
     mate.characterVo->batHp = 300;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/singleton/Singleton.h"
+#include "core/seam/SeamOverride.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -31,6 +32,7 @@
 // origin from 30 m, the tween controller, and a scene controller that knows the characters.
 class HeadBarTest : public SceneTest {
 protected:
+    SeamOverride seams;
     static constexpr int kHeroId = 1;
 
     HeadBarTest() {
@@ -43,7 +45,7 @@ protected:
         eye.GetTransform().SetPosition(glm::vec3(0, 30, 0));
         eye.GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
         TweenEffectController::CreateKept();
-        WorldSources::Instance().heroUid = [] { return kHeroId; };
+        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         Frame();

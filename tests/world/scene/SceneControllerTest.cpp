@@ -103,7 +103,7 @@ TEST_F(SceneControllerTest, MainUiCompleteGivesTheEntryNotificationsInOrder) {
     EXPECT_TRUE(controller.haloFlare->ActiveSelf());
 
     // Under the cutscene lock nothing follows the loaded scene.
-    SceneSources::Instance().isPlayingCG = [] { return true; };
+    seams.Set(SceneSources::Instance().isPlayingCG, [] { return true; });
     facade.ClearHeard();
     controller.delayDoAction(false);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"CLOSE_LOADING_SCENE_VIEW",
@@ -126,7 +126,7 @@ TEST_F(SceneControllerTest, AutomaticBattleOnEntryFollowsTheRow) {
     SceneController::changeSceneByType(1, 1001);
     SceneController& controller = MakeController();
     Enter(controller);
-    SceneSources::Instance().isPlayingCG = [] { return true; };
+    seams.Set(SceneSources::Instance().isPlayingCG, [] { return true; });
     for (const Case& c : cases) {
         SceneController::curScenePo->funtionClose = c.funtionClose;
         SceneController::curScenePo->defaultAuto = c.defaultAuto;
@@ -224,7 +224,7 @@ TEST_F(SceneControllerTest, TheFrameWorkWaitsForTheHero) {
     SceneController::changeSceneByType(1, 1001);
     SceneController& controller = MakeController();
     int steps = 0;
-    SceneSources::Instance().updateServerBullets = [&] { ++steps; };
+    seams.Set(SceneSources::Instance().updateServerBullets, [&] { ++steps; });
     Frame();
     Frame();
     EXPECT_EQ(steps, 0);

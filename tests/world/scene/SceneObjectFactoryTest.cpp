@@ -114,12 +114,13 @@ protected:
 class FactoryTableTest : public SpawnTest {
 protected:
     FactoryTableTest() {
-        CombatSeam::Instance().createCharacterWrap = [](host::GameObject& object, Character& character) {
-            auto& probe = object.AddComponent<WrapProbe>();
-            probe.owner = &character;
-            probe.addedAsleep = !object.ActiveSelf();
-            return static_cast<host::Component*>(&probe);
-        };
+        seams.Set(CombatSeam::Instance().createCharacterWrap,
+                  [](host::GameObject& object, Character& character) {
+                      auto& probe = object.AddComponent<WrapProbe>();
+                      probe.owner = &character;
+                      probe.addedAsleep = !object.ActiveSelf();
+                      return static_cast<host::Component*>(&probe);
+                  });
     }
     ~FactoryTableTest() override {
         CombatSeam::ResetForTests();
@@ -289,7 +290,8 @@ TEST_F(FactoryTableTest, TheHerosModelWakesItForgetsThePatrolsAndTellsTheWorld) 
     NotificationCapture capture({NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS,
                                  NotificationConstant::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE});
     host::Transform* followed = nullptr;
-    SceneSources::Instance().setCameraTarget = [&followed](host::Transform& target) { followed = &target; };
+    seams.Set(SceneSources::Instance().setCameraTarget,
+              [&followed](host::Transform& target) { followed = &target; });
     ResourcesMgr::getInstance().addTemplate(
         7001, std::make_shared<host::TextAsset>(host::TextAsset{"m", R"({"name": "HeroBody"})"}));
     SceneObjectFactory::addPatroling(5, 6);
@@ -304,9 +306,8 @@ TEST_F(FactoryTableTest, TheHerosModelWakesItForgetsThePatrolsAndTellsTheWorld) 
         EXPECT_TRUE(SceneObjectFactory::listPatrolingNPC.empty());
         EXPECT_EQ(followed, camera ? &hero->Trans() : nullptr);
         SceneSources::ResetForTests();
-        SceneSources::Instance().setCameraTarget = [&followed](host::Transform& target) {
-            followed = &target;
-        };
+        seams.Set(SceneSources::Instance().setCameraTarget,
+                  [&followed](host::Transform& target) { followed = &target; });
         followed = nullptr;
     }
     EXPECT_EQ(capture.Heard().size(), 4u);

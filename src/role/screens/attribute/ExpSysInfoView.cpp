@@ -71,14 +71,14 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
         std::make_shared<SkillInfoDesDataVO>(LocalizationText::GetText("GRSX_FWQDJ_TITLE"),
                                              ServerLevelText(table)),
     };
-    const MultiSizeCellPool& pool = MultiSizeCellPool::Current();
+    const MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
     // Without the object pools the cells have nowhere to come from; the popup stays empty.
     if (!pool.Get || !pool.Put) return host::Log::Error("ExpSysInfoView: no object pool for its cells");
     list->SetDataProvider(std::move(records));
 }
 
 void ExpSysInfoView::InstallForPanel() {
-    RoleScreenNeighbours::expSysSetDatas = [](host::GameObject& object, const std::any& table) {
+    RoleScreenNeighbours::Instance().expSysSetDatas = [](host::GameObject& object, const std::any& table) {
         if (const auto* values = std::any_cast<ExpValueTable>(&table))
             object.GetOrAddComponent<ExpSysInfoView>().SetDatas(*values);
     };

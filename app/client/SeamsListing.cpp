@@ -1,0 +1,52 @@
+#include "SeamsListing.h"
+
+#include <cstddef>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Registrations.h"
+#include "assets/AssetSeams.h"
+#include "core/seam/Seam.h"
+#include "core/seam/SeamCatalog.h"
+#include "core/seam/SeamProvider.h"
+
+int RunSeams(std::ostream& out, std::ostream& err) {
+    if (!BuildClientFacade(err)) return 1;
+    // The asset manager points the screens and previews at itself when it starts (in every load
+    // mode but the simulation).
+    InstallAssetSeams();
+
+    const std::vector<const SeamEntry*> entries = SeamCatalog::Entries();
+    std::set<std::string_view> owners;
+    std::vector<const SeamEntry*> empty;
+    std::size_t gaps = 0;
+    for (const SeamEntry* entry : entries) {
+        owners.insert(entry->Owner());
+        if (entry->Filled()) continue;
+        empty.push_back(entry);
+        if (SeamProviderOf(entry->Of()).built) ++gaps;
+    }
+
+    out << "seams: owner entry provider state\n";
+    out << entries.size() << " entries of " << owners.size() << " owners, " << entries.size() - empty.size()
+        << " filled, " << empty.size() << " empty, " << gaps << " gaps\n";
+    for (const SeamEntry* entry : entries) {
+        out << "seam " << entry->Owner() << ' ' << entry->Name() << ' ' << SeamProviderOf(entry->Of()).name
+            << ' ' << (entry->Filled() ? "filled" : "empty") << '\n';
+    }
+    out << "providers: name folder built about\n";
+    for (const SeamProviderRow& row : SeamProviders()) {
+        out << "provider " << row.name << ' ' << row.folder << ' ' << (row.built ? "built" : "not-built")
+            << ' ' << row.about << '\n';
+    }
+    out << "empty entries: " << empty.size() << '\n';
+    for (const SeamEntry* entry : empty) {
+        const SeamProviderRow& provider = SeamProviderOf(entry->Of());
+        out << "empty " << entry->Owner() << ' ' << entry->Name() << ' ' << provider.name << ' '
+            << (provider.built ? "gap" : "waiting") << '\n';
+    }
+    return out ? 0 : 1;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/seam/Seam.h"
+
+// What the game-ready step asks of the models built above it.
+struct GameReadySeams : SeamOwner<GameReadySeams> {
+    // The VIP model's own request for its information (it builds its level list as it asks);
+    // while it is empty the request goes out without the model.
+    Seam<void()> requestVipInfo{this, "requestVipInfo", Provider::Role};
+};

@@ -1,0 +1,89 @@
+#include "core/seam/SeamProvider.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr SeamProviderRow kProviders[] = {
+    {Provider::Core, "core", "core", true, "the facade, the static data and the network"},
+    {Provider::Util, "util", "util", true, "the helpers, timers and sound"},
+    {Provider::ModelKit, "model-kit", "util", false, "the kit's animator loads for preview models"},
+    {Provider::Ui, "ui", "ui", true, "the screens, dialogs and tips"},
+    {Provider::Assets, "assets", "assets", true, "start-up, patching, bundles and the resource manager"},
+    {Provider::Login, "login", "login", true, "the login road, the role list and the store channels"},
+    {Provider::Role, "role", "role", true, "the role model, titles and currencies"},
+    {Provider::World, "world", "world", true, "the world scene, its characters and head bars"},
+    {Provider::Combat, "combat", "combat", true, "action combat"},
+    {Provider::CombatHarness, "combat-harness", "combat", false,
+     "the combat test harness that drives the test hero"},
+    {Provider::Hud, "hud", "hud", true, "the main HUD"},
+    {Provider::Items, "items", "features/items", true, "the worn equipment and the bag"},
+    {Provider::ItemCells, "item-cells", "features/items", false,
+     "item cells made from their resource, with their fades (only drawing an item into a cell is built)"},
+    {Provider::ItemTips, "item-tips", "features/items", false, "the item tips"},
+    {Provider::QuickBuy, "quick-buy", "features/items", false, "the quick-buy view"},
+    {Provider::TempBag, "temp-bag", "features/items", false, "the temporary bag"},
+    {Provider::Stove, "stove", "features/items", false, "the stove"},
+    {Provider::Medicine, "medicine", "features/items", false, "the medicine model of the health bottle"},
+    {Provider::Skills, "skills", "features/skills", true, "the skill slots and cool-downs"},
+    {Provider::SkillModel, "skill-model", "features/skills", false,
+     "the genres, upgrades, red tips and the table's cool-down changes (only the slots and cool-downs are)"},
+    {Provider::Quests, "quests", "features/quests", false,
+     "the quest model, its executors, disguise and the examination (only the answer message and "
+     "the NPC dialog record are)"},
+    {Provider::Team, "team", "features/team", false, "the team model (only the team target screen is)"},
+    {Provider::Chat, "chat", "features/chat", true, "the chat lines the client writes itself"},
+    {Provider::ChatProtocol, "chat-protocol", "features/chat", false,
+     "sending, the chat key, the emotion pictures and the voice clips"},
+    {Provider::RedEnvelopes, "red-envelopes", "features/chat", false, "red envelopes"},
+    {Provider::Camera, "camera", "camera", true, "the main camera and the effect player"},
+    {Provider::OrbitCamera, "orbit-camera", "camera", false, "the orbit camera and the screen effects"},
+    {Provider::Cutscenes, "cutscenes", "camera", false, "the cutscene player and the story triggers"},
+    {Provider::Settings, "settings", "settings", false,
+     "the settings model (only the graphics quality the login sends is)"},
+    {Provider::Unlocks, "unlocks", "settings", false, "feature unlocks and level rewards"},
+    {Provider::NoviceGuide, "novice-guide", "settings", false, "the novice guide"},
+    {Provider::Dungeons, "dungeons", "features/dungeons", false,
+     "dungeons, the dragon gate, the endless corridor and watching a battle"},
+    {Provider::Activity, "activity", "features/activity", false,
+     "the activity hall, its table, notices, world bosses and the race"},
+    {Provider::Guild, "guild", "features/guild", false, "the guild model and its plant field"},
+    {Provider::Companions, "companions", "features/companions", false,
+     "the companion model (its proxy is a placeholder)"},
+    {Provider::Enhance, "enhance", "features/enhance", true,
+     "gem holes, strengthen levels and advancement stages"},
+    {Provider::EnhanceScreens, "enhance-screens", "features/enhance", false,
+     "the enhancement screens and their red points"},
+    {Provider::Shops, "shops", "features/shops", false, "the mall, the stores and the stall"},
+    {Provider::Map, "map", "map", false, "the revive, the tavern and player interaction"},
+    {Provider::Battle, "battle", "features/battle", false, "the arenas, battlefields, camps and duels"},
+    {Provider::Friends, "friends", "features/friends", true, "the gift request"},
+    {Provider::Mail, "mail", "features/friends", false, "mail"},
+    {Provider::GuildWar, "guild-war", "features/guildwar", false,
+     "guild activities, guild wars and the escort carts"},
+    {Provider::Welfare, "welfare", "features/welfare", false,
+     "the welfare tabs, recharge activities and new-server events (only the purchase road and "
+     "the questionnaire flag are)"},
+    {Provider::SoulStone, "soul-stone", "features/soulstone", false, "soul stones"},
+    {Provider::Marriage, "marriage", "features/marriage", false, "marriage and the wedding parade"},
+    {Provider::Sworn, "sworn", "features/sworn", false, "sworn brothers and mentorship"},
+    {Provider::Circle, "circle", "features/circle", false,
+     "the friend circle and the photo panel (only the circle's address is)"},
+    {Provider::Temperament, "temperament", "features/temperament", true,
+     "the growth guide's check after a level-up"},
+    {Provider::GrowthGuides, "growth-guides", "features/temperament", false, "the growth tasks"},
+    {Provider::Divination, "divination", "features/temperament", false, "the daily divination"},
+    {Provider::Fashion, "fashion", "features/fashion", false, "fashion, mounts and their views"},
+};
+
+}  // namespace
+
+std::span<const SeamProviderRow> SeamProviders() { return kProviders; }
+
+const SeamProviderRow& SeamProviderOf(Provider provider) {
+    const auto* row = std::find_if(std::begin(kProviders), std::end(kProviders),
+                                   [provider](const SeamProviderRow& r) { return r.provider == provider; });
+    if (row == std::end(kProviders)) throw std::logic_error("a seam provider without a row");
+    return *row;
+}

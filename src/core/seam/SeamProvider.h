@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Who answers a seam entry: a subsystem, or the part of one that a group of entries waits for.
+// The table below says, in one place, which of them are built; an entry of a built provider that
+// is still empty is a gap.
+enum class Provider {
+    Core,
+    Util,
+    ModelKit,
+    Ui,
+    Assets,
+    Login,
+    Role,
+    World,
+    Combat,
+    CombatHarness,
+    Hud,
+    Items,
+    ItemCells,
+    ItemTips,
+    QuickBuy,
+    TempBag,
+    Stove,
+    Medicine,
+    Skills,
+    SkillModel,
+    Quests,
+    Team,
+    Chat,
+    ChatProtocol,
+    RedEnvelopes,
+    Camera,
+    OrbitCamera,
+    Cutscenes,
+    Settings,
+    Unlocks,
+    NoviceGuide,
+    Dungeons,
+    Activity,
+    Guild,
+    Companions,
+    Enhance,
+    EnhanceScreens,
+    Shops,
+    Map,
+    Battle,
+    Friends,
+    Mail,
+    GuildWar,
+    Welfare,
+    SoulStone,
+    Marriage,
+    Sworn,
+    Circle,
+    Temperament,
+    GrowthGuides,
+    Divination,
+    Fashion,
+};
+
+struct SeamProviderRow {
+    Provider provider;
+    // One word, as `client --seams` prints it.
+    std::string_view name;
+    // The folder under src/ whose registration or start-up fills the entries.
+    std::string_view folder;
+    bool built;
+    // What it is and, when it is not built, what of it exists so far.
+    std::string_view about;
+};
+
+// Every provider, in the order of the subsystems.
+std::span<const SeamProviderRow> SeamProviders();
+const SeamProviderRow& SeamProviderOf(Provider provider);

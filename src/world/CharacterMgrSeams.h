@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "assets/AssetObject.h"
+#include "core/seam/Seam.h"
+
+// What the character registry uses of subsystems built elsewhere; an empty entry means the
+// neighbour is absent (named at each entry).
+struct CharacterMgrSeams : SeamOwner<CharacterMgrSeams> {
+    // The settings' number of shown players; absent: every player is shown.
+    Seam<int()> peopleNum{this, "peopleNum", Provider::Settings};
+    // The school challenge's current boss name; absent: the row's name stays.
+    Seam<std::string()> clanBossName{this, "clanBossName", Provider::Activity};
+    // Bundles load from the server and this bundle is not downloaded yet; absent: never.
+    Seam<bool(const std::string& bundleName)> bundleMissing{this, "bundleMissing", Provider::Assets};
+    // How a queued model loads (the callback gets the template asset, or none when it failed);
+    // absent: the resource manager's asynchronous template load.
+    Seam<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)> loadModel{this, "loadModel",
+                                                                                        Provider::Assets};
+};

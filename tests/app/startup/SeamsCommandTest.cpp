@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> RunClient(const std::string& arguments, int& status) {
+    const std::string command = std::string(CLIENT_BINARY_DIR) + "/bin/client " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::vector<std::string> lines;
+    if (!pipe) return lines;
+    std::string text;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    status = pclose(pipe.release());
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& line, std::size_t count) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; words.size() < count && in >> word;) words.push_back(word);
+    return words;
+}
+
+struct Listing {
+    std::vector<std::string> lines;
+    // (owner, entry) to (provider, state) of the entry lines, and the same of the empty section.
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> entries;
+    std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> empty;
+    // Provider name to "built" or "not-built".
+    std::map<std::string, std::string> providers;
+    std::size_t entryLines = 0;
+    std::size_t emptyLines = 0;
+};
+
+Listing RunSeams(int& status) {
+    Listing listing;
+    listing.lines = RunClient("--seams", status);
+    for (const std::string& line : listing.lines) {
+        const std::vector<std::string> w = Words(line, 5);
+        if (w.size() == 5 && w[0] == "seam") {
+            ++listing.entryLines;
+            listing.entries[{w[1], w[2]}] = {w[3], w[4]};
+        } else if (w.size() == 5 && w[0] == "empty") {
+            ++listing.emptyLines;
+            listing.empty[{w[1], w[2]}] = {w[3], w[4]};
+        } else if (w.size() >= 4 && w[0] == "provider") {
+            listing.providers[w[1]] = w[3];
+        }
+    }
+    return listing;
+}
+
+class SeamsCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { listing_ = std::make_unique<Listing>(RunSeams(status_)); }
+    static void TearDownTestSuite() { listing_.reset(); }
+    static const Listing& listing() { return *listing_; }
+
+    static inline int status_ = -1;
+    static inline std::unique_ptr<Listing> listing_;
+};
+
+TEST_F(SeamsCommandTest, ListsTheCountsEveryEntryOnceTheProvidersAndTheEmptyEntries) {
+    ASSERT_EQ(status_, 0);
+    const Listing& seams = listing();
+    ASSERT_GE(seams.lines.size(), 2u);
+    EXPECT_EQ(seams.lines[0], "seams: owner entry provider state");
+    EXPECT_EQ(seams.entryLines, seams.entries.size()) << "an entry is listed twice";
+
+    std::set<std::string> owners;
+    std::size_t filled = 0;
+    for (const auto& [key, value] : seams.entries) {
+        owners.insert(key.first);
+        if (value.second == "filled") ++filled;
+        EXPECT_TRUE(value.second == "filled" || value.second == "empty") << key.first << ' ' << key.second;
+    }
+    const std::size_t empty = seams.entries.size() - filled;
+    EXPECT_EQ(seams.lines[1], std::to_string(seams.entries.size()) + " entries of " +
+                                  std::to_string(owners.size()) + " owners, " + std::to_string(filled) +
+                                  " filled, " + std::to_string(empty) + " empty, 0 gaps");
+    EXPECT_NE(std::find(seams.lines.begin(), seams.lines.end(), "providers: name folder built about"),
+              seams.lines.end());
+    EXPECT_NE(std::find(seams.lines.begin(), seams.lines.end(), "empty entries: " + std::to_string(empty)),
+              seams.lines.end());
+
+    // The empty section repeats every empty entry, with the reason it is empty.
+    EXPECT_EQ(seams.emptyLines, empty);
+    for (const auto& [key, value] : seams.entries) {
+        if (value.second != "empty") continue;
+        const auto found = seams.empty.find(key);
+        ASSERT_NE(found, seams.empty.end()) << key.first << ' ' << key.second;
+        EXPECT_EQ(found->second.first, value.first);
+        EXPECT_EQ(found->second.second, seams.providers.at(value.first) == "built" ? "gap" : "waiting");
+    }
+}
+
+TEST_F(SeamsCommandTest, NoEntryIsEmptyWhileItsProviderIsBuilt) {
+    const Listing& seams = listing();
+    ASSERT_FALSE(seams.providers.empty());
+    std::string gaps;
+    for (const auto& [key, value] : seams.entries) {
+        const auto provider = seams.providers.find(value.first);
+        ASSERT_NE(provider, seams.providers.end()) << "no provider row for " << value.first;
+        EXPECT_TRUE(provider->second == "built" || provider->second == "not-built") << value.first;
+        if (provider->second == "built" && value.second == "empty")
+            gaps += "\n  " + key.first + ' ' + key.second + " (" + value.first + ")";
+    }
+    EXPECT_TRUE(gaps.empty()) << "empty entries of built providers:" << gaps;
+}
+
+TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
+    const Listing& seams = listing();
+    const std::vector<std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>>>
+        rows = {
+            {{"WorldSources", "showTip"}, {"ui", "filled"}},
+            {{"RoleNeighbours", "getRoleEquip"}, {"items", "filled"}},
+            {{"ChatBarNeighbours", "currentScene"}, {"world", "filled"}},
+            {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
+            {{"SceneSources", "isPlayingCG"}, {"cutscenes", "empty"}},
+            // Owners that only the game's frames ask for.
+            {{"TeamSources", "getMyTeam"}, {"team", "empty"}},
+            {{"SkillAreaNeighbours", "isSystemOpen"}, {"unlocks", "empty"}},
+            {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "empty"}},
+        };
+    for (const auto& [key, value] : rows) {
+        const auto found = seams.entries.find(key);
+        ASSERT_NE(found, seams.entries.end()) << key.first << ' ' << key.second;
+        EXPECT_EQ(found->second, value) << key.first << ' ' << key.second;
+    }
+    EXPECT_EQ(seams.providers.at("world"), "built");
+    EXPECT_EQ(seams.providers.at("cutscenes"), "not-built");
+}
+
+// Tests, benchmarks and fuzz targets give a seam their own answer through SeamOverride only (the
+// mechanism's own tests aside): no assignment to an entry, neither through its owner nor through a
+// reference to the owner.
+TEST_F(SeamsCommandTest, TestsChangeSeamsOnlyThroughSeamOverride) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::set<std::string>> entriesOf;
+    for (const auto& [key, value] : listing().entries) entriesOf[key.first].insert(key.second);
+    ASSERT_FALSE(entriesOf.empty());
+    const fs::path root(CLIENT_SOURCE_DIR);
+    std::string found;
+    std::size_t read = 0;
+    for (const char* folder : {"tests", "bench", "fuzz"}) {
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(root / folder)) {
+            const fs::path& path = file.path();
+            if (!file.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+            if (path.parent_path() == root / "tests" / "core" / "seam") continue;
+            std::ifstream in(path);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ++read;
+            for (const auto& [owner, entries] : entriesOf) {
+                if (text.find(owner) == std::string::npos) continue;
+                // The owner itself, and the names bound to it.
+                std::string holders = owner + "::Instance\\(\\)";
+                const std::regex bound("(\\w+)\\s*&\\s*(\\w+)\\s*=\\s*" + owner + "::Instance\\(\\)");
+                for (std::sregex_iterator it(text.begin(), text.end(), bound), end; it != end; ++it)
+                    holders += "|\\b" + (*it)[2].str();
+                std::string names;
+                for (const std::string& entry : entries) names += (names.empty() ? "" : "|") + entry;
+                const std::regex assignment("(" + holders + ")\\s*\\.\\s*(" + names + ")\\s*=[^=]");
+                for (std::sregex_iterator it(text.begin(), text.end(), assignment), end; it != end; ++it)
+                    found += "\n  " + fs::relative(path, root).string() + ": " + owner + "." + (*it)[2].str();
+            }
+        }
+    }
+    EXPECT_GT(read, 0u);
+    EXPECT_TRUE(found.empty()) << "seam entries assigned outside SeamOverride:" << found;
+}
+
+}  // namespace
