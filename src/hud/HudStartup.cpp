@@ -76,7 +76,6 @@ void FillChatBar() {
 
 void InstallHudNeighbours() {
     MainUINeighbours& hud = MainUINeighbours::Instance();
-    hud.isPlayingCG = [] { return SceneSources::Instance().PlayingCG(); };
     hud.isFunctionGroupNeedShow = [](std::int32_t row) {
         return !SceneController::curScenePo || !ListsRow(SceneController::curScenePo->hiddenButtonList, row);
     };

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 // What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
@@ -11,14 +12,10 @@
 // two when its classes are registered; uninstalled, every feature is closed and has no path. The
 // rows are read from the current scene's record.
 struct HudSystemOpen : SeamOwner<HudSystemOpen> {
-    Seam<bool(int systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     // The path of a feature's button below the HUD's root; empty for none.
     Seam<std::string(int systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
 
-    static bool SystemOpen(int systemId) {
-        const auto& open = Instance().isSystemOpen;
-        return open && open(systemId);
-    }
+    static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
     static std::string PathByKey(int systemId) {
         const auto& path = Instance().getPathByKey;
         return path ? path(systemId) : std::string();

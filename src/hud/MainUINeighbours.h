@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 namespace host {
@@ -18,8 +19,7 @@ class GameObject;
 // entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
 // what it does without it (named at each entry).
 struct MainUINeighbours : SeamOwner<MainUINeighbours> {
-    // A cutscene holds the lock; absent: none does. The lock released; absent: nothing.
-    Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Hud};
+    // The cutscene lock released; absent: nothing.
     Seam<void(bool isLock, bool fogState)> cgLock{this, "cgLock", Provider::Cutscenes};
     // The start-up's newbie title effect; absent: nothing.
     Seam<void()> playNewEffect{this, "playNewEffect", Provider::NoviceGuide};
@@ -38,7 +38,6 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
 
     // Feature unlocks. Absent: no system is open, no HUD row is hidden, nothing is reported, no
     // unlock list, no button paths, every icon animates.
-    Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     Seam<bool(std::int32_t row)> isFunctionGroupNeedShow{this, "isFunctionGroupNeedShow", Provider::Hud};
     Seam<void()> initDicMainUIFunction{this, "initDicMainUIFunction", Provider::Unlocks};
     Seam<void(std::int32_t systemId)> saveSystemOpenState{this, "saveSystemOpenState", Provider::Hud};
@@ -79,9 +78,9 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     // The chat model's own key from the role id; absent: nothing.
     Seam<void()> chatInit{this, "chatInit", Provider::ChatProtocol};
 
-    bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
+    bool PlayingCG() const { return SharedFacts::PlayingCG(); }
     bool Demonstration(bool showTip) const { return isMarryDemonstration && isMarryDemonstration(showTip); }
-    bool SystemOpen(std::int32_t id) const { return isSystemOpen && isSystemOpen(id); }
+    bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
     bool GroupShown(std::int32_t row) const {
         return !isFunctionGroupNeedShow || isFunctionGroupNeedShow(row);
     }

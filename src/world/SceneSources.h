@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 class Character;
@@ -26,8 +27,7 @@ struct SceneSources : SeamOwner<SceneSources> {
     Seam<void()> updateServerBullets{this, "updateServerBullets", Provider::Combat};
     // Combat hides every effect it shows (a scene change); absent: nothing.
     Seam<void()> hideAllEffects{this, "hideAllEffects", Provider::Combat};
-    // A cutscene plays; absent: none does. Starting, stopping, story triggers.
-    Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Cutscenes};
+    // Starting and stopping a cutscene, its story triggers.
     Seam<void(bool)> setPlayingCG{this, "setPlayingCG", Provider::Cutscenes};
     Seam<void(std::int32_t storyId)> showStory{this, "showStory", Provider::Cutscenes};
     Seam<void()> stopStory{this, "stopStory", Provider::Cutscenes};
@@ -108,6 +108,6 @@ struct SceneSources : SeamOwner<SceneSources> {
     // The running cutscene's root for its actors; absent or none: actors stand at the scene's top.
     Seam<host::GameObject*()> storyRoot{this, "storyRoot", Provider::Cutscenes};
 
-    bool PlayingCG() const { return isPlayingCG && isPlayingCG(); }
+    bool PlayingCG() const { return SharedFacts::PlayingCG(); }
     bool CameraController() const { return hasCameraController && hasCameraController(); }
 };

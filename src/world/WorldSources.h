@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 struct NewMonsterPo;
@@ -22,8 +23,6 @@ class Character;
 struct WorldSources : SeamOwner<WorldSources> {
     // The hero's world id; absent: 0, no character is the hero.
     Seam<std::int32_t()> heroUid{this, "heroUid", Provider::World};
-    // A cutscene plays; absent: none does.
-    Seam<bool()> isStoryPlaying{this, "isStoryPlaying", Provider::Cutscenes};
     // The running cutscene controller plays the camera path of that name (it logs a name it does
     // not have); absent: no cutscene controller runs.
     Seam<void(const std::string& name)> playCameraPath{this, "playCameraPath", Provider::Cutscenes};
@@ -60,7 +59,7 @@ struct WorldSources : SeamOwner<WorldSources> {
                                                                                 Provider::ItemCells};
 
     int HeroUid() const { return heroUid ? heroUid() : 0; }
-    bool StoryPlaying() const { return isStoryPlaying && isStoryPlaying(); }
+    bool StoryPlaying() const { return SharedFacts::PlayingCG(); }
     bool OtherRolesShown() const { return !isShowOtherRoles || isShowOtherRoles(); }
     const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow ? monsterRow(id) : nullptr; }
     void Notify(const std::string& name) const {

@@ -16,7 +16,7 @@
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/items/ItemProxy.h"
 #include "features/temperament/GrowUpProxy.h"
-#include "features/temperament/GrowUpSeams.h"
+#include "core/facts/SharedFacts.h"
 #include "registry/RegisterAllClasses.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
@@ -107,7 +107,7 @@ TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
     record.lastLevel = 9;
     RoleNeighbours::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 9) << "nothing is unlocked without the unlock model";
-    seams.Set(GrowUpSeams::Instance().isSystemOpen,
+    seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int system) { return system == GrowUpProxy::kSkillSystem; });
     RoleNeighbours::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 10);

@@ -1,7 +1,7 @@
 #include "features/temperament/GrowUpProxy.h"
 
 #include "core/model/DataModelManager.h"
-#include "features/temperament/GrowUpSeams.h"
+#include "core/facts/SharedFacts.h"
 #include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
@@ -14,8 +14,7 @@ GrowUpProxy* GrowUpProxy::Current() {
 }
 
 void GrowUpProxy::CheckNumPoint() {
-    const auto& isSystemOpen = GrowUpSeams::Instance().isSystemOpen;
-    if (!isSystemOpen || !isSystemOpen(kSkillSystem)) return;
+    if (!SharedFacts::SystemOpen(kSkillSystem)) return;
     if (RoleInfoProxy* role = RoleInfoProxy::Current()) {
         RoleBaseInfoVO& record = role->roleBaseInfo();
         record.lastLevel = record.level;

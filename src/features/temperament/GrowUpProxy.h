@@ -5,7 +5,7 @@
 #include "host/mvc/Proxy.h"
 
 // The grow-stronger guide, so far only what its check after a level-up does to the role record:
-// while the skill system is open (GrowUpSeams), the experience counts as accounted at the new level.
+// while the skill system is open (SharedFacts), the experience counts as accounted at the new level.
 class GrowUpProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "GrowUpProxy";

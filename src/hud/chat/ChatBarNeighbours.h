@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 namespace host {
@@ -25,8 +26,6 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
     // CharacterWrap::isAutoBattle of the hero, none without the hero or its battle wrapper.
     Seam<std::optional<bool>()> heroAutoBattle{this, "heroAutoBattle", Provider::Combat};
-    // Feature unlocks.
-    Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
     // Team and guild.
     Seam<bool()> hasMyTeam{this, "hasMyTeam", Provider::Team};
@@ -68,6 +67,6 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
 
     static const ScenePo* Scene() { return Instance().currentScene ? Instance().currentScene() : nullptr; }
-    static bool SystemOpen(std::int32_t id) { return Instance().isSystemOpen && Instance().isSystemOpen(id); }
+    static bool SystemOpen(std::int32_t id) { return SharedFacts::SystemOpen(id); }
     static bool Ask(const Seam<bool()>& question) { return question && question(); }
 };

@@ -1,5 +1,6 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 
+#include "core/facts/SharedFacts.h"
 #include "hud/MainUINeighbours.h"
 
 bool SkillAreaNeighbours::ParadeCheck(bool showTip) {
@@ -42,9 +43,8 @@ std::int32_t SkillAreaNeighbours::NewBieFakeLv() {
 }
 
 bool SkillAreaNeighbours::SystemOpen(std::int32_t systemId) {
-    if (const auto& check = Instance().isSystemOpen) return check(systemId);
-    if (const auto& shared = MainUINeighbours::Instance().isSystemOpen) return shared(systemId);
-    return true;
+    // The skill buttons stay usable while no unlock model answers.
+    return !SharedFacts::Instance().isSystemOpen || SharedFacts::SystemOpen(systemId);
 }
 
 std::optional<SkillAreaNeighbours::FightingTovan> SkillAreaNeighbours::FightingCompanion() {

@@ -31,7 +31,6 @@ struct SkillAreaNeighbours : SeamOwner<SkillAreaNeighbours> {
     Seam<void()> selfOperateIn15sec{this, "selfOperateIn15sec", Provider::Team};
     Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
     Seam<std::int32_t()> getNewBieFakeLv{this, "getNewBieFakeLv", Provider::Dungeons};
-    Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     Seam<std::optional<FightingTovan>()> curFightingTovan{this, "curFightingTovan", Provider::Companions};
     // The icon of a companion skill in "SpriteSheet/icon", none without a row.
     Seam<std::optional<std::string>(std::int32_t skill)> companionSkillIcon{this, "companionSkillIcon",

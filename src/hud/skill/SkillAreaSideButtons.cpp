@@ -4,6 +4,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
+#include "core/facts/SharedFacts.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
@@ -357,7 +358,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     host::GameObject* button = Find("Root/GangWars");
     if (role->roleBaseInfo().guildId != 0) {
         isOpenGangWarsPreliminary = isOpen;
-        if (!button || !HudSystemOpen::Instance().isSystemOpen) return;
+        if (!button || !SharedFacts::Instance().isSystemOpen) return;
         button->SetActive(isOpen);
         const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem ||
                             !SkillAreaSideNeighbours::Instance().getNextGameSystem();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/facts/SharedFacts.h"
 #include "ui/previewbuilders/ModelVariable.h"
 
 #include "core/seam/Seam.h"
@@ -18,7 +19,6 @@ class GameObject;
 // answers as if there were nothing there: not disguised, every system closed, no red point.
 struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
     Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
-    Seam<bool(int systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     Seam<bool()> medicamentIfOpen{this, "medicamentIfOpen", Provider::Medicine};
     Seam<bool()> advancedShowRedPoint{this, "advancedShowRedPoint", Provider::EnhanceScreens};
     Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
@@ -32,9 +32,7 @@ struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
                                                                                    Provider::Role};
 
     static bool Disguised() { return Instance().IsCamouflageState && Instance().IsCamouflageState(); }
-    static bool SystemOpen(int systemId) {
-        return Instance().isSystemOpen && Instance().isSystemOpen(systemId);
-    }
+    static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
     static bool MedicamentOpen() {
         return Instance().medicamentIfOpen ? Instance().medicamentIfOpen() : SystemOpen(5282);
     }

@@ -4,6 +4,7 @@
 
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
+#include "core/facts/SharedFacts.h"
 #include "core/facade/GameFacade.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -19,10 +20,7 @@ void InstallClientReconnect(NetMgr& net) {
         const auto& read = ReconnectSources::Instance().worldSceneLoaded;
         return read && read();
     };
-    env.isPlayingCG = [] {
-        const auto& read = ReconnectSources::Instance().isPlayingCG;
-        return read && read();
-    };
+    env.isPlayingCG = [] { return SharedFacts::PlayingCG(); };
     env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), MsgType::STORY_SKIP); };
     env.notify = [](const std::string& name) { NotifyFacade(name); };
     env.showDialog = [](const std::string& text, std::function<void()> onOk) {

@@ -12,7 +12,6 @@ class NetMgr;
 // re-login carries role id 0 and an empty token.
 struct ReconnectSources : SeamOwner<ReconnectSources> {
     Seam<bool()> worldSceneLoaded{this, "worldSceneLoaded", Provider::World};
-    Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Cutscenes};
     Seam<std::int64_t()> roleId{this, "roleId", Provider::Login};
     Seam<std::string()> loginToken{this, "loginToken", Provider::Login};
 };

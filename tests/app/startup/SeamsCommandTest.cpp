@@ -131,10 +131,10 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             {{"RoleNeighbours", "getRoleEquip"}, {"items", "filled"}},
             {{"ChatBarNeighbours", "currentScene"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
-            {{"SceneSources", "isPlayingCG"}, {"cutscenes", "empty"}},
+            {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "empty"}},
             // Owners that only the game's frames ask for.
             {{"TeamSources", "getMyTeam"}, {"team", "empty"}},
-            {{"SkillAreaNeighbours", "isSystemOpen"}, {"unlocks", "empty"}},
+            {{"SharedFacts", "isSystemOpen"}, {"unlocks", "empty"}},
             {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "empty"}},
         };
     for (const auto& [key, value] : rows) {

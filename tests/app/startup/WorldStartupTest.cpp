@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include "core/facts/SharedFacts.h"
 #include "WorldStartup.h"
 #include "base/singleton/TestReset.h"
 #include "core/facade/ClassCatalog.h"
@@ -94,7 +95,7 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     UserProxy::isSelectRole = false;
     EXPECT_FALSE(scene.isSelectRole());
     // Neighbours not built yet stay absent.
-    EXPECT_FALSE(world.isStoryPlaying);
+    EXPECT_FALSE(SharedFacts::Instance().isPlayingCG);
     EXPECT_FALSE(scene.quality);
 
     // The role model's world part: without a map there is no hero, whatever curUid says.

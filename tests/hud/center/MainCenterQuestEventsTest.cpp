@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hud/center/MainCenterFixture.h"
+#include "core/facts/SharedFacts.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/NPC.h"
 #include "world/SceneSources.h"
@@ -114,7 +115,7 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
     bool cutscene = false;
     bool dress = false;
     bool photo = false;
-    seams.Set(SceneSources::Instance().isPlayingCG, [&cutscene] { return cutscene; });
+    seams.Set(SharedFacts::Instance().isPlayingCG, [&cutscene] { return cutscene; });
     seams.Set(MainCenterNeighbours::Instance().isDressViewOpen, [&dress] { return dress; });
     seams.Set(MainCenterNeighbours::Instance().isPhotoPanelActive, [&photo] { return photo; });
     // The escort of 41 has begun (step 1); that of 42 has not.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ChatBarFixture.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ScenePo.h"
 #include "features/friends/FocusParameter.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -87,7 +88,7 @@ TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButton
 
 TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     std::vector<std::pair<int, int>> follows;
-    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
+    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
     seams.Set(ChatBarNeighbours::Instance().mailRedPoint, [] { return true; });
     seams.Set(ChatBarNeighbours::Instance().hasMyTeam, [] { return true; });
     seams.Set(ChatBarNeighbours::Instance().myTeamId, []() -> std::optional<std::int32_t> { return 88; });
@@ -100,7 +101,7 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     EXPECT_TRUE(Shown("BtnMail"));
     EXPECT_TRUE(Shown("BtnMail/RedPoint"));
 
-    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5223; });
+    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5223; });
     scene->funtionClose = 0;
     facade->SendNotification(NotificationConstant::PERSONAL_GUILD_STATE_CHANGE);
     EXPECT_TRUE(Shown(kAuto));
@@ -108,7 +109,7 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     EXPECT_EQ(follows.size(), 1u);
 
     scene.reset();  // between scenes nothing changes
-    seams.Set(ChatBarNeighbours::Instance().isSystemOpen, {});
+    seams.Set(SharedFacts::Instance().isSystemOpen, {});
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_TRUE(Shown(kAuto));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ChatBarFixture.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/CommandManager.h"
 #include "features/chat/ChatMessage.h"
 #include "features/quests/AnswerQuestMessage.h"
@@ -21,7 +22,7 @@ protected:
                                                          &Message::AnswerQuestMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         HandOver(bar);
-        seams.Set(ChatBarNeighbours::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
+        seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
         desk.AttachTo(server);
         StartServer();
         Connect();

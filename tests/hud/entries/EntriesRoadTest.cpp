@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/singleton/TestReset.h"
+#include "core/facts/SharedFacts.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
@@ -48,7 +49,7 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
         InstallHudNeighbours();
         RegisterEntrysComponents();
-        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+        seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == 5315 || id == 5208 || id == 5215; });
         desk.AttachTo(server);
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/facts/SharedFacts.h"
 #include "combat/message/BattleProxy.h"
 #include "features/friends/FocusParameter.h"
 #include "hud/HudStartup.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
         MainUINeighbours& n = MainUINeighbours::Instance();
-        seams.Set(n.isSystemOpen, [this](std::int32_t id) { return open.count(id) > 0; });
+        seams.Set(SharedFacts::Instance().isSystemOpen, [this](std::int32_t id) { return open.count(id) > 0; });
         seams.Set(n.isFunctionGroupNeedShow, [](std::int32_t row) {
             const std::string list =
                 SceneController::curScenePo ? SceneController::curScenePo->hiddenButtonList : "";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "combat/message/BattleProxy.h"
+#include "core/facts/SharedFacts.h"
 #include "host/widgets/PointerEvents.h"
 #include "hud/HudDump.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
@@ -78,7 +79,7 @@ TEST_F(HudMediatorTest, TheCutsceneLockIsReleasedOnlyWhenNoCutscenePlays) {
     };
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         int releases = 0;
-        seams.Set(MainUINeighbours::Instance().isPlayingCG, [&] { return c.playing; });
+        seams.Set(SharedFacts::Instance().isPlayingCG, [&] { return c.playing; });
         seams.Set(MainUINeighbours::Instance().cgLock,
                   [&](bool isLock, bool fog) { releases += !isLock && !fog; });
         if (!SceneController::instance()) MakeScene();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text/LocalizationText.h"
+#include "core/facts/SharedFacts.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/system/SystemInfo.h"
@@ -363,7 +364,7 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     const TovanVO pet{77, 0, 0};
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     EXPECT_FALSE(mediator->curTovanVO());
-    seams.Set(HudSystemOpen::Instance().isSystemOpen,
+    seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; });
     seams.Set(RoleInforNeighbours::Instance().getTovanLevel, [](const TovanVO&) { return 12; });
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
@@ -441,7 +442,7 @@ TEST_F(RoleInforWidgetTest, PkModeShowsTheHeroModeAndItsClickIsRefusedInActivity
 
 TEST_F(RoleInforWidgetTest, HudRowsHideThePortraitClickAndTheLevelButtons) {
     Bind();
-    seams.Set(HudSystemOpen::Instance().isSystemOpen,
+    seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int id) { return id == MainUIRoleInforViewMediator::kLevelUpSystem; });
     Say(N::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Active(Left(), "btnLayout/BtnLevelUp"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SkillAreaFixture.h"
+#include "core/facts/SharedFacts.h"
 #include "combat/entity/ActBatSysUtils.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/IEntityChar.h"
@@ -59,7 +60,7 @@ TEST_F(SkillAreaTest, EachButtonDrawsTheStateOfItsSlot) {
     };
     for (const Case& c : cases) {
         RoleInfoProxy::Current()->roleBaseInfo().level = c.level;
-        seams.Set(SkillAreaNeighbours::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
+        seams.Set(SharedFacts::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
         seams.Set(SkillAreaNeighbours::Instance().isInNewBieDungeon, [c] { return c.novice; });
         seams.Set(SkillAreaNeighbours::Instance().getNewBieFakeLv, [] { return 30; });
         if (!Mediator().view()) Bind();
@@ -214,7 +215,7 @@ TEST_F(SkillAreaTest, AControlBuffLocksAllButFreeCastSkillsUntilItEnds) {
 }
 
 TEST_F(SkillAreaTest, TheSkillSystemClosedLocksTheButtonsAndDrawsNoCoolDown) {
-    seams.Set(SkillAreaNeighbours::Instance().isSystemOpen,
+    seams.Set(SharedFacts::Instance().isSystemOpen,
               [](std::int32_t id) { return id != MainUISkillAreaViewMediator::kSkillSystem; });
     Bind();
     EXPECT_FALSE(Touch(1).IsEnabled());

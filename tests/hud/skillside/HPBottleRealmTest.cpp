@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "features/items/ItemCommand.h"
 #include "features/items/ItemProxy.h"
@@ -35,7 +36,7 @@ protected:
             },
             {}, {});
         facade->RegisterCommand<ItemCommand>(N::SEND_USER_ITEM);
-        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+        seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;

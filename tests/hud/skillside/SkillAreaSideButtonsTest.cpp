@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/ItemProxy.h"
 #include "host/mvc/Notification.h"
@@ -36,7 +37,7 @@ protected:
             {N::SEND_USER_ITEM, N::USE_HP_BOTTLE_TIP, N::MEDICAMENT_OPEN,
              N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST, N::SYSTEM_OPEN_UI_OPEN, N::GANG_WARS_INVITATION_UI});
         items = facade->RetrieveProxy<ItemProxy>();
-        seams.Set(HudSystemOpen::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
+        seams.Set(SharedFacts::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
         hud = &BuildHud();
         area = hud->FindChild("RightBottom");
         buttons = std::make_unique<SkillAreaSideButtons>();
@@ -303,7 +304,7 @@ protected:
                 f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
             },
             {N::SEND_USER_ITEM, N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST});
-        seams.Set(HudSystemOpen::Instance().isSystemOpen,
+        seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
     }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoleWindowFixture.h"
+#include "core/facts/SharedFacts.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/widget/CommonWidget.h"
 
@@ -127,7 +128,7 @@ TEST_F(RoleTab, RedPointNotificationsSetTheirTabs) {
 }
 
 TEST_F(RoleTab, TheMedicineTabOfAClosedFeatureTipsAndLeavesTheContentEmpty) {
-    seams.Set(RoleScreenNeighbours::Instance().isSystemOpen,
+    seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int system) { return system != RoleTabMediator::kMedicineSystem; });
     Open(0);
     Say(NC::MEDICAMENT_OPEN);

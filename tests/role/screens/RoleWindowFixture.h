@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ItemVO.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/UiDriver.h"
@@ -78,7 +79,7 @@ protected:
         Role().roleAttributes(std::move(attributes));
         seams.Set(RoleNeighbours::Instance().getRoleEquip, [this] { return Pointers(worn); });
         seams.Set(RoleNeighbours::Instance().getParcelEquip, [this] { return Pointers(bag); });
-        seams.Set(RoleScreenNeighbours::Instance().isSystemOpen, [](int) { return true; });
+        seams.Set(SharedFacts::Instance().isSystemOpen, [](int) { return true; });
     }
     void TearDown() override {
         RoleScreenNeighbours::ResetForTests();

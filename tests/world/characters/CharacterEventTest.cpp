@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/facts/SharedFacts.h"
 #include "core/bus/MessagerMgr.h"
 #include "host/anim/Animator.h"
 #include "host/scene/GameObject.h"
@@ -88,7 +89,7 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
         StoryEar ear;
         std::vector<std::string> paths;
         WorldSources& world = WorldSources::Instance();
-        seams.Set(world.isStoryPlaying, [c] { return c.cutscene; });
+        seams.Set(SharedFacts::Instance().isPlayingCG, [c] { return c.cutscene; });
         seams.Set(world.playCameraPath, [&paths](const std::string& name) { paths.push_back(name); });
         int actions = 0;
         Player& player = MakePlayer(77);

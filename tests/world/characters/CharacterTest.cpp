@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "base/log/DebugUtil.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
@@ -271,7 +272,7 @@ TEST_F(WorldTest, VisibilityFollowsTheRendererAndIsIdempotent) {
     EXPECT_FALSE(npc.visibel);
 
     // A model arriving during a cutscene comes hidden.
-    seams.Set(WorldSources::Instance().isStoryPlaying, [] { return true; });
+    seams.Set(SharedFacts::Instance().isPlayingCG, [] { return true; });
     Character& other = Make<NPC>(RoleType::NPC, {-6, 0, -6}, 8);
     auto& second = host::GameObject::Create("model2");
     auto& secondRenderer = second.AddComponent<host::SkinnedMeshRenderer>();
