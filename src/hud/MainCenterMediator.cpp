@@ -12,6 +12,7 @@
 #include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/DungeonPo.h"
@@ -376,7 +377,7 @@ void MainCenterMediator::onUpdateSceneNpcVisState() {
     if (neighbours.PhotoActive()) return;
     SceneController* scene = SceneController::instance();
     if (!scene) return;
-    const bool show = !SceneSources::Instance().PlayingCG() && !neighbours.DressOpen();
+    const bool show = !SharedFacts::PlayingCG() && !neighbours.DressOpen();
     for (const MainCenterNeighbours::AcceptedTask& task : neighbours.Tasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row) continue;

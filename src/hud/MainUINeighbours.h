@@ -78,7 +78,6 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     // The chat model's own key from the role id; absent: nothing.
     Seam<void()> chatInit{this, "chatInit", Provider::ChatProtocol};
 
-    bool PlayingCG() const { return SharedFacts::PlayingCG(); }
     bool Demonstration(bool showTip) const { return isMarryDemonstration && isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
     bool GroupShown(std::int32_t row) const {

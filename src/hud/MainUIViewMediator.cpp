@@ -10,6 +10,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/GameConstants.h"
 #include "core/records/MainUIAddtionType.h"
@@ -337,7 +338,7 @@ void MainUIViewMediator::onRoleLoginGameServerSuccess() {
 void MainUIViewMediator::onMainUIOpen() {
     if (!SceneController::instance()) return;
     MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (!neighbours.PlayingCG() && neighbours.cgLock) neighbours.cgLock(false, false);
+    if (!SharedFacts::PlayingCG() && neighbours.cgLock) neighbours.cgLock(false, false);
     showView();
 }
 

@@ -7,7 +7,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 class Character;
@@ -108,6 +107,5 @@ struct SceneSources : SeamOwner<SceneSources> {
     // The running cutscene's root for its actors; absent or none: actors stand at the scene's top.
     Seam<host::GameObject*()> storyRoot{this, "storyRoot", Provider::Cutscenes};
 
-    bool PlayingCG() const { return SharedFacts::PlayingCG(); }
     bool CameraController() const { return hasCameraController && hasCameraController(); }
 };

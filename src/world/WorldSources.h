@@ -6,7 +6,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
 struct NewMonsterPo;
@@ -59,7 +58,6 @@ struct WorldSources : SeamOwner<WorldSources> {
                                                                                 Provider::ItemCells};
 
     int HeroUid() const { return heroUid ? heroUid() : 0; }
-    bool StoryPlaying() const { return SharedFacts::PlayingCG(); }
     bool OtherRolesShown() const { return !isShowOtherRoles || isShowOtherRoles(); }
     const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow ? monsterRow(id) : nullptr; }
     void Notify(const std::string& name) const {

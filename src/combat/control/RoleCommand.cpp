@@ -14,6 +14,7 @@
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
@@ -185,7 +186,7 @@ void RoleCommand::onMoveStart() {
 void RoleCommand::onMove(float x, float y) {
     Hero* hero = SceneHero();
     RoleControlProxy* joystick = Proxy();
-    if (!hero || !joystick || SceneSources::Instance().PlayingCG()) return;
+    if (!hero || !joystick || SharedFacts::PlayingCG()) return;
     Character* steered = Steered(*hero);
     if (steered == hero) hero->isJumpFindRoad = false;
     if (!steered || StatusOf(*steered) == kDie) return;

@@ -4,6 +4,7 @@
 #include "combat/CombatNeighbours.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/CharacterWrap.h"
+#include "core/facts/SharedFacts.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Transform.h"
 #include "host/tween/ShakeTween.h"
@@ -57,7 +58,7 @@ SettingProxy* ActBatSysUtils::Setting() {
 }
 
 bool ActBatSysUtils::CanShowCamEffect() {
-    if (WorldSources::Instance().StoryPlaying()) return false;
+    if (SharedFacts::PlayingCG()) return false;
     return !CombatNeighbours::CameraResettingAngle();
 }
 

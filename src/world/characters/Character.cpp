@@ -11,6 +11,7 @@
 #include "core/constants/MMOSetting.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/FlyingEffectPo.h"
 #include "core/records/NewClanType.h"
 #include "core/records/NewMonsterPo.h"
@@ -253,7 +254,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
     if (characterVo && characterVo->state == RoleType::STATE_DIE)
         fms->changeStatus(CharacterStatusType::DIE, true);
     const WorldSources& sources = WorldSources::Instance();
-    if ((sources.StoryPlaying() || (!sources.OtherRolesShown() && !visibel)) && characterVo &&
+    if ((SharedFacts::PlayingCG() || (!sources.OtherRolesShown() && !visibel)) && characterVo &&
         characterVo->type != RoleType::STORY_ROLE) {
         visibel = true;
         setVisibel(false);
@@ -287,7 +288,7 @@ void Character::installAnimatorOverride(const host::ModelTemplate::Override& cli
             host::MakeOverrideController(*animator->RuntimeController(), clips.name, clips.clips));
     if (modelObj) modelObj->SetActive(true);
     if (isHero()) DoChangeTrailEffect();
-    if (isHero() && !WorldSources::Instance().StoryPlaying() && characterVo && characterVo->batHp == 0) {
+    if (isHero() && !SharedFacts::PlayingCG() && characterVo && characterVo->batHp == 0) {
         characterVo->state = RoleType::STATE_DIE;
         fms->changeStatus(CharacterStatusType::DIE, true);
     }

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/bus/MessagerMgr.h"
+#include "core/facts/SharedFacts.h"
 #include "host/scene/GameObject.h"
 #include "world/characters/Character.h"
 #include "world/CombatSeam.h"
@@ -49,7 +50,7 @@ void CharacterEvent::actionEventHandler(const host::AnimationEvent& event) {
 }
 
 void CharacterEvent::storyQte(int number) {
-    if (!WorldSources::Instance().StoryPlaying()) return;
+    if (!SharedFacts::PlayingCG()) return;
     MsgArgs args;
     args.paramList.emplace_back(number);
     MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_QTE", args);
@@ -57,7 +58,7 @@ void CharacterEvent::storyQte(int number) {
 
 void CharacterEvent::cameraPath(const std::string& name) {
     const WorldSources& world = WorldSources::Instance();
-    if (!world.StoryPlaying()) return;
+    if (!SharedFacts::PlayingCG()) return;
     if (name == kFinished) {
         MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_NEXT");
         return;

@@ -1,4 +1,5 @@
 #include "world/characters/CharacterMgr.h"
+#include "core/facts/SharedFacts.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/CharacterMgrSeams.h"
 
@@ -272,7 +273,7 @@ void CharacterMgr::applyShownRules(Character& character) {
     if (!character.characterVo || !scene_) return;
     const std::int32_t type = character.characterVo->type;
     const bool hero = character.characterVo->id == scene_->heroUid();
-    if (WorldSources::Instance().StoryPlaying() || !isShowOtherRoles) {
+    if (SharedFacts::PlayingCG() || !isShowOtherRoles) {
         if (type != RoleType::NPC && !hero) Show(character, false);
         return;
     }

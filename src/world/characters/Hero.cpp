@@ -9,6 +9,7 @@
 #include "base/random/RandomUtil.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
@@ -312,7 +313,7 @@ void Hero::jumpWalk() {
 }
 
 void Hero::checkFollowCaptain() {
-    if (SceneSources::Instance().PlayingCG()) return;
+    if (SharedFacts::PlayingCG()) return;
     Character& moving = mover();
     SceneController* controller = SceneController::instance();
     const HeroSources& sources = HeroSources::Instance();

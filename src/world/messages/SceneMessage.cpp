@@ -11,6 +11,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/errors/ServerMessage.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -234,7 +235,7 @@ void SceneMessage::mapBackSceneBorn(ByteArray&) {
     NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
                  std::string("AutoPathFinding"));
     NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
-    if (!Sources().PlayingCG() && Sources().CameraController() && Sources().waterWave) Sources().waterWave();
+    if (!SharedFacts::PlayingCG() && Sources().CameraController() && Sources().waterWave) Sources().waterWave();
     const glm::vec3 target = SceneController::autoFindVo->targetPos;
     SceneController::autoFindVo.reset();
     SceneController* controller = SceneController::instance();

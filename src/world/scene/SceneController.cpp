@@ -17,6 +17,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/CareerPo.h"
@@ -305,7 +306,7 @@ void SceneController::addShadowProjector() {
 
 void SceneController::onMainUIComplete(const std::any&, const MsgArgs*) {
     SceneSources& sources = SceneSources::Instance();
-    if (curScenePo && curScenePo->storyID != 0 && !sources.PlayingCG() && sources.showStory)
+    if (curScenePo && curScenePo->storyID != 0 && !SharedFacts::PlayingCG() && sources.showStory)
         sources.showStory(curScenePo->storyID);
     if (TweenEffectController::instance()) {
         host::Handle<SceneController> self(this);
@@ -349,7 +350,7 @@ void SceneController::delayDoAction(bool watered) {
         NotifyFacade(NotificationConstant::ON_SCENE_LOADED, curScenePo ? std::any(*curScenePo) : std::any());
         if (sources.backDownloadMini) sources.backDownloadMini();
     }
-    if (sources.PlayingCG()) return;
+    if (SharedFacts::PlayingCG()) return;
     resumeAutoFind();
     NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW,
                  curScenePo ? curScenePo->name : std::string(), std::string("ChangeMapTips"));
@@ -401,7 +402,7 @@ void SceneController::clearSceneAllRes() {
     shadowProjector = {};
     if (sources.clearBulletTime) sources.clearBulletTime();
     TimerController::getInstance().clear();
-    if (sources.PlayingCG()) MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_SKIP");
+    if (SharedFacts::PlayingCG()) MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_SKIP");
     hero_ = {};
     ResourcesMgr::getInstance().clearTemplates();
     StaticDataManager::Instance().ClearCache();
@@ -556,7 +557,7 @@ void SceneController::frameWork() {
     if (!entered) return;
     SceneSources& sources = SceneSources::Instance();
     if (sources.updateServerBullets) sources.updateServerBullets();
-    if (!sources.PlayingCG()) tapWork();
+    if (!SharedFacts::PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
     GameCDMgr::getInstance().update();

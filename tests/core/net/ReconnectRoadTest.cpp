@@ -47,7 +47,12 @@ TEST_F(ReconnectRoad, AReconnectSendsTheReLoginBeforeAnyMessageOfTheNewConnectio
     server.DropClient();
     ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
     // The check runs once a second, 2 s after the attempt began; attempts start more than 4 s apart.
-    for (int i = 0; i < 10 && server.Connections() < 2; ++i) Advance(1.0);
+    // Each attempt is let finish before the clock moves on, or a slow accept would see the next
+    // attempt abandon the connection it had just made.
+    for (int i = 0; i < 10 && server.Connections() < 2; ++i) {
+        Advance(1.0);
+        ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnecting(); }));
+    }
     ASSERT_TRUE(server.WaitForConnections(2, kPatience));
     ASSERT_TRUE(server.Send(realm::Payload(5000, realm::Int32LE(3))));
     ASSERT_TRUE(FramesUntil([] { return !journal.empty() && journal.back() == "decoded 3"; }));
