@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/ready/GameReadySeams.h"
@@ -20,20 +21,17 @@
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
-#include "role/screens/attribute/AttributeImproveMediator.h"
-#include "role/screens/buffs/BuffListViewMediator.h"
-#include "role/screens/attribute/ExpSysInfoView.h"
-#include "role/screens/attribute/RoleAttributeMediator.h"
-#include "role/screens/talent/RoleCareerTalentMediator.h"
-#include "role/screens/attribute/RoleDetailMediator.h"
-#include "role/screens/equipment/RoleEquipListMediator.h"
 #include "role/screens/RoleTabMediator.h"
 #include "role/screens/RoleViews.h"
-#include "role/screens/titles/TitleViewMediator.h"
+#include "role/screens/attribute/AttributeImproveMediator.h"
+#include "role/screens/attribute/ExpSysInfoView.h"
+#include "role/screens/attribute/RoleAttributeMediator.h"
+#include "role/screens/attribute/RoleDetailMediator.h"
 #include "role/screens/attribute/UseDoubleExpMediator.h"
-#include "role/screens/vip/VIPMediator.h"
+#include "role/screens/buffs/BuffListViewMediator.h"
+#include "role/screens/equipment/RoleEquipListMediator.h"
+#include "role/screens/talent/RoleCareerTalentMediator.h"
 #include "role/screens/titles/TitleViewMediator.h"
-#include "role/screens/attribute/UseDoubleExpMediator.h"
 #include "role/screens/vip/VIPMediator.h"
 #include "session/chat/ChatLineSeams.h"
 
@@ -73,5 +71,9 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     ChatLineSeams::Instance().selfRoleId = []() -> std::int64_t {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         return role ? role->roleBaseInfo().roleid : 0;
+    };
+    SharedFacts::Instance().localCamp = []() -> std::int32_t {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        return role ? role->roleBaseInfo().camp : 0;
     };
 }

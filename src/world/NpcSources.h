@@ -12,14 +12,12 @@ class GameObject;
 }
 
 // What the NPCs, monsters, companions and parade cars use of subsystems built elsewhere (chat,
-// the role model, quests, cameras, marriage). Each provider fills its entries when it registers;
+// quests, cameras, marriage). Each provider fills its entries when it registers;
 // an empty entry means the neighbour is absent, and the characters then do what the world does
 // without it (named at each entry).
 struct NpcSources : SeamOwner<NpcSources> {
     // Emoticon codes of a line to picture tags (the chat model); absent: the line as it is.
     Seam<std::string(const std::string& line)> sendStr{this, "sendStr", Provider::ChatProtocol};
-    // The local role's camp; absent: 0, no camp.
-    Seam<std::int32_t()> localCamp{this, "localCamp", Provider::Role};
     // The quest advances its executor to its next step and runs it; absent: nothing.
     Seam<void(std::int32_t taskId)> move2NextTriggerAndExecute{this, "move2NextTriggerAndExecute",
                                                                Provider::Quests};
@@ -42,6 +40,5 @@ struct NpcSources : SeamOwner<NpcSources> {
     Seam<bool(Character&)> isChatShowing{this, "isChatShowing", Provider::World};
 
     std::string SendStr(const std::string& line) const { return sendStr ? sendStr(line) : line; }
-    std::int32_t LocalCamp() const { return localCamp ? localCamp() : 0; }
     bool PauseCG() const { return isPauseCG && isPauseCG(); }
 };

@@ -66,10 +66,9 @@ struct SceneSources : SeamOwner<SceneSources> {
     Seam<void(std::int32_t key, std::int32_t seconds)> updateSkillCD{this, "updateSkillCD", Provider::Skills};
     // The notice model's map notice; absent: dropped.
     Seam<void(std::int32_t type, std::int32_t count)> updateMapNotice{this, "updateMapNotice", Provider::Hud};
-    // The dungeon model's state and current dungeon id; the team captain test; absent: 0, 0, no team.
+    // The dungeon model's state and current dungeon id; absent: 0, 0.
     Seam<std::int32_t()> dungeonState{this, "dungeonState", Provider::Dungeons};
     Seam<std::int32_t()> currentDungeonId{this, "currentDungeonId", Provider::Dungeons};
-    Seam<bool()> isTeamCaptain{this, "isTeamCaptain", Provider::Team};
     // The boss close-up of the cutscene player; absent: nothing.
     Seam<void(std::int32_t bossId)> playBossShow{this, "playBossShow", Provider::Cutscenes};
     // The `flyWay` of the accepted quest's row (1: its paths are jumped); absent or not accepted: 0.

@@ -26,24 +26,24 @@
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "util/sound/SoundUtil.h"
-#include "world/movement/AutoFindVo.h"
-#include "world/characters/Character.h"
-#include "world/characters/CharacterMgr.h"
 #include "world/CharacterMgrSeams.h"
-#include "world/characters/CharacterVo.h"
-#include "world/headbar/HeadChat.h"
-#include "world/characters/Hero.h"
-#include "world/characters/NPC.h"
 #include "world/NpcSources.h"
-#include "world/scene/SceneController.h"
-#include "world/scene/SceneItemRootController.h"
 #include "world/SceneSources.h"
 #include "world/WorldSources.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/characters/NPC.h"
 #include "world/gather/GatherSources.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadChat.h"
 #include "world/headbar/HurtNumberMgr.h"
+#include "world/movement/AutoFindVo.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneItemRootController.h"
 
 namespace {
 
@@ -120,14 +120,9 @@ void FillSceneSources() {
     };
 }
 
-// The characters that chatter say their lines in their head bars; the chests that know their camp
-// read the role model.
+// The characters that chatter say their lines in their head bars.
 void FillNpcSources() {
     NpcSources& npcs = NpcSources::Instance();
-    npcs.localCamp = []() -> std::int32_t {
-        RoleInfoProxy* role = RoleInfo();
-        return role ? role->roleBaseInfo().camp : 0;
-    };
     npcs.showChatMsg = &HeadChat::barSay;
     npcs.isChatShowing = &HeadChat::barShowing;
 }

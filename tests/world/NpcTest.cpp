@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "host/nav/WaypointMover.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Heading.h"
@@ -10,8 +11,8 @@
 #include "world/ai/AINpcFollow.h"
 #include "world/characters/NPC.h"
 #include "world/characters/PatrolNPC.h"
-#include "world/scene/SceneObjectFactory.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(NpcTest, ATalkingNpcIsSilentWhileItsBubbleShowsOrWithoutAHeadBar) {
 
 TEST_F(NpcTest, AChestOfTheHerosCampStaysHidden) {
     MakeHero({8, 0, 8});
-    seams.Set(NpcSources::Instance().localCamp, [] { return 2; });
+    seams.Set(SharedFacts::Instance().localCamp, [] { return 2; });
     NPC& own = SceneObjectFactory::createNpc(Record(21, RoleType::CHEST, {3, 0, 3}), Row(31, "", 2),
                                              {3, 0, 3}, {0, 0, 0});
     NPC& other = SceneObjectFactory::createNpc(Record(22, RoleType::CHEST, {4, 0, 4}), Row(32, "", 1),

@@ -11,10 +11,11 @@
 #include "combat/scene/ActBatBehavior.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "world/characters/Character.h"
 #include "world/FrameClock.h"
+#include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
@@ -159,8 +160,8 @@ IdentityType CharacterWrap::GetIdentityType() {
 
 bool CharacterWrap::isFriend() {
     SceneController* scene = SceneController::instance();
-    if (!scene || !scene->hero() || !CombatNeighbours::TeamServiceExists()) return false;
-    return CombatNeighbours::IsInMyTeam(DbId());
+    if (!scene || !scene->hero() || !SharedFacts::TeamKnown()) return false;
+    return SharedFacts::InMyTeam(DbId());
 }
 
 bool CharacterWrap::isEnemy() {
@@ -179,7 +180,7 @@ bool CharacterWrap::isEnemy() {
             return vo->camp != heroVo->camp;
         case 3: {
             // Camp battles: those of another camp are the enemies; without the service nobody is.
-            const std::optional<bool> same = CombatNeighbours::IsSameCamp(vo->roleId);
+            const std::optional<bool> same = SharedFacts::SameCamp(vo->roleId);
             return same.has_value() && !*same;
         }
         case 4:
@@ -206,7 +207,7 @@ bool CharacterWrap::ShowFriendSelectFrame(std::int32_t sourceUid, std::int32_t s
     if (sourceCareerClan != kClanEmei && sourceCareerClan != kClanWudu) return false;
     if (sourceUid == Uid()) return false;
     IEntityChar* leader = ActBatSysUtils::Leader();
-    if (!leader || !CombatNeighbours::HasMyTeam()) return false;
+    if (!leader || !SharedFacts::HasMyTeam()) return false;
     return leader == this || isFriend();
 }
 

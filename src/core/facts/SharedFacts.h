@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/seam/Seam.h"
 
@@ -13,6 +14,17 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     // Whether a cutscene plays; absent: none does.
     Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Cutscenes};
 
+    // The hero's team: its id, none while the hero is in no team; whether the hero leads it; whether
+    // a role is one of its members. Absent: the team model is not built, and the hero has no team.
+    Seam<std::optional<std::int64_t>()> myTeamId{this, "myTeamId", Provider::Team};
+    Seam<bool()> isTeamCaptain{this, "isTeamCaptain", Provider::Team};
+    Seam<bool(std::int64_t roleId)> isInMyTeam{this, "isInMyTeam", Provider::Team};
+
+    // The hero's camp (0 for none), and whether a role fights in the hero's camp of the activity
+    // battle now running. Absent: no camp, and no battle that knows the answer.
+    Seam<std::int32_t()> localCamp{this, "localCamp", Provider::Role};
+    Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
+
     static bool SystemOpen(std::int32_t systemId) {
         const auto& open = Instance().isSystemOpen;
         return open && open(systemId);
@@ -20,5 +32,31 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     static bool PlayingCG() {
         const auto& playing = Instance().isPlayingCG;
         return playing && playing();
+    }
+
+    // Whether any team model answers at all; readers that behave differently without one ask this.
+    static bool TeamKnown() { return static_cast<bool>(Instance().myTeamId); }
+    static std::optional<std::int64_t> MyTeamId() {
+        const auto& team = Instance().myTeamId;
+        return team ? team() : std::nullopt;
+    }
+    static bool HasMyTeam() { return MyTeamId().has_value(); }
+    static bool TeamCaptain() {
+        const auto& captain = Instance().isTeamCaptain;
+        return captain && captain();
+    }
+    static bool InMyTeam(std::int64_t roleId) {
+        const auto& member = Instance().isInMyTeam;
+        return member && member(roleId);
+    }
+    static std::int32_t LocalCamp() {
+        const auto& camp = Instance().localCamp;
+        return camp ? camp() : 0;
+    }
+    // None while no battle answers, so that a caller can fall back on its own rule.
+    static std::optional<bool> SameCamp(std::int64_t roleId) {
+        const auto& same = Instance().isSameCamp;
+        if (!same) return std::nullopt;
+        return same(roleId);
     }
 };

@@ -14,11 +14,8 @@ struct ChatSeams : SeamOwner<ChatSeams> {
               bool maskWords)>
         send{this, "send", Provider::ChatProtocol};
 
-    // The team model: the hero's team and raid group, its captaincy of them, and the applications
-    // to join another.
-    Seam<bool()> hasMyTeam{this, "hasMyTeam", Provider::Team};
-    Seam<std::int64_t()> myTeamId{this, "myTeamId", Provider::Team};
-    Seam<bool()> isCaptain{this, "isCaptain", Provider::Team};
+    // The team model: the hero's raid group, its captaincy of it, and the applications to join
+    // another team or group (the hero's team itself is a shared fact).
     Seam<bool()> hasMyGroup{this, "hasMyGroup", Provider::Team};
     Seam<std::int64_t()> myGroupId{this, "myGroupId", Provider::Team};
     Seam<bool()> isGroupCaptain{this, "isGroupCaptain", Provider::Team};

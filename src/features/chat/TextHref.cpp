@@ -6,6 +6,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ChatType.h"
@@ -92,16 +93,17 @@ void TextHref::ApplyToTeam(std::int64_t id, std::int64_t minLevel, std::int64_t 
         }
         return;
     }
-    if (!team.hasMyTeam) return;
-    if (!team.hasMyTeam()) {
+    if (!SharedFacts::TeamKnown()) return;
+    const std::optional<std::int64_t> myTeam = SharedFacts::MyTeamId();
+    if (!myTeam) {
         if (!fits) {
             PopTips::ShowPopTips("你不符合入队条件，无法申请队伍");
         } else if (team.requestApply) {
             team.requestApply(id);
         }
-    } else if (!team.myTeamId || team.myTeamId() != id) {
+    } else if (*myTeam != id) {
         PopTips::ShowPopTips("你已在一个队伍中，无法加入其它队伍");
-    } else if (Ask(team.isCaptain)) {
+    } else if (SharedFacts::TeamCaptain()) {
         PopTips::ShowPopTips("队长不能申请自己的队伍");
     } else {
         PopTips::ShowPopTips("你已在队伍中");

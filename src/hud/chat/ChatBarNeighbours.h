@@ -27,9 +27,7 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     // CharacterWrap::isAutoBattle of the hero, none without the hero or its battle wrapper.
     Seam<std::optional<bool>()> heroAutoBattle{this, "heroAutoBattle", Provider::Combat};
     Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
-    // Team and guild.
-    Seam<bool()> hasMyTeam{this, "hasMyTeam", Provider::Team};
-    Seam<std::optional<std::int32_t>()> myTeamId{this, "myTeamId", Provider::Team};
+    // Team and guild (the hero's team itself is a shared fact).
     Seam<void(std::uint8_t type, std::int32_t teamId)> requestTeamAcceptFollow{
         this, "requestTeamAcceptFollow", Provider::Team};
     Seam<std::int32_t()> teamSupportIsAuto{this, "teamSupportIsAuto", Provider::Team};

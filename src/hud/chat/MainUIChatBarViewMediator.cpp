@@ -2,6 +2,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ChatType.h"
 #include "features/chat/ChatProxy.h"
 #include "host/mvc/Facade.h"
@@ -216,7 +217,7 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
         case HornType::world:
             return true;
         case HornType::team:
-            return ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().hasMyTeam);
+            return SharedFacts::HasMyTeam();
         case HornType::guild:
             return ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().haveGuild);
     }
@@ -224,9 +225,7 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
 }
 
 void MainUIChatBarViewMediator::hornSendTip(HornType type) {
-    if (type == HornType::team && !ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().hasMyTeam) &&
-        chatProxy)
-        chatProxy->notInTeamChatTip();
+    if (type == HornType::team && !SharedFacts::HasMyTeam() && chatProxy) chatProxy->notInTeamChatTip();
 }
 
 void MainUIChatBarViewMediator::voiceSend(bool stop, std::int32_t channel) {

@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ChatType.h"
 #include "core/records/ScenePo.h"
 #include "features/friends/FocusParameter.h"
@@ -69,11 +70,9 @@ void MainUIChatBarViewMediator::setEntryState() {
     } else if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) {
         bar->showBtnsInPos(Btn::AutoAttack, true);
     }
-    if ((scene->funtionClose & 8) && ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().hasMyTeam) &&
-        ChatBarNeighbours::Instance().requestTeamAcceptFollow) {
-        const std::optional<std::int32_t> team =
-            ChatBarNeighbours::Instance().myTeamId ? ChatBarNeighbours::Instance().myTeamId() : std::nullopt;
-        if (team) ChatBarNeighbours::Instance().requestTeamAcceptFollow(0, *team);
+    if ((scene->funtionClose & 8) && ChatBarNeighbours::Instance().requestTeamAcceptFollow) {
+        if (const std::optional<std::int64_t> team = SharedFacts::MyTeamId())
+            ChatBarNeighbours::Instance().requestTeamAcceptFollow(0, static_cast<std::int32_t>(*team));
     }
     bar->showBtnsInPos(Btn::Photo, true);
     if (ChatBarNeighbours::SystemOpen(kMailSystem)) {

@@ -10,6 +10,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/SystemParamPo.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
@@ -347,7 +348,7 @@ std::string MainUIMiniMapViewMediator::MarkSprite(const Character& character) co
 
 bool MainUIMiniMapViewMediator::isFriend(const CharacterVo& vo) {
     if (!HeroRecord()) return false;
-    return MiniMapNeighbours::InMyTeam(vo.roleId);
+    return SharedFacts::InMyTeam(vo.roleId);
 }
 
 bool MainUIMiniMapViewMediator::isEnemy(const CharacterVo& vo) {
@@ -360,7 +361,7 @@ bool MainUIMiniMapViewMediator::isEnemy(const CharacterVo& vo) {
         case 2:
             return vo.camp != hero->camp;
         case 3:
-            return !MiniMapNeighbours::SameCamp(vo.roleId);
+            return !SharedFacts::SameCamp(vo.roleId).value_or(false);
         default:
             return false;
     }

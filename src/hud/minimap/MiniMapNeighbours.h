@@ -15,8 +15,6 @@
 // one nobody installed answers as if there were nothing there (no team, no accepted quest, no
 // finals, no corridor, no parade, no same camp) and the picture comes from the asset bundles.
 struct MiniMapNeighbours : SeamOwner<MiniMapNeighbours> {
-    // The role id is in the player's team.
-    Seam<bool(std::int64_t roleId)> isInMyTeam{this, "isInMyTeam", Provider::Team};
     // An accepted main-line quest of the story condition ends at this NPC record.
     Seam<bool(std::int32_t npcId)> endsMainLineStory{this, "endsMainLineStory", Provider::Quests};
     // The guild-war finals run; the finals record's matchCount, none without one.
@@ -27,15 +25,10 @@ struct MiniMapNeighbours : SeamOwner<MiniMapNeighbours> {
                                                                                Provider::Dungeons};
     // The player parades at a wedding (the check shows its own tip when asked).
     Seam<bool(bool showTip)> weddingParadeCheck{this, "weddingParadeCheck", Provider::Marriage};
-    // The activity battle's camp of the role id is the hero's.
-    Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
     // The minimap picture by folder and name; none when it cannot be loaded.
     Seam<std::optional<host::Sprite>(const std::string& folder, const std::string& name)> loadSpriteSync{
         this, "loadSpriteSync", Provider::Assets};
 
-    static bool InMyTeam(std::int64_t roleId) {
-        return Instance().isInMyTeam && Instance().isInMyTeam(roleId);
-    }
     static bool EndsMainLineStory(std::int32_t npcId) {
         return Instance().endsMainLineStory && Instance().endsMainLineStory(npcId);
     }
@@ -45,8 +38,5 @@ struct MiniMapNeighbours : SeamOwner<MiniMapNeighbours> {
     }
     static bool WeddingParade(bool showTip) {
         return Instance().weddingParadeCheck && Instance().weddingParadeCheck(showTip);
-    }
-    static bool SameCamp(std::int64_t roleId) {
-        return Instance().isSameCamp && Instance().isSameCamp(roleId);
     }
 };

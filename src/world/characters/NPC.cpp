@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "base/random/RandomUtil.h"
+#include "core/facts/SharedFacts.h"
 #include "host/anim/Animator.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/nav/WaypointMover.h"
@@ -20,16 +21,16 @@
 #include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/FrameClock.h"
-#include "world/effects/GroundEffect.h"
-#include "world/headbar/HeadChat.h"
-#include "world/characters/Hero.h"
 #include "world/NpcSources.h"
+#include "world/SceneSources.h"
+#include "world/characters/Hero.h"
 #include "world/characters/RoleType.h"
+#include "world/effects/GroundEffect.h"
+#include "world/effects/TweenEffectController.h"
+#include "world/headbar/HeadChat.h"
 #include "world/scene/RowNumber.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
-#include "world/effects/TweenEffectController.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -188,7 +189,7 @@ void NPC::playIdle2() {
 }
 
 bool NPC::checkChestHide() const {
-    return monsterPo.CampType != 0 && monsterPo.CampType == NpcSources::Instance().LocalCamp();
+    return monsterPo.CampType != 0 && monsterPo.CampType == SharedFacts::LocalCamp();
 }
 
 void NPC::clickEventCollect(std::int32_t targetUid, std::int32_t taskId) {

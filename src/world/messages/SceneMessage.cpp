@@ -24,11 +24,11 @@
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/sound/SoundUtil.h"
+#include "world/SceneSources.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/scene/SceneController.h"
 
 namespace Message {
 
@@ -43,7 +43,7 @@ std::string PingText(float ping) {
 SceneSources& Sources() { return SceneSources::Instance(); }
 
 void EnterRaid(std::int32_t raidId) {
-    const bool captain = Sources().isTeamCaptain && Sources().isTeamCaptain();
+    const bool captain = SharedFacts::TeamCaptain();
     NetMgr::Instance().SendRequest(captain ? ProtocolIn::CMD_TEAM_ENTER_RAID : ProtocolIn::CMD_ENTER_RAID,
                                    RequestList{raidId});
 }
@@ -235,7 +235,8 @@ void SceneMessage::mapBackSceneBorn(ByteArray&) {
     NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
                  std::string("AutoPathFinding"));
     NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
-    if (!SharedFacts::PlayingCG() && Sources().CameraController() && Sources().waterWave) Sources().waterWave();
+    if (!SharedFacts::PlayingCG() && Sources().CameraController() && Sources().waterWave)
+        Sources().waterWave();
     const glm::vec3 target = SceneController::autoFindVo->targetPos;
     SceneController::autoFindVo.reset();
     SceneController* controller = SceneController::instance();

@@ -5,6 +5,7 @@
 
 #include "combat/action/ActController.h"
 #include "combat/config/CombatEnums.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ScenePo.h"
 #include "tests/combat/entity/EntityFixture.h"
 #include "world/characters/HeroTest.h"
@@ -20,9 +21,12 @@ protected:
     }
     // The team service knows these role ids as the hero's team mates.
     void Team(std::set<std::int64_t> members) {
-        seams.Set(CombatNeighbours::Instance().isInMyTeam,
+        seams.Set(SharedFacts::Instance().isInMyTeam,
                   [members](std::int64_t roleId) { return members.count(roleId) > 0; });
-        seams.Set(CombatNeighbours::Instance().hasMyTeam, [members] { return !members.empty(); });
+        seams.Set(SharedFacts::Instance().myTeamId, [members]() -> std::optional<std::int64_t> {
+            if (members.empty()) return std::nullopt;
+            return 1;
+        });
     }
 };
 
@@ -90,10 +94,9 @@ TEST_F(CharacterWrapTest, WhoEachCharacterIsToTheHero) {
     for (const Case& c : cases) {
         ScenePk(c.pkType);
         if (c.campService < 0) {
-            seams.Set(CombatNeighbours::Instance().isSameCamp, nullptr);
+            seams.Set(SharedFacts::Instance().isSameCamp, nullptr);
         } else {
-            seams.Set(CombatNeighbours::Instance().isSameCamp,
-                      [c](std::int64_t) { return c.campService == 1; });
+            seams.Set(SharedFacts::Instance().isSameCamp, [c](std::int64_t) { return c.campService == 1; });
         }
         Character* subject = nullptr;
         switch (c.kind) {

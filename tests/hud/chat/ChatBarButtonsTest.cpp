@@ -90,8 +90,7 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     std::vector<std::pair<int, int>> follows;
     seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
     seams.Set(ChatBarNeighbours::Instance().mailRedPoint, [] { return true; });
-    seams.Set(ChatBarNeighbours::Instance().hasMyTeam, [] { return true; });
-    seams.Set(ChatBarNeighbours::Instance().myTeamId, []() -> std::optional<std::int32_t> { return 88; });
+    seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 88; });
     seams.Set(ChatBarNeighbours::Instance().requestTeamAcceptFollow,
               [&follows](std::uint8_t type, std::int32_t team) { follows.emplace_back(type, team); });
     scene->funtionClose = 16 | 8;
