@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "login/flow/UserPersistentData.h"
+#include "account/UserPersistentData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto record = UserPersistentData::Parse(std::string_view(reinterpret_cast<const char*>(data), size));

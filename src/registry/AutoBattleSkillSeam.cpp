@@ -3,11 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "account/UserPersistentData.h"
 #include "combat/control/AutoBattleSkills.h"
 #include "features/skills/SkillProxy.h"
-#include "login/flow/UserPersistentData.h"
 #include "features/skills/SkillSeams.h"
-#include "login/flow/UserPersistentData.h"
 #include "role/RoleInfoProxy.h"
 
 void InstallAutoBattleSkillSeam() {

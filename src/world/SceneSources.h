@@ -58,8 +58,6 @@ struct SceneSources : SeamOwner<SceneSources> {
     Seam<void(Hero&)> initHeroBarPos{this, "initHeroBarPos", Provider::World};
     // The role's level (the follow and level checks); absent: 0.
     Seam<std::int32_t()> roleLevel{this, "roleLevel", Provider::Role};
-    // The client is back at role selection; absent: it is not.
-    Seam<bool()> isSelectRole{this, "isSelectRole", Provider::Login};
     // The skill model's cool-down updates; absent: dropped.
     Seam<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD{this, "changeSkillCD",
                                                                     Provider::SkillModel};

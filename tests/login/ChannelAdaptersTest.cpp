@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../role/RoleTestSupport.h"
+#include "account/UserPersistentData.h"
 #include "base/log/DebugUtil.h"
 #include "base/text/FloatingTip.h"
 #include "core/wire/ByteArray.h"
@@ -18,9 +19,6 @@
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/GameObject.h"
-#include "login/flow/MwsdkGameHandler.h"
-#include "login/flow/UserPersistentData.h"
-#include "login/flow/UserProxy.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
@@ -28,6 +26,8 @@
 #include "login/channels/QuickSDKHandler.h"
 #include "login/channels/SDKInitHandler.h"
 #include "login/channels/SDKInterface.h"
+#include "login/flow/MwsdkGameHandler.h"
+#include "login/flow/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <set>
 
 #include "LoginWorld.h"
+#include "account/JARUtility.h"
+#include "account/UserPersistentDataVO.h"
 #include "host/android/AndroidBridge.h"
 #include "host/system/SystemInfo.h"
-#include "login/flow/LoginReconnect.h"
-#include "login/flow/UserPersistentDataVO.h"
 #include "login/channels/AuthInfoVo.h"
-#include "login/channels/JARUtility.h"
 #include "login/channels/SDKInterface.h"
 #include "login/channels/SDKType.h"
+#include "login/flow/LoginReconnect.h"
 #include "session/reconnect/ClientReconnect.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "LoginWorld.h"
+#include "account/LoginCredentials.h"
+#include "account/UserPersistentData.h"
 #include "core/net/ProtocolIn.h"
-#include "login/flow/LoginCredentials.h"
-#include "login/flow/UserPersistentData.h"
 #include "login/channels/DeviceIdentity.h"
 #include "login/channels/SDKInterface.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/ListService.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
 #include "world/scene/SceneController.h"
 
 namespace {

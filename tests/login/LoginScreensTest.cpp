@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "LoginScreensFixture.h"
+#include "account/UserPersistentData.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
-#include "login/roles/EnterGameMediator.h"
 #include "login/flow/RootLoginMediator.h"
+#include "login/roles/EnterGameMediator.h"
 #include "login/servers/ServerListMediator.h"
-#include "login/flow/UserPersistentData.h"
 
 namespace {
 

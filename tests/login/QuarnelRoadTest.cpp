@@ -6,6 +6,7 @@
 
 #include "../realm/Fetch.h"
 #include "LoginWorld.h"
+#include "account/UserPersistentData.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
 #include "features/welfare/RechargeMessage.h"
@@ -14,14 +15,13 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/log/Secret.h"
-#include "login/flow/UserPersistentData.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/SDKInterface.h"
 #include "realm/login/BridgeScript.h"
-#include "realm/net/Frames.h"
 #include "realm/login/LoginRealm.h"
+#include "realm/net/Frames.h"
 
 namespace {
 

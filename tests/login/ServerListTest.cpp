@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "LoginWorld.h"
+#include "account/UserPersistentData.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/BuildingConfig.h"
 #include "login/servers/ServerListParser.h"
 #include "login/servers/ServerStateType.h"
-#include "login/flow/UserPersistentData.h"
 #include "realm/login/ListService.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "account/UserPersistentData.h"
 #include "combat/control/AutoBattleSkills.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
@@ -15,7 +16,6 @@
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
 #include "host/prefs/Prefs.h"
-#include "login/flow/UserPersistentData.h"
 #include "registry/AutoBattleSkillSeam.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"

@@ -13,6 +13,8 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     // Whether a cutscene plays; absent: none does.
     Seam<bool()> isPlayingCG{this, "isPlayingCG", Provider::Cutscenes};
+    // Whether the player went back to role selection and the world is being left; absent: no.
+    Seam<bool()> isSelectRole{this, "isSelectRole", Provider::Login};
 
     // The hero's team: its id, none while the hero is in no team; whether the hero leads it; whether
     // a role is one of its members. Absent: the team model is not built, and the hero has no team.
@@ -32,6 +34,11 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     static bool PlayingCG() {
         const auto& playing = Instance().isPlayingCG;
         return playing && playing();
+    }
+
+    static bool SelectingRole() {
+        const auto& selecting = Instance().isSelectRole;
+        return selecting && selecting();
     }
 
     // Whether any team model answers at all; readers that behave differently without one ask this.

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/HudViews.h"
 #include "hud/power/BattlePowerChangeView.h"
-#include "login/flow/UserProxy.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/scene/SceneController.h"
@@ -41,7 +41,7 @@ host::InterestTable<BattlePowerChangeViewMediator> BattlePowerChangeViewMediator
 }
 
 void BattlePowerChangeViewMediator::OnPowerChange(const IdValueVO<std::int64_t, std::int64_t>& change) {
-    if (!SceneController::loadingFinished || UserProxy::isSelectRole) return;
+    if (!SceneController::loadingFinished || SharedFacts::SelectingRole()) return;
     if (GameCDMgr::getInstance().getGameCD(kDungeonEndCD)) return;
     std::int64_t amount = 0;
     // Totals so far apart that their difference leaves 64 bits differ by the most there is.

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "account/PhoneInforProxy.h"
 #include "features/companions/TovanVO.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "host/widgets/WidgetEvent.h"
-#include "login/flow/PhoneInforProxy.h"
 #include "ui/view/ExBehaviour.h"
 
 namespace host {

@@ -1,5 +1,6 @@
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 
+#include "account/PhoneInforProxy.h"
 #include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -12,7 +13,6 @@
 #include "hud/HudSystemOpen.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
-#include "login/flow/PhoneInforProxy.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/buffs/BuffView.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "account/JARUtility.h"
 #include "base/log/DebugUtil.h"
 #include "core/records/RechargePo.h"
 #include "host/mvc/Facade.h"
-#include "login/flow/UserProxy.h"
 #include "login/channels/AuthInfoVo.h"
-#include "login/channels/JARUtility.h"
+#include "login/flow/UserProxy.h"
 #include "util/string/StringUtil.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "login/flow/LoginReconnect.h"
 
+#include "account/UserPersistentDataVO.h"
 #include "host/mvc/Facade.h"
-#include "login/flow/UserPersistentDataVO.h"
 #include "role/RoleInfoProxy.h"
 #include "session/reconnect/ClientReconnect.h"
 

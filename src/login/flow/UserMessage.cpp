@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "account/UserPersistentData.h"
 #include "assets/patch/UpdateGame.h"
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
@@ -18,11 +19,10 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/CredentialStore.h"
+#include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
-#include "login/flow/UserPersistentData.h"
 #include "login/flow/UserProxy.h"
 #include "login/flow/WholeText.h"
-#include "login/channels/TalkingDataUtil.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/SettingProxy.h"
 #include "ui/dialog/MessageBox.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/UserPersistentData.h"
 #include "base/singleton/TestReset.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -11,14 +12,13 @@
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/signin/SignIn.h"
-#include "login/servers/GameServerProxy.h"
-#include "login/servers/HttpRequestServerListProxy.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
-#include "login/flow/MwsdkGameHandler.h"
-#include "login/flow/UserPersistentData.h"
-#include "login/flow/UserProxy.h"
 #include "login/channels/TalkingDataUtil.h"
+#include "login/flow/MwsdkGameHandler.h"
+#include "login/flow/UserProxy.h"
+#include "login/servers/GameServerProxy.h"
+#include "login/servers/HttpRequestServerListProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"

@@ -1,15 +1,15 @@
 #include "login/servers/GameServerProxy.h"
 
+#include "account/UserPersistentData.h"
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "host/mvc/Facade.h"
-#include "login/servers/HttpRequestServerListProxy.h"
 #include "login/flow/MwsdkGameHandler.h"
-#include "login/flow/UserPersistentData.h"
 #include "login/flow/UserProxy.h"
+#include "login/servers/HttpRequestServerListProxy.h"
 #include "ui/tips/ActivityIndicator.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "account/UserPersistentData.h"
 #include "base/log/DebugUtil.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/http/HttpUtility.h"
@@ -12,7 +13,6 @@
 #include "host/http/HttpClient.h"
 #include "login/flow/LoginHttp.h"
 #include "login/servers/ServerListParser.h"
-#include "login/flow/UserPersistentData.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/UserPersistentData.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -10,7 +11,6 @@
 #include "host/scene/GameObject.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
-#include "login/flow/UserPersistentData.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "login/flow/JsonFields.h"
+#include "account/JsonFields.h"
 #include "login/servers/ServerStateType.h"
 
 namespace {

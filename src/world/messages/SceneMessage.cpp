@@ -110,7 +110,7 @@ void SceneMessage::mapUid(ByteArray& msg) {
 }
 
 void SceneMessage::teleport(ByteArray& msg) {
-    if (Sources().isSelectRole && Sources().isSelectRole()) return;
+    if (SharedFacts::SelectingRole()) return;
     OnTeleport(MapTeleportRecord::Read(msg));
 }
 

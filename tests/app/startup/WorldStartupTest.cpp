@@ -89,11 +89,11 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     EXPECT_EQ(world.MonsterRow(300001), nullptr) << "no table, no row";
     ASSERT_TRUE(scene.roleLevel);
     EXPECT_EQ(scene.roleLevel(), 0) << "no facade, no role";
-    ASSERT_TRUE(scene.isSelectRole);
+    ASSERT_TRUE(SharedFacts::Instance().isSelectRole);
     UserProxy::isSelectRole = true;
-    EXPECT_TRUE(scene.isSelectRole());
+    EXPECT_TRUE(SharedFacts::SelectingRole());
     UserProxy::isSelectRole = false;
-    EXPECT_FALSE(scene.isSelectRole());
+    EXPECT_FALSE(SharedFacts::SelectingRole());
     // Neighbours not built yet stay absent.
     EXPECT_FALSE(SharedFacts::Instance().isPlayingCG);
     EXPECT_FALSE(scene.quality);

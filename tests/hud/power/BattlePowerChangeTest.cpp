@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/IdValueVO.h"
+#include "core/seam/SeamOverride.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/power/BattlePowerChangeView.h"
 #include "hud/power/BattlePowerChangeViewMediator.h"
-#include "login/flow/UserProxy.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
@@ -37,7 +38,6 @@ protected:
     }
     void TearDown() override {
         SceneController::loadingFinished = false;
-        UserProxy::isSelectRole = false;
         HudWidgetTest::TearDown();
     }
     BattlePowerChangeView& Show(std::int64_t from, std::int64_t to) {
@@ -136,14 +136,13 @@ TEST_F(BattlePowerChangeTest, ChangesAreDroppedWhileTheSceneLoadsTheRoleIsLeftOr
          {Case{"scene loading", true, false, false}, Case{"back to role selection", false, true, false},
           Case{"dungeon-end delay", false, false, true}}) {
         SceneController::loadingFinished = !c.loading;
-        UserProxy::isSelectRole = c.selectRole;
+        const SeamOverride selecting(SharedFacts::Instance().isSelectRole, [c] { return c.selectRole; });
         if (c.dungeonEnd)
             GameCDMgr::getInstance().startCDTimer(BattlePowerChangeViewMediator::kDungeonEndCD, 3, 1, {});
         Say(N::TOTAL_BATTLE_POWER_CHANGE_IN_CONDITION, Change(100, 200));
         Frames(10);
         EXPECT_EQ(mediator->View(), nullptr) << c.label;
         SceneController::loadingFinished = true;
-        UserProxy::isSelectRole = false;
     }
     Frames(120);  // the cool-down is over: the dropped change is not replayed
     EXPECT_FALSE(GameCDMgr::getInstance().checkGameCD(BattlePowerChangeViewMediator::kDungeonEndCD));

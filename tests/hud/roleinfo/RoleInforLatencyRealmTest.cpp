@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "account/PhoneInforProxy.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
@@ -11,7 +12,6 @@
 #include "hud/HudWidgetFixture.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
-#include "login/flow/PhoneInforProxy.h"
 #include "realm/net/ConnectionFaults.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "account/PhoneInforProxy.h"
 #include "base/text/LocalizationText.h"
-#include "core/facts/SharedFacts.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/facts/SharedFacts.h"
 #include "host/system/SystemInfo.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
@@ -16,7 +17,6 @@
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
-#include "login/flow/PhoneInforProxy.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"

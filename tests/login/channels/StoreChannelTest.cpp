@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "../LoginWorld.h"
+#include "account/UserPersistentData.h"
 #include "base/text/FloatingTip.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
@@ -17,7 +18,6 @@
 #include "host/android/ChannelAggregator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "login/flow/UserPersistentData.h"
 #include "login/channels/AligamesSDK.h"
 #include "login/channels/AmigoSDK.h"
 #include "login/channels/Android360SDK.h"
@@ -50,9 +50,9 @@
 #include "login/channels/YSDK.h"
 #include "login/channels/YSDKCallbackHandler.h"
 #include "login/channels/YSDKPayData.h"
+#include "realm/login/ListService.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
-#include "realm/login/ListService.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "login/LoginWorld.h"
+#include "account/UserPersistentData.h"
 #include "core/wire/ByteArray.h"
 #include "features/circle/CircleProxy.h"
-#include "login/flow/UserPersistentData.h"
+#include "login/LoginWorld.h"
 #include "login/channels/SDKInterface.h"
 #include "ui/tips/PopTips.h"
 

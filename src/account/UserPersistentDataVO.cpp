@@ -1,4 +1,4 @@
-#include "login/flow/UserPersistentDataVO.h"
+#include "account/UserPersistentDataVO.h"
 
 #include "base/singleton/TestReset.h"
 

@@ -1,4 +1,4 @@
-#include "login/channels/JARUtility.h"
+#include "account/JARUtility.h"
 
 #include <algorithm>
 #include <cmath>

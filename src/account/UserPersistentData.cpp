@@ -1,11 +1,11 @@
-#include "login/flow/UserPersistentData.h"
+#include "account/UserPersistentData.h"
 
 #include <nlohmann/json.hpp>
 
+#include "account/JsonFields.h"
+#include "account/LoginCredentials.h"
 #include "base/log/DebugUtil.h"
 #include "host/prefs/Prefs.h"
-#include "login/flow/JsonFields.h"
-#include "login/flow/LoginCredentials.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "login/flow/PhoneInforProxy.h"
+#include "account/PhoneInforProxy.h"
 
+#include "account/JARUtility.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
-#include "login/channels/JARUtility.h"
 #include "util/cd/GameCDMgr.h"
 
 PhoneInforProxy::PhoneInforProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }

@@ -1,4 +1,4 @@
-#include "login/flow/LoginCredentials.h"
+#include "account/LoginCredentials.h"
 
 #include "host/prefs/CredentialStore.h"
 

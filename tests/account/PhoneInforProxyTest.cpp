@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/PhoneInforProxy.h"
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
@@ -13,8 +14,6 @@
 #include "host/android/AndroidBridge.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
-#include "login/flow/PhoneInforProxy.h"
-#include "login/flow/PushProxy.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
@@ -136,21 +135,6 @@ TEST_F(PhoneInforProxyTest, AFailingBridgeReadsAsNoBatteryAndNoSignal) {
     const std::vector<std::int32_t> signals = Signals();
     ASSERT_GE(signals.size(), 6u);
     for (const std::int32_t level : signals) EXPECT_EQ(level, static_cast<std::int32_t>(Signal::NONE));
-}
-
-TEST(PushProxyTest, BothDeviceProxiesJoinThePerLoginResetInTheOrderMade) {
-    TestReset::All();
-    {
-        PhoneInforProxy phone;
-        PushProxy push;
-        EXPECT_EQ(
-            DataModelManager::DataModels(),
-            (std::vector<IDataModel*>{static_cast<IDataModel*>(&phone), static_cast<IDataModel*>(&push)}));
-        push.ReceivePushDataFromServer(std::string("x"));
-        DataModelManager::ResetDataModel();
-    }
-    EXPECT_TRUE(DataModelManager::DataModels().empty()) << "a destroyed model leaves the list";
-    TestReset::All();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "login/flow/UserPersistentDataVO.h"
+#include "account/UserPersistentDataVO.h"
 
 // Reads and writes the login record: one compact JSON text under the key "UserPersistentDataVO"
 // of the settings store. Main thread only; the last Save replaces the whole text.

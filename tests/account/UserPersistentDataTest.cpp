@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "account/LoginCredentials.h"
+#include "account/UserPersistentData.h"
 #include "host/prefs/CredentialStore.h"
 #include "host/prefs/Prefs.h"
-#include "login/flow/LoginCredentials.h"
-#include "login/flow/UserPersistentData.h"
 
 namespace {
 
