@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ScenePo.h"
 #include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
@@ -79,7 +80,7 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
     seams.Set(MiniMapNeighbours::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
         return std::optional<host::Sprite>(host::Sprite{"Map", name});
     });
-    seams.Set(MiniMapNeighbours::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
     {
         MiniMapFacade facade;
         auto* mediator = facade.RetrieveMediator<MainUIMiniMapViewMediator>(MainUIMiniMapViewMediator::NAME);
