@@ -25,15 +25,18 @@ RenderTexturePool& RenderTexturePool::Instance() { return *Slot(); }
 
 void RenderTexturePool::ResetForTests() { Slot() = std::make_unique<RenderTexturePool>(); }
 
-RenderTexture& RenderTexturePool::GetTemporary(int width, int height, int depth) {
+RenderTexture& RenderTexturePool::GetTemporary(int width, int height, int depth, int antiAliasing) {
+    if (antiAliasing != 1 && antiAliasing != 2 && antiAliasing != 4 && antiAliasing != 8)
+        throw std::invalid_argument("GetTemporary: samples must be 1, 2, 4 or 8, not " +
+                                    std::to_string(antiAliasing));
     for (const auto& target : targets_) {
         if (!target->inUse_ && target->width_ == width && target->height_ == height &&
-            target->depth_ == depth) {
+            target->depth_ == depth && target->antiAliasing_ == antiAliasing) {
             target->inUse_ = true;
             return *target;
         }
     }
-    auto& made = targets_.emplace_back(std::make_unique<RenderTexture>(width, height, depth));
+    auto& made = targets_.emplace_back(std::make_unique<RenderTexture>(width, height, depth, antiAliasing));
     made->inUse_ = true;
     return *made;
 }

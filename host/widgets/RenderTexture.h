@@ -12,14 +12,17 @@
 
 namespace host {
 
-// An off-screen colour target: its size and a name, no pixels.
+// An off-screen colour target: its size, depth buffer and samples per pixel, no pixels.
 class RenderTexture {
 public:
-    RenderTexture(int width, int height, int depth) : width_(width), height_(height), depth_(depth) {}
+    RenderTexture(int width, int height, int depth, int antiAliasing = 1)
+        : width_(width), height_(height), depth_(depth), antiAliasing_(antiAliasing) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Depth() const { return depth_; }
+    // Samples per pixel: 1 draws without multisampling.
+    int AntiAliasing() const { return antiAliasing_; }
     bool InUse() const { return inUse_; }
     std::string Describe() const;
 
@@ -28,17 +31,19 @@ private:
     int width_;
     int height_;
     int depth_;
+    int antiAliasing_;
     bool inUse_ = false;
 };
 
 // The pool of temporary targets: a released target is handed out again to the next request of
-// the same size.
+// the same size, depth and samples.
 class RenderTexturePool {
 public:
     static RenderTexturePool& Instance();
     static void ResetForTests();
 
-    RenderTexture& GetTemporary(int width, int height, int depth = 0);
+    // Throws std::invalid_argument for samples other than 1, 2, 4 or 8.
+    RenderTexture& GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
     // Throws std::invalid_argument for a target that is not from this pool or not in use.
     void ReleaseTemporary(RenderTexture& target);
 
