@@ -13,6 +13,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "core/data/StaticDataSeams.h"
+#include "host/anim/Animator.h"
 #include "host/anim/AnimatorController.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/bundle/BundleRegistry.h"
@@ -28,21 +29,57 @@ namespace {
 // The state machine of an animator override asset as a preview runs it: each of its clips a looping
 // state (by state name, the first its default). Such an asset names no base here; a text that is
 // no override gives none, which leaves the model's own controller.
-std::shared_ptr<const host::AnimatorController> ControllerOfOverride(const std::string& name,
-                                                                     const host::Asset& asset) {
+std::optional<host::ModelTemplate::Override> ClipsOfOverride(const std::string& name,
+                                                             const host::Asset& asset) {
     std::string error;
-    const std::optional<host::ModelTemplate::Override> clips =
+    std::optional<host::ModelTemplate::Override> clips =
         host::ModelTemplate::ParseOverride(asset.text, error);
     if (!clips || clips->clips.empty()) {
         DebugUtil::log("animator override " + name + " unreadable: " + (error.empty() ? "no clips" : error),
                        DebugUtil::ERROR);
-        return nullptr;
+        return std::nullopt;
     }
+    return clips;
+}
+
+std::shared_ptr<const host::AnimatorController> ControllerOfClips(
+    const std::string& name, const host::ModelTemplate::Override& clips) {
     auto controller = std::make_shared<host::AnimatorController>();
-    controller->name = clips->name.empty() ? name : clips->name;
-    for (const auto& [state, clip] : clips->clips)
+    controller->name = clips.name.empty() ? name : clips.name;
+    for (const auto& [state, clip] : clips.clips)
         controller->states.push_back({state, clip.length, true, "", clip.events});
     return controller;
+}
+
+std::shared_ptr<const host::AnimatorController> ControllerOfOverride(const std::string& name,
+                                                                     const host::Asset& asset) {
+    const std::optional<host::ModelTemplate::Override> clips = ClipsOfOverride(name, asset);
+    return clips ? ControllerOfClips(name, *clips) : nullptr;
+}
+
+// A preview model's animator override: its clips over the states of the animator's own controller,
+// or the override's states alone on an animator without one.
+void UpdateModelAniCtrl(host::GameObject& model, int animatorId, std::function<void()> loaded) {
+    host::Handle<host::GameObject> target(&model);
+    ResourcesMgr::getInstance().getTemplateAsync(
+        animatorId,
+        [target, animatorId, loaded = std::move(loaded)](AssetObject asset) {
+            // The model may have gone with its screen meanwhile.
+            if (!asset || !target) return;
+            host::Animator* animator = target->GetComponentInChildren<host::Animator>(true);
+            if (!animator) return;
+            const std::string name = std::to_string(animatorId);
+            const std::optional<host::ModelTemplate::Override> clips = ClipsOfOverride(name, *asset);
+            if (!clips) return;
+            const host::AnimatorController* base = animator->RuntimeController();
+            animator->SetRuntimeController(
+                base ? host::MakeOverrideController(*base, clips->name, clips->clips)
+                     : ControllerOfClips(name, *clips));
+            animator->GetGameObject().SetActive(true);
+            animator->Play("idle");
+            if (loaded) loaded();
+        },
+        AssetType::AnimatorOverrideController, true, true);
 }
 
 }  // namespace
@@ -144,6 +181,7 @@ void InstallAssetSeams() {
                 if (arrived) arrived(made, slot);
             });
     };
+    previews.UpdateModelAniCtrl = &UpdateModelAniCtrl;
     previews.loadAnimatorAsync =
         [](const std::string& name,
            std::function<void(std::shared_ptr<const host::AnimatorController>)> arrived) {
@@ -164,4 +202,5 @@ void ResetAssetSeams() {
     PreviewSources::Instance().getTemplateAsync = {};
     PreviewSources::Instance().createWeapon = {};
     PreviewSources::Instance().loadAnimatorAsync = {};
+    PreviewSources::Instance().UpdateModelAniCtrl = {};
 }

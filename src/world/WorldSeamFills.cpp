@@ -44,6 +44,7 @@
 #include "world/movement/AutoFindVo.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
+#include "world/scene/SelfRoleCopy.h"
 
 namespace {
 
@@ -184,6 +185,11 @@ void FillWorldSeams() {
         Hero* hero = CurrentHero();
         if (!hero) return std::nullopt;
         return hero->GetTransform().LocalPosition();
+    };
+    // The role screens show a copy of the hero as it stands.
+    PreviewSources::Instance().copySelfRole = []() -> host::GameObject* {
+        Hero* hero = CurrentHero();
+        return hero ? &SelfRoleCopy::Make(hero->GetGameObject()) : nullptr;
     };
     // A lost connection outside a world scene offers the way back to the login.
     ReconnectSources::Instance().worldSceneLoaded = [] { return SceneController::instance() != nullptr; };

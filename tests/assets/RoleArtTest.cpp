@@ -2,17 +2,26 @@
 // under each career's model and weapon ids, and the clans' animator override.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BundleWorld.h"
+#include "assets/AssetSeams.h"
 #include "assets/ResourcesMgr.h"
+#include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/previewbuilders/PreviewSources.h"
 
 namespace {
 
@@ -88,6 +97,53 @@ TEST_F(RoleArtTest, EachClanAnimatorIdLoadsAnOverrideOfClips) {
         ASSERT_TRUE(clips) << error;
         EXPECT_EQ(clips->clips.count("Idle"), 1u);
     }
+}
+
+TEST_F(RoleArtTest, ATeamMemberPreviewShowsOnceItsClansAnimatorOverridesTheModels) {
+    // The resource manager's answers, as the asset manager installs them when it starts.
+    InstallAssetSeams();
+    RenderTextureKit::ResetForTests();
+    host::RenderTexturePool::ResetForTests();
+    host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();
+    Frame();
+    ASSERT_NE(RenderTextureKit::GetInstance(), nullptr);
+    // The world's factory stands in: the package's role model under its resource id.
+    seams.Set(PreviewSources::Instance().createUIRole,
+              [](int modelId, int, int, PreviewSources::ModelArrived arrived) {
+                  ResourcesMgr::getInstance().getTemplateAsync(modelId, [arrived](AssetObject asset) {
+                      if (asset) arrived(host::Template::Parse(asset->text)->Instantiate(nullptr));
+                  });
+              });
+    host::GameObject& holder = host::GameObject::Create("Image");
+    holder.AddComponent<host::RectTransform>();
+    host::RawImage& image = holder.AddComponent<host::RawImage>();
+
+    // Clan 4's animator is 160002.
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(1001, 0, 0, 0, 4, 1, {400, 400}, nullptr, nullptr, image);
+    SceneObjectRenderTexture* record =
+        RenderTextureKit::GetInstance()->Records().at("ROLE_T(400.0, 400.0)|1001|0|0").get();
+    std::string controllerWhenShown;
+    for (int i = 0; i < 30 && !holder.ActiveSelf(); ++i) {
+        Frame();
+        if (holder.ActiveSelf() && record->m_GO) {
+            const auto* animator = record->m_GO->GetComponentInChildren<host::Animator>(true);
+            controllerWhenShown =
+                animator && animator->RuntimeController() ? animator->RuntimeController()->name : "";
+        }
+    }
+    ASSERT_TRUE(holder.ActiveSelf());
+    EXPECT_TRUE(record->IsLoaded);
+    EXPECT_EQ(controllerWhenShown, "ClanRole") << "the image waits for the clan's animator";
+    const host::Animator& animator = *record->m_GO->GetComponentInChildren<host::Animator>(true);
+    EXPECT_TRUE(animator.GetGameObject().ActiveSelf());
+    const auto& states = animator.RuntimeController()->states;
+    const auto idle =
+        std::find_if(states.begin(), states.end(), [](const auto& s) { return s.name == "Idle"; });
+    ASSERT_NE(idle, states.end());
+    EXPECT_FLOAT_EQ(idle->length, 2.4f) << "the clan's clip over the model's own state";
+    EXPECT_GT(states.size(), 2u) << "the model's other states stay";
+    ResetAssetSeams();
+    RenderTextureKit::ResetForTests();
 }
 
 }  // namespace

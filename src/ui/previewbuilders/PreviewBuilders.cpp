@@ -66,9 +66,13 @@ void ActivateHolder(SceneObjectRenderTexture& record) {
     if (record.m_Parent) record.m_Parent->SetActive(true);
 }
 
-host::RenderTexture& TakeTarget(glm::vec2 size) {
+// Companions and mounts alone stand in their screens large enough for jagged edges to show.
+constexpr int kPlainSamples = 1;
+constexpr int kSmoothSamples = 4;
+
+host::RenderTexture& TakeTarget(glm::vec2 size, int samples = kPlainSamples) {
     return host::RenderTexturePool::Instance().GetTemporary(static_cast<int>(size.x),
-                                                            static_cast<int>(size.y), 16);
+                                                            static_cast<int>(size.y), 16, samples);
 }
 
 void Drop(GameObject& model) { host::Engine::Destroy(model); }
@@ -86,7 +90,7 @@ struct RecordRef {
 
 // Steps 5a to 5c of the shared flow: reuse a record made meanwhile, or make one with the model.
 void Place(const std::string& key, const ImageHandle& image, GameObject& model, const Settings& settings,
-           int32_t clearFlag, glm::vec2 size) {
+           int32_t clearFlag, glm::vec2 size, int samples = kPlainSamples) {
     RenderTextureKit* kit = RenderTextureKit::GetInstance();
     if (!kit || !image) {
         // The screen closed before its model came.
@@ -99,7 +103,7 @@ void Place(const std::string& key, const ImageHandle& image, GameObject& model, 
         ShowTarget(image, existing->m_RT);
         ActivateHolder(*existing);
     } else {
-        host::RenderTexture& target = TakeTarget(size);
+        host::RenderTexture& target = TakeTarget(size, samples);
         Show(image, true);
         auto made = std::make_unique<SceneObjectRenderTexture>(kit->GetTransform(), model, target);
         SceneObjectRenderTexture& record = *made;
@@ -290,7 +294,7 @@ void PreviewBuilders::SetHorseModelTexture(int32_t roleModel, int32_t dressId, c
     const Settings settings(camera, model);
     sources.getTemplateAsync(mountId, [=](std::shared_ptr<const host::Template> mountTemplate) {
         if (!mountTemplate) return;
-        Place(key, image, mountTemplate->Instantiate(nullptr), settings, clearFlag, size);
+        Place(key, image, mountTemplate->Instantiate(nullptr), settings, clearFlag, size, kSmoothSamples);
     });
 }
 
@@ -311,7 +315,8 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
             RenderTextureKit* now = RenderTextureKit::GetInstance();
             const bool fresh = now && image && !Find(*now, key);
             if (fresh) {
-                if (PreviewSources::Instance().AddAniVoidEvent) PreviewSources::Instance().AddAniVoidEvent(arrived);
+                if (PreviewSources::Instance().AddAniVoidEvent)
+                    PreviewSources::Instance().AddAniVoidEvent(arrived);
                 // The greeting: the attack once, then back to idle.
                 if (auto* animator = arrived.GetComponentInChildren<host::Animator>(true)) {
                     const float length = animator->GetCurrentAnimatorStateInfo(0).length;
@@ -327,7 +332,7 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
                     callback();
                 }
             }
-            Place(key, image, arrived, settings, 2, size);
+            Place(key, image, arrived, settings, 2, size, kSmoothSamples);
         });
     } catch (const std::exception& error) {
         host::Log::Warning(std::string("companion preview not asked for: ") + error.what());
@@ -421,6 +426,27 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
             host::Log::Warning(std::string("team preview not built: ") + error.what());
         }
     });
+}
+
+host::RenderTexture* PreviewBuilders::GetSelfRoleRenderTexture(glm::vec3 size,
+                                                               const CameraSettingParams* camera,
+                                                               const ModelObjectSettingParams* model) {
+    RenderTextureKit* kit = RenderTextureKit::GetInstance();
+    if (!kit) return nullptr;
+    const std::string key = "SelfRole_" + RenderTextureKit::SizeKey(size);
+    SceneObjectRenderTexture* record = Find(*kit, key);
+    if (!record) {
+        const auto& copySelfRole = PreviewSources::Instance().copySelfRole;
+        GameObject* copy = copySelfRole ? copySelfRole() : nullptr;
+        if (!copy) return nullptr;
+        if (auto* animator = copy->GetComponentInChildren<host::Animator>(true)) animator->Play("idle");
+        host::RenderTexture& target = TakeTarget(glm::vec2(size.x, size.y));
+        auto made = std::make_unique<SceneObjectRenderTexture>(kit->GetTransform(), *copy, target);
+        record = made.get();
+        kit->Records()[key] = std::move(made);
+    }
+    kit->UpdateSettings(*record, camera, model);
+    return record->m_RT;
 }
 
 void PreviewBuilders::CreateModelOnUI(host::Transform& parent, int32_t modelId, glm::vec3 localPosition,

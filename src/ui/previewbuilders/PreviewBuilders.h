@@ -10,6 +10,7 @@
 
 namespace host {
 class RawImage;
+class RenderTexture;
 class Transform;
 }  // namespace host
 
@@ -19,7 +20,8 @@ class Transform;
 // and do nothing without it. Camera and model settings may be null (the defaults).
 //
 // A model that arrives after its screen image is gone, or after its preview was cleared, is
-// destroyed and never reaches the freed preview.
+// destroyed and never reaches the freed preview. Companions and mounts alone render with four samples
+// per pixel, the others with one.
 class PreviewBuilders {
 public:
     static void SetNpcRenderTexture(int32_t npcModelId, glm::vec2 size, const CameraSettingParams* camera,
@@ -40,6 +42,11 @@ public:
                                             int32_t wingId, int32_t clan, int32_t gender, glm::vec2 size,
                                             const CameraSettingParams* camera,
                                             const ModelObjectSettingParams* model, host::RawImage& image);
+
+    // The local hero as it stands, copied onto the stage once per size and framed by the settings
+    // of every call; the target it renders into, or nullptr without a kit or a hero.
+    static host::RenderTexture* GetSelfRoleRenderTexture(glm::vec3 size, const CameraSettingParams* camera,
+                                                         const ModelObjectSettingParams* model);
 
     // A companion model straight into a screen object (no preview record): on the "UI" layer under
     // the parent at the local position, scale 200 and turned half round; it attacks once, then

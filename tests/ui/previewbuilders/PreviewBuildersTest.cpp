@@ -253,6 +253,71 @@ TEST_F(PreviewBuildersTest, TeamWeaponsHangOnTheirOwnBonesInAnyOrder) {
     EXPECT_NE(record->m_GO->FindChild("LeftHand/Weapon902"), nullptr);
 }
 
+TEST_F(PreviewBuildersTest, CompanionsAndMountsAloneAreMultisampledTheOthersAreNot) {
+    PreviewBuilders::SetNpcRenderTexture(7, {400, 400}, nullptr, nullptr, MakeImage());
+    PreviewBuilders::SetRoleRenderTexture(101, 0, 0, "", 1, 1, {400, 400}, nullptr, nullptr, MakeImage(), 1);
+    PreviewBuilders::SetHorseModelTexture(102, 0, "30001", {400, 400}, nullptr, nullptr, MakeImage(), 1);
+    PreviewBuilders::SetTovanRoleRenderTexture({400, 400}, 5, nullptr, nullptr, MakeImage(), {});
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(101, 0, 0, 0, 1, 1, {400, 400}, nullptr, nullptr,
+                                                 MakeImage());
+    DeliverAll();
+    const std::map<std::string, int> samples = {
+        {"NPC_(400.0, 400.0)|7", 1},
+        {"ROLE_(400.0, 400.0)|101||0", 1},
+        {"ROLE_(400.0, 400.0)|102|30001|0", 4},
+        {"TovanRole_(400.0, 400.0)|5", 4},
+        {"ROLE_T(400.0, 400.0)|101|0|0", 1},
+    };
+    ASSERT_EQ(kit->Records().size(), samples.size());
+    for (const auto& [key, count] : samples) {
+        SCOPED_TRACE(key);
+        const SceneObjectRenderTexture* record = kit->Records().at(key).get();
+        ASSERT_NE(record->m_RT, nullptr);
+        EXPECT_EQ(record->m_RT->AntiAliasing(), count);
+        EXPECT_EQ(record->m_RT->Depth(), 16);
+        EXPECT_EQ(record->m_RT->Width(), 400);
+    }
+}
+
+TEST_F(PreviewBuildersTest, TheSelfRoleIsCopiedOncePerSizeAndFramedByEveryCall) {
+    EXPECT_EQ(PreviewBuilders::GetSelfRoleRenderTexture({300, 400, 0}, nullptr, nullptr), nullptr)
+        << "no hero to copy";
+    EXPECT_TRUE(kit->Records().empty());
+
+    int copies = 0;
+    seams.Set(PreviewSources::Instance().copySelfRole, [&copies]() -> GameObject* {
+        ++copies;
+        GameObject& copy = GameObject::Create("Hero(Clone)");
+        auto controller = std::make_shared<host::AnimatorController>();
+        controller->states = {{"Run", 0.8f, true, "", {}}, {"idle", 1.0f, true, "", {}}};
+        copy.AddComponent<host::Animator>().SetRuntimeController(controller);
+        return &copy;
+    });
+    CameraSettingParams wide;
+    wide.FieldOfView = 40;
+    host::RenderTexture* target = PreviewBuilders::GetSelfRoleRenderTexture({300, 400, 0}, &wide, nullptr);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Width(), 300);
+    EXPECT_EQ(target->Height(), 400);
+    EXPECT_EQ(target->AntiAliasing(), 1);
+    SceneObjectRenderTexture* record = kit->Records().at("SelfRole_(300.0, 400.0, 0.0)").get();
+    EXPECT_EQ(record->m_RT, target);
+    EXPECT_EQ(record->clearFlag, 0);
+    ASSERT_TRUE(record->m_GO);
+    EXPECT_EQ(record->m_GO->Name(), "Hero(Clone)");
+    EXPECT_TRUE(record->m_GO->GetComponent<host::Animator>()->IsInState("idle"));
+    EXPECT_FLOAT_EQ(record->m_Camera->fieldOfView, 40);
+
+    // The same size again: the same copy, framed by the new settings (none: the defaults).
+    EXPECT_EQ(PreviewBuilders::GetSelfRoleRenderTexture({300, 400, 0}, nullptr, nullptr), target);
+    EXPECT_EQ(copies, 1);
+    EXPECT_FLOAT_EQ(record->m_Camera->fieldOfView, 60);
+
+    EXPECT_NE(PreviewBuilders::GetSelfRoleRenderTexture({300, 400, 1}, nullptr, nullptr), target);
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(kit->Records().size(), 2u);
+}
+
 TEST_F(PreviewBuildersTest, ACompanionModelGoesStraightIntoTheScreenObjectAttacksThenIdles) {
     host::Layers::ResetForTests();
     int voidEvents = 0;
