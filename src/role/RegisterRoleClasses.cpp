@@ -34,6 +34,7 @@
 #include "role/screens/titles/TitleViewMediator.h"
 #include "role/screens/vip/VIPMediator.h"
 #include "session/chat/ChatLineSeams.h"
+#include "ui/util/Util_ZADSeams.h"
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     RoleDump::Extend(&RoleMoreDump::Write);
@@ -75,5 +76,19 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     SharedFacts::Instance().localCamp = []() -> std::int32_t {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         return role ? role->roleBaseInfo().camp : 0;
+    };
+    // The screens' utilities read the role's school, level and balances.
+    Util_ZADSeams& screens = Util_ZADSeams::Instance();
+    screens.roleClan = []() -> std::int32_t {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        return role ? role->roleBaseInfo().clan : 0;
+    };
+    screens.roleLevel = []() -> std::int32_t {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        return role ? role->roleBaseInfo().level : 0;
+    };
+    screens.getPoint = [](std::int32_t id) -> std::int32_t {
+        const ResourcePointProxy* points = ResourcePointProxy::Current();
+        return points ? points->getPoint(id) : 0;
     };
 }

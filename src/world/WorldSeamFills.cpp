@@ -25,6 +25,7 @@
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "util/sound/SoundUtil.h"
 #include "world/CharacterMgrSeams.h"
 #include "world/NpcSources.h"
@@ -35,6 +36,7 @@
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
+#include "world/characters/Player.h"
 #include "world/gather/GatherSources.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
@@ -190,6 +192,14 @@ void FillWorldSeams() {
     PreviewSources::Instance().copySelfRole = []() -> host::GameObject* {
         Hero* hero = CurrentHero();
         return hero ? &SelfRoleCopy::Make(hero->GetGameObject()) : nullptr;
+    };
+    // Screens dress the player character of a model in a role's parts.
+    Util_ZADSeams::Instance().updateAvatar = [](host::GameObject& model, std::int32_t body,
+                                                std::int32_t weapon, std::int32_t wing, std::int32_t horse,
+                                                bool camouflaged, std::int32_t face, std::int32_t eyeSocket,
+                                                std::int32_t eyeBall, std::int32_t mouth) {
+        if (Player* player = model.GetComponent<Player>())
+            player->updateAvatar(body, weapon, wing, horse, camouflaged, face, eyeSocket, eyeBall, mouth);
     };
     // A lost connection outside a world scene offers the way back to the login.
     ReconnectSources::Instance().worldSceneLoaded = [] { return SceneController::instance() != nullptr; };

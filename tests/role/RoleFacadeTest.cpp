@@ -10,19 +10,20 @@
 #include "combat/message/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/ItemVO.h"
 #include "features/chat/ChatProxy.h"
 #include "features/enhance/GemProxy.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/items/ItemProxy.h"
 #include "features/temperament/GrowUpProxy.h"
-#include "core/facts/SharedFacts.h"
 #include "registry/RegisterAllClasses.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "session/chat/ChatLineSeams.h"
+#include "ui/util/Util_ZAD.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ protected:
                       R"( useLimitLevel="1" gemType="3" gemLv="2" gemPositon1="1" gemAtb1List="7|30"/>)"
                       R"(<R id="100002" name="银两" type="9" subType="0" career="0" lv="0")"
                       R"( useLimitLevel="0" gemType="0" gemLv="0" gemPositon1="0" gemAtb1List=""/>)")},
-             {"EquipPower", Records(R"(<R id="4" percentAtb="50"/>)")}});
+             {"EquipPower", Records(R"(<R id="4" percentAtb="50"/>)")},
+             {"OpenSystem",
+              Records(R"(<R id="9001" name="坐骑" openLv="10"/><R id="9002" name="翅膀" openLv="11"/>)")}});
         RegisterAllClasses(ClassCatalog::Instance());
         facade_ = &GameFacade::Instance();
         role_ = facade_->RetrieveProxy<RoleInfoProxy>();
@@ -100,6 +103,25 @@ TEST_F(RoleFacadeTest, TheChatLinesTellThePlayersOwnLinesByTheRoleId) {
     ASSERT_TRUE(self);
     role_->roleBaseInfo().roleid = 9007199254740993LL;
     EXPECT_EQ(self(), 9007199254740993LL);
+}
+
+TEST_F(RoleFacadeTest, TheScreensUtilitiesReadTheRoleItsBalancesAndTheBag) {
+    EXPECT_EQ(Util_ZAD::GetHeadIconByClanAndSex(), "new_head_xueshan");
+    role_->roleBaseInfo().clan = 6;
+    EXPECT_EQ(Util_ZAD::GetHeadIconByClanAndSex(), "new_head_wudu");
+    EXPECT_TRUE(Util_ZAD::ifOpen(9001)) << "level 10 opens a level-10 system";
+    EXPECT_FALSE(Util_ZAD::ifOpen(9002));
+
+    facade_->RetrieveProxy<ResourcePointProxy>()->SetNumById(100002, 1500, 1500);
+    EXPECT_EQ(Util_ZAD::GetMoneyNumByType(100002), 1500);
+    EXPECT_EQ(Util_ZAD::GetMoneyNumByType(100004), 0);
+
+    ItemVO stones;
+    stones.itemId = 600;
+    stones.num = 3;
+    facade_->RetrieveProxy<ItemProxy>()->parcel = {stones, stones, Helmet(5)};
+    EXPECT_EQ(Util_ZAD::GetItemNumByItemID(600), 6);
+    EXPECT_EQ(Util_ZAD::GetItemNumByItemID(601), 0);
 }
 
 TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {

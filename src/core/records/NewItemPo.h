@@ -34,7 +34,8 @@ struct NewItemPo : TableRecord<NewItemPo> {
     COLUMN(std::string, gemAtb1ListText, , "gemAtb1List") \
     COLUMN(std::int32_t, gemPositon2)                     \
     COLUMN(std::string, gemAtb2ListText, , "gemAtb2List") \
-    COLUMN(std::string, icon)
+    COLUMN(std::string, icon)                             \
+    COLUMN(std::string, getWay)
     TABLE_COLUMNS(NEW_ITEM_PO_COLUMNS)
 #undef NEW_ITEM_PO_COLUMNS
     // Derived: the (attribute id, value) a gem gives in its first and its second slot position,

@@ -8,7 +8,6 @@ namespace {
 constexpr SeamProviderRow kProviders[] = {
     {Provider::Core, "core", "core", true, "the facade, the static data and the network"},
     {Provider::Util, "util", "util", true, "the helpers, timers and sound"},
-    {Provider::ModelKit, "model-kit", "util", false, "the kit's animator loads for preview models"},
     {Provider::Ui, "ui", "ui", true, "the screens, dialogs and tips"},
     {Provider::Assets, "assets", "assets", true, "start-up, patching, bundles and the resource manager"},
     {Provider::Login, "login", "login", true, "the login road, the role list and the store channels"},
@@ -21,6 +20,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Items, "items", "features/items", true, "the worn equipment and the bag"},
     {Provider::ItemCells, "item-cells", "features/items", false,
      "item cells made from their resource, with their fades (only drawing an item into a cell is built)"},
+    {Provider::BagCells, "bag-cells", "features/items", false,
+     "how many bag cells are open, and the bag-full tip (only the bag's items are built)"},
     {Provider::ItemTips, "item-tips", "features/items", false, "the item tips"},
     {Provider::QuickBuy, "quick-buy", "features/items", false, "the quick-buy view"},
     {Provider::TempBag, "temp-bag", "features/items", false, "the temporary bag"},

@@ -9,7 +9,6 @@
 enum class Provider {
     Core,
     Util,
-    ModelKit,
     Ui,
     Assets,
     Login,
@@ -20,6 +19,7 @@ enum class Provider {
     Hud,
     Items,
     ItemCells,
+    BagCells,
     ItemTips,
     QuickBuy,
     TempBag,

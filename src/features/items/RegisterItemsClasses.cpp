@@ -6,6 +6,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/ItemCommand.h"
 #include "features/items/ItemProxy.h"
+#include "ui/util/Util_ZADSeams.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     // Only the worn and bag lists the role model reads.
     catalog.AddProxy<ItemProxy>(ClassCatalog::Status::Partial);
     ItemProxy::InstallForRole();
+    // The screens' utilities count the bag's items.
+    Util_ZADSeams::Instance().getParcelItemNumByID = [](std::int32_t itemId) -> std::int32_t {
+        const ItemProxy* proxy = ItemProxy::Current();
+        return proxy ? proxy->GetParcelItemNumByID(itemId) : 0;
+    };
     AddPlaceholderMediators(catalog, kMediators);
     // Only the use of plain usable items.
     catalog.AddCommand<ItemCommand>(ClassCatalog::Status::Partial);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -12,12 +13,20 @@
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/ItemVO.h"
+#include "core/records/NewItemPo.h"
+#include "core/records/OpenSystemPo.h"
 #include "core/records/ScenePo.h"
 #include "host/anim/Animator.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
@@ -169,6 +178,53 @@ std::string Util_ZAD::GetHeadIconByClan(int32_t clan) {
         default:
             return {};
     }
+}
+
+std::string Util_ZAD::GetHeadIconByClanAndSex() {
+    const auto& clan = Util_ZADSeams::Instance().roleClan;
+    return GetHeadIconByClan(clan ? clan() : 0);
+}
+
+int32_t Util_ZAD::GetItemNumByItemID(int32_t itemId) {
+    const auto& count = Util_ZADSeams::Instance().getParcelItemNumByID;
+    return count ? count(itemId) : 0;
+}
+
+int32_t Util_ZAD::GetMoneyNumByType(int32_t ResourceTypeID) {
+    const auto& point = Util_ZADSeams::Instance().getPoint;
+    return point ? point(ResourceTypeID) : 0;
+}
+
+bool Util_ZAD::canPutinBackpack() {
+    const auto& canPut = Util_ZADSeams::Instance().canPutinBackpack;
+    return !canPut || canPut();
+}
+
+bool Util_ZAD::ifOpen(int32_t id) {
+    const OpenSystemPo* system = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
+    if (!system) return false;
+    const auto& level = Util_ZADSeams::Instance().roleLevel;
+    if ((level ? level() : 0) >= system->openLv) return true;
+    PopTips::ShowPopTips("没有达到打开等级!");
+    return false;
+}
+
+int32_t Util_ZAD::GetFightNum(const std::vector<EquipmentAttributeVO>& attributes) {
+    // Summed as the tables' 32-bit numbers are, wrapping past the largest.
+    uint32_t sum = 0;
+    for (const EquipmentAttributeVO& attribute : attributes)
+        sum += static_cast<uint32_t>(attribute.attrValue);
+    return static_cast<int32_t>(sum);
+}
+
+void Util_ZAD::SetItemCellViewOnClick(host::GameObject& object, int32_t itemId, int32_t costNum) {
+    const int64_t stillMissing = static_cast<int64_t>(costNum) - GetItemNumByItemID(itemId);
+    const int32_t missing =
+        static_cast<int32_t>(std::clamp<int64_t>(stillMissing, 1, std::numeric_limits<int32_t>::max()));
+    if (auto* button = object.GetComponent<host::Button>()) button->onClick.RemoveAllListeners();
+    PointerClickListener::Get(object).onClick = [itemId, missing](host::GameObject*) {
+        SHOW_GET_WAY_VIEW(itemId, missing);
+    };
 }
 
 std::optional<std::vector<Util_ZAD::KeyValue>> Util_ZAD::GetList_KeyValueToString(std::string_view text) {
@@ -357,11 +413,53 @@ glm::vec3 Util_ZAD::Interp(const std::vector<glm::vec3>& points, float t) {
                    (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) + (-a + c) * u + 2.0f * b);
 }
 
+host::GameObject* Util_ZAD::bindWeaponEffect(host::GameObject& parent, int32_t clan) {
+    const char* name = nullptr;
+    switch (clan) {
+        case 1:
+            name = "XS_001@loadingidle01_trail";
+            break;
+        case 4:
+            name = "SL_001@loadingidle01_trail";
+            break;
+        case 5:
+            name = "EM_001@loadingidle01_trail";
+            break;
+        default:
+            return nullptr;
+    }
+    const std::shared_ptr<const host::Template> effect = host::Resources::Instance().LoadTemplate(name);
+    if (!effect) return nullptr;
+    host::GameObject& trail = effect->Instantiate(&parent);
+    trail.GetTransform().SetLocalPosition(glm::vec3(0));
+    trail.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    return &trail;
+}
+
+void Util_ZAD::UpdateAvatar(host::GameObject& model, int32_t bodyId, int32_t weaponId, int32_t wingId,
+                            int32_t horseId) {
+    const auto& update = Util_ZADSeams::Instance().updateAvatar;
+    if (update) update(model, bodyId, weaponId, wingId, horseId, false, 1, 1, 1, 1);
+}
+
 void Util_ZAD::SetGOLayer(host::GameObject& object, const std::string& layerName) {
     ScriptExtension::SetLayerIncludeChildren(object, layerName);
 }
 
 void Util_ZAD::SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount) {
-    if (const auto& open = Util_ZADSeams::Instance().openQuickBuyView; open && open(itemId, amount)) return;
+    const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+    if (!item) {
+        PopTips::ShowPopTips("不能快捷购买！请策划检查物品ID：" + std::to_string(itemId) + "的getways属性");
+        return;
+    }
+    // Way 99 is no way to buy.
+    const std::vector<int32_t> ways = StringUtil::SplitInt(item->getWay, '|');
+    if (ways.empty()) return;
+    const bool buyable = std::any_of(ways.begin(), ways.end(), [](int32_t way) { return way != 99; });
+    const auto& filter = Util_ZADSeams::Instance().getWaysIdByStr;
+    if (buyable && filter) {
+        filter(itemId, amount, item->getWay);
+        return;
+    }
     PopTips::ShowPopTips("所需道具数量不足");
 }

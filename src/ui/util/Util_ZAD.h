@@ -11,14 +11,16 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+struct EquipmentAttributeVO;
 struct ScenePo;
 namespace host {
 class GameObject;
 }
 
 // Functions the feature screens share: coloured rich text and numerals, school icons and weapon
-// names, table ratio texts, Chinese-character tests, the conversion between scene positions and
-// points on the map images, and a spline routine.
+// names, item, currency and unlock look-ups, the shortcuts to the ways of obtaining an item, table
+// ratio texts, Chinese-character tests, the conversion between scene positions and points on the
+// map images, weapons and avatars on preview models, and a spline routine.
 class Util_ZAD {
 public:
     struct QualityType {
@@ -47,12 +49,30 @@ public:
     static std::string GetNameBySlot(int32_t slot);
     static std::string GetNameByCareer(int32_t career);
     static std::string GetHeadIconByClan(int32_t clan);
+    // The head icon of the local role's school.
+    static std::string GetHeadIconByClanAndSex();
+
+    // What the models hold (Util_ZADSeams): 0 or true while their feature is missing.
+    static int32_t GetItemNumByItemID(int32_t itemId);
+    static int32_t GetMoneyNumByType(int32_t ResourceTypeID);
+    // False when the bag is full, which the bag tells the player itself.
+    static bool canPutinBackpack();
+    // Whether the local role has the level the unlock table asks for the system; below it the tip
+    // "没有达到打开等级!". A system the table lacks is never open.
+    static bool ifOpen(int32_t id);
+    // The sum of the attribute values.
+    static int32_t GetFightNum(const std::vector<EquipmentAttributeVO>& attributes);
 
     // Opens the ways-to-obtain window for the item: "SHOW_GET_WAY_VIEW" with {itemId, num}.
     static void SHOW_GET_WAY_VIEW(int32_t itemId, int32_t num);
-    // Opens the quick-buy view (Util_ZADSeams) for that amount of the item when the item lists ways
-    // to get it; else the tip "所需道具数量不足".
+    // Hands the item's ways to obtain it to the quick-buy filter (Util_ZADSeams) when one of them is
+    // more than way 99; an item without ways other than 99 tells the player the items are short, an
+    // item the table lacks that its ways need checking. Throws std::invalid_argument for a way that
+    // is not a number.
     static void SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount);
+    // Makes a click on the item cell open the ways-to-obtain window for the amount still missing
+    // now (at least 1), in place of whatever its button did before.
+    static void SetItemCellViewOnClick(host::GameObject& object, int32_t itemId, int32_t costNum);
 
     // Parsing and tests.
     static std::optional<std::vector<KeyValue>> GetList_KeyValueToString(std::string_view text);
@@ -78,6 +98,17 @@ public:
     // back; a model without an animator is left alone.
     static void bindAnimationController(host::GameObject& model, const std::string& path,
                                         std::function<void()> callBack);
+    // The trail of a school's weapon (schools 1, 4 and 5) from the packaged effects, under the
+    // parent at its origin; nullptr for another school or an effect that does not load.
+    static host::GameObject* bindWeaponEffect(host::GameObject& parent, int32_t clan);
+    // Dresses the player character on the model in the role brief's body, weapon, wings and mount
+    // (any record with BodyID, WeaponID, WingID and HorseID), uncamouflaged, with the first face.
+    template <class RoleBrief>
+    static void UpdateAvatar(host::GameObject& model, const RoleBrief& roleBrief) {
+        UpdateAvatar(model, roleBrief.BodyID, roleBrief.WeaponID, roleBrief.WingID, roleBrief.HorseID);
+    }
+    static void UpdateAvatar(host::GameObject& model, int32_t bodyId, int32_t weaponId, int32_t wingId,
+                             int32_t horseId);
     // The named rendering layer on the object and all its descendants.
     static void SetGOLayer(host::GameObject& object, const std::string& layerName);
 

@@ -37,7 +37,7 @@ protected:
         RoleScreensTest::SetUp();
         WriteTables({{"NewLvConfig", R"(<R id="10" doubleExpItemLimit="100" doubleExpItemAdd="25"/>)"
                                      R"(<R id="11" doubleExpItemLimit="100" doubleExpItemAdd="0"/>)"},
-                     {"NewItem", R"(<R id="105148" name="双倍经验丹" quality="3"/>)"}});
+                     {"NewItem", R"(<R id="105148" name="双倍经验丹" quality="3" getWay="3|99"/>)"}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
