@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "host/scene/Engine.h"
 #include "host/scene/Screen.h"
@@ -284,7 +285,115 @@ GameObject* PressedHit(glm::vec2 point) {
     return &hits.front()->GetGameObject();
 }
 
+GameObject* TopmostAt(glm::vec2 point) {
+    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
+    return hits.empty() ? nullptr : &hits.front()->GetGameObject();
+}
+
+// The handlers of one object only, in component order; each is checked again just before its call.
+template <class Handler, class Call>
+void ExecuteHere(GameObject& object, Call&& call) {
+    std::vector<Handle<Component>> receivers;
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<Handler*>(component.get())) receivers.emplace_back(component.get());
+    }
+    for (const Handle<Component>& receiver : receivers) {
+        Component* component = receiver.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        call(*dynamic_cast<Handler*>(component));
+    }
+}
+
+// What a pointer is over: the object hit, and it and the parents that heard it enter.
+struct Hover {
+    Handle<GameObject> enter;
+    std::vector<Handle<GameObject>> hovered;
+};
+
+// The object and its parents, nearest first, up to (without) `stop`.
+std::vector<Handle<GameObject>> ChainUpTo(GameObject* from, const GameObject* stop) {
+    std::vector<Handle<GameObject>> chain;
+    for (GameObject* node = from; node && node != stop; node = node->Parent()) chain.emplace_back(node);
+    return chain;
+}
+
+GameObject* CommonParent(GameObject* a, GameObject* b) {
+    for (GameObject* x = a; x; x = x->Parent()) {
+        for (GameObject* y = b; y; y = y->Parent()) {
+            if (x == y) return x;
+        }
+    }
+    return nullptr;
+}
+
+void Exit(Hover& hover, const Handle<GameObject>& object, PointerEventData& data) {
+    std::erase_if(hover.hovered, [&](const Handle<GameObject>& h) { return h.Get() == object.Get(); });
+    if (object) {
+        ExecuteHere<IPointerExitHandler>(*object,
+                                         [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+    }
+}
+
+// Moves what the pointer is over to `target` (none: the pointer left every widget or lifted). The
+// objects it leaves hear exit, from the old object up to the nearest parent the two share; then the
+// new ones hear enter, from the target up to that parent.
+void MoveHover(Hover& hover, GameObject* target, PointerEventData& data) {
+    Handle<GameObject> to{target};
+    if (!to || !hover.enter) {
+        const std::vector<Handle<GameObject>> left = hover.hovered;
+        data.pointerEnter = to.Get();
+        for (const Handle<GameObject>& object : left) Exit(hover, object, data);
+        hover.hovered.clear();
+        if (!to) {
+            hover.enter = nullptr;
+            return;
+        }
+    }
+    if (hover.enter.Get() == to.Get()) return;
+    GameObject* common = CommonParent(hover.enter.Get(), to.Get());
+    Handle<GameObject> shared{common};
+    const std::vector<Handle<GameObject>> leaving = ChainUpTo(hover.enter.Get(), common);
+    data.pointerEnter = to.Get();
+    for (const Handle<GameObject>& object : leaving) Exit(hover, object, data);
+    // An exit handler may have destroyed the target or the parent both share.
+    if (!to || (common && !shared)) return;
+    hover.enter = to;
+    for (const Handle<GameObject>& object : ChainUpTo(to.Get(), common)) {
+        if (!object) continue;
+        hover.hovered.push_back(object);
+        ExecuteHere<IPointerEnterHandler>(
+            *object, [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
+    }
+}
+
+// A press tells the drag handler at or above the object hit that a drag may begin there.
+void InitializePotentialDrag(GameObject* hit, PointerEventData& data) {
+    GameObject* dragOwner = nullptr;
+    if (!EventSystem::FindHandler<IDragHandler>(hit, &dragOwner)) return;
+    ExecuteHere<IInitializePotentialDragHandler>(*dragOwner, [&](IInitializePotentialDragHandler& handler) {
+        handler.OnInitializePotentialDrag(data);
+    });
+}
+
+void Drop(glm::vec2 point, PointerEventData& data) {
+    if (GameObject* over = TopmostAt(point))
+        EventSystem::Execute<IDropHandler>(over, [&](IDropHandler& handler) { handler.OnDrop(data); });
+}
+
 }  // namespace
+
+EventSystem::Result EventSystem::Scroll(glm::vec2 point, glm::vec2 delta) {
+    Result result;
+    result.hit = TopmostAt(point);
+    if (!result.hit) return result;
+    PointerEventData data;
+    data.position = point;
+    data.scrollDelta = delta;
+    data.pointerEnter = result.hit;
+    result.handler =
+        Execute<IScrollHandler>(result.hit, [&](IScrollHandler& handler) { handler.OnScroll(data); });
+    return result;
+}
 
 EventSystem::Result EventSystem::Click(glm::vec2 point) {
     Result result;
@@ -295,18 +404,27 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
     data.pressPosition = point;
     // Handlers are looked up again before each event: one may deactivate or destroy the next.
     Handle<GameObject> hit{result.hit};
-    GameObject* downOwner = nullptr;
-    FindHandler<IPointerDownHandler>(hit.Get(), &downOwner);
-    data.pointerPress = downOwner;
-    SetSelectedGameObject(SelectionOf(hit.Get()));
-    if (!hit) return result;
-    Execute<IPointerDownHandler>(hit.Get(),
-                                 [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
-    if (!hit) return result;
-    Execute<IPointerUpHandler>(hit.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
-    if (!hit) return result;
-    result.handler = Execute<IPointerClickHandler>(
-        hit.Get(), [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    Hover hover;
+    MoveHover(hover, hit.Get(), data);
+    if (hit) {
+        GameObject* downOwner = nullptr;
+        FindHandler<IPointerDownHandler>(hit.Get(), &downOwner);
+        data.pointerPress = downOwner;
+        SetSelectedGameObject(SelectionOf(hit.Get()));
+    }
+    if (hit) {
+        Execute<IPointerDownHandler>(hit.Get(),
+                                     [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    }
+    if (hit) InitializePotentialDrag(hit.Get(), data);
+    if (hit) {
+        Execute<IPointerUpHandler>(hit.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    }
+    if (hit) {
+        result.handler = Execute<IPointerClickHandler>(
+            hit.Get(), [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    }
+    MoveHover(hover, nullptr, data);
     return result;
 }
 
@@ -319,13 +437,16 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     PointerEventData data;
     data.position = from;
     data.pressPosition = from;
-    SetSelectedGameObject(SelectionOf(hit.Get()));
-    if (!hit) return result;
-    Execute<IPointerDownHandler>(hit.Get(),
-                                 [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
-    if (!hit) return result;
+    Hover hover;
+    MoveHover(hover, hit.Get(), data);
+    if (hit) SetSelectedGameObject(SelectionOf(hit.Get()));
+    if (hit) {
+        Execute<IPointerDownHandler>(hit.Get(),
+                                     [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    }
+    if (hit) InitializePotentialDrag(hit.Get(), data);
     GameObject* dragOwner = nullptr;
-    IDragHandler* drag = FindHandler<IDragHandler>(hit.Get(), &dragOwner);
+    IDragHandler* drag = hit ? FindHandler<IDragHandler>(hit.Get(), &dragOwner) : nullptr;
     Handle<GameObject> dragObject{dragOwner};
     if (drag) {
         result.handler = dragOwner;
@@ -337,8 +458,11 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
         for (int i = 0; i < steps && dragObject; ++i) {
             data.delta = step;
             data.position += step;
+            MoveHover(hover, TopmostAt(data.position), data);
+            if (!dragObject) break;
             Execute<IDragHandler>(dragObject.Get(), [&](IDragHandler& handler) { handler.OnDrag(data); });
         }
+        if (dragObject) Drop(to, data);
         if (dragObject) {
             Execute<IEndDragHandler>(dragObject.Get(),
                                      [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
@@ -348,6 +472,7 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     if (hit) {
         Execute<IPointerUpHandler>(hit.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     }
+    MoveHover(hover, nullptr, data);
     return result;
 }
 
@@ -360,6 +485,9 @@ struct HeldPointer {
     Handle<GameObject> press;
     Handle<GameObject> drag;
     bool moved = false;
+    // Shared, so that a handler that lifts or replaces this pointer leaves the walk in progress
+    // whole.
+    std::shared_ptr<Hover> hover = std::make_shared<Hover>();
 };
 
 std::map<int, HeldPointer>& Held() {
@@ -383,14 +511,19 @@ EventSystem::Result EventSystem::Press(glm::vec2 point, int pointerId) {
     FindHandler<IPointerDownHandler>(result.hit, &downOwner);
     held.press = downOwner;
     held.data.pointerPress = downOwner;
-    SetSelectedGameObject(SelectionOf(held.hit.Get()));
-    // The pointer is down from here: a down handler may ask where it stands.
+    // The pointer is down from here: a handler may ask where it stands.
     Handle<GameObject> hit = held.hit;
+    const std::shared_ptr<Hover> hover = held.hover;
+    held.data.pointerEnter = result.hit;
     Held()[pointerId] = held;
-    if (!hit) return result;
     PointerEventData data = held.data;
+    MoveHover(*hover, hit.Get(), data);
+    if (!hit) return result;
+    SetSelectedGameObject(SelectionOf(hit.Get()));
+    if (!hit) return result;
     result.handler = Execute<IPointerDownHandler>(
         hit.Get(), [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    if (hit) InitializePotentialDrag(hit.Get(), data);
     return result;
 }
 
@@ -402,14 +535,25 @@ EventSystem::Result EventSystem::MovePressed(glm::vec2 point, int pointerId) {
     result.hit = held.hit.Get();
     held.data.delta = point - held.data.position;
     held.data.position = point;
-    if (!held.moved) {
-        held.moved = true;
+    {
+        const std::shared_ptr<Hover> hover = held.hover;
+        GameObject* over = TopmostAt(point);
+        held.data.pointerEnter = over;
+        PointerEventData data = held.data;
+        MoveHover(*hover, over, data);
+        // An exit or enter handler may have released or replaced this pointer.
+        found = Held().find(pointerId);
+        if (found == Held().end() || found->second.hover != hover) return result;
+    }
+    HeldPointer& moving = found->second;
+    if (!moving.moved) {
+        moving.moved = true;
         GameObject* dragOwner = nullptr;
-        if (held.hit && FindHandler<IDragHandler>(held.hit.Get(), &dragOwner)) {
-            held.drag = dragOwner;
-            held.data.pointerDrag = dragOwner;
-            held.data.dragging = true;
-            PointerEventData data = held.data;
+        if (moving.hit && FindHandler<IDragHandler>(moving.hit.Get(), &dragOwner)) {
+            moving.drag = dragOwner;
+            moving.data.pointerDrag = dragOwner;
+            moving.data.dragging = true;
+            PointerEventData data = moving.data;
             Execute<IBeginDragHandler>(dragOwner,
                                        [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
         }
@@ -435,6 +579,7 @@ EventSystem::Result EventSystem::ReleasePressed(int pointerId) {
     PointerEventData data = held.data;
     data.delta = {0, 0};
     if (held.drag) {
+        Drop(data.position, data);
         result.handler = Execute<IEndDragHandler>(held.drag.Get(),
                                                   [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     }
@@ -443,17 +588,20 @@ EventSystem::Result EventSystem::ReleasePressed(int pointerId) {
             held.press.Get(), [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
         if (!result.handler) result.handler = up;
     }
-    if (held.moved || !held.hit) return result;
     // A click only where it began: the release point must lead to the same click handler.
     GameObject* pressClick = nullptr;
-    FindHandler<IPointerClickHandler>(held.hit.Get(), &pressClick);
-    if (!pressClick) return result;
-    const std::vector<Graphic*> hits = RaycastAll(data.position);
-    GameObject* releaseClick = nullptr;
-    if (!hits.empty()) FindHandler<IPointerClickHandler>(&hits.front()->GetGameObject(), &releaseClick);
-    if (releaseClick != pressClick) return result;
-    result.handler = Execute<IPointerClickHandler>(
-        pressClick, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+    if (!held.moved && held.hit) FindHandler<IPointerClickHandler>(held.hit.Get(), &pressClick);
+    if (pressClick) {
+        GameObject* releaseClick = nullptr;
+        if (GameObject* over = TopmostAt(data.position))
+            FindHandler<IPointerClickHandler>(over, &releaseClick);
+        if (releaseClick == pressClick) {
+            result.handler = Execute<IPointerClickHandler>(
+                pressClick, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+        }
+    }
+    // The finger lifts off whatever it is over.
+    MoveHover(*held.hover, nullptr, data);
     return result;
 }
 

@@ -21,6 +21,11 @@ class Graphic;
 // for it, and there to every enabled component of that object that handles it, in component
 // order (a button and a click listener on one object both hear the click). Points are in canvas
 // units (the root canvas's centre is 0, 0).
+//
+// A pointer is over the object of the topmost graphic under it while it is down: the press enters
+// that object and its parents, a move onto another object exits the ones it leaves and enters the
+// new ones (up to the nearest parent both share), and the lift exits them all. So a finger that
+// slides off a held button tells the button it left, before it is lifted elsewhere.
 class EventSystem {
 public:
     // Every graphic under the point, topmost first.
@@ -41,17 +46,23 @@ public:
         GameObject* hit = nullptr;      // the object of the topmost graphic, or none
         GameObject* handler = nullptr;  // the object that handled the click or drag, or none
     };
-    // Down, up and click at one point.
+    // Enter, down, up, click and exit at one point.
     static Result Click(glm::vec2 point);
-    // Down at from, a drag in `steps` equal moves to `to`, then up. No click follows a drag.
+    // Down at from, a drag in `steps` equal moves to `to` (the pointer entering and leaving what it
+    // passes), the drop over what lies at `to`, then up. No click follows a drag.
     static Result Drag(glm::vec2 from, glm::vec2 to, int steps = 1);
+    // A scroll (a mouse wheel) at the point, to the nearest scroll handler at or above the object
+    // hit.
+    static Result Scroll(glm::vec2 point, glm::vec2 delta);
 
     // A pointer held down between calls, one per pointer id (a finger). Press sends the down to
     // the object hit and keeps it; MovePressed moves the held pointer (the first move begins a
     // drag on the nearest drag handler at or above the object hit, every move is one drag event);
-    // ReleasePressed sends the end of the drag, the up to the pressed object and, when the pointer
-    // never dragged and the release lands on the same click handler, the click. A press with an id
-    // already down releases the old one first. Each returns the object hit by the press (none when
+    // ReleasePressed sends the drop to what lies under the pointer (after a drag), the end of the
+    // drag, the up to the pressed object, when the pointer never dragged and the release lands on
+    // the same click handler the click, and last the exits. A press also tells the drag handler
+    // at or above the object hit that a drag may begin there. A press with an id already down
+    // releases the old one first. Each returns the object hit by the press (none when
     // the pointer is not down) and the object that handled the event.
     static Result Press(glm::vec2 point, int pointerId = 0);
     static Result MovePressed(glm::vec2 point, int pointerId = 0);

@@ -14,7 +14,9 @@ struct PointerEventData {
     int pointerId = 0;
     GameObject* pointerPress = nullptr;  // the object that received the down
     GameObject* pointerDrag = nullptr;   // the object that receives the drag
+    GameObject* pointerEnter = nullptr;  // the object the pointer is over (the topmost hit)
     bool dragging = false;
+    glm::vec2 scrollDelta{0, 0};  // a scroll's amount, in the toolkit's scroll units
 };
 
 // A selection event: the object selected when it was sent.
@@ -60,6 +62,37 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// The pointer over an object: enter when it comes over the object or one of its children, exit
+// when it leaves them all (or lifts). Each object on the way between the object hit and the one the
+// pointer was over before hears it itself; these do not go up to the parents.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+// On a press, to the object that would take a drag begun there, before any drag begins.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
+// A drag let go over the object (or one of its children).
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& data) = 0;
+};
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 // Selection: one object at a time is selected; it hears select when it becomes the selected one,

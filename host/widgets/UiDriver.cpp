@@ -41,6 +41,12 @@ UiDriver::Outcome UiDriver::Drag(std::string_view path, glm::vec2 delta, int ste
     return Judge(*target, EventSystem::Drag(from, from + delta, steps));
 }
 
+UiDriver::Outcome UiDriver::Scroll(std::string_view path, glm::vec2 delta) {
+    GameObject* target = GameObject::Find(path);
+    if (!target || !target->ActiveInHierarchy()) return {};
+    return Judge(*target, EventSystem::Scroll(CentreOf(*target), delta));
+}
+
 UiDriver::Outcome UiDriver::Type(std::string_view path, const std::string& text) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};

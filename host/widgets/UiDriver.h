@@ -22,6 +22,8 @@ public:
 
     static Outcome Click(std::string_view path);
     static Outcome Drag(std::string_view path, glm::vec2 delta, int steps = 4);
+    // A scroll of the mouse wheel over the centre of the widget.
+    static Outcome Scroll(std::string_view path, glm::vec2 delta);
     // Types into the input field at the path and ends the edit.
     static Outcome Type(std::string_view path, const std::string& text);
 

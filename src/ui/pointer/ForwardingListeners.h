@@ -65,12 +65,16 @@ public:
 class EventTriggerListener : public host::Component,
                              public host::IPointerClickHandler,
                              public host::IPointerDownHandler,
+                             public host::IPointerEnterHandler,
+                             public host::IPointerExitHandler,
                              public host::IPointerUpHandler,
                              public host::IBeginDragHandler,
                              public host::IDragHandler,
                              public host::IEndDragHandler,
+                             public host::IScrollHandler,
                              public host::ISelectHandler,
-                             public host::IUpdateSelectedHandler {
+                             public host::IUpdateSelectedHandler,
+                             public host::IInitializePotentialDragHandler {
 public:
     using VoidDelegate = forwarding::ObjectDelegate;
     static EventTriggerListener& Get(host::GameObject& object) {
@@ -86,14 +90,14 @@ public:
     void OnBeginDrag(host::PointerEventData&) override { forwarding::Forward(onDragBegin, GetGameObject()); }
     void OnDrag(host::PointerEventData&) override { forwarding::Forward(onDrag, GetGameObject()); }
     void OnEndDrag(host::PointerEventData&) override { forwarding::Forward(onDragEnd, GetGameObject()); }
-    void OnPointerEnter(host::PointerEventData&) { forwarding::Forward(onEnter, GetGameObject()); }
-    void OnPointerExit(host::PointerEventData&) { forwarding::Forward(onExit, GetGameObject()); }
-    void OnScroll(host::PointerEventData&) { forwarding::Forward(onScroll, GetGameObject()); }
+    void OnPointerEnter(host::PointerEventData&) override { forwarding::Forward(onEnter, GetGameObject()); }
+    void OnPointerExit(host::PointerEventData&) override { forwarding::Forward(onExit, GetGameObject()); }
+    void OnScroll(host::PointerEventData&) override { forwarding::Forward(onScroll, GetGameObject()); }
     void OnSelect(host::BaseEventData&) override { forwarding::Forward(onSelect, GetGameObject()); }
     void OnUpdateSelected(host::BaseEventData&) override {
         forwarding::Forward(onUpdateSelect, GetGameObject());
     }
-    void OnInitializePotentialDrag(host::PointerEventData&) {
+    void OnInitializePotentialDrag(host::PointerEventData&) override {
         forwarding::Forward(onInitializePotentialDrag, GetGameObject());
     }
 };
@@ -102,9 +106,13 @@ public:
 class UIEventListenerUtil : public host::Component,
                             public host::IPointerClickHandler,
                             public host::IPointerDownHandler,
+                            public host::IPointerEnterHandler,
+                            public host::IPointerExitHandler,
                             public host::IPointerUpHandler,
                             public host::IDragHandler,
                             public host::IEndDragHandler,
+                            public host::IDropHandler,
+                            public host::IScrollHandler,
                             public host::ISelectHandler,
                             public host::IDeselectHandler,
                             public host::IUpdateSelectedHandler,
@@ -126,10 +134,10 @@ public:
     void OnPointerUp(host::PointerEventData& data) override { Forward(onUp, data); }
     void OnDrag(host::PointerEventData& data) override { Forward(onDrag, data); }
     void OnEndDrag(host::PointerEventData& data) override { Forward(onDragEnd, data); }
-    void OnPointerEnter(host::PointerEventData& data) { Forward(onEnter, data); }
-    void OnPointerExit(host::PointerEventData& data) { Forward(onExit, data); }
-    void OnDrop(host::PointerEventData& data) { Forward(onDrop, data); }
-    void OnScroll(host::PointerEventData& data) { Forward(onScroll, data); }
+    void OnPointerEnter(host::PointerEventData& data) override { Forward(onEnter, data); }
+    void OnPointerExit(host::PointerEventData& data) override { Forward(onExit, data); }
+    void OnDrop(host::PointerEventData& data) override { Forward(onDrop, data); }
+    void OnScroll(host::PointerEventData& data) override { Forward(onScroll, data); }
     void OnSelect(host::BaseEventData& data) override { Forward(onSelect, data); }
     void OnDeselect(host::BaseEventData& data) override { Forward(onDeSelect, data); }
     void OnUpdateSelected(host::BaseEventData& data) override { Forward(onUpdateSelect, data); }

@@ -15,7 +15,8 @@ using TriggerEvent = host::WidgetEvent<>;
 // onLongPress on every frame until it ends; a pointer exit ends it without the release behaviour.
 class PressTrigger : public host::Component,
                      public host::IPointerDownHandler,
-                     public host::IPointerUpHandler {
+                     public host::IPointerUpHandler,
+                     public host::IPointerExitHandler {
 public:
     float durationThreshold = 0.1f;
     TriggerEvent onLongPress;
@@ -24,7 +25,7 @@ public:
 
     void OnPointerDown(host::PointerEventData& data) override;
     void OnPointerUp(host::PointerEventData& data) override;
-    void OnPointerExit(host::PointerEventData& data);
+    void OnPointerExit(host::PointerEventData& data) override;
 
 protected:
     void Update() override;
@@ -104,7 +105,8 @@ protected:
 // Acts at once on press (unless needPointDown is false) and then every interval while held.
 class RepeatPressEventTrigger : public host::Component,
                                 public host::IPointerDownHandler,
-                                public host::IPointerUpHandler {
+                                public host::IPointerUpHandler,
+                                public host::IPointerExitHandler {
 public:
     float interval = 0.5f;
     std::function<void()> m_OnLongpress;
@@ -114,7 +116,7 @@ public:
 
     void OnPointerDown(host::PointerEventData& data) override;
     void OnPointerUp(host::PointerEventData& data) override;
-    void OnPointerExit(host::PointerEventData& data);
+    void OnPointerExit(host::PointerEventData& data) override;
 
 protected:
     void Update() override;

@@ -7,7 +7,13 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/UiDriver.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PointerDownUpListener.h"
@@ -257,6 +263,95 @@ TEST_F(PointerTest, EventListenerUtilHandsOnTheEventRecord) {
     listener.OnDrag(event);
     listener.OnPointerClick(event);  // no onClick: skipped
     EXPECT_EQ(got, (std::vector<float>{3}));
+}
+
+}  // namespace
+
+namespace {
+
+// Buttons pressed through the toolkit, as a finger does it: a held stepper and a held long-press
+// button stop when the finger slides off them, and only the lift runs the long press's release.
+// The forwarding listeners hear the pointer come and go, the wheel and the drop.
+class PointerByToolkitTest : public PointerTest {
+protected:
+    void SetUp() override {
+        PointerTest::SetUp();
+        host::Screen::ResetForTests();
+        host::EventSystem::ForgetPresses();
+        canvas = &host::GameObject::Create("Canvas");
+        canvas->AddComponent<host::RectTransform>();
+        canvas->AddComponent<host::Canvas>();
+        canvas->AddComponent<host::GraphicRaycaster>();
+    }
+    void TearDown() override {
+        host::EventSystem::ForgetPresses();
+        PointerTest::TearDown();
+    }
+    host::GameObject& Button(const std::string& name, glm::vec2 at) {
+        host::GameObject& object = host::GameObject::Create(name, canvas);
+        auto& rect = object.AddComponent<host::RectTransform>();
+        rect.sizeDelta = {120, 80};
+        rect.SetAnchoredPosition(at);
+        object.AddComponent<host::Image>();
+        return object;
+    }
+    host::GameObject* canvas = nullptr;
+};
+
+TEST_F(PointerByToolkitTest, HeldButtonsStopWhenTheFingerSlidesOff) {
+    auto& stepper = Button("Plus", {-200, 0}).AddComponent<RepeatPressEventTrigger>();
+    int steps = 0;
+    stepper.m_OnLongpress = [&] { ++steps; };
+    auto& hold = Button("Speak", {200, 0}).AddComponent<LongPressEventTrigger>();
+    int longPress = 0, leave = 0;
+    hold.onLongPress.AddListener([&] { ++longPress; });
+    hold.onLeave.AddListener([&] { ++leave; });
+    Frames(1);
+
+    ASSERT_TRUE(host::UiDriver::Press("Canvas/Plus", {0, 0}, 0).reached);
+    ASSERT_TRUE(host::UiDriver::Press("Canvas/Speak", {0, 0}, 1).reached);
+    Frames(20);
+    EXPECT_EQ(steps, 2) << "at once, then after 0.5 s";
+    const int held = longPress;
+    EXPECT_GE(held, 16) << "every frame after the first 0.1 s";
+    // Both fingers slide off their buttons a little and stay down.
+    host::UiDriver::DragPressed({0, 100}, 2, 0);
+    host::UiDriver::DragPressed({0, 100}, 2, 1);
+    Frames(40);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(longPress, held);
+    EXPECT_EQ(leave, 0) << "leaving is no release";
+    host::EventSystem::ReleasePressed(0);
+    host::EventSystem::ReleasePressed(1);
+    EXPECT_EQ(leave, 1);
+}
+
+TEST_F(PointerByToolkitTest, ForwardingListenersHearThePointerComeAndGoTheWheelAndTheDrop) {
+    host::GameObject& cell = Button("Cell", {-200, 0});
+    host::GameObject& slot = Button("Slot", {200, 0});
+    std::vector<std::string> got;
+    EventTriggerListener& trigger = EventTriggerListener::Get(cell);
+    trigger.onEnter = [&](host::GameObject* o) { got.push_back("enter " + o->Name()); };
+    trigger.onExit = [&](host::GameObject* o) { got.push_back("exit " + o->Name()); };
+    trigger.onScroll = [&](host::GameObject* o) { got.push_back("scroll " + o->Name()); };
+    trigger.onInitializePotentialDrag = [&](host::GameObject* o) { got.push_back("may drag " + o->Name()); };
+    UIEventListenerUtil& util = UIEventListenerUtil::Get(slot);
+    util.onEnter = [&](host::PointerEventData&) { got.push_back("enter Slot"); };
+    util.onExit = [&](host::PointerEventData&) { got.push_back("exit Slot"); };
+    util.onDrop = [&](host::PointerEventData& data) {
+        got.push_back("drop on Slot from " + (data.pointerDrag ? data.pointerDrag->Name() : "none"));
+    };
+    util.onScroll = [&](host::PointerEventData& data) {
+        got.push_back("scroll Slot " + std::to_string(static_cast<int>(data.scrollDelta.y)));
+    };
+
+    ASSERT_TRUE(host::UiDriver::Drag("Canvas/Cell", {400, 0}, 2).reached);
+    EXPECT_EQ(got, (std::vector<std::string>{"enter Cell", "may drag Cell", "exit Cell", "enter Slot",
+                                             "drop on Slot from Cell", "exit Slot"}));
+    got.clear();
+    EXPECT_TRUE(host::UiDriver::Scroll("Canvas/Cell", {0, 2}).reached);
+    EXPECT_TRUE(host::UiDriver::Scroll("Canvas/Slot", {0, -2}).reached);
+    EXPECT_EQ(got, (std::vector<std::string>{"scroll Cell", "scroll Slot -2"}));
 }
 
 }  // namespace
