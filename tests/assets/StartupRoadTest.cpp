@@ -16,10 +16,12 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "registry/RegisterAllClasses.h"
+#include "ui/dialog/MessageBox.h"
 
 namespace {
 
@@ -188,6 +190,24 @@ TEST_F(CodeUpdate, ASignedCodeFileIsStoredAndTheRestartQuestionAsked) {
     EXPECT_TRUE(std::filesystem::exists(data / "files" / "libgamecode.so"));
     EXPECT_TRUE(UpdateGame::Instance()->codeHot);
     EXPECT_EQ(completions, 0) << "the question holds the hand-back";
+}
+
+// With the built-in resources the executable lays out, the question's two buttons read as its
+// template captions them, and the user is told so.
+TEST_F(CodeUpdate, TheRestartQuestionShowsItsTwoButtonsCaptioned) {
+    struct BuiltIn {
+        BuiltIn() {
+            host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures/ui");
+        }
+        ~BuiltIn() { host::Resources::ResetForTests(); }
+    } builtIn;
+    Sign(key);
+    AssetBundleManager::InitManager([this] { ++completions; });
+    ASSERT_TRUE(RunUntil([] { return MessageBox::messageBoxView() != nullptr; }));
+    EXPECT_EQ(MessageBox::messageBoxView()->ShownCaptions(), (Strings{"确定", "取消"}));
+    EXPECT_NE(
+        std::find(said.begin(), said.end(), "message box: : 代码已经更新,是否确认退出游戏？ [确定] [取消]"),
+        said.end());
 }
 
 TEST_F(CodeUpdate, ABadSignatureWritesNothing) {

@@ -94,6 +94,17 @@ void MessageBoxView::UpdateMessageBoxView(const std::string& title, const std::s
     if (isNeedTimer && btnCancleTitle) StartCoroutine(CountDown());
 }
 
+std::vector<std::string> MessageBoxView::ShownCaptions() const {
+    std::vector<std::string> captions;
+    const auto shown = [](const host::Button* button, const host::Text* caption) {
+        return button && caption && button->GetGameObject().ActiveInHierarchy() &&
+               !button->GetGameObject().IsDestroyRequested();
+    };
+    if (shown(btnOk, btnOkTitle_)) captions.push_back(btnOkTitle_->text);
+    if (shown(btnCancle, btnCancleTitle)) captions.push_back(btnCancleTitle->text);
+    return captions;
+}
+
 host::Task MessageBoxView::CountDown() {
     for (;;) {
         leftTime -= 1;
@@ -117,20 +128,29 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
                       MessageBoxStyleType kind, Action cancleAction, Action timeoutAction,
                       std::int32_t remainTime, const std::string& okTitle, const std::string& cancleTitle,
                       CanvasLayerOption layer, bool hideCloseBtn, bool useHideUI) {
-    // The reconnect check shows its dialog again every second: the user is told when a dialog
-    // opens, and again only when the open one's text changes.
-    std::string line = "message box: " + title + ": " + message;
     State& s = S();
     const MessageBoxView* open = s.view.Get();
     const bool stillOpen = open && !open->IsDestroyRequested() && open->GetGameObject().ActiveInHierarchy();
-    if (!stillOpen || line != s.said) host::UserLines::Say(line);
-    s.said = std::move(line);
+    // The reconnect check shows its dialog again every second: the user is told when a dialog
+    // opens, and again only when the open one's text changes. The line reads as the dialog does,
+    // its buttons' captions last.
+    auto tell = [&s, stillOpen, line = "message box: " + title + ": " + message](
+                    const host::Handle<MessageBoxView>& shown) mutable {
+        if (shown)
+            for (const std::string& caption : shown->ShownCaptions()) line += " [" + caption + "]";
+        if (!stillOpen || line != s.said) host::UserLines::Say(line);
+        s.said = std::move(line);
+    };
     Hide();
     const std::string path = TemplatePath(kind);
     RegisterUiViews();
     auto* view = dynamic_cast<MessageBoxView*>(UIManager::ShowUI(path, layer, false, false, false));
     s.view = view;
-    if (!view) return;
+    if (!view) {
+        tell({});
+        return;
+    }
+    const host::Handle<MessageBoxView> shown(view);
     s.isOnlyHideUI = useHideUI;
     const bool isNeedTimer = remainTime > 0 && timeoutAction != nullptr;
     // The handlers and actions are in place before the view is filled: the count-down's first
@@ -144,6 +164,8 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
     s.timeoutAction = std::move(timeoutAction);
     view->UpdateMessageBoxView(title, message, kind, isNeedTimer, remainTime, okTitle, cancleTitle,
                                hideCloseBtn);
+    // A count-down of one second has timed out, and closed the dialog, by now.
+    tell(shown && s.view.Get() == shown.Get() ? shown : host::Handle<MessageBoxView>{});
 }
 
 void MessageBox::ShowUpLoading(const std::string& title, const std::string& message, Action okAction,

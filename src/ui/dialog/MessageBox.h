@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -81,6 +82,9 @@ public:
                               bool isNeedTimer, std::int32_t remainTime, const std::string& okTitle,
                               const std::string& cancleTitle, bool hideCloseBtn);
 
+    // The captions of the buttons shown, confirm first, as the player reads them.
+    std::vector<std::string> ShownCaptions() const;
+
 protected:
     void Start() override;
 
@@ -96,7 +100,8 @@ private:
 };
 
 // The one modal dialog of the client. At most one is open; opening another replaces it without
-// running any of the old one's actions.
+// running any of the old one's actions. Each kind opens its own template ("MessageBoxView-" + the
+// kind's name, at the top of the built-in resources), whose buttons carry their default captions.
 //
 // A button closes the dialog before it runs its action, so that a dialog the action opens stays.
 class MessageBox {

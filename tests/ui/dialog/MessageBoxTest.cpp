@@ -8,6 +8,8 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/dialog/MessageBox.h"
@@ -22,6 +24,8 @@ class MessageBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host::Resources::ResetForTests();
+        // The built-in resources as the client lays them out, the dialogs' templates among them.
+        host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         TestReset::All();
         SoundUtil::Services services;
         services.settings = [] { return SoundUtil::Settings{}; };
@@ -229,7 +233,7 @@ TEST_F(MessageBoxTest, ADialogShownAgainIsSaidOnceUntilItsTextChangesOrItCloses)
         showLost();
         Seconds(1);
     }
-    EXPECT_EQ(said, (std::vector<std::string>{"message box: 提示: " + lost}));
+    EXPECT_EQ(said, (std::vector<std::string>{"message box: 提示: " + lost + " [确定]"}));
     MessageBox::Show("提示", "您的网络断开连接，点击确定重新连接！");
     Frame();
     showLost();
@@ -242,7 +246,91 @@ TEST_F(MessageBoxTest, ADialogShownAgainIsSaidOnceUntilItsTextChangesOrItCloses)
     MessageBox::Hide();
     showLost();
     EXPECT_EQ(said.size(), 5u);
-    EXPECT_EQ(said.back(), "message box: 提示: " + lost);
+    EXPECT_EQ(said.back(), "message box: 提示: " + lost + " [确定]");
+    host::UserLines::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind's template: its title, message and buttons on rectangles of their own, every button
+// reachable by a touch at its centre, and the buttons captioned by the template unless the caller
+// names them.
+TEST_F(MessageBoxTest, EachKindLaysItsPartsApartWithCaptionedButtons) {
+    struct Case {
+        MessageBoxStyleType kind;
+        std::vector<std::string> parts;    // title and message first, then the buttons
+        std::vector<std::string> buttons;  // what a touch reaches
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {MessageBoxStyleType::OK,
+         {"BG/CommonTitle/Title", "BG/Scroll View/Viewport/Content/Msg", "BG/Style01/BtnOK",
+          "BG/CommonTitle/BtnClose"},
+         {"BG/Style01/BtnOK", "BG/CommonTitle/BtnClose"},
+         {"确定"}},
+        {MessageBoxStyleType::OK_CANCLE,
+         {"BG/CommonTitle/Title", "BG/Scroll View/Viewport/Content/Msg", "BG/Style02/BtnOK",
+          "BG/Style02/BtnCancle", "BG/CommonTitle/BtnClose"},
+         {"BG/Style02/BtnOK", "BG/Style02/BtnCancle", "BG/CommonTitle/BtnClose"},
+         {"确定", "取消"}},
+        {MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
+         {"BG/Msg", "BG/BtnOK", "BG/BtnCancle", "BG/CommonTitle/BtnClose/Close"},
+         {"BG/BtnOK", "BG/BtnCancle", "BG/CommonTitle/BtnClose/Close"},
+         {"确定", "取消"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(MessageBoxStyleName(c.kind));
+        MessageBox::Show("提示", "代码已经更新,是否确认退出游戏？", {}, c.kind, {});
+        Frame();
+        MessageBoxView* view = MessageBox::messageBoxView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ShownCaptions(), c.captions);
+        std::vector<host::Rect> rects;
+        for (const std::string& part : c.parts) {
+            host::GameObject* object = view->GetGameObject().FindChild(part);
+            ASSERT_NE(object, nullptr) << part;
+            ASSERT_TRUE(object->ActiveInHierarchy()) << part;
+            rects.push_back(object->GetComponent<host::RectTransform>()->WorldRect());
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GT(rects[i].size.x * rects[i].size.y, 0) << c.parts[i];
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const bool apart = rects[i].max().x <= rects[j].min.x || rects[j].max().x <= rects[i].min.x ||
+                                   rects[i].max().y <= rects[j].min.y || rects[j].max().y <= rects[i].min.y;
+                EXPECT_TRUE(apart) << c.parts[i] << " overlaps " << c.parts[j];
+            }
+        }
+        for (const std::string& button : c.buttons) {
+            host::GameObject* object = view->GetGameObject().FindChild(button);
+            const std::vector<host::Graphic*> hits = host::EventSystem::RaycastAll(
+                object->GetComponent<host::RectTransform>()->WorldRect().center());
+            ASSERT_FALSE(hits.empty()) << button;
+            host::GameObject& hit = hits.front()->GetGameObject();
+            EXPECT_TRUE(&hit == object || hit.IsChildOf(*object))
+                << button << " is covered by " << hit.Path();
+        }
+        // Captions the caller names replace the template's.
+        MessageBox::Show("提示", "x", {}, c.kind, {}, {}, 0, "同意", "拒绝");
+        const std::vector<std::string> named = c.captions.size() == 1
+                                                   ? std::vector<std::string>{"同意"}
+                                                   : std::vector<std::string>{"同意", "拒绝"};
+        EXPECT_EQ(MessageBox::messageBoxView()->ShownCaptions(), named);
+        MessageBox::Hide();
+        Frame();
+    }
+}
+
+// What the user is told of a dialog names its buttons as they read.
+TEST_F(MessageBoxTest, TheLineSaidOfADialogEndsWithItsButtons) {
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    MessageBox::Show("", "代码已经更新,是否确认退出游戏？", {}, MessageBoxStyleType::OK_CANCLE, {});
+    MessageBox::Show(
+        "提示", "组队邀请", {}, MessageBoxStyleType::OK_CANCLE_SPECIAL_0, [] {}, [] {}, 5, "同意", "拒绝");
+    EXPECT_EQ(said, (std::vector<std::string>{"message box: : 代码已经更新,是否确认退出游戏？ [确定] [取消]",
+                                              "message box: 提示: 组队邀请 [同意] [拒绝（4）]"}));
     host::UserLines::ResetForTests();
 }
 
