@@ -11,12 +11,6 @@ namespace {
 
 struct State {
     host::Handle<ActivityIndicatorView> view;
-    // A caller's wait is open (shown and not yet hidden).
-    bool callerWait = false;
-    // One-second waits not yet over.
-    int secondWaits = 0;
-    // Bumped by every full hide, so that a one-second wait begun before it does not count after.
-    int generation = 0;
 };
 
 State& S() {
@@ -55,38 +49,20 @@ void ActivityIndicator::Open(ActivityIndicatorViewType type, const std::optional
     if (s.view) s.view->Fill(type, info.value_or("请稍候"));
 }
 
-void ActivityIndicator::Close() {
-    State& s = S();
-    if (s.view) UIManager::HideUI(s.view->uiAssetName(), true, false);
-    s.view.Reset();
-}
-
 void ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType type,
                                                   std::optional<std::string> info) {
-    S().callerWait = true;
     Open(type, info);
 }
 
 void ActivityIndicator::HideActivityIndicatorView() {
     State& s = S();
-    s.callerWait = false;
-    s.secondWaits = 0;
-    ++s.generation;
-    Close();
+    if (s.view) UIManager::HideUI(s.view->uiAssetName(), true, false);
+    s.view.Reset();
 }
 
 void ActivityIndicator::ShowNetWaitingForASecond() {
-    State& s = S();
-    ++s.secondWaits;
     Open(ActivityIndicatorViewType::NO_TXT_TIP, std::nullopt);
-    const int generation = s.generation;
-    host::Task hide = RenderTextureKit::DoDelayAction(
-        [generation] {
-            State& s = S();
-            if (s.generation != generation || s.secondWaits == 0) return;
-            if (--s.secondWaits == 0 && !s.callerWait) Close();
-        },
-        1.0f);
+    host::Task hide = RenderTextureKit::DoDelayAction([] { HideActivityIndicatorView(); }, 1.0f);
     // The client's delayed actions live on the preview kit; before it is up, on the engine.
     if (RenderTextureKit* kit = RenderTextureKit::GetInstance()) {
         kit->StartCoroutine(std::move(hide));

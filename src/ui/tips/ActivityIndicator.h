@@ -39,16 +39,14 @@ protected:
 };
 
 // The spinner shown while the client waits for the server. It has no time-out: it stays until a
-// caller hides it.
-//
-// Each wait of a second (ShowNetWaitingForASecond) ends only itself: when it ends while another
-// caller's wait is still open (the reconnect wait, say), the indicator stays.
+// caller hides it. There is one indicator, whoever shows it: a hide closes it for every caller.
 class ActivityIndicator {
 public:
     static void ShowActivityIndicatorView(ActivityIndicatorViewType type,
                                           std::optional<std::string> info = std::nullopt);
-    // Ends every wait.
     static void HideActivityIndicatorView();
+    // Shows the indicator without text and hides it a second later, whatever indicator is open
+    // then.
     static void ShowNetWaitingForASecond();
 
     static ActivityIndicatorView* activityIndicatorView();
@@ -57,5 +55,4 @@ public:
 
 private:
     static void Open(ActivityIndicatorViewType type, const std::optional<std::string>& info);
-    static void Close();
 };

@@ -3,12 +3,18 @@
 #include <cmath>
 
 #include "base/singleton/TestReset.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewItemPo.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RichText.h"
 #include "ui/placeholders/UiViews.h"
 #include "ui/screen/UIManager.h"
+#include "ui/tips/PopTipsSeams.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/color/ColorUtil.h"
 
 namespace {
 
@@ -17,6 +23,9 @@ constexpr float kStartHeight = 80;
 constexpr float kFadeStart = 250;
 constexpr double kFadeDelay = 2.0;
 constexpr double kFadeSeconds = 0.5;
+// Where the item cell sits beside the text, and its size.
+constexpr glm::vec3 kCellPosition{-220, 0, 0};
+constexpr glm::vec3 kCellScale{0.5f, 0.5f, 1};
 
 struct State {
     std::vector<host::Handle<Poptip>> poptipList;
@@ -24,8 +33,6 @@ struct State {
     std::int32_t m_popCD = 0;
     host::Handle<host::GameObject> m_parent;
     std::shared_ptr<const host::Template> m_template;
-    PopTips::ItemResolver itemResolver;
-    PopTips::ItemCellMaker itemCellMaker;
 };
 
 State& S() {
@@ -77,15 +84,11 @@ void PopTips::ShowItems(std::int32_t itemId, std::int32_t amount) {
     s.m_popList.push_back({std::string(), itemId, amount});
 }
 
-void PopTips::SetItemResolver(ItemResolver resolver, ItemCellMaker cellMaker) {
-    S().itemResolver = std::move(resolver);
-    S().itemCellMaker = std::move(cellMaker);
-}
-
 std::string PopTips::ItemText(std::int32_t itemId, std::int32_t amount) {
-    const auto& resolve = S().itemResolver;
-    const auto item = resolve ? resolve(itemId) : std::nullopt;
-    const std::string name = item ? item->colouredName : std::to_string(itemId);
+    // A gained item has no owned record to name it by: its name is the table row's.
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+    const std::string name =
+        row ? ColorUtil::GetColorStringByQualityBlack(row->name, row->quality) : std::to_string(itemId);
     return Fill(IsPoint(itemId) ? "你获得了{0}点{1}" : "你获得了{0}个{1}", std::to_string(amount), name);
 }
 
@@ -116,13 +119,16 @@ void PopTips::Show(const PoptipData& data) {
         tip.text->text = data.text;
     } else {
         tip.text->text = ItemText(data.itemId, data.itemNum);
-        const auto& resolve = s.itemResolver;
-        const auto item = resolve ? resolve(data.itemId) : std::nullopt;
-        if (!IsPoint(data.itemId) && item && item->withCell && s.itemCellMaker) {
-            s.itemCellMaker(object, data.itemId);
+        const auto& createCell = PopTipsSeams::Instance().createItemCell;
+        host::GameObject* cell = !IsPoint(data.itemId) && createCell ? createCell(data.itemId) : nullptr;
+        if (cell) {
+            cell->SetParent(&object, false);
+            cell->GetTransform().SetLocalScale(kCellScale);
+            cell->GetTransform().SetLocalPosition(kCellPosition);
         }
     }
     s.poptipList.push_back(&tip);
+    host::UserLines::Say("tip: " + host::RichText(tip.text->text, tip.text->fontSize, 0).PlainText());
 }
 
 void PopTips::update() {

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,23 +42,15 @@ private:
 };
 
 // The floating tips: one-line texts on the System layer that rise, stack upwards and fade, fed
-// through a queue of at most 20 and released one every 0.3 s of target frames.
+// through a queue of at most 20 and released one every 0.3 s of target frames. A tip of an item
+// other than a point shows a half-size item cell to the left of its text. The user is told each
+// tip as it comes up ("tip: " and its text as it reads).
 class PopTips {
 public:
     static constexpr float SPEED = 180;
     static constexpr float GAP = 54;
     static constexpr std::size_t kMaxWaiting = 20;
     static constexpr const char* kTemplatePath = "Template/Widget/PopTip";
-
-    // How an item tip names its item: the quality-coloured name, and whether an item cell goes
-    // beside the text. Set by the item feature; without it an item tip names the item by id.
-    struct ItemTip {
-        std::string colouredName;
-        bool withCell = true;
-    };
-    using ItemResolver = std::function<std::optional<ItemTip>(std::int32_t itemId)>;
-    // Adds the item cell under the tip (the item feature's cell view).
-    using ItemCellMaker = std::function<void(host::GameObject& tip, std::int32_t itemId)>;
 
     // Dropped while the tip cool-down (key 29) runs and when 20 tips are waiting.
     static void ShowPopTips(const std::string& text);
@@ -69,8 +59,9 @@ public:
     // The per-frame pump.
     static void update();
 
-    static void SetItemResolver(ItemResolver resolver, ItemCellMaker cellMaker);
-    // The text an item tip shows.
+    // The text an item tip shows: the item table's name of the item in the colour of its quality,
+    // counted in points for the currencies and points from 100001, by number for any other item.
+    // An item the table does not know is named by its id.
     static std::string ItemText(std::int32_t itemId, std::int32_t amount);
 
     static const std::deque<PoptipData>& waiting();

@@ -1,14 +1,20 @@
 // What the screens tell a player in the world, through the client as the executable builds it
-// against the realm: a held attack button strikes until the finger slides off it.
+// against the realm: a held attack button strikes until the finger slides off it, and a gain the
+// realm tells comes up as a floating tip naming what was gained.
 
 #include "ClientWorldRoad.h"
 
 #include <algorithm>
 
+#include "core/loop/MainLoop.h"
 #include "core/net/ProtocolIn.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/combat/CombatDesk.h"
+#include "realm/login/RoleAnswers.h"
+#include "role/ResourcePointProxy.h"
+#include "role/ResourcePointType.h"
+#include "ui/tips/PopTips.h"
 
 namespace world_road {
 namespace {
@@ -19,6 +25,10 @@ class ScreenFeedbackRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
         ClientWorldRoad::SetUp();
+        // The main loop pumps the floating tips, as the executable sets it up.
+        MainLoop::Steps steps;
+        steps.floatingTips = &PopTips::update;
+        MainLoop::SetSteps(std::move(steps));
         combat.AttachTo(server);
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready") && Live(kAttack); }))
@@ -54,6 +64,20 @@ TEST_F(ScreenFeedbackRoad, AHeldAttackButtonStrikesUntilTheFingerSlidesOffIt) {
     Play(3.0);
     EXPECT_EQ(Strikes(), afterSlide) << "the button stops striking once the finger has left it";
     host::EventSystem::ReleasePressed();
+}
+
+// The realm raises the hero's gold ingots: the gain comes up as a tip naming the ingots as the
+// item table does, in their quality's colour, and the user reads it on standard error.
+TEST_F(ScreenFeedbackRoad, AGainTheRealmTellsComesUpAsATipNamingTheItem) {
+    const std::int32_t held = ResourcePointProxy::Current()->getPoint(ResourcePointType::GOLDINGOT);
+    ASSERT_TRUE(
+        server.Send(realm::RoleAnswers::ResourcePoint(ResourcePointType::GOLDINGOT, held + 100, 988)));
+    ASSERT_TRUE(FramesUntil([&] { return Said("tip: 你获得了100点元宝"); })) << AllSaid();
+    const std::vector<Poptip*> tips = PopTips::live();
+    ASSERT_FALSE(tips.empty());
+    ASSERT_NE(tips.back(), nullptr);
+    EXPECT_EQ(tips.back()->text->text, "你获得了100点<color=#c042dc>元宝</color>");
+    EXPECT_EQ(tips.back()->GetGameObject().FindChild("ItemCellView"), nullptr) << "points show no cell";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -73,29 +75,36 @@ TEST_F(ActivityIndicatorTest, OneSecondWaitEndsByItself) {
     EXPECT_FALSE(ActivityIndicator::IsShown());
 }
 
-TEST_F(ActivityIndicatorTest, OneSecondWaitDoesNotCloseAnotherCallersWait) {
-    ActivityIndicator::ShowNetWaitingForASecond();
-    Seconds(0.5);
-    // The connection is lost; the reconnect wait opens while the short wait is still running.
-    ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP,
-                                                 "网络正在重连 重连次数：1");
-    Seconds(1.0);
-    EXPECT_TRUE(ActivityIndicator::IsShown());
-    ActivityIndicator::HideActivityIndicatorView();
-    Frame();
-    EXPECT_FALSE(ActivityIndicator::IsShown());
-}
-
-TEST_F(ActivityIndicatorTest, ShortWaitBegunBeforeAHideDoesNotCloseALaterWait) {
-    ActivityIndicator::ShowNetWaitingForASecond();
-    Seconds(0.5);
-    ActivityIndicator::HideActivityIndicatorView();
-    Frame();
-    ActivityIndicator::ShowNetWaitingForASecond();
-    Seconds(0.7);
-    EXPECT_TRUE(ActivityIndicator::IsShown());  // the first wait's end is not this one's
-    Seconds(0.4);
-    EXPECT_FALSE(ActivityIndicator::IsShown());
+// The second's hide closes whatever indicator is open when it comes: one another caller opened
+// meanwhile, or one a later wait opened after a hide in between.
+TEST_F(ActivityIndicatorTest, TheOneSecondWaitsHideClosesWhateverIndicatorIsOpenThen) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;  // half a second after the wait began
+    };
+    const Case cases[] = {
+        {"the reconnect wait",
+         [] {
+             ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP,
+                                                          "网络正在重连 重连次数：1");
+         }},
+        {"a second wait after a hide",
+         [] {
+             ActivityIndicator::HideActivityIndicatorView();
+             ActivityIndicator::ShowNetWaitingForASecond();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivityIndicator::ShowNetWaitingForASecond();
+        Seconds(0.5);
+        c.meanwhile();
+        Seconds(0.4);
+        EXPECT_TRUE(ActivityIndicator::IsShown());
+        Seconds(0.2);
+        EXPECT_FALSE(ActivityIndicator::IsShown()) << "closed by the first wait's hide";
+        Seconds(1.0);
+    }
 }
 
 }  // namespace

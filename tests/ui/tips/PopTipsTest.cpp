@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/singleton/TestReset.h"
 #include "base/text/FloatingTip.h"
+#include "core/seam/SeamOverride.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "tests/core/data/NormalTables.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
+#include "ui/tips/PopTipsSeams.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
 
@@ -19,6 +27,7 @@ namespace {
 // The System layer's object and an engine at 30 frames a second.
 class PopTipsTest : public ::testing::Test {
 protected:
+    SeamOverride seams;
     void SetUp() override {
         PopTips::ResetForTests();
         GameCDMgr::ResetForTests();
@@ -120,26 +129,48 @@ TEST_F(PopTipsTest, TipsDestroyedWithTheLayerLeaveTheListAndLaterTipsStillMove) 
     EXPECT_GT(PopTips::live().front()->GetTransform().LocalPosition().y, 80.0f);
 }
 
-TEST_F(PopTipsTest, ItemTipsCountPointsAndPieces) {
-    EXPECT_EQ(PopTips::ItemText(100002, 500), "你获得了500点100002");
+// Gains name their item as the item table does, in the colour of its quality: currencies and
+// points in points, other items by number with a half-size cell to the left of the text. The user
+// is told each tip as it reads.
+TEST_F(PopTipsTest, ItemTipsNameTheItemInItsQualityColourAndShowACellBesideOtherItems) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "poptips_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    host::BundleRegistry::SetFolder(folder);
+    std::string error;
+    ASSERT_TRUE(WriteNormalTableRows(
+        {{"NewItem", R"(<R id="100004" name="元宝" quality="4"/><R id="20001" name="金创药" quality="3"/>)"}},
+        error))
+        << error;
+    EXPECT_EQ(PopTips::ItemText(100004, 100), "你获得了100点<color=#c042dc>元宝</color>");
+    EXPECT_EQ(PopTips::ItemText(20001, 3), "你获得了3个<color=#399ef4>金创药</color>");
+    EXPECT_EQ(PopTips::ItemText(30001, 1), "你获得了1个30001") << "an item the table does not know";
+
     std::vector<std::int32_t> cells;
-    PopTips::SetItemResolver(
-        [](std::int32_t id) {
-            return std::optional<PopTips::ItemTip>(
-                {"<color=#1f64f6>item" + std::to_string(id) + "</color>", true});
-        },
-        [&](host::GameObject& tip, std::int32_t id) {
-            cells.push_back(id);
-            host::GameObject& cell = host::GameObject::Create("ItemCell", &tip);
-            cell.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
-        });
-    EXPECT_EQ(PopTips::ItemText(20001, 3), "你获得了3个<color=#1f64f6>item20001</color>");
-    PopTips::ShowItems(100002, 500);
+    seams.Set(PopTipsSeams::Instance().createItemCell, [&](std::int32_t id) {
+        cells.push_back(id);
+        return &host::GameObject::Create("ItemCellView");
+    });
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    PopTips::ShowItems(100004, 100);
     PopTips::ShowItems(20001, 3);
     for (int i = 0; i < 11; ++i) Frame();
-    EXPECT_EQ(LiveTexts(), (std::vector<std::string>{"你获得了500点<color=#1f64f6>item100002</color>",
-                                                     "你获得了3个<color=#1f64f6>item20001</color>"}));
+    EXPECT_EQ(LiveTexts(), (std::vector<std::string>{"你获得了100点<color=#c042dc>元宝</color>",
+                                                     "你获得了3个<color=#399ef4>金创药</color>"}));
     EXPECT_EQ(cells, (std::vector<std::int32_t>{20001}));
+    ASSERT_EQ(PopTips::live().size(), 2u);
+    EXPECT_EQ(PopTips::live()[0]->GetGameObject().FindChild("ItemCellView"), nullptr);
+    host::GameObject* cell = PopTips::live()[1]->GetGameObject().FindChild("ItemCellView");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetTransform().LocalScale(), glm::vec3(0.5f, 0.5f, 1));
+    EXPECT_EQ(cell->GetTransform().LocalPosition(), glm::vec3(-220, 0, 0));
+    EXPECT_EQ(said, (std::vector<std::string>{"tip: 你获得了100点元宝", "tip: 你获得了3个金创药"}));
+
+    host::UserLines::ResetForTests();
+    StaticDataManager::ResetForTests();
+    host::BundleRegistry::Clear();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
