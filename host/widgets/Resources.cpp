@@ -78,6 +78,10 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     }
 }
 
+std::size_t Resources::UnloadUnusedAssets() {
+    return std::erase_if(templates_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::vector<std::string> Resources::LoadAtlas(std::string_view path) {
     ++atlasReads_;
     if (!IsSafePath(path)) return {};

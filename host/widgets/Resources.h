@@ -38,6 +38,11 @@ public:
     // The template at the path, parsed once and then shared; nullptr when absent. A template
     // file that does not parse is logged and reads as absent.
     std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+    // Drops the parsed templates nothing else holds any more; the next load parses its text again.
+    // Returns how many went.
+    std::size_t UnloadUnusedAssets();
+    // How many parsed templates are kept.
+    std::size_t LoadedTemplateCount() const { return templates_.size(); }
     // The text of any other resource, "<root>/<path><extension>" on disk ("Materials/Skin", ".mat");
     // nullopt when absent.
     std::optional<std::string> LoadText(std::string_view path, std::string_view extension) const {

@@ -142,6 +142,23 @@ void InstallAssetSeams() {
         SceneLoader* loader = SceneLoader::Existing();
         return loader && loader->isLoadingSene;
     };
+    // The screen-template cache holds what the cached loads kept under their bundle names; a
+    // screen asks it by its path, and an entry that is no layout serves no screen.
+    UIAssetSeams::Instance().cachedUiTemplate =
+        [](const std::string& uiPath) -> std::shared_ptr<const host::Template> {
+        LRUCache<std::string, ResourcesCacheVO>& cache = ResourcesMgr::getInstance().uiTemplates;
+        if (!cache.ContainsKey(uiPath)) return nullptr;
+        const AssetObject asset = cache.Get(uiPath).cacheObj;
+        if (!asset) return nullptr;
+        try {
+            return host::Template::Parse(asset->text);
+        } catch (const host::TemplateError&) {
+            return nullptr;
+        }
+    };
+    UIAssetSeams::Instance().loadResourceText = [](const std::string& path) {
+        return ResourcesMgr::LoadText(path);
+    };
     PreviewSources& previews = PreviewSources::Instance();
     previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSources::Resource> {
         const ResourcePo* row = ResourcesMgr::getInstance().getResourcePo(resourceId);
@@ -198,6 +215,8 @@ void ResetAssetSeams() {
     UIAssetSeams::Instance().releaseBundle = {};
     UIAssetSeams::Instance().sceneIsLoading = {};
     UIAssetSeams::Instance().loadUiText = {};
+    UIAssetSeams::Instance().cachedUiTemplate = {};
+    UIAssetSeams::Instance().loadResourceText = {};
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
     PreviewSources::Instance().createWeapon = {};

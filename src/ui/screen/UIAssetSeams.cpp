@@ -5,9 +5,18 @@
 
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/Log.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 
-std::shared_ptr<const host::Template> UIAssetSeams::CachedUiTemplate(const std::string&) { return nullptr; }
+std::shared_ptr<const host::Template> UIAssetSeams::CachedUiTemplate(const std::string& uiPath) {
+    const auto& cached = Instance().cachedUiTemplate;
+    return cached ? cached(uiPath) : nullptr;
+}
+
+std::optional<std::string> UIAssetSeams::LoadResourceText(const std::string& path) {
+    if (const auto& load = Instance().loadResourceText) return load(path);
+    return host::Resources::Instance().LoadText(path, ".txt");
+}
 
 bool UIAssetSeams::SceneIsLoading() {
     const auto& loading = Instance().sceneIsLoading;

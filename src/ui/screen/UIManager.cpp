@@ -12,6 +12,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/MainThread.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/view/BaseUIView.h"
@@ -369,16 +370,19 @@ void UIManager::CleanAllUI() {
     self->uiViewCache.clear();
     self->uiViewStatck.clear();
     host::GameObject* parent = self->GetGameObject().Parent();
-    if (!parent) return;
-    for (const EasyUISettings* settings : parent->GetComponentsInChildren<EasyUISettings>(true)) {
-        for (const CanvasLayer& layer : settings->canvasLayers) {
+    const std::vector<EasyUISettings*> settings =
+        parent ? parent->GetComponentsInChildren<EasyUISettings>(true) : std::vector<EasyUISettings*>{};
+    if (!settings.empty()) {
+        for (const CanvasLayer& layer : settings.front()->canvasLayers) {
             if (layer.name == "CachePool") continue;
             host::GameObject* object = parent->FindChild("CanvasLayers/" + layer.name);
             if (!object) continue;
             for (std::size_t i = 0; i < object->ChildCount(); ++i) host::Engine::Destroy(object->GetChild(i));
         }
-        break;
     }
+    // The templates of the screens just dropped are parsed again when next opened; the preloaded
+    // ones and those of opens still queued are held there and stay.
+    host::Resources::Instance().UnloadUnusedAssets();
 }
 
 void UIManager::Preload(const std::string& uiPath) {

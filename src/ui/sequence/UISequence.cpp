@@ -27,11 +27,12 @@ void UISequence::EnSequence(SequenceOrder order, ExecMethod method, float durati
     }
 }
 
-// A zero-delay repeat starts on the next frame, like the engine's own repeating calls, so that
-// the call being queued is in the map when the first tick looks. Ticks keep to a fixed schedule
-// from the first one, so a frame that ends a little late does not push every later tick back.
+// The first tick comes at the end of the frame the sequence started in, so that the call being
+// queued (and any queued after it in that frame) is in the map when it looks. Ticks keep to a fixed
+// schedule from the first one, so a frame that ends a little late does not push every later tick
+// back.
 host::Task UISequence::TickLoop() {
-    co_await host::NextFrame{};
+    co_await host::WaitForEndOfFrame{};
     nextTick_ = host::Engine::Require().Time().time;
     auto due = [this] { return host::Engine::Require().Time().time + 1e-6 >= nextTick_; };
     while (UpdateAfterSeconds()) {

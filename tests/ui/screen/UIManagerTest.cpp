@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
+#include "host/widgets/Template.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIAssetSeams.h"
@@ -210,6 +212,42 @@ TEST_F(UIManagerTest, AnOpenStillQueuedCompletesAfterCleanAllUI) {
     ASSERT_NE(UIManager::GetUI("PanelA"), nullptr);
     EXPECT_TRUE(UIManager::GetUI("PanelA")->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject().ChildCount(), 1u);
+}
+
+// A clean-up drops every screen and then the parsed templates nothing holds any more: the
+// preloaded one stays, and a dropped screen opens again from its text.
+TEST_F(UIManagerTest, CleanAllUIUnloadsTheTemplatesOfTheScreensItDropped) {
+    UIManager::Preload("UI/Test/PanelC");
+    Frame();
+    ASSERT_NE(Open("PanelA"), nullptr);
+    ASSERT_NE(Open("PanelB"), nullptr);
+    host::Resources& resources = host::Resources::Instance();
+    EXPECT_EQ(resources.LoadedTemplateCount(), 3u);
+    UIManager::CleanAllUI();
+    EXPECT_EQ(resources.LoadedTemplateCount(), 1u) << "only the preloaded template is held";
+    Frame();
+    ASSERT_NE(Open("PanelA"), nullptr);
+    EXPECT_EQ(resources.LoadedTemplateCount(), 2u);
+}
+
+// An asynchronous open asks the resource manager's template cache by the screen's path first, and
+// a template found there serves the open without a load.
+TEST_F(UIManagerTest, AnAsynchronousOpenTakesTheResourceManagersCachedTemplate) {
+    const std::shared_ptr<const host::Template> cached = host::Template::Parse(
+        R"({"name": "CachedPanel", "components": [{"type": "PanelView", "uiAssetName": "CachedPanel"}]})");
+    Strings asked;
+    SeamOverride seam(UIAssetSeams::Instance().cachedUiTemplate,
+                      [&](const std::string& path) -> std::shared_ptr<const host::Template> {
+                          asked.push_back(path);
+                          return path == "UI/Cached/CachedPanel" ? cached : nullptr;
+                      });
+    UIManager::ShowUIAsync("UI/Cached/CachedPanel", CanvasLayerOption::Game, true, false, false);
+    UIManager::ShowUIAsync("UI/Test/PanelA", CanvasLayerOption::Game, true, false, false);
+    EXPECT_EQ(asked, (Strings{"UI/Cached/CachedPanel", "UI/Test/PanelA"}));
+    Frame();
+    ASSERT_NE(UIManager::GetUI("CachedPanel"), nullptr) << "no template of that path in the resources";
+    Frames(2);
+    EXPECT_NE(UIManager::GetUI("PanelA"), nullptr) << "a path the cache lacks loads as before";
 }
 
 TEST_F(UIManagerTest, AScreenWithoutTemplateOpensFromItsRegisteredViewWithDefaultWidgets) {

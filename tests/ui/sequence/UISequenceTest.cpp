@@ -101,3 +101,43 @@ TEST_F(UISequenceTest, ACallQueuedRightAfterClearStillRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Queues its calls from inside a frame, as a mediator does when the unlocks are announced.
+class Announcer : public host::Component {
+public:
+    std::vector<long long>* ranOn = nullptr;
+    long long queuedOn = -1;
+    bool armed = false;
+
+protected:
+    void Update() override {
+        if (!armed) return;
+        armed = false;
+        host::Engine& engine = host::Engine::Require();
+        queuedOn = engine.Time().frameCount;
+        for (int i = 0; i < 2; ++i) {
+            UISequence::instance().EnSequence(
+                SequenceOrder::Two, [this, &engine] { ranOn->push_back(engine.Time().frameCount); }, 0.0f);
+        }
+    }
+};
+
+// The first tick comes on the frame the sequence started in, with every call queued in that frame
+// in the map; the next call waits for the following ticks.
+TEST_F(UISequenceTest, TheFirstCallRunsOnTheFrameItWasQueuedIn) {
+    std::vector<long long> ranOn;
+    Announcer& announcer = host::GameObject::Create("Announcer").AddComponent<Announcer>();
+    announcer.ranOn = &ranOn;
+    RunFor(0.05);
+    announcer.armed = true;
+    RunFor(0.01);
+    ASSERT_EQ(ranOn.size(), 1u);
+    EXPECT_EQ(ranOn[0], announcer.queuedOn);
+    RunFor(0.5);
+    ASSERT_EQ(ranOn.size(), 2u);
+    EXPECT_GT(ranOn[1], announcer.queuedOn);
+}
+
+}  // namespace
