@@ -1,5 +1,7 @@
 #include "base/text/LocalizationText.h"
 
+#include <utility>
+
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/singleton/TestReset.h"
@@ -46,7 +48,7 @@ void LocalizationText::SetLanguage(const std::string& code) {
 }
 
 const std::unordered_map<std::string, std::string>& LocalizationText::GetContent() {
-    if (!_loadTried) CreateContent();
+    if (_content.empty()) CreateContent();
     return _content;
 }
 
@@ -56,11 +58,13 @@ const std::unordered_map<std::string, std::string>& LocalizationText::GetContent
 void LocalizationText::ResetForTests() {
     _content.clear();
     _language = "CN";
-    _loadTried = false;
+    _failureLogged = false;
 }
 
 void LocalizationText::CreateContent() {
-    _loadTried = true;
+    const auto fail = [](const std::string& why) {
+        if (!std::exchange(_failureLogged, true)) host::Log::Error("LocalizationText: " + why);
+    };
     std::string error;
     std::optional<std::string> text;
     if (loadSync) {
@@ -72,14 +76,15 @@ void LocalizationText::CreateContent() {
         if (bundle) text = bundle->LoadText(kAsset);
     }
     if (!text) {
-        host::Log::Error("LocalizationText: no " + std::string(kAsset) + " in " + kBundle +
-                         (error.empty() ? "" : ": " + error));
+        fail("no " + std::string(kAsset) + " in " + kBundle + (error.empty() ? "" : ": " + error));
         return;
     }
     std::string parseError;
     if (!ParseContent(std::move(*text), _language, _content, parseError)) {
-        host::Log::Error("LocalizationText: " + std::string(kAsset) + " cannot be read: " + parseError);
+        fail(std::string(kAsset) + " cannot be read: " + parseError);
+        return;
     }
+    _failureLogged = false;
 }
 
 bool LocalizationText::ParseContent(std::string text, const std::string& language,

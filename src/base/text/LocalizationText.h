@@ -24,8 +24,9 @@ public:
     // A different code reloads the table; the same code does nothing. The code is not stored.
     static void SetLanguage(const std::string& code);
 
-    // The table, loaded on first use. A load that failed (no bundle, no asset, or a document that
-    // cannot be read) is logged once and not tried again until the language changes.
+    // The table, loaded while it is empty: a load that failed (no bundle, no asset, or a document
+    // that cannot be read) leaves it empty and the next lookup tries again. A failure is logged
+    // once until a load succeeds.
     static const std::unordered_map<std::string, std::string>& GetContent();
 
     // Reads a table document into `content` for one language. False with the reason in `error`
@@ -45,6 +46,6 @@ private:
 
     static inline std::unordered_map<std::string, std::string> _content;
     static inline std::string _language = "CN";
-    // A load was made for the current language (successful or not).
-    static inline bool _loadTried = false;
+    // The last load failed and said so; the failures after it stay quiet.
+    static inline bool _failureLogged = false;
 };

@@ -86,15 +86,24 @@ TEST_F(LocalizationTextTest, LanguageChangeReloadsSameLanguageDoesNot) {
     EXPECT_EQ(LocalizationText::GetText("Clan1"), "改了");
 }
 
-TEST_F(LocalizationTextTest, MissingBundleIsRememberedUntilTheLanguageChanges) {
+// A table that could not be loaded (no bundle yet, or a document that cannot be read) is tried
+// again at the next lookup, in the same language; the failures are logged once until a load works.
+TEST_F(LocalizationTextTest, AFailedLoadIsTriedAgainAtTheNextLookup) {
     EXPECT_EQ(LocalizationText::GetText("Clan1"), "Clan1");
     EXPECT_EQ(LocalizationText::GetText("Clan2"), "Clan2");
     host::Log::Pump();
-    EXPECT_EQ(errors_.size(), 1u) << "one failed load, not one per lookup";
+    EXPECT_EQ(errors_.size(), 1u) << "one failed load said, not one per lookup";
     WriteTable(kTable);
+    EXPECT_EQ(LocalizationText::GetText("Clan1"), "少林");
+
+    LocalizationText::ResetForTests();
+    WriteTable("<L><T><TextKey name=\"a\"><CN>x</CN></T></L>");
     EXPECT_EQ(LocalizationText::GetText("Clan1"), "Clan1");
-    LocalizationText::SetLanguage("EN");
-    EXPECT_EQ(LocalizationText::GetText("Clan1"), "Shaolin");
+    WriteTable(kTable);
+    EXPECT_EQ(LocalizationText::GetText("Clan1"), "少林");
+    EXPECT_EQ(LocalizationText::GetLanguage(), "CN");
+    host::Log::Pump();
+    EXPECT_EQ(errors_.size(), 2u);
 }
 
 TEST_F(LocalizationTextTest, UnreadableTablesGiveTheKeys) {
