@@ -70,7 +70,9 @@ public:
 
     // Own buffs (RoleInfoProxyBuffs.cpp). The list holds one entry per buff id, in order of
     // arrival, and is absent until the first change; the map holds the last state of each buff
-    // instance (the server's uid), listed or not. BUFF_LIST_UPDATE carries a copy of the list.
+    // instance (the server's uid), listed or not, and outlives a reset. The removal of one
+    // instance takes its id's entry out, whatever other instance of that id is held.
+    // BUFF_LIST_UPDATE carries a copy of the list.
     std::optional<std::vector<BufferVO>> listBuffs;
     std::unordered_map<std::int32_t, BufferVO> dicMyBuff;
     std::int32_t MyUID = 0;

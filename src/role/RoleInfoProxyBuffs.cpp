@@ -44,9 +44,8 @@ void RaiseListUpdate(const std::vector<BufferVO>& list) {
 }  // namespace
 
 void RoleInfoProxy::ResetBuffs() {
+    // The held instances stay: the server may still lift one of them after the next login.
     listBuffs.reset();
-    // A previous login's instances keep no entry alive.
-    dicMyBuff.clear();
     _waslockSkill = false;
 }
 
@@ -59,10 +58,8 @@ void RoleInfoProxy::updateBuffFromServer(std::int32_t targetId, std::int32_t uid
     if (buffID == 0 || leftTime <= 0) {
         const auto held = dicMyBuff.find(uid);
         if (held == dicMyBuff.end()) return;
-        const BufferVO record = held->second;
-        // Out of the map first: delBuff keeps the list entry while another instance remains.
-        dicMyBuff.erase(held);
-        delBuff(record);
+        delBuff(held->second);
+        dicMyBuff.erase(uid);
         return;
     }
     BufferVO record;
@@ -99,16 +96,14 @@ void RoleInfoProxy::addBuff(const BufferVO& buffer) {
 }
 
 void RoleInfoProxy::delBuff(const BufferVO& buffer) {
+    // The list has one entry per buff id: the removal of any instance takes it out, so that a
+    // lifted skill lock never outlives the server's word.
     std::vector<BufferVO>& list = listBuffs ? *listBuffs : listBuffs.emplace();
-    const bool another = std::any_of(dicMyBuff.begin(), dicMyBuff.end(),
-                                     [&](const auto& held) { return held.second.id == buffer.id; });
-    if (!another) {
-        const auto same =
-            std::find_if(list.begin(), list.end(), [&](const BufferVO& b) { return b.id == buffer.id; });
-        if (same != list.end()) list.erase(same);
-    }
+    const auto same =
+        std::find_if(list.begin(), list.end(), [&](const BufferVO& b) { return b.id == buffer.id; });
+    if (same != list.end()) list.erase(same);
     RaiseListUpdate(list);
-    if (buffer.id == kJumpTrailBuff && !another) RoleNeighbours::ShowJumpTrail(false);
+    if (buffer.id == kJumpTrailBuff) RoleNeighbours::ShowJumpTrail(false);
 }
 
 void RoleInfoProxy::startBuffCD(const BufferVO& buffer) {

@@ -100,19 +100,23 @@ TEST_F(RoleBuffsTest, ChangesOfOtherEntitiesAndRemovalsOfUnknownInstancesChangeN
     EXPECT_TRUE(role->dicMyBuff.empty());
 }
 
-TEST_F(RoleBuffsTest, TwoInstancesOfOneBuffKeepTheEntryUntilTheLastGoes) {
-    role->updateBuffFromServer(kHero, 7, 101, 1, 0, 30, 1);
-    role->updateBuffFromServer(kHero, 8, 101, 1, 0, 20, 1);
+TEST_F(RoleBuffsTest, RemovingOneInstanceTakesTheEntryOutWhileAnotherIsHeld) {
+    role->updateBuffFromServer(kHero, 7, 104, 1, 0, 30, 1);
+    role->updateBuffFromServer(kHero, 8, 104, 1, 0, 20, 1);
     ASSERT_EQ(Listed().size(), 1u) << "one entry per buff id";
+    ASSERT_TRUE(role->isRoleInLockSKill());
 
     // A removal is a zero buff id or a time left of 0 or less.
     role->updateBuffFromServer(kHero, 7, 0, 0, 0, 0, 0);
-    ASSERT_EQ(Listed().size(), 1u) << "instance 8 still runs";
-    EXPECT_NE(GameCDMgr::getInstance().getGameCD(101), nullptr) << "its countdown runs on";
+    EXPECT_TRUE(Listed().empty()) << "the entry goes although instance 8 is still held";
+    EXPECT_FALSE(role->isRoleInLockSKill()) << "the skills are free again";
     EXPECT_EQ(Heard().back(), "BUFF_LIST_UPDATE");
+    ASSERT_EQ(role->dicMyBuff.size(), 1u);
+    EXPECT_EQ(role->dicMyBuff.count(8), 1u);
     const std::size_t heard = Heard().size();
 
-    role->updateBuffFromServer(kHero, 8, 101, 1, 0, -3, 0);
+    // The other instance's removal finds no entry and still tells the screens.
+    role->updateBuffFromServer(kHero, 8, 104, 1, 0, -3, 0);
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(Heard().size(), heard + 1);
     EXPECT_EQ(Heard().back(), "BUFF_LIST_UPDATE");
@@ -159,6 +163,12 @@ TEST_F(RoleBuffsTest, TheJumpTrailFollowsItsBuffOnceAndARefreshLeavesIt) {
     EXPECT_EQ(trail, (std::vector<bool>{true}));
     role->updateBuffFromServer(kHero, 7, 0, 0, 0, 0, 0);
     EXPECT_EQ(trail, (std::vector<bool>{true, false}));
+
+    // A second instance shows the trail again; the removal of either hides it.
+    role->updateBuffFromServer(kHero, 9, 4000023, 1, 0, 10, 1);
+    role->updateBuffFromServer(kHero, 10, 4000023, 1, 0, 10, 1);
+    role->updateBuffFromServer(kHero, 9, 0, 0, 0, 0, 0);
+    EXPECT_EQ(trail, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(RoleBuffsTest, SkillLockFollowsEffectTypesTwoAndFive) {
@@ -202,18 +212,25 @@ TEST_F(RoleBuffsTest, TheListViewsKeepRunningAndIconedEntriesAndExpiredOnesGoOnc
     EXPECT_EQ(Heard().size(), heard + 1) << "nothing left to remove raises nothing";
 }
 
-TEST_F(RoleBuffsTest, TheResetDropsTheListAndEveryInstance) {
+TEST_F(RoleBuffsTest, TheResetDropsTheListAndKeepsTheHeldInstances) {
     role->updateBuffFromServer(kHero, 7, 101, 1, 0, 30, 1);
     role->waslockSkill(true);
     role->Reset();
     EXPECT_FALSE(role->getBuffs().has_value());
-    EXPECT_TRUE(role->dicMyBuff.empty());
     EXPECT_FALSE(role->waslockSkill());
+    ASSERT_EQ(role->dicMyBuff.count(7), 1u) << "the instance is still held";
+    hero.reset();
+    EXPECT_EQ(role->getMyUID(), kHero) << "and so is the hero's id";
 
-    // An instance of the earlier login keeps nothing alive: the new one's removal takes the entry.
+    // The server's later lifting of that instance takes the entry the new login listed.
+    hero = kHero;
     role->updateBuffFromServer(kHero, 8, 101, 1, 0, 30, 1);
-    role->updateBuffFromServer(kHero, 8, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Listed().size(), 1u);
+    const std::size_t heard = Heard().size();
+    role->updateBuffFromServer(kHero, 7, 0, 0, 0, 0, 0);
     EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Heard().size(), heard + 1);
+    EXPECT_EQ(role->dicMyBuff.count(7), 0u);
 }
 
 TEST_F(RoleBuffsTest, ServerLevelRateZeroRemovesTheExperienceBuff) {
