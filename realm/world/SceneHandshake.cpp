@@ -2,6 +2,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/login/RoleAnswers.h"
 #include "realm/net/GameServer.h"
 #include "realm/world/SceneMoves.h"
 
@@ -229,6 +230,7 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
         server.Send(BackToPath());
     } else if (*id == ProtocolIn::CMD_MAP_READY) {
         server.Send(MapReady(me.id));
+        if (script.levelUpOnReady) server.Send(RoleAnswers::LevelUp(me.id, *script.levelUpOnReady));
     } else if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
         server.Send(MapUid(kMapInstance));
         server.Send(CreatureMini(SpawnList(script, me)));

@@ -78,6 +78,9 @@ public:
         bool parade = false;
         // After the spawn: one map notice (19670) per entry, its kind and count.
         std::vector<std::pair<std::uint8_t, std::int32_t>> mapNotices;
+        // Right after the finished load's answer, before the hero spawns: its level-up (19002) to
+        // this level.
+        std::optional<std::int32_t> levelUpOnReady;
     };
 
     // The hero of the client being answered; none: `hero`.

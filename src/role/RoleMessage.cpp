@@ -174,8 +174,9 @@ void RoleMessage::RoleLevelUpdated(ByteArray& msg) {
     const LevelUpRecord record = LevelUpRecord::Read(msg);
     RoleInfoProxy* proxy = RoleInfoProxy::Current();
     if (!proxy) return;
-    const std::optional<std::int32_t> hero = RoleNeighbours::HeroUid();
-    if (!hero || *hero != record.uid) return;
+    // The scene protocol names the hero before its object spawns; a level-up in between is the
+    // hero's all the same.
+    if (record.uid != RoleNeighbours::CurUid()) return;
     RoleBaseInfoVO& role = proxy->roleBaseInfo();
     const std::int32_t previous = role.lastLevel;
     role.lastLevel = role.level;

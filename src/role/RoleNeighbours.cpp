@@ -21,6 +21,7 @@ R ask(const F& part, A&&... args) {
 std::optional<std::int32_t> RoleNeighbours::HeroUid() {
     return ask<std::optional<std::int32_t>>(Instance().heroUid);
 }
+std::int32_t RoleNeighbours::CurUid() { return ask<std::int32_t>(Instance().curUid); }
 bool RoleNeighbours::SetHeroBatHpMax(std::int32_t value) {
     return ask<bool>(Instance().setHeroBatHpMax, value);
 }

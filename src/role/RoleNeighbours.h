@@ -31,6 +31,9 @@ struct RoleNeighbours : SeamOwner<RoleNeighbours> {
     // The world.
     // The hero's world id (the scene controller's curUid) while a scene controller has a hero.
     Seam<std::optional<std::int32_t>()> heroUid{this, "heroUid", Provider::World};
+    // The hero's world id as the scene protocol last told it (the scene controller's curUid), also
+    // while the hero's object is still to come; 0 before the first.
+    Seam<std::int32_t()> curUid{this, "curUid", Provider::World};
     // Writes the hero's maximum HP into its world record; false without a hero.
     Seam<bool(std::int32_t batHpMax)> setHeroBatHpMax{this, "setHeroBatHpMax", Provider::World};
     // Gives the character of that role id in the scene its new name; false when there is none.
@@ -106,6 +109,7 @@ struct RoleNeighbours : SeamOwner<RoleNeighbours> {
 
     // The calls as the role model makes them, each answering "nothing there" when not installed.
     static std::optional<std::int32_t> HeroUid();
+    static std::int32_t CurUid();
     static bool SetHeroBatHpMax(std::int32_t value);
     static bool RenameCharacter(std::int64_t roleId, const std::string& name);
     static void PlayLevelUpEffect();

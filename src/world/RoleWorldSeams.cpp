@@ -100,6 +100,7 @@ void InstallRoleWorldSeams() {
         if (!CurrentHero()) return std::nullopt;
         return SceneController::curUid;
     };
+    role.curUid = [] { return SceneController::curUid; };
     role.setHeroBatHpMax = [](std::int32_t batHpMax) {
         Hero* hero = CurrentHero();
         if (!hero || !hero->characterVo) return false;

@@ -123,4 +123,18 @@ TEST_F(Arrival, TheMapsNoticesFollowTheSpawn) {
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 05  D6 4C  02  AC 02"));
 }
 
+TEST_F(Arrival, AScriptedLevelUpFollowsTheFinishedLoadsAnswerBeforeAnySpawn) {
+    realm::SceneHandshake handshake;
+    realm::SceneHandshake::Script script;
+    script.levelUpOnReady = 40;
+    handshake.SetScript(script);
+    handshake.AttachTo(server);
+    test::RawGameClient client(server.Port());
+    client.Send(Hex("00 00 00 02  53 46"));                               // 18003, the load finished
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 04  53 46  D9 36"));      // 18003, hero 7001
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 05  3A 4A  D9 36  28"));  // 19002, hero 7001 to 40
+    client.Send(Hex("00 00 00 02  EA 47"));                               // 18410, spawn me
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 03  D4 49  37")) << "no second level-up";
+}
+
 }  // namespace

@@ -283,9 +283,11 @@ TEST_F(RoleMessageTest, MessagesReadPastOrStoredQuietly) {
 struct LevelUpCalls {
     SeamOverride seams;
     std::vector<std::string> calls;
-    void Install(std::optional<std::int32_t> hero) {
+    // The hero's world id the scene protocol told; its object may not exist yet.
+    void Install(std::int32_t curUid) {
         RoleNeighbours& n = RoleNeighbours::Instance();
-        seams.Set(n.heroUid, [hero] { return hero; });
+        seams.Set(n.curUid, [curUid] { return curUid; });
+        seams.Set(n.heroUid, [] { return std::optional<std::int32_t>(); });
         seams.Set(n.playLevelUpEffect, [this] { calls.push_back("effect"); });
         seams.Set(n.growUpCheck, [this] { calls.push_back("growUp"); });
         seams.Set(n.checkOpenGetTeacher, [this] { calls.push_back("teacher"); });
@@ -305,7 +307,8 @@ TEST_F(RoleMessageTest, LevelUpOfTheHero) {
     role.roleid = 8;
     role.level = 10;
     role.lastLevel = 10;
-    Feed({0x3A, 0x4A, 0x2A, 0x0B});  // 19002: hero 42 to level 11
+    // 19002: hero 42 to level 11, while the scene has named the hero but not spawned it yet.
+    Feed({0x3A, 0x4A, 0x2A, 0x0B});
     ASSERT_TRUE(errors_.empty());
     EXPECT_EQ(role.level, 11);
     EXPECT_EQ(role.lastLevel, 10);
@@ -334,15 +337,15 @@ TEST_F(RoleMessageTest, LevelUpToTheAccountedLevelRaisesNoneOfTheGains) {
     EXPECT_EQ(seen.calls, (std::vector<std::string>{"effect", "ChanageLv 0 11", "teacher"}));
 }
 
-TEST_F(RoleMessageTest, LevelUpOfAnotherEntityOrWithoutAHeroIsIgnored) {
-    for (std::optional<std::int32_t> hero : {std::optional<std::int32_t>(7), std::optional<std::int32_t>()}) {
+TEST_F(RoleMessageTest, LevelUpOfAnotherEntityIsIgnored) {
+    for (std::int32_t curUid : {7, 0}) {
         LevelUpCalls seen;
-        seen.Install(hero);
+        seen.Install(curUid);
         Proxy().roleBaseInfo().level = 10;
         Feed({0x3A, 0x4A, 0x2A, 0x0B});
-        EXPECT_EQ(Proxy().roleBaseInfo().level, 10);
-        EXPECT_TRUE(Names().empty());
-        EXPECT_TRUE(seen.calls.empty());
+        EXPECT_EQ(Proxy().roleBaseInfo().level, 10) << curUid;
+        EXPECT_TRUE(Names().empty()) << curUid;
+        EXPECT_TRUE(seen.calls.empty()) << curUid;
     }
 }
 
