@@ -210,8 +210,12 @@ void RoleTabMediator::OnPanelReady(int index, host::GameObject& panel) {
     view->panels[static_cast<std::size_t>(index)] = &panel;
     panel.SetParent(&view->tabParent->GetGameObject(), false);
     SendNotification(kTabs[index].notification, &panel);
-    // A late panel stays hidden while another tab is current.
-    if (RoleTabView* live = view_.Get()) live->SetActivePanel(tabIndex);
+    // A panel that arrives after the player moved on is shown all the same, over the newer tab.
+    HideOtherTab(index);
+}
+
+void RoleTabMediator::HideOtherTab(int index) {
+    if (RoleTabView* view = view_.Get()) view->SetActivePanel(index);
 }
 
 void RoleTabMediator::showEquipRed() {

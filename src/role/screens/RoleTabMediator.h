@@ -46,6 +46,8 @@ public:
     void OnClickTabToggle(host::GameObject* obj, int index, bool isSelect);
     void closeBtnEvent();
     void showEquipRed();
+    // Shows the loaded panel of that tab and hides the other loaded ones; `tabIndex` stays.
+    void HideOtherTab(int index);
 
 private:
     void OnTabShow(const host::Notification& n);

@@ -56,17 +56,18 @@ TEST_F(RoleTab, ShowingTabNOverTabMRunsTheFiredClickThroughTabMAndBack) {
     EXPECT_FALSE(view.panels[0]->ActiveSelf());
 }
 
-TEST_F(RoleTab, APanelLoadingPastATabChangeStaysHiddenUnderTheCurrentTab) {
+TEST_F(RoleTab, APanelLoadingPastATabChangeIsShownWhileTheNewerTabStaysCurrent) {
     Open(0);
     ClickOn(TabPath("t4"));  // the gem panel starts loading
     ClickOn(TabPath("t1"));  // back before it is there
     ASSERT_TRUE(FramesUntil([&] { return Count(NC::ROLE_STRENGTHEN_BAOSHI_SHOW) == 1; }))
-        << "stored and announced all the same";
+        << "stored and announced";
     const RoleTabView& view = *Tabs().View();
     EXPECT_EQ(Tabs().tabIndex, 0);
     ASSERT_TRUE(view.panels[4]);
-    EXPECT_FALSE(view.panels[4]->ActiveSelf()) << "not shown over the current tab";
-    EXPECT_TRUE(view.panels[0]->ActiveSelf());
+    EXPECT_TRUE(view.panels[4]->ActiveSelf()) << "the late panel shows";
+    EXPECT_FALSE(view.panels[0]->ActiveSelf()) << "and hides the others";
+    EXPECT_EQ(view.panels[4]->Parent(), &view.tabParent->GetGameObject());
 }
 
 TEST_F(RoleTab, ADisguisedPlayerGetsATipInsteadOfTheWindow) {
