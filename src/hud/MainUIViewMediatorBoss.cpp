@@ -300,6 +300,8 @@ void MainUIViewMediator::bindPanelButtons() {
         bind(&view->btn_WitnessABattle->GetGameObject(), guarded(&MainUIViewMediator::onWitnessClick));
     bind(Find(view->battleFieldView.Get(), "btn_list"), guarded(&MainUIViewMediator::onBattleListClick));
     host::GameObject* gangWars = view->gangWarsInfoView.Get();
+    // The preliminaries' window belongs to the guild-war feature; the panel only asks for it.
+    bind(Find(gangWars, "btn_onClick"), [] { NotifyFacade(N::GANG_WARS_YUSAI_UI); });
     const host::Handle<host::GameObject> tips(Find(gangWars, "gb_tips"));
     bind(Find(gangWars, "btn_js_miJi"), [tips] { SetActive(tips.Get(), true); });
     bind(Find(gangWars, "btn_js_close"), [tips] { SetActive(tips.Get(), false); });

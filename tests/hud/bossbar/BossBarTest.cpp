@@ -43,17 +43,17 @@ public:
     }
 };
 
-// One sink for the notifications the HUD mediator sends on the witness exit.
-class ExitEar : public host::Mediator {
+// Counts one notification the HUD mediator sends: the witness exit, the preliminaries' window.
+class Ear : public host::Mediator {
 public:
-    explicit ExitEar(int& exits) : host::Mediator("ExitEar"), exits_(exits) {}
-    std::vector<std::string> ListNotificationInterests() const override {
-        return {"UI_MAIN_DUNGEON_REQUEST_EXIT"};
-    }
-    void HandleNotification(const host::Notification&) override { ++exits_; }
+    Ear(const char* notification, int& count)
+        : host::Mediator(std::string("Ear") + notification), notification_(notification), count_(count) {}
+    std::vector<std::string> ListNotificationInterests() const override { return {notification_}; }
+    void HandleNotification(const host::Notification&) override { ++count_; }
 
 private:
-    int& exits_;
+    std::string notification_;
+    int& count_;
 };
 
 class BossBarTest : public HudMediatorTest {
@@ -62,7 +62,8 @@ protected:
         HudMediatorTest::SetUp();
         UIViewLoader::RegisterView<BossHudView>("BossHudView");
         host::Resources::Instance().Add("UI/MainUI/MainUIPrefab", kBossTemplate);
-        facade->RegisterMediator(std::make_unique<ExitEar>(exits));
+        facade->RegisterMediator(std::make_unique<Ear>("UI_MAIN_DUNGEON_REQUEST_EXIT", exits));
+        facade->RegisterMediator(std::make_unique<Ear>("GANG_WARS_YUSAI_UI", preliminaries));
         scene = &MakeScene();
         ASSERT_NE(Open(), nullptr);
     }
@@ -104,7 +105,7 @@ protected:
             {"name": "rightTop", "children": [
                 {"name": "DefendFBView"}, {"name": "DefendFBNewView"},
                 {"name": "GangWars_Info", "children": [
-                    {"name": "txt_prompt1", "widgets": ["Text"]},
+                    {"name": "txt_prompt1", "widgets": ["Text"]}, {"name": "btn_onClick", "widgets": ["Button"]},
                     {"name": "btn_js_miJi", "widgets": ["Button"]}, {"name": "btn_js_close", "widgets": ["Button"]},
                     {"name": "btn_js_info", "widgets": ["Button"]}, {"name": "gb_tips", "active": false}]},
                 {"name": "DragonBattleInfoView", "children": [
@@ -126,6 +127,7 @@ protected:
 
     SceneController* scene = nullptr;
     int exits = 0;
+    int preliminaries = 0;
 };
 
 TEST_F(BossBarTest, ShowIsIgnoredWhileTheBarShowsABossAndTheSelectedTargetLives) {
@@ -325,6 +327,8 @@ TEST_F(BossBarTest, ThePanelButtonsShowTheirSectionsAndAskTheirModels) {
     EXPECT_FALSE(Child("rightTop/GangWars_Info/gb_tips").ActiveSelf());
     Click("rightTop/GangWars_Info/btn_js_info");
     EXPECT_EQ(waitViews, 1);
+    Click("rightTop/GangWars_Info/btn_onClick");
+    EXPECT_EQ(preliminaries, 1) << "the panel opens the preliminaries' window";
 
     Click("rightTop/DragonBattleInfoView/btn_team_down");
     EXPECT_TRUE(Child("rightTop/DragonBattleInfoView/gb_team_info").ActiveSelf());
