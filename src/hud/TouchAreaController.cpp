@@ -69,20 +69,18 @@ void TouchAreaController::OnDrag(host::PointerEventData& data) {
 
 void TouchAreaController::OnPointerUp(host::PointerEventData&) {
     setAlpha();
-    // Only a press still in progress ends here: one that a disable already ended raised its end.
-    const bool wasDown = isPointerDown;
     isPointerDown = false;
     Recentre();
-    if (wasDown) onMoveEnd.Invoke();
+    // Every release ends the walk, also one whose press a disable already dropped: that press
+    // raised no end, and this release is what stops the hero.
+    onMoveEnd.Invoke();
 }
 
 void TouchAreaController::OnDisable() {
-    const bool wasDown = isPointerDown;
+    // Recentred and idle only: the end of the walk is the release's to raise.
     isPointerDown = false;
     Recentre();
     setAlpha();
-    // A stick switched off under the finger would leave the hero walking: its move ends here.
-    if (wasDown) onMoveEnd.Invoke();
 }
 
 void TouchAreaController::setTouchPos(const host::PointerEventData& data) {

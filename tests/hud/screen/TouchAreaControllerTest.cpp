@@ -146,19 +146,29 @@ TEST_F(TouchAreaControllerTest, ADragWithoutAPressDoesNothing) {
     EXPECT_EQ(Thumb(), glm::vec2(0, 0));
 }
 
-TEST_F(TouchAreaControllerTest, ADisableDuringAPressEndsTheWalkOnceAndRecentres) {
+TEST_F(TouchAreaControllerTest, ADisableOnlyRecentresAndTheReleaseAfterItEndsTheWalkOnce) {
     ASSERT_TRUE(host::UiDriver::Press(stickPath, {10, 0}).reached);
     host::UiDriver::DragPressed({60, 0}, 2);
     ASSERT_GT(glm::length(Thumb()), 50);
     ChildOf(*view, "JoyStick")->SetActive(false);
-    EXPECT_EQ(Count("end"), 1) << "the hero must not walk on";
+    EXPECT_EQ(Count("end"), 0) << "a disable raises no end";
     EXPECT_FALSE(stick->isPointerDown);
     EXPECT_EQ(Thumb(), glm::vec2(0, 0));
+    Frame();
+    EXPECT_FLOAT_EQ(stick->imgThumb->color.a, TouchAreaController::kIdleAlpha);
+
+    // The finger lifts once the stick is back: no press is in progress, the walk ends all the same.
     ChildOf(*view, "JoyStick")->SetActive(true);
-    host::UiDriver::Release(stickPath);
-    EXPECT_EQ(Count("end"), 1) << "the release of that press ends nothing more";
+    ASSERT_TRUE(host::UiDriver::Release(stickPath).reached);
+    EXPECT_EQ(Count("end"), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "move", "move", "end"}));
+
+    // A release that no press preceded at all ends it once too; a disable without a press, never.
+    host::PointerEventData up = At({0, 0});
+    stick->OnPointerUp(up);
+    EXPECT_EQ(Count("end"), 2);
     ChildOf(*view, "JoyStick")->SetActive(false);
-    EXPECT_EQ(Count("end"), 1) << "a disable without a press raises nothing";
+    EXPECT_EQ(Count("end"), 2);
 }
 
 TEST_F(TouchAreaControllerTest, TheCameraAsksWhetherATouchLiesOnTheStickOrTheSkillArea) {
