@@ -328,4 +328,33 @@ TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckU
     EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 1);
 }
 
+TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
+    seams.Set(SharedFacts::Instance().isSystemOpen, [](int id) {
+        return id == SkillAreaSideButtons::kMedicineSystem || id == SkillAreaSideButtons::kLevelRewardSystem;
+    });
+    int state = 2;  // every reward taken
+    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [&state] { return state; });
+    seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem, [] {
+        return std::vector<GameSystemVO>{{1, "一级奖", "十级开启|详情", "icon_1", "txt_1"}};
+    });
+    seams.Set(SkillAreaSideNeighbours::Instance().isSystemRewardOpen,
+              [](const GameSystemVO&) { return false; });
+    host::GameObject& hud = BuildHud();
+    Frame();
+    auto* area = hud.FindChild("RightBottom")->GetComponent<MainUISkillAreaView>();
+    ASSERT_NE(area, nullptr);
+    Say(N::MAIN_UI_SHOW_SKILL_AREA, host::Handle<MainUISkillAreaView>(area));
+    host::GameObject& root = area->GetGameObject();
+    EXPECT_FALSE(Active(root, "Root/BtnSystemOpen"));
+
+    // The unlock model's word that the rewards changed: the first one is shown, not yet claimable.
+    state = 0;
+    Say(N::LV_REWARD_UPDATE);
+    EXPECT_TRUE(Active(root, "Root/BtnSystemOpen"));
+    EXPECT_EQ(TextAt(root, "Root/BtnSystemOpen/Text1"), "十级开启");
+    state = 2;
+    Say("SYSTEM_OPEN_MAIN_UI_UPDATE");
+    EXPECT_FALSE(Active(root, "Root/BtnSystemOpen"));
+}
+
 }  // namespace
