@@ -44,6 +44,8 @@ class ParticleSystemRenderer : public Component {
 public:
     float lengthScale = 2;
     float velocityScale = 0;
+    // As a mesh renderer's: a higher order draws later.
+    int sortingOrder = 0;
 };
 
 // A trail left behind a moving object, as state: its clears are counted so that a reuse of the
@@ -51,6 +53,7 @@ public:
 class TrailRenderer : public Component {
 public:
     float time = 5;
+    int sortingOrder = 0;
     void Clear() { ++clears_; }
     int Clears() const { return clears_; }
 

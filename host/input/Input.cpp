@@ -22,6 +22,8 @@ struct State {
     std::map<KeyCode, bool> held;
     // The frame step during which a key counts as pressed this frame.
     std::map<KeyCode, long long> downFrame;
+    // The frame step during which a key counts as released this frame.
+    std::map<KeyCode, long long> upFrame;
     std::map<KeyCode, long long> releaseAfter;
     bool gesturesOverUI = false;
 };
@@ -130,16 +132,26 @@ bool Input::GetKeyDown(KeyCode key) {
     return it != S().downFrame.end() && it->second == CurrentFrame();
 }
 
+bool Input::GetKeyUp(KeyCode key) {
+    auto it = S().upFrame.find(key);
+    return it != S().upFrame.end() && it->second == CurrentFrame();
+}
+
 void Input::PressKey(KeyCode key) {
     State& s = S();
     s.held[key] = true;
     s.downFrame[key] = SeenIn();
     s.releaseAfter[key] = SeenIn();
+    s.upFrame[key] = SeenIn() + 1;
 }
 
 void Input::SetKey(KeyCode key, bool held) {
     State& s = S();
-    if (held && !GetKey(key)) s.downFrame[key] = SeenIn();
+    const bool wasHeld = GetKey(key);
+    if (held && !wasHeld) s.downFrame[key] = SeenIn();
+    if (!held && wasHeld) s.upFrame[key] = SeenIn();
+    // A press's pending release is replaced by this state.
+    if (held && s.releaseAfter.count(key) != 0) s.upFrame.erase(key);
     s.held[key] = held;
     s.releaseAfter.erase(key);
 }

@@ -47,6 +47,9 @@ public:
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
+    // Came up during this frame step: a pressed key in the step after its press, a held one in the
+    // step its release is seen in.
+    static bool GetKeyUp(KeyCode key);
     // Down now, released after the next frame step.
     static void PressKey(KeyCode key);
     static void SetKey(KeyCode key, bool held);

@@ -50,6 +50,8 @@ public:
     // The baked light map the surface samples (-1 for none) and its scale (x, y) and offset (z, w).
     int lightmapIndex = -1;
     glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
+    // Within its sorting layer, a higher order draws later (over a lower one).
+    int sortingOrder = 0;
 
     // The world box around localBounds.
     Bounds GetBounds() const;

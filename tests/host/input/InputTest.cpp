@@ -43,6 +43,36 @@ TEST_F(InputTest, AHeldKeyIsDownOnceAndHeldUntilReleased) {
     EXPECT_FALSE(During([] { return Input::GetKey(KeyCode::F1); }));
 }
 
+struct KeySeen {
+    bool down = false;
+    bool held = false;
+    bool up = false;
+    bool operator==(const KeySeen&) const = default;
+};
+
+KeySeen ReadKey(KeyCode key) { return {Input::GetKeyDown(key), Input::GetKey(key), Input::GetKeyUp(key)}; }
+
+TEST_F(InputTest, AKeyComesUpOnceInTheFrameAfterItsPressOrInTheFrameItsReleaseIsSeen) {
+    Input::PressKey(KeyCode::Escape);
+    const KeySeen pressed[] = {{true, true, false}, {false, false, true}, {false, false, false}};
+    for (const KeySeen& seen : pressed) EXPECT_EQ(During([] { return ReadKey(KeyCode::Escape); }), seen);
+
+    Input::SetKey(KeyCode::Escape, true);
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::Escape); }), (KeySeen{true, true, false}));
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::Escape); }), (KeySeen{false, true, false}));
+    Input::SetKey(KeyCode::Escape, false);
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::Escape); }), (KeySeen{false, false, true}));
+    Input::SetKey(KeyCode::Escape, false);  // not held: no second release
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::Escape); }), KeySeen{});
+
+    // A press held on before its release comes: no release until the key is let go.
+    Input::PressKey(KeyCode::Q);
+    Input::SetKey(KeyCode::Q, true);
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::Q); }), (KeySeen{true, true, false}));
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::Q); }), (KeySeen{false, true, false}));
+    EXPECT_EQ(During([] { return ReadKey(KeyCode::C); }), KeySeen{}) << "other keys untouched";
+}
+
 TEST_F(InputTest, TheWheelMovesForOneFrame) {
     Input::Scroll({0, 2});
     EXPECT_EQ(During([] { return Input::mouseScrollDelta().y; }), 2.0f);
