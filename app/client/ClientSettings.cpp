@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "assets/AssetBundleManagerSettings.h"
 #include "core/records/BuildingConfig.h"
 #include "host/http/HttpClient.h"
 #include "login/roles/EnterGameMediator.h"
@@ -46,6 +47,20 @@ bool Host(const std::string& text) {
     return !text.empty() && text.find_first_of("/ :\t@?#") == std::string::npos;
 }
 
+// A host name or address, optionally followed by ":" and a port.
+bool HostAndPort(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return Host(text);
+    return Host(text.substr(0, colon)) && Port(text.substr(colon + 1)).has_value();
+}
+
+std::optional<AssetBundleLoadMode> LoadMode(const std::string& text) {
+    // The simulation mode reads assets from an editor's project, which no device has.
+    if (text == "streamingAssets") return AssetBundleLoadMode::StreamingAssets;
+    if (text == "server") return AssetBundleLoadMode::Server;
+    return std::nullopt;
+}
+
 struct Row {
     const char* what;  // what a value must be
     std::function<bool(const std::string&)> check;
@@ -78,6 +93,22 @@ const std::map<std::string, Row>& Table() {
             {"http.caFile",
              {"a file name", [](const std::string& v) { return !v.empty(); },
               [](const std::string& v) { host::HttpClient::SetDefaultCaFile(v); }}},
+            {"assets.loadMode",
+             {"streamingAssets or server", [](const std::string& v) { return LoadMode(v).has_value(); },
+              [](const std::string& v) {
+                  AssetBundleManagerSettings::GetSettings()->m_LoadMode = *LoadMode(v);
+              }}},
+            {"assets.host",
+             {"a host name or address, with or without a port", HostAndPort,
+              [](const std::string& v) {
+                  AssetBundleManagerSettings::SetProductResourcesServerIpOrDomain(v);
+              }}},
+            {"assets.scheme",
+             {"http or https", [](const std::string& v) { return v == "http" || v == "https"; },
+              [](const std::string& v) {
+                  AssetBundleManagerSettings::GetSettings()->m_Protocol =
+                      v == "https" ? Protocol::HTTPS : Protocol::HTTP;
+              }}},
             {"auth.allowHttp",
              {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
               [](const std::string& v) { EnterGameMediator::allowHttpAuth = *Flag(v); }}},

@@ -15,6 +15,11 @@
 //   http.caFile              PEM file of the authorities HTTPS servers are checked against
 //   auth.allowHttp           true or false: may the channel authentication use plain http
 //   superLoginEnabled        true or false: the super button sends the super login (developer builds)
+//   assets.loadMode          streamingAssets (every bundle from the package, nothing downloaded) or
+//                            server (the version check and patch against the resource host)
+//   assets.host              the production resource host (and port), used until the version check
+//                            names one
+//   assets.scheme            http or https: the scheme of the bundle and index addresses
 using ClientSetting = std::pair<std::string, std::string>;
 
 // Checks one setting: false with the reason for an unknown name or a bad value.
