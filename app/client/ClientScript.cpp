@@ -325,6 +325,14 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 host::UserLines::Say(Where(step) + "done");
                 break;
             }
+            case ScriptStep::Kind::Back: {
+                // Pressed at the start of the next frame, so that the frame's readers see it go
+                // down; it comes up in the frame after, where the back key acts.
+                host::Engine::Require().Post([] { host::Input::PressKey(host::KeyCode::Escape); });
+                for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
             case ScriptStep::Kind::Attack:
             case ScriptStep::Kind::Skill:
             case ScriptStep::Kind::Joystick:
@@ -455,6 +463,9 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
         } else if (command == "release" && words.size() == 1) {
             step.kind = ScriptStep::Kind::JoystickRelease;
+        } else if (command == "back") {
+            if (words.size() != 1) return bad("back takes nothing more");
+            step.kind = ScriptStep::Kind::Back;
         } else if (command == "attack" || command == "jump") {
             if (words.size() != 1) return bad(command + " takes nothing more");
             step.kind = command == "attack" ? ScriptStep::Kind::Attack : ScriptStep::Kind::Jump;

@@ -26,6 +26,8 @@
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
+//   back               the device's back key (the Escape key) pressed and released; the next step
+//                      runs after the frame of the release
 // The hero's controls, as the HUD's buttons and joystick call them, each once the hero is in a
 // scene (at most 30 seconds):
 //   attack             the attack button: the next base attack of the combo
@@ -46,6 +48,7 @@ struct ScriptStep {
         Sleep,
         Notify,
         Tap,
+        Back,
         Press,
         Release,
         Hold,

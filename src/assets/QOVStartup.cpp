@@ -5,6 +5,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/ResourcesMgr.h"
 #include "assets/StartupSeams.h"
+#include "assets/UIDepth.h"
 #include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
@@ -13,11 +14,17 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
 #include "core/net/CommandManager.h"
+#include "host/input/Input.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
+#include "host/scene/SceneQueries.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/UIManager.h"
 
 namespace {
 
@@ -45,6 +52,13 @@ void QOVStartup::Start() {
 
 void QOVStartup::Update() {
     if (_isStaticDataFinished.exchange(false)) StartCoroutine(QOVGameStartup());
+    // The Android back key reaches the host as the Escape key.
+    if (host::Input::GetKeyUp(host::KeyCode::Escape)) OnBackKeyReleased();
+}
+
+QOVStartup* QOVStartup::Current() {
+    host::Engine* engine = host::Engine::Current();
+    return engine ? engine->FindObjectOfType<QOVStartup>() : nullptr;
 }
 
 void QOVStartup::showLoadProcess(const std::string& tips, int process) {
@@ -143,10 +157,34 @@ void QOVStartup::loadNewbieEffect() {
                 host::Engine::Destroy(made);
                 return;
             }
+            // Over the screens as a canvas of its own, its particles in front of that.
+            made.AddComponent<UIDepth>().isUI = true;
+            made.AddComponent<UIDepth>().order = 20;
             self->Effect = &made;
             if (host::Engine* engine = host::Engine::Current()) engine->Scenes().DontDestroyOnLoad(made);
             made.SetActive(false);
         });
+}
+
+void QOVStartup::playNewEffect() {
+    const StartupSeams& seams = StartupSeams::Instance();
+    if (!seams.isInNewBieDungeon || !seams.isInNewBieDungeon()) return;
+    host::GameObject* effect = Effect.Get();
+    if (!effect) return;
+    host::Canvas* layer = UIManager::GetCanvasLayer(CanvasLayerOption::UIEffect);
+    if (!layer) return;
+    effect->SetActive(true);
+    effect->SetParent(&layer->GetGameObject(), false);
+    // One unit past the anchors' rectangle on every side.
+    host::RectTransform& rect = effect->GetOrAddComponent<host::RectTransform>();
+    const glm::vec2 offsetMin{-1, -1};
+    const glm::vec2 offsetMax{1, 1};
+    rect.sizeDelta = offsetMax - offsetMin;
+    rect.SetAnchoredPosition(offsetMin + rect.sizeDelta * rect.pivot);
+    effect->GetTransform().SetLocalScale(glm::vec3(1, 1, 1));
+    host::SetLayerRecursively(*effect, host::Layers::NameToLayer("UI"));
+    if (seams.playEffect) seams.playEffect(*effect, false, 1);
+    host::UserLines::Say("start-up: the newbie dungeon's title effect plays over the screens");
 }
 
 void QOVStartup::deleteVideo() {
@@ -172,10 +210,23 @@ void QOVStartup::OnBackKeyReleased() {
     if (StartupSeams::Instance().channelExit && StartupSeams::Instance().channelExit()) return;
     MessageBox::Show(
         "", "是否确认退出游戏？", [this] { CloseGame(); }, MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {},
-        30, "确定", "取消", CanvasLayerOption::Overlay, false);
+        30, "确定", "取消", QuitQuestionLayer(), false);
+}
+
+CanvasLayerOption QOVStartup::QuitQuestionLayer() {
+    // The loading layer lies over the overlay one: while a screen is open there (the loading screen
+    // through all of start-up, its dialogs) the question goes on top of it, as the patcher's and
+    // the server list's dialogs do, or the player could neither see nor answer it.
+    if (host::Canvas* loading = UIManager::GetCanvasLayer(CanvasLayerOption::Loading)) {
+        const host::GameObject& layer = loading->GetGameObject();
+        for (std::size_t i = 0; i < layer.ChildCount(); ++i)
+            if (layer.GetChild(i).ActiveSelf()) return CanvasLayerOption::Loading;
+    }
+    return CanvasLayerOption::Overlay;
 }
 
 void QOVStartup::CloseGame() {
     quitRequested_ = true;
+    host::UserLines::Say("start-up: the game closes");
     if (host::Engine* engine = host::Engine::Current()) engine->Quit();
 }

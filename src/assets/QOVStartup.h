@@ -6,6 +6,7 @@
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
+#include "ui/screen/CanvasLayerOption.h"
 
 // The main scene's start-up component: from the moment the main scene starts it drives the client
 // to the login road (patching, static data, the account system, the game clock, the command
@@ -20,6 +21,9 @@ public:
     void showLoadProcess(const std::string& tips, int process);
     // The Android back key released: the channel's exit, or the quit question.
     void OnBackKeyReleased();
+    // Where the quit question opens: over the loading layer's screens while one is open, else on
+    // the overlay layer.
+    static CanvasLayerOption QuitQuestionLayer();
     void CloseGame();
     void setDesignContentScale() {}
 
@@ -29,7 +33,12 @@ public:
 
     // Loads the newbie-dungeon title effect once: kept across scene loads, hidden until played.
     void loadNewbieEffect();
+    // Shows the title effect over the screens and plays it, only in the newbie dungeon.
+    void playNewEffect();
     host::GameObject* NewbieEffect() const { return Effect.Get(); }
+
+    // The start-up component of the main scene, or nullptr.
+    static QOVStartup* Current();
 
     const std::string& Tips() const { return _tips; }
     int Process() const { return _process; }

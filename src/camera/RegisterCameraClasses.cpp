@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "assets/StartupSeams.h"
 #include "camera/EffectController.h"
 #include "camera/ShadowProjector.h"
 #include "core/facade/ClassCatalog.h"
@@ -93,6 +94,8 @@ void FillWorldSeams() {
         PlayRoleEffect(resId, parent, true, 1, 0);
     };
     players.playEffect = [](host::GameObject& effect) { PlayEffect(effect, false, 1); };
+    // The newbie dungeon's title effect, shown over the screens by start-up.
+    StartupSeams::Instance().playEffect = &PlayEffect;
     SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
         PlayRoleEffect(resId, on, true, 1, 0);
     };

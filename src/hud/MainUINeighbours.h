@@ -15,14 +15,12 @@ class GameObject;
 
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
 // unlocks, skills, the wedding parade, the tavern, the friend circle, the stove and stall red
-// points, the temporary bag, the camera and the start-up's newbie effect. Each provider fills its
+// points, the temporary bag and the camera. Each provider fills its
 // entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
 // what it does without it (named at each entry).
 struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     // The cutscene lock released; absent: nothing.
     Seam<void(bool isLock, bool fogState)> cgLock{this, "cgLock", Provider::Cutscenes};
-    // The start-up's newbie title effect; absent: nothing.
-    Seam<void()> playNewEffect{this, "playNewEffect", Provider::NoviceGuide};
 
     // The wedding parade of the player is on (the check shows its own tip when asked); absent:
     // no parade. The parade point asked for (23218 while a parade is on); absent: nothing.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/QOVStartup.h"
 #include "base/log/DebugUtil.h"
 #include "combat/message/BattleProxy.h"
 #include "core/bus/MessagerMgr.h"
@@ -223,7 +224,7 @@ host::GameObject* MainUIViewMediator::findTran(const std::string& path) const {
 }
 
 void MainUIViewMediator::playNewbieEffect() {
-    if (MainUINeighbours::Instance().playNewEffect) MainUINeighbours::Instance().playNewEffect();
+    if (QOVStartup* startup = QOVStartup::Current()) startup->playNewEffect();
 }
 
 // The ready sequence, once per screen instance.

@@ -36,6 +36,9 @@
 #include "login/servers/GameServerProxy.h"
 #include "login/servers/HttpRequestServerListProxy.h"
 #include "login/servers/ServerListMediator.h"
+#include "login/channels/SDKInterface.h"
+#include "host/log/UserLines.h"
+#include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 
@@ -48,6 +51,8 @@ void FillStartupSeams() {
     startup.addBuriedEventID = &TalkingDataUtil::AddBuriedEventID;
     startup.channelExit = [] {
         if (!MwsdkGameHandler::Sdk) return false;
+        // The channel shows its own exit question on the device.
+        host::UserLines::Say("login: the back key goes to the store channel's exit");
         MwsdkGameHandler::Sdk->exit();
         return true;
     };

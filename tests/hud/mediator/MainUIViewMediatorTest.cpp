@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "assets/QOVStartup.h"
+#include "assets/StartupSeams.h"
 #include "combat/message/BattleProxy.h"
 #include "core/facts/SharedFacts.h"
 #include "host/widgets/PointerEvents.h"
@@ -62,6 +64,23 @@ TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
     Open()->onMainUIReady.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"save 5315", "save 5316", "save 5317", "save 5318", "token 1",
                                                "token 2", "parade point", "chat key", "circle notices"}));
+}
+
+// The hero's creation asks the start-up component, when the scene has one, to play the newbie
+// dungeon's title effect (which first asks whether the player is in that dungeon).
+TEST_F(HudMediatorTest, TheHerosCreationAsksTheStartUpForTheNewbieEffect) {
+    int asked = 0;
+    seams.Set(StartupSeams::Instance().isInNewBieDungeon, [&] {
+        ++asked;
+        return false;
+    });
+    facade->SendNotification("ROLE_LOGIN_GAME_SERVER_SUCCESS");
+    EXPECT_EQ(asked, 0) << "no start-up component in the scene";
+    // Disabled, so that it does not start the client's start-up road here.
+    host::GameObject::Create("QOVStartup").AddComponent<QOVStartup>().SetEnabled(false);
+    facade->SendNotification("ROLE_LOGIN_GAME_SERVER_SUCCESS");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Count("MAIN_UI_OPEN"), 2);
 }
 
 TEST_F(HudMediatorTest, WithoutASceneControllerNothingOpens) {
