@@ -24,6 +24,18 @@ float Now() {
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&AssetLoader::ResetForTests);
 
+AssetLoader* HostOfTasks() {
+    AssetLoader* loader = AssetLoader::Existing();
+    if (!loader) host::Log::Error("AssetLoader: a task was started before the loader exists");
+    return loader;
+}
+
+host::Task Yielding(AssetLoader::YieldingTask task, AssetLoader::Action callback) {
+    std::any yielded;
+    co_await task(yielded);
+    if (callback) callback(std::move(yielded));
+}
+
 }  // namespace
 
 bool AssetLoader::LoadAssetInfo::IsDone() {
@@ -87,6 +99,25 @@ void AssetLoader::MainThreadExcute(Action action, std::any param) {
     }
     std::lock_guard<std::mutex> guard(loader->lock_);
     loader->m_excuteQueue.push_back(ExcuteAction{std::move(action), std::move(param)});
+}
+
+host::Coroutine AssetLoader::StartIteratorTask(host::Task task) {
+    AssetLoader* loader = HostOfTasks();
+    return loader ? loader->StartCoroutine(std::move(task)) : host::Coroutine{};
+}
+
+host::Coroutine AssetLoader::StartIteratorTask(YieldingTask task, Action callback) {
+    AssetLoader* loader = HostOfTasks();
+    if (!loader || !task) return {};
+    return loader->StartCoroutine(Yielding(std::move(task), std::move(callback)));
+}
+
+void AssetLoader::StopIteratorTask(host::Coroutine task) {
+    if (AssetLoader* loader = Existing()) loader->StopCoroutine(task);
+}
+
+void AssetLoader::StopAllIteratorTask() {
+    if (AssetLoader* loader = Existing()) loader->StopAllCoroutines();
 }
 
 void AssetLoader::Update() {

@@ -156,6 +156,59 @@ TEST_F(BundleWorld, MainThreadActionsMayQueueAnother) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+// Other parts host their tasks on the loader: a task started there runs until it ends or is
+// stopped; the second form calls back with the task's last value once it has ended.
+TEST_F(BundleWorld, TasksRunOnTheLoaderAndStopWithIt) {
+    EXPECT_FALSE(AssetLoader::StartIteratorTask([]() -> host::Task { co_return; }()))
+        << "no loader yet: nothing runs";
+    AssetLoader::Instance();
+    std::vector<std::string> ran;
+    auto ticking = [&ran](std::string name) -> host::Task {
+        for (;;) {
+            ran.push_back(name);
+            co_await host::NextFrame{};
+        }
+    };
+    const host::Coroutine a = AssetLoader::StartIteratorTask(ticking("a"));
+    const host::Coroutine b = AssetLoader::StartIteratorTask(ticking("b"));
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    std::vector<std::any> values;
+    AssetLoader::StartIteratorTask(
+        [](std::any& yielded) -> host::Task {
+            yielded = 1;
+            co_await host::NextFrame{};
+            yielded = std::string("last");
+            co_await host::NextFrame{};
+        },
+        [&values](std::any value) { values.push_back(std::move(value)); });
+    AssetLoader::StartIteratorTask([](std::any&) -> host::Task { co_return; },
+                                   [&values](std::any value) { values.push_back(std::move(value)); });
+    ASSERT_EQ(values.size(), 1u) << "a task that ends at once calls back at once";
+    EXPECT_FALSE(values[0].has_value()) << "it yielded nothing";
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    Frame();
+    AssetLoader::StopIteratorTask(a);
+    Frames(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "a", "b", "b", "b", "b"}));
+    ASSERT_EQ(values.size(), 2u);
+    ASSERT_NE(std::any_cast<std::string>(&values[1]), nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(values[1]), "last");
+
+    // Stopped before its end, a task never calls back.
+    AssetLoader::StartIteratorTask(
+        [](std::any& yielded) -> host::Task {
+            yielded = 3;
+            co_await host::WaitForSeconds{60};
+        },
+        [&values](std::any value) { values.push_back(std::move(value)); });
+    AssetLoader::StopAllIteratorTask();
+    ran.clear();
+    Frames(3);
+    EXPECT_TRUE(ran.empty()) << "every task stopped";
+    EXPECT_EQ(values.size(), 2u);
+}
+
 TEST_F(BundleWorld, TheCachedLoadKeepsAssetsOnly) {
     Bundle("ui_bundle_bag.bundle");
     std::string first, second;
