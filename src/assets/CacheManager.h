@@ -121,8 +121,9 @@ public:
     const std::map<std::string, std::shared_ptr<Item>>& Items() const { return _cachingItemsDic; }
     const std::vector<std::string>& UnloadQueue() const { return _unloadQueue; }
 
+    // Its timer went with the engine, when that is gone already.
     ~CacheManager() {
-        if (timer_) timer_->Cancel();
+        if (timer_ && host::Engine::Current()) timer_->Cancel();
     }
 
 private:
