@@ -28,6 +28,8 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
+#include "world/characters/Hero.h"
+#include "world/headbar/CharacterInfoBar.h"
 #include "world/scene/SceneController.h"
 
 namespace Message {
@@ -365,8 +367,15 @@ void UserMessage::OnRename(const RenameRecord& record, bool itemRename) {
     }
     NotifyFacade(itemRename ? NotificationConstant::CLOSE_CHANGENAME_VIEW
                             : NotificationConstant::CHANGENAME_HIDE);
-    // The hero's head bar follows once the world keeps a hero; until then there is none to rename.
-    DebugUtil::log("角色改名:未找到角色：" + name);
+    SceneController* scene = SceneController::instance();
+    Hero* hero = scene ? scene->hero() : nullptr;
+    if (!hero || !hero->characterVo) {
+        DebugUtil::log("角色改名:未找到角色：" + name);
+        return;
+    }
+    hero->characterVo->name(name);
+    if (CharacterInfoBar* bar = hero->infoBar()) bar->setTxtName(name);
+    host::UserLines::Say("login: the role is renamed " + name + ", and the hero's head bar shows it");
 }
 
 void UserMessage::CMD_GIFTBAG_NUM(ByteArray& msg) {
