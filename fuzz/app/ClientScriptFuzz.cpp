@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case ScriptStep::Kind::Attack:
             case ScriptStep::Kind::JoystickRelease:
             case ScriptStep::Kind::Jump:
+            case ScriptStep::Kind::Back:
                 if (!step.path.empty()) __builtin_trap();
                 break;
             default:

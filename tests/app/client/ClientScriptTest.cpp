@@ -173,6 +173,7 @@ TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
         {"swipe A 1 2\n", "script line 1: swipe PATH DX DY S"},
         {"swipe A 1 x 2\n", "script line 1: swipe needs two numbers, not '1' 'x'"},
         {"swipe A 1 2 nan\n", "script line 1: swipe needs a number of seconds, not 'nan'"},
+        {"back A\n", "script line 1: back takes nothing more"},
         {"hop B\n", "script line 1: unknown step 'hop'"},
     };
     for (const auto& [text, message] : cases) {
