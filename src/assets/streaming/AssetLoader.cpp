@@ -62,7 +62,10 @@ std::unique_ptr<host::Bundle> OpenAt(const std::string& address, std::string& er
 }
 
 void Attach(const AssetObject& object, const std::shared_ptr<BundleEntry>& entry) {
-    AssetLoader::ObjCacheMap()[object.get()] = AssetLoader::Attached{object, entry};
+    auto& attached = AssetLoader::ObjCacheMap();
+    // The assets nobody holds any more let go of their bundle entries.
+    std::erase_if(attached, [](const auto& item) { return item.second.object.expired(); });
+    attached[object.get()] = AssetLoader::Attached{object, entry};
 }
 
 template <class Call>
