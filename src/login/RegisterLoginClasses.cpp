@@ -8,6 +8,7 @@
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facts/SharedFacts.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "login/LoginViews.h"
 #include "login/channels/SDKInterface.h"
@@ -36,9 +37,6 @@
 #include "login/servers/GameServerProxy.h"
 #include "login/servers/HttpRequestServerListProxy.h"
 #include "login/servers/ServerListMediator.h"
-#include "login/channels/SDKInterface.h"
-#include "host/log/UserLines.h"
-#include "login/channels/TalkingDataUtil.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 
