@@ -42,6 +42,7 @@ std::string PingText(float ping) {
 
 SceneSources& Sources() { return SceneSources::Instance(); }
 
+// A team's captain takes the whole team in; anyone else, in a team or not, enters alone.
 void EnterRaid(std::int32_t raidId) {
     const bool captain = SharedFacts::TeamCaptain();
     NetMgr::Instance().SendRequest(captain ? ProtocolIn::CMD_TEAM_ENTER_RAID : ProtocolIn::CMD_ENTER_RAID,
@@ -145,8 +146,12 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         controller->delayDoAction(watered);
         if (sources.resetCameraAngle) sources.resetCameraAngle();
         SoundUtil::playBGM(current->music);
-        if (current->type == SceneController::SCENE_TYPE_COPY && current->id == 213040)
-            NotifyFacade(NotificationConstant::START_DO_NOVICE, 101);
+        if (current->type == SceneController::SCENE_TYPE_COPY) {
+            controller->HideOrShowSceneTransmit(false);
+            if (current->id == 213040) NotifyFacade(NotificationConstant::START_DO_NOVICE, 101);
+        } else if (current->type == SceneController::SCENE_TYPE_NORMAL) {
+            controller->HideOrShowSceneTransmit(true);
+        }
         if (sources.loadStoryTriggers && sources.CameraController())
             sources.loadStoryTriggers(current->storyID);
     } else {
@@ -185,7 +190,9 @@ void SceneMessage::RequestMapTeleport(std::int32_t sceneID, std::function<void()
                         SceneController::autoFindVo.reset();
                         if (OnCancel) OnCancel();
                     },
-                    {}, 15, "确认", "取消", CanvasLayerOption::Overlay, false);
+                    // The count-down shows on the cancel caption; running out it closes the box, neither
+                    // leaving nor cancelling.
+                    [] {}, 15, "确认", "取消", CanvasLayerOption::Overlay, false);
                 return;
             }
             SendTeleport(sceneID, OnConfirm);
