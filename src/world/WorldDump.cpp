@@ -7,19 +7,20 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "world/characters/Character.h"
+#include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterStatusName.h"
-#include "world/effects/DissolveEffect.h"
 #include "world/characters/Hero.h"
-#include "world/effects/ModelAlphaEffect.h"
 #include "world/characters/Monster.h"
-#include "world/effects/MotionGhostEffect.h"
 #include "world/characters/NPC.h"
 #include "world/characters/PatrolNPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/Robot.h"
-#include "world/scene/SceneController.h"
 #include "world/characters/WeddingCar.h"
+#include "world/effects/DissolveEffect.h"
+#include "world/effects/ModelAlphaEffect.h"
+#include "world/effects/MotionGhostEffect.h"
 #include "world/effects/WingEffect.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ std::string RunningEffects(const Character& character) {
     return names.empty() ? "none" : names;
 }
 
+// "loaded" with a model, "queued" while the spawn queue still brings one, "none" when nothing will
+// (its load failed, or it never had one to load).
+const char* ModelState(const Character& character) {
+    if (character.modelObj) return "loaded";
+    if (character.characterVo && CharacterMgr::getInstance().waitsForModel(character.characterVo->id))
+        return "queued";
+    return "none";
+}
+
 }  // namespace
 
 void WorldDump::Write(std::ostream& out) {
@@ -92,9 +102,9 @@ void WorldDump::Write(std::ostream& out) {
                 << " yaw=" << Fixed(character->Trans().EulerAngles().y)
                 << " status=" << (character->fms ? StatusName(character->fms->currentStatus()) : "none")
                 << " ai=" << AiKey(*character) << " jump=" << JumpOf(*character)
-                << " model=" << (character->modelObj ? "loaded" : "queued")
-                << " visible=" << (character->visibel ? 1 : 0) << " hp=" << vo.batHp << "/" << vo.batHpMax
-                << " effects=" << RunningEffects(*character) << "\n";
+                << " model=" << ModelState(*character) << " visible=" << (character->visibel ? 1 : 0)
+                << " hp=" << vo.batHp << "/" << vo.batHpMax << " effects=" << RunningEffects(*character)
+                << "\n";
             ++counts[kind];
             ++total;
         }

@@ -1,7 +1,7 @@
 #include "world/characters/CharacterMgr.h"
 #include "core/facts/SharedFacts.h"
-#include "world/characters/CharacterMgr.h"
 #include "world/CharacterMgrSeams.h"
+#include "world/characters/CharacterMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,6 +25,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Knight.h"
@@ -34,11 +35,10 @@
 #include "world/characters/Player.h"
 #include "world/characters/Robot.h"
 #include "world/characters/RoleType.h"
+#include "world/characters/WeddingCar.h"
+#include "world/headbar/CharacterInfoBar.h"
 #include "world/scene/SceneCharacters.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/characters/WeddingCar.h"
-#include "world/WorldSources.h"
-#include "world/headbar/CharacterInfoBar.h"
 
 namespace {
 
@@ -237,6 +237,7 @@ void CharacterMgr::updateQueue() {
     isLoading_ = true;
     const std::uint64_t ticket = ++loadTicket_;
     const std::int32_t uid = record->id;
+    loadingUid_ = uid;
     const std::int32_t modelId = record->modelAvatar;
     auto loaded = [uid, ticket, modelId](AssetObject asset) {
         CharacterMgr& manager = getInstance();
@@ -436,6 +437,10 @@ std::shared_ptr<CharacterVo> CharacterMgr::checkListCharacter(std::int32_t uid) 
         if (record->id == uid) return record;
     }
     return nullptr;
+}
+
+bool CharacterMgr::waitsForModel(std::int32_t uid) const {
+    return (isLoading_ && loadingUid_ == uid) || checkListCharacter(uid) != nullptr;
 }
 
 bool CharacterMgr::IsVisible(const host::Bounds& bounds, const glm::mat4& viewProjection) {

@@ -78,6 +78,8 @@ public:
     // The spawn queue and its guard, as the scene dump and the tests read them.
     const std::vector<std::shared_ptr<CharacterVo>>& listCharacter() const { return listCharacter_; }
     bool isLoading() const { return isLoading_; }
+    // Whether the character of that id still waits for its model: queued, or its load under way.
+    bool waitsForModel(std::int32_t uid) const;
 
     static void ResetForTests();
 
@@ -95,4 +97,6 @@ private:
     // Which load the guard belongs to: a completion of an older load (the queue was cleared
     // meanwhile) leaves the present guard alone.
     std::uint64_t loadTicket_ = 0;
+    // The character whose model the present load brings.
+    std::int32_t loadingUid_ = 0;
 };

@@ -25,11 +25,11 @@
 #include "role/RoleNeighbours.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
+#include "world/WorldDump.h"
+#include "world/WorldTrace.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
-#include "world/WorldDump.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldTrace.h"
 
 namespace {
 
@@ -114,9 +114,9 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
 
     const std::string world = Dump(&WorldDump::Write);
     EXPECT_TRUE(Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
-    // The realm's tables have no row for the hero's model, so the hero waits, unplaced, for it.
+    // The realm's tables have no row for the hero's model: its load failed, and nothing brings one.
     EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
-    EXPECT_TRUE(Has(world, " model=queued visible=1 hp=900/1000 effects=none\n")) << world;
+    EXPECT_TRUE(Has(world, " model=none visible=1 hp=900/1000 effects=none\n")) << world;
     // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
     EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
     for (int id : {8001, 8002, 8003, 8005, 8006, 8010, 8011, 8012, 8013, 8014})
@@ -172,7 +172,7 @@ TEST_F(WorldEntryRoad, TheTraceFollowsTheHerosChangesAndTheDumpShowsItsAiAndJump
     })) << Dump(&WorldDump::Write);
     Hero& hero = *SceneController::instance()->hero();
     const std::string world = Dump(&WorldDump::Write);
-    EXPECT_TRUE(Has(world, " status=IDLE ai=101 jump=0 model=queued ")) << world;
+    EXPECT_TRUE(Has(world, " status=IDLE ai=101 jump=0 model=none ")) << world;
     EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 ")) << world;
     EXPECT_TRUE(Has(world, " ai=none jump=- ")) << world;
 

@@ -7,13 +7,13 @@
 #include "core/facts/SharedFacts.h"
 #include "core/wire/ByteArray.h"
 #include "tests/world/SceneFixture.h"
+#include "world/WorldDump.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/messages/SceneMessage.h"
-#include "world/WorldDump.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(SceneControllerTest, TheDumpListsTheSceneAndItsCharacters) {
               "character 7001 class=Hero kind=3 name=DemoHero pos=1.00,0.00,2.50 yaw=0.00 status=IDLE "
               "ai=101 jump=0 model=loaded visible=1 hp=900/1000 effects=none\n"
               "character 8001 class=Character kind=1 name=wolf pos=5.00,0.00,-1.23 yaw=0.00 status=IDLE "
-              "ai=none jump=- model=queued visible=1 hp=40/50 effects=none\n"
+              "ai=none jump=- model=none visible=1 hp=40/50 effects=none\n"
               "counts characters=2 Character=1 Hero=1\n");
 }
 
