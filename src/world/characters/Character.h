@@ -13,6 +13,7 @@
 #include "host/nav/NavMesh.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "world/characters/CharacterDamageType.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/movement/ISynchrMachine.h"
@@ -129,9 +130,11 @@ public:
     // New hit points: the head bar and the floating number see the change first (they read the old
     // value), then the record keeps the new one.
     void changeHp(int hp, int changeValue, int senderUid, int damageType);
-    // A floating number of the kind (and label kind, 0 for none) over the head; a buff float of
-    // the buff and float kind.
+    // A floating number of the kind (and label kind, 0 for none) over the head, taken from the
+    // number pool when it has one and no label is wanted; a buff float of the buff and float kind.
     void doPopUpHp(int type, int changeHp, int effectType, int leaderId);
+    // The same number in the newer sheet's damage types (label Default for none).
+    void DoChangeHp(CharacterDamageType hpType, CharacterDamageType effectType, int changeHp);
     void doPopUpBuff(std::int32_t id, int type);
     // The head bar under the head-bar layer, with its first calls by type; nothing for mounts, a
     // record without a type, or while the layer is not open.

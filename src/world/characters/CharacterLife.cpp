@@ -18,27 +18,27 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RectTransform.h"
 #include "util/sceneobject/SceneObjectUtil.h"
+#include "world/CombatSeam.h"
+#include "world/SceneMoveSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterStatuses.h"
-#include "world/CombatSeam.h"
-#include "world/effects/DissolveEffect.h"
 #include "world/characters/Hero.h"
-#include "world/effects/ModelAlphaEffect.h"
 #include "world/characters/Monster.h"
-#include "world/effects/MotionGhostEffect.h"
 #include "world/characters/Robot.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneMoveSources.h"
-#include "world/scene/SceneObjectFactory.h"
+#include "world/effects/DissolveEffect.h"
+#include "world/effects/ModelAlphaEffect.h"
+#include "world/effects/MotionGhostEffect.h"
 #include "world/effects/TweenEffectController.h"
-#include "world/WorldSources.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 #include "world/headbar/HeadBarSources.h"
 #include "world/headbar/HpFraction.h"
 #include "world/headbar/HurtNumberMgr.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -101,14 +101,22 @@ bool InHerosTeam(const Character* character) {
 }
 
 // Where numbers and floats start: over the renderer's bounds (or the record's damage height), 2
-// without one; and where they head, half a metre up.
-glm::vec3 HeadPoint(Character& character, float damageHeight) {
+// without one (4 for the newer number sheet); and where they head, half a metre up.
+constexpr float kNoBodyRise = 2;
+constexpr float kNoBodyRiseNewSheet = 4;
+glm::vec3 HeadPoint(Character& character, float damageHeight, float noBodyRise = kNoBodyRise) {
     const glm::vec3 at = character.Trans().Position();
     const host::Renderer* renderer = character.bodyRenderer();
     if (!renderer && character.modelObj)
         renderer = character.modelObj->GetComponentInChildren<host::MeshRenderer>(true);
-    if (!renderer) return at + glm::vec3(0, 2, 0);
+    if (!renderer) return at + glm::vec3(0, noBodyRise, 0);
     return at + glm::vec3(0, damageHeight != 0 ? damageHeight : renderer->GetBounds().size.y, 0);
+}
+
+// The number a player sees float up, and where it leaves the hit points.
+void SayHp(const CharacterVo& vo, bool heal, int changeHp) {
+    host::UserLines::Say("world: " + vo.name() + (heal ? " heals " : " takes ") + std::to_string(changeHp) +
+                         " (" + std::to_string(vo.batHp) + "/" + std::to_string(vo.batHpMax) + ")");
 }
 
 }  // namespace
@@ -194,13 +202,16 @@ void Character::doPopUpHp(int type, int changeHp, int effectType, int leaderId) 
     TweenEffectController* tweens = TweenEffectController::instance();
     if (!layer || !layer->hurtNumberLayer || !tweens) return;
     HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
-    host::GameObject* number = numbers.getNumberSprite(type, changeHp, *layer->hurtNumberLayer);
+    // A labelled number is built with its label; a plain one comes from the pool when it can.
+    host::GameObject* number = effectType >= 1 ? nullptr : numbers.getNumberByPool(type, changeHp);
+    const bool pooled = number != nullptr;
+    if (pooled) {
+        numbers.setNumberByPool(type, changeHp, *number);
+    } else {
+        number = numbers.getNumberSprite(type, changeHp, *layer->hurtNumberLayer);
+    }
     if (!number) return;
-    // The number a player sees float up, and where it leaves the hit points.
-    const CharacterVo& vo = *characterVo;
-    host::UserLines::Say("world: " + vo.name() + (type == kHeal ? " heals " : " takes ") +
-                         std::to_string(changeHp) + " (" + std::to_string(vo.batHp) + "/" +
-                         std::to_string(vo.batHpMax) + ")");
+    SayHp(*characterVo, type == kHeal, changeHp);
     const glm::vec3 head = SceneObjectUtil::worldToUI(HeadPoint(*this, characterVo->damageHeight));
     const glm::vec3 foot = SceneObjectUtil::worldToUI(Trans().Position() + glm::vec3(0, 0.5f, 0));
     host::GameObject* display = number;
@@ -214,7 +225,52 @@ void Character::doPopUpHp(int type, int changeHp, int effectType, int leaderId) 
         number->GetTransform().SetLocalPosition(glm::vec3(-10, 0, 0));
         display = &box;
     }
-    tweens->doDisplayMove(*display, head, foot, type, 1, false);
+    tweens->doDisplayMove(*display, head, foot, type, 1, pooled);
+}
+
+void Character::DoChangeHp(CharacterDamageType hpType, CharacterDamageType effectType, int changeHp) {
+    if (!characterVo) return;
+    const int kind = characterVo->type;
+    if ((kind == RoleType::KNIGHT || kind == RoleType::PET) &&
+        characterVo->leaderId != WorldSources::Instance().HeroUid())
+        return;
+    const bool heal = hpType == CharacterDamageType::Cure;
+    if (heal && characterVo->batHp >= characterVo->batHpMax) return;
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    TweenEffectController* tweens = TweenEffectController::instance();
+    if (!layer || !layer->hurtNumberLayer || !tweens) return;
+    HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+    const bool labelled = effectType != CharacterDamageType::Default;
+    host::GameObject* number = labelled ? nullptr : numbers.getNumberByPool(hpType, changeHp);
+    const bool pooled = number != nullptr;
+    if (pooled) {
+        numbers.setNumberByPool(hpType, changeHp, *number);
+    } else {
+        number = numbers.getNumberSprite(hpType, changeHp, *layer->hurtNumberLayer);
+    }
+    if (!number) return;
+    host::GameObject* display = number;
+    if (labelled) {
+        host::GameObject* label = numbers.getTypeBitmap(effectType);
+        if (!label) {
+            host::Engine::Destroy(*number);
+            return;
+        }
+        host::GameObject& box = host::GameObject::Create("effectHpNumber", layer->hurtNumberLayer.Get());
+        box.AddComponent<host::RectTransform>();
+        label->SetParent(&box, false);
+        label->GetTransform().SetLocalPosition(
+            glm::vec3(-0.5f * HurtNumberMgr::PreferredWidth(*label) - 10, 0, 0));
+        number->SetParent(&box, false);
+        number->GetTransform().SetLocalPosition(glm::vec3(-10, 0, 0));
+        display = &box;
+    }
+    SayHp(*characterVo, heal, changeHp);
+    // This sheet's numbers start over the model's bounds, higher without a body renderer, and
+    // never at the record's damage height.
+    const glm::vec3 head = SceneObjectUtil::worldToUI(HeadPoint(*this, 0, kNoBodyRiseNewSheet));
+    const glm::vec3 foot = SceneObjectUtil::worldToUI(Trans().Position() + glm::vec3(0, 0.5f, 0));
+    tweens->doDisplayMove(*display, head, foot, effectType, hpType, pooled);
 }
 
 void Character::doPopUpBuff(std::int32_t id, int type) {

@@ -17,6 +17,7 @@
 #include "util/math/MapUtil.h"
 #include "world/WorldSources.h"
 #include "world/headbar/BuffMgr.h"
+#include "world/headbar/HurtNumberMgr.h"
 
 namespace {
 
@@ -185,9 +186,40 @@ void TweenEffectController::buffMoveEnd(host::GameObject* obj) {
 }
 
 void TweenEffectController::doDisplayMove(host::GameObject& display, const glm::vec3& startPos,
-                                          const glm::vec3& endPos, int type, float time, bool) {
+                                          const glm::vec3& endPos, int type, float time, bool isCache) {
     host::Handle<host::GameObject> held(&display);
-    const auto finish = [held] { tweenPlayEnd(held.Get()); };
+    playNumber(display, startPos, endPos, type, time, [held, type, isCache] {
+        if (isCache && held) {
+            HurtNumberMgr::getInstance().poolNumberInList(*held, type);
+        } else {
+            tweenPlayEnd(held.Get());
+        }
+    });
+}
+
+void TweenEffectController::doDisplayMove(host::GameObject& display, const glm::vec3& startPos,
+                                          const glm::vec3& endPos, CharacterDamageType /*effectType*/,
+                                          CharacterDamageType hpType, bool isCache) {
+    // The label travels inside the display; the digits' type picks the motion: critical numbers
+    // punch, heals rise, every other number plays the plain damage motion.
+    int motion = 1;
+    if (hpType == CharacterDamageType::DamageCrit || hpType == CharacterDamageType::SelfDamageCrit)
+        motion = 4;
+    if (hpType == CharacterDamageType::Cure) motion = 0;
+    host::Handle<host::GameObject> held(&display);
+    playNumber(display, startPos, endPos, motion, 1, [held, hpType, isCache] {
+        if (isCache && held) {
+            HurtNumberMgr::getInstance().poolNumberInList(*held, hpType);
+        } else {
+            tweenPlayEnd(held.Get());
+        }
+    });
+}
+
+void TweenEffectController::playNumber(host::GameObject& display, const glm::vec3& startPos,
+                                       const glm::vec3& endPos, int type, float time,
+                                       std::function<void()> finish) {
+    host::Handle<host::GameObject> held(&display);
     const auto fadeAfter = [this, held](float seconds) {
         StartCoroutine(DelayToInvokeDo([held] { FadeOut(held); }, seconds));
     };
@@ -202,12 +234,12 @@ void TweenEffectController::doDisplayMove(host::GameObject& display, const glm::
             // The motion of plain damage is the "hpNumber" animation's; the code fades and ends it.
             SetAlpha(display, 1);
             fadeAfter(0.43f);
-            StartCoroutine(DelayToInvokeDo(finish, 1));
+            StartCoroutine(DelayToInvokeDo(std::move(finish), 1));
             return;
         case 0: {
             SetAlpha(display, 1);
             auto move = host::Tweens::Move(transform, risen, time);
-            move->OnComplete(finish);
+            move->OnComplete(std::move(finish));
             host::TweenManager::Instance().Start(move);
             fadeAfter(0.5f);
             return;
@@ -219,7 +251,7 @@ void TweenEffectController::doDisplayMove(host::GameObject& display, const glm::
             timeline->Insert(0, host::Tweens::Move(transform, risen, time));
             Punch(*timeline, transform, {2.5f, 0.01f}, {0.05f, 0.8f, 0.02f});
             timeline->SetLink([held] { return static_cast<bool>(held); });
-            timeline->OnComplete(finish);
+            timeline->OnComplete(std::move(finish));
             host::TweenManager::Instance().Start(timeline);
             fadeAfter(0.5f);
             return;

@@ -8,6 +8,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Task.h"
+#include "world/characters/CharacterDamageType.h"
 
 namespace host {
 class GameObject;
@@ -34,10 +35,14 @@ public:
     void playIconFlyEffect(std::int32_t itemId);
 
     // Floating numbers of a kind rise, punch or play and fade from the head point; buff floats fly
-    // an arc away from it and fade. Each ends destroyed, or back in the buff pool when it came
-    // from there (isCache).
+    // an arc away from it and fade. Each ends destroyed, or back in its pool (the number pool, the
+    // buff pool) when it came from there (isCache).
     void doDisplayMove(host::GameObject& display, const glm::vec3& startPos, const glm::vec3& endPos,
                        int type, float time, bool isCache);
+    // A number of the newer sheet: critical digits punch, heals rise, the others play the plain
+    // damage motion, each over a second.
+    void doDisplayMove(host::GameObject& display, const glm::vec3& startPos, const glm::vec3& endPos,
+                       CharacterDamageType effectType, CharacterDamageType hpType, bool isCache);
     void doBuffMove(host::GameObject& display, const glm::vec3& startPos, const glm::vec3& endPos, int type,
                     float time, bool isCache);
     static void tweenPlayEnd(host::GameObject* obj);
@@ -53,5 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void playNumber(host::GameObject& display, const glm::vec3& startPos, const glm::vec3& endPos, int type,
+                    float time, std::function<void()> finish);
+
     std::deque<std::int32_t> flyIconList_;
 };

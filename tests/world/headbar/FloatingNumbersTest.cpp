@@ -6,6 +6,8 @@
 #include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
 #include "tests/world/headbar/HeadBarFixture.h"
+#include "util/sceneobject/SceneObjectUtil.h"
+#include "world/characters/CharacterDamageType.h"
 #include "world/headbar/HurtNumberMgr.h"
 
 namespace {
@@ -109,6 +111,148 @@ TEST_F(FloatingNumbersTest, TenDigitsBuildTenImages) {
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(Digits(*number).size(), 10u);
     EXPECT_EQ(HurtNumberMgr::getInstance().getNumberSprite(9, 5, *layer->hurtNumberLayer), nullptr);
+}
+
+// Numbers that finished a pooled flight wait in the pool of their kind; a later plain number of at
+// most four digits takes one, rewrites its digits and gives it back when its flight ends.
+class NumberPoolTest : public FloatingNumbersTest {
+protected:
+    // A finished number of the kind, parked in its pool as the end of a pooled flight leaves it.
+    host::GameObject& Parked(int type) {
+        HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+        host::GameObject& number = *numbers.getNumberSprite(type, 88888, *layer->hurtNumberLayer);
+        numbers.poolNumberInList(number, type);
+        return number;
+    }
+    host::GameObject& Parked(CharacterDamageType type) {
+        HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+        host::GameObject& number = *numbers.getNumberSprite(type, 88888, *layer->hurtNumberLayer);
+        numbers.poolNumberInList(number, type);
+        return number;
+    }
+};
+
+TEST_F(NumberPoolTest, APlainHitTakesItsNumberFromThePoolAndGivesItBackAtTheEnd) {
+    HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+    host::Handle<host::GameObject> pooled(&Parked(1));
+    EXPECT_FALSE(pooled->ActiveSelf());
+    EXPECT_EQ(pooled->GetTransform().LocalPosition(), glm::vec3(1000, 1000, 0));
+    ASSERT_EQ(numbers.pooledCount(1), 1u);
+
+    Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
+    Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
+    wolf.changeHp(93, -7, kHeroId, 0);
+    // No new object: the parked number shows the new digits.
+    ASSERT_EQ(InFlight(), 1u);
+    EXPECT_EQ(&layer->hurtNumberLayer->GetChild(0), pooled.Get());
+    EXPECT_TRUE(pooled->ActiveSelf());
+    EXPECT_EQ(Digits(*pooled), (std::vector<std::string>{"minus7"}));
+    EXPECT_FLOAT_EQ(pooled->FindChild("numBox")->GetTransform().LocalPosition().x,
+                    -0.1f * HurtNumberMgr::kSpriteWidth);
+    EXPECT_EQ(numbers.pooledCount(1), 0u);
+    Frames(11);
+    // Back in the pool, not destroyed.
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(pooled->ActiveSelf());
+    EXPECT_EQ(numbers.pooledCount(1), 1u);
+    // The next hit by the hero's side takes it again, for three digits.
+    wolf.changeHp(50, -43, kHeroId, 0);
+    EXPECT_TRUE(pooled->ActiveSelf());
+    EXPECT_EQ(Digits(*pooled), (std::vector<std::string>{"minus4", "minus3"}));
+}
+
+TEST_F(NumberPoolTest, EachKindHasItsPoolAndLongOrLabelledNumbersAreBuiltAnew) {
+    HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+    struct Case {
+        const char* what;
+        int parkedKind;
+        int damageType;
+        int damage;
+        bool reused;
+    };
+    const Case cases[] = {
+        {"a critical hit takes from the critical pool", 4, 1 << 16, -12, true},
+        {"a critical hit finds nothing in the plain pool", 1, 1 << 16, -12, false},
+        {"a plain hit finds nothing in the critical pool", 4, 0, -12, false},
+        {"four digits still fit a pooled number", 1, 0, -9999, true},
+        {"five digits are built anew", 1, 0, -10000, false},
+        {"a labelled hit is built with its label", 1, 2 << 16, -12, false},
+    };
+    Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
+    int id = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HurtNumberMgr::ResetForTests();
+        host::Handle<host::GameObject> pooled(&Parked(c.parkedKind));
+        Character& target = Make(RoleType::MONSTER, {1, 0, 1}, ++id, "Wolf");
+        target.characterVo->batHpMax = 20000;
+        target.characterVo->batHp = 20000;
+        target.changeHp(20000 + c.damage, c.damage, kHeroId, c.damageType);
+        EXPECT_EQ(pooled->ActiveSelf(), c.reused);
+        EXPECT_EQ(numbers.pooledCount(c.parkedKind), c.reused ? 0u : 1u);
+        Frames(12);
+    }
+}
+
+TEST_F(NumberPoolTest, ThePoolDropsNumbersTheSceneChangeDestroyed) {
+    HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+    Parked(1);
+    UIManager::HideUI(CharacterInfoLayer::NAME, true, false);
+    Frame();
+    EXPECT_EQ(numbers.pooledCount(1), 0u);
+    EXPECT_EQ(numbers.getNumberByPool(1, 5), nullptr);
+}
+
+// The newer sheet's numbers, by damage type: the digits and labels of "SpriteSheet/NewBattleNumber".
+TEST_F(NumberPoolTest, DamageTypeNumbersUseTheNewSheetAndItsLabelLayout) {
+    Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
+    wolf.characterVo->damageHeight = 7;  // not read by this sheet's numbers
+    wolf.DoChangeHp(CharacterDamageType::DamageCrit, CharacterDamageType::DamageBlock, 42);
+    ASSERT_EQ(InFlight(), 1u);
+    host::GameObject& container = layer->hurtNumberLayer->GetChild(0);
+    EXPECT_EQ(container.Name(), "effectHpNumber");
+    ASSERT_EQ(container.ChildCount(), 2u);
+    host::GameObject& label = container.GetChild(0);
+    host::GameObject& number = container.GetChild(1);
+    EXPECT_EQ(label.GetComponent<host::Image>()->sprite.name, "DamageBlock");
+    EXPECT_FLOAT_EQ(label.GetTransform().LocalPosition().x, -0.5f * HurtNumberMgr::kSpriteWidth - 10);
+    EXPECT_FLOAT_EQ(number.GetTransform().LocalPosition().x, -10);
+    EXPECT_EQ(Digits(number), (std::vector<std::string>{"DamageCrit4", "DamageCrit2"}));
+    // Without a body renderer the number starts 4 m over the feet.
+    const glm::vec3 expected = SceneObjectUtil::worldToUI(glm::vec3(1, 4, 1));
+    EXPECT_NEAR(container.GetTransform().Position().x, expected.x, 0.01f);
+    EXPECT_NEAR(container.GetTransform().Position().y, expected.y, 0.01f);
+    // A critical number punches, then settles back to 0.8.
+    EXPECT_FLOAT_EQ(container.GetTransform().LocalScale().x, 0.8f);
+    Frames(11);
+    EXPECT_EQ(InFlight(), 0u);
+
+    // A plain number of the type comes from the type's pool and goes back to it.
+    HurtNumberMgr& numbers = HurtNumberMgr::getInstance();
+    host::Handle<host::GameObject> pooled(&Parked(CharacterDamageType::SelfDamage));
+    EXPECT_EQ(numbers.pooledCount(CharacterDamageType::SelfDamageCrit), 0u);
+    wolf.DoChangeHp(CharacterDamageType::SelfDamage, CharacterDamageType::Default, 5);
+    EXPECT_TRUE(pooled->ActiveSelf());
+    EXPECT_EQ(Digits(*pooled), (std::vector<std::string>{"SelfDamage5"}));
+    Frames(11);
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(numbers.pooledCount(CharacterDamageType::SelfDamage), 1u);
+}
+
+TEST_F(NumberPoolTest, DamageTypeNumbersSkipAHealAtFullAndAnotherLeadersCompanion) {
+    Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
+    wolf.DoChangeHp(CharacterDamageType::Cure, CharacterDamageType::Default, 30);
+    EXPECT_EQ(InFlight(), 0u) << "at full hit points";
+    Character& pet = Make(RoleType::KNIGHT, {2, 0, 2}, 22, "Pet");
+    pet.characterVo->leaderId = 99;
+    pet.DoChangeHp(CharacterDamageType::Damage, CharacterDamageType::Default, 30);
+    EXPECT_EQ(InFlight(), 0u) << "another player's companion";
+    pet.characterVo->leaderId = kHeroId;
+    pet.DoChangeHp(CharacterDamageType::Damage, CharacterDamageType::Default, 30);
+    EXPECT_EQ(InFlight(), 1u) << "the hero's companion";
+    wolf.characterVo->batHp = 50;
+    wolf.DoChangeHp(CharacterDamageType::Cure, CharacterDamageType::Default, 30);
+    EXPECT_EQ(InFlight(), 2u) << "a heal on a wounded character";
 }
 
 class BuffFloatsTest : public HeadBarTest {};
