@@ -6,6 +6,8 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleNeighbours.h"
+#include "ui/tips/PopTips.h"
+#include "world/effects/TweenEffectController.h"
 
 ItemProxy::ItemProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
@@ -52,6 +54,21 @@ const ItemVO* ItemProxy::FirstParcelItem(std::int32_t itemId) const {
     for (const ItemVO& item : parcel)
         if (item.itemId == itemId && (!first || item.index < first->index)) first = &item;
     return first;
+}
+
+const ItemVO* ItemProxy::itemAt(std::int32_t index) const {
+    for (const std::vector<ItemVO>* list : {&parcel, &roleEquip})
+        for (const ItemVO& item : *list)
+            if (item.index == index) return &item;
+    return nullptr;
+}
+
+void ItemProxy::GetItem(std::int32_t index, std::int32_t itemCount) {
+    const ItemVO* gained = itemAt(index);
+    if (!gained) return;
+    const std::int32_t itemId = gained->itemId;
+    PopTips::ShowItems(itemId, itemCount);
+    if (TweenEffectController* tweens = TweenEffectController::instance()) tweens->addFlyIconList(itemId);
 }
 
 void ItemProxy::Reset() {

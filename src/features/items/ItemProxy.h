@@ -33,6 +33,11 @@ public:
     std::int32_t GetParcelItemNumByID(std::int32_t itemId) const;
     // The first bag cell holding the item, or nullptr.
     const ItemVO* FirstParcelItem(std::int32_t itemId) const;
+    // The record of that cell among the bag and the worn equipment, or nullptr.
+    const ItemVO* itemAt(std::int32_t index) const;
+    // Announces that itemCount of the item in the cell were gained: the gained-item tip, then the
+    // item's icon flies to the bag button. Nothing for a cell the model does not hold.
+    void GetItem(std::int32_t index, std::int32_t itemCount);
 
     void Reset() override;
 

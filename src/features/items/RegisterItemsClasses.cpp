@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/ItemCommand.h"
+#include "features/items/ItemMessage.h"
 #include "features/items/ItemProxy.h"
 #include "ui/util/Util_ZADSeams.h"
 
@@ -64,6 +65,8 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
         const ItemProxy* proxy = ItemProxy::Current();
         return proxy ? proxy->GetParcelItemNumByID(itemId) : 0;
     };
+    // Only the announcement of a gain.
+    catalog.AddDecoders(&Message::ItemMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     // Only the use of plain usable items.
     catalog.AddCommand<ItemCommand>(ClassCatalog::Status::Partial);
