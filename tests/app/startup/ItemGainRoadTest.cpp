@@ -48,9 +48,14 @@ protected:
         MainUIAddtionType::btnBackPackPos = glm::vec3(0, 0, 0);
         ClientWorldRoad::TearDown();
     }
-    static bool Tipped(const std::string& part) {
+    // The gained-item tip, waiting for its turn (item and count) or shown (its text).
+    static bool TippedGain(std::int32_t itemId, std::int32_t count, const std::string& name) {
+        for (const PoptipData& tip : PopTips::waiting())
+            if (tip.itemId == itemId && tip.itemNum == count) return true;
         for (const std::string& tip : Tips())
-            if (tip.find(part) != std::string::npos) return true;
+            if (tip.find("你获得了" + std::to_string(count) + "个") == 0 &&
+                tip.find(name) != std::string::npos)
+                return true;
         return false;
     }
 
@@ -69,6 +74,8 @@ TEST_F(ItemGainRoad, AGainedItemIsTippedAndItsIconFliesToTheBagButton) {
     ASSERT_TRUE(cells.front());
     host::GameObject& cell = *cells.front();
     EXPECT_EQ(cell.GetTransform().LocalPosition(), glm::vec3(100, 0, 0));
+    // The tip came with it.
+    EXPECT_TRUE(TippedGain(kPill, 1, "双倍经验丹"));
     // At 0.8 s after its start it has landed on the bag button; at 1.1 s it is gone.
     for (int i = 0; i < 16 && cells.front(); ++i) Frame(0.05);
     ASSERT_TRUE(cells.front());
@@ -76,8 +83,6 @@ TEST_F(ItemGainRoad, AGainedItemIsTippedAndItsIconFliesToTheBagButton) {
     EXPECT_NEAR(cell.GetTransform().Position().y, bag.y, 1.0f);
     for (int i = 0; i < 8; ++i) Frame(0.05);
     EXPECT_FALSE(cells.front());
-    // The gained-item tip came first and is still up.
-    EXPECT_TRUE(FramesUntil([] { return Tipped("你获得了1个") && Tipped("双倍经验丹"); })) << "the tip";
 
     // A cell the bag does not hold announces nothing.
     ASSERT_TRUE(server.Send({0x5D, 0x1B, 0x09, 0x01}));

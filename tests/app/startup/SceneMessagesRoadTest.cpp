@@ -16,6 +16,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "world/HeroSources.h"
 #include "world/SceneSources.h"
 #include "world/TeamSources.h"
@@ -42,15 +43,9 @@ protected:
                 bodies.emplace_back(payload.begin() + 2, payload.end());
         return bodies;
     }
+    // Frames (the client reads and answers in them) until the realm has read that many.
     bool RequestArrives(std::uint16_t id, std::size_t count) {
-        return server.WaitUntil(
-            [id, count](const std::vector<Bytes>& got) {
-                std::size_t seen = 0;
-                for (const Bytes& payload : got)
-                    seen += payload.size() >= 2 && (payload[0] | payload[1] << 8) == id;
-                return seen >= count;
-            },
-            kPatience);
+        return FramesUntil([&] { return Requests(id).size() >= count; });
     }
     // The server's message, then frames until the client has read it (the condition).
     bool Told(const Bytes& payload, const std::function<bool()>& done) {
@@ -69,21 +64,26 @@ protected:
                 HeroTeam{55, self, captain ? self : HeroTeamMember{3000009, true}});
         });
     }
-    static std::string PathOf(const host::GameObject& object) {
-        std::string path = object.Name();
-        for (const host::GameObject* up = object.Parent(); up; up = up->Parent())
-            path = up->Name() + "/" + path;
-        return path;
-    }
     std::size_t LoggedCount(const std::string& text) const {
         std::size_t count = 0;
         for (const std::string& line : log) count += line.find(text) != std::string::npos;
         return count;
     }
+    static std::string AllTips() {
+        std::string all;
+        for (const std::string& tip : Tips()) all += tip + "\n";
+        return all;
+    }
     static bool Tipped(const std::string& text) {
         for (const std::string& tip : Tips())
             if (tip == text) return true;
         return false;
+    }
+    // A click on one of the dialog's buttons (without the dialog's art its default-built buttons
+    // lie on one another, so the click goes to the button's own listener).
+    static void Press(host::Button& button) {
+        host::PointerEventData event;
+        PointerClickListener::Get(button.GetGameObject()).OnPointerClick(event);
     }
     static MessageBoxView* OpenBox() {
         MessageBoxView* view = MessageBox::messageBoxView();
@@ -142,11 +142,11 @@ TEST_F(SceneMessagesRoad, ATeamCaptainTakesTheTeamIntoTheRaidAndAnyoneElseEnters
     ASSERT_TRUE(server.Send({0x7C, 0x4C, 0x01}));
     ASSERT_TRUE(RequestArrives(20102, 2));
     EXPECT_EQ(Requests(20102).back(), (Bytes{0xA1, 0x0F, 0, 0}));
-    // Its refusals are tips; another result does nothing.
-    ASSERT_TRUE(server.Send({0x7C, 0x4C, 0x03}));
-    ASSERT_TRUE(server.Send({0x7C, 0x4C, 0x02}));
+    // Its refusals are tips (the keys themselves while the localisation lacks them); another
+    // result does nothing.
+    ASSERT_TRUE(Told({0x7C, 0x4C, 0x03}, [] { return Tipped("队员不在同一个帮会"); })) << AllTips();
+    ASSERT_TRUE(Told({0x7C, 0x4C, 0x02}, [] { return Tipped("已经有人进入中"); })) << AllTips();
     ASSERT_TRUE(server.Send({0x8F, 0x23, 0x00, 0xB1, 0xEA, 0x01}));
-    ASSERT_TRUE(FramesUntil([&] { return Tipped("队员不在同一个帮会") && Tipped("已经有人进入中"); }));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(Requests(20100).size(), 2u);
     EXPECT_EQ(Requests(20102).size(), 2u);
@@ -205,14 +205,16 @@ TEST_F(SceneMessagesRoad, LeavingADungeonAsksFirstWithAFifteenSecondCountDownUnl
     Frame(1.0);
     EXPECT_EQ(box->btnCancleTitle->text, "取消（13）");
     // Cancelled: nothing sent, the pending path forgotten.
-    ASSERT_TRUE(Click(PathOf(box->btnCancle->GetGameObject())));
+    Press(*box->btnCancle);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(SceneController::autoFindVo, nullptr);
+    Frame();
+    EXPECT_EQ(OpenBox(), nullptr);
     // Asked again and confirmed: 18002 for 1001.
     Message::SceneMessage::RequestMapTeleport(1001, confirm, cancel);
     box = OpenBox();
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(Click(PathOf(box->btnOk->GetGameObject())));
+    Press(*box->btnOk);
     ASSERT_TRUE(RequestArrives(18002, 2));
     EXPECT_EQ(Requests(18002).back(), (Bytes{0xE9, 0x03, 0, 0}));
     EXPECT_EQ(confirmed, 2);
