@@ -117,6 +117,8 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     // The realm's tables have no row for the hero's model: its load failed, and nothing brings one.
     EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
     EXPECT_TRUE(Has(world, " model=none visible=1 hp=900/1000 effects=none\n")) << world;
+    // The others still wait in the spawn queue, which brings one model every fourth frame.
+    EXPECT_TRUE(Has(world, " model=queued ")) << world;
     // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
     EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
     for (int id : {8001, 8002, 8003, 8005, 8006, 8010, 8011, 8012, 8013, 8014})
