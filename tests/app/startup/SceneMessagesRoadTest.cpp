@@ -6,11 +6,13 @@
 
 #include "ClientWorldRoad.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/facts/SharedFacts.h"
 #include "core/seam/SeamOverride.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -57,7 +59,10 @@ protected:
                    SceneController::curScenePo->id == id && SceneController::loadingFinished;
         });
     }
+    // What the team model answers for a hero in team 55, led by the hero or by another member.
     void BeCaptain(bool captain) {
+        seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 55; });
+        seams.Set(SharedFacts::Instance().isTeamCaptain, [captain] { return captain; });
         seams.Set(TeamSources::Instance().getMyTeam, [captain] {
             HeroTeamMember self{2000001, captain, false};
             return std::optional<HeroTeam>(
