@@ -1,8 +1,11 @@
 #include "assets/AssetSeams.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "assets/AssetLoader.h"
@@ -16,11 +19,13 @@
 #include "host/anim/Animator.h"
 #include "host/anim/AnimatorController.h"
 #include "host/anim/ModelTemplate.h"
+#include "host/audio/AudioClip.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
+#include "util/sound/SoundSeams.h"
 
 using AssetBundles::Manager::AssetLoader;
 
@@ -82,9 +87,60 @@ void UpdateModelAniCtrl(host::GameObject& model, int animatorId, std::function<v
         AssetType::AnimatorOverrideController, true, true);
 }
 
+// The clip an audio asset holds: a described clip ("length=" seconds) stands without samples, any
+// other asset is read as a WAVE file. None (logged) for an asset that is neither.
+std::shared_ptr<host::AudioClip> ClipOf(const AssetObject& asset) {
+    if (!asset) return nullptr;
+    if (asset->kind == host::AssetKind::AudioClip) {
+        const std::string text = asset->Property("length");
+        char* end = nullptr;
+        const float length = std::strtof(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(length >= 0)) {
+            DebugUtil::log("audio clip " + asset->name + " has no length", DebugUtil::ERROR);
+            return nullptr;
+        }
+        return host::AudioClip::Silent(asset->name, length);
+    }
+    try {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(asset->text.data());
+        return host::AudioClip::FromWav(asset->name,
+                                        std::span<const std::uint8_t>(bytes, asset->text.size()));
+    } catch (const std::invalid_argument& error) {
+        DebugUtil::log("audio clip " + asset->name + ": " + error.what(), DebugUtil::ERROR);
+        return nullptr;
+    }
+}
+
+// Sound playback loads its clips through the resource manager, by name or by resource id.
+void InstallSoundSeams() {
+    SoundSeams& sound = SoundSeams::Instance();
+    sound.loadTemplateAsync = [](const std::string& folder, SoundUtil::AssetType type,
+                                 const std::string& name, const std::string& prefix,
+                                 SoundUtil::ClipCallback done) {
+        const AssetType asked =
+            type == SoundUtil::AssetType::AudioClip ? AssetType::AudioClip : AssetType::Prefab;
+        ResourcesMgr::getInstance().loadTemplateAsync(folder, asked, name, prefix,
+                                                      [done = std::move(done)](AssetObject loaded) {
+                                                          if (done) done(ClipOf(loaded));
+                                                      });
+    };
+    sound.getTemplateAsync = [](std::int32_t resId, bool clear, SoundUtil::ClipCallback done) {
+        ResourcesMgr::getInstance().getTemplateAsync(
+            resId,
+            [done = std::move(done)](AssetObject loaded) {
+                if (done) done(ClipOf(loaded));
+            },
+            AssetType::AudioClip, clear, true);
+    };
+    sound.unloadAssetbundle = [](std::int32_t resId) {
+        ResourcesMgr::getInstance().unloadAssetbundle(resId);
+    };
+}
+
 }  // namespace
 
 void InstallAssetSeams() {
+    InstallSoundSeams();
     // Lists of cells of varying heights take their cells from the screens' pools.
     ObjectPoolCacheable::InstallAsCellPool();
     StaticDataSeams::Instance().openBundles = [](std::function<void()> done) {
@@ -210,6 +266,9 @@ void InstallAssetSeams() {
 }
 
 void ResetAssetSeams() {
+    SoundSeams::Instance().loadTemplateAsync = {};
+    SoundSeams::Instance().getTemplateAsync = {};
+    SoundSeams::Instance().unloadAssetbundle = {};
     StaticDataSeams::Instance().openBundles = {};
     LocalizationText::loadSync = {};
     UIAssetSeams::Instance().releaseBundle = {};

@@ -9,6 +9,7 @@
 #include "combat/control/RoleCommand.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/effect/EffectHelper.h"
+#include "combat/entity/ActBatSysUtils.h"
 #include "combat/entity/EntitySeams.h"
 #include "combat/message/BattleMessage.h"
 #include "combat/message/BattleProxy.h"
@@ -16,6 +17,7 @@
 #include "combat/scene/ActBatBehavior.h"
 #include "core/facade/ClassCatalog.h"
 #include "role/RoleNeighbours.h"
+#include "util/sound/SoundSeams.h"
 
 void InstallCombatSeams() {
     CombatSeams::Instance().battleEffectNames =
@@ -32,6 +34,14 @@ void InstallCombatSeams() {
         }
     };
     CombatSeams::Instance().clearEffects = [] { EffectHelper::ClearEffects(); };
+    // While a voice message plays the action effects fall silent with the rest.
+    SoundSeams::Instance().setCombatSounds = [](bool on) {
+        if (on) {
+            ActBatSysUtils::resumeActEffectSound();
+        } else {
+            ActBatSysUtils::stopActEffectSound();
+        }
+    };
 }
 
 void RegisterCombatClasses(ClassCatalog& catalog) {

@@ -1,10 +1,13 @@
 #include "settings/RegisterSettingsClasses.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "host/mvc/Facade.h"
 #include "settings/SettingProxy.h"
+#include "util/sound/SoundSeams.h"
 
 namespace {
 
@@ -45,10 +48,23 @@ constexpr std::string_view kCommands[] = {
 
 // clang-format on
 
+// Sound reads its switches and volumes from the settings proxy's record; without the proxy there
+// are no settings and nothing that checks them plays.
+void FillSoundSeams() {
+    SoundSeams::Instance().settings = []() -> std::optional<SoundUtil::Settings> {
+        host::Facade* facade = host::Facade::Current();
+        const SettingProxy* proxy = facade ? facade->RetrieveProxy<SettingProxy>() : nullptr;
+        if (!proxy) return std::nullopt;
+        const SettingModel& model = proxy->settingModel;
+        return SoundUtil::Settings{model.blBGM, model.blSoundEffect, model.iVolume, model.iEffectSound};
+    };
+}
+
 }  // namespace
 
 void RegisterSettingsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SettingProxy>();
+    FillSoundSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);

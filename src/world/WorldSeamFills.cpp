@@ -26,6 +26,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/util/Util_ZADSeams.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 #include "world/CharacterMgrSeams.h"
 #include "world/NpcSources.h"
@@ -166,6 +167,19 @@ void FillCharacterMgrSeams() {
     registry.loadModel = &CharacterMgr::loadModelTemplate;
 }
 
+// Scene sounds play under the scene's sound root, NPC speech under its NPC-speaker root, and the
+// scene's music is its row's.
+void FillSoundSeams() {
+    SoundSeams& sound = SoundSeams::Instance();
+    sound.soundRoot = [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); };
+    sound.npcSpeakerRoot = [] {
+        return SceneItemRootController::getRootByType(SceneItemRootType::NpcSpeeker);
+    };
+    sound.sceneMusic = [] {
+        return SceneController::curScenePo ? SceneController::curScenePo->music : std::string();
+    };
+}
+
 // Gathering keeps the NPCs' own show flags.
 void FillGatherSources() {
     GatherSources& gather = GatherSources::Instance();
@@ -182,6 +196,7 @@ void FillWorldSeams() {
     FillHeadBarSources();
     FillCharacterMgrSeams();
     FillGatherSources();
+    FillSoundSeams();
     // Previews of the role screens stand where the hero stands.
     PreviewSources::Instance().heroLocalPosition = []() -> std::optional<glm::vec3> {
         Hero* hero = CurrentHero();

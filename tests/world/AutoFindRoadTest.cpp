@@ -23,16 +23,17 @@
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
-#include "world/characters/Hero.h"
 #include "world/HeroSources.h"
+#include "world/WorldSources.h"
+#include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneItemRootController.h"
 #include "world/messages/SceneMessage.h"
+#include "world/scene/SceneItemRootController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -57,16 +58,16 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         WritePathTables(tables.folder);
         UIRoot::Build();
-        SoundUtil::Services sound;
-        sound.settings = [] { return SoundUtil::Settings{}; };
-        sound.loadTemplateAsync = [this](const std::string& folder, SoundUtil::AssetType,
-                                         const std::string& name, const std::string&,
-                                         SoundUtil::ClipCallback done) {
-            clips.push_back(folder + "/" + name);
-            engine.Post([name, done] { done(host::AudioClip::Silent(name, 0.5f)); });
-        };
-        sound.soundRoot = [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); };
-        SoundUtil::SetServices(std::move(sound));
+        SoundSeams& sound = SoundSeams::Instance();
+        seams.Set(sound.settings, [] { return SoundUtil::Settings{}; });
+        seams.Set(sound.loadTemplateAsync,
+                  [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
+                         const std::string&, SoundUtil::ClipCallback done) {
+                      clips.push_back(folder + "/" + name);
+                      engine.Post([name, done] { done(host::AudioClip::Silent(name, 0.5f)); });
+                  });
+        seams.Set(sound.soundRoot,
+                  [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); });
         seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
         seams.Set(SceneSources::Instance().roleLevel, [] { return 50; });
         DebugUtil::isDebug = true;

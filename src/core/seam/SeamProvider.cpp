@@ -42,7 +42,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::OrbitCamera, "orbit-camera", "camera", false, "the orbit camera and the screen effects"},
     {Provider::Cutscenes, "cutscenes", "camera", false, "the cutscene player and the story triggers"},
     {Provider::Settings, "settings", "settings", false,
-     "the settings model (only the graphics quality the login sends is)"},
+     "the settings model (only the graphics quality the login sends and the sound switches and volumes are)"},
     {Provider::Unlocks, "unlocks", "settings", false, "feature unlocks and level rewards"},
     {Provider::NoviceGuide, "novice-guide", "settings", false, "the novice guide"},
     {Provider::Dungeons, "dungeons", "features/dungeons", false,

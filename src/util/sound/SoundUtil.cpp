@@ -1,21 +1,30 @@
 #include "util/sound/SoundUtil.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
 
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
+#include "core/facts/SharedFacts.h"
 #include "host/audio/AudioMixer.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneManager.h"
 #include "util/sound/SoundPlayer.h"
+#include "util/sound/SoundSeams.h"
 
 namespace {
 
 struct State {
-    SoundUtil::Services services;
     host::Handle<host::GameObject> loginSound;
+    // The latest resource-id play asked for each character source (by the mixer's id of the
+    // source), until it starts or the source is stopped.
+    std::map<std::uint32_t, std::uint64_t> pending;
+    std::uint64_t lastPlay = 0;
 };
 
 State& S() {
@@ -23,34 +32,51 @@ State& S() {
     return state;
 }
 
+SoundSeams& Seams() { return SoundSeams::Instance(); }
+
 std::optional<SoundUtil::Settings> StoredSettings() {
-    const auto& reader = S().services.settings;
+    const auto& reader = Seams().settings;
     return reader ? reader() : std::nullopt;
 }
 
 host::GameObject* SoundRoot() {
-    const auto& root = S().services.soundRoot;
+    const auto& root = Seams().soundRoot;
     return root ? root() : nullptr;
 }
 
 host::GameObject* NpcSpeakerRoot() {
-    const auto& root = S().services.npcSpeakerRoot;
+    const auto& root = Seams().npcSpeakerRoot;
     return root ? root() : nullptr;
 }
 
-bool PlayingCG() {
-    const auto& flag = S().services.isPlayingCG;
-    return flag && flag();
+std::string SceneMusic() {
+    const auto& music = Seams().sceneMusic;
+    return music ? music() : std::string();
 }
 
-std::string SceneMusic() {
-    const auto& music = S().services.sceneMusic;
-    return music ? music() : std::string();
+// What a player hears, as a line of its own on standard error.
+void Heard(const std::string& what) { host::UserLines::Say("sound: " + what); }
+
+std::string Volume(float volume) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(volume));
+    return text;
+}
+
+// The source still belongs to a live character: it is still mixed under the id it had.
+bool Alive(const host::AudioSource* source, std::uint32_t sourceId) {
+    const auto& sources = host::AudioMixer::Instance().sources();
+    return std::find(sources.begin(), sources.end(), source) != sources.end() && source->id() == sourceId;
+}
+
+bool StillWanted(std::uint32_t sourceId, std::uint64_t play) {
+    const auto found = S().pending.find(sourceId);
+    return found != S().pending.end() && found->second == play;
 }
 
 void LoadClip(const std::string& folder, SoundUtil::AssetType type, const std::string& name,
               SoundUtil::ClipCallback done) {
-    const auto& load = S().services.loadTemplateAsync;
+    const auto& load = Seams().loadTemplateAsync;
     if (!load) return;
     load(folder, type, name, SoundUtil::kBundlePrefix, std::move(done));
 }
@@ -110,16 +136,15 @@ host::AudioSource* SceneMusicSource() {
 }
 
 // The bundled clip of a one-off file, played at full volume on a new object that removes itself.
-void PlayOnce(const std::shared_ptr<host::AudioClip>& clip, const std::string& name,
-              host::GameObject* parent) {
+void PlayOnce(const std::shared_ptr<host::AudioClip>& clip, const std::string& name, host::GameObject* parent,
+              const std::string& heard) {
     SoundPlayer& player = MakePlayer(name, parent, clip, host::AudioChannel::Effect);
     player.source().SetVolume(1);
     player.SetLifetime(clip->length());
+    Heard(heard);
 }
 
 }  // namespace
-
-void SoundUtil::SetServices(Services services) { S().services = std::move(services); }
 
 // One reset for tests reaches this class's state too.
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&SoundUtil::ResetForTests);
@@ -169,6 +194,14 @@ void SoundUtil::LoadSound(const std::shared_ptr<host::AudioClip>& clip, float se
         player.source().SetLoop(true);
     } else {
         player.SetLifetime(clip->length());
+    }
+    const std::string volume = " (volume " + Volume(player.source().volume()) + ")";
+    if (login) {
+        Heard("the login music " + clip->name() + " starts" + volume);
+    } else if (type == 1) {
+        Heard("the music " + clip->name() + " starts" + volume);
+    } else {
+        Heard(clip->name() + (seconds == -1 ? " loops" : " plays") + volume);
     }
 }
 
@@ -224,11 +257,11 @@ void SoundUtil::setBGMVolume(float volume) {
 }
 
 void SoundUtil::resumeBgmVolume() {
-    if (!PlayingCG()) setBGMVolume();
+    if (!SharedFacts::PlayingCG()) setBGMVolume();
 }
 
 void SoundUtil::resumeBgmPlay() {
-    if (!PlayingCG()) resumeAllSound();
+    if (!SharedFacts::PlayingCG()) resumeAllSound();
 }
 
 void SoundUtil::setMusicPitch(bool ignoreTimeScale) {
@@ -251,7 +284,7 @@ SoundUtil::SplitPath SoundUtil::Split(const std::string& path) {
 void SoundUtil::playNpcSpeak(const std::string& path) {
     const SplitPath split = Split(path);
     LoadClip(split.folder, AssetType::AudioClip, split.name, [path](std::shared_ptr<host::AudioClip> clip) {
-        if (clip) PlayOnce(clip, path, NpcSpeakerRoot());
+        if (clip) PlayOnce(clip, path, NpcSpeakerRoot(), "the voice " + clip->name() + " speaks");
     });
 }
 
@@ -274,7 +307,7 @@ void SoundUtil::playAudio(const std::string& path, bool lowerMusic, host::GameOb
                  // A parent that went away while the clip loaded takes the sound down with it.
                  if (hadParent && !parentHandle) return;
                  if (root) under = hadParent ? parentHandle.Get() : root;
-                 PlayOnce(clip, clip->name(), under);
+                 PlayOnce(clip, clip->name(), under, clip->name() + " plays");
                  const auto settings = StoredSettings();
                  if (lowerMusic && settings && settings->iVolume > 50) setBGMVolume(0.5f);
              });
@@ -282,19 +315,31 @@ void SoundUtil::playAudio(const std::string& path, bool lowerMusic, host::GameOb
 
 void SoundUtil::playSound(host::AudioSource* source, std::int32_t resId, bool loop, bool clear) {
     if (!isOpenMusic(2) || !source) return;
-    const auto& get = S().services.getTemplateAsync;
+    const auto& get = Seams().getTemplateAsync;
     if (!get) return;
-    // The source belongs to a character; the wait below is owned by the engine, so it checks
-    // through the mixer that the source is still there before touching it.
+    // The source belongs to a character, which may go, or stop its move, while the clip loads and
+    // while the wait below runs: both check through the mixer that the source is still there and
+    // that this is still the play it wants.
     const std::uint32_t sourceId = source->id();
-    get(resId, clear, [source, sourceId, resId, loop](std::shared_ptr<host::AudioClip> clip) {
-        if (!clip) return;
+    const std::uint64_t play = ++S().lastPlay;
+    S().pending[sourceId] = play;
+    get(resId, clear, [source, sourceId, play, resId, loop](std::shared_ptr<host::AudioClip> clip) {
+        if (!clip) {
+            if (StillWanted(sourceId, play)) S().pending.erase(sourceId);
+            return;
+        }
+        if (!Alive(source, sourceId) || !StillWanted(sourceId, play)) {
+            if (StillWanted(sourceId, play)) S().pending.erase(sourceId);
+            if (Seams().unloadAssetbundle) Seams().unloadAssetbundle(resId);
+            return;
+        }
         source->SetClip(clip);
         source->SetLoop(loop);
         host::Engine& engine = host::Engine::Require();
         const double deadline = engine.RealtimeSinceStartup() + 1.0;
-        engine.StartCoroutine([](host::AudioSource* source, std::uint32_t sourceId, std::int32_t resId,
-                                 std::shared_ptr<host::AudioClip> clip, double deadline) -> host::Task {
+        engine.StartCoroutine([](host::AudioSource* source, std::uint32_t sourceId, std::uint64_t play,
+                                 std::int32_t resId, std::shared_ptr<host::AudioClip> clip,
+                                 double deadline) -> host::Task {
             host::Engine& engine = host::Engine::Require();
             while (clip->loadState() == host::AudioClip::LoadState::Loading &&
                    engine.RealtimeSinceStartup() <= deadline) {
@@ -302,13 +347,23 @@ void SoundUtil::playSound(host::AudioSource* source, std::int32_t resId, bool lo
             }
             if (clip->loadState() == host::AudioClip::LoadState::Failed)
                 host::Log::Error("!!!!!解码错误!!!!!!");
-            const auto& sources = host::AudioMixer::Instance().sources();
-            const bool alive = std::find(sources.begin(), sources.end(), source) != sources.end() &&
-                               source->id() == sourceId;
-            if (alive) source->Play();
-            if (S().services.unloadAssetbundle) S().services.unloadAssetbundle(resId);
-        }(source, sourceId, resId, clip, deadline));
+            if (Alive(source, sourceId) && StillWanted(sourceId, play)) {
+                S().pending.erase(sourceId);
+                source->Play();
+                Heard(clip->name() + (source->loop() ? " loops" : " plays"));
+            }
+            if (Seams().unloadAssetbundle) Seams().unloadAssetbundle(resId);
+        }(source, sourceId, play, resId, clip, deadline));
     });
+}
+
+void SoundUtil::stopSound(host::AudioSource* source) {
+    if (!source) return;
+    S().pending.erase(source->id());
+    const bool playing = source->isPlaying();
+    source->SetLoop(false);
+    source->Stop();
+    if (playing && source->clip()) Heard(source->clip()->name() + " stops");
 }
 
 void SoundUtil::clearAllPlaySound() {
@@ -319,10 +374,10 @@ void SoundUtil::clearAllPlaySound() {
 
 void SoundUtil::pauseAllSound() {
     if (isOpenMusic(1)) setBGMState(false);
-    if (isOpenMusic(2) && S().services.setCombatSounds) S().services.setCombatSounds(false);
+    if (isOpenMusic(2) && Seams().setCombatSounds) Seams().setCombatSounds(false);
 }
 
 void SoundUtil::resumeAllSound() {
     if (isOpenMusic(1)) setBGMState(true);
-    if (isOpenMusic(2) && S().services.setCombatSounds) S().services.setCombatSounds(true);
+    if (isOpenMusic(2) && Seams().setCombatSounds) Seams().setCombatSounds(true);
 }

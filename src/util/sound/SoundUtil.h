@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "host/audio/AudioClip.h"
@@ -59,30 +58,7 @@ public:
 
     using ClipCallback = std::function<void(std::shared_ptr<host::AudioClip>)>;
 
-    // What sound playback reads of the rest of the client. Every member may be left empty: an
-    // empty reader answers "none" (no settings, no root, no cutscene).
-    struct Services {
-        std::function<std::optional<Settings>()> settings;
-        // The resource manager's load of a named asset (folder, type, name, bundle prefix); the
-        // answer (nullptr when it failed or is no clip) comes later on the main thread.
-        std::function<void(const std::string& folder, AssetType type, const std::string& name,
-                           const std::string& prefix, ClipCallback done)>
-            loadTemplateAsync;
-        // The resource manager's cached load by resource id, and the release of its bundle.
-        std::function<void(std::int32_t resId, bool clear, ClipCallback done)> getTemplateAsync;
-        std::function<void(std::int32_t resId)> unloadAssetbundle;
-        // The world scene's sound root (type 3) and NPC-speaker root (type 5).
-        std::function<host::GameObject*()> soundRoot;
-        std::function<host::GameObject*()> npcSpeakerRoot;
-        std::function<bool()> isPlayingCG;
-        // The music name of the current scene record.
-        std::function<std::string()> sceneMusic;
-        // The combat effect sounds on or off.
-        std::function<void(bool)> setCombatSounds;
-    };
-
-    static void SetServices(Services services);
-    // Forgets the services and the login music (tests).
+    // Forgets the login music and the pending character sounds (tests).
     static void ResetForTests();
 
     // 1 music, 2 sound effects; false for any other type and without settings.
@@ -112,6 +88,9 @@ public:
     static void stopAllNpcSpeek();
     static void playAudio(const std::string& path, bool lowerMusic, host::GameObject* parent = nullptr);
     static void playSound(host::AudioSource* source, std::int32_t resId, bool loop, bool clear);
+    // The character's source stops looping and stops; a play of the resource-id form still
+    // loading for it is dropped, so a sound that arrives after its move has ended stays silent.
+    static void stopSound(host::AudioSource* source);
 
     static void clearAllPlaySound();
     static void pauseAllSound();

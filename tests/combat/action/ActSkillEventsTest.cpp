@@ -16,10 +16,12 @@
 #include "combat/effect/EffectCache.h"
 #include "combat/entity/BatController.h"
 #include "combat/skill/SkillItem.h"
+#include "core/seam/SeamOverride.h"
 #include "host/audio/AudioSource.h"
 #include "tests/combat/action/ActionTestSupport.h"
 #include "tests/combat/effect/EffectTestSupport.h"
 #include "tests/host/scene/SceneFixture.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -228,13 +230,11 @@ std::string Wave() {
 class ActSoundTest : public ActSkillEventsTest {
 protected:
     ActSoundTest() {
-        SoundUtil::Services services;
-        services.settings = [this]() -> std::optional<SoundUtil::Settings> {
+        seams.Set(SoundSeams::Instance().settings, [this]() -> std::optional<SoundUtil::Settings> {
             SoundUtil::Settings settings;
             settings.blSoundEffect = soundOn;
             return settings;
-        };
-        SoundUtil::SetServices(services);
+        });
         auto clip = std::make_shared<host::Asset>("hit01", Wave());
         ResourcesMgr::getInstance().audioCache.Set("Skill\\hit01", AudioClipNode{clip});
     }
@@ -242,6 +242,7 @@ protected:
         SoundUtil::ResetForTests();
         ResourcesMgr::ResetForTests();
     }
+    SeamOverride seams;
     bool soundOn = true;
 };
 

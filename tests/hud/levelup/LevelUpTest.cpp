@@ -14,10 +14,11 @@
 #include "hud/levelup/LevelUpsPanel.h"
 #include "hud/levelup/PlayerLevelUpMediator.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
-#include "realm/net/GameServer.h"
 #include "realm/hud/PointQueryDesk.h"
+#include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -32,12 +33,12 @@ class LevelUpTest : public hud_test::HudWidgetTest {
 protected:
     void SetUp() override {
         HudWidgetTest::SetUp();
-        SoundUtil::Services services;
-        services.settings = [] { return std::optional<SoundUtil::Settings>(SoundUtil::Settings{}); };
-        services.loadTemplateAsync =
+        seams.Set(SoundSeams::Instance().settings,
+                  [] { return std::optional<SoundUtil::Settings>(SoundUtil::Settings{}); });
+        seams.Set(
+            SoundSeams::Instance().loadTemplateAsync,
             [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
-                   const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); };
-        SoundUtil::SetServices(std::move(services));
+                   const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); });
         seams.Set(LevelUpNeighbours::Instance().welfareRequest, [this] { ++welfareRequests; });
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
                    [](login_test::ScreensFacade& f) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/singleton/TestReset.h"
+#include "core/seam/SeamOverride.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -16,6 +17,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -27,12 +29,10 @@ protected:
         // The built-in resources as the client lays them out, the dialogs' templates among them.
         host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         TestReset::All();
-        SoundUtil::Services services;
-        services.settings = [] { return SoundUtil::Settings{}; };
-        services.loadTemplateAsync = [this](const std::string&, SoundUtil::AssetType, const std::string& name,
-                                            const std::string&,
-                                            SoundUtil::ClipCallback) { sounds.push_back(name); };
-        SoundUtil::SetServices(std::move(services));
+        seams.Set(SoundSeams::Instance().settings, [] { return SoundUtil::Settings{}; });
+        seams.Set(SoundSeams::Instance().loadTemplateAsync,
+                  [this](const std::string&, SoundUtil::AssetType, const std::string& name,
+                         const std::string&, SoundUtil::ClipCallback) { sounds.push_back(name); });
         UIRoot::Build();
         Frame();
     }
@@ -65,6 +65,7 @@ protected:
 
     host::ManualClock clock;
     host::Engine engine{clock};
+    SeamOverride seams;
     std::vector<std::string> sounds;
     std::vector<std::string> ran;
 };

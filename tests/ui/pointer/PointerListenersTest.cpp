@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/seam/SeamOverride.h"
 #include "host/log/Log.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -19,6 +20,7 @@
 #include "ui/pointer/PointerDownUpListener.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/pointer/ToggleAndScaleListeners.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -28,12 +30,11 @@ class PointerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SoundUtil::ResetForTests();
-        SoundUtil::Services services;
-        services.settings = [] { return SoundUtil::Settings{}; };
-        services.loadTemplateAsync =
+        seams.Set(SoundSeams::Instance().settings, [] { return SoundUtil::Settings{}; });
+        seams.Set(
+            SoundSeams::Instance().loadTemplateAsync,
             [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
-                   const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); };
-        SoundUtil::SetServices(std::move(services));
+                   const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); });
     }
     void TearDown() override { SoundUtil::ResetForTests(); }
 
@@ -47,6 +48,7 @@ protected:
     host::ManualClock clock;
     host::Engine engine{clock};
     host::PointerEventData event;
+    SeamOverride seams;
     std::vector<std::string> sounds;
 };
 

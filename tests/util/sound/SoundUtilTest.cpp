@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/facts/SharedFacts.h"
+#include "core/seam/SeamOverride.h"
 #include "host/audio/AudioMixer.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "util/sound/SoundPlayer.h"
+#include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -22,23 +26,22 @@ protected:
         SoundUtil::ResetForTests();
         soundRoot = &host::GameObject::Create("SoundRoot");
         npcRoot = &host::GameObject::Create("NpcSpeakerRoot");
-        SoundUtil::Services services;
-        services.settings = [this] { return settings; };
-        services.loadTemplateAsync = [this](const std::string& folder, SoundUtil::AssetType,
-                                            const std::string& name, const std::string& prefix,
-                                            SoundUtil::ClipCallback done) {
-            loads.push_back(prefix + "|" + folder + "|" + name);
-            engine.Post([name, done] { done(host::AudioClip::Silent(name, 2.0f)); });
-        };
-        services.getTemplateAsync = [this](std::int32_t, bool, SoundUtil::ClipCallback done) {
+        SoundSeams& sound = SoundSeams::Instance();
+        seams.Set(sound.settings, [this] { return settings; });
+        seams.Set(sound.loadTemplateAsync,
+                  [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
+                         const std::string& prefix, SoundUtil::ClipCallback done) {
+                      loads.push_back(prefix + "|" + folder + "|" + name);
+                      engine.Post([name, done] { done(host::AudioClip::Silent(name, 2.0f)); });
+                  });
+        seams.Set(sound.getTemplateAsync, [this](std::int32_t, bool, SoundUtil::ClipCallback done) {
             engine.Post([this, done] { done(pendingClip); });
-        };
-        services.unloadAssetbundle = [this](std::int32_t id) { unloaded.push_back(id); };
-        services.soundRoot = [this] { return soundRoot; };
-        services.npcSpeakerRoot = [this] { return npcRoot; };
-        services.isPlayingCG = [this] { return cutscene; };
-        services.sceneMusic = [this] { return music; };
-        SoundUtil::SetServices(std::move(services));
+        });
+        seams.Set(sound.unloadAssetbundle, [this](std::int32_t id) { unloaded.push_back(id); });
+        seams.Set(sound.soundRoot, [this] { return soundRoot; });
+        seams.Set(sound.npcSpeakerRoot, [this] { return npcRoot; });
+        seams.Set(sound.sceneMusic, [this] { return music; });
+        seams.Set(SharedFacts::Instance().isPlayingCG, [this] { return cutscene; });
     }
     void TearDown() override { SoundUtil::ResetForTests(); }
 
@@ -59,6 +62,7 @@ protected:
 
     host::ManualClock clock;
     host::Engine engine{clock};
+    SeamOverride seams;
     host::GameObject* soundRoot = nullptr;
     host::GameObject* npcRoot = nullptr;
     std::optional<SoundUtil::Settings> settings = SoundUtil::Settings{};
@@ -210,6 +214,35 @@ TEST_F(SoundUtilTest, CharacterGoneBeforeItsSoundLoadedIsLeftAlone) {
     EXPECT_EQ(unloaded, (std::vector<std::int32_t>{110015}));
 }
 
+// A move that ends while its footsteps still load: the stop drops the play, whether the clip
+// arrives after it or is still decoding when it comes; the bundle is released all the same. A new
+// play after the stop loops again.
+TEST_F(SoundUtilTest, AStopBeforeTheCharacterSoundStartsKeepsItSilent) {
+    for (const bool decoding : {false, true}) {
+        SCOPED_TRACE(decoding);
+        unloaded.clear();
+        pendingClip = host::AudioClip::Silent("80066", 1.0f);
+        if (decoding) pendingClip->MarkLoading();
+        host::AudioSource own;
+        SoundUtil::playSound(&own, 80066, true, false);
+        if (decoding) Frame();  // arrived, waiting for its data
+        SoundUtil::stopSound(&own);
+        pendingClip->MarkLoaded();
+        for (int i = 0; i < 40; ++i) Frame(0.1);
+        EXPECT_FALSE(own.isPlaying());
+        EXPECT_FALSE(own.loop());
+        EXPECT_EQ(unloaded, (std::vector<std::int32_t>{80066}));
+
+        SoundUtil::playSound(&own, 80066, true, false);
+        Frame();
+        EXPECT_TRUE(own.isPlaying());
+        EXPECT_TRUE(own.loop());
+        SoundUtil::stopSound(&own);
+        EXPECT_FALSE(own.isPlaying());
+        EXPECT_FALSE(own.loop());
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -221,6 +254,40 @@ TEST_F(SoundUtilTest, VoicesMoveWithTheFrames) {
     const float before = source.time();
     for (int i = 0; i < 15; ++i) Frame();
     EXPECT_NEAR(source.time() - before, 0.5f, 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+// What a player hears is said on a line of its own: the music, the interface sounds, the voices
+// and the character sounds with their start and stop.
+TEST_F(SoundUtilTest, WhatPlaysIsSaidOnALineOfItsOwn) {
+    std::vector<std::string> heard;
+    host::UserLines::SetSink([&heard](const std::string& line) { heard.push_back(line); });
+    settings->iVolume = 60;
+    settings->iEffectSound = 30;
+    SoundUtil::playBGM("bgm_town");
+    SoundUtil::PlayUIDefaultSound();
+    SoundUtil::playNpcSpeak("Assets/Kelvast/Audio/Voice/npc_07");
+    SoundUtil::playUISound(SoundUtil::ui_sound_login, -1);
+    Frame();
+    pendingClip = host::AudioClip::Silent("80066", 1.0f);
+    host::AudioSource own;
+    SoundUtil::playSound(&own, 80066, true, false);
+    Frame();
+    SoundUtil::stopSound(&own);
+    // A source stopped while silent says nothing more.
+    SoundUtil::stopSound(&own);
+    host::UserLines::ResetForTests();
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "sound: the music bgm_town starts (volume 0.48)",
+                         "sound: click plays (volume 0.30)",
+                         "sound: the voice npc_07 speaks",
+                         "sound: the login music denglu starts (volume 0.48)",
+                         "sound: 80066 loops",
+                         "sound: 80066 stops",
+                     }));
 }
 
 }  // namespace
