@@ -33,6 +33,12 @@ struct SceneSources : SeamOwner<SceneSources> {
     Seam<void(std::int32_t storyId)> loadStoryTriggers{this, "loadStoryTriggers", Provider::Cutscenes};
     // A camera controller exists; the camera steps of the scene entry; absent: no camera.
     Seam<bool()> hasCameraController{this, "hasCameraController", Provider::OrbitCamera};
+    // A camera controller, and the slow-motion camera component when it has none yet, added to the
+    // scene controller's object at its start; absent: the scene has neither.
+    Seam<void(host::GameObject&)> addCameraController{this, "addCameraController", Provider::OrbitCamera};
+    Seam<void(host::GameObject&)> addBulletTime{this, "addBulletTime", Provider::OrbitCamera};
+    // The camera's danger edge checked as the hero enters; absent: none shows.
+    Seam<void()> checkDangerEffect{this, "checkDangerEffect", Provider::OrbitCamera};
     Seam<void()> switchThirdPersonCamera{this, "switchThirdPersonCamera", Provider::Camera};
     Seam<void()> resetCameraAngle{this, "resetCameraAngle", Provider::OrbitCamera};
     Seam<void()> waterWave{this, "waterWave", Provider::OrbitCamera};

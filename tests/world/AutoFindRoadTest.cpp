@@ -491,7 +491,9 @@ TEST_F(AutoFindRoadTest, ArrivingAtAPlayerGivesTheGiftNearbyAndAsksAgainFarAway)
 
 TEST_F(AutoFindRoadTest, AnNpcGreetsTheArrivalAndItsVoiceIsNotRepeatedWithinTenSeconds) {
     Hero& hero = Enter();
-    host::GameObject::Create("ItemRoots").AddComponent<SceneItemRootController>();
+    // The scene's roots come with its controller: the scene's music started as the hero entered.
+    EXPECT_EQ(clips, (std::vector<std::string>{"Assets/Kelvast/Audio/bgm_test"}));
+    clips.clear();
     NPC& npc = AddNpc(8200, {2.5f, 0, 2.5f});
     Walk(2, 1001, {2, 0, 2.5f}, kNpc);
     EXPECT_EQ(clips, (std::vector<std::string>{"Assets/Kelvast/Audio/Voice/npc_hello"}));

@@ -36,18 +36,19 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/sound/SoundUtil.h"
 #include "util/timer/TimerController.h"
+#include "world/SceneSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneMap.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/gather/RobotController.h"
 #include "world/headbar/CharacterInfoLayer.h"
+#include "world/scene/SceneItemRootController.h"
+#include "world/scene/SceneMap.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -145,6 +146,12 @@ void SceneController::OnDisable() {
 
 void SceneController::Start() {
     if (!curScenePo) DebugUtil::log("SceneController Start() curScenePo为空！！", DebugUtil::ERROR);
+    SceneSources& sources = SceneSources::Instance();
+    host::GameObject& object = GetGameObject();
+    if (!sources.CameraController() && sources.addCameraController) sources.addCameraController(object);
+    if (sources.addBulletTime) sources.addBulletTime(object);
+    // The roots the characters, the scene sounds and the NPCs' speech hang under.
+    if (!object.GetComponent<SceneItemRootController>()) object.AddComponent<SceneItemRootController>();
     GameApp::setup();
     checkDisplayQuality();
     CharacterInfoLayer::Show();
@@ -282,6 +289,7 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     addCharacter(*made);
     SceneSources& sources = SceneSources::Instance();
     if (sources.initPools) sources.initPools();
+    if (sources.checkDangerEffect) sources.checkDangerEffect();
     if (sources.switchThirdPersonCamera) sources.switchThirdPersonCamera();
     SoundUtil::clearAllPlaySound();
     if (curScenePo) SoundUtil::playBGM(curScenePo->music);
