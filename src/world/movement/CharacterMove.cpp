@@ -6,18 +6,21 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "core/constants/MMOSetting.h"
 #include "host/anim/Animator.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "util/sound/SoundPlayer.h"
+#include "util/sound/SoundUtil.h"
 #include "util/timer/TimerController.h"
+#include "world/PlayerSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
-#include "world/PlayerSources.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/headbar/CharacterInfoBar.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -37,6 +40,12 @@ Player* RiderOf(Character& me) {
 
 void ShowDust(Character& character, bool shown) {
     if (character.dustEffect) character.dustEffect->SetActive(shown);
+}
+
+// The character's own sound source (only the hero has one).
+host::AudioSource* SoundSourceOf(Character* character) {
+    auto* player = character ? dynamic_cast<SoundPlayer*>(character->audioSource.Get()) : nullptr;
+    return player ? &player->source() : nullptr;
 }
 
 float LocalYaw(const Character& character) { return character.Trans().LocalEulerAngles().y; }
@@ -79,6 +88,10 @@ void CharacterMove::enter() {
             }
             // 179, not 180: the riding pose's own correction.
             rider->Trans().SetLocalEulerAngles(glm::vec3(179, 90, 0));
+            if (dynamic_cast<Hero*>(rider)) {
+                if (host::AudioSource* source = SoundSourceOf(rider))
+                    SoundUtil::playSound(source, MMOSetting::HORSEFOOTSTEP_SOUND, true, false);
+            }
         }
         ShowDust(_me, true);
     } else if (dynamic_cast<Player*>(&_me) && _me.animator) {
@@ -87,6 +100,8 @@ void CharacterMove::enter() {
         _me.animator->SetBool("JumpCushion", false);
     }
     if (dynamic_cast<Hero*>(&_me)) {
+        if (host::AudioSource* source = SoundSourceOf(&_me))
+            SoundUtil::playSound(source, MMOSetting::FOOTSTEP_SOUND, true, false);
         ShowDust(_me, true);
         if (CharacterInfoBar* bar = _me.infoBar()) bar->updateBarPos();
     }
@@ -202,8 +217,15 @@ void CharacterMove::onTimerComp() {
 }
 
 void CharacterMove::exit() {
-    if (dynamic_cast<Hero*>(&_me)) ShowDust(_me, false);
-    if (dynamic_cast<Horse*>(&_me)) ShowDust(_me, false);
+    if (dynamic_cast<Hero*>(&_me)) {
+        SoundUtil::stopSound(SoundSourceOf(&_me));
+        ShowDust(_me, false);
+    }
+    if (dynamic_cast<Horse*>(&_me)) {
+        Player* rider = RiderOf(_me);
+        if (dynamic_cast<Hero*>(rider)) SoundUtil::stopSound(SoundSourceOf(rider));
+        ShowDust(_me, false);
+    }
     _me.isMove = false;
     _me.moveType = CharacterMoveType::MOVE_DIRECT;
     deleteTimer();

@@ -27,25 +27,26 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
+#include "util/sound/SoundPlayer.h"
 #include "util/string/StringUtil.h"
+#include "world/CombatSeam.h"
+#include "world/SceneSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
-#include "world/CombatSeam.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/NPC.h"
 #include "world/characters/PatrolNPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/Robot.h"
 #include "world/characters/RoleType.h"
+#include "world/characters/WeddingCar.h"
+#include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
-#include "world/SceneSources.h"
-#include "world/characters/WeddingCar.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -253,6 +254,8 @@ Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
     AddMover(hero);
     AddDisabledAgent(hero);
     AddBattleEntity(hero);
+    // The hero's own source, on which its footsteps and its mount's hooves loop while it runs.
+    hero.audioSource = &object.AddComponent<SoundPlayer>(host::AudioChannel::Effect);
     DebugUtil::log("SceneObjetFactory.createHero()  加载玩家模型", DebugUtil::INFO);
     host::Handle<Hero> target(hero);
     const std::int32_t modelId = characterVo->modelAvatar;
@@ -393,12 +396,10 @@ Horse& SceneObjectFactory::createHorse(std::shared_ptr<CharacterVo> characterVo,
         modelId,
         [target, modelId, position, rotation, callback = std::move(callback)](AssetObject asset) {
             if (!target || target->hasDestroyed) return;
+            // A mount whose model does not come stays as it was built, inactive, and its rider is
+            // not seated on it.
             host::GameObject* model = instantiateModel(asset, modelId);
-            if (!model) {
-                // A mount without its model would stay hidden in the scene for good.
-                target->dispose();
-                return;
-            }
+            if (!model) return;
             target->addModelObj(*model, position, rotation, false);
             if (!target) return;
             PlaceAndActivate(*target, position, rotation);

@@ -17,19 +17,23 @@
 #include "core/records/ScenePo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/AnimatorController.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
 #include "host/scene/Transform.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/WorldFixture.h"
+#include "util/sound/SoundPlayer.h"
+#include "util/sound/SoundSeams.h"
+#include "world/CombatSeam.h"
+#include "world/PlayerSources.h"
+#include "world/TeamSources.h"
 #include "world/characters/CharacterPlayAnimation.h"
 #include "world/characters/CharacterStatuses.h"
-#include "world/CombatSeam.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
-#include "world/PlayerSources.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
-#include "world/TeamSources.h"
 
 namespace {
 
@@ -307,6 +311,61 @@ TEST_F(CharacterStatusesTest, AMountRunsAndStandsWithItsRider) {
     Frame();
     EXPECT_TRUE(riderAnimator.GetBool("RidingIdle"));
     EXPECT_EQ(riderAnimator.GetInteger("RidingType"), 3);
+}
+
+// The hero's footsteps (80066) loop on its own source while it moves, and its mount's hooves
+// (110015) on the same source while the mount runs under it; another player's moves play nothing,
+// and with the sound effects off nothing plays at all.
+TEST_F(CharacterStatusesTest, TheHerosMovesLoopItsStepsAndItsMountsHoovesOnItsOwnSource) {
+    bool effectsOn = true;
+    seams.Set(SoundSeams::Instance().settings, [&effectsOn]() -> std::optional<SoundUtil::Settings> {
+        SoundUtil::Settings settings;
+        settings.blSoundEffect = effectsOn;
+        return settings;
+    });
+    seams.Set(SoundSeams::Instance().getTemplateAsync,
+              [](std::int32_t resId, bool, SoundUtil::ClipCallback done) {
+                  done(host::AudioClip::Silent(std::to_string(resId), 0.5f));
+              });
+    const auto withSource = [](Character& character) -> host::AudioSource& {
+        auto& player = character.GetGameObject().AddComponent<SoundPlayer>();
+        character.audioSource = &player;
+        return player.source();
+    };
+    const auto clipOn = [](const host::AudioSource& source) {
+        return source.clip() ? source.clip()->name() : std::string("<none>");
+    };
+    Hero& hero = MakePlayer<Hero>(kHeroId);
+    host::AudioSource& steps = withSource(hero);
+    hero.fms->changeStatus(S::MOVE, false, {CharacterMoveType::MOVE_DIRECT});
+    EXPECT_TRUE(steps.isPlaying());
+    EXPECT_TRUE(steps.loop());
+    EXPECT_EQ(clipOn(steps), "80066");
+    hero.fms->changeStatus(S::IDLE, false);
+    EXPECT_FALSE(steps.isPlaying());
+    EXPECT_FALSE(steps.loop());
+
+    Player& other = MakePlayer(7002, {-4, 0, -6});
+    host::AudioSource& otherSource = withSource(other);
+    other.fms->changeStatus(S::MOVE, false, {CharacterMoveType::MOVE_DIRECT});
+    EXPECT_FALSE(otherSource.isPlaying());
+
+    auto& mountObject = host::GameObject::Create("mount");
+    hero.GetGameObject().SetParent(&mountObject, false);
+    Horse& mount = mountObject.AddComponent<Horse>();
+    mount.characterVo = hero.characterVo;
+    mount.setRider(&hero);
+    Frame(0);
+    mount.fms->changeStatus(S::MOVE, false, {CharacterMoveType::MOVE_DIRECT});
+    EXPECT_TRUE(steps.isPlaying());
+    EXPECT_TRUE(steps.loop());
+    EXPECT_EQ(clipOn(steps), "110015");
+    mount.fms->changeStatus(S::IDLE, false);
+    EXPECT_FALSE(steps.isPlaying());
+
+    effectsOn = false;
+    mount.fms->changeStatus(S::MOVE, false, {CharacterMoveType::MOVE_DIRECT});
+    EXPECT_FALSE(steps.isPlaying());
 }
 
 TEST_F(CharacterStatusesTest, TheHeroFollowingItsCaptainHandsItsAiToTheIdleWatchEachTimeItStops) {

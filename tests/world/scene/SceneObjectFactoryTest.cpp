@@ -17,17 +17,19 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
 #include "tests/world/WorldFixture.h"
+#include "util/sound/SoundPlayer.h"
 #include "world/CombatSeam.h"
+#include "world/SceneSources.h"
 #include "world/characters/Hero.h"
+#include "world/characters/Horse.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
 #include "world/characters/NPC.h"
 #include "world/characters/PatrolNPC.h"
 #include "world/characters/Robot.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
 #include "world/characters/WeddingCar.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -281,9 +283,38 @@ TEST_F(FactoryTableTest, TheHeroWaitsAsleepForItsModelWithoutACollider) {
     EXPECT_TRUE(hero->movableComp);
     EXPECT_TRUE(hero->navMeshAgent);
     EXPECT_TRUE(hero->characterWrap);
+    // Its own sound source, for the steps it takes and the hooves of its mount.
+    auto* source = dynamic_cast<SoundPlayer*>(hero->audioSource.Get());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(&source->GetGameObject(), &object);
+    EXPECT_EQ(source->source().channel(), host::AudioChannel::Effect);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_FALSE(object.GetComponent<WrapProbe>()->awoke);
+}
+
+// A mount whose model never comes stays as it was built, asleep under the players' root, and no
+// one is told it has arrived; one whose model comes wakes and is handed over.
+TEST_F(FactoryTableTest, AMountWaitsAsleepForItsModelAndIsHandedOverOnlyWhenItComes) {
+    ResourcesMgr::getInstance().addTemplate(
+        7002, std::make_shared<host::TextAsset>(host::TextAsset{"m", R"({"name": "HorseBody"})"}));
+    for (const std::int32_t model : {7999, 7002}) {
+        SCOPED_TRACE(model);
+        const bool comes = model == 7002;
+        NewMonsterPo row = MonsterRow("马");
+        row.model = model;
+        int handedOver = 0;
+        Horse& horse = SceneObjectFactory::createHorse(Record(1, RoleType::PLAYER), row, {2, 0, 2}, {},
+                                                       nullptr, [&handedOver](Horse&) { ++handedOver; });
+        host::Handle<Horse> kept(horse);
+        for (int i = 0; i < 10; ++i) Frame();
+        ASSERT_TRUE(kept) << "the mount was taken out of the scene";
+        EXPECT_FALSE(kept->hasDestroyed);
+        EXPECT_EQ(kept->GetGameObject().ActiveSelf(), comes);
+        EXPECT_EQ(kept->GetGameObject().Parent(), SceneItemRootController::playerRoot.Get());
+        EXPECT_EQ(static_cast<bool>(kept->modelObj), comes);
+        EXPECT_EQ(handedOver, comes ? 1 : 0);
+    }
 }
 
 TEST_F(FactoryTableTest, TheHerosModelWakesItForgetsThePatrolsAndTellsTheWorld) {
