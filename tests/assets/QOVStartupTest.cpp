@@ -84,7 +84,7 @@ TEST_F(PatchWorld, TheReleasedBackKeyAsksOnTheLayerOnTopAndTheOkClosesTheGame) {
         }
         Frame();
     }
-    EXPECT_EQ(Count("message box: : 是否确认退出游戏？"), 2);
+    EXPECT_EQ(Count("message box: : 是否确认退出游戏？ [确定] [取消]"), 2);
     Click("BG/BtnOK");
     EXPECT_TRUE(startup.QuitRequested());
     EXPECT_TRUE(engine->IsQuitting());

@@ -154,7 +154,7 @@ TEST_F(BackKeyCommand, AsksWhetherToQuitOverTheLoadingScreenAndOverTheLoginScree
                              "sleep 0.5\n",
                          9);
     EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(Occurrences(err, "client: message box: : 是否确认退出游戏？\n"), 2) << err;
+    EXPECT_EQ(Occurrences(err, "client: message box: : 是否确认退出游戏？ [确定] [取消]\n"), 2) << err;
     EXPECT_NE(err.find("client: script line 9: done"), std::string::npos) << err;
     EXPECT_EQ(err.find("store channel"), std::string::npos) << err;
     // The cancel closed the first question; the second is open over the enter-game screen, with
