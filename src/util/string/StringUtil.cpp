@@ -299,19 +299,22 @@ std::vector<IdNumberVo> StringUtil::buildUnicRewardList(const std::vector<IdNumb
     return unique;
 }
 
-std::vector<IdNumberVo> StringUtil::MergeIdNumberVoList(const std::vector<IdNumberVo>* first,
-                                                        const std::vector<IdNumberVo>* second) {
-    std::vector<IdNumberVo> merged;
-    if (first) merged = *first;
+std::vector<IdNumberVo*> StringUtil::MergeIdNumberVoList(std::vector<IdNumberVo>* first,
+                                                         std::vector<IdNumberVo>* second) {
+    std::vector<IdNumberVo*> merged;
+    if (first) {
+        for (IdNumberVo& record : *first) merged.push_back(&record);
+    }
     if (!second) return merged;
-    for (const IdNumberVo& record : *second) {
+    for (IdNumberVo& record : *second) {
         bool found = false;
-        for (IdNumberVo& into : merged) {
-            if (into.id != record.id) continue;
-            into.num += record.num;
+        // A record appended here is itself added to by a later record of its id.
+        for (IdNumberVo* into : merged) {
+            if (into->id != record.id) continue;
+            into->num += record.num;
             found = true;
         }
-        if (!found) merged.push_back(record);
+        if (!found) merged.push_back(&record);
     }
     return merged;
 }

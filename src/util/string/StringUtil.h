@@ -76,10 +76,10 @@ public:
     // The first record of each id, in input order.
     static std::vector<IdNumberVo> buildUnicRewardList(const std::vector<IdNumberVo>& list);
     // The first list's records, then each record of the second: appended when its id is new, else
-    // its num added to every record of that id. The inputs are left as they are. Either list may
-    // be null.
-    static std::vector<IdNumberVo> MergeIdNumberVoList(const std::vector<IdNumberVo>* first,
-                                                       const std::vector<IdNumberVo>* second);
+    // its num added to every record of that id. The result holds the input lists' own records, so
+    // the sums land in them; it is valid while both lists live unchanged. Either list may be null.
+    static std::vector<IdNumberVo*> MergeIdNumberVoList(std::vector<IdNumberVo>* first,
+                                                        std::vector<IdNumberVo>* second);
     static bool IsHaveIdNumberVoListById(const std::vector<IdNumberVo>& list, int32_t id);
 
     // Vectors.

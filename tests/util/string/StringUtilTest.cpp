@@ -227,15 +227,34 @@ TEST(StringUtilRecords, RewardListsNeedEveryEntry) {
     EXPECT_FALSE(StringUtil::IsHaveIdNumberVoListById({{1, 2}}, 2));
 }
 
-TEST(StringUtilRecords, MergeAddsIntoCopiesAndLeavesTheInputsAlone) {
-    const Vos first{{1, 10}, {2, 20}, {1, 5}};
-    const Vos second{{1, 1}, {3, 30}, {3, 3}};
-    EXPECT_EQ(Pairs(StringUtil::MergeIdNumberVoList(&first, &second)),
-              (P{{1, 11}, {2, 20}, {1, 6}, {3, 33}}));
-    EXPECT_EQ(Pairs(first), (P{{1, 10}, {2, 20}, {1, 5}}));
-    EXPECT_EQ(Pairs(second), (P{{1, 1}, {3, 30}, {3, 3}}));
+std::vector<std::pair<int32_t, int32_t>> Pairs(const std::vector<IdNumberVo*>& list) {
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (const IdNumberVo* record : list) pairs.emplace_back(record->id, record->num);
+    return pairs;
+}
+
+TEST(StringUtilRecords, MergeSharesTheRecordsSoTheSumsLandInTheInputs) {
+    Vos first{{1, 10}, {2, 20}, {1, 5}};
+    Vos second{{1, 1}, {3, 30}, {3, 3}};
+    const std::vector<IdNumberVo*> merged = StringUtil::MergeIdNumberVoList(&first, &second);
+    EXPECT_EQ(Pairs(merged), (P{{1, 11}, {2, 20}, {1, 6}, {3, 33}}));
+    // Every record with the id takes the sum, and the second list's first 3 was appended itself.
+    EXPECT_EQ(Pairs(first), (P{{1, 11}, {2, 20}, {1, 6}}));
+    EXPECT_EQ(Pairs(second), (P{{1, 1}, {3, 33}, {3, 3}}));
+    ASSERT_EQ(merged.size(), 4u);
+    EXPECT_EQ(merged[0], &first[0]);
+    EXPECT_EQ(merged[2], &first[2]);
+    EXPECT_EQ(merged[3], &second[1]);
+}
+
+TEST(StringUtilRecords, MergeTakesEitherListAsNull) {
+    Vos first{{1, 10}, {2, 20}};
+    Vos second{{1, 1}, {3, 30}, {3, 3}};
     EXPECT_EQ(Pairs(StringUtil::MergeIdNumberVoList(nullptr, &second)), (P{{1, 1}, {3, 33}}));
-    EXPECT_EQ(Pairs(StringUtil::MergeIdNumberVoList(&first, nullptr)), Pairs(first));
+    EXPECT_EQ(Pairs(second), (P{{1, 1}, {3, 33}, {3, 3}}));
+    const std::vector<IdNumberVo*> alone = StringUtil::MergeIdNumberVoList(&first, nullptr);
+    EXPECT_EQ(Pairs(alone), (P{{1, 10}, {2, 20}}));
+    EXPECT_EQ(alone[1], &first[1]);
     EXPECT_TRUE(StringUtil::MergeIdNumberVoList(nullptr, nullptr).empty());
 }
 
