@@ -70,7 +70,8 @@ void MainLoop::ResetForTests() {
 }
 
 void MainLoop::Update() {
-    NetMgr::Instance().update();
+    // Only a network manager that exists: the frame never makes one (the connect does).
+    if (NetMgr* net = NetMgr::Existing()) net->update();
     const Steps& steps = State().steps;
     Run(steps.cutscene);
     KeyboardManager::update();

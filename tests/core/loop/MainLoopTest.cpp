@@ -73,14 +73,17 @@ TEST_F(MainLoopTest, ACallbackMayUnregisterItselfAndNewOnesWaitForTheNextFrame) 
     EXPECT_EQ(journal, (std::vector<std::string>{"late", "first"}));
 }
 
-TEST_F(MainLoopTest, TheNetworkManagerRunsFirstThenTheStepsThenTheCallbacks) {
+TEST_F(MainLoopTest, TheStepsRunThenTheCallbacksAndNoFrameMakesANetworkManager) {
     Target callback{"callback"};
     MainLoop::RegisterLoopTarget(callback.Bound());
     MainLoop::SetSteps(
         {[] { journal.push_back("cutscene"); }, [] { journal.push_back("tips"); }, nullptr, nullptr});
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"cutscene", "tips", "callback"}));
-    EXPECT_NE(NetMgr::Existing(), nullptr) << "the first frame makes the network manager";
+    Frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"cutscene", "tips", "callback", "cutscene", "tips", "callback"}));
+    EXPECT_EQ(NetMgr::Existing(), nullptr) << "a missing network manager is skipped, not made";
+    EXPECT_EQ(host::Engine::Current()->FindObjectOfType<NetMgr>(), nullptr);
     EXPECT_EQ(MainLoop::instance(), loop);
 }
 
