@@ -142,12 +142,12 @@ std::ptrdiff_t TcpSocket::Receive(std::span<std::uint8_t> into, std::string& err
     }
 }
 
-std::ptrdiff_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::string& error) {
+std::size_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::string& error) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         if (!IsConnected()) {
             error = "not connected";
-            return -1;
+            return sent;
         }
         const ssize_t put =
             send(fd_.load(), bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
@@ -159,9 +159,9 @@ std::ptrdiff_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::stri
         if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         error = put == 0 ? "the socket took no bytes" : SystemError("send");
         connected_.store(false, std::memory_order_release);
-        return -1;
+        return sent;
     }
-    return static_cast<std::ptrdiff_t>(sent);
+    return sent;
 }
 
 TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,

@@ -51,8 +51,9 @@ public:
     SendResult SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds writeWait,
                        std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
     // Sends what the socket takes now, without waiting: the count sent (0 when its buffer is
-    // full), or -1 on failure or when not connected.
-    std::ptrdiff_t SendNow(std::span<const std::uint8_t> bytes, std::string& error);
+    // full). On failure, or when not connected, `error` tells why and the count is what went out
+    // before it.
+    std::size_t SendNow(std::span<const std::uint8_t> bytes, std::string& error);
 
     // Caps the kernel's receive buffer at about `bytes` and stops it growing, as a peer that reads
     // slowly has it; false when the socket refused.

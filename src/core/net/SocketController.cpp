@@ -155,16 +155,18 @@ void SocketController::sendRequest(const ByteArray& msg) {
     item.frame.insert(item.frame.end(), payload.begin(), payload.end());
 
     std::string error;
+    bool hoarding = false;
     {
         std::lock_guard lock(sendMutex_);
         if (outgoing_.empty() && !writing_) {
             // Nothing waits before it: the socket takes what fits now.
-            const std::ptrdiff_t put = socket->SendNow(item.frame, error);
-            if (put == static_cast<std::ptrdiff_t>(item.frame.size())) return;
-            if (put >= 0) item.sent = static_cast<std::size_t>(put);
+            item.sent = socket->SendNow(item.frame, error);
+            if (error.empty() && item.sent == item.frame.size()) return;
         }
-        if (error.empty() && pendingBytes_ + item.frame.size() - item.sent > kMaxPendingBytes)
+        if (error.empty() && pendingBytes_ + item.frame.size() - item.sent > kMaxPendingBytes) {
             error = "more than " + std::to_string(kMaxPendingBytes) + " bytes wait for the socket";
+            hoarding = true;
+        }
         if (error.empty()) {
             pendingBytes_ += item.frame.size() - item.sent;
             outgoing_.push_back(std::move(item));
@@ -176,6 +178,9 @@ void SocketController::sendRequest(const ByteArray& msg) {
     }
     if (Socket() != socket) return;
     SendFailed(error);
+    // A send refused before any byte of it went out loses the request and leaves the stream in
+    // step: the connection stays as it is, and the connection watch decides whether it lives.
+    if (!hoarding && item.sent == 0) return;
     TellClosed("a request could not be sent: " + error);
     closeSocketConnect();
 }
@@ -233,9 +238,9 @@ int SocketController::SendOn(const std::shared_ptr<host::TcpSocket>& socket,
         socket->SendAll(bytes, std::chrono::milliseconds(outTime), deadline);
     if (result.status == host::TcpSocket::SendStatus::Sent) return 0;
     SendFailed(result.error);
-    const bool outOfStep = alreadySent > 0 || result.sent > 0 ||
-                           result.status == host::TcpSocket::SendStatus::Failed ||
-                           result.status == host::TcpSocket::SendStatus::Refused;
+    // Only part of a frame on the wire puts the stream out of step; a frame refused whole is lost
+    // and the connection left to the connection watch.
+    const bool outOfStep = alreadySent > 0 || result.sent > 0;
     if (outOfStep && Socket() == socket) {
         TellClosed("a request could not be sent: " + result.error);
         closeSocketConnect();

@@ -71,8 +71,10 @@ public:
     void ReadFrames(const std::shared_ptr<host::TcpSocket>& socket);
 
     // Main thread: frames the message and hands it to the socket without waiting; nothing when not
-    // connected. A send that fails, or that cannot complete within the write wait (or while too
-    // much waits before it), closes the connection, since the stream would be out of step.
+    // connected. A request that fails (or outstays the write wait) before any byte of it went out
+    // is lost, and the connection is left to the connection watch. One that fails part-way closes
+    // the connection, since the stream would be out of step; so does one sent while too much
+    // waits before it.
     void sendRequest(const ByteArray& msg);
     // Sends a whole frame now, waiting for the socket up to outTime each time (the writer thread's
     // send; it blocks). 0 sent, -1 not writable in time, -2 the socket took no more bytes, -3 not

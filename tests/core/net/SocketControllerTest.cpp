@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetRoad.h"
 #include "base/log/DebugUtil.h"
+#include "core/net/ProtocolIn.h"
+#include "core/wire/ByteArray.h"
+#include "host/log/UserLines.h"
 #include "host/net/StalledListener.h"
 #include "host/net/TcpListener.h"
 #include "host/net/TcpSocket.h"
@@ -33,6 +42,73 @@ TEST(SocketController, ASendThatStopsPartWayClosesTheConnection) {
     EXPECT_EQ(lines.front(), "----------SocketController.sendMsg:timed out");
     // Nothing more goes out, and nothing fails loudly.
     EXPECT_EQ(connection.sendData(frame, 200), -3);
+}
+
+// A loopback peer that accepts one connection and then resets it (SO_LINGER 0): the client's next
+// send fails before any byte of it goes out.
+struct ResettingPeer {
+    int listener = -1;
+    std::uint16_t port = 0;
+
+    ResettingPeer() {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in in{};
+        in.sin_family = AF_INET;
+        in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&in), sizeof in);
+        listen(listener, 1);
+        socklen_t length = sizeof in;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&in), &length);
+        port = ntohs(in.sin_port);
+    }
+    ~ResettingPeer() { close(listener); }
+    ResettingPeer(const ResettingPeer&) = delete;
+    ResettingPeer& operator=(const ResettingPeer&) = delete;
+
+    void AcceptAndReset() const {
+        const int peer = accept(listener, nullptr, nullptr);
+        ASSERT_GE(peer, 0);
+        const linger reset{1, 0};
+        setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        close(peer);
+    }
+};
+
+TEST(SocketController, ASendRefusedBeforeAnyByteWentOutLosesTheRequestAndLeavesTheConnection) {
+    ResettingPeer peer;
+    std::vector<std::string> errors;
+    int closes = 0;
+    std::vector<std::string> said;
+    const host::UserLines::Sink before =
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    SocketController::Hooks hooks;
+    hooks.debugError = [&errors](const std::string& line) { errors.push_back(line); };
+    hooks.closed = [&closes] { ++closes; };
+    SocketController connection(std::move(hooks));
+    ASSERT_NE(connection.OpenSocket("127.0.0.1", peer.port, connection.Generation()), nullptr);
+    peer.AcceptAndReset();
+    const std::uint64_t generation = connection.Generation();
+
+    // Heartbeats until one is refused: each goes out whole or not at all.
+    ByteArray heartbeat(ProtocolIn::CMD_MAP_HEARTBEAT_EX);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (errors.empty() && std::chrono::steady_clock::now() < deadline) {
+        connection.sendRequest(heartbeat);
+        if (errors.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host::UserLines::SetSink(before);
+    ASSERT_EQ(errors.size(), 1u) << "no send was refused";
+    EXPECT_EQ(errors[0].rfind("----------SocketController.sendMsg:send: ", 0), 0u) << errors[0];
+    EXPECT_EQ(connection.currErrorStat(), SocketController::ERROR_EXCEPTION);
+    // Not closed: no close was recorded, nothing told the user, and the socket is still held.
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(connection.Generation(), generation);
+    EXPECT_TRUE(said.empty()) << said.front();
+    EXPECT_EQ(connection.PendingBytes(), 0u) << "the refused request is lost, not queued";
+    // The connection watch then finds it down.
+    EXPECT_TRUE(connection.CheckConnectState());
+    connection.sendRequest(heartbeat);
+    EXPECT_EQ(errors.size(), 1u) << "a socket known down is not sent to";
 }
 
 TEST(SocketController, RefusesABadPortAndAnEmptyFrame) {
