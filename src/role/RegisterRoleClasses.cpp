@@ -1,6 +1,7 @@
 #include "role/RegisterRoleClasses.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
@@ -67,6 +68,12 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
             vip->RequestInfo();
         else
             NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_VIP_INFO));
+    };
+    // The player's bust and clan sprites, and whoever else asks, take the clan of the role record.
+    SharedFacts::Instance().playerClan = []() -> std::optional<std::int32_t> {
+        RoleInfoProxy* role = RoleInfoProxy::Current();
+        if (!role) return std::nullopt;
+        return role->roleBaseInfo().clan;
     };
     // The chat lines tell the player's own lines from the others' by the role id.
     ChatLineSeams::Instance().selfRoleId = []() -> std::int64_t {

@@ -124,6 +124,12 @@ TEST_F(RoleFacadeTest, TheScreensUtilitiesReadTheRoleItsBalancesAndTheBag) {
     EXPECT_EQ(Util_ZAD::GetItemNumByItemID(601), 0);
 }
 
+TEST_F(RoleFacadeTest, ThePlayersClanIsTheRoleRecords) {
+    EXPECT_EQ(SharedFacts::PlayerClan(), 1);
+    role_->roleBaseInfo().clan = 6;
+    EXPECT_EQ(SharedFacts::PlayerClan(), 6);
+}
+
 TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
     RoleBaseInfoVO& record = role_->roleBaseInfo();
     record.lastLevel = 9;

@@ -27,6 +27,9 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     Seam<std::int32_t()> localCamp{this, "localCamp", Provider::Role};
     Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
 
+    // The local player's clan, from the role record; none without a role model or record.
+    Seam<std::optional<std::int32_t>()> playerClan{this, "playerClan", Provider::Role};
+
     static bool SystemOpen(std::int32_t systemId) {
         const auto& open = Instance().isSystemOpen;
         return open && open(systemId);
@@ -65,5 +68,9 @@ struct SharedFacts : SeamOwner<SharedFacts> {
         const auto& same = Instance().isSameCamp;
         if (!same) return std::nullopt;
         return same(roleId);
+    }
+    static std::optional<std::int32_t> PlayerClan() {
+        const auto& clan = Instance().playerClan;
+        return clan ? clan() : std::nullopt;
     }
 };

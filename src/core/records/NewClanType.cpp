@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/constants/MMOSetting.h"
+#include "core/facts/SharedFacts.h"
 
 std::optional<std::string> NewClanType::GetClanName(int clanId) {
     if (clanId < 1 || clanId > 6) return std::nullopt;
@@ -89,3 +91,21 @@ std::string NewClanType::getClanSkillIconPath(int clan) {
 }
 
 int GenderType::getDenderByClan(int clan) { return clan == 2 || clan == 5 || clan == 6 ? FEMALE : MALE; }
+
+namespace {
+
+// One atlas per clan holds its bust and its name.
+std::optional<host::Sprite> CurRoleSprite(const std::string& prefix, const std::string& suffix) {
+    const std::optional<std::int32_t> clan = SharedFacts::PlayerClan();
+    if (!clan) return std::nullopt;
+    const std::string number = std::to_string(*clan);
+    return SpriteLoader::LoadSprite("SpriteSheet/role_bust_" + number, prefix + number + suffix);
+}
+
+}  // namespace
+
+std::optional<host::Sprite> NewClanType::GetCurRoleBust() { return CurRoleSprite("role_bust_", ""); }
+
+std::optional<host::Sprite> NewClanType::GetCurRoleCareerNameIcon() {
+    return CurRoleSprite("role_", "_name");
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/widgets/Graphic.h"
+
 // The six playable clans and their per-clan lookups.
 struct NewClanType {
     static constexpr int CLAN_TYPE_XUESHAN = 1;
@@ -24,6 +26,10 @@ struct NewClanType {
     // Throws std::out_of_range outside clans 1 to 6.
     static std::vector<int> getJumpEffectListByClanId(int clanId);
     static std::string getClanSkillIconPath(int clan);
+    // The local player's bust "role_bust_<clan>" and clan name "role_<clan>_name", both from the
+    // atlas "SpriteSheet/role_bust_<clan>"; none without the player's clan or such a sprite.
+    static std::optional<host::Sprite> GetCurRoleBust();
+    static std::optional<host::Sprite> GetCurRoleCareerNameIcon();
 };
 
 // The older clan numbering.

@@ -4,6 +4,8 @@
 #include <set>
 #include <thread>
 
+#include "base/sprite/SpriteLoader.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/AttributePo.h"
 #include "core/records/BuildingConfig.h"
 #include "core/records/ChatType.h"
@@ -15,8 +17,10 @@
 #include "core/records/PvpGradePo.h"
 #include "core/records/RechargePo.h"
 #include "core/records/StoryTriggerPo.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "host/net/NetAddress.h"
+#include "host/widgets/Resources.h"
 
 namespace {
 
@@ -64,6 +68,36 @@ TEST(NewClanTypeTest, PerClanLookups) {
     EXPECT_EQ(NewClanType::getClanSkillIconPath(2), "skill_icon_tangemen");
     EXPECT_EQ(NewClanType::getClanSkillIconPath(9), "");
     EXPECT_FALSE(NewClanType::GetClanName(7));
+}
+
+TEST(NewClanTypeTest, ThePlayersBustAndClanNameComeFromTheAtlasOfTheirClan) {
+    host::Resources::ResetForTests();
+    SpriteLoader::ResetForTests();
+    host::Resources::Instance().AddAtlas("SpriteSheet/role_bust_5", {"role_bust_5", "role_5_name"});
+    {
+        SeamOverride clan(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(5); });
+        const std::optional<host::Sprite> bust = NewClanType::GetCurRoleBust();
+        ASSERT_TRUE(bust);
+        EXPECT_EQ(bust->atlas, "SpriteSheet/role_bust_5");
+        EXPECT_EQ(bust->name, "role_bust_5");
+        const std::optional<host::Sprite> name = NewClanType::GetCurRoleCareerNameIcon();
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->atlas, "SpriteSheet/role_bust_5");
+        EXPECT_EQ(name->name, "role_5_name");
+    }
+    {
+        // Another clan's atlas is not there: no sprite.
+        SeamOverride clan(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(2); });
+        EXPECT_FALSE(NewClanType::GetCurRoleBust());
+        EXPECT_FALSE(NewClanType::GetCurRoleCareerNameIcon());
+    }
+    {
+        SeamOverride none(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(); });
+        EXPECT_FALSE(NewClanType::GetCurRoleBust()) << "no role record";
+    }
+    EXPECT_FALSE(NewClanType::GetCurRoleBust()) << "no role model";
+    host::Resources::ResetForTests();
+    SpriteLoader::ResetForTests();
 }
 
 TEST(ItemTypeTest, CategoryNamesAndPushedResources) {
