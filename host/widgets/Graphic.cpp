@@ -81,6 +81,10 @@ std::string Image::Describe() const {
         if (!text.empty()) text += ' ';
         text += "fill=" + std::to_string(static_cast<int>(fillAmount * 100 + 0.5f)) + "%";
     }
+    if (!material.name.empty()) {
+        if (!text.empty()) text += ' ';
+        text += "material=" + material.name;
+    }
     return text;
 }
 

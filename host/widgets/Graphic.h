@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
+#include "host/scene/Renderer.h"
 #include "host/widgets/Mesh.h"
 #include "host/widgets/WidgetComponent.h"
 
@@ -36,6 +37,8 @@ public:
     Role WidgetRole() const override { return Role::Graphic; }
     glm::vec4 color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // What it is drawn with; a material without a name is the default one.
+    Material material;
 
     // Short description of what is drawn, for dumps ("" when nothing beyond the kind).
     virtual std::string Describe() const { return {}; }

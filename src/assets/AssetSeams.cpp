@@ -26,6 +26,8 @@
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "util/sound/SoundSeams.h"
+#include "util/kit/KitLiteSources.h"
+#include "util/sceneobject/SceneObjectSources.h"
 
 using AssetBundles::Manager::AssetLoader;
 
@@ -60,31 +62,6 @@ std::shared_ptr<const host::AnimatorController> ControllerOfOverride(const std::
                                                                      const host::Asset& asset) {
     const std::optional<host::ModelTemplate::Override> clips = ClipsOfOverride(name, asset);
     return clips ? ControllerOfClips(name, *clips) : nullptr;
-}
-
-// A preview model's animator override: its clips over the states of the animator's own controller,
-// or the override's states alone on an animator without one.
-void UpdateModelAniCtrl(host::GameObject& model, int animatorId, std::function<void()> loaded) {
-    host::Handle<host::GameObject> target(&model);
-    ResourcesMgr::getInstance().getTemplateAsync(
-        animatorId,
-        [target, animatorId, loaded = std::move(loaded)](AssetObject asset) {
-            // The model may have gone with its screen meanwhile.
-            if (!asset || !target) return;
-            host::Animator* animator = target->GetComponentInChildren<host::Animator>(true);
-            if (!animator) return;
-            const std::string name = std::to_string(animatorId);
-            const std::optional<host::ModelTemplate::Override> clips = ClipsOfOverride(name, *asset);
-            if (!clips) return;
-            const host::AnimatorController* base = animator->RuntimeController();
-            animator->SetRuntimeController(
-                base ? host::MakeOverrideController(*base, clips->name, clips->clips)
-                     : ControllerOfClips(name, *clips));
-            animator->GetGameObject().SetActive(true);
-            animator->Play("idle");
-            if (loaded) loaded();
-        },
-        AssetType::AnimatorOverrideController, true, true);
 }
 
 // The clip an audio asset holds: a described clip ("length=" seconds) stands without samples, any
@@ -254,7 +231,6 @@ void InstallAssetSeams() {
                 if (arrived) arrived(made, slot);
             });
     };
-    previews.UpdateModelAniCtrl = &UpdateModelAniCtrl;
     previews.loadAnimatorAsync =
         [](const std::string& name,
            std::function<void(std::shared_ptr<const host::AnimatorController>)> arrived) {
@@ -263,6 +239,28 @@ void InstallAssetSeams() {
                     if (arrived) arrived(loaded ? ControllerOfOverride(name, *loaded) : nullptr);
                 });
         };
+    // The kit's animator overrides come by resource id; an asset that is no override is none.
+    KitLiteSources::Instance().loadAnimatorOverride = [](std::int32_t resId,
+                                                         KitLiteSources::OverrideArrived arrived) {
+        ResourcesMgr::getInstance().getTemplateAsync(
+            resId,
+            [resId, arrived = std::move(arrived)](AssetObject asset) {
+                std::optional<host::ModelTemplate::Override> clips;
+                if (asset) clips = ClipsOfOverride(std::to_string(resId), *asset);
+                if (arrived) arrived(std::move(clips));
+            },
+            AssetType::AnimatorOverrideController, true, true);
+    };
+    SceneObjectSources::Instance().loadMaterial =
+        [](const std::string& path) -> std::optional<host::Material> {
+        const AssetObject asset = ResourcesMgr::LoadMaterial(path);
+        if (!asset) return std::nullopt;
+        host::Material material;
+        material.name = asset->name;
+        material.shader = asset->Property("shader");
+        material.SetMainTexture(asset->Property("mainTexture"));
+        return material;
+    };
 }
 
 void ResetAssetSeams() {
@@ -280,5 +278,6 @@ void ResetAssetSeams() {
     PreviewSources::Instance().getTemplateAsync = {};
     PreviewSources::Instance().createWeapon = {};
     PreviewSources::Instance().loadAnimatorAsync = {};
-    PreviewSources::Instance().UpdateModelAniCtrl = {};
+    KitLiteSources::Instance().loadAnimatorOverride = {};
+    SceneObjectSources::Instance().loadMaterial = {};
 }

@@ -272,6 +272,11 @@ std::optional<std::string> ResourcesMgr::LoadText(const std::string& resPath) {
     return resources.LoadText(resPath, ".json");
 }
 
+AssetObject ResourcesMgr::LoadMaterial(const std::string& resPath) {
+    if (RefusedWhileSceneLoads(resPath)) return nullptr;
+    return ReadPackagedMaterial(resPath, LastSegment(resPath));
+}
+
 void ResourcesMgr::loadAnimatorAsync(const std::string& assetName, Loaded callback) {
     const std::string bundle = CREATEROLE_ANIMATOR_BUNDLE_NAME_SUFFIX + Lower(assetName);
     AssetBundles::Manager::AssetLoader::LoadAsync(

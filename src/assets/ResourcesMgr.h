@@ -114,6 +114,9 @@ public:
     static std::shared_ptr<const host::Template> Load(const std::string& resPath);
     // A text of the packaged resources (".txt", else ".json"), refused like Load.
     static std::optional<std::string> LoadText(const std::string& resPath);
+    // A material of the packaged resources ("<path>.mat"), refused like Load; none when it is
+    // missing or no material.
+    static AssetObject LoadMaterial(const std::string& resPath);
 
     void clearTemplates() { templates.Clear(); }
     // Frees memory after a scene change: the sprite cache and every bundle at 0.

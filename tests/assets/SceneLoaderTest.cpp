@@ -2,6 +2,7 @@
 
 #include "BundleWorld.h"
 #include "assets/AssetSeams.h"
+#include "assets/ResourcesMgr.h"
 #include "assets/SceneLoader.h"
 #include "host/log/Log.h"
 #include "host/scene/Scene.h"
@@ -9,6 +10,8 @@
 #include "host/widgets/Template.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
+#include "util/kit/KitLiteSources.h"
+#include "util/sceneobject/SceneObjectUtil.h"
 
 namespace {
 
@@ -176,6 +179,49 @@ TEST_F(SceneLoading, ThePackagedLoadIsRefusedWhileASceneLoads) {
         errors,
         (std::vector<std::string>{"the scene is loading, will crash. Prefab/Sprite/SkillIcon/default"}));
     host::Resources::ResetForTests();
+}
+
+// The kit's grey material and animator overrides come through the resource manager.
+TEST_F(SceneLoading, TheKitsGreyMaterialAndAnimatorOverridesComeFromTheAssetLayer) {
+    InstallAssetSeams();
+    std::vector<std::string> errors;
+    const int subscription =
+        host::Log::Subscribe([&errors](const std::string& message, const std::string&, host::LogType type) {
+            if (type == host::LogType::Error) errors.push_back(message);
+        });
+    host::Resources::ResetForTests();
+    host::Resources::Instance().Add("SpriteDefaultGray", "shader=UI/Gray\n");
+    SceneLoader::instance().isLoadingSene = true;
+    EXPECT_EQ(SceneObjectUtil::getUIGray(), nullptr) << "refused while a scene loads";
+    EXPECT_EQ(errors, std::vector<std::string>{"the scene is loading, will crash. SpriteDefaultGray"});
+    SceneLoader::instance().isLoadingSene = false;
+    const host::Material* gray = SceneObjectUtil::getUIGray();
+    ASSERT_NE(gray, nullptr) << "tried again";
+    EXPECT_EQ(gray->name, "SpriteDefaultGray");
+    EXPECT_EQ(gray->shader, "UI/Gray");
+    host::Resources::ResetForTests();
+    EXPECT_EQ(SceneObjectUtil::getUIGray(), gray) << "loaded once and kept";
+    host::Log::Unsubscribe(subscription);
+
+    ResourcesMgr::getInstance().addTemplate(
+        160003,
+        std::make_shared<host::TextAsset>(host::TextAsset{
+            "160003",
+            R"({"name": "160003", "clips": [{"state": "idle", "name": "idle_emei", "length": 2.5}]})"}));
+    ResourcesMgr::getInstance().addTemplate(
+        160004, std::make_shared<host::TextAsset>(host::TextAsset{"160004", "no override"}));
+    std::vector<std::string> arrived;
+    for (int id : {160003, 160004}) {
+        KitLiteSources::Instance().loadAnimatorOverride(
+            id, [&arrived](std::optional<host::ModelTemplate::Override> clips) {
+                arrived.push_back(
+                    clips ? clips->name + " idle " + std::to_string(clips->clips.at("idle").length) : "none");
+            });
+    }
+    EXPECT_EQ(arrived, (std::vector<std::string>{"160003 idle 2.500000", "none"}));
+    ResetAssetSeams();
+    EXPECT_FALSE(KitLiteSources::Instance().loadAnimatorOverride);
+    SceneObjectUtil::ResetForTests();
 }
 
 }  // namespace

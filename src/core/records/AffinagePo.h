@@ -5,12 +5,13 @@
 
 #include "core/data/TableRecord.h"
 
-// A refine level and what it raises the base attributes by, in ten-thousandths.
+// A refine level, what it raises the base attributes by, in ten-thousandths, and its title.
 struct AffinagePo : TableRecord<AffinagePo> {
     static constexpr StaticDataMapping Mapping{"Affinage"};
 #define AFFINAGE_PO_COLUMNS(COLUMN)     \
     COLUMN(std::int32_t, affinageLevel) \
-    COLUMN(std::int32_t, propertyRaise)
+    COLUMN(std::int32_t, propertyRaise) \
+    COLUMN(std::string, name)
     TABLE_COLUMNS(AFFINAGE_PO_COLUMNS)
 #undef AFFINAGE_PO_COLUMNS
 };

@@ -58,7 +58,7 @@ struct PreviewSources : SeamOwner<PreviewSources> {
     // animator's object and starts "idle", then calls loaded; an override that does not load
     // changes nothing and never calls.
     Seam<void(host::GameObject& model, int animatorId, std::function<void()> loaded)> UpdateModelAniCtrl{
-        this, "UpdateModelAniCtrl", Provider::Assets};
+        this, "UpdateModelAniCtrl", Provider::Ui};
     // A copy of the local hero's object that only shows it: none of the hero's behaviour (the hero,
     // its events, mover and motion ghost, its collider, navigation agent and audio) comes along.
     // A root object of the scene, or nullptr without a hero.

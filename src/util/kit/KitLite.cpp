@@ -9,12 +9,30 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
+#include "core/records/AffinagePo.h"
 #include "core/records/BuffPo.h"
+#include "core/records/ItemVO.h"
+#include "core/records/NewItemPo.h"
 #include "core/records/NewMonsterPo.h"
+#include "core/records/NewTaskPo.h"
+#include "host/anim/Animator.h"
+#include "host/anim/AnimatorController.h"
+#include "host/bundle/Bundle.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "util/kit/IAniCtrlCharacter.h"
+#include "util/kit/ITriggerTask.h"
+#include "util/kit/KitLiteSources.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -53,6 +71,54 @@ std::string OpenDays(std::string_view weekDays, const char* const (&names)[7]) {
         }
     }
     return out;
+}
+
+// The grey image material, read from the built-in resources once it is there; kept for the process.
+std::optional<host::Material>& GrayMat() {
+    static std::optional<host::Material> s_grayMat;
+    return s_grayMat;
+}
+
+const host::Material* LoadGrayMat() {
+    std::optional<host::Material>& held = GrayMat();
+    if (held) return &*held;
+    const std::optional<std::string> text = host::Resources::Instance().LoadText("SpriteDefaultGray", ".mat");
+    if (!text) return nullptr;
+    std::string error;
+    const std::optional<host::Asset> asset =
+        host::Asset::FromBytes("SpriteDefaultGray", host::AssetKind::Material, *text, error);
+    if (!asset) {
+        DebugUtil::log("SpriteDefaultGray: " + error, DebugUtil::ERROR);
+        return nullptr;
+    }
+    host::Material material;
+    material.name = asset->name;
+    material.shader = asset->Property("shader");
+    material.SetMainTexture(asset->Property("mainTexture"));
+    held = std::move(material);
+    return &*held;
+}
+
+// The override's clips on the animator's own states; an animator without a controller gets one
+// state per clip, each looping, the first its default.
+void TakeOverride(host::Animator& animator, const host::ModelTemplate::Override& clips) {
+    if (const host::AnimatorController* base = animator.RuntimeController()) {
+        animator.SetRuntimeController(host::MakeOverrideController(*base, clips.name, clips.clips));
+        return;
+    }
+    auto controller = std::make_shared<host::AnimatorController>();
+    controller->name = clips.name;
+    for (const auto& [state, clip] : clips.clips)
+        controller->states.push_back({state, clip.length, true, "", clip.events});
+    animator.SetRuntimeController(std::move(controller));
+}
+
+std::string GameTimeText() {
+    const host::Engine* engine = host::Engine::Current();
+    const float now = engine ? static_cast<float>(engine->Time().time) : 0.0f;
+    char digits[32];
+    auto result = std::to_chars(digits, digits + sizeof digits, now);
+    return std::string(digits, result.ptr);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -218,6 +284,97 @@ std::string KitLite::GetCareer(std::int32_t career) {
     return {};
 }
 
+std::string KitLite::GetItemName(const NewItemPo* row, const ItemVO* owned) {
+    if (!row) return {};
+    if (row->type != 2 || !owned || owned->refineLv <= 0) return row->name;
+    for (const AffinagePo& refine : StaticDataManager::Instance().GetStaticData<AffinagePo>()) {
+        if (refine.affinageLevel == owned->refineLv) return refine.name + "·" + row->name;
+    }
+    return row->name;
+}
+
+void KitLite::SetImageGray(host::Image& image, bool on) {
+    const host::Material* gray = on ? LoadGrayMat() : nullptr;
+    image.material = gray ? *gray : host::Material{};
+}
+
+void KitLite::SetImagesGray(host::GameObject& container, bool on) {
+    for (host::Image* image : container.GetComponentsInChildren<host::Image>(true)) SetImageGray(*image, on);
+}
+
+void KitLite::StartTriggerTaskItemImpl(ITriggerTask& task) {
+    if (const auto& start = KitLiteSources::Instance().startTriggerTaskItemImpl) start(task);
+}
+
+void KitLite::StartTriggerTaskItemImplByManuallyClick(ITriggerTask& task) {
+    DebugUtil::log("##StartTriggerTaskItemImplByManuallyClick    " + GameTimeText() + "    " +
+                   Decimal(task.GetID()));
+    const KitLiteSources& sources = KitLiteSources::Instance();
+    // The parade's check shows its own tip.
+    const auto& parade = sources.isMarryMajorCharacterDemenstrationCheck;
+    if ((parade && parade(true)) || task.GetTaskType() == 21) return;
+    NotifyFacade(NotificationConstant::CLOSE_NPCDIALOGPANEL);
+    if (NeedBreakTaskByManuallyClick(task.GetID())) return;
+    StartTriggerTaskItemImpl(task);
+    if (sources.clearInterruptedByStory) sources.clearInterruptedByStory();
+    NotifyFacade(NotificationConstant::OnClick_Task_Navigation, task.GetID());
+}
+
+bool KitLite::NeedBreakTaskByManuallyClick(std::int32_t taskId) {
+    const KitLiteSources& sources = KitLiteSources::Instance();
+    if (!sources.needAutoFindRoad || !sources.needAutoFindRoad(taskId)) return false;
+    const std::optional<KitLiteSources::TeamPlace> team =
+        sources.myTeamPlace ? sources.myTeamPlace() : std::nullopt;
+    if (!team || team->isCaptain || !team->followsCaptain) return false;
+    if (sources.showPopTip) sources.showPopTip(Text("Task_ncygsmswfcz"));
+    return true;
+}
+
+bool KitLite::IsCamouflageMainLineTask(const ITriggerTask& task) {
+    if (task.GetTaskType() != 1) return false;
+    const NewTaskPo* row = task.GetNewTaskPo();
+    return row && !row->changeResource.empty();
+}
+
+void KitLite::UpdateModelAniCtrl(host::GameObject& model, std::int32_t resId, std::function<void()> loaded) {
+    const auto& load = KitLiteSources::Instance().loadAnimatorOverride;
+    if (!load) {
+        if (loaded) loaded();
+        return;
+    }
+    load(resId, [held = host::Handle<host::GameObject>(model),
+                 loaded = std::move(loaded)](std::optional<host::ModelTemplate::Override> clips) {
+        if (!clips || !held) return;
+        if (host::Animator* animator = held->GetComponentInChildren<host::Animator>(true)) {
+            TakeOverride(*animator, *clips);
+            animator->GetGameObject().SetActive(true);
+            animator->Play("idle");
+        }
+        if (loaded) loaded();
+    });
+}
+
+void KitLite::UpdatePlayerAniCtrl(host::Animator& animator, host::Component& character, std::int32_t resId) {
+    const auto& load = KitLiteSources::Instance().loadAnimatorOverride;
+    if (!load) return;
+    load(resId, [resId, animatorHeld = host::Handle<host::Animator>(animator),
+                 characterHeld = host::Handle<host::Component>(character)](
+                    std::optional<host::ModelTemplate::Override> clips) {
+        if (!clips) {
+            DebugUtil::log("玩家职业的动画控制器加载失败 resid:" + Decimal(resId), DebugUtil::INFO);
+            return;
+        }
+        host::Animator* target = animatorHeld.Get();
+        if (!target) return;
+        TakeOverride(*target, *clips);
+        target->GetGameObject().SetActive(true);
+        auto* kitSide = dynamic_cast<IAniCtrlCharacter*>(characterHeld.Get());
+        if (!kitSide) return;
+        kitSide->DoChangeTrailEffect();
+        if (!SharedFacts::PlayingCG() && kitSide->GetBatHp() == 0) kitSide->SetDieState();
+    });
+}
+
 KitLite::Vector3 KitLite::ParseVector3(std::string_view text, char separator) {
     const auto pieces = StringUtil::Split(text, separator);
     if (pieces.size() < 3) {
@@ -281,3 +438,8 @@ host::Picture KitLite::CaptureCamera(const host::Camera& first, const host::Came
     host::Log::Info("截屏了一张照片: " + path.string());
     return picture;
 }
+
+// One reset for tests reaches the grey material too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&KitLite::ResetForTests);
+
+void KitLite::ResetForTests() { GrayMat().reset(); }

@@ -13,10 +13,18 @@
 #include "util/kit/ILinkNode.h"
 
 struct BuffPo;
+struct ItemVO;
+struct NewItemPo;
 struct NewMonsterPo;
+class ITriggerTask;
+namespace host {
+class Animator;
+class Component;
+}  // namespace host
 
 // Small helpers of nearly every screen: level and duration texts, open days, quality colours,
-// table-text parsing, linked nodes and list conversions.
+// grey images, table-text parsing, task clicks, animators of models, linked nodes and list
+// conversions. Main thread only.
 class KitLite {
 public:
     // No level is above the cap, so level texts never take their capped form.
@@ -65,6 +73,17 @@ public:
     static std::string ParseColorString(std::string_view text);
     // The localised clan name; empty for an unknown career.
     static std::string GetCareer(std::int32_t career);
+    // The row's name; for equipment (type 2) the owned item's refine title first, "·" between.
+    // Empty without a row.
+    static std::string GetItemName(const NewItemPo* row, const ItemVO* owned);
+
+    // The grey material "SpriteDefaultGray" of the built-in resources when on, the default
+    // material when off. While the grey material is missing, on draws with the default too.
+    static void SetImageGray(host::Image& image, bool on);
+    static void SetGray(host::Image& image, bool on) { SetImageGray(image, on); }
+    // Every image under the container, inactive ones included.
+    static void SetImagesGray(host::GameObject& container, bool on);
+    static void SetGrayAll(host::GameObject& container, bool on) { SetImagesGray(container, on); }
 
     // The first three pieces as floats. Throws std::invalid_argument on fewer pieces or a piece
     // that is not a number.
@@ -77,6 +96,27 @@ public:
     // Throws std::invalid_argument on a malformed pair before attribute 6.
     static std::int64_t GetMonsterMaxHp(std::string_view batAttrExp);
     static std::int64_t GetMonsterMaxHp(const NewMonsterPo& monster);
+
+    // A task the player chose: the task model starts it.
+    static void StartTriggerTaskItemImpl(ITriggerTask& task);
+    // A task the player clicked: nothing during the wedding parade or for a task of type 21; else
+    // the NPC dialog closes and, unless a team follow stops it, the task starts and the task
+    // navigation is told.
+    static void StartTriggerTaskItemImplByManuallyClick(ITriggerTask& task);
+    // True, with a tip, when the task's next step needs path-finding while the player follows
+    // their captain.
+    static bool NeedBreakTaskByManuallyClick(std::int32_t taskId);
+    // A main-line task whose row changes the player's model.
+    static bool IsCamouflageMainLineTask(const ITriggerTask& task);
+
+    // Loads the animator override of the resource id onto the first animator under the model
+    // (shown, playing "idle"), then calls loaded. An override that does not load does nothing;
+    // without a resource manager the model keeps its animator and loaded is called at once.
+    static void UpdateModelAniCtrl(host::GameObject& model, std::int32_t resId, std::function<void()> loaded);
+    // The same for a world character's animator; the character's kit side (IAniCtrlCharacter,
+    // when it has one) then refreshes its weapon trail and, outside cutscenes, lies down when its
+    // battle hp is 0.
+    static void UpdatePlayerAniCtrl(host::Animator& animator, host::Component& character, std::int32_t resId);
 
     // Calls back once with true when the screen is at least twice as wide as it is high.
     static void SetAbnormalScreenFunc(std::int32_t width, std::int32_t height,
@@ -106,4 +146,7 @@ public:
     // (x, y, width, height), which is read back; the picture is written as "Screenshot.png" inside
     // the data folder, logged, and returned. Nothing in the client calls it.
     static host::Picture CaptureCamera(const host::Camera& first, const host::Camera& second, glm::vec4 rect);
+
+    // Forgets the grey material (tests).
+    static void ResetForTests();
 };

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RenderTexture.h"
+#include "util/sceneobject/SceneObjectSources.h"
 #include "util/sceneobject/WorldCamera.h"
 
 namespace {
@@ -134,7 +137,16 @@ float SceneObjectUtil::GetSceneOffsct(const host::CanvasScaler& scaler) {
 namespace {
 host::Handle<host::Camera> gUiCamera;
 glm::vec3 gLastUiPoint{0, 0, 0};
+std::optional<host::Material> gUiGray;
 }  // namespace
+
+const host::Material* SceneObjectUtil::getUIGray() {
+    if (!gUiGray) {
+        if (const auto& load = SceneObjectSources::Instance().loadMaterial)
+            gUiGray = load("SpriteDefaultGray");
+    }
+    return gUiGray ? &*gUiGray : nullptr;
+}
 
 glm::vec3 SceneObjectUtil::worldToUI(const glm::vec3& pos) {
     if (!gUiCamera) {
@@ -150,7 +162,11 @@ glm::vec3 SceneObjectUtil::worldToUI(const glm::vec3& pos) {
     return point;
 }
 
+// One reset for tests reaches the cached camera, point and material too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&SceneObjectUtil::ResetForTests);
+
 void SceneObjectUtil::ResetForTests() {
     gUiCamera.Reset();
     gLastUiPoint = glm::vec3(0, 0, 0);
+    gUiGray.reset();
 }

@@ -12,6 +12,7 @@
 namespace host {
 class CanvasScaler;
 class GameObject;
+struct Material;
 class Transform;
 }  // namespace host
 
@@ -32,6 +33,10 @@ public:
     static void setSceneObjectChildVisibel(host::GameObject* object, bool visible);
     static void setSceneObjectChildLocalPosition(host::GameObject* object, const glm::vec3& position);
 
+    // The grey UI material "SpriteDefaultGray", loaded through the resource manager on first use
+    // and kept; none while it cannot be loaded (the next call tries again).
+    static const host::Material* getUIGray();
+
     // Heron's formula.
     static float calArea(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c);
     // Whether the point lies in the quadrilateral a-b-c-d (its edges and corners included).
@@ -47,7 +52,7 @@ public:
     // world point of the interface camera ("UI Camera", found once), z 0. Without either camera the
     // last point computed is given again.
     static glm::vec3 worldToUI(const glm::vec3& pos);
-    // Forgets the interface camera and the last point (tests, scene rebuilds).
+    // Forgets the interface camera, the last point and the grey material (tests, scene rebuilds).
     static void ResetForTests();
 
     // Kept for their callers; they show nothing.

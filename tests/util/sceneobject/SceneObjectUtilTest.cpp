@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/seam/SeamOverride.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -8,6 +13,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "util/sceneobject/BehaviourExt.h"
+#include "util/sceneobject/SceneObjectSources.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
@@ -117,6 +123,29 @@ TEST_F(SceneObjects, TimerEndsWithItsComponent) {
               nullptr);
     auto& rect = b->AddComponent<host::RectTransform>();
     EXPECT_EQ(ComponentExtensions::layoutRect(rect), &rect);
+}
+
+TEST(SceneObjectGray, TheGreyMaterialIsAskedOfTheResourceManagerUntilItComesThenKept) {
+    SceneObjectUtil::ResetForTests();
+    EXPECT_EQ(SceneObjectUtil::getUIGray(), nullptr) << "no resource manager";
+    std::vector<std::string> asked;
+    bool there = false;
+    SeamOverride load(SceneObjectSources::Instance().loadMaterial,
+                      [&](const std::string& path) -> std::optional<host::Material> {
+                          asked.push_back(path);
+                          if (!there) return std::nullopt;
+                          host::Material material;
+                          material.name = path;
+                          return material;
+                      });
+    EXPECT_EQ(SceneObjectUtil::getUIGray(), nullptr);
+    there = true;
+    const host::Material* gray = SceneObjectUtil::getUIGray();
+    ASSERT_NE(gray, nullptr);
+    EXPECT_EQ(gray->name, "SpriteDefaultGray");
+    EXPECT_EQ(SceneObjectUtil::getUIGray(), gray);
+    EXPECT_EQ(asked, (std::vector<std::string>{"SpriteDefaultGray", "SpriteDefaultGray"}));
+    SceneObjectUtil::ResetForTests();
 }
 
 TEST(Areas, QuadrilateralTest) {
