@@ -15,7 +15,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::World, "world", "world", true, "the world scene, its characters and head bars"},
     {Provider::Combat, "combat", "combat", true, "action combat"},
     {Provider::CombatHarness, "combat-harness", "combat", false,
-     "the combat test harness that drives the test hero"},
+     "the combat layer's list of characters the test hero joins (the test scene and its hero are)"},
     {Provider::Hud, "hud", "hud", true, "the main HUD"},
     {Provider::Items, "items", "features/items", true, "the worn equipment and the bag"},
     {Provider::ItemCells, "item-cells", "features/items", false,

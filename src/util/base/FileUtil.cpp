@@ -6,9 +6,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "host/bundle/Bundle.h"
 #include "host/http/HttpClient.h"
+#include "host/log/Log.h"
 #include "host/scene/Application.h"
 #include "host/scene/Engine.h"
+#include "host/widgets/Template.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +90,28 @@ host::Task FileUtil::loadassetbundle(std::string address) {
     CreateassetbundleFile(host::Application::PersistentDataPath().string(), "Model.assetbundle", bytes,
                           static_cast<std::int64_t>(bytes.size()));
 }
+
+#if CLIENT_DEV_TOOLS
+host::Task FileUtil::LoadAssetbundleFromLocal(std::string path, std::string name) {
+    const std::string address = "file:///" + path + "/" + name;
+    // The load of the address ends a frame later, as a web request's would.
+    co_await host::NextFrame{};
+    std::string error;
+    const std::unique_ptr<host::Bundle> bundle = host::Bundle::Open(fs::path(path) / name, error);
+    if (!bundle || bundle->AssetNames().empty()) {
+        host::Log::Error("LoadAssetbundleFromLocal " + address + ": " + (bundle ? "an empty bundle" : error));
+        co_return;
+    }
+    const std::string& mainAsset = bundle->AssetNames().front();
+    const std::optional<std::string> text = bundle->LoadText(mainAsset);
+    try {
+        if (!text) throw host::TemplateError("its main asset " + mainAsset + " cannot be read");
+        host::Template::Parse(*text)->Instantiate(nullptr);
+    } catch (const host::TemplateError& failed) {
+        host::Log::Error("LoadAssetbundleFromLocal " + address + ": " + failed.what());
+    }
+}
+#endif
 
 bool FileUtil::DeleteFile(const std::string& path, const std::string& name) {
     std::error_code error;

@@ -29,6 +29,12 @@ public:
     // A task that downloads the address and, when the download succeeds, stores its bytes as
     // "Model.assetbundle" in the persistent data folder. A failed download stores nothing.
     static host::Task loadassetbundle(std::string address);
+#if CLIENT_DEV_TOOLS
+    // A developer's task: on the next frame opens the bundle at the address "file:///" + path +
+    // "/" + name (a local file) and instantiates its main asset, the first of the archive, as a
+    // template. A bundle that does not open, or whose main asset is no template, is logged.
+    static host::Task LoadAssetbundleFromLocal(std::string path, std::string name);
+#endif
     // Deletes path + name; false when there was nothing to delete.
     static bool DeleteFile(const std::string& path, const std::string& name);
     // When the folder and the file in it exist, deletes the file and answers true; otherwise, or on

@@ -18,8 +18,6 @@ struct HeroTestSources : SeamOwner<HeroTestSources> {
     // Its combat wrapper made for the action configuration and initialised.
     Seam<void(HeroTest&, std::int32_t heroId)> createCharacterWrap{this, "createCharacterWrap",
                                                                    Provider::Combat};
-    // Its battle controller's frame.
-    Seam<void(HeroTest&, float deltaTime)> updateBattle{this, "updateBattle", Provider::CombatHarness};
 };
 
 // The developers' test hero: a player that the combat test harness drives locally, without a

@@ -7,7 +7,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "host/anim/Animator.h"
-#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
@@ -24,11 +23,10 @@ void HeroTest::Awake() {
 // The harness drives it; the characters' start steps do not run.
 void HeroTest::Start() {}
 
+// Its combat wrapper, a component beside it, ticks its battle controller each frame, as it does
+// every character's.
 void HeroTest::Update() {
     if (fms) fms->update();
-    const host::Engine* engine = host::Engine::Current();
-    if (HeroTestSources::Instance().updateBattle && engine)
-        HeroTestSources::Instance().updateBattle(*this, static_cast<float>(engine->Time().deltaTime));
 }
 
 void HeroTest::addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation, bool) {

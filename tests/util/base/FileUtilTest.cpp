@@ -7,6 +7,11 @@
 
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
+#include "host/bundle/BundleWriter.h"
+#include "host/log/Log.h"
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -93,3 +98,51 @@ TEST_F(FileUtilTest, AFailedDownloadStoresNothing) {
     EXPECT_FALSE(engine.Tasks().IsRunning(coroutine));
     EXPECT_FALSE(fs::exists(root / "Model.assetbundle"));
 }
+
+#if CLIENT_DEV_TOOLS
+TEST_F(FileUtilTest, ALocalBundleMakesAnObjectOfItsMainAssetOnTheNextFrame) {
+    struct Host : host::Component {};
+    host::ManualClock clock;
+    host::Engine engine(clock);
+    host::BundleWriter writer;
+    writer.Add("Prefab/Dummy.json", R"({"name": "Dummy", "children": [{"name": "Body"}]})");
+    writer.Add("Prefab/Other.json", R"({"name": "Other"})");
+    std::string error;
+    ASSERT_TRUE(writer.Write(root / "Model.assetbundle", error)) << error;
+    host::BundleWriter broken;
+    broken.Add("Text/Notes.txt", "no template");
+    ASSERT_TRUE(broken.Write(root / "Notes.assetbundle", error)) << error;
+    std::vector<std::string> errors;
+    host::Log::ResetForTests();
+    const int subscription =
+        host::Log::Subscribe([&errors](const std::string& message, const std::string&, host::LogType type) {
+            if (type == host::LogType::Error) errors.push_back(message);
+        });
+
+    auto& host = host::GameObject::Create("h").AddComponent<Host>();
+    host.StartCoroutine(FileUtil::LoadAssetbundleFromLocal(rootPath.string(), "Model.assetbundle"));
+    EXPECT_EQ(host::GameObject::Find("Dummy(Clone)"), nullptr) << "not inside the call";
+    engine.Step();
+    engine.Step();
+    host::GameObject* made = host::GameObject::Find("Dummy(Clone)");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->FindChild("Body"), nullptr);
+    EXPECT_EQ(host::GameObject::Find("Other(Clone)"), nullptr) << "only the main asset";
+
+    host.StartCoroutine(FileUtil::LoadAssetbundleFromLocal(rootPath.string(), "Missing.assetbundle"));
+    host.StartCoroutine(FileUtil::LoadAssetbundleFromLocal(rootPath.string(), "Notes.assetbundle"));
+    engine.Step();
+    engine.Step();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind(
+                  "LoadAssetbundleFromLocal file:///" + rootPath.string() + "/Missing.assetbundle: ", 0),
+              0u)
+        << errors[0];
+    EXPECT_EQ(
+        errors[1].rfind("LoadAssetbundleFromLocal file:///" + rootPath.string() + "/Notes.assetbundle: ", 0),
+        0u)
+        << errors[1];
+    host::Log::Unsubscribe(subscription);
+    host::Log::ResetForTests();
+}
+#endif
