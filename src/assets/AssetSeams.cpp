@@ -25,9 +25,9 @@
 #include "host/widgets/Template.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "ui/screen/UIAssetSeams.h"
-#include "util/sound/SoundSeams.h"
 #include "util/kit/KitLiteSources.h"
 #include "util/sceneobject/SceneObjectSources.h"
+#include "util/sound/SoundSeams.h"
 
 using AssetBundles::Manager::AssetLoader;
 

@@ -84,12 +84,8 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         return role ? role->roleBaseInfo().camp : 0;
     };
-    // The screens' utilities read the role's school, level and balances.
+    // The screens' utilities read the role's level and balances.
     Util_ZADSeams& screens = Util_ZADSeams::Instance();
-    screens.roleClan = []() -> std::int32_t {
-        RoleInfoProxy* role = RoleInfoProxy::Current();
-        return role ? role->roleBaseInfo().clan : 0;
-    };
     screens.roleLevel = []() -> std::int32_t {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         return role ? role->roleBaseInfo().level : 0;

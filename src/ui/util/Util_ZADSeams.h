@@ -11,8 +11,7 @@ class GameObject;
 
 // What the screens' utilities ask of the features above them.
 struct Util_ZADSeams : SeamOwner<Util_ZADSeams> {
-    // The local role's school (1 to 6) and level; while empty, 0.
-    Seam<std::int32_t()> roleClan{this, "roleClan", Provider::Role};
+    // The local role's level (its school is a shared fact); while empty, 0.
     Seam<std::int32_t()> roleLevel{this, "roleLevel", Provider::Role};
     // The balance of a currency or point id; while empty, 0.
     Seam<std::int32_t(std::int32_t resourceTypeId)> getPoint{this, "getPoint", Provider::Role};
