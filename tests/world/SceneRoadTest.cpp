@@ -126,12 +126,18 @@ TEST_F(SceneRoadTest, TheHandshakeAfterTheRoleLogin) {
 }
 
 // The realm's scripted cases, each over the socket against the loaded test map.
-TEST_F(SceneRoadTest, ARemovalHoldingTheHerosIdRemovesTheOthersAndKeepsTheHero) {
+TEST_F(SceneRoadTest, ARemovalEndsAtTheHerosIdKeepingTheHeroAndTheIdsAfterIt) {
     realm::SceneHandshake::Script script;
-    script.extraPlayers = 1;
+    script.extraPlayers = 2;
     script.removeAfterSpawn = {8003, realm::SceneHandshake::kHeroId, 9001};
     SceneController& controller = Enter(script);
-    ASSERT_TRUE(FramesUntil([] { return !Listed(8003) && !Listed(9001); })) << Dump();
+    ASSERT_TRUE(FramesUntil([] { return !Listed(8003); })) << Dump();
+    // A later message is read in order after the removal: once it has been handled, so has the
+    // removal, in full.
+    ASSERT_TRUE(Listed(9002)) << Dump();
+    ASSERT_TRUE(server.Send(realm::SceneHandshake::CreatureRemove({9002})));
+    ASSERT_TRUE(FramesUntil([] { return !Listed(9002); })) << Dump();
+    EXPECT_TRUE(Listed(9001)) << Dump();
     EXPECT_NE(controller.hero(), nullptr);
     EXPECT_TRUE(Listed(realm::SceneHandshake::kHeroId)) << Dump();
 }

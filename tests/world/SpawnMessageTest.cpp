@@ -303,7 +303,7 @@ TEST_F(SpawnMessageTest, PlayersSpectatorsAndASecondRecord) {
     EXPECT_FALSE(player->visibel);
 }
 
-TEST_F(SpawnMessageTest, RemovalListsSkipTheHerosIdAndRemoveTheRest) {
+TEST_F(SpawnMessageTest, RemovalListsEndAtTheHerosIdAndRemoveWhatCameBefore) {
     struct Case {
         const char* name;
         bool hero;
@@ -312,7 +312,8 @@ TEST_F(SpawnMessageTest, RemovalListsSkipTheHerosIdAndRemoveTheRest) {
     };
     // Ids 7 and 9 (the hero is 1).
     const std::vector<Case> cases = {
-        {"(7, hero, 9)", true, {0x03, 0x00, 0x07, 0x01, 0x09}, {1}},
+        {"(7, hero, 9)", true, {0x03, 0x00, 0x07, 0x01, 0x09}, {1, 9}},
+        {"(hero, 7)", true, {0x02, 0x00, 0x01, 0x07}, {1, 7, 9}},
         {"(7, 9)", true, {0x02, 0x00, 0x07, 0x09}, {1}},
         {"no hero", false, {0x02, 0x00, 0x07, 0x09}, {7, 9}},
         {"short read keeps the earlier removal", true, {0x03, 0x00, 0x07}, {1, 9}},
@@ -328,7 +329,7 @@ TEST_F(SpawnMessageTest, RemovalListsSkipTheHerosIdAndRemoveTheRest) {
         for (Character* character : scene.characters()) left.push_back(character->characterVo->id);
         EXPECT_EQ(left, c.left);
     }
-    EXPECT_EQ(bulletsRemoved, (std::vector<std::int32_t>{7, 9, 7, 9, 7}));
+    EXPECT_EQ(bulletsRemoved, (std::vector<std::int32_t>{7, 7, 9, 7}));
 }
 
 TEST_F(SpawnMessageTest, WithoutASceneNothingIsRead) {

@@ -61,7 +61,7 @@ public:
     static void creatureMini(ByteArray& msg);
     static void OnSpawnRecord(SpawnRecord& record);
     // 18001: int16 count, then varint ids; each is removed from the scene and from the server
-    // bullets, the hero's own id skipped. Nothing without a scene or a hero.
+    // bullets, up to the hero's own id, which ends the list. Nothing without a scene or a hero.
     static void creatureRemove(ByteArray& msg);
 
     // The movement and state messages of characters already in the world (their own

@@ -141,8 +141,8 @@ void SceneMessage::creatureRemove(ByteArray& msg) {
         const std::int16_t count = msg.ReadShort();
         for (std::int16_t i = 0; i < count; ++i) {
             const std::int32_t id = msg.ReadVarint32();
-            // The hero's own id is never removed by the server's list; the ids after it still are.
-            if (id == heroUid) continue;
+            // The hero's own id ends the list: the hero stays, and so do the ids after it, unread.
+            if (id == heroUid) break;
             CharacterMgr::getInstance().delSceneCharacter(id);
             if (const SpawnSources& sources = SpawnSources::Instance(); sources.removeServerBullet) {
                 sources.removeServerBullet(id);
