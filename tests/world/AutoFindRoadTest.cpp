@@ -264,7 +264,9 @@ TEST_F(AutoFindRoadTest, AnotherSceneGoesThroughTheBarAndTheServerThenTheWalkRes
     EXPECT_TRUE(Moving(entered));
 }
 
-TEST_F(AutoFindRoadTest, AfterEntryATargetThePlacementsLackMovesNothing) {
+// The scene's placements lack the NPC: the request goes on with the origin as its target, where the
+// test map has its hole, so that the ground probe finds nothing there and the request waits.
+TEST_F(AutoFindRoadTest, AfterEntryATargetThePlacementsLackIsTheOriginWhoseHoleLeavesTheRequestWaiting) {
     struct Case {
         std::int32_t monster;
         bool walks;
@@ -282,9 +284,9 @@ TEST_F(AutoFindRoadTest, AfterEntryATargetThePlacementsLackMovesNothing) {
         EXPECT_EQ(Moving(hero), c.walks);
         EXPECT_EQ(Logged("Error: 警告！！寻路没有在配怪表里找到角色 sceneId: 1005 monsterId: 212000999"),
                   !c.walks);
+        EXPECT_EQ(Logged("Error: 目标点没有刷寻路 autoFindVo.targetPos:(0, 0, 0)"), !c.walks);
         ASSERT_TRUE(SceneController::autoFindVo);
-        EXPECT_EQ(SceneController::autoFindVo->targetPos, c.walks ? glm::vec3(-5, 0, -5) : glm::vec3(0))
-            << "never the origin as a target";
+        EXPECT_EQ(SceneController::autoFindVo->targetPos, c.walks ? glm::vec3(-5, 0, -5) : glm::vec3(0));
         SceneController::autoFindVo.reset();
         SceneController::changeSceneByType(2, 1001);
     }

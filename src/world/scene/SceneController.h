@@ -228,6 +228,8 @@ private:
     void teleportThrough(const TransmitPo& point);
     // The walk of a request in the current scene to its (known) target.
     void walkToRequest();
+    // The walk of a request resumed after a scene entry, to the ground found under its target.
+    void walkOnAfterEntry();
     void greetNpc(const AutoFindVo& request);
 
     std::map<std::int32_t, host::Handle<Character>> objDic;

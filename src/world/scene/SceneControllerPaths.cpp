@@ -197,18 +197,15 @@ void SceneController::resumeAutoFind() {
         autoFindVo.reset();
         return;
     }
-    if (request.targetPos == glm::vec3(0) && request.monsterId != 0) {
+    if (request.targetPos == glm::vec3(0)) {
         if (const SceneDeployEntityRecordPo* placed =
                 GetSceneDeployEntityRecordPoById(request.sceneId, request.monsterId)) {
             request.targetPos = glm::vec3(placed->x, placed->y, placed->z);
         } else {
-            // Walking to the origin instead would take the hero somewhere nobody asked for: the
-            // request waits as it does in the scene it was made in.
+            // The request goes on with the origin as its target.
             LogMissingDeploy(request.sceneId, request.monsterId);
-            return;
         }
     }
-    if (request.targetPos == glm::vec3(0)) return;
     const std::optional<glm::vec3> ground = GroundUnder(request.targetPos);
     if (!ground) {
         DebugUtil::log("目标点没有刷寻路 autoFindVo.targetPos:" + Text(request.targetPos), DebugUtil::ERROR);
@@ -219,9 +216,23 @@ void SceneController::resumeAutoFind() {
     host::Handle<SceneController> self(this);
     TweenEffectController::Delay(
         [self] {
-            if (self) self->walkToRequest();
+            if (self) self->walkOnAfterEntry();
         },
         kResumeDelay);
+}
+
+void SceneController::walkOnAfterEntry() {
+    Hero* walker = hero();
+    if (!walker || !autoFindVo) return;
+    // The target is already the ground the probe found, the origin's included.
+    const glm::vec3 target = autoFindVo->targetPos;
+    if (Horizontal(walker->Trans().Position(), target) <= kArrival) {
+        findFoadFinished();
+    } else if (JumpsPaths(autoFindVo->taskId)) {
+        walker->jumpFindRoad(target);
+    } else {
+        walker->findRoad(target, 0);
+    }
 }
 
 const SceneDeployEntityRecordPo* SceneController::GetSceneDeployEntityRecordPoById(std::int32_t sceneId,
