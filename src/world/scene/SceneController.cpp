@@ -577,6 +577,7 @@ void SceneController::frameWork() {
         NotifyFacade(NotificationConstant::START_DO_FOCUS_MONSTER);
         NotifyFacade(NotificationConstant::UpdateSceneNpcVisState);
     }
+    if (frame % kNoviceFrames == 0 && entered->modelObj && curScenePo) checkNovicePoints(*entered);
 }
 
 // Bus handlers

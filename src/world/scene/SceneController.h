@@ -59,6 +59,18 @@ public:
     static constexpr std::int32_t SCENE_TYPE_ACTIVITY = 6;
     // The template id of the NPC the novice show points hide.
     static constexpr std::int32_t kShowPointNpc = 212000502;
+    // The novice points are tested on every frame whose number this divides.
+    static constexpr long long kNoviceFrames = 20;
+
+    // A point of the novice guide on the ground plane: a trigger point of a guide step, or a show
+    // point (trigger and id 0).
+    struct NovicePos {
+        glm::vec3 Position{0, 0, 0};  // metres; y is always 0
+        std::int32_t Radius = 0;      // metres
+        std::int32_t SceneId = 0;
+        std::int32_t Trigger = 0;
+        std::int32_t id = 0;
+    };
 
     // Starts a scene change: 1 the first map after role login, 2 a change of map or a reload. The
     // row comes from the scene table by id; an unknown id leaves no current row.
@@ -169,6 +181,11 @@ public:
     void addSceneItemList();
     static void dropTreasure(Character& character, const std::string& treasureInfo);
 
+    // The novice guide's trigger and show points, read from its table on first use; a trigger
+    // point the hero has reached leaves its list.
+    std::optional<std::vector<NovicePos>> m_triggerPosList;
+    std::optional<std::vector<NovicePos>> m_novicePosList;
+
     // Cleared by an in-place switch: the next lookup reads the new scene's table.
     bool sceneDeployLoaded = false;
     std::optional<SceneDeployEntitiesPo> sceneDeployEntitiesPo;
@@ -210,6 +227,9 @@ private:
     void initHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos, const glm::vec3& rotaion);
     void checkDisplayQuality();
     void frameWork();
+    // The hero within a trigger point opens its guide step, once; within a show point it hides the
+    // show points' NPC.
+    void checkNovicePoints(const Hero& walker);
     void rayControl();
     void PlayClickGroundEffect(const glm::vec3& vec);
     static std::vector<TransmitPo> getSceneTransmitPos(std::int32_t sceneId);

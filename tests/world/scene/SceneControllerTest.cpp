@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/bus/MessagerMgr.h"
 #include "core/facts/SharedFacts.h"
 #include "core/wire/ByteArray.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
+#include "host/scene/Transform.h"
 #include "tests/world/SceneFixture.h"
 #include "world/WorldDump.h"
 #include "world/characters/Character.h"
@@ -175,6 +181,79 @@ TEST_F(SceneControllerTest, LookupsAndAGoneEntryCountsAsAbsent) {
     Character& third = Add(controller, 9001, RoleType::MONSTER);
     EXPECT_EQ(controller.getCharacter(9001), &second) << "a live entry keeps its id";
     (void)third;
+}
+
+// The novice points on the ground plane, every 20th frame: only rows of step kind 2 are trigger
+// points and only rows of show type 2 show points, each of its own scene; a trigger point fires
+// once, a show point hides the first NPC of its template at every pass.
+TEST_F(SceneControllerTest, TheNovicePointsOfTheSceneAreMeasuredOnTheGround) {
+    std::ifstream scenes(std::string(CLIENT_FIXTURE_DIR) + "/config/normal/Scene.xml");
+    std::stringstream text;
+    text << scenes.rdbuf();
+    host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
+    host::BundleWriter normal;
+    normal.Add("Config/Normal/Scene.xml", text.str());
+    const std::string columns = R"( showType="0" show_sceneid="0" show_point_x="0" show_point_z="0")";
+    normal.Add(
+        "Config/Normal/Newbie.xml",
+        R"(<RECORDS><R id="63" triggering="601" step_type="2" sceneid="1001" point_x="5" point_z="5" radii="2")" +
+            columns +
+            R"(/><R id="64" triggering="602" step_type="1" sceneid="1001" point_x="5" point_z="7")" +
+            R"( radii="2")" + columns +
+            R"(/><R id="65" triggering="603" step_type="2" sceneid="1002" point_x="5" point_z="7" radii="2")" +
+            columns +
+            R"(/><R id="80" triggering="0" step_type="0" sceneid="0" point_x="0" point_z="0" radii="0")"
+            R"( showType="2" show_sceneid="1001" show_point_x="5" show_point_z="5"/>)"
+            R"(<R id="81" triggering="0" step_type="0" sceneid="0" point_x="0" point_z="0" radii="0")"
+            R"( showType="1" show_sceneid="1001" show_point_x="1" show_point_z="2"/></RECORDS>)");
+    std::string error;
+    ASSERT_TRUE(normal.Write(tables.folder / StaticDataManager::kNormalBundle, error)) << error;
+    ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
+    StaticDataManager::Instance().ClearCache();
+
+    SceneController::changeSceneByType(1, 1001);
+    SceneController& controller = MakeController();
+    Hero& hero = Enter(controller);
+    Character& guarded = Add(controller, 8020, RoleType::NPC, SceneController::kShowPointNpc);
+    Character& second = Add(controller, 8021, RoleType::NPC, SceneController::kShowPointNpc);
+    NotificationCapture guide({"OPEN_SKILL_IN_NEWBIE"});
+    const auto opened = [&guide] {
+        std::vector<std::map<std::string, std::int32_t>> bodies;
+        for (const host::Notification& n : guide.Heard())
+            bodies.push_back(std::any_cast<std::map<std::string, std::int32_t>>(n.Body()));
+        return bodies;
+    };
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) Frame(0);
+    };
+
+    // At (1, 2.5): on the show point of type 1 and near nothing else.
+    frames(40);
+    EXPECT_TRUE(opened().empty());
+    EXPECT_TRUE(guarded.GetGameObject().ActiveSelf());
+
+    // Within 3 m of the show point, outside the trigger point's 2 m, and on the points of kind 1 and
+    // of scene 1002.
+    hero.Trans().SetPosition({5, 0, 7.05f});
+    frames(20);
+    EXPECT_TRUE(opened().empty());
+    EXPECT_FALSE(guarded.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(second.GetGameObject().ActiveSelf()) << "the first of the template only";
+
+    // 2 m from the point on the ground, 4 m above it: the point fires, once.
+    hero.Trans().SetPosition({5, 4, 7});
+    frames(60);
+    using Body = std::map<std::string, std::int32_t>;
+    EXPECT_EQ(opened(), (std::vector<Body>{{{"id", 63}, {"trigger", 601}}}));
+    ASSERT_TRUE(controller.m_triggerPosList);
+    EXPECT_EQ(controller.m_triggerPosList->size(), 1u) << "the point of scene 1002 stays";
+    ASSERT_TRUE(controller.m_novicePosList);
+    EXPECT_EQ(controller.m_novicePosList->size(), 1u);
+
+    // Shown again by someone else, the NPC is hidden at the next pass.
+    guarded.GetGameObject().SetActive(true);
+    frames(20);
+    EXPECT_FALSE(guarded.GetGameObject().ActiveSelf());
 }
 
 TEST_F(SceneControllerTest, TheInPlaceSwitchKeepsTheHeroAndLoadsNothing) {
