@@ -81,8 +81,8 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
         if (type == RoleType::PLAYER && CharacterMgrSeams::Instance().bundleMissing) {
             if (const ResourcePo* model =
                     ResourcesMgr::getInstance().getResourcePo(characterVo->modelAvatar)) {
-                if (CharacterMgrSeams::Instance().bundleMissing(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX +
-                                                                model->profab)) {
+                if (CharacterMgrSeams::Instance().bundleMissing(
+                        SceneObjectFactory::modelBundleName(*model))) {
                     if (const CareerPo* career = Row<CareerPo>(characterVo->clanId)) {
                         characterVo->modelAvatar = career->defaultModel;
                     }

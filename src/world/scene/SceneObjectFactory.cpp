@@ -1,6 +1,7 @@
 #include "world/scene/SceneObjectFactory.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,7 +177,7 @@ std::optional<std::string> BodyDressBundle(const CharacterVo& characterVo) {
 std::optional<std::string> ModelBundle(const CharacterVo& characterVo) {
     const ResourcePo* model = ResourcesMgr::getInstance().getResourcePo(characterVo.modelAvatar);
     if (!model) return std::nullopt;
-    return std::string(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX) + model->profab;
+    return SceneObjectFactory::modelBundleName(*model);
 }
 
 template <class T>
@@ -241,6 +242,13 @@ bool SceneObjectFactory::getPatrolingState(std::int32_t taskId) {
 }
 
 void SceneObjectFactory::ResetForTests() { listPatrolingNPC.clear(); }
+
+std::string SceneObjectFactory::modelBundleName(const ResourcePo& model) {
+    std::string name = std::string(ResourcesMgr::MODEL_BUNDLE_NAME_SUFFIX) + model.profab;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
 
 Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& position,
                                      const glm::vec3& rotation, bool setCameraTarget,

@@ -15,6 +15,7 @@
 
 struct ModelVariable;
 struct NewMonsterPo;
+struct ResourcePo;
 struct RobotPo;
 namespace host {
 class GameObject;
@@ -141,6 +142,9 @@ public:
     static host::GameObject* instantiateModel(const AssetObject& asset, std::int32_t modelId);
     // 0 for career 0; else the number at 2 x career - 2 of system parameter 128 split at "|".
     static std::int32_t getDefaultDressId(std::int32_t career);
+    // The bundle of a model resource, without ".bundle": "mode_bundle_" and its path, in the lower
+    // case bundles are named and listed in.
+    static std::string modelBundleName(const ResourcePo& model);
 
     // Skins. A dress's body texture, the four face-part textures of a face code and a specular map,
     // in the slots: 0 body, 1 to 4 face parts 1 to 4, 5 specular. A slot whose load gave no texture
