@@ -46,15 +46,21 @@ void SceneController::checkNovicePoints(const Hero& walker) {
         }
     }
     std::vector<NovicePos>& triggers = *m_triggerPosList;
+    std::vector<NovicePos> reached;
     // A point taken out leaves its place to the next one, which waits for the next pass.
     for (std::size_t i = 0; i < triggers.size(); ++i) {
-        const NovicePos point = triggers[i];
-        if (point.SceneId != sceneId || !Within(at, point)) continue;
+        if (triggers[i].SceneId != sceneId || !Within(at, triggers[i])) continue;
+        reached.push_back(triggers[i]);
         triggers.erase(triggers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // The guide may change the scene while it opens a step: the pass ends with the scene.
+    const host::Handle<SceneController> self(this);
+    for (const NovicePos& point : reached) {
         host::UserLines::Say("world: the hero reaches the novice guide's point " + std::to_string(point.id) +
                              " (trigger " + std::to_string(point.Trigger) + ")");
         NotifyFacade(NotificationConstant::OPEN_SKILL_IN_NEWBIE,
                      std::map<std::string, std::int32_t>{{"id", point.id}, {"trigger", point.Trigger}});
+        if (!self) return;
     }
 
     if (!m_novicePosList) {
@@ -68,8 +74,8 @@ void SceneController::checkNovicePoints(const Hero& walker) {
     }
     for (const NovicePos& point : *m_novicePosList) {
         if (point.SceneId != sceneId || !Within(at, point)) continue;
-        for (const auto& [id, entry] : objDic) {
-            Character* character = entry.Get();
+        for (const auto& entry : objDic) {
+            Character* character = entry.second.Get();
             if (!character || !character->characterVo ||
                 character->characterVo->monsterTemplateId != kShowPointNpc)
                 continue;
