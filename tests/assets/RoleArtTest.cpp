@@ -22,6 +22,7 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "util/kit/KitLite.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ TEST_F(RoleArtTest, EachClanAnimatorIdLoadsAnOverrideOfClips) {
 TEST_F(RoleArtTest, ATeamMemberPreviewShowsOnceItsClansAnimatorOverridesTheModels) {
     // The resource manager's answers, as the asset manager installs them when it starts.
     InstallAssetSeams();
+    // The screens' registration hands the previews' animator loads to the kit.
+    seams.Set(PreviewSources::Instance().UpdateModelAniCtrl, &KitLite::UpdateModelAniCtrl);
     RenderTextureKit::ResetForTests();
     host::RenderTexturePool::ResetForTests();
     host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();
