@@ -81,6 +81,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.uiLoads = *v;
         } else if (arg == "--dump-world") {
             options.dumpWorld = true;
+        } else if (arg == "--dump-settings") {
+            options.dumpSettings = true;
         } else if (arg == "--trace-anim") {
             const std::string* v = value("a world id");
             if (!v) return std::nullopt;
@@ -145,6 +147,8 @@ const char* ClientUsage() {
            "  --trace-anim ID      a line per status, AI and animator change of world id ID (0 the\n"
            "                       hero) on standard error, with the game-clock time\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
+           "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
+           "                       end of the run\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n"
            "exit status:\n"

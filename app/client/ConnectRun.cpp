@@ -22,6 +22,7 @@
 #include "host/scene/GameObject.h"
 #include "hud/HudDump.h"
 #include "role/RoleDump.h"
+#include "settings/stored/SettingDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
@@ -121,6 +122,7 @@ int RunConnect(const ClientOptions& options) {
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);

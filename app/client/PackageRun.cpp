@@ -33,6 +33,7 @@
 #include "login/flow/StartupLogin.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
+#include "settings/stored/SettingDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
@@ -158,6 +159,7 @@ int RunPackage(const ClientOptions& options) {
         HudDump::Write(std::cout);
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);

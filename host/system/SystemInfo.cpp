@@ -3,8 +3,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "host/prefs/Prefs.h"
@@ -19,6 +23,10 @@ struct Version {
     std::string model = SystemInfo::kDefaultModel;
     float battery = -1;
     int rssi = SystemInfo::kNoWifi;
+    // A test's device figures; negative: the machine's own.
+    int frequency = -1;
+    int memory = -1;
+    int processors = -1;
 };
 
 Version& TheVersion() {
@@ -45,14 +53,72 @@ std::string NewDeviceId() {
     return id;
 }
 
+// The highest clock any core may run at, in MHz: the frequency driver's ceiling in kHz where the
+// kernel has one, else the fastest clock the processor list reports now; 0 when neither says.
+int MachineFrequency() {
+    namespace fs = std::filesystem;
+    long long bestKhz = 0;
+    std::error_code failed;
+    for (const fs::directory_entry& cpu : fs::directory_iterator("/sys/devices/system/cpu", failed)) {
+        std::ifstream in(cpu.path() / "cpufreq" / "cpuinfo_max_freq");
+        long long khz = 0;
+        if (in >> khz) bestKhz = std::max(bestKhz, khz);
+    }
+    if (bestKhz > 0) return static_cast<int>(bestKhz / 1000);
+    std::ifstream list("/proc/cpuinfo");
+    double bestMhz = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (line.rfind("cpu MHz", 0) != 0) continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        try {
+            bestMhz = std::max(bestMhz, std::stod(line.substr(colon + 1)));
+        } catch (const std::exception&) {
+            // A line the kernel wrote otherwise says nothing.
+        }
+    }
+    return static_cast<int>(bestMhz);
+}
+
 }  // namespace
 
 int SystemInfo::processorCount() {
+    {
+        std::lock_guard lock(TheVersion().mutex);
+        if (TheVersion().processors >= 0) return TheVersion().processors;
+    }
     const unsigned count = std::thread::hardware_concurrency();
     return count == 0 ? 1 : static_cast<int>(count);
 }
 
+int SystemInfo::processorFrequency() {
+    {
+        std::lock_guard lock(TheVersion().mutex);
+        if (TheVersion().frequency >= 0) return TheVersion().frequency;
+    }
+    return MachineFrequency();
+}
+
+void SystemInfo::SetProcessorFrequency(int mhz) {
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().frequency = mhz < 0 ? -1 : mhz;
+}
+
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().memory = megabytes < 0 ? -1 : megabytes;
+}
+
+void SystemInfo::SetProcessorCount(int count) {
+    std::lock_guard lock(TheVersion().mutex);
+    TheVersion().processors = count < 0 ? -1 : count;
+}
+
 int SystemInfo::systemMemorySize() {
+    {
+        std::lock_guard lock(TheVersion().mutex);
+        if (TheVersion().memory >= 0) return TheVersion().memory;
+    }
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || size <= 0) return 0;
@@ -125,6 +191,9 @@ void SystemInfo::ResetForTests() {
     SetDeviceModel(kDefaultModel);
     SetBatteryLevel(-1);
     SetWifiSignalStrength(kNoWifi);
+    SetProcessorFrequency(-1);
+    SetSystemMemorySize(-1);
+    SetProcessorCount(-1);
 }
 
 }  // namespace host

@@ -11,6 +11,13 @@ public:
     static int processorCount();
     // Physical memory in MB.
     static int systemMemorySize();
+    // The processor's top clock in MHz (the fastest core's), 0 when the machine does not say.
+    static int processorFrequency();
+    // What a test's device reports in place of this machine's figures; a negative value goes back to
+    // the machine's own.
+    static void SetProcessorFrequency(int mhz);
+    static void SetSystemMemorySize(int megabytes);
+    static void SetProcessorCount(int count);
     // There is no graphics device: 0.
     static int graphicsMemorySize() { return 0; }
     // Bytes the allocator has handed out (in use) and holds from the system (in use and free).
@@ -46,8 +53,8 @@ public:
     static void SetWifiSignalStrength(int rssi);
     static constexpr int kNoWifi = -127;
 
-    // Forgets the version, the model, the battery and the signal set (tests). The device id lives
-    // in the settings store.
+    // Forgets the version, the model, the battery, the signal and the device figures set (tests).
+    // The device id lives in the settings store.
     static void ResetForTests();
 };
 

@@ -18,6 +18,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "role/RoleNeighbours.h"
 #include "util/sound/SoundSeams.h"
+#include "settings/SettingProxySeams.h"
 
 void InstallCombatSeams() {
     CombatSeams::Instance().battleEffectNames =
@@ -42,6 +43,8 @@ void InstallCombatSeams() {
             ActBatSysUtils::stopActEffectSound();
         }
     };
+    // The picture quality's effect count level, which the settings apply with the scene's quality.
+    SettingProxySeams::Instance().setEffectCountLevel = [](float level) { EffectHelper::EffectCountLevel = level; };
 }
 
 void RegisterCombatClasses(ClassCatalog& catalog) {

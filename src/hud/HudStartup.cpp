@@ -9,6 +9,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/skills/SkillProxy.h"
+#include "host/prefs/Prefs.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
@@ -16,6 +17,7 @@
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
+#include "settings/stored/SettingModel.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
@@ -86,6 +88,8 @@ void InstallHudNeighbours() {
     hud.switchGenre = [](std::int32_t genre) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_SCHOOL_SWITCH, {genre});
     };
+    // The settings sit below the HUD: the stored quick genre switch is read where they keep it.
+    hud.quickGenreSetting = [] { return host::Prefs::GetInt(SettingModel::Setting_bSchooleQuick); };
     hud.clearJoyStick = [] {
         if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
     };

@@ -6,8 +6,9 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "host/mvc/Facade.h"
-#include "settings/SettingProxy.h"
+#include "settings/stored/SettingProxy.h"
 #include "util/sound/SoundSeams.h"
+#include "settings/stored/RegisterStoredSettings.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NoviceProxy", kModel},
-    {"FocusMonsterProxy", kModel},
     {"SystemOpenProxy", kModel},
     {"ElfProxy", kNone},
 };
@@ -31,7 +31,6 @@ const PlaceholderRow kMediators[] = {
     {"Setting_SystemMediator", kNone},
     {"Setting_PersonageMediator", kNone},
     {"NoviceMediator", kModel},
-    {"FocusMonsterMediator", kNone},
     {"SystemOpenMediator", kNone},
     {"SystemOpenPopMediator", kNone},
     {"ElfMediator", kNone},
@@ -39,11 +38,6 @@ const PlaceholderRow kMediators[] = {
     {"Panel_Answer_EflMediator", kNone},
     {"ChallengeFailureViewMediator", kNone},
     {"Setting_CouponMediator", kNone},
-    {"ChoosePaintingQualityMediator", kModel},
-};
-
-constexpr std::string_view kCommands[] = {
-    "SettingCommand",
 };
 
 // clang-format on
@@ -63,9 +57,8 @@ void FillSoundSeams() {
 }  // namespace
 
 void RegisterSettingsClasses(ClassCatalog& catalog) {
-    catalog.AddProxy<SettingProxy>();
+    RegisterStoredSettingClasses(catalog);
     FillSoundSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    AddPlaceholderCommands(catalog, kCommands);
 }

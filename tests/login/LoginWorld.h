@@ -33,7 +33,7 @@
 #include "login/flow/UserMessage.h"
 #include "login/flow/UserProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "settings/SettingProxy.h"
+#include "settings/stored/SettingProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIRoot.h"

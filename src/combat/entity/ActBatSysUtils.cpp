@@ -10,7 +10,7 @@
 #include "host/tween/ShakeTween.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
-#include "settings/SettingProxy.h"
+#include "settings/stored/SettingProxy.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"

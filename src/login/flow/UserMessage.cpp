@@ -24,7 +24,7 @@
 #include "login/flow/UserProxy.h"
 #include "login/flow/WholeText.h"
 #include "role/RoleInfoProxy.h"
-#include "settings/SettingProxy.h"
+#include "settings/stored/SettingProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"

@@ -23,7 +23,7 @@
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/UserSystem.h"
 #include "login/servers/GameServerProxy.h"
-#include "settings/SettingProxy.h"
+#include "settings/stored/SettingProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/screen/UIManager.h"

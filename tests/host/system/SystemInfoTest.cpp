@@ -84,3 +84,30 @@ TEST(SystemInfoTest, TheDeviceFiguresAreWhatWasSetAndAnUnknownBatteryReadsMinusO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SystemInfoTest, ATestsDeviceFiguresStandInForTheMachinesUntilReset) {
+    const int machineMhz = host::SystemInfo::processorFrequency();
+    const int machineMemory = host::SystemInfo::systemMemorySize();
+    const int machineCount = host::SystemInfo::processorCount();
+    EXPECT_GE(machineMhz, 0);
+    EXPECT_GT(machineCount, 0);
+
+    host::SystemInfo::SetProcessorFrequency(1501);
+    host::SystemInfo::SetSystemMemorySize(4097);
+    host::SystemInfo::SetProcessorCount(8);
+    EXPECT_EQ(host::SystemInfo::processorFrequency(), 1501);
+    EXPECT_EQ(host::SystemInfo::systemMemorySize(), 4097);
+    EXPECT_EQ(host::SystemInfo::processorCount(), 8);
+    // A device that reports no clock says 0, which is a figure of its own.
+    host::SystemInfo::SetProcessorFrequency(0);
+    EXPECT_EQ(host::SystemInfo::processorFrequency(), 0);
+
+    host::SystemInfo::ResetForTests();
+    EXPECT_EQ(host::SystemInfo::processorFrequency(), machineMhz);
+    EXPECT_EQ(host::SystemInfo::systemMemorySize(), machineMemory);
+    EXPECT_EQ(host::SystemInfo::processorCount(), machineCount);
+}
+
+}  // namespace

@@ -166,7 +166,7 @@ TEST_F(UserMessageDecoders, AShortMessageFailsInItsReadAndChangesNothing) {
     EXPECT_EQ(Proxy<UserProxy>().userPo(), nullptr);
     EXPECT_TRUE(CircleProxy::circleUrl.empty());
     EXPECT_TRUE(Tips().empty());
-    EXPECT_EQ(Proxy<SettingProxy>().GiftBagCount(), 0);
+    EXPECT_EQ(Proxy<SettingProxy>().CouponResult(), 0);
 }
 
 TEST_F(UserMessageDecoders, AccountAnswersShowTheirDialogs) {
@@ -328,7 +328,7 @@ TEST_F(UserMessageDecoders, AcceptedRoleAnswersUpdateTheModel) {
     EXPECT_TRUE(NetMgr::Instance().isHeartBeatRoleLogin);
 
     Feed(&Message::UserMessage::CMD_GIFTBAG_NUM, {0x05});
-    EXPECT_EQ(Proxy<SettingProxy>().GiftBagCount(), 5);
+    EXPECT_EQ(Proxy<SettingProxy>().CouponResult(), 5);
 
     Proxy<UserProxy>().setUserPo(UserPo{});
     Bytes list{0x01, 0x00};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The view classes of the painting-quality dialog and the focus-monster hint, filed in one place.
+// The settings' registration calls it, and so does each mediator that shows one of them, so that a
+// screen shown without the registration (a facade a test builds) still finds its class; filing a
+// class again only replaces it by itself.
+void RegisterStoredSettingsViews();
