@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "realm/login/RoleFixture.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/settings/SettingRequestsDesk.h"
 #include "realm/world/WorldRelay.h"
 
 using realm::ListService;
@@ -73,7 +75,8 @@ constexpr const char* kUsage =
     "  --fight                  the bandits' chief fights the first hero whose HUD is ready, to its\n"
     "                           death by the hero's hits\n"
     "  --arrival                a hero spawned hears the map's notices (19670); once its HUD is ready\n"
-    "                           (19525) it levels up (19002) and is told the title it wears (6111)\n";
+    "                           (19525) it levels up (19002) and is told the title it wears (6111)\n"
+    "  --coupon-result N        answer each gift code (29005) with result N (default 1, success)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     bool allowSuper = false, noticeEject = false, listHttps = false;
     bool fight = false;
     bool arrival = false;
+    std::int32_t couponResult = 1;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
     std::vector<std::vector<std::string>> channels;
@@ -169,6 +173,13 @@ int main(int argc, char** argv) {
             signInFile = argv[++i];
         } else if (arg == "--fresh-sign-in-file" && hasValue) {
             freshSignInFile = argv[++i];
+        } else if (arg == "--coupon-result" && hasValue) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                        value))
+                return Usage("--coupon-result needs a whole number, not '" + text + "'");
+            couponResult = static_cast<std::int32_t>(value);
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -243,6 +254,7 @@ int main(int argc, char** argv) {
     realm::EntriesDesk entriesDesk;
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
+    realm::SettingRequestsDesk settingRequests(couponResult);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -284,6 +296,8 @@ int main(int argc, char** argv) {
     pointQueries.AttachTo(server);
     centerDesk.AttachTo(server);
     panels.AttachTo(server);
+    settingRequests.SetPrintRequests(true);
+    settingRequests.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

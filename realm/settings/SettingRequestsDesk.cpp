@@ -1,0 +1,70 @@
+#include "realm/settings/SettingRequestsDesk.h"
+
+#include <iostream>
+
+#include "core/net/ProtocolOut.h"
+#include "realm/net/GameServer.h"
+
+namespace realm {
+
+void SettingRequestsDesk::AttachTo(GameServer& server) {
+    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+}
+
+void SettingRequestsDesk::SetCouponResult(std::int32_t result) {
+    std::lock_guard lock(mutex_);
+    couponResult_ = result;
+}
+
+void SettingRequestsDesk::SetPrintRequests(bool on) {
+    std::lock_guard lock(mutex_);
+    print_ = on;
+}
+
+std::vector<SettingRequestsDesk::Request> SettingRequestsDesk::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::optional<SettingRequestsDesk::Request> SettingRequestsDesk::Parse(const Bytes& payload) {
+    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    if (!command || (*command != kItemRename && *command != kCoupon) || payload.size() < 4) return std::nullopt;
+    const std::size_t length =
+        static_cast<std::size_t>(payload[2]) | (static_cast<std::size_t>(payload[3]) << 8);
+    // A negative int16 count (top bit set) or one longer than the body is cut short.
+    if (length > 0x7FFF || payload.size() - 4 < length) return std::nullopt;
+    return Request{*command,
+                   std::string(payload.begin() + 4, payload.begin() + 4 + static_cast<std::ptrdiff_t>(length))};
+}
+
+Bytes SettingRequestsDesk::RenameAnswer(const std::string& name) {
+    return Payload(ProtocolOut::CMD_ROLE_ITEM_RENAME, Concat({Bytes{1}, Text(name)}));
+}
+
+Bytes SettingRequestsDesk::CouponAnswer(std::int32_t result) {
+    return Payload(ProtocolOut::CMD_GIFTBAG_NUM, SignedVarint(result));
+}
+
+void SettingRequestsDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    if (!command || (*command != kItemRename && *command != kCoupon)) return;
+    const std::optional<Request> request = Parse(payload);
+    if (!request) return;  // a broken request gets no answer
+    std::int32_t result = 0;
+    bool print = false;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(*request);
+        result = couponResult_;
+        print = print_;
+    }
+    const bool rename = request->command == kItemRename;
+    if (print) {
+        std::cout << "realm: " << (rename ? "item rename to \"" : "gift code \"") << request->text << "\"";
+        if (!rename) std::cout << " answered " << result;
+        std::cout << std::endl;
+    }
+    server.Send(rename ? RenameAnswer(request->text) : CouponAnswer(result));
+}
+
+}  // namespace realm

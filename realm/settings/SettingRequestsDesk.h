@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/net/ProtocolIn.h"
+#include "realm/net/Frames.h"
+
+namespace realm {
+
+class GameServer;
+
+// The settings screens' two requests, each one string: the rename paid with the rename item
+// (1113), answered with result 1 and the name, and the gift-code exchange (29005), answered with
+// the result the realm was given (1, success, unless told otherwise). Every request is kept.
+class SettingRequestsDesk {
+public:
+    static constexpr std::int32_t kItemRename = ProtocolIn::CMD_ROLE_ITEM_RENAME;
+    static constexpr std::int32_t kCoupon = ProtocolIn::CMD_GIFTBAG_NUM;
+
+    struct Request {
+        std::int32_t command = 0;
+        std::string text{};
+    };
+
+    explicit SettingRequestsDesk(std::int32_t couponResult = 1) : couponResult_(couponResult) {}
+
+    void AttachTo(GameServer& server);
+    void SetCouponResult(std::int32_t result);
+    // Each request as a line on standard output (the realm executable).
+    void SetPrintRequests(bool on);
+    std::vector<Request> Requests() const;
+
+    // The string a 1113 or 29005 payload (command id included) carries; none when it is another
+    // command or is cut short.
+    static std::optional<Request> Parse(const Bytes& payload);
+    // 1113: result 1 and the name.
+    static Bytes RenameAnswer(const std::string& name);
+    // 29005: the result as a varint.
+    static Bytes CouponAnswer(std::int32_t result);
+
+private:
+    void OnPayload(GameServer& server, const Bytes& payload);
+
+    mutable std::mutex mutex_;
+    std::int32_t couponResult_;
+    bool print_ = false;
+    std::vector<Request> requests_;
+};
+
+}  // namespace realm
