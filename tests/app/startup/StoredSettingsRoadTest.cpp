@@ -8,6 +8,7 @@
 #include "combat/effect/EffectHelper.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Renderer.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "settings/stored/SettingProxy.h"
 #include "world/characters/CharacterVo.h"
@@ -37,10 +38,13 @@ TEST_F(StoredSettingsRoad, TheSceneTakesTheStoredQualityAndTheDialogStoresThePla
     EXPECT_EQ(host::Shader::GlobalMaximumLOD(), 800);
     EXPECT_FLOAT_EQ(EffectHelper::EffectCountLevel, 2.0f);
 
+    // The dialog is the player's once the loading screen has made way.
+    ASSERT_TRUE(FramesUntil([&] { return !Live("UIRoot/CanvasLayers/Loading/LoadingSceneView"); }));
     Send(NotificationConstant::OPEN_CHOOSE_PAINTINGQUALITY);
     ASSERT_TRUE(FramesUntil([&] { return Live(kDialog + "closeBtn"); }));
     EXPECT_TRUE(Said("settings: the painting-quality dialog proposes")) << AllSaid();
-    ASSERT_TRUE(Click(kDialog + "prefectBtn"));
+    const host::UiDriver::Outcome pressed = host::UiDriver::Click(kDialog + "prefectBtn");
+    ASSERT_TRUE(pressed.reached) << pressed.hitPath;
     ASSERT_TRUE(Click(kDialog + "closeBtn"));
     EXPECT_TRUE(Said("settings: painting quality 完美 stored, 15 players drawn")) << AllSaid();
     EXPECT_EQ(host::Prefs::GetInt(SettingModel::Setting_iQuality), 2);
