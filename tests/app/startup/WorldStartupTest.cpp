@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include "core/facts/SharedFacts.h"
 #include "WorldStartup.h"
@@ -96,7 +97,8 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     EXPECT_FALSE(SharedFacts::SelectingRole());
     // Neighbours not built yet stay absent.
     EXPECT_FALSE(SharedFacts::Instance().isPlayingCG);
-    EXPECT_FALSE(scene.quality);
+    ASSERT_TRUE(scene.quality);
+    EXPECT_EQ(scene.quality(), std::nullopt) << "no facade, no settings";
 
     // The role model's world part: without a map there is no hero, whatever curUid says.
     EXPECT_EQ(RoleNeighbours::HeroUid(), std::nullopt);
