@@ -176,8 +176,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--coupon-result" && hasValue) {
             long long value = 0;
             const std::string text = argv[++i];
-            if (!Number(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                        value))
+            if (!Number(text, std::numeric_limits<std::int32_t>::min(),
+                        std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--coupon-result needs a whole number, not '" + text + "'");
             couponResult = static_cast<std::int32_t>(value);
         } else if (arg == "--fight") {

@@ -28,13 +28,14 @@ std::vector<SettingRequestsDesk::Request> SettingRequestsDesk::Requests() const 
 
 std::optional<SettingRequestsDesk::Request> SettingRequestsDesk::Parse(const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || (*command != kItemRename && *command != kCoupon) || payload.size() < 4) return std::nullopt;
+    if (!command || (*command != kItemRename && *command != kCoupon) || payload.size() < 4)
+        return std::nullopt;
     const std::size_t length =
         static_cast<std::size_t>(payload[2]) | (static_cast<std::size_t>(payload[3]) << 8);
     // A negative int16 count (top bit set) or one longer than the body is cut short.
     if (length > 0x7FFF || payload.size() - 4 < length) return std::nullopt;
-    return Request{*command,
-                   std::string(payload.begin() + 4, payload.begin() + 4 + static_cast<std::ptrdiff_t>(length))};
+    return Request{*command, std::string(payload.begin() + 4,
+                                         payload.begin() + 4 + static_cast<std::ptrdiff_t>(length))};
 }
 
 Bytes SettingRequestsDesk::RenameAnswer(const std::string& name) {

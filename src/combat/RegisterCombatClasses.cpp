@@ -44,7 +44,9 @@ void InstallCombatSeams() {
         }
     };
     // The picture quality's effect count level, which the settings apply with the scene's quality.
-    SettingProxySeams::Instance().setEffectCountLevel = [](float level) { EffectHelper::EffectCountLevel = level; };
+    SettingProxySeams::Instance().setEffectCountLevel = [](float level) {
+        EffectHelper::EffectCountLevel = level;
+    };
 }
 
 void RegisterCombatClasses(ClassCatalog& catalog) {

@@ -22,11 +22,12 @@ void FocusMonsterMediator::OnHeard() {
 }
 
 void FocusMonsterMediator::ShowView() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::UIEffect, false, false, false, [this](BaseUIView& loaded) {
-        auto* screen = dynamic_cast<FocusMonster*>(&loaded);
-        if (!screen) return;
-        if (!view_) view_ = screen;
-        OnHeard();
-        if (proxy_) view_->CheckMonster(proxy_->FocusList());
-    });
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::UIEffect, false, false, false,
+                           [this](BaseUIView& loaded) {
+                               auto* screen = dynamic_cast<FocusMonster*>(&loaded);
+                               if (!screen) return;
+                               if (!view_) view_ = screen;
+                               OnHeard();
+                               if (proxy_) view_->CheckMonster(proxy_->FocusList());
+                           });
 }

@@ -55,7 +55,8 @@ void FocusMonsterProxy::Reset() {
 
 bool FocusMonsterProxy::CheckScene(std::int32_t sceneId) {
     if (m_sceneIdList.empty()) {
-        if (const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kSceneParam)) {
+        if (const SystemParamPo* row =
+                StaticDataManager::Instance().GetStaticData<SystemParamPo>(kSceneParam)) {
             std::size_t at = 0;
             const std::string& text = row->param;
             while (at <= text.size()) {

@@ -55,7 +55,9 @@ void ChoosePaintingQualityMediator::OnLoaded(ChoosePaintingQualityView& loaded) 
     ChoosePaintingQualityView& dialog = *view;
     dialog.DeclareWidgets();
     // Each button gets its one handler again, whatever an earlier opening bound.
-    PointerClickListener::Get(dialog.lowBtn->GetGameObject()).onClick = [this](host::GameObject*) { Select(0); };
+    PointerClickListener::Get(dialog.lowBtn->GetGameObject()).onClick = [this](host::GameObject*) {
+        Select(0);
+    };
     PointerClickListener::Get(dialog.hightBtn->GetGameObject()).onClick = [this](host::GameObject*) {
         Select(1);
     };
@@ -71,7 +73,8 @@ void ChoosePaintingQualityMediator::OnLoaded(ChoosePaintingQualityView& loaded) 
         dialog.Recommends()[tier]->GetGameObject().SetActive(tier == equipmentLevel);
     }
     dialog.info->text = InfoText(equipmentLevel);
-    host::UserLines::Say(std::string("settings: the painting-quality dialog proposes ") + TierName(equipmentLevel));
+    host::UserLines::Say(std::string("settings: the painting-quality dialog proposes ") +
+                         TierName(equipmentLevel));
 }
 
 void ChoosePaintingQualityMediator::Select(std::int32_t tier) {
@@ -85,8 +88,9 @@ void ChoosePaintingQualityMediator::OnClose() {
     host::Facade* facade = host::Facade::Current();
     if (SettingProxy* settings = facade ? facade->RetrieveProxy<SettingProxy>() : nullptr) {
         settings->SetRecommendQuality(equipmentLevel);
-        host::UserLines::Say(std::string("settings: painting quality ") + TierName(equipmentLevel) + " stored, " +
-                             std::to_string(settings->settingModel.iPeopleNum) + " players drawn");
+        host::UserLines::Say(std::string("settings: painting quality ") + TierName(equipmentLevel) +
+                             " stored, " + std::to_string(settings->settingModel.iPeopleNum) +
+                             " players drawn");
     }
     if (ChoosePaintingQualityView* dialog = view.Get()) UIManager::HideUI(dialog->uiAssetName(), true, true);
 }

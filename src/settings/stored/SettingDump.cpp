@@ -8,12 +8,24 @@
 void SettingDump::Write(std::ostream& out) {
     using M = SettingModel;
     const char* const keys[] = {
-        M::Setting_blBGM,          M::Setting_iQuality,           M::Setting_blViewSight,
-        M::Setting_iPeopleNum,     M::Setting_iVolume,            M::Setting_iEffectSound,
-        M::Setting_blSoundEffect,  M::Setting_bHorizontal,        M::Setting_bBulletScreen_Team,
-        M::Setting_bNormalAttackTips, M::Setting_bBulletScreen_Friend, M::Setting_bInvitation_Team,
-        M::Setting_bPVPMode,       M::Setting_ZhenJiangCompete,   M::Setting_bDialog_Friend,
-        M::Setting_bSystemNotice,  M::Setting_bSchooleQuick,      M::Setting_bEnterMeiPai,
+        M::Setting_blBGM,
+        M::Setting_iQuality,
+        M::Setting_blViewSight,
+        M::Setting_iPeopleNum,
+        M::Setting_iVolume,
+        M::Setting_iEffectSound,
+        M::Setting_blSoundEffect,
+        M::Setting_bHorizontal,
+        M::Setting_bBulletScreen_Team,
+        M::Setting_bNormalAttackTips,
+        M::Setting_bBulletScreen_Friend,
+        M::Setting_bInvitation_Team,
+        M::Setting_bPVPMode,
+        M::Setting_ZhenJiangCompete,
+        M::Setting_bDialog_Friend,
+        M::Setting_bSystemNotice,
+        M::Setting_bSchooleQuick,
+        M::Setting_bEnterMeiPai,
     };
     auto line = [&out](const std::string& key) {
         out << "setting " << key << " ";

@@ -208,7 +208,8 @@ void SettingProxy::SetbSchooleQuick(bool flag) {
 
 void SettingProxy::SetPrepareSetting(std::size_t index, bool flag) {
     if (index >= SettingModel::kPrepareCount) {
-        DebugUtil::log("auto-prepare switch " + std::to_string(index) + " does not exist", DebugUtil::WARNING);
+        DebugUtil::log("auto-prepare switch " + std::to_string(index) + " does not exist",
+                       DebugUtil::WARNING);
         return;
     }
     settingModel.List_BPrepare[index] = flag;

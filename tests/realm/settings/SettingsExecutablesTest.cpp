@@ -32,11 +32,12 @@ TEST(SettingsExecutables, DumpSettingsPrintsEveryStoredKeyAfterAFirstStart) {
                                            "1", "--dump-settings"});
     ASSERT_TRUE(client.Started());
     EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
-    for (const char* line : {"\nsetting Setting_blBGM 1\nsetting Setting_iQuality 1\nsetting Setting_blViewSight 0\n"
-                             "setting Setting_iPeopleNum 9\nsetting Setting_iVolume 50\n"
-                             "setting Setting_iEffectSound 75\n",
-                             "\nsetting Setting_bPVPMode 0\n", "\nsetting Setting_bSchooleQuick 1\n",
-                             "\nsetting Setting_AutoPrepare0 absent\n", "\nsetting Setting_AutoPrepare6 absent\n"})
+    for (const char* line :
+         {"\nsetting Setting_blBGM 1\nsetting Setting_iQuality 1\nsetting Setting_blViewSight 0\n"
+          "setting Setting_iPeopleNum 9\nsetting Setting_iVolume 50\n"
+          "setting Setting_iEffectSound 75\n",
+          "\nsetting Setting_bPVPMode 0\n", "\nsetting Setting_bSchooleQuick 1\n",
+          "\nsetting Setting_AutoPrepare0 absent\n", "\nsetting Setting_AutoPrepare6 absent\n"})
         EXPECT_TRUE(Has(client.out, line)) << line << "\n" << client.out;
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);

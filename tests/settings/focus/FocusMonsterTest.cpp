@@ -10,14 +10,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/GameConstants.h"
-#include "host/widgets/RenderTexture.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "settings/focus/FocusMonster.h"
 #include "settings/focus/FocusMonsterMediator.h"
 #include "settings/focus/FocusMonsterProxy.h"
+#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "ui/screen/UIManager.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/timer/TimerController.h"
@@ -37,9 +37,12 @@ protected:
                      {"NewMonster", R"(<R id="501" name="a" sceneGuidance="1" guidanceParm="1500"/>)"
                                     R"(<R id="502" name="b" sceneGuidance="0" guidanceParm="100"/>)"
                                     R"(<R id="503" name="c" sceneGuidance="1" guidanceParm="soon"/>)"}});
-        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<FocusMonsterProxy>()); },
-                   [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<FocusMonsterMediator>()); },
-                   {NotificationConstant::START_DO_FOCUS_MONSTER_CONTINUE});
+        MakeFacade(
+            [](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<FocusMonsterProxy>()); },
+            [](login_test::ScreensFacade& f) {
+                f.RegisterMediator(std::make_unique<FocusMonsterMediator>());
+            },
+            {NotificationConstant::START_DO_FOCUS_MONSTER_CONTINUE});
         proxy = facade->RetrieveProxy<FocusMonsterProxy>();
         mediator = facade->RetrieveMediator<FocusMonsterMediator>(FocusMonsterMediator::NAME);
     }
@@ -83,7 +86,8 @@ protected:
 TEST_F(FocusMonsterTest, TheScenesComeFromParameter314UntilAResetEmptiesThem) {
     EXPECT_TRUE(proxy->CheckScene(12));
     EXPECT_FALSE(proxy->CheckScene(11));
-    EXPECT_EQ(proxy->SceneIdList(), (std::vector<std::int32_t>{10, 12, 7})) << "a part that is no id is skipped";
+    EXPECT_EQ(proxy->SceneIdList(), (std::vector<std::int32_t>{10, 12, 7}))
+        << "a part that is no id is skipped";
     proxy->FocusList().push_back(Entry(501, kInView));
 
     WriteTables({{"SystemParam", R"(<R id="314" param="11"/>)"}});
@@ -108,9 +112,9 @@ TEST_F(FocusMonsterTest, AListedScenesGuidedMonstersAreAddedOnceThenFollowed) {
         return monster;
     };
     Monster& guided = add(1, 501, {1, 0, 2});
-    add(2, 502, {3, 0, 4});   // no guidance
-    add(3, 503, {5, 0, 6});   // a wait that is no number
-    add(4, 999, {7, 0, 8});   // no row
+    add(2, 502, {3, 0, 4});  // no guidance
+    add(3, 503, {5, 0, 6});  // a wait that is no number
+    add(4, 999, {7, 0, 8});  // no row
 
     ScenePo other;
     other.id = 11;
@@ -141,9 +145,9 @@ TEST_F(FocusMonsterTest, AListedScenesGuidedMonstersAreAddedOnceThenFollowed) {
 }
 
 TEST_F(FocusMonsterTest, TheMediatorHearsItsThreeNamesAndShowsNothing) {
-    for (const char* name : {NotificationConstant::START_DO_FOCUS_MONSTER,
-                             NotificationConstant::START_DO_FOCUS_MONSTER_CONTINUE,
-                             NotificationConstant::ROLE_CHANGE_SCENE}) {
+    for (const char* name :
+         {NotificationConstant::START_DO_FOCUS_MONSTER, NotificationConstant::START_DO_FOCUS_MONSTER_CONTINUE,
+          NotificationConstant::ROLE_CHANGE_SCENE}) {
         Say(name);
     }
     Frames(3);
@@ -159,7 +163,9 @@ TEST_F(FocusMonsterTest, OneMonsterIsHighlightedAtATimeAndTheFadesEndLetsTheNext
     std::vector<std::string> spotlight;
     std::function<void()> fadeEnded;
     FocusMonster::UseSpotlight({
-        [&](host::GameObject&, host::RectTransform* target) { spotlight.push_back(target ? "arrow" : "none"); },
+        [&](host::GameObject&, host::RectTransform* target) {
+            spotlight.push_back(target ? "arrow" : "none");
+        },
         [&](host::GameObject&, host::GameObject& target) { spotlight.push_back("focus " + target.Name()); },
         [&](host::GameObject&, std::function<void()> done) { fadeEnded = std::move(done); },
     });

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/prefs/Prefs.h"
 #include "host/system/SystemInfo.h"
 #include "host/widgets/UiDriver.h"
 #include "settings/quality/ChoosePaintingQualityMediator.h"
 #include "settings/stored/SettingProxy.h"
+#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(PaintingQualityTier, TheDevicesFiguresProposeATier) {
         std::int32_t mhz, memory, processors, tier;
     };
     const Case cases[] = {
-        {1500, 8192, 8, 0}, {1501, 4096, 8, 0}, {1501, 4097, 8, 1}, {1800, 6144, 4, 2}, {1799, 8192, 8, 1},
+        {1500, 8192, 8, 0}, {1501, 4096, 8, 0}, {1501, 4097, 8, 1}, {1800, 6144, 4, 2},   {1799, 8192, 8, 1},
         {2400, 8192, 3, 1}, {0, 8192, 8, 0},    {2400, 6143, 8, 1}, {3000, 16384, 16, 2},
     };
     for (const Case& c : cases)
@@ -42,7 +42,8 @@ protected:
                        f.RegisterMediator(std::make_unique<ChoosePaintingQualityMediator>());
                    },
                    {});
-        mediator = facade->RetrieveMediator<ChoosePaintingQualityMediator>(ChoosePaintingQualityMediator::NAME);
+        mediator =
+            facade->RetrieveMediator<ChoosePaintingQualityMediator>(ChoosePaintingQualityMediator::NAME);
     }
     void TearDown() override {
         host::SystemInfo::ResetForTests();
@@ -78,7 +79,8 @@ TEST_F(ChoosePaintingQualityTest, ThePlayersPickIsStoredWithItsPlayersWhileTheRe
     EXPECT_EQ(mediator->equipmentLevel, 1);
     EXPECT_EQ(Marks(), "1/1");
     EXPECT_EQ(mediator->View()->info->text,
-              "根据您的设备情况，推荐设置为<color=#fbec9b>高清</color>画质，可在游戏<color=#fbec9b>设置</color>中进行调整。");
+              "根据您的设备情况，推荐设置为<color=#fbec9b>高清</color>画质，可在游戏<color=#fbec9b>设置</"
+              "color>中进行调整。");
 
     ASSERT_TRUE(Click("prefectBtn"));
     EXPECT_EQ(mediator->equipmentLevel, 2);

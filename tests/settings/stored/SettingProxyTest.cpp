@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/GameConstants.h"
 #include "host/prefs/Prefs.h"
 #include "settings/SettingProxySeams.h"
 #include "settings/stored/SettingProxy.h"
+#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -31,8 +31,8 @@ class SettingProxyTest : public StoredSettingsTest {
 protected:
     void SetUp() override {
         StoredSettingsTest::SetUp();
-        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<SettingProxy>()); }, {},
-                   {NotificationConstant::MAINUI_SHOW_SKILL_GENRE});
+        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<SettingProxy>()); },
+                   {}, {NotificationConstant::MAINUI_SHOW_SKILL_GENRE});
     }
     static SettingProxy& Settings() { return *SettingProxy::Current(); }
     static int Stored(const std::string& key) { return host::Prefs::GetInt(key, -100); }
@@ -53,15 +53,28 @@ TEST_F(SettingProxyTest, AFreshStoreGetsTheFirstStartsValuesAndTheModelReadsThem
     EXPECT_FALSE(model.bPVPMode);
     EXPECT_FALSE(model.bZhenJiangCompete);
     EXPECT_FALSE(model.bDialog_Friend);
-    for (bool prepare : model.List_BPrepare) EXPECT_FALSE(prepare) << "the auto-prepare keys are never written";
+    for (bool prepare : model.List_BPrepare)
+        EXPECT_FALSE(prepare) << "the auto-prepare keys are never written";
 
     const std::pair<const char*, int> stored[] = {
-        {M::Setting_blBGM, 1},          {M::Setting_iQuality, 1},          {M::Setting_blViewSight, 0},
-        {M::Setting_iPeopleNum, 9},     {M::Setting_iVolume, 50},          {M::Setting_iEffectSound, 75},
-        {M::Setting_blSoundEffect, 1},  {M::Setting_bHorizontal, 1},       {M::Setting_bBulletScreen_Team, 1},
-        {M::Setting_bNormalAttackTips, 1}, {M::Setting_bBulletScreen_Friend, 1}, {M::Setting_bInvitation_Team, 1},
-        {M::Setting_bPVPMode, 0},       {M::Setting_ZhenJiangCompete, 0},  {M::Setting_bDialog_Friend, 0},
-        {M::Setting_bSystemNotice, 0},  {M::Setting_bSchooleQuick, 1},     {M::Setting_bEnterMeiPai, 1},
+        {M::Setting_blBGM, 1},
+        {M::Setting_iQuality, 1},
+        {M::Setting_blViewSight, 0},
+        {M::Setting_iPeopleNum, 9},
+        {M::Setting_iVolume, 50},
+        {M::Setting_iEffectSound, 75},
+        {M::Setting_blSoundEffect, 1},
+        {M::Setting_bHorizontal, 1},
+        {M::Setting_bBulletScreen_Team, 1},
+        {M::Setting_bNormalAttackTips, 1},
+        {M::Setting_bBulletScreen_Friend, 1},
+        {M::Setting_bInvitation_Team, 1},
+        {M::Setting_bPVPMode, 0},
+        {M::Setting_ZhenJiangCompete, 0},
+        {M::Setting_bDialog_Friend, 0},
+        {M::Setting_bSystemNotice, 0},
+        {M::Setting_bSchooleQuick, 1},
+        {M::Setting_bEnterMeiPai, 1},
     };
     for (const auto& [key, value] : stored) EXPECT_EQ(Stored(key), value) << key;
     EXPECT_FALSE(host::Prefs::HasKey(M::PrepareKey(0)));
@@ -126,7 +139,8 @@ TEST_F(SettingProxyTest, EverySetterWritesItsKeyAtOnceAndTheResetReadsTheStoreBa
         {M::Setting_blBGM, [](SettingProxy& s) { s.SetBGM(false); }, [](const M& m) { return m.blBGM; }, 0},
         {M::Setting_blSoundEffect, [](SettingProxy& s) { s.SetSoundEffect(false); },
          [](const M& m) { return m.blSoundEffect; }, 0},
-        {M::Setting_iVolume, [](SettingProxy& s) { s.SetVolume(33); }, [](const M& m) { return m.iVolume; }, 33},
+        {M::Setting_iVolume, [](SettingProxy& s) { s.SetVolume(33); }, [](const M& m) { return m.iVolume; },
+         33},
         {M::Setting_iEffectSound, [](SettingProxy& s) { s.SetEffectSound(0); },
          [](const M& m) { return m.iEffectSound; }, 0},
         {M::Setting_blViewSight, [](SettingProxy& s) { s.SetView(true); },
@@ -143,7 +157,8 @@ TEST_F(SettingProxyTest, EverySetterWritesItsKeyAtOnceAndTheResetReadsTheStoreBa
          [](const M& m) { return m.bBulletScreen_Friend; }, 0},
         {M::Setting_bInvitation_Team, [](SettingProxy& s) { s.SetbInvitation_Team(false); },
          [](const M& m) { return m.bInvitation_Team; }, 0},
-        {M::Setting_bPVPMode, [](SettingProxy& s) { s.SetbPVPMode(true); }, [](const M& m) { return m.bPVPMode; }, 1},
+        {M::Setting_bPVPMode, [](SettingProxy& s) { s.SetbPVPMode(true); },
+         [](const M& m) { return m.bPVPMode; }, 1},
         {M::Setting_bDialog_Friend, [](SettingProxy& s) { s.SetbDialog_Friend(true); },
          [](const M& m) { return m.bDialog_Friend; }, 1},
         {M::Setting_bSystemNotice, [](SettingProxy& s) { s.SetbSystemNotice(true); },

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/stored/StoredSettingsFixture.h"
 #include "core/net/NetMgr.h"
 #include "realm/net/GameServer.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "settings/stored/SettingProxy.h"
+#include "tests/settings/stored/StoredSettingsFixture.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ class SettingRequestsRoad : public StoredSettingsTest {
 protected:
     void SetUp() override {
         StoredSettingsTest::SetUp();
-        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<SettingProxy>()); }, {}, {});
+        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<SettingProxy>()); },
+                   {}, {});
         std::string error;
         ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
         desk.AttachTo(server);
@@ -79,8 +80,8 @@ TEST_F(SettingRequestsRoad, TheRenameAndTheGiftCodeGoOutAsOneStringEach) {
     SettingProxy::Current()->GetCoupon("AB12");
     ASSERT_TRUE(server.WaitUntil([](const std::vector<Bytes>& got) { return got.size() >= 2; },
                                  std::chrono::seconds(20)));
-    EXPECT_TRUE(Sent({0x00, 0x00, 0x00, 0x0D, 0x59, 0x04, 0x09, 0x00, 0xE6, 0x96, 0xB0, 0xE4, 0xBE, 0xA0, 0xE5,
-                      0xAE, 0xA2}));
+    EXPECT_TRUE(Sent({0x00, 0x00, 0x00, 0x0D, 0x59, 0x04, 0x09, 0x00, 0xE6, 0x96, 0xB0, 0xE4, 0xBE, 0xA0,
+                      0xE5, 0xAE, 0xA2}));
     EXPECT_TRUE(Sent({0x00, 0x00, 0x00, 0x08, 0x4D, 0x71, 0x04, 0x00, 'A', 'B', '1', '2'}));
     const std::vector<SettingRequestsDesk::Request> asked = desk.Requests();
     ASSERT_EQ(asked.size(), 2u);
