@@ -14,12 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "realm/Process.h"
+#include "realm/RealmAddresses.h"
 
 namespace {
 
@@ -70,15 +71,11 @@ protected:
             },
             kPatience))
             << realm->out << realm->err;
-        std::smatch resources, list;
-        const std::string said = realm->out;
-        ASSERT_TRUE(std::regex_search(said, resources, std::regex("resources on 127\\.0\\.0\\.1:([0-9]+)")));
-        ASSERT_TRUE(std::regex_search(
-            said, list,
-            std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)")));
-        resourceHost = "127.0.0.1:" + std::string(resources[1]);
-        listPort = list[1];
-        fallbackPort = list[2];
+        const std::optional<test::RealmAddresses> addresses = test::RealmAddresses::Read(realm->out);
+        ASSERT_TRUE(addresses) << realm->out;
+        resourceHost = addresses->resourceHost;
+        listPort = addresses->listPort;
+        fallbackPort = addresses->fallbackPort;
     }
 
     // Runs the client on a copy of the package with the script until its last step is done, then
