@@ -31,6 +31,7 @@
 #include "realm/world/SceneHandshake.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
+#include "realm/settings/UnlockDesk.h"
 #include "realm/world/WorldRelay.h"
 
 using realm::ListService;
@@ -76,7 +77,9 @@ constexpr const char* kUsage =
     "                           death by the hero's hits\n"
     "  --arrival                a hero spawned hears the map's notices (19670); once its HUD is ready\n"
     "                           (19525) it levels up (19002) and is told the title it wears (6111)\n"
-    "  --coupon-result N        answer each gift code (29005) with result N (default 1, success)\n";
+    "  --coupon-result N        answer each gift code (29005) with result N (default 1, success)\n"
+    "  --open-later ID:S        system ID opens (20501) S seconds after the role entered (repeatable)\n"
+    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
     bool fight = false;
     bool arrival = false;
     std::int32_t couponResult = 1;
+    std::vector<realm::UnlockDesk::Later> openLater;
+    std::vector<std::int32_t> closeSystems;
     std::vector<ListService::Notice> notices;
     std::vector<std::pair<std::string, std::string>> testAccounts;
     std::vector<std::vector<std::string>> channels;
@@ -180,6 +185,18 @@ int main(int argc, char** argv) {
                         std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--coupon-result needs a whole number, not '" + text + "'");
             couponResult = static_cast<std::int32_t>(value);
+        } else if (arg == "--open-later" && hasValue) {
+            const std::string text = argv[++i];
+            const std::optional<realm::UnlockDesk::Later> later = realm::UnlockDesk::ParseLater(text);
+            if (!later) return Usage("--open-later needs ID:SECONDS, not '" + text + "'");
+            openLater.push_back(*later);
+        } else if (arg == "--close-systems" && hasValue) {
+            const std::string text = argv[++i];
+            for (const std::string& part : Split(text, ',', text.size() + 1)) {
+                long long id = 0;
+                if (!Number(part, 0, 2147483647, id)) return Usage("--close-systems needs ids like 5209,5216");
+                closeSystems.push_back(static_cast<std::int32_t>(id));
+            }
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -255,6 +272,11 @@ int main(int argc, char** argv) {
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
     realm::SettingRequestsDesk settingRequests(couponResult);
+    std::string unlockError;
+    const std::optional<std::vector<std::int32_t>> unlockRows =
+        realm::UnlockDesk::LoadTableIds(realm::UnlockDesk::FixtureTablePath(), unlockError);
+    if (!unlockRows) std::cerr << "realm: no unlock rows, no system is open: " << unlockError << "\n";
+    realm::UnlockDesk unlocks(unlockRows.value_or(std::vector<std::int32_t>{}), openLater, closeSystems);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -298,6 +320,8 @@ int main(int argc, char** argv) {
     panels.AttachTo(server);
     settingRequests.SetPrintRequests(true);
     settingRequests.AttachTo(server);
+    unlocks.SetPrintRequests(true);
+    unlocks.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);
@@ -406,6 +430,7 @@ int main(int argc, char** argv) {
             desk.StepQueue();
         }
         combat.Step();
+        unlocks.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/HudStartup.h"
+#include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
@@ -99,6 +100,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<PlayerLevelUpMediator>();
     catalog.AddMediator<BattlePowerChangeViewMediator>();
     InstallHudNeighbours();
+    InstallHudUnlockAnswers();
 }
 
 void RegisterChatBarComponents() {

@@ -9,6 +9,7 @@
 #include "settings/stored/SettingProxy.h"
 #include "util/sound/SoundSeams.h"
 #include "settings/stored/RegisterStoredSettings.h"
+#include "settings/unlocks/RegisterUnlocks.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"NoviceProxy", kModel},
-    {"SystemOpenProxy", kModel},
     {"ElfProxy", kNone},
 };
 
@@ -31,8 +31,6 @@ const PlaceholderRow kMediators[] = {
     {"Setting_SystemMediator", kNone},
     {"Setting_PersonageMediator", kNone},
     {"NoviceMediator", kModel},
-    {"SystemOpenMediator", kNone},
-    {"SystemOpenPopMediator", kNone},
     {"ElfMediator", kNone},
     {"Panel_Question_Elf_Mediator", kNone},
     {"Panel_Answer_EflMediator", kNone},
@@ -58,6 +56,7 @@ void FillSoundSeams() {
 
 void RegisterSettingsClasses(ClassCatalog& catalog) {
     RegisterStoredSettingClasses(catalog);
+    RegisterUnlockClasses(catalog);
     FillSoundSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);

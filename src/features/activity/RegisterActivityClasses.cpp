@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/activity/QOVActivityMessage.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterActivityClasses(ClassCatalog& catalog) {
+    catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
 }

@@ -57,6 +57,7 @@ host::InterestTable<MainUIChatBarViewMediator> MainUIChatBarViewMediator::Intere
         {N::RESPONSE_LEAVE_TEAM, &M::OnTeamChanged},
         {N::RESPONSE_CREATEMYTEAM, &M::OnTeamChanged},
         {N::MAINUI_SYSTEM_OPEN_SET_POS, &M::OnSystemOpenSetPos},
+        {N::MAINUI_SYSTEM_OPEN_ANIM_START, &M::OnSystemOpenSetPos},
         {N::ENTER_BOT_AREA, &M::showBotBtn},
         {N::LEAVE_BOT_AREA, &M::showBotBtn},
         {N::ENTER_BOTTING, &M::refreshBotState},

@@ -16,6 +16,7 @@
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
 #include "hud/HudSystemOpen.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/entries/EntryPaths.h"
 #include "hud/entries/EntrysNeighbours.h"
@@ -313,7 +314,9 @@ void MainUIRightBottomEntryViewMediator::OnSystemOpenAnim(std::int32_t systemId)
     host::GameObject* icon = path.empty() ? nullptr : live->GetGameObject().FindChild(path);
     if (!icon) return;
     live->stopAllSortAnim();
-    icon->GetTransform().SetPosition(HudSystemOpen::iconAnimInitPos);
+    // The unlock pop-up keeps where it showed the icon in the unlock model.
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    icon->GetTransform().SetPosition(unlocks ? unlocks->iconAnimInitPos : HudSystemOpen::iconAnimInitPos);
     icon->SetActive(true);
     live->showOneIcon(*icon);
     RefreshAllRed();

@@ -8,6 +8,7 @@
 
 #include "core/constants/ActivityType.h"
 #include "core/constants/OpenSystemType.h"
+#include "core/records/GameSystemVO.h"
 #include "core/records/IdNumberVo.h"
 #include "host/scene/Object.h"
 #include "host/tween/Tween.h"
@@ -20,16 +21,6 @@ namespace host {
 class GameObject;
 class Notification;
 }  // namespace host
-
-// A level reward of the feature-unlock model, as the skill area's reward button shows it.
-struct GameSystemVO {
-    std::int32_t id = 0;
-    std::string name;
-    // The button's label before the first '|'.
-    std::string shortDes;
-    std::string icon;
-    std::string textImage;
-};
 
 // What the side buttons ask of the models beside them that they may not include: the medicine
 // model's auto-recover share, the feature-unlock model's level rewards and the activity table's

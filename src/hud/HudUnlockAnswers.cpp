@@ -1,0 +1,113 @@
+#include "hud/HudUnlockAnswers.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/StaticDataManager.h"
+#include "hud/HudSystemOpen.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/entries/EntrysNeighbours.h"
+#include "hud/skill/SkillAreaSideButtons.h"
+#include "settings/unlocks/SystemOpenProxy.h"
+
+namespace {
+
+SystemOpenProxy* Unlocks() { return SystemOpenProxy::Current(); }
+
+// A path of the HUD table; none for a system outside it.
+std::optional<std::string> TablePath(std::int32_t systemId) {
+    SystemOpenProxy* unlocks = Unlocks();
+    if (!unlocks) return std::nullopt;
+    const std::string path = unlocks->getPathByKey(systemId);
+    if (path == SystemOpenProxy::kNoPath) return std::nullopt;
+    return path;
+}
+
+void FillMainUI() {
+    MainUINeighbours& hud = MainUINeighbours::Instance();
+    hud.initDicMainUIFunction = [] {
+        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->initDicMainUIFunction();
+    };
+    // The model leaves out the systems the server closed.
+    hud.saveSystemOpenState = [](std::int32_t id) {
+        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->saveSystemOpenState(id);
+    };
+    hud.listSystemOpenPop = [] {
+        std::vector<std::int32_t> ids;
+        if (SystemOpenProxy* unlocks = Unlocks())
+            for (const OpenSystemPo& row : unlocks->listSystemOpenPop()) ids.push_back(row.id);
+        return ids;
+    };
+    hud.pathOfSystem = [](std::int32_t id) { return TablePath(id); };
+    hud.addOpenedSystem = [](std::int32_t id) {
+        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->addOpenedSystem(id);
+    };
+    hud.addWaitToShowSystem = [](std::int32_t id, host::GameObject* child) {
+        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->addWaitToShowSystem(id, child);
+    };
+    hud.isIconNeedAnim = [](const std::string& path) {
+        const SystemOpenProxy* unlocks = Unlocks();
+        return !unlocks || unlocks->isIconNeedAnim(path);
+    };
+    hud.isNotice = [](std::int32_t id) {
+        const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
+        return row ? row->isNotice : 0;
+    };
+    hud.rightBottomSystemOpening = [] {
+        const SystemOpenProxy* unlocks = Unlocks();
+        return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpen::rightBottomSystemOpening;
+    };
+    hud.setRightBottomSystemOpening = [](bool value) {
+        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->rightBottomSystemOpening = value;
+    };
+}
+
+void FillPaths() {
+    auto path = [](std::int32_t id) {
+        SystemOpenProxy* unlocks = Unlocks();
+        return unlocks ? unlocks->getPathByKey(id) : std::string();
+    };
+    HudSystemOpen::Instance().getPathByKey = path;
+    ChatBarNeighbours::Instance().getPathByKey = path;
+    EntrysNeighbours::Instance().serverCloseSystems = [] {
+        const SystemOpenProxy* unlocks = Unlocks();
+        if (!unlocks || !unlocks->getListServerCloseSystem()) return std::vector<std::int32_t>{};
+        return *unlocks->getListServerCloseSystem();
+    };
+}
+
+void FillLevelRewards() {
+    SkillAreaSideNeighbours& side = SkillAreaSideNeighbours::Instance();
+    side.lvRewardState = [] {
+        const SystemOpenProxy* unlocks = Unlocks();
+        return unlocks ? static_cast<int>(unlocks->lvRewardState) : static_cast<int>(LvRewardState::ALL_TAKE);
+    };
+    side.getListGameSystem = [] {
+        SystemOpenProxy* unlocks = Unlocks();
+        return unlocks ? unlocks->getListGameSystem() : std::vector<GameSystemVO>{};
+    };
+    side.getUnTakenGameSystem = [] {
+        SystemOpenProxy* unlocks = Unlocks();
+        return unlocks ? unlocks->getUnTakenGameSystem() : std::deque<GameSystemVO>{};
+    };
+    side.getNextGameSystem = []() -> std::optional<GameSystemVO> {
+        const SystemOpenProxy* unlocks = Unlocks();
+        return unlocks ? unlocks->getNextGameSystem() : std::nullopt;
+    };
+    side.isSystemRewardOpen = [](const GameSystemVO& vo) {
+        const SystemOpenProxy* unlocks = Unlocks();
+        return unlocks && unlocks->isSystemRewardOpen(vo);
+    };
+}
+
+}  // namespace
+
+void InstallHudUnlockAnswers() {
+    FillMainUI();
+    FillPaths();
+    FillLevelRewards();
+}

@@ -1,0 +1,10 @@
+#include "settings/unlocks/UnlockViews.h"
+
+#include "settings/unlocks/pop/SystemOpenPopView.h"
+#include "settings/unlocks/reward/SystemOpenView.h"
+#include "ui/view/UIViewLoader.h"
+
+void RegisterUnlockViews() {
+    UIViewLoader::RegisterView<SystemOpenView>(SystemOpenView::kAssetName, {SystemOpenView::kAssetName});
+    UIViewLoader::RegisterView<SystemOpenPopView>(SystemOpenPopView::kAssetName, {SystemOpenPopView::kAssetName});
+}

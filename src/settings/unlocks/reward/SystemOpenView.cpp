@@ -1,0 +1,53 @@
+#include "settings/unlocks/reward/SystemOpenView.h"
+
+#include <memory>
+#include <string>
+
+#include "base/sprite/SpriteLoader.h"
+#include "host/log/UserLines.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/Sequence.h"
+#include "host/tween/ValueTween.h"
+#include "host/widgets/RectTransform.h"
+
+void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, std::int32_t lv) {
+    DeclareWidgets();
+    if (auto sprite = SpriteLoader::LoadSprite(kAtlas, vo.icon)) imgIcon->sprite = *sprite;
+    if (auto sprite = SpriteLoader::LoadSprite(kAtlas, vo.textImage)) imgText->sprite = *sprite;
+    txtDes->text = vo.descripe;
+    txtLv->text = "开启等级：" + std::to_string(lv) + "/" + std::to_string(vo.openLv);
+    txtName->text = vo.name;
+    btnTakeReward->GetGameObject().SetActive(isTakeReward);
+    txtTittle->text = isTakeReward ? "已经开启" : "即将开启";
+    host::GameObject& root = itemRoot->GetGameObject();
+    while (root.ChildCount() > 0) host::Engine::DestroyImmediate(root.GetChild(root.ChildCount() - 1));
+    for (const auto& item : vo.showListItem) {
+        host::GameObject& cell = host::GameObject::Create("Item_" + std::to_string(item.id), &root);
+        host::Text& count = cell.AddComponent<host::Text>();
+        count.text = std::to_string(item.id) + " x" + std::to_string(item.value);
+    }
+    host::UserLines::Say("unlock: level reward " + std::to_string(vo.id) + " " + vo.name + " " + txtTittle->text +
+                         ", " + txtLv->text);
+}
+
+void SystemOpenView::PlayShow() {
+    DeclareWidgets();
+    if (auto* rect = tranMask->GetGameObject().GetComponent<host::RectTransform>())
+        rect->sizeDelta.y = kMaskHeight;
+    host::CanvasGroup* group = groupFade;
+    group->alpha = 0;
+    group->ignoreParentGroups = true;
+    const host::Handle<host::GameObject> owner(&group->GetGameObject());
+    auto fade = std::make_shared<host::Sequence>();
+    fade->AppendInterval(0.1f);
+    fade->Append(host::MakeTween<float>([owner, group] { return owner ? group->alpha : 1.0f; },
+                                        [owner, group](const float& value) {
+                                            if (owner) group->alpha = value;
+                                        },
+                                        1.0f, 0.5f));
+    fade->OnComplete([owner, group] {
+        if (owner) group->ignoreParentGroups = false;
+    });
+    fade_ = host::TweenManager::Instance().Start(fade);
+}
