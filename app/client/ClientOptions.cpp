@@ -83,6 +83,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpWorld = true;
         } else if (arg == "--dump-settings") {
             options.dumpSettings = true;
+        } else if (arg == "--dump-unlocks") {
+            options.dumpUnlocks = true;
         } else if (arg == "--trace-anim") {
             const std::string* v = value("a world id");
             if (!v) return std::nullopt;
@@ -149,6 +151,8 @@ const char* ClientUsage() {
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"
+           "  --dump-unlocks       print the open and closed systems, the new-feature pop-up's queue and\n"
+           "                       the level rewards at the end of the run\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n"
            "exit status:\n"

@@ -24,6 +24,7 @@
 #include "role/RoleDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "settings/stored/SettingDump.h"
+#include "settings/unlocks/UnlockDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
 #include "world/scene/SceneController.h"
@@ -123,6 +124,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
+    if (options.dumpUnlocks) UnlockDump::Write(std::cout, &GameFacade::Instance());
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);

@@ -34,6 +34,7 @@
 #include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
 #include "settings/stored/SettingDump.h"
+#include "settings/unlocks/UnlockDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
@@ -160,6 +161,7 @@ int RunPackage(const ClientOptions& options) {
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
+    if (options.dumpUnlocks) UnlockDump::Write(std::cout, &GameFacade::Instance());
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);
