@@ -27,16 +27,20 @@ Bytes IdList(std::int32_t command, const std::vector<std::int32_t>& ids) {
 
 }  // namespace
 
-UnlockDesk::UnlockDesk(std::vector<std::int32_t> open, std::vector<Later> later, std::vector<std::int32_t> closed)
+UnlockDesk::UnlockDesk(std::vector<std::int32_t> open, std::vector<Later> later,
+                       std::vector<std::int32_t> closed)
     : later_(std::move(later)), closed_(std::move(closed)) {
     for (const std::int32_t id : open)
         if (std::none_of(later_.begin(), later_.end(), [id](const Later& l) { return l.id == id; }))
             open_.push_back(id);
 }
 
-std::string UnlockDesk::FixtureTablePath() { return std::string(REALM_FIXTURES_DIR) + "/resources/normal/OpenSystem.xml"; }
+std::string UnlockDesk::FixtureTablePath() {
+    return std::string(REALM_FIXTURES_DIR) + "/resources/normal/OpenSystem.xml";
+}
 
-std::optional<std::vector<std::int32_t>> UnlockDesk::LoadTableIds(const std::string& path, std::string& error) {
+std::optional<std::vector<std::int32_t>> UnlockDesk::LoadTableIds(const std::string& path,
+                                                                  std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
@@ -73,7 +77,9 @@ std::optional<UnlockDesk::Later> UnlockDesk::ParseLater(const std::string& text)
     return later;
 }
 
-Bytes UnlockDesk::OpenList(const std::vector<std::int32_t>& ids) { return IdList(ProtocolOut::CMD_OPENEDSYATEM_INFO, ids); }
+Bytes UnlockDesk::OpenList(const std::vector<std::int32_t>& ids) {
+    return IdList(ProtocolOut::CMD_OPENEDSYATEM_INFO, ids);
+}
 Bytes UnlockDesk::CloseList(const std::vector<std::int32_t>& ids) {
     return IdList(ProtocolOut::CMD_CLOSEDSYATEM_INFO, ids);
 }
@@ -124,7 +130,8 @@ void UnlockDesk::Step() {
     {
         std::lock_guard lock(mutex_);
         const auto clock = std::chrono::steady_clock::now();
-        auto split = std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at > clock; });
+        auto split =
+            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at > clock; });
         now.assign(split, due_.end());
         due_.erase(split, due_.end());
         server = server_;

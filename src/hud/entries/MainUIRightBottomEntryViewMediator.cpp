@@ -16,11 +16,11 @@
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
 #include "hud/HudSystemOpen.h"
-#include "settings/unlocks/SystemOpenProxy.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/entries/EntryPaths.h"
 #include "hud/entries/EntrysNeighbours.h"
 #include "role/RoleInfoProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 

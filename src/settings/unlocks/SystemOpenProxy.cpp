@@ -146,7 +146,9 @@ bool SystemOpenProxy::GetSystemOpenState(std::int32_t id) {
     return proxy && proxy->isSystemOpen(id);
 }
 
-bool SystemOpenProxy::isSystemHideByServer(std::int32_t id) const { return Contains(listServerCloseSystem, id); }
+bool SystemOpenProxy::isSystemHideByServer(std::int32_t id) const {
+    return Contains(listServerCloseSystem, id);
+}
 
 bool SystemOpenProxy::checkAndShowSystemNotOpenTip(std::int32_t systemId) const {
     if (isSystemOpen(systemId)) return true;
@@ -179,10 +181,12 @@ void SystemOpenProxy::saveSystemOpenStateByType(SystemOpenTriggerType type, std:
     if (type != SystemOpenTriggerType::GET_HORSE && type != SystemOpenTriggerType::GET_HERO &&
         type != SystemOpenTriggerType::ENTER_DUNGEON)
         return;
-    if (listOpenSystemPo.empty()) listOpenSystemPo = StaticDataManager::Instance().GetStaticData<OpenSystemPo>();
+    if (listOpenSystemPo.empty())
+        listOpenSystemPo = StaticDataManager::Instance().GetStaticData<OpenSystemPo>();
     const std::int32_t level = RoleLevel();
     for (const OpenSystemPo& row : listOpenSystemPo)
-        if (row.trigger == static_cast<std::int32_t>(type) && row.openLv <= level) saveSystemOpenState(row.id);
+        if (row.trigger == static_cast<std::int32_t>(type) && row.openLv <= level)
+            saveSystemOpenState(row.id);
 }
 
 void SystemOpenProxy::openAllSystem() const {
@@ -234,7 +238,8 @@ bool SystemOpenProxy::ListHidesRow(const std::string& hiddenButtonList, std::int
 
 bool SystemOpenProxy::isFunctionGroupNeedShow(std::int32_t row) {
     if (!SceneController::curScenePo) return true;
-    const ScenePo* scene = StaticDataManager::Instance().GetStaticData<ScenePo>(SceneController::curScenePo->id);
+    const ScenePo* scene =
+        StaticDataManager::Instance().GetStaticData<ScenePo>(SceneController::curScenePo->id);
     return !scene || !ListHidesRow(scene->hiddenButtonList, row);
 }
 
@@ -362,9 +367,11 @@ std::vector<OpenSystemPo> SystemOpenProxy::getRecommendSuitForLv(std::int32_t lv
         if (level.empty()) continue;
         const std::vector<OpenSystemPo> shuffled = RandomUtil::randomSortList(level);
         result.insert(result.end(), shuffled.begin(), shuffled.end());
-        if (static_cast<std::int32_t>(level.size()) >= count || static_cast<std::int32_t>(result.size()) >= count)
+        if (static_cast<std::int32_t>(level.size()) >= count ||
+            static_cast<std::int32_t>(result.size()) >= count)
             break;
     }
-    if (count >= 0 && static_cast<std::int32_t>(result.size()) > count) result.resize(static_cast<std::size_t>(count));
+    if (count >= 0 && static_cast<std::int32_t>(result.size()) > count)
+        result.resize(static_cast<std::size_t>(count));
     return result;
 }

@@ -18,7 +18,7 @@ struct SystemIdListRecord {
 
 // 20501 from the server: one system and whether it opened now (1).
 struct SystemOpenRecord {
-#define SYSTEM_OPEN_FIELDS(FIELD)             \
+#define SYSTEM_OPEN_FIELDS(FIELD)              \
     FIELD(std::int32_t, systemId, wire::Int32) \
     FIELD(std::int32_t, isOpen, wire::Int32)
     WIRE_FIELDS(SystemOpenRecord, SYSTEM_OPEN_FIELDS)

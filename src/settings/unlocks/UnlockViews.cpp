@@ -6,5 +6,6 @@
 
 void RegisterUnlockViews() {
     UIViewLoader::RegisterView<SystemOpenView>(SystemOpenView::kAssetName, {SystemOpenView::kAssetName});
-    UIViewLoader::RegisterView<SystemOpenPopView>(SystemOpenPopView::kAssetName, {SystemOpenPopView::kAssetName});
+    UIViewLoader::RegisterView<SystemOpenPopView>(SystemOpenPopView::kAssetName,
+                                                  {SystemOpenPopView::kAssetName});
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace N = NotificationConstant;
+using N = NotificationConstant;
 using unlocks_test::UnlocksTest;
 
 class SystemOpenState : public UnlocksTest {
@@ -33,15 +33,38 @@ TEST_F(SystemOpenState, TheServersMessagesOpenAndCloseSystems) {
     };
     const std::vector<Step> steps = {
         {"20501 with isOpen 0 changes nothing", [] { Opened(5223, 0); }, {}, {}, {}},
-        {"20500 opens what it lists", [] { OpenList({5209, 5216}); }, {5209, 5216}, {}, {}},
-        {"5223 opens with its trigger and the guide's 7", [] { Opened(5223, 1); }, {5209, 5216, 5223}, {5223},
+        {"20500 opens what it lists",
+         [] {
+             OpenList({5209, 5216});
+         },
+         {5209, 5216},
+         {},
+         {}},
+        {"5223 opens with its trigger and the guide's 7",
+         [] { Opened(5223, 1); },
+         {5209, 5216, 5223},
+         {5223},
          {7}},
         {"5223 again starts no second guide", [] { Opened(5223, 1); }, {5209, 5216, 5223}, {5223, 5223}, {7}},
-        {"an id without a row opens silently", [] { Opened(7777, 1); }, {5209, 5216, 5223, 7777},
-         {5223, 5223}, {7}},
+        {"an id without a row opens silently",
+         [] { Opened(7777, 1); },
+         {5209, 5216, 5223, 7777},
+         {5223, 5223},
+         {7}},
         {"20500 forgets what it omits", [] { OpenList({5216}); }, {5216}, {5223, 5223}, {7}},
-        {"20502 closes", [] { CloseList({5216, 5209}); }, {}, {5223, 5223}, {7}},
-        {"a closed id stays closed through 20500", [] { OpenList({5216, 5209, 5223}); }, {5223}, {5223, 5223},
+        {"20502 closes",
+         [] {
+             CloseList({5216, 5209});
+         },
+         {},
+         {5223, 5223},
+         {7}},
+        {"a closed id stays closed through 20500",
+         [] {
+             OpenList({5216, 5209, 5223});
+         },
+         {5223},
+         {5223, 5223},
          {7}},
         {"and through 20501", [] { Opened(5209, 1); }, {5223}, {5223, 5223, 5209}, {7}},
     };
@@ -176,6 +199,8 @@ TEST_F(SystemOpenState, LevelRewardsFollowTheTakenIds) {
 
 TEST_F(SystemOpenState, RecommendationsComeFromTheNearestLevels) {
     EXPECT_TRUE(proxy->getRecommendSuitForLv(0, 3).empty());
+    ASSERT_EQ(proxy->getRecommendSystem(30).size(), 1u)
+        << StaticDataManager::Instance().GetStaticData<OpenSystemPo>(5215)->isBattleFail;
     const std::vector<OpenSystemPo> two = proxy->getRecommendSuitForLv(30, 2);
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0].id, 5215);

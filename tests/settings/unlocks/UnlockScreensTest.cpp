@@ -17,14 +17,16 @@
 
 namespace {
 
-namespace N = NotificationConstant;
+using N = NotificationConstant;
 using unlocks_test::UnlocksTest;
 
 class UnlockPopUp : public UnlocksTest {
 protected:
     void SetUp() override {
         UnlocksTest::SetUp();
-        Make([](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenPopMediator>()); });
+        Make([](login_test::ScreensFacade& f) {
+            f.RegisterMediator(std::make_unique<SystemOpenPopMediator>());
+        });
         pop = facade->RetrieveMediator<SystemOpenPopMediator>(SystemOpenPopMediator::NAME);
     }
     // Queues the systems as the HUD does on their triggers, each with a button of its own.
@@ -95,7 +97,8 @@ class LevelRewardWindow : public UnlocksTest {
 protected:
     void SetUp() override {
         UnlocksTest::SetUp();
-        Make([](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenMediator>()); });
+        Make(
+            [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenMediator>()); });
         window = facade->RetrieveMediator<SystemOpenMediator>(SystemOpenMediator::NAME);
     }
     static void Taken(const std::string& text) {

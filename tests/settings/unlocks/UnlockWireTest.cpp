@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/activity/QOVActivityMessage.h"
 #include "realm/net/GameServer.h"
 #include "realm/settings/UnlockDesk.h"
 #include "settings/unlocks/reward/SystemOpenMediator.h"
@@ -24,7 +26,8 @@ using unlocks_test::UnlocksTest;
 TEST(UnlockDeskBytes, TheDeskWritesItsMessages) {
     EXPECT_EQ(UnlockDesk::OpenList({5318, 5223}),
               (Bytes{0x14, 0x50, 0x02, 0x00, 0x00, 0x00, 0xC6, 0x14, 0x00, 0x00, 0x67, 0x14, 0x00, 0x00}));
-    EXPECT_EQ(UnlockDesk::CloseList({5209}), (Bytes{0x16, 0x50, 0x01, 0x00, 0x00, 0x00, 0x69, 0x14, 0x00, 0x00}));
+    EXPECT_EQ(UnlockDesk::CloseList({5209}),
+              (Bytes{0x16, 0x50, 0x01, 0x00, 0x00, 0x00, 0x59, 0x14, 0x00, 0x00}));
     EXPECT_EQ(UnlockDesk::Opened(5223), (Bytes{0x15, 0x50, 0x67, 0x14, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
     EXPECT_EQ(UnlockDesk::TakenAnswer({1, 3}), (Bytes{0x32, 0x43, 0x03, 0x00, '1', ',', '3'}));
     EXPECT_EQ(UnlockDesk::TakenAnswer({}), (Bytes{0x32, 0x43, 0x00, 0x00}));
@@ -46,7 +49,10 @@ class UnlockWire : public UnlocksTest {
 protected:
     void SetUp() override {
         UnlocksTest::SetUp();
-        Make([](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenMediator>()); });
+        Make(
+            [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenMediator>()); });
+        Message::SystemOpenMessage::RegisterDecoders(CommandManager::Instance());
+        Message::QOVActivityMessage::RegisterDecoders(CommandManager::Instance());
         std::string error;
         ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
         desk.AttachTo(server);
@@ -73,7 +79,8 @@ protected:
 
 TEST_F(UnlockWire, RequestsGoOutAsOneInt32AndAClosedSystemIsNeverAsked) {
     proxy->saveSystemOpenState(5318);
-    ASSERT_TRUE(ReceivedCount(UnlockDesk::kOpenRequest, 1));
+    ASSERT_TRUE(ReceivedCount(UnlockDesk::kOpenRequest, 1))
+        << server.Received().size() << " " << server.ReceivedStream().size();
     EXPECT_TRUE(Sent({0x00, 0x00, 0x00, 0x06, 0x15, 0x50, 0xC6, 0x14, 0x00, 0x00}));
     // The realm grants it, and the client hears the system open.
     ASSERT_TRUE(FramesUntil([&] { return proxy->isSystemOpen(5318); }));

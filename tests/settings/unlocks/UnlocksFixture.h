@@ -18,22 +18,22 @@ namespace unlocks_test {
 // The unlock table's rows the tests read: 5223 announced, 5209 the market, 5216 a growth button
 // with a group word, 5286 without a HUD button, 9001 with two '-'; three level rewards.
 inline const char* kOpenSystemRows =
-    R"(<R id="5223" name="战斗-自动战斗" isNotice="1" des="自动战斗" icon="i5223" openLv="1" trigger="99"/>)"
-    R"(<R id="5209" name="摆摊" isNotice="0" openLv="1" trigger="1"/>)"
-    R"(<R id="5216" name="成长-武学" isNotice="1" des="武学" icon="i5216" openLv="20" trigger="1" isBattleFail="1"/>)"
-    R"(<R id="5286" name="擂台" isNotice="1" des="擂台" openLv="5" trigger="2" isBattleFail="1"/>)"
-    R"(<R id="5215" name="角色" isNotice="1" des="角色" openLv="30" trigger="1" isBattleFail="1"/>)"
-    R"(<R id="9001" name="a-b-c" isNotice="0" openLv="1"/>)";
+    R"(<R id="5223" name="战斗-自动战斗" isNotice="1" des="自动战斗" icon="i5223" openLv="1" trigger="99" />)"
+    R"(<R id="5209" name="摆摊" isNotice="0" openLv="1" trigger="1" />)"
+    R"(<R id="5216" name="成长-武学" isNotice="1" des="武学" icon="i5216" openLv="20" trigger="1" isBattleFail="1" />)"
+    R"(<R id="5286" name="擂台" isNotice="1" des="擂台" openLv="5" trigger="2" isBattleFail="1" />)"
+    R"(<R id="5215" name="角色" isNotice="1" des="角色" openLv="30" trigger="1" isBattleFail="1" />)"
+    R"(<R id="9001" name="a-b-c" isNotice="0" openLv="1" />)";
 inline const char* kSystemNoticeRows =
-    R"(<R id="3" name="帮派" needLv="40" award="" shortDes="40|帮派"/>)"
-    R"(<R id="1" name="坐骑" needLv="10" award="1001|1,1002|5" shortDes="10|坐骑"/>)"
-    R"(<R id="2" name="伙伴" needLv="30" award="1003|2,x|1,7" shortDes="30|伙伴"/>)";
+    R"(<R id="3" name="帮派" needLv="40" award="" shortDes="40|帮派" />)"
+    R"(<R id="1" name="坐骑" needLv="10" award="1001|1,1002|5" shortDes="10|坐骑" />)"
+    R"(<R id="2" name="伙伴" needLv="30" award="1003|2,x|1,7" shortDes="30|伙伴" />)";
 
 // Little-endian int32 bytes.
 inline std::vector<std::uint8_t> Int32(std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
-    return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u >> 16),
-            static_cast<std::uint8_t>(u >> 24)};
+    return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+            static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
 }
 inline std::vector<std::uint8_t> IdList(const std::vector<std::int32_t>& ids) {
     std::vector<std::uint8_t> bytes = Int32(static_cast<std::int32_t>(ids.size()));
@@ -53,7 +53,7 @@ protected:
         WriteTables({{"OpenSystem", kOpenSystemRows}, {"SystemNotice", kSystemNoticeRows}});
     }
     void Make(login_test::ScreensFacade::Maker mediators = {}) {
-        namespace N = NotificationConstant;
+        using N = NotificationConstant;
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());

@@ -27,10 +27,8 @@ public:
 
     static auto Widgets() {
         return std::array{
-            Widget<&SystemOpenPopView::root>("Root"),
-            Widget<&SystemOpenPopView::btnClose>("BtnClose"),
-            Widget<&SystemOpenPopView::txt>("BG/Text"),
-            Widget<&SystemOpenPopView::icon>("Icon"),
+            Widget<&SystemOpenPopView::root>("Root"),       Widget<&SystemOpenPopView::btnClose>("BtnClose"),
+            Widget<&SystemOpenPopView::txt>("BG/Text"),     Widget<&SystemOpenPopView::icon>("Icon"),
             Widget<&SystemOpenPopView::txtName>("TxtName"),
         };
     }

@@ -16,7 +16,8 @@
 #include "ui/screen/UIManager.h"
 
 SystemOpenMediator::SystemOpenMediator() : TableMediator(NAME) {
-    if (host::Facade* facade = host::Facade::Current()) systemOpenProxy = facade->RetrieveProxy<SystemOpenProxy>();
+    if (host::Facade* facade = host::Facade::Current())
+        systemOpenProxy = facade->RetrieveProxy<SystemOpenProxy>();
     RegisterUnlockViews();
 }
 
@@ -36,7 +37,9 @@ void SystemOpenMediator::OnOpen() {
 void SystemOpenMediator::OnLoaded(SystemOpenView& loaded) {
     view = &loaded;
     loaded.DeclareWidgets();
-    PointerClickListener::Get(loaded.btnClose->GetGameObject()).onClick = [this](host::GameObject*) { Close(); };
+    PointerClickListener::Get(loaded.btnClose->GetGameObject()).onClick = [this](host::GameObject*) {
+        Close();
+    };
     PointerClickListener::Get(loaded.btnTakeReward->GetGameObject()).onClick = [this](host::GameObject*) {
         Take();
     };
@@ -53,7 +56,8 @@ void SystemOpenMediator::Fill() {
     switch (proxy->lvRewardState) {
         case LvRewardState::UN_TAKE: {
             const std::vector<GameSystemVO>& list = proxy->getListGameSystem();
-            if (!list.empty()) window->showSystemOpen(list.front(), proxy->isSystemRewardOpen(list.front()), lv);
+            if (!list.empty())
+                window->showSystemOpen(list.front(), proxy->isSystemRewardOpen(list.front()), lv);
             break;
         }
         case LvRewardState::IN_TAKE: {

@@ -27,8 +27,8 @@ void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, s
         host::Text& count = cell.AddComponent<host::Text>();
         count.text = std::to_string(item.id) + " x" + std::to_string(item.value);
     }
-    host::UserLines::Say("unlock: level reward " + std::to_string(vo.id) + " " + vo.name + " " + txtTittle->text +
-                         ", " + txtLv->text);
+    host::UserLines::Say("unlock: level reward " + std::to_string(vo.id) + " " + vo.name + " " +
+                         txtTittle->text + ", " + txtLv->text);
 }
 
 void SystemOpenView::PlayShow() {

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "core/records/GameSystemVO.h"
+#include "host/tween/TweenManager.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "host/tween/TweenManager.h"
 #include "ui/view/DeclaredView.h"
 
 // The level-reward window: one reward at a time, with its picture, texts, the level it needs, its
