@@ -17,6 +17,17 @@
 
 namespace {
 
+// The level reward the button shows.
+GameSystemVO Reward() {
+    GameSystemVO vo;
+    vo.id = 1;
+    vo.name = "一级奖";
+    vo.shortDes = "十级开启|详情";
+    vo.icon = "icon_1";
+    vo.textImage = "txt_1";
+    return vo;
+}
+
 using N = NotificationConstant;
 using hud_test::HudWidgetTest;
 
@@ -204,7 +215,7 @@ TEST_F(SkillAreaSideButtonsTest, TheLastBottleHintComesBeforeTheUseAndTheNextTap
 
 TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeonsAndForThePreliminary) {
     open.insert(SkillAreaSideButtons::kLevelRewardSystem);
-    GameSystemVO first{1, "一级奖", "十级开启|详情", "icon_1", "txt_1"};
+    const GameSystemVO first = Reward();
     bool claimable = true;
     seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 0; });
     seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem,
@@ -335,7 +346,7 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
     int state = 2;  // every reward taken
     seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [&state] { return state; });
     seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem, [] {
-        return std::vector<GameSystemVO>{{1, "一级奖", "十级开启|详情", "icon_1", "txt_1"}};
+        return std::vector<GameSystemVO>{Reward()};
     });
     seams.Set(SkillAreaSideNeighbours::Instance().isSystemRewardOpen,
               [](const GameSystemVO&) { return false; });

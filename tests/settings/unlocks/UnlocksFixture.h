@@ -17,13 +17,14 @@ namespace unlocks_test {
 
 // The unlock table's rows the tests read: 5223 announced, 5209 the market, 5216 a growth button
 // with a group word, 5286 without a HUD button, 9001 with two '-'; three level rewards.
+// Every row names the same attributes in the same order, as the tables do.
 inline const char* kOpenSystemRows =
-    R"(<R id="5223" name="战斗-自动战斗" isNotice="1" des="自动战斗" icon="i5223" openLv="1" trigger="99" />)"
-    R"(<R id="5209" name="摆摊" isNotice="0" openLv="1" trigger="1" />)"
+    R"(<R id="5223" name="战斗-自动战斗" isNotice="1" des="自动战斗" icon="i5223" openLv="1" trigger="99" isBattleFail="0" />)"
+    R"(<R id="5209" name="摆摊" isNotice="0" des="" icon="" openLv="1" trigger="1" isBattleFail="0" />)"
     R"(<R id="5216" name="成长-武学" isNotice="1" des="武学" icon="i5216" openLv="20" trigger="1" isBattleFail="1" />)"
-    R"(<R id="5286" name="擂台" isNotice="1" des="擂台" openLv="5" trigger="2" isBattleFail="1" />)"
-    R"(<R id="5215" name="角色" isNotice="1" des="角色" openLv="30" trigger="1" isBattleFail="1" />)"
-    R"(<R id="9001" name="a-b-c" isNotice="0" openLv="1" />)";
+    R"(<R id="5286" name="擂台" isNotice="1" des="擂台" icon="" openLv="5" trigger="2" isBattleFail="1" />)"
+    R"(<R id="5215" name="角色" isNotice="1" des="角色" icon="" openLv="30" trigger="1" isBattleFail="1" />)"
+    R"(<R id="9001" name="a-b-c" isNotice="0" des="" icon="" openLv="1" trigger="0" isBattleFail="0" />)";
 inline const char* kSystemNoticeRows =
     R"(<R id="3" name="帮派" needLv="40" award="" shortDes="40|帮派" />)"
     R"(<R id="1" name="坐骑" needLv="10" award="1001|1,1002|5" shortDes="10|坐骑" />)"
