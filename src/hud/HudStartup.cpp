@@ -81,7 +81,8 @@ void InstallHudNeighbours() {
     hud.isFunctionGroupNeedShow = [](std::int32_t row) {
         return !SceneController::curScenePo || !ListsRow(SceneController::curScenePo->hiddenButtonList, row);
     };
-    // The unlock model is not built: nothing is known closed, so each main part is reported.
+    // Until the unlock answers replace it (HudUnlockAnswers) nothing is known closed, so each main
+    // part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_OPENEDSYATEM_SET, {id});
     };

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "hud/HudSystemOpen.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -32,9 +34,12 @@ void FillMainUI() {
     hud.initDicMainUIFunction = [] {
         if (SystemOpenProxy* unlocks = Unlocks()) unlocks->initDicMainUIFunction();
     };
-    // The model leaves out the systems the server closed.
+    // The model leaves out the systems the server closed; without it each part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {
-        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->saveSystemOpenState(id);
+        if (SystemOpenProxy* unlocks = Unlocks())
+            unlocks->saveSystemOpenState(id);
+        else
+            NetMgr::Instance().SendRequest(ProtocolIn::CMD_OPENEDSYATEM_SET, {id});
     };
     hud.listSystemOpenPop = [] {
         std::vector<std::int32_t> ids;

@@ -25,6 +25,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/UserLines.h"
 #include "host/nav/NavMesh.h"
+#include "realm/settings/UnlockDesk.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
 #include "realm/world/SceneHandshake.h"
@@ -61,6 +62,12 @@ protected:
         answers->AttachTo(server);
         handshake.SetScript(script);
         handshake.AttachTo(server);
+        // The feature unlocks as the realm tells them: every system of its table open at entry.
+        const std::optional<std::vector<std::int32_t>> systems =
+            realm::UnlockDesk::LoadTableIds(realm::UnlockDesk::FixtureTablePath(), error);
+        ASSERT_TRUE(systems) << error;
+        unlocks = std::make_unique<realm::UnlockDesk>(*systems, openLater, std::vector<std::int32_t>{});
+        unlocks->AttachTo(server);
 
         // The realm's tables and bundles, as the patched package holds them.
         host::BundleRegistry::SetFolder(kResources / "config");
@@ -144,6 +151,9 @@ protected:
     // Set before SetUp by a test's fixture: what the realm plays beyond the plain entry.
     bool arrival = false;
     realm::SceneHandshake::Script script;
+    // Systems the realm opens that long into play instead of at entry.
+    std::vector<realm::UnlockDesk::Later> openLater;
+    std::unique_ptr<realm::UnlockDesk> unlocks;
 
     realm::RoleFixture demo;
     std::unique_ptr<realm::RoleAnswers> answers;

@@ -134,7 +134,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "empty"}},
             // Owners that only the game's frames ask for.
             {{"TeamSources", "getMyTeam"}, {"team", "empty"}},
-            {{"SharedFacts", "isSystemOpen"}, {"unlocks", "empty"}},
+            {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
             {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "empty"}},
         };
     for (const auto& [key, value] : rows) {

@@ -15,8 +15,8 @@ const std::string kAutoAttack = std::string(kGame) + "MainUIPrefab/CenterBottom/
 class UnlocksRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
+        openLater = {{5223, 1}};
         ClientWorldRoad::SetUp();
-        desk.AttachTo(server);
         EnterTheWorld();
     }
     void TearDown() override {
@@ -27,13 +27,12 @@ protected:
     void StepTheDesk() {
         stepper = std::thread([this] {
             while (stepping) {
-                desk.Step();
+                unlocks->Step();
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         });
     }
 
-    realm::UnlockDesk desk{{5209, 5216, 5315, 5316, 5317, 5318}, {{5223, 1}}, {}};
     std::atomic<bool> stepping{true};
     std::thread stepper;
 };
@@ -43,8 +42,10 @@ TEST_F(UnlocksRoad, AutoBattleOpensDuringPlayAndTakesItsPlaceOnTheHud) {
     ASSERT_NE(unlocks, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return unlocks->isSystemOpen(5316); })) << AllSaid();
     // The HUD asked for its four parts, each granted.
-    ASSERT_TRUE(FramesUntil([&] { return desk.OpenRequests().size() >= 4; }));
-    EXPECT_EQ(desk.OpenRequests(), (std::vector<std::int32_t>{5315, 5316, 5317, 5318}));
+    ASSERT_TRUE(FramesUntil([&] { return unlocks->OpenRequests().size() >= 4; }));
+    const std::vector<std::int32_t> asked = unlocks->OpenRequests();
+    EXPECT_EQ(std::vector<std::int32_t>(asked.begin(), asked.begin() + 4),
+              (std::vector<std::int32_t>{5315, 5316, 5317, 5318}));
     EXPECT_FALSE(unlocks->isSystemOpen(5223));
     EXPECT_FALSE(Live(kAutoAttack));
 

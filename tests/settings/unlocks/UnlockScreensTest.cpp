@@ -141,10 +141,20 @@ TEST_F(LevelRewardWindow, WithNothingUntakenTheNextRewardIsShownWithoutTheTakeBu
     EXPECT_EQ(view.txtTittle->text, "即将开启");
     EXPECT_EQ(view.txtLv->text, "开启等级：12/30");
     EXPECT_FALSE(view.btnTakeReward->GetGameObject().ActiveSelf());
-    // The content fades in after a tenth of a second, over half a second.
+    // The mask unrolls a frame at a time while the content fades in after a tenth of a second,
+    // over half a second.
     EXPECT_LT(view.groupFade->alpha, 0.01f);
-    for (int i = 0; i < 30; ++i) Frame();
+    std::vector<float> heights{view.MaskHeight()};
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+        heights.push_back(view.MaskHeight());
+    }
+    const std::vector<float> unrolled = {100, 110, 121.2f, 134.8f, 152, 174, 202, 237.2f, 280.8f, 334, 460};
+    ASSERT_EQ(heights.size(), unrolled.size());
+    for (std::size_t i = 0; i < unrolled.size(); ++i) EXPECT_NEAR(heights[i], unrolled[i], 0.01f) << i;
+    for (int i = 0; i < 20; ++i) Frame();
     EXPECT_NEAR(view.groupFade->alpha, 1.0f, 1e-4);
+    EXPECT_FALSE(view.groupFade->ignoreParentGroups);
 }
 
 }  // namespace

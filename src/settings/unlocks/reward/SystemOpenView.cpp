@@ -33,8 +33,7 @@ void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, s
 
 void SystemOpenView::PlayShow() {
     DeclareWidgets();
-    if (auto* rect = tranMask->GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta.y = kMaskHeight;
+    StartCoroutine(UnrollMask());
     host::CanvasGroup* group = groupFade;
     group->alpha = 0;
     group->ignoreParentGroups = true;
@@ -50,4 +49,36 @@ void SystemOpenView::PlayShow() {
         if (owner) group->ignoreParentGroups = false;
     });
     fade_ = host::TweenManager::Instance().Start(fade);
+}
+
+void SystemOpenView::SetMaskHeight(float height) {
+    if (auto* rect = tranMask->GetGameObject().GetComponent<host::RectTransform>()) rect->sizeDelta.y = height;
+}
+
+float SystemOpenView::MaskHeight() const {
+    const auto* rect = tranMask ? tranMask->GetGameObject().GetComponent<host::RectTransform>() : nullptr;
+    return rect ? rect->sizeDelta.y : 0;
+}
+
+// 100, 110, 121.2, 134.8, 152, 174, 202, 237.2, 280.8, 334 on successive frames, and the full
+// height on the tenth.
+host::Task SystemOpenView::UnrollMask() {
+    float height = 100;
+    float v = 10;
+    SetMaskHeight(height);
+    for (int i = 0;;) {
+        v = v + static_cast<float>(i) * 1.2f;
+        height = height + v;
+        if (height > kMaskHeight) {
+            SetMaskHeight(kMaskHeight);
+            co_return;
+        }
+        co_await host::NextFrame{};
+        SetMaskHeight(height);
+        ++i;
+        if (i >= 100) {
+            SetMaskHeight(kMaskHeight);
+            co_return;
+        }
+    }
 }

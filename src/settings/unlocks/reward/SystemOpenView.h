@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/records/GameSystemVO.h"
+#include "host/scene/Task.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
@@ -47,9 +48,13 @@ public:
     }
 
     void showSystemOpen(const GameSystemVO& vo, bool isTakeReward, std::int32_t lv);
-    // The content fades in after a short delay; the mask stands at its full height.
+    // The mask unrolls over about ten frames while the content fades in after a short delay.
     void PlayShow();
+    float MaskHeight() const;
 
 private:
+    host::Task UnrollMask();
+    void SetMaskHeight(float height);
+
     host::TweenHandle fade_;
 };
