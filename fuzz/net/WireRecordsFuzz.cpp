@@ -20,6 +20,7 @@
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
 #include "settings/stored/SettingRequests.h"
+#include "settings/unlocks/SystemOpenRecords.h"
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SceneMoveRecords.h"
 
@@ -35,7 +36,7 @@ using Records =
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
                PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest,
-               CouponRequest>;
+               CouponRequest, SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -38,15 +38,15 @@ protected:
 };
 
 TEST_F(UnlocksRoad, AutoBattleOpensDuringPlayAndTakesItsPlaceOnTheHud) {
-    SystemOpenProxy* unlocks = SystemOpenProxy::Current();
-    ASSERT_NE(unlocks, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return unlocks->isSystemOpen(5316); })) << AllSaid();
+    SystemOpenProxy* model = SystemOpenProxy::Current();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return model->isSystemOpen(5316); })) << AllSaid();
     // The HUD asked for its four parts, each granted.
     ASSERT_TRUE(FramesUntil([&] { return unlocks->OpenRequests().size() >= 4; }));
     const std::vector<std::int32_t> asked = unlocks->OpenRequests();
     EXPECT_EQ(std::vector<std::int32_t>(asked.begin(), asked.begin() + 4),
               (std::vector<std::int32_t>{5315, 5316, 5317, 5318}));
-    EXPECT_FALSE(unlocks->isSystemOpen(5223));
+    EXPECT_FALSE(model->isSystemOpen(5223));
     EXPECT_FALSE(Live(kAutoAttack));
 
     StepTheDesk();
@@ -54,7 +54,7 @@ TEST_F(UnlocksRoad, AutoBattleOpensDuringPlayAndTakesItsPlaceOnTheHud) {
     ASSERT_TRUE(FramesUntil([&] { return Said("unlock: 5223 flies to"); })) << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Live(kAutoAttack); })) << AllSaid();
     EXPECT_TRUE(Said("unlock: new feature 战斗-自动战斗")) << AllSaid();
-    EXPECT_TRUE(unlocks->queWaitToShowSystem().empty());
+    EXPECT_TRUE(model->queWaitToShowSystem().empty());
 }
 
 }  // namespace
