@@ -5,7 +5,6 @@
 #include "ui/view/UIViewLoader.h"
 
 void RegisterUnlockViews() {
-    UIViewLoader::RegisterView<SystemOpenView>(SystemOpenView::kAssetName, {SystemOpenView::kAssetName});
-    UIViewLoader::RegisterView<SystemOpenPopView>(SystemOpenPopView::kAssetName,
-                                                  {SystemOpenPopView::kAssetName});
+    UIViewLoader::RegisterView<SystemOpenView>("SystemOpenView", {SystemOpenView::kAssetName});
+    UIViewLoader::RegisterView<SystemOpenPopView>("SystemOpenPopView", {SystemOpenPopView::kAssetName});
 }
