@@ -35,8 +35,8 @@ using Records =
                JumpRecord, HpRecord, DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord,
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
-               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest,
-               CouponRequest, SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord>;
+               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest, CouponRequest,
+               SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -25,15 +25,15 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/log/UserLines.h"
 #include "host/nav/NavMesh.h"
-#include "realm/settings/UnlockDesk.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
+#include "realm/settings/UnlockDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
+#include "world/WorldDump.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
-#include "world/WorldDump.h"
 
 namespace world_road {
 

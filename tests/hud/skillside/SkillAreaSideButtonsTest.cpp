@@ -345,9 +345,8 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
     });
     int state = 2;  // every reward taken
     seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [&state] { return state; });
-    seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem, [] {
-        return std::vector<GameSystemVO>{Reward()};
-    });
+    seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem,
+              [] { return std::vector<GameSystemVO>{Reward()}; });
     seams.Set(SkillAreaSideNeighbours::Instance().isSystemRewardOpen,
               [](const GameSystemVO&) { return false; });
     host::GameObject& hud = BuildHud();

@@ -52,7 +52,8 @@ void SystemOpenView::PlayShow() {
 }
 
 void SystemOpenView::SetMaskHeight(float height) {
-    if (auto* rect = tranMask->GetGameObject().GetComponent<host::RectTransform>()) rect->sizeDelta.y = height;
+    if (auto* rect = tranMask->GetGameObject().GetComponent<host::RectTransform>())
+        rect->sizeDelta.y = height;
 }
 
 float SystemOpenView::MaskHeight() const {
