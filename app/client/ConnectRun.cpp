@@ -27,9 +27,9 @@
 #include "settings/unlocks/UnlockDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/headbar/HeadBarDump.h"
-#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -29,18 +29,18 @@
 #include "host/scene/GameObject.h"
 #include "host/signin/SignIn.h"
 #include "hud/HudDump.h"
-#include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/StartupLogin.h"
+#include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
 #include "settings/stored/SettingDump.h"
 #include "settings/unlocks/UnlockDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
+#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/headbar/HeadBarDump.h"
-#include "world/scene/SceneController.h"
 
 namespace {
 

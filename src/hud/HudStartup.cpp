@@ -13,15 +13,16 @@
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
+#include "world/scene/SceneController.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
 #include "settings/stored/SettingModel.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "world/SceneSources.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
+#include "world/SceneSources.h"
 
 namespace {
 

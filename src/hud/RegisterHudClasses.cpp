@@ -42,8 +42,8 @@
 #include "ui/tips/TipsMsgBox.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/SceneSources.h"
 #include "world/scene/SceneController.h"
+#include "world/SceneSources.h"
 
 void RegisterHudScreenComponents() {
     RegisterHudViews();

@@ -6,10 +6,10 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "host/mvc/Facade.h"
-#include "settings/stored/RegisterStoredSettings.h"
 #include "settings/stored/SettingProxy.h"
-#include "settings/unlocks/RegisterUnlocks.h"
 #include "util/sound/SoundSeams.h"
+#include "settings/stored/RegisterStoredSettings.h"
+#include "settings/unlocks/RegisterUnlocks.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include "realm/world/SceneHandshake.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
-#include "world/WorldDump.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
+#include "world/WorldDump.h"
 
 namespace world_road {
 
