@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "features/activity/QOVActivityMessage.h"
 #include "settings/unlocks/SystemOpenRecords.h"
+#include "settings/unlocks/UnlockDump.h"
 #include "tests/settings/unlocks/UnlocksFixture.h"
 
 namespace {
@@ -206,6 +208,25 @@ TEST_F(SystemOpenState, RecommendationsComeFromTheNearestLevels) {
     EXPECT_EQ(two[0].id, 5215);
     EXPECT_EQ(two[1].id, 5216);
     EXPECT_EQ(proxy->getRecommendSuitForLv(30, 5).size(), 3u);
+}
+
+TEST_F(SystemOpenState, TheDumpTellsOpenAndClosedSystemsTheQueueAndTheRewards) {
+    Level(30);
+    OpenList({5223, 5209, 5216});
+    CloseList({5209});
+    proxy->addWaitToShowSystem(5216, nullptr);
+    proxy->lvRewardState = LvRewardState::IN_TAKE;
+    proxy->updateUnTakenSystem("1");
+    std::ostringstream out;
+    UnlockDump::Write(out, facade.get());
+    EXPECT_EQ(out.str(),
+              "unlocks open: 5216 5223\n"
+              "unlocks closed: 5209\n"
+              "unlocks pop-up queue: 5216\n"
+              "level rewards: IN_TAKE taken \"1\" untaken: 2\n");
+    std::ostringstream none;
+    UnlockDump::Write(none, nullptr);
+    EXPECT_EQ(none.str(), "unlocks: no unlock model\n");
 }
 
 }  // namespace
