@@ -30,6 +30,7 @@
 #include "realm/login/RoleFixture.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/world/WorldRelay.h"
 
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
     realm::SettingRequestsDesk settingRequests(couponResult);
+    realm::NoviceDesk noviceDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -298,6 +300,8 @@ int main(int argc, char** argv) {
     panels.AttachTo(server);
     settingRequests.SetPrintRequests(true);
     settingRequests.AttachTo(server);
+    noviceDesk.SetPrintRequests(true);
+    noviceDesk.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

@@ -8,6 +8,7 @@
 #include "host/mvc/Facade.h"
 #include "settings/stored/SettingProxy.h"
 #include "util/sound/SoundSeams.h"
+#include "settings/novice/RegisterNoviceGuide.h"
 #include "settings/stored/RegisterStoredSettings.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"NoviceProxy", kModel},
     {"SystemOpenProxy", kModel},
     {"ElfProxy", kNone},
 };
@@ -30,7 +30,6 @@ const PlaceholderRow kMediators[] = {
     {"SettingViewMediator", kNone},
     {"Setting_SystemMediator", kNone},
     {"Setting_PersonageMediator", kNone},
-    {"NoviceMediator", kModel},
     {"SystemOpenMediator", kNone},
     {"SystemOpenPopMediator", kNone},
     {"ElfMediator", kNone},
@@ -58,6 +57,7 @@ void FillSoundSeams() {
 
 void RegisterSettingsClasses(ClassCatalog& catalog) {
     RegisterStoredSettingClasses(catalog);
+    RegisterNoviceGuideClasses(catalog);
     FillSoundSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
