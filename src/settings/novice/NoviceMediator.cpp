@@ -12,6 +12,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/MainUIAddtionType.h"
+#include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -152,8 +153,7 @@ void NoviceMediator::OnRoleLevelUp(std::int32_t level) {
 void NoviceMediator::OnBuffAdd(std::int32_t buffId) {
     const NewbiePo* guarded = StaticDataManager::Instance().GetStaticData<NewbiePo>(kGuardedBuffRow);
     if (!guarded) {
-        DebugUtil::log("NoviceMediator: the step table has no row 158; the buff guard is skipped",
-                       DebugUtil::ERROR);
+        host::Log::Warning("NoviceMediator: the step table has no row 158; the buff guard is skipped");
     } else if (buffId == guarded->step_parameter) {
         // That buff's step only starts while its target is on screen.
         host::GameObject* target = host::FindActiveByPath(guarded->click_coordinate);
@@ -310,9 +310,8 @@ void NoviceMediator::DoContinue(std::int32_t trigger) {
             if (!AnalyzeCondition(step.conditions)) return;
         } catch (const std::invalid_argument& error) {
             // A data error of the step table: this step does not start.
-            DebugUtil::log(
-                std::string("NoviceMediator: row ") + std::to_string(step.id) + ": " + error.what(),
-                DebugUtil::ERROR);
+            host::Log::Warning(std::string("NoviceMediator: row ") + std::to_string(step.id) + ": " +
+                               error.what());
             return;
         }
     }
@@ -366,7 +365,7 @@ void NoviceMediator::DoBreak() {
 void NoviceMediator::DoNovice() {
     NoviceView* view = view_.Get();
     if (!m_nowNovicePo) {
-        DebugUtil::log("引导数据为空！", DebugUtil::ERROR);
+        host::Log::Warning("引导数据为空！");
         return;
     }
     if (!view) return;

@@ -9,6 +9,8 @@
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
 #include "host/fx/ParticleSystem.h"
+#include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneQueries.h"
@@ -96,8 +98,7 @@ std::vector<std::int32_t> NoviceView::ParseEffectIdList(const std::string& effRe
         if (digits && error == std::errc() && end == part.data() + part.size()) {
             ids.push_back(id);
         } else {
-            DebugUtil::log("NoviceView: effect id \"" + std::string(part) + "\" is not a resource id",
-                           DebugUtil::ERROR);
+            host::Log::Warning("NoviceView: effect id \"" + std::string(part) + "\" is not a resource id");
         }
         if (bar == std::string_view::npos) break;
         rest.remove_prefix(bar + 1);
@@ -166,7 +167,7 @@ void NoviceView::AbandonStep(const std::string& why) {
     if (m_mask) m_mask->SetActive(false);
     m_isDoing = false;
     if (m_isDoingAct) m_isDoingAct(false);
-    DebugUtil::log(std::to_string(m_np ? m_np->triggering : 0) + why + m_path, DebugUtil::ERROR);
+    host::Log::Warning(std::to_string(m_np ? m_np->triggering : 0) + why + m_path);
 }
 
 void NoviceView::LoadStep(const NewbiePo& np) {
@@ -185,6 +186,8 @@ void NoviceView::LoadStep(const NewbiePo& np) {
     }
     m_isDoing = true;
     if (m_isDoingAct) m_isDoingAct(true);
+    host::UserLines::Say("guide: group " + std::to_string(np.newbie_group) + " step " +
+                         std::to_string(np.newbie_step) + " on " + target->Name());
     ResetMask();
     if (!np.desc_txt.empty()) {
         if (!m_messageBox) {
@@ -207,8 +210,7 @@ void NoviceView::PlayDubbing(const std::string& dubbing) {
     // The name comes from the step table: anything but a plain file name would reach outside the
     // voice folder.
     if (!IsPlainFileName(dubbing)) {
-        DebugUtil::log("NoviceView: voice \"" + dubbing + "\" is not a plain file name; nothing plays",
-                       DebugUtil::ERROR);
+        host::Log::Warning("NoviceView: voice \"" + dubbing + "\" is not a plain file name; nothing plays");
         return;
     }
     if (!SceneItemRootController::getRootByType(SceneItemRootType::NpcSpeeker)) return;
@@ -412,8 +414,7 @@ void NoviceView::ParseEffectIds(const std::string& effResId) {
                 try {
                     shape = host::Template::Parse(asset->text);
                 } catch (const host::TemplateError& error) {
-                    DebugUtil::log("NoviceView: effect " + std::to_string(id) + " " + error.what(),
-                                   DebugUtil::ERROR);
+                    host::Log::Warning("NoviceView: effect " + std::to_string(id) + " " + error.what());
                     return;
                 }
                 host::GameObject& effect = shape->Instantiate(&live->GetGameObject());
@@ -594,7 +595,7 @@ void NoviceView::OnClickBtnMask() {
         return;
     }
     if (!m_selectedObj && !m_path.empty()) {
-        DebugUtil::log("引导目标神奇丢失" + m_path, DebugUtil::ERROR);
+        host::Log::Warning("引导目标神奇丢失" + m_path);
         if (m_showMask && m_timerCounter) StopTimeCounter();
         ResetLayer();
     }
