@@ -19,6 +19,7 @@
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
+#include "settings/novice/NoviceMessage.h"
 #include "settings/stored/SettingRequests.h"
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SceneMoveRecords.h"
@@ -34,8 +35,8 @@ using Records =
                JumpRecord, HpRecord, DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord,
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
-               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest,
-               CouponRequest>;
+               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest, CouponRequest,
+               NoviceProgressRecord, NoviceStepRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;
