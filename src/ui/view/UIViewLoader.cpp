@@ -13,7 +13,7 @@
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
-#include "ui/view/ExBehaviour.h"
+#include "ui/view/TemplateTriggers.h"
 
 namespace {
 
@@ -105,9 +105,7 @@ host::GameObject& UIViewLoader::Instantiate(const host::Template& loaded, host::
     host::Template::StripClone(object);
     if (auto* view = object.GetComponent<BaseUIView>()) {
         view->DeclareWidgets();
-        // The trigger components the template places on the screen fire each time it shows.
-        for (ExNoviceTrigger* trigger : object.GetComponentsInChildren<ExNoviceTrigger>(true))
-            view->TriggerList.emplace_back(trigger);
+        ListTemplateTriggers(*view);
     }
     return object;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "host/widgets/EventSystem.h"
+#include "host/widgets/Resources.h"
 #include "settings/novice/GuideHighlightMask.h"
 #include "settings/novice/NoviceFocusEffect.h"
 #include "tests/settings/novice/NoviceFixture.h"
@@ -254,6 +255,31 @@ TEST_F(NoviceTest, TheSpotlightShrinksOntoTheTargetThenFades) {
     EXPECT_FLOAT_EQ(mask.color.a, 0.0f);
     // After the fade presses outside the target are still caught.
     EXPECT_EQ(host::EventSystem::Click({300, 200}).hit, View().m_mask.Get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoviceTest, AScreensTriggerComponentsFireEachTimeItShows) {
+    // A screen whose template places two trigger components, one of them deep in its tree.
+    host::Resources::Instance().Add(
+        "UI/Test/TriggerScreen",
+        R"({"name": "TriggerScreen", "components": [{"type": "NoviceDelayMask"}, )"
+        R"({"type": "ExNoviceTrigger", "Trigger": 9}], "children": [{"name": "Deep", "components": )"
+        R"([{"type": "ExNoviceTrigger", "Trigger": 10, "SecDelayInvoke": 0.5}]}]})");
+    BaseUIView* screen =
+        UIManager::ShowUI("UI/Test/TriggerScreen", CanvasLayerOption::Game, false, false, false);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->TriggerList.size(), 2u);
+    std::vector<std::int32_t> raised;
+    for (int i = 0; i < 30; ++i) Frame();
+    raised.clear();
+    for (const auto& heard : facade->heard)
+        if (heard.name == NotificationConstant::START_DO_NOVICE)
+            raised.push_back(std::any_cast<std::int32_t>(heard.body));
+    EXPECT_NE(std::find(raised.begin(), raised.end(), 9), raised.end());
+    EXPECT_NE(std::find(raised.begin(), raised.end(), 10), raised.end());
 }
 
 }  // namespace
