@@ -200,14 +200,19 @@ void NoviceMediator::WaitForHud(std::int32_t trigger, bool (*waiting)()) {
     }
     host::Engine* engine = host::Engine::Current();
     if (!engine) return;
-    auto wait = [](NoviceMediator* self, std::int32_t pending, bool (*busy)()) -> host::Task {
-        while (busy()) co_await host::WaitForEndOfFrame{};
+    auto wait = [](NoviceMediator* self, std::weak_ptr<int> life, std::int32_t pending,
+                   bool (*busy)()) -> host::Task {
+        while (busy()) {
+            co_await host::WaitForEndOfFrame{};
+            if (life.expired()) co_return;
+        }
         co_await host::WaitForEndOfFrame{};
+        if (life.expired()) co_return;
         self->m_CorWaiting = {};
         if (NoviceDelayMask* mask = self->m_DelayMask.Get()) mask->SetEnable(false);
         self->ShowNoviceUIAndStartNovice(pending);
     };
-    m_CorWaiting = engine->StartCoroutine(wait(this, trigger, waiting));
+    m_CorWaiting = engine->StartCoroutine(wait(this, life_, trigger, waiting));
 }
 
 void NoviceMediator::StopCor() {
@@ -288,12 +293,11 @@ void NoviceMediator::ShowNoviceUIAndStartNovice(std::int32_t trigger) {
     }
     host::Engine* engine = host::Engine::Current();
     if (!engine) return;
-    auto next = [](NoviceMediator* self, std::int32_t pending) -> host::Task {
+    auto next = [](NoviceMediator* self, std::weak_ptr<int> life, std::int32_t pending) -> host::Task {
         co_await host::WaitForEndOfFrame{};
-        self->DoContinue(pending);
+        if (!life.expired()) self->DoContinue(pending);
     };
-    // The mediator lives as long as the process: the task needs no owner.
-    engine->StartCoroutine(next(this, trigger));
+    engine->StartCoroutine(next(this, life_, trigger));
 }
 
 void NoviceMediator::DoContinue(std::int32_t trigger) {
@@ -348,18 +352,21 @@ void NoviceMediator::BreakOthers(bool breakAutoBattle) {
 void NoviceMediator::DoBreak() {
     host::Engine* engine = host::Engine::Current();
     if (!engine) return;
-    auto repeat = [](NoviceMediator* self) -> host::Task {
+    auto repeat = [](NoviceMediator* self, std::weak_ptr<int> life) -> host::Task {
         for (int round = 0; round < 3; ++round) {
             co_await host::WaitForEndOfFrame{};
+            if (life.expired()) co_return;
             self->BreakOthers(false);
             co_await host::NextFrame{};
             co_await host::WaitForEndOfFrame{};
+            if (life.expired()) co_return;
             self->BreakOthers(false);
             co_await host::WaitForSeconds{0.1};
+            if (life.expired()) co_return;
             self->BreakOthers(false);
         }
     };
-    engine->StartCoroutine(repeat(this));
+    engine->StartCoroutine(repeat(this, life_));
 }
 
 void NoviceMediator::DoNovice() {

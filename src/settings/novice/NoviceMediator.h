@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -83,5 +84,7 @@ private:
     NoviceProxy* proxy_ = nullptr;
     host::Handle<NoviceView> view_;
     host::Handle<host::GameObject> hiddenMessageBox_;
-    bool waiting_ = false;
+    // The frame tasks hold it weakly: a task outliving its mediator (a facade torn down in a
+    // test) stops at its next wait.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

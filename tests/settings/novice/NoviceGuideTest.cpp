@@ -81,8 +81,12 @@ TEST_F(NoviceTest, TapsElsewhereSkipByTheStepsFirmness) {
         for (int tap = 1; tap <= 10; ++tap) {
             host::EventSystem::Click({500, 300});
             Frame();
-            if (tap == c.tapsBeforeTip) EXPECT_TRUE(tipUp()) << tap;
-            if (c.tapsBeforeTip > 0 && tap < c.tapsBeforeTip) EXPECT_FALSE(tipUp()) << tap;
+            if (tap == c.tapsBeforeTip) {
+                EXPECT_TRUE(tipUp()) << tap;
+            }
+            if (c.tapsBeforeTip > 0 && tap < c.tapsBeforeTip) {
+                EXPECT_FALSE(tipUp()) << tap;
+            }
             const bool skipped = tap >= c.tapsToSkip && c.tapsToSkip > 0;
             EXPECT_EQ(View().m_isDoing, !skipped) << tap;
             if (skipped) break;
