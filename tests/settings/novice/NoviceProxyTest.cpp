@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "settings/novice/NoviceDump.h"
 #include "tests/settings/novice/NoviceFixture.h"
 
 namespace {
@@ -86,6 +89,28 @@ TEST_F(NoviceTest, ATriggerOfTwoGroupsIsJudgedByTheLaterGroup) {
     EXPECT_FALSE(fresh.CheckIsDone(3));
     fresh.GetCurSteps({});
     EXPECT_EQ(fresh.GetNewBieByTrigger(3)->id, 1);  // the first row of the whole table
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoviceTest, TheDumpTellsThePendingTriggerEachGroupsStepAndTheOverlaysTarget) {
+    std::ostringstream before;
+    NoviceDump::Write(before, *facade);
+    EXPECT_EQ(before.str(),
+              "guide pending trigger: -1\nguide progress: none received\nguide overlay target: none\n");
+    Progress({{2, 9999}});
+    Start(7);
+    std::ostringstream during;
+    NoviceDump::Write(during, *facade);
+    EXPECT_EQ(during.str(),
+              "guide pending trigger: 7\n"
+              "guide group 1: step 1\n"
+              "guide group 2: step 10000 (nothing to run)\n"
+              "guide group 3: step 1\n"
+              "guide group 4: step 1\n"
+              "guide overlay target: CenterBottom/Scroll View/BG/BtnAutoAttack (on screen)\n");
 }
 
 }  // namespace
