@@ -30,6 +30,7 @@
 #include "realm/login/RoleFixture.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/world/WorldRelay.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
         realm::UnlockDesk::LoadTableIds(realm::UnlockDesk::FixtureTablePath(), unlockError);
     if (!unlockRows) std::cerr << "realm: no unlock rows, no system is open: " << unlockError << "\n";
     realm::UnlockDesk unlocks(unlockRows.value_or(std::vector<std::int32_t>{}), openLater, closeSystems);
+    realm::NoviceDesk noviceDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -323,6 +325,8 @@ int main(int argc, char** argv) {
     settingRequests.AttachTo(server);
     unlocks.SetPrintRequests(true);
     unlocks.AttachTo(server);
+    noviceDesk.SetPrintRequests(true);
+    noviceDesk.AttachTo(server);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
         realm::WorldRelay::LoadDressModels(realm::WorldRelay::FixtureDressPath(), error);

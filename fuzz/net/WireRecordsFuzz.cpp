@@ -19,6 +19,7 @@
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
+#include "settings/novice/NoviceMessage.h"
 #include "settings/stored/SettingRequests.h"
 #include "settings/unlocks/SystemOpenRecords.h"
 #include "world/messages/SceneMessage.h"
@@ -36,7 +37,8 @@ using Records =
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
                PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest, CouponRequest,
-               SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord>;
+               SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
+               NoviceStepRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

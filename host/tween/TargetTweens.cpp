@@ -138,6 +138,17 @@ std::shared_ptr<Tween> Scale(Transform& target, const glm::vec3& to, float secon
         [](Transform& t, const glm::vec3& v) { t.SetLocalScale(v); }, to, seconds);
 }
 
+std::shared_ptr<Tween> ScaleX(Transform& target, float x, float seconds) {
+    return Linked<float>(
+        target, [](const Transform& t) { return t.LocalScale().x; },
+        [](Transform& t, const float& v) {
+            glm::vec3 scale = t.LocalScale();
+            scale.x = v;
+            t.SetLocalScale(scale);
+        },
+        x, seconds);
+}
+
 std::shared_ptr<Tween> Fade(std::function<float()> get, std::function<void(float)> set, float to,
                             float seconds, Handle<Object> owner) {
     auto tween = MakeTween<float>(

@@ -34,6 +34,8 @@ std::shared_ptr<Tween> Rotate(Transform& target, const glm::vec3& eulerAngles, f
 // Turns to face the point, on all axes.
 std::shared_ptr<Tween> LookAt(Transform& target, const glm::vec3& point, float seconds);
 std::shared_ptr<Tween> Scale(Transform& target, const glm::vec3& to, float seconds);
+// The local scale's x alone, y and z left as they are at each step.
+std::shared_ptr<Tween> ScaleX(Transform& target, float x, float seconds);
 // An alpha through its getter and setter, stopping when the owner is gone.
 std::shared_ptr<Tween> Fade(std::function<float()> get, std::function<void(float)> set, float to,
                             float seconds, Handle<Object> owner);

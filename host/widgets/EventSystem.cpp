@@ -136,7 +136,7 @@ void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame&
     }
     if (!blocked && inside) {
         for (Graphic* graphic : graphics) {
-            if (graphic->raycastTarget) hits.push_back(graphic);
+            if (graphic->raycastTarget && graphic->IsRaycastLocationValid(point)) hits.push_back(graphic);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

@@ -15,7 +15,7 @@ class Graphic;
 // creation order), nested canvases that override sorting by their own order, and inside a canvas
 // depth first, later siblings above earlier ones. A graphic can be hit when it is active and
 // enabled, a raycast target, under no canvas group that blocks raycasts, inside its rectangle and
-// inside the rectangle of every mask above it.
+// inside the rectangle of every mask above it, and its hit filter accepts the point.
 //
 // Each event goes to the nearest object at or above the topmost graphic hit that has a handler
 // for it, and there to every enabled component of that object that handles it, in component

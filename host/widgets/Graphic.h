@@ -40,6 +40,14 @@ public:
     // What it is drawn with; a material without a name is the default one.
     Material material;
 
+    // The hit filter: whether a press at the point (canvas units) may land on this graphic once it
+    // lies inside its rectangle. A graphic that refuses a point lets it through to whatever lies
+    // beneath.
+    virtual bool IsRaycastLocationValid(glm::vec2 point) const {
+        (void)point;
+        return true;
+    }
+
     // Short description of what is drawn, for dumps ("" when nothing beyond the kind).
     virtual std::string Describe() const { return {}; }
     virtual const char* Kind() const = 0;

@@ -12,19 +12,30 @@ class WidgetEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddListener(Listener listener) {
-        if (listener) listeners_.push_back(std::move(listener));
+    // Returns the listener's token, which removes exactly that listener again (0 for an empty one).
+    std::size_t AddListener(Listener listener) {
+        if (!listener) return 0;
+        listeners_.push_back({++lastToken_, std::move(listener)});
+        return lastToken_;
+    }
+    void RemoveListener(std::size_t token) {
+        std::erase_if(listeners_, [token](const Entry& entry) { return entry.token == token; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
-        const std::vector<Listener> now = listeners_;
-        for (const Listener& listener : now) listener(args...);
+        const std::vector<Entry> now = listeners_;
+        for (const Entry& entry : now) entry.listener(args...);
     }
 
 private:
-    std::vector<Listener> listeners_;
+    struct Entry {
+        std::size_t token;
+        Listener listener;
+    };
+    std::vector<Entry> listeners_;
+    std::size_t lastToken_ = 0;
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include "host/scene/Object.h"
 #include "host/tween/Tween.h"
+#include "host/widgets/MoveStartSource.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/WidgetEvent.h"
 #include "ui/view/ExBehaviour.h"
@@ -21,7 +22,8 @@ class RectTransform;
 class TouchAreaController : public ExBehaviour,
                             public host::IPointerDownHandler,
                             public host::IPointerUpHandler,
-                            public host::IDragHandler {
+                            public host::IDragHandler,
+                            public host::IMoveStartSource {
 public:
     static constexpr int kNoviceTrigger = 102;
     static constexpr float kIdleAlpha = 0.3f;
@@ -41,6 +43,7 @@ public:
     host::WidgetEvent<> onMoveStart;
     host::WidgetEvent<glm::vec2> onMove;
     host::WidgetEvent<> onMoveEnd;
+    host::WidgetEvent<>& MoveStartEvent() override { return onMoveStart; }
 
     void init(host::Camera* uiCamera, host::RectTransform& touch, host::RectTransform& thumb,
               host::RectTransform& bg1, host::RectTransform& bg2);

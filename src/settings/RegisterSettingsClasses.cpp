@@ -6,10 +6,11 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "host/mvc/Facade.h"
-#include "settings/stored/SettingProxy.h"
-#include "util/sound/SoundSeams.h"
+#include "settings/novice/RegisterNoviceGuide.h"
 #include "settings/stored/RegisterStoredSettings.h"
+#include "settings/stored/SettingProxy.h"
 #include "settings/unlocks/RegisterUnlocks.h"
+#include "util/sound/SoundSeams.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"NoviceProxy", kModel},
     {"ElfProxy", kNone},
 };
 
@@ -30,7 +30,6 @@ const PlaceholderRow kMediators[] = {
     {"SettingViewMediator", kNone},
     {"Setting_SystemMediator", kNone},
     {"Setting_PersonageMediator", kNone},
-    {"NoviceMediator", kModel},
     {"ElfMediator", kNone},
     {"Panel_Question_Elf_Mediator", kNone},
     {"Panel_Answer_EflMediator", kNone},
@@ -57,6 +56,7 @@ void FillSoundSeams() {
 void RegisterSettingsClasses(ClassCatalog& catalog) {
     RegisterStoredSettingClasses(catalog);
     RegisterUnlockClasses(catalog);
+    RegisterNoviceGuideClasses(catalog);
     FillSoundSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);

@@ -44,7 +44,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Settings, "settings", "settings", true,
      "the stored settings, the painting-quality dialog and the focus-monster hint"},
     {Provider::Unlocks, "unlocks", "settings", true, "feature unlocks and level rewards"},
-    {Provider::NoviceGuide, "novice-guide", "settings", false, "the novice guide"},
+    {Provider::NoviceGuide, "novice-guide", "settings", true, "the novice guide"},
     {Provider::Dungeons, "dungeons", "features/dungeons", false,
      "dungeons, the dragon gate, the endless corridor and watching a battle"},
     {Provider::Activity, "activity", "features/activity", false,

@@ -1,5 +1,6 @@
 #include "hud/entries/EntrysStartup.h"
 
+#include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "host/scene/GameObject.h"
@@ -9,6 +10,7 @@
 #include "hud/entries/EntrysNeighbours.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
+#include "settings/novice/NoviceProxy.h"
 
 void RegisterEntrysComponents() {
     MainUIRightTopEntrysView::RegisterComponent();
@@ -22,6 +24,17 @@ void RegisterEntrysComponents() {
             if (NetMgr* net = NetMgr::Existing())
                 net->SendRequest(ProtocolIn::CMD_WORLDBOSS_INFO, {bossType});
         };
+    // The novice guide sits below the HUD: its answers are read from its model and table here.
+    EntrysNeighbours::Instance().noviceCheckIsDone = [](std::int32_t trigger) {
+        NoviceProxy* novice = NoviceProxy::Current();
+        return !novice || novice->CheckIsDone(trigger);
+    };
+    EntrysNeighbours::Instance().newbieRow =
+        [](std::int32_t row) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+        const NewbiePo* po = StaticDataManager::Instance().GetStaticData<NewbiePo>(row);
+        if (!po) return std::nullopt;
+        return std::pair{po->step_parameter, po->triggering};
+    };
     if (!EntrysNeighbours::Instance().guildApplyList)
         EntrysNeighbours::Instance().guildApplyList = [](std::int64_t guildId) {
             if (NetMgr* net = NetMgr::Existing())

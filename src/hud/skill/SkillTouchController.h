@@ -7,6 +7,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "host/widgets/MoveStartSource.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/WidgetEvent.h"
 
@@ -26,7 +27,8 @@ class SkillTouchGroup;
 class SkillTouchController : public host::Component,
                              public host::IPointerDownHandler,
                              public host::IPointerUpHandler,
-                             public host::IDragHandler {
+                             public host::IDragHandler,
+                             public host::IMoveStartSource {
 public:
     static constexpr float kCancelRadius = 30;
     static constexpr float kTipSeconds = 2;
@@ -46,6 +48,8 @@ public:
     OnMoveStart onMoveStart;
     OnMove onMove;
     OnMoveEnd onMoveEnd;
+    host::WidgetEvent<>& MoveStartEvent() override { return onMoveStart; }
+    bool MoveStartBeforeClicks() const override { return false; }
     bool isCancel = false;
     host::Handle<host::RectTransform> cancel;
     host::Handle<host::GameObject> touchActive;

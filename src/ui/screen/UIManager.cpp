@@ -16,6 +16,7 @@
 #include "host/widgets/Template.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/TemplateTriggers.h"
 #include "ui/view/UIViewLoader.h"
 
 std::set<std::string> UIManager::s_hashsetUILoadingMask;
@@ -241,6 +242,7 @@ BaseUIView* UIManager::Instantiate(const host::Template& loaded, CanvasLayerOpti
     }
     if (view->uiAssetName().empty()) view->SetUIAssetName(name);
     view->DeclareWidgets();
+    ListTemplateTriggers(*view);
     return view;
 }
 

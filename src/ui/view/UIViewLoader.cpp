@@ -13,6 +13,7 @@
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/TemplateTriggers.h"
 
 namespace {
 
@@ -102,7 +103,10 @@ void UIViewLoader::LoadUIViewAsync(const std::string& uiPath, Loaded callback, b
 host::GameObject& UIViewLoader::Instantiate(const host::Template& loaded, host::GameObject* parent) {
     host::GameObject& object = loaded.Instantiate(parent);
     host::Template::StripClone(object);
-    if (auto* view = object.GetComponent<BaseUIView>()) view->DeclareWidgets();
+    if (auto* view = object.GetComponent<BaseUIView>()) {
+        view->DeclareWidgets();
+        ListTemplateTriggers(*view);
+    }
     return object;
 }
 
