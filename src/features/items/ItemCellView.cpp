@@ -32,7 +32,8 @@ void ItemCellView::UpdateItemCellView2(std::int32_t id, std::int32_t num, bool) 
 
 void ItemCellView::InstallSeams() {
     RoleNeighbours& items = RoleNeighbours::Instance();
-    items.updateItemCellView = [](host::GameObject& cell, std::int32_t itemId, std::optional<std::int32_t> count) {
+    items.updateItemCellView = [](host::GameObject& cell, std::int32_t itemId,
+                                  std::optional<std::int32_t> count) {
         ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
         if (!count) return view.UpdateItemCellView(itemId);
         ItemVO item;
@@ -40,7 +41,8 @@ void ItemCellView::InstallSeams() {
         item.num = *count;
         view.UpdateItemCellView(item);
     };
-    items.UpdateItemCellView2 = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock) {
+    items.UpdateItemCellView2 = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
+                                   bool cellLock) {
         cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, cellLock);
     };
 }
