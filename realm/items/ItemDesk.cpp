@@ -42,7 +42,7 @@ constexpr std::int32_t kWornFirst = 3001;
 std::vector<ItemDesk::Item> ItemDesk::Demo() {
     Item pills;  // the double-experience pill, a stack in the bag
     pills.index = 1;
-    pills.itemId = 200031;
+    pills.itemId = 105148;
     pills.num = 7;
     Item potions;
     potions.index = 2;

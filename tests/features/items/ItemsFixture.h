@@ -44,9 +44,9 @@ inline std::string ItemRow(std::int32_t id, const std::string& name, std::int32_
 // something of the other tab, a soul stone, a cheat book, items limited by level and by bag room,
 // and an heirloom weapon.
 inline const std::string kItemRows =
-    ItemRow(200031, "双倍经验丹", 3, 1, 31, 2) + ItemRow(200011, "金创药", 1, 1, 11, 2) +
-    ItemRow(200099, "杂物", 1, 1, 99, 3, 1) + ItemRow(200033, "秘籍", 2, 1, 33, 2) +
-    ItemRow(200030, "三十级丹", 2, 1, 11, 2, 99, 1, 0, 30) +
+    ItemRow(200031, "双倍经验丹", 3, 1, 31, 2) + ItemRow(105148, "双倍经验丹", 3, 1, 31, 2) +
+    ItemRow(200011, "金创药", 1, 1, 11, 2) + ItemRow(200099, "杂物", 1, 1, 99, 3, 1) +
+    ItemRow(200033, "秘籍", 2, 1, 33, 2) + ItemRow(200030, "三十级丹", 2, 1, 11, 2, 99, 1, 0, 30) +
     ItemRow(200016, "礼包", 2, 1, 11, 2, 99, 1, 16, 99) + ItemRow(300101, "青锋剑", 4, 2, 1, 1, 1, 60) +
     ItemRow(300201, "布衣", 2, 2, 2, 1, 1, 10) + ItemRow(400101, "魂石", 3, 4, 1, 3, 1) +
     ItemRow(500001, "传家宝剑", 5, 2, 1, 1, 1, 1, 0, 0, 1);
