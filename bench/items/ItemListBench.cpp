@@ -20,6 +20,8 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ std::vector<std::uint8_t> ItemList() {
 }
 
 void BM_ItemListIntoTheModel(benchmark::State& state) {
+    host::ManualClock clock;
+    host::Engine engine(clock);
     WriteTable();
     QuietFacade facade;
     facade.RegisterProxy(std::make_unique<ItemProxy>());

@@ -15,6 +15,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/NotificationCapture.h"
 #include "core/wire/ByteArray.h"
+#include "features/chat/ChatProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Notification.h"
@@ -98,6 +99,7 @@ protected:
                                      N::OPEN_CHANGENAMEVIEW});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<ItemProxy>());
+        capture->RegisterProxy(std::make_unique<ChatProxy>());
         items = capture->RetrieveProxy<ItemProxy>();
         role = capture->RetrieveProxy<RoleInfoProxy>();
         role->roleBaseInfo().level = 40;
