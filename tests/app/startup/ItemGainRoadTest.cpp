@@ -35,9 +35,7 @@ protected:
         pill.index = 3;
         pill.itemId = kPill;
         pill.num = 2;
-        ItemProxy& items = *GameFacade::Instance().RetrieveProxy<ItemProxy>();
-        items.m_itemList.push_back(std::make_shared<ItemVO>(pill));
-        items.parcel_itemList.push_back(items.m_itemList.back());
+        GameFacade::Instance().RetrieveProxy<ItemProxy>()->UpateItem({std::make_shared<ItemVO>(pill)});
         seams.Set(WorldSources::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
             host::GameObject& cell = host::GameObject::Create("flying " + std::to_string(itemId));
             cells.emplace_back(&cell);

@@ -42,14 +42,16 @@ const NewItemPo* Row(std::int32_t itemId) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
 }
 
-// A record for a held cell takes the held one's position; a new cell is appended. Returns the
-// record it replaced, if any.
-ItemVOPtr Place(ItemList& list, const ItemVOPtr& item) {
-    for (ItemVOPtr& held : list) {
-        if (held->index == item->index) return std::exchange(held, item);
+// The new record takes the replaced one's position, else it is appended.
+void Place(ItemList& list, const ItemVOPtr& replaced, const ItemVOPtr& item) {
+    if (replaced) {
+        const auto held = std::find(list.begin(), list.end(), replaced);
+        if (held != list.end()) {
+            *held = item;
+            return;
+        }
     }
     list.push_back(item);
-    return nullptr;
 }
 
 void Remove(ItemList& list, const ItemVOPtr& item) {
@@ -92,10 +94,12 @@ void ItemProxy::UpateItem(const ItemList& mitemList) {
     std::int32_t wornSubType = 0;
     for (const ItemVOPtr& item : mitemList) {
         if (!item) continue;
-        Place(m_itemList, item);
         const std::int32_t index = item->index;
+        ItemVOPtr& cell = cells_[index];
+        const ItemVOPtr replaced = std::exchange(cell, item);
+        Place(m_itemList, replaced, item);
         if (index <= kBagLast) {
-            const ItemVOPtr replaced = Place(parcel_itemList, item);
+            Place(parcel_itemList, replaced, item);
             // A record of another tab replacing this cell (as after a sort) must leave the old
             // tab's list, or that tab would show the cell twice.
             if (replaced && replaced->packTab != item->packTab) {
@@ -103,20 +107,20 @@ void ItemProxy::UpateItem(const ItemList& mitemList) {
                 if (old != parcel_itemDic.end()) Remove(old->second, replaced);
             }
             const auto tab = parcel_itemDic.find(std::to_string(item->packTab));
-            if (tab != parcel_itemDic.end()) Place(tab->second, item);
+            if (tab != parcel_itemDic.end()) Place(tab->second, replaced, item);
             Toggle[4] = true;
         } else if (index <= kTempBagLast) {
-            Place(m_itemListTemp, item);
+            Place(m_itemListTemp, replaced, item);
             Toggle[0] = true;
         } else if (index <= kWarehouseLast) {
-            Place(warehours_itemList, item);
+            Place(warehours_itemList, replaced, item);
             Toggle[1] = true;
         } else if (index <= kWornLast) {
-            Place(role_equipmentList, item);
+            Place(role_equipmentList, replaced, item);
             wornSubType = item->subType;
             Toggle[2] = true;
         } else {
-            Place(equip_soulStoneList, item);
+            Place(equip_soulStoneList, replaced, item);
             Toggle[3] = true;
         }
     }
@@ -145,11 +149,11 @@ void ItemProxy::UpateItem(const ItemList& mitemList) {
 }
 
 void ItemProxy::DeleteItem(std::int32_t index) {
-    const auto found = std::find_if(m_itemList.begin(), m_itemList.end(),
-                                    [index](const ItemVOPtr& item) { return item->index == index; });
-    if (found == m_itemList.end()) return;
-    const ItemVOPtr item = *found;
-    m_itemList.erase(found);
+    const auto found = cells_.find(index);
+    if (found == cells_.end()) return;
+    const ItemVOPtr item = found->second;
+    cells_.erase(found);
+    Remove(m_itemList, item);
     Remove(parcel_itemList, item);
     if (index <= kBagLast) {
         // Every bag deletion is announced, whatever the record's tab, so no screen keeps it.
@@ -260,9 +264,8 @@ bool ItemProxy::getCJBItemVo(ItemVO* vo) {
 }
 
 ItemVOPtr ItemProxy::GetItemByIndex(std::int32_t index) const {
-    for (const ItemVOPtr& item : m_itemList)
-        if (item->index == index) return item;
-    return nullptr;
+    const auto found = cells_.find(index);
+    return found == cells_.end() ? nullptr : found->second;
 }
 
 ItemVOPtr ItemProxy::GetItemById(std::int32_t id) const {
@@ -484,6 +487,7 @@ ItemVOPtr ItemProxy::buildEquipedData(ByteArray& byteArray) {
 }
 
 void ItemProxy::Reset() {
+    cells_.clear();
     m_itemList.clear();
     parcel_itemList.clear();
     parcel_itemDic = {{"1", {}}, {"2", {}}, {"3", {}}};

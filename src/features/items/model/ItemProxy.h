@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -163,6 +164,10 @@ public:
     static void InstallSeams();
 
 private:
+    // The held record of every cell, whatever its place: what a record sent again replaces and
+    // what a delete takes, found without a walk over the lists.
+    std::unordered_map<std::int32_t, ItemVOPtr> cells_;
+
     void inscriptionRoad(const UserItemVo& use, const NewItemPo& row);
     void weddingCandyRoad(const UserItemVo& use);
     void sendUse(std::int32_t index, std::int32_t count, std::int32_t itemId);
