@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ItemsFixture.h"
 #include "core/net/ProtocolIn.h"
 #include "features/items/model/ItemCommand.h"
+#include "features/items/model/ItemMessage.h"
+#include "realm/items/ItemDesk.h"
 
 namespace items_test {
 namespace {
@@ -178,6 +183,65 @@ TEST_F(ItemRequestsTest, EverySubTypeTakesItsRoad) {
     }
     EXPECT_EQ(Requests(ProtocolIn::CMD_ITEM_USE, uses).size(), uses);
     EXPECT_EQ(Requests(ProtocolIn::CMD_FIND_TREASURE, 1).size(), 1u);
+}
+
+}  // namespace
+}  // namespace items_test
+
+namespace items_test {
+namespace {
+
+// The realm's item desk answering the client's requests over the loopback, the answers read into
+// the model by the client's own dispatch.
+class ItemDeskRoadTest : public ItemRequestsTest {
+protected:
+    void SetUp() override {
+        ItemRequestsTest::SetUp();
+        const CommandManager::Registration decoders[] = {&Message::ItemMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+        desk.AttachTo(server);
+        ASSERT_TRUE(server.Send(realm::ItemDesk::ItemList(realm::ItemDesk::Demo())));
+        ASSERT_TRUE(FramesUntil([&] { return items->m_itemList.size() == 8; }));
+    }
+    bool FramesUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            engine_.Step();
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    realm::ItemDesk desk{realm::ItemDesk::Demo()};
+};
+
+TEST_F(ItemDeskRoadTest, AUseWearingTakingOffAndLockingComeBackAsTheChangedRecords) {
+    Use(105148, 1, -1);
+    ASSERT_TRUE(FramesUntil([&] { return items->GetParcelItemNumByID(105148) == 6; }));
+    ASSERT_TRUE(FramesUntil([&] { return Last(N::USE_ITEM_SUCCESS) != nullptr; }));
+    EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(Last(N::USER_ITEM_RESPONSE)->Body()),
+              (std::vector<std::int32_t>{1, 105148}));
+
+    // The spare sword of cell 3 goes on; the worn one takes its cell.
+    capture->SendNotification(N::SEND_ITEM_EQUIP, std::int32_t{3});
+    ASSERT_TRUE(FramesUntil(
+        [&] { return items->getRoleEquipByType(CommonEnum::EquipmentSubType::arms)->enhance == 3; }));
+    EXPECT_EQ(items->GetItemByIndex(3)->enhance, 5);
+
+    // The clothes come off into the first free cell, 4.
+    capture->SendNotification(N::SEND_ITEM_UNEQUIP, std::int32_t{3002});
+    ASSERT_TRUE(FramesUntil([&] { return !items->GetItemByIndex(3002); }));
+    EXPECT_EQ(items->GetItemByIndex(4)->itemId, 300201);
+    EXPECT_EQ(items->getRoleEquip().size(), 1u);
+
+    capture->SendNotification(N::SEND_EQUIPMENT_LOCK, std::int32_t{4});
+    ASSERT_TRUE(FramesUntil([&] { return items->GetItemByIndex(4)->locked == 1; }));
+
+    // A cell the realm does not hold is not answered.
+    capture->SendNotification(N::DELETE_ITEM, std::int32_t{40});
+    capture->SendNotification(N::DELETE_ITEM, std::int32_t{2});
+    ASSERT_TRUE(FramesUntil([&] { return !items->GetItemByIndex(2); }));
+    EXPECT_EQ(items->GetParcelItemList().size(), 3u);
 }
 
 }  // namespace
