@@ -15,24 +15,25 @@
 #include <thread>
 #include <vector>
 
-#include "realm/login/BridgeScript.h"
-#include "realm/hud/CenterDesk.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/combat/CombatDesk.h"
-#include "realm/net/ConnectionDrop.h"
+#include "realm/combat/SkillDesk.h"
+#include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
-#include "realm/world/GatherDesk.h"
-#include "realm/login/LoginRealm.h"
 #include "realm/hud/PanelDesk.h"
 #include "realm/hud/PointQueryDesk.h"
-#include "realm/net/ResourceServer.h"
+#include "realm/items/ItemDesk.h"
+#include "realm/login/BridgeScript.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
-#include "realm/world/SceneHandshake.h"
-#include "realm/combat/SkillDesk.h"
+#include "realm/net/ConnectionDrop.h"
+#include "realm/net/ResourceServer.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
+#include "realm/world/GatherDesk.h"
+#include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
 
 using realm::ListService;
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
+    realm::ItemDesk itemDesk(realm::ItemDesk::Demo());
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
@@ -342,6 +344,8 @@ int main(int argc, char** argv) {
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
+    // The items are told at every role login, after the role.
+    itemDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -8,21 +8,21 @@
 #include "combat/entity/CharacterWrap.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "host/prefs/Prefs.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
-#include "world/scene/SceneController.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
 #include "settings/stored/SettingModel.h"
 #include "ui/operation/GeneralOperationBox.h"
+#include "world/SceneSources.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 
 namespace {
 
@@ -115,6 +115,12 @@ void InstallHudNeighbours() {
     };
     MiniMapNeighbours::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
+    };
+    // The item model sits below the HUD: its temporary bag is read where it keeps it.
+    hud.tempBagCount = []() -> std::optional<std::size_t> {
+        const ItemProxy* items = ItemProxy::Current();
+        if (!items) return std::nullopt;
+        return items->m_itemListTemp.size();
     };
     FillChatBar();
     InstallPanelSources();

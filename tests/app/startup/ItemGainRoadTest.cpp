@@ -11,7 +11,7 @@
 #include "core/records/ItemVO.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/seam/SeamOverride.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -35,7 +35,7 @@ protected:
         pill.index = 3;
         pill.itemId = kPill;
         pill.num = 2;
-        GameFacade::Instance().RetrieveProxy<ItemProxy>()->parcel.push_back(pill);
+        GameFacade::Instance().RetrieveProxy<ItemProxy>()->UpateItem({std::make_shared<ItemVO>(pill)});
         seams.Set(WorldSources::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
             host::GameObject& cell = host::GameObject::Create("flying " + std::to_string(itemId));
             cells.emplace_back(&cell);
