@@ -24,6 +24,7 @@
 #include "realm/world/GatherDesk.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/hud/PanelDesk.h"
+#include "realm/items/ItemDesk.h"
 #include "realm/hud/PointQueryDesk.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/login/RoleAnswers.h"
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
+    realm::ItemDesk itemDesk(realm::ItemDesk::Demo());
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
@@ -313,6 +315,8 @@ int main(int argc, char** argv) {
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
+    // The items are told at every role login, after the role.
+    itemDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.
