@@ -122,10 +122,7 @@ void ItemCellView::SetQualityFrame(std::int32_t quality) {
 const NewItemPo* ItemCellView::DrawItem(std::int32_t itemId) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     itemCellState = ITEM_CELL;
-    if (row)
-        itemPo = *row;
-    else
-        itemPo.reset();
+    itemPo = row;
     SetQualityFrame(row ? row->quality : 0);
     if (host::Image* icon = imgItemIcon.Get()) {
         icon->sprite = row ? row->GetItemIcon().value_or(host::Sprite{}) : host::Sprite{};
@@ -187,10 +184,7 @@ void ItemCellView::UpdateItemCellView(std::int32_t itemId) {
 void ItemCellView::UpdateItemCellView2(std::int32_t itemId, std::int32_t itemCount, bool cellLock) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     itemCellState = ITEM_CELL;
-    if (row)
-        itemPo = *row;
-    else
-        itemPo.reset();
+    itemPo = row;
     try {
         SetQualityFrame(row ? row->quality : 0);
     } catch (const std::exception& error) {
@@ -317,7 +311,7 @@ void ItemCellView::BtnOnClick(host::GameObject*) {
     if (itemVo)
         action(itemVo);
     else if (itemPo)
-        action(&*itemPo);
+        action(itemPo);
 }
 
 void ItemCellView::ShowTip() {

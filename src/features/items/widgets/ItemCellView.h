@@ -80,7 +80,8 @@ public:
     void OnPointerUp(host::PointerEventData& data) override;
     glm::vec2 DefaultCellScale() const override { return glm::vec2(defaultCellScale); }
 
-    std::optional<NewItemPo> itemPo;
+    // The item table row of the item shown (rows live as long as the table), or none.
+    const NewItemPo* itemPo = nullptr;
     ItemVOPtr itemVo;
     std::int32_t itemCellState = EMPTY_ITEM_CELL;
     glm::vec3 defaultCellScale{1, 1, 1};

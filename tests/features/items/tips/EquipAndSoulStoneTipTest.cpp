@@ -23,6 +23,8 @@ protected:
         ItemTipsTest::SetUp();
         WriteTables({
             {"NewItem",
+             R"(<R id="9999" name="" type="0" subType="0" career="0" lv="0" quality="0" icon="" descrip="" bigIcon="")"
+             R"( chuanjiabao="0" atbExp="" backAtbNum="" gemPositon1="0" gemAtb1="" gemPositon2="0" gemAtb2=""/>)"
              R"(<R id="10" name="青锋剑" type="2" subType="1" career="1" lv="30" quality="3" icon="i2")"
              R"( atbExp="1|100,2|50" backAtbNum="2|1,4|1"/>)"
              R"(<R id="11" name="铁盔" type="2" subType="4" career="0" lv="30" quality="2" icon="i2"/>)"
@@ -153,8 +155,8 @@ TEST_F(EquipTipTest, GemHolesZeroAndOneAreBothEmpty) {
         EXPECT_FALSE(block->FindChild(std::string(hole) + "/gem" + hole[10])->ActiveSelf());
     }
     EXPECT_EQ(block->FindChild("Slots/slot2")->GetComponent<host::Image>()->sprite.name, "quality_icon_3");
-    EXPECT_EQ(block->FindChild("Desc")->GetComponent<host::Text>()->text, "<color=#00cb00>+0</color>")
-        << "an empty first hole leaves the attribute and the sum at 0 until a later gem";
+    EXPECT_EQ(block->FindChild("Desc")->GetComponent<host::Text>()->text, "<color=#00cb00>攻击+30</color>")
+        << "after an empty first hole the third hole's gem gives the attribute and the sum";
 }
 
 TEST_F(EquipTipTest, ATableRowShowsRangesSuffixCountAndSuitOnly) {

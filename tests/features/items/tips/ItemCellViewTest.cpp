@@ -22,10 +22,13 @@ protected:
     void SetUp() override {
         ItemTipsTest::SetUp();
         WriteTables(
-            {{"NewItem", R"(<R id="1" name="药" type="1" subType="7" quality="2" icon="i1"/>)"
-                         R"(<R id="2" name="剑" type="2" subType="1" career="0" quality="3" icon="i2"/>)"
-                         R"(<R id="3" name="扇" type="2" subType="1" career="2" quality="4" icon="i2"/>)"
-                         R"(<R id="4" name="碎片" type="1" subType="47" quality="1" icon="i1"/>)"}});
+            {{"NewItem",
+              R"(<R id="9999" name="" type="0" subType="0" career="0" lv="0" quality="0" icon="" descrip="" bigIcon="")"
+              R"( chuanjiabao="0" atbExp="" backAtbNum="" gemPositon1="0" gemAtb1="" gemPositon2="0" gemAtb2=""/>)"
+              R"(<R id="1" name="药" type="1" subType="7" quality="2" icon="i1"/>)"
+              R"(<R id="2" name="剑" type="2" subType="1" career="0" quality="3" icon="i2"/>)"
+              R"(<R id="3" name="扇" type="2" subType="1" career="2" quality="4" icon="i2"/>)"
+              R"(<R id="4" name="碎片" type="1" subType="47" quality="1" icon="i1"/>)"}});
         Facade();
         cell = ItemCellView::Create();
         ASSERT_NE(cell, nullptr);
@@ -157,17 +160,16 @@ TEST_F(ItemCellViewTest, ARecordWithoutARowStopsAndLeavesTheCellAsItWas) {
 
 TEST_F(ItemCellViewTest, ACellWithoutCallbackOpensTheTipThenCallsTheSecondCallback) {
     int after = 0;
-    cell->SetOnClickAction2([&after] {
-        ++after;
-        EXPECT_NE(PropTip::Instance(), nullptr);
-    });
+    cell->SetOnClickAction2([&after] { ++after; });
     cell->EmptyItemCell();
     Tap();
     Frames(3);
     EXPECT_EQ(PropTip::Instance(), nullptr) << "an empty cell opens nothing";
+    EXPECT_EQ(after, 0);
     cell->UpdateItemCellView(Record(kPill, 2));
     Tap();
-    ASSERT_TRUE(Opened());
+    EXPECT_EQ(after, 1) << "called once the cell asked for its tip";
+    ASSERT_TRUE(Opened()) << "the tip loads on a later frame the first time";
     EXPECT_EQ(Tip().txtPropNameRight->text, "<color=#01be01>药</color>");
 }
 

@@ -24,7 +24,9 @@
 namespace item_tips_test {
 
 // The screens' engine and root with the tip's layouts, a facade of the item, role and power
-// models and the centred tip, and tables of the test's own.
+// models and the centred tip, and tables of the test's own. The first row of a table names the
+// columns every row is read with, as in the exported tables: the item tables below start with a
+// row that names them all.
 class ItemTipsTest : public role_screens_test::RoleScreensTest {
 protected:
     void SetUp() override {

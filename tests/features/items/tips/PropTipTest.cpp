@@ -27,7 +27,11 @@ class PropTipTest : public ItemTipsTest {
 protected:
     void SetUp() override {
         ItemTipsTest::SetUp();
-        WriteTables({{"NewItem", R"(<R id="1" name="药" type="1" quality="2" icon="i1"/>)"}});
+        WriteTables(
+            {{"NewItem",
+              R"(<R id="9999" name="" type="0" subType="0" career="0" lv="0" quality="0" icon="" descrip="" bigIcon="")"
+              R"( chuanjiabao="0" atbExp="" backAtbNum="" gemPositon1="0" gemAtb1="" gemPositon2="0" gemAtb2=""/>)"
+              R"(<R id="1" name="药" type="1" quality="2" icon="i1"/>)"}});
         Facade();
     }
     // Opens the buff tip and lets it load.

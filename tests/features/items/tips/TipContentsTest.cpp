@@ -14,10 +14,14 @@ class TipContentsTest : public ItemTipsTest {
 protected:
     void SetUp() override {
         ItemTipsTest::SetUp();
-        WriteTables({{"NewItem", R"(<R id="1" name="药" type="1" subType="47" quality="2" icon="i1")"
-                                 R"( descrip="一行\n二行"/>)"
-                                 R"(<R id="100002" name="铜钱" type="3" subType="9" quality="1" icon="i2")"
-                                 R"( bigIcon="big1" descrip="钱"/>)"}});
+        WriteTables(
+            {{"NewItem",
+              R"(<R id="9999" name="" type="0" subType="0" career="0" lv="0" quality="0" icon="" descrip="" bigIcon="")"
+              R"( chuanjiabao="0" atbExp="" backAtbNum="" gemPositon1="0" gemAtb1="" gemPositon2="0" gemAtb2=""/>)"
+              R"(<R id="1" name="药" type="1" subType="47" quality="2" icon="i1")"
+              R"( descrip="一行\n二行"/>)"
+              R"(<R id="100002" name="铜钱" type="3" subType="9" quality="1" icon="i2")"
+              R"( bigIcon="big1" descrip="钱"/>)"}});
         Facade();
     }
     static NewSkillPo Skill(const std::string& params, std::int32_t cd = 1500) {
