@@ -16,6 +16,7 @@
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "realm/items/ItemDesk.h"
 
 namespace world_road {
 namespace {
@@ -26,6 +27,13 @@ constexpr const char* kWeaponCell =
 
 class RoleWindowTipRoad : public ClientWorldRoad {
 protected:
+    void SetUp() override {
+        ClientWorldRoad::SetUp();
+        // The realm's item traffic, as the realm's executable wires it; kept for the process, so
+        // that it outlives the server's connections.
+        static realm::ItemDesk desk(realm::ItemDesk::Demo());
+        desk.AttachTo(server);
+    }
     static ItemVOPtr WornWeapon() {
         const ItemProxy* items = GameFacade::Instance().RetrieveProxy<ItemProxy>();
         return items ? items->getRoleEquipByType(CommonEnum::EquipmentSubType::arms) : nullptr;
