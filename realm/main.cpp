@@ -15,23 +15,23 @@
 #include <thread>
 #include <vector>
 
-#include "realm/login/BridgeScript.h"
-#include "realm/hud/CenterDesk.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/combat/CombatDesk.h"
-#include "realm/net/ConnectionDrop.h"
+#include "realm/combat/SkillDesk.h"
+#include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
-#include "realm/world/GatherDesk.h"
-#include "realm/login/LoginRealm.h"
 #include "realm/hud/PanelDesk.h"
-#include "realm/items/ItemDesk.h"
 #include "realm/hud/PointQueryDesk.h"
-#include "realm/net/ResourceServer.h"
+#include "realm/items/ItemDesk.h"
+#include "realm/login/BridgeScript.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
-#include "realm/world/SceneHandshake.h"
-#include "realm/combat/SkillDesk.h"
+#include "realm/net/ConnectionDrop.h"
+#include "realm/net/ResourceServer.h"
 #include "realm/settings/SettingRequestsDesk.h"
+#include "realm/world/GatherDesk.h"
+#include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
 
 using realm::ListService;

@@ -60,6 +60,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpUi = true;
         } else if (arg == "--dump-role") {
             options.dumpRole = true;
+        } else if (arg == "--dump-items") {
+            options.dumpItems = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -146,6 +148,8 @@ const char* ClientUsage() {
            "  --dump-world         print the scene and its characters at the end of the run\n"
            "  --trace-anim ID      a line per status, AI and animator change of world id ID (0 the\n"
            "                       hero) on standard error, with the game-clock time\n"
+           "  --dump-items         print the item model at the end of the run: per place its records (cell,\n"
+           "                       id, count, bind, lock, tab), the cell counts, the three switches\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

@@ -16,6 +16,7 @@ struct ClientOptions {
     bool log = false;                    // --log: opens the log gates, every log line to standard error
     std::optional<double> runSeconds;    // --run-seconds S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
+    bool dumpItems = false;              // --dump-items: the item model at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     bool dumpSettings = false;           // --dump-settings: every stored "Setting_" key at the end

@@ -301,7 +301,14 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     Fail(*state, step, "no facade to notify " + step.text);
                     co_return;
                 }
-                facade->SendNotification(step.text, step.value ? std::any(*step.value) : std::any());
+                std::any body;
+                if (step.value64)
+                    body = *step.value64;
+                else if (!step.values.empty())
+                    body = step.values;
+                else if (step.value)
+                    body = *step.value;
+                facade->SendNotification(step.text, std::move(body));
                 host::UserLines::Say(Where(step) + "done");
                 co_await host::NextFrame{};
                 break;
@@ -519,14 +526,28 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (!Number(words[1], step.seconds) || !Seconds(step.seconds))
                 return bad("sleep needs a number of seconds, not '" + words[1] + "'");
         } else if (command == "notify") {
-            if (words.size() != 2 && words.size() != 3) return bad("notify NAME [INT]");
+            if (words.size() < 2) return bad("notify NAME [INT ...]");
             step.kind = ScriptStep::Kind::Notify;
             step.text = words[1];
-            int value = 0;
-            if (words.size() == 3) {
-                if (!Number(words[2], value)) return bad("notify needs an integer, not '" + words[2] + "'");
-                step.value = value;
+            std::vector<std::int32_t> values;
+            for (std::size_t i = 2; i < words.size(); ++i) {
+                std::int32_t value = 0;
+                if (!Number(words[i], value)) return bad("notify needs integers, not '" + words[i] + "'");
+                values.push_back(value);
             }
+            // One integer is a boxed int, as the screens send it; more are an int32 array.
+            if (values.size() == 1)
+                step.value = values.front();
+            else
+                step.values = std::move(values);
+        } else if (command == "notify64") {
+            if (words.size() != 3) return bad("notify64 NAME INT64");
+            step.kind = ScriptStep::Kind::Notify;
+            step.text = words[1];
+            std::int64_t value = 0;
+            if (!Number(words[2], value))
+                return bad("notify64 needs a 64-bit integer, not '" + words[2] + "'");
+            step.value64 = value;
         } else {
             return bad("unknown step '" + command + "'");
         }

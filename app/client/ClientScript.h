@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
 //                      place of a button not built yet; a NAME that is no notification fails
+//   notify NAME N N ...  the same with two or more integers: an int32 array body
+//   notify64 NAME N    the same with a 64-bit integer body (a role id)
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
@@ -71,6 +74,9 @@ struct ScriptStep {
     float dy = 0;
     // The body of a notify step, when it has one; a skill step's slot; an auto step's 1 or 0.
     std::optional<int> value;
+    // A notify step's int32 array body (two or more integers), or its 64-bit body.
+    std::vector<std::int32_t> values;
+    std::optional<std::int64_t> value64;
     // A skill step aims at (dx, dy).
     bool aimed = false;
 };

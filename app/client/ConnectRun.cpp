@@ -17,6 +17,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/items/model/ItemDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -26,9 +27,9 @@
 #include "settings/stored/SettingDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
-#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/headbar/HeadBarDump.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ int RunConnect(const ClientOptions& options) {
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);

@@ -19,6 +19,7 @@
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "features/items/model/ItemDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
@@ -29,17 +30,17 @@
 #include "host/scene/GameObject.h"
 #include "host/signin/SignIn.h"
 #include "hud/HudDump.h"
+#include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/StartupLogin.h"
-#include "login/channels/TalkingDataUtil.h"
 #include "role/RoleDump.h"
 #include "settings/stored/SettingDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
-#include "world/scene/SceneController.h"
 #include "world/WorldDump.h"
 #include "world/headbar/HeadBarDump.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int RunPackage(const ClientOptions& options) {
         HudDump::Write(std::cout);
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);

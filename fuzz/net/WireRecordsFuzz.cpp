@@ -34,7 +34,8 @@ using Records =
                JumpRecord, HpRecord, DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord,
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
-               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemCellsRecord, ItemDelRecord, ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
+               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemCellsRecord, ItemDelRecord,
+               ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
                CouponRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {

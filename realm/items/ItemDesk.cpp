@@ -26,7 +26,8 @@ Bytes Attributes(const std::vector<ItemDesk::Attribute>& list) {
 Bytes Recast(const std::vector<ItemDesk::Attribute>& list) {
     Bytes out = Int16LE(static_cast<std::int16_t>(list.size()));
     for (const ItemDesk::Attribute& entry : list) {
-        const Bytes entryBytes = Concat({SignedVarint(entry.key), SignedVarint(entry.value), Byte(entry.mul)});
+        const Bytes entryBytes =
+            Concat({SignedVarint(entry.key), SignedVarint(entry.value), Byte(entry.mul)});
         out.insert(out.end(), entryBytes.begin(), entryBytes.end());
     }
     return out;
@@ -41,7 +42,7 @@ constexpr std::int32_t kWornFirst = 3001;
 std::vector<ItemDesk::Item> ItemDesk::Demo() {
     Item pills;  // the double-experience pill, a stack in the bag
     pills.index = 1;
-    pills.itemId = 200031;
+    pills.itemId = 105148;
     pills.num = 7;
     Item potions;
     potions.index = 2;
@@ -100,14 +101,15 @@ std::vector<ItemDesk::Item> ItemDesk::Demo() {
 }
 
 Bytes ItemDesk::ItemRecord(const Item& item) {
-    Bytes out = Concat({SignedVarint(item.index), SignedVarint(item.itemId), SignedVarint(item.num), Byte(item.bind),
-                        Byte(item.locked), SignedVarint(item.sellDttm)});
+    Bytes out = Concat({SignedVarint(item.index), SignedVarint(item.itemId), SignedVarint(item.num),
+                        Byte(item.bind), Byte(item.locked), SignedVarint(item.sellDttm)});
     Bytes tail;
     if (item.type == kEquipment) {
-        tail = Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes({}), SignedVarint(0),
-                       SignedVarint(static_cast<std::int32_t>(item.recast.size())), Recast(item.recast), Recast({}),
-                       Attributes(item.inscription), SignedVarint(item.inscriptionItemId), SignedVarint(item.speId),
-                       SignedVarint(item.refineLv)});
+        tail =
+            Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes({}), SignedVarint(0),
+                    SignedVarint(static_cast<std::int32_t>(item.recast.size())), Recast(item.recast),
+                    Recast({}), Attributes(item.inscription), SignedVarint(item.inscriptionItemId),
+                    SignedVarint(item.speId), SignedVarint(item.refineLv)});
     } else if (item.type == kSoulStone) {
         tail = Concat({SignedVarint(0), Attributes(item.soulStoneAttributes), Attributes({}), Attributes({}),
                        Attributes({}), Int16LE(0), Text(item.soulStoneAttrIds)});
@@ -125,7 +127,9 @@ Bytes ItemDesk::ItemList(const std::vector<Item>& items) {
     return Payload(ProtocolOut::CMD_ITEM_LIST, body);
 }
 
-Bytes ItemDesk::ItemDelete(std::int32_t index) { return Payload(ProtocolOut::CMD_ITEM_DEL, SignedVarint(index)); }
+Bytes ItemDesk::ItemDelete(std::int32_t index) {
+    return Payload(ProtocolOut::CMD_ITEM_DEL, SignedVarint(index));
+}
 
 Bytes ItemDesk::Cells(std::int32_t commandId, std::int32_t cells, std::int32_t purchases) {
     return Payload(commandId, Concat({SignedVarint(cells), SignedVarint(purchases)}));
@@ -142,13 +146,15 @@ std::vector<ItemDesk::Item> ItemDesk::Held() const {
 }
 
 ItemDesk::Item* ItemDesk::At(std::int32_t index) {
-    const auto found = std::find_if(items_.begin(), items_.end(), [index](const Item& item) { return item.index == index; });
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [index](const Item& item) { return item.index == index; });
     return found == items_.end() ? nullptr : &*found;
 }
 
 std::int32_t ItemDesk::FreeBagCell() const {
     for (std::int32_t cell = 1; cell <= kBagCells; ++cell) {
-        const bool used = std::any_of(items_.begin(), items_.end(), [cell](const Item& item) { return item.index == cell; });
+        const bool used = std::any_of(items_.begin(), items_.end(),
+                                      [cell](const Item& item) { return item.index == cell; });
         if (!used) return cell;
     }
     return 0;
@@ -247,7 +253,8 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 std::vector<Item*> bag;
                 for (Item& item : items_)
                     if (item.index >= 1 && item.index <= 1000) bag.push_back(&item);
-                std::stable_sort(bag.begin(), bag.end(), [](const Item* a, const Item* b) { return a->itemId < b->itemId; });
+                std::stable_sort(bag.begin(), bag.end(),
+                                 [](const Item* a, const Item* b) { return a->itemId < b->itemId; });
                 std::vector<std::int32_t> before;
                 for (const Item* item : bag) before.push_back(item->index);
                 std::vector<Item> sorted;
@@ -265,7 +272,8 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 answers.push_back(Payload(ProtocolOut::CMD_ITEM_AUTO, {payload[2], payload[3]}));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     for (const Bytes& answer : answers) server.Send(answer);

@@ -33,12 +33,12 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
+#include "world/SceneSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 #include "world/headbar/CharacterInfoBar.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

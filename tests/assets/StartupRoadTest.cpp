@@ -17,9 +17,9 @@
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/StartupLogin.h"
-#include "login/channels/TalkingDataUtil.h"
 #include "registry/RegisterAllClasses.h"
 #include "ui/dialog/MessageBox.h"
 
@@ -102,7 +102,8 @@ protected:
     void SetUp() override {
         StartupRoad::SetUp();
         const std::filesystem::path built(CLIENT_BINARY_DIR);
-        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        const auto options =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy(built / "package", package, options);
         std::filesystem::copy(built / "resources", resources, options);
         WritePackageVersion();
@@ -115,7 +116,7 @@ TEST_F(DemoRoad, StartUpReadsTheTableRowTheRealmChangedFromTheCacheWithoutAnothe
 
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(1);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->param, "1200") << "the package's copy says 1000";
+    EXPECT_EQ(row->param, "100|200|300|400") << "the package's copy says 1000";
     // Patching fetched the changed bundle once; opening it took it from the cache.
     EXPECT_EQ(server->CountOf("config_bundle_normal.bundle"), 1);
     EXPECT_EQ(server->CountOf("config_bundle_scenedeploy.bundle"), 0);

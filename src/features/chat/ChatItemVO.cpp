@@ -43,13 +43,17 @@ json RecastMapJson(const std::map<std::string, EquipmentAttributeVO>& map) {
 }
 
 json GemsJson(const GemVO& gems) {
-    return {{"EquipType", gems.EquipType}, {"Gem1Id", gems.Gem1Id}, {"Gem2Id", gems.Gem2Id}, {"Gem3Id", gems.Gem3Id}};
+    return {{"EquipType", gems.EquipType},
+            {"Gem1Id", gems.Gem1Id},
+            {"Gem2Id", gems.Gem2Id},
+            {"Gem3Id", gems.Gem3Id}};
 }
 
 std::int32_t Int(const json& value, const char* name) {
     if (!value.is_number_integer()) throw Refused(std::string(name) + " is no integer");
     const auto wide = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 0x7fffffffu) throw Refused(std::string(name) + " is out of range");
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 0x7fffffffu)
+        throw Refused(std::string(name) + " is out of range");
     if (wide < INT32_MIN || wide > INT32_MAX) throw Refused(std::string(name) + " is out of range");
     return static_cast<std::int32_t>(wide);
 }
@@ -88,7 +92,8 @@ void ReadList(const json& object, const char* name, std::optional<std::vector<Eq
     into = std::move(list);
 }
 
-void ReadIntMap(const json& object, const char* name, std::optional<std::map<std::string, std::int32_t>>& into) {
+void ReadIntMap(const json& object, const char* name,
+                std::optional<std::map<std::string, std::int32_t>>& into) {
     const json* value = Member(object, name);
     if (!value) return;
     if (!value->is_object()) throw Refused(std::string(name) + " is no map");

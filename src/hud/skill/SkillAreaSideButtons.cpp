@@ -4,9 +4,9 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
-#include "core/facts/SharedFacts.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/model/ItemProxy.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,11 +54,13 @@ private:
     };
 };
 
-TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalInteger) {
+TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalIntegerOrAnArrayOrAnInt64) {
     struct Case {
         const char* line;
         bool parses;
         std::optional<int> value;
+        std::vector<std::int32_t> values = {};
+        std::optional<std::int64_t> value64 = std::nullopt;
     };
     const Case cases[] = {
         {"notify ROLE_ATTRIBUTE_TAB_SHOW 0", true, 0},
@@ -65,8 +68,13 @@ TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalInteger) {
         {"notify ROLE_ATTRIBUTE_TAB_SHOW -3", true, -3},
         {"notify", false, std::nullopt},
         {"notify ROLE_ATTRIBUTE_TAB_SHOW two", false, std::nullopt},
-        {"notify ROLE_ATTRIBUTE_TAB_SHOW 1 2", false, std::nullopt},
+        {"notify SHOW_SKILLS_UI 3 200011", true, std::nullopt, {3, 200011}},
+        {"notify SHOW_SKILLS_UI 1 2 x", false, std::nullopt},
         {"notify ROLE_ATTRIBUTE_TAB_SHOW 99999999999", false, std::nullopt},
+        {"notify64 SEE_PLAYER_EQUIPMENT_SHOW 9007199254740993", true, std::nullopt, {}, 9007199254740993LL},
+        {"notify64 SEE_PLAYER_EQUIPMENT_SHOW", false, std::nullopt},
+        {"notify64 SEE_PLAYER_EQUIPMENT_SHOW 1 2", false, std::nullopt},
+        {"notify64 SEE_PLAYER_EQUIPMENT_SHOW 1.5", false, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -79,6 +87,8 @@ TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalInteger) {
         ASSERT_EQ(script->steps.size(), 2u);
         EXPECT_EQ(script->steps[1].kind, ScriptStep::Kind::Notify);
         EXPECT_EQ(script->steps[1].value, c.value) << c.line;
+        EXPECT_EQ(script->steps[1].values, c.values) << c.line;
+        EXPECT_EQ(script->steps[1].value64, c.value64) << c.line;
     }
 }
 

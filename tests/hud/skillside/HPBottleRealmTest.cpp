@@ -6,10 +6,10 @@
 #include <memory>
 #include <thread>
 
-#include "core/net/ProtocolIn.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemProxy.h"
 #include "hud/HudSystemOpen.h"

@@ -33,10 +33,14 @@ void ItemCommand::Execute(const host::Notification& notification) {
         Sender send;
     };
     static const IndexRoad kIndexRoads[] = {
-        {N::DELETE_ITEM, &ItemProxy::SendDeleteItem},         {N::SEND_ITEM_EQUIP, &ItemProxy::SendItemEquip},
-        {N::SEND_ITEM_UNEQUIP, &ItemProxy::SendItemUnEquip},  {N::SEND_IN_WAREHOUSE, &ItemProxy::SendInWareHouse},
-        {N::SEND_EQUIPMENT_LOCK, &ItemProxy::SendItemLock},   {N::SEND_EQUIPMENT_UNLOCK, &ItemProxy::SendItemUnLock},
-        {N::SEND_SELL_ITEM, &ItemProxy::SendSellItem},        {N::SEND_BREAK_ITEM, &ItemProxy::SendBreakItem},
+        {N::DELETE_ITEM, &ItemProxy::SendDeleteItem},
+        {N::SEND_ITEM_EQUIP, &ItemProxy::SendItemEquip},
+        {N::SEND_ITEM_UNEQUIP, &ItemProxy::SendItemUnEquip},
+        {N::SEND_IN_WAREHOUSE, &ItemProxy::SendInWareHouse},
+        {N::SEND_EQUIPMENT_LOCK, &ItemProxy::SendItemLock},
+        {N::SEND_EQUIPMENT_UNLOCK, &ItemProxy::SendItemUnLock},
+        {N::SEND_SELL_ITEM, &ItemProxy::SendSellItem},
+        {N::SEND_BREAK_ITEM, &ItemProxy::SendBreakItem},
     };
     for (const IndexRoad& road : kIndexRoads) {
         if (name != road.name) continue;

@@ -27,7 +27,9 @@ namespace {
 
 using N = NotificationConstant;
 
-const NewItemPo* Row(std::int32_t itemId) { return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId); }
+const NewItemPo* Row(std::int32_t itemId) {
+    return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+}
 
 // A list's count; a negative one reads as empty, a count beyond the bytes left ends the message.
 std::int32_t Count(ByteArray& in) { return std::max<std::int32_t>(in.ReadShort(), 0); }
@@ -92,7 +94,8 @@ void AddNumber(std::string_view piece, const std::string& text, std::vector<std:
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
-        host::Log::Warning("soul stone property '" + std::string(piece) + "' of '" + text + "' is no number, skipped");
+        host::Log::Warning("soul stone property '" + std::string(piece) + "' of '" + text +
+                           "' is no number, skipped");
         return;
     }
     ids.push_back(value);
@@ -140,7 +143,8 @@ ItemVOPtr ItemMessage::ReadItem(ByteArray& in, Form form) {
     item->subType = row->subType;
     if (row->type == static_cast<std::int32_t>(CommonEnum::ItemType::Equipment)) {
         ReadEquipmentTail(in, *item, form == Form::Full);
-    } else if (row->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone) && form == Form::Full) {
+    } else if (row->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone) &&
+               form == Form::Full) {
         ReadSoulStoneTail(in, *item);
     }
     return item;
@@ -241,7 +245,8 @@ void ItemMessage::UserItemResponse(ByteArray& msg) {
     const NewItemPo* row = Row(itemId);
     if (!row) return;
     if (success && row->useType == 18)
-        PopTips::ShowPopTips(LocalizationText::GetText("获得" + std::to_string(row->useValue) + "神兵岛点数"));
+        PopTips::ShowPopTips(
+            LocalizationText::GetText("获得" + std::to_string(row->useValue) + "神兵岛点数"));
     msg.ReadLong();
     const std::int32_t count = msg.ReadVarint32();
     if (!success) return;  // a refused use spent nothing, so analytics hear nothing either
@@ -272,12 +277,15 @@ void ItemMessage::CMD_ITEM_EFFECT_QINGYIJIU(ByteArray& msg) {
     if (const auto& presence = ItemSeams::Instance().botAreaPresence)
         presence(record.state, record.turnsUsed, record.pointsUsed, record.roleId, record.leftRoleId);
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    if (role && role->roleBaseInfo().roleid == record.roleId) return;  // the player's own time is the tavern's
+    if (role && role->roleBaseInfo().roleid == record.roleId)
+        return;  // the player's own time is the tavern's
     const SceneController* scene = SceneController::instance();
     Character* character = scene ? scene->getCharacterByRoleId(record.roleId) : nullptr;
     if (!character || !character->fms) return;
-    if (record.state == 1) character->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {5});
-    else character->fms->changeStatus(CharacterStatusType::IDLE, false);
+    if (record.state == 1)
+        character->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {5});
+    else
+        character->fms->changeStatus(CharacterStatusType::IDLE, false);
 }
 
 void ItemMessage::ComposeItem(ByteArray& msg) {
@@ -298,7 +306,8 @@ void ItemMessage::CMD_ITEM_REFRESH(ByteArray& msg) {
 
 void ItemMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_ITEM_LIST), &ItemMessage::GetItemList);
-    table.Register(Opcode(ProtocolOut::CMD_ITEM_DEL), static_cast<void (*)(ByteArray&)>(&ItemMessage::DeleteItem));
+    table.Register(Opcode(ProtocolOut::CMD_ITEM_DEL),
+                   static_cast<void (*)(ByteArray&)>(&ItemMessage::DeleteItem));
     table.Register(Opcode(ProtocolOut::CMD_BAG_UNLOCK), &ItemMessage::UnlockBag);
     table.Register(Opcode(ProtocolOut::CMD_ITEM_USE), &ItemMessage::UserItemResponse);
     table.Register(Opcode(ProtocolOut::CMD_ITEM_GET), &ItemMessage::GetItem);

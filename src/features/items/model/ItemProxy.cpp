@@ -38,7 +38,9 @@ namespace {
 using ItemList = ItemProxy::ItemList;
 using N = NotificationConstant;
 
-const NewItemPo* Row(std::int32_t itemId) { return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId); }
+const NewItemPo* Row(std::int32_t itemId) {
+    return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+}
 
 // A record for a held cell takes the held one's position; a new cell is appended. Returns the
 // record it replaced, if any.
@@ -122,10 +124,18 @@ void ItemProxy::UpateItem(const ItemList& mitemList) {
         if (!Toggle[flag]) continue;
         Toggle[flag] = false;
         switch (flag) {
-            case 0: SendNotification(N::UPDATE_TEMP_ITEM); break;
-            case 1: SendNotification(N::UPDATE_WAREHOUSE_ITEM); break;
-            case 2: SendNotification(N::UPDATE_ROELEQUIPMENT_ITEM, wornSubType); break;
-            case 3: SendNotification(N::UPDATE_ROEL_SOULSTONE_ITEM); break;
+            case 0:
+                SendNotification(N::UPDATE_TEMP_ITEM);
+                break;
+            case 1:
+                SendNotification(N::UPDATE_WAREHOUSE_ITEM);
+                break;
+            case 2:
+                SendNotification(N::UPDATE_ROELEQUIPMENT_ITEM, wornSubType);
+                break;
+            case 3:
+                SendNotification(N::UPDATE_ROEL_SOULSTONE_ITEM);
+                break;
             default:
                 if (IsRefresh) SendNotification(N::UPDATE_PARCEL_ITEM);
                 checkGrowUp();
@@ -189,10 +199,17 @@ void ItemProxy::GetItem(std::int32_t index, std::int32_t itemCount) {
 void ItemProxy::ItemAuto(std::int32_t type, std::int32_t toggle) {
     const bool on = toggle != 0;
     switch (type) {
-        case 0: itemSettingVo.WhiteAutoSell = on; break;
-        case 1: itemSettingVo.GreenAutoDecompose = on; break;
-        case 2: itemSettingVo.BlueAutoDecompose = on; break;
-        default: break;
+        case 0:
+            itemSettingVo.WhiteAutoSell = on;
+            break;
+        case 1:
+            itemSettingVo.GreenAutoDecompose = on;
+            break;
+        case 2:
+            itemSettingVo.BlueAutoDecompose = on;
+            break;
+        default:
+            break;
     }
 }
 
@@ -225,7 +242,8 @@ bool ItemProxy::getCJBItemVo(ItemVO* vo) {
         std::size_t start = 0;
         while (!row.attr2.empty() && start <= row.attr2.size()) {
             const std::size_t comma = row.attr2.find(',', start);
-            const std::string piece = row.attr2.substr(start, comma == std::string::npos ? comma : comma - start);
+            const std::string piece =
+                row.attr2.substr(start, comma == std::string::npos ? comma : comma - start);
             const IdValueVO<int, int> pair = ParseAttributePair(piece, "ChuanjiabaoPo.attr2");
             recast.push_back({pair.id, pair.value, 0});
             if (comma == std::string::npos) break;
@@ -374,7 +392,8 @@ bool ItemProxy::canPutinBackpack() const {
 
 bool ItemProxy::canPutinBackpack(std::int32_t number) const {
     const auto count = static_cast<std::int64_t>(parcel_itemList.size());
-    if (count >= bagNum || count + number > bagNum) PopTips::ShowPopTips(LocalizationText::GetText(kBagFullTip));
+    if (count >= bagNum || count + number > bagNum)
+        PopTips::ShowPopTips(LocalizationText::GetText(kBagFullTip));
     return count + number <= bagNum;
 }
 
@@ -403,7 +422,8 @@ bool ItemProxy::IsCanRefine(const ItemVO& vo, std::int32_t copper) const {
     const NewItemPo* item = Row(vo.itemId);
     if (!refine || !item || item->lv < 60 || item->quality < refine->itemQuality || refine->cost > copper)
         return false;
-    const ItemList fodder = GetUnEquipByLevelAndQualityAndPosition(item->lv, refine->needQuality, vo.subType, 0);
+    const ItemList fodder =
+        GetUnEquipByLevelAndQualityAndPosition(item->lv, refine->needQuality, vo.subType, 0);
     return std::any_of(fodder.begin(), fodder.end(),
                        [&vo](const ItemVOPtr& other) { return other->index != vo.index; });
 }
@@ -446,6 +466,12 @@ std::string ItemProxy::toJasonStrByItemVo(const ItemVO& itemVo) const {
 ItemVOPtr ItemProxy::toItemVoByJson(const std::string& jsonStr) const {
     const std::optional<ChatItemVO> record = ChatItemVO::FromJson(jsonStr);
     if (!record) return nullptr;
+    // Another player's record of an item this client does not know opens nothing.
+    if (!Row(record->itemId)) {
+        host::Log::Error("chat item record refused: item " + std::to_string(record->itemId) +
+                         " is not in the item table");
+        return nullptr;
+    }
     return std::make_shared<ItemVO>(record->toItemVO());
 }
 
@@ -453,7 +479,9 @@ ItemVOPtr ItemProxy::buildItemVoByByteArray(ByteArray& byteArray) {
     return Message::ItemMessage::ReadItem(byteArray, Message::ItemMessage::Form::DropBroadcast);
 }
 
-ItemVOPtr ItemProxy::buildEquipedData(ByteArray& byteArray) { return Message::ItemMessage::ReadEquipedData(byteArray); }
+ItemVOPtr ItemProxy::buildEquipedData(ByteArray& byteArray) {
+    return Message::ItemMessage::ReadEquipedData(byteArray);
+}
 
 void ItemProxy::Reset() {
     m_itemList.clear();

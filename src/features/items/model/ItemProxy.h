@@ -114,8 +114,8 @@ public:
     ItemVOPtr getEquip_SoulStoneByType(std::int32_t Id) const;
     ItemList GetEquipByLevelAndQuality(std::int32_t level, std::int32_t quality) const;
     ItemList GetUnEquipByLevelAndQuality(std::int32_t level, std::int32_t quality) const;
-    ItemList GetUnEquipByLevelAndQualityAndPosition(std::int32_t level, std::int32_t quality, std::int32_t position,
-                                                    std::int32_t itemId) const;
+    ItemList GetUnEquipByLevelAndQualityAndPosition(std::int32_t level, std::int32_t quality,
+                                                    std::int32_t position, std::int32_t itemId) const;
     ItemList getChatShowItemList() const;
     ItemList GetCanShelvesPropList() const;
     bool CanMerge(std::int32_t itemId) const;

@@ -24,7 +24,8 @@ void ItemProxy::InstallSeams() {
     };
     role.getRoleEquipByType = [](std::int32_t slot) -> const ItemVO* {
         const ItemProxy* items = Current();
-        return items ? items->getRoleEquipByType(static_cast<CommonEnum::EquipmentSubType>(slot)).get() : nullptr;
+        return items ? items->getRoleEquipByType(static_cast<CommonEnum::EquipmentSubType>(slot)).get()
+                     : nullptr;
     };
     role.getParcelEquip = [] {
         ItemProxy* items = Current();

@@ -42,7 +42,9 @@ bool HeroAtFullHealth() {
     return hero->characterVo->batHp >= hero->characterVo->batHpMax;
 }
 
-void OpenTovanTab(std::int32_t tab) { NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{tab, std::any()}); }
+void OpenTovanTab(std::int32_t tab) {
+    NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{tab, std::any()});
+}
 
 }  // namespace
 
@@ -72,39 +74,75 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
     if (subType < 1 || subType > 48) return useItem(useritemvo);
     const std::int32_t itemId = useritemvo.itemID;
     switch (static_cast<Sub>(subType)) {
-        case Sub::StrengtheningStone: NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, 3); break;
-        case Sub::gourd: NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, 2); break;
-        case Sub::Aquarius: NotifyFacade(N::EQUIPMAKEVIEW_OPEN, 2); break;
-        case Sub::Universalbag: NotifyFacade(N::EQUIPMAKEVIEW_OPEN, 1); break;
-        case Sub::Randomstrengtheningstone: PopTips::ShowPopTips("进入随机强化界面"); break;
-        case Sub::Meltingofcaststone: PopTips::ShowPopTips("进入熔铸界面"); break;
+        case Sub::StrengtheningStone:
+            NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, 3);
+            break;
+        case Sub::gourd:
+            NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, 2);
+            break;
+        case Sub::Aquarius:
+            NotifyFacade(N::EQUIPMAKEVIEW_OPEN, 2);
+            break;
+        case Sub::Universalbag:
+            NotifyFacade(N::EQUIPMAKEVIEW_OPEN, 1);
+            break;
+        case Sub::Randomstrengtheningstone:
+            PopTips::ShowPopTips("进入随机强化界面");
+            break;
+        case Sub::Meltingofcaststone:
+            PopTips::ShowPopTips("进入熔铸界面");
+            break;
         case Sub::Bloodreturningdrugs:
-            if (HeroAtFullHealth()) PopTips::ShowPopTips("血量已满，无法使用");
-            else useItem(useritemvo);
+            if (HeroAtFullHealth())
+                PopTips::ShowPopTips("血量已满，无法使用");
+            else
+                useItem(useritemvo);
             break;
         case Sub::Bloodpoolmedicine:
         case Sub::Pet:
         case Sub::DoubleExp:
         case Sub::Plant:
-        case Sub::SoulIndiv: useItem(useritemvo); break;
+        case Sub::SoulIndiv:
+            useItem(useritemvo);
+            break;
         case Sub::Resources:
         case Sub::Consumables:
         case Sub::Cheats:
-            if (row->useType == 29) weddingCandyRoad(useritemvo);
-            else useItem(useritemvo);
+            if (row->useType == 29)
+                weddingCandyRoad(useritemvo);
+            else
+                useItem(useritemvo);
             break;
-        case Sub::Mingwen: inscriptionRoad(useritemvo, *row); break;
+        case Sub::Mingwen:
+            inscriptionRoad(useritemvo, *row);
+            break;
         case Sub::MaterialScience:
-        case Sub::PetPiece: NotifyFacade(N::OPEN_ITEM_COMPOSE_VIEW); break;
-        case Sub::Petexperience: OpenTovanTab(0); break;
+        case Sub::PetPiece:
+            NotifyFacade(N::OPEN_ITEM_COMPOSE_VIEW);
+            break;
+        case Sub::Petexperience:
+            OpenTovanTab(0);
+            break;
         case Sub::PetXilian:
-        case Sub::Petqualification: OpenTovanTab(1); break;
-        case Sub::Petskills: OpenTovanTab(3); break;
-        case Sub::TovanRecruit: OpenTovanTab(4); break;
-        case Sub::gemstone: NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, 4); break;
-        case Sub::Gift: PopTips::ShowPopTips("Gift"); break;
+        case Sub::Petqualification:
+            OpenTovanTab(1);
+            break;
+        case Sub::Petskills:
+            OpenTovanTab(3);
+            break;
+        case Sub::TovanRecruit:
+            OpenTovanTab(4);
+            break;
+        case Sub::gemstone:
+            NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, 4);
+            break;
+        case Sub::Gift:
+            PopTips::ShowPopTips("Gift");
+            break;
         case Sub::Gift2:
-        case Sub::RenqiGifts: NotifyFacade(N::ROLE_OPERATION_VIEW_OPEN_SEND_GIFTS_VIEW); break;
+        case Sub::RenqiGifts:
+            NotifyFacade(N::ROLE_OPERATION_VIEW_OPEN_SEND_GIFTS_VIEW);
+            break;
         case Sub::Lifeskills:
             NotifyFacade(N::SHOW_SKILLS_UI, std::vector<std::int32_t>{3, itemId});
             NotifyFacade(N::HIDE_QUICK_USE_VIEW);
@@ -113,21 +151,33 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             NotifyFacade(N::SHOW_SKILLS_UI, std::vector<std::int32_t>{2, itemId});
             NotifyFacade(N::HIDE_QUICK_USE_VIEW);
             break;
-        case Sub::Practicefruit: NotifyFacade(N::SHOW_SKILLS_UI, std::vector<std::int32_t>{4}); break;
+        case Sub::Practicefruit:
+            NotifyFacade(N::SHOW_SKILLS_UI, std::vector<std::int32_t>{4});
+            break;
         case Sub::RedBag:
             if (const auto& sendType = ItemSeams::Instance().setRedEnvelopeSendType) sendType(0);
             NotifyFacade(N::RED_ENVELOPE_SEND_UI_OPEN, 1);
             break;
-        case Sub::Ding: NotifyFacade(N::USE_HMZQ); break;
-        case Sub::Horn: NotifyFacade(N::CHAT_CHAT_HORN_SHOW); break;
-        case Sub::Experience: NotifyFacade(N::OPEN_PERSONLUCKPANEL); break;
+        case Sub::Ding:
+            NotifyFacade(N::USE_HMZQ);
+            break;
+        case Sub::Horn:
+            NotifyFacade(N::CHAT_CHAT_HORN_SHOW);
+            break;
+        case Sub::Experience:
+            NotifyFacade(N::OPEN_PERSONLUCKPANEL);
+            break;
         case Sub::Resourcerecovery: {
             const auto& award = ItemSeams::Instance().IsHaveItemAward;
-            if (award && award(row->id)) NotifyFacade(N::SHOW_FULI_VIEW, 3);
-            else PopTips::ShowPopTips("现在没有可找回的资源!");
+            if (award && award(row->id))
+                NotifyFacade(N::SHOW_FULI_VIEW, 3);
+            else
+                PopTips::ShowPopTips("现在没有可找回的资源!");
             break;
         }
-        case Sub::Make: NotifyFacade(N::EQUIPMAKEVIEW_OPEN, 0); break;
+        case Sub::Make:
+            NotifyFacade(N::EQUIPMAKEVIEW_OPEN, 0);
+            break;
         case Sub::treasureMap:
             useTreasureMap(itemId);
             NotifyFacade(N::BAGPACK_CLOSE);
@@ -142,9 +192,14 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
         case Sub::ShanElin:
             if (const auto& go = ItemSeams::Instance().gotoActivity) go(5133);
             break;
-        case Sub::DaizhongT: NotifyFacade(N::SHOPVIEW_OPEN, 6); break;
-        case Sub::LangHao: NotifyFacade(N::OPEN_CHANGENAMEVIEW); break;
-        default: break;  // the soul-stone materials are spent on their own screens
+        case Sub::DaizhongT:
+            NotifyFacade(N::SHOPVIEW_OPEN, 6);
+            break;
+        case Sub::LangHao:
+            NotifyFacade(N::OPEN_CHANGENAMEVIEW);
+            break;
+        default:
+            break;  // the soul-stone materials are spent on their own screens
     }
 }
 
@@ -184,7 +239,8 @@ void ItemProxy::inscriptionRoad(const UserItemVo& use, const NewItemPo& row) {
     MessageBox::Show(
         "铭文", "该装备已装备铭文，是否覆盖铭文属性？",
         [request] {
-            if (ItemProxy* items = Current()) items->sendUse(request.index, request.userCount, request.itemID);
+            if (ItemProxy* items = Current())
+                items->sendUse(request.index, request.userCount, request.itemID);
         },
         MessageBoxStyleType::OK_CANCLE, {}, {}, 0, {}, {}, CanvasLayerOption::Overlay, false);
 }
@@ -196,17 +252,22 @@ void ItemProxy::weddingCandyRoad(const UserItemVo& use) {
         return;
     }
     const std::optional<std::int32_t> normal = seams.normalCandyId ? seams.normalCandyId() : std::nullopt;
-    const std::optional<std::int32_t> advanced = seams.advancedCandyId ? seams.advancedCandyId() : std::nullopt;
+    const std::optional<std::int32_t> advanced =
+        seams.advancedCandyId ? seams.advancedCandyId() : std::nullopt;
     if (!seams.requestUseCandy) return;
-    if (normal && *normal == use.itemID) seams.requestUseCandy(1);
-    else if (advanced && *advanced == use.itemID) seams.requestUseCandy(2);
+    if (normal && *normal == use.itemID)
+        seams.requestUseCandy(1);
+    else if (advanced && *advanced == use.itemID)
+        seams.requestUseCandy(2);
 }
 
 void ItemProxy::SendDeleteItem(std::int32_t index) { SendIndex(ProtocolIn::CMD_ITEM_DEL, index); }
 void ItemProxy::SendOpenBagNum() { SendEmpty(ProtocolIn::CMD_BAG_UNLOCK); }
 void ItemProxy::SendSortItem() { SendEmpty(ProtocolIn::CMD_ITEM_SORT); }
 void ItemProxy::SendInWareHouse(std::int32_t index) { SendIndex(ProtocolIn::CMD_ITEM_BAG_TO_STORE, index); }
-void ItemProxy::SendRemoveWareHouse(std::int32_t index) { SendIndex(ProtocolIn::CMD_ITEM_STORE_TO_BAG, index); }
+void ItemProxy::SendRemoveWareHouse(std::int32_t index) {
+    SendIndex(ProtocolIn::CMD_ITEM_STORE_TO_BAG, index);
+}
 void ItemProxy::SendItemEquip(std::int32_t index) { SendIndex(ProtocolIn::CMD_ITEM_EQUIP, index); }
 void ItemProxy::SendItemUnEquip(std::int32_t index) { SendIndex(ProtocolIn::CMD_ITEM_UNEQUIP, index); }
 
