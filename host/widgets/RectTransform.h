@@ -47,6 +47,8 @@ public:
     Rect LocalRect() const;
     // The rectangle in canvas units, through the transforms of every ancestor.
     Rect WorldRect() const;
+    // The four corners in world space: bottom left, top left, top right, bottom right.
+    std::array<glm::vec3, 4> GetWorldCorners() const;
 
     // The four corners of WorldRect at the object's world z: bottom left, top left, top right,
     // bottom right.
