@@ -21,6 +21,7 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/hud/EntriesDesk.h"
+#include "realm/items/InspectDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/hud/PanelDesk.h"
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
     realm::SettingRequestsDesk settingRequests(couponResult);
+    realm::InspectDesk inspectDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -313,6 +315,14 @@ int main(int argc, char** argv) {
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
+    // Another player's equipment: a role is online while some connection plays it.
+    inspectDesk.SetOnline([&server, &desk](std::int64_t roleId) {
+        for (const realm::GameServer::PeerId peer : server.Peers())
+            if (desk.RoleOn(peer) == roleId) return true;
+        return false;
+    });
+    inspectDesk.SetPrintRequests(true);
+    inspectDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

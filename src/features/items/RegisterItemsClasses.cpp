@@ -7,6 +7,9 @@
 #include "features/items/ItemCommand.h"
 #include "features/items/ItemMessage.h"
 #include "features/items/ItemProxy.h"
+#include "features/items/equipment/SeeEquipmentMediator.h"
+#include "features/items/equipment/SeeEquipmentMessage.h"
+#include "features/items/equipment/SeeEquipmentProxy.h"
 #include "ui/util/Util_ZADSeams.h"
 
 namespace {
@@ -20,7 +23,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"SeeEquipmentProxy", kModel},
     {"MedicamentProxy", kModel},
     {"StoveProxy", kModel},
     {"BagItemFuctionViewProxy", kModel},
@@ -38,7 +40,6 @@ const PlaceholderRow kMediators[] = {
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"TempBagMediator", kModel},
-    {"SeeEquipmentMediator", kModel},
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
@@ -67,6 +68,10 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     };
     // Only the announcement of a gain.
     catalog.AddDecoders(&Message::ItemMessage::RegisterDecoders);
+    // Another player's equipment.
+    catalog.AddProxy<SeeEquipmentProxy>();
+    catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
+    catalog.AddMediator<SeeEquipmentMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     // Only the use of plain usable items.
     catalog.AddCommand<ItemCommand>(ClassCatalog::Status::Partial);
