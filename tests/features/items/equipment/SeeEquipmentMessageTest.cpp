@@ -15,6 +15,8 @@
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
 #include "host/bundle/BundleRegistry.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/core/net/NotificationCapture.h"
 
@@ -57,6 +59,8 @@ protected:
         return bytes;
     }
 
+    host::ManualClock clock;
+    host::Engine engine{clock};
     NotificationCapture capture{{N::SEND_TO_GET_PLAYER_EQUIP_INFO, N::SEND_TO_GET_EQUIP_DETAIL}};
     std::filesystem::path folder_;
 };
