@@ -100,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 const std::size_t split = text.find('\n');
                 NewItemPo row;
-                row.gemAtb1ListText = text.substr(0, split);
-                if (split != std::string::npos) row.gemAtb2ListText = text.substr(split + 1);
+                row.gemAtb1 = text.substr(0, split);
+                if (split != std::string::npos) row.gemAtb2 = text.substr(split + 1);
                 row.Load();
                 break;
             }

@@ -129,11 +129,11 @@ std::int32_t PowerProxy::Power(const ItemVO& item, bool nextStrengthen) const {
             const NewItemPo* gem = tables().GetStaticData<NewItemPo>(hole);
             if (!gem) continue;
             if (gem->gemPositon1 == slot) {
-                gemAttr = gem->gemAtb1List.id;
-                gemSum += static_cast<float>(gem->gemAtb1List.value);
+                gemAttr = gem->gemAtb1List ? gem->gemAtb1List->id : 0;
+                gemSum += gem->gemAtb1List ? static_cast<float>(gem->gemAtb1List->value) : 0.0f;
             } else if (gem->gemPositon2 == slot) {
-                gemAttr = gem->gemAtb2List.id;
-                gemSum += static_cast<float>(gem->gemAtb2List.value);
+                gemAttr = gem->gemAtb2List ? gem->gemAtb2List->id : 0;
+                gemSum += gem->gemAtb2List ? static_cast<float>(gem->gemAtb2List->value) : 0.0f;
             }
         }
     }

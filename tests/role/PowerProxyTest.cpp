@@ -33,8 +33,8 @@ std::string Item(int id, int type, int subType, int career, int lv, int useLimit
            std::to_string(subType) + "\" career=\"" + std::to_string(career) + "\" lv=\"" +
            std::to_string(lv) + "\" useLimitLevel=\"" + std::to_string(useLimitLevel) + "\" gemType=\"" +
            std::to_string(gemType) + "\" gemLv=\"" + std::to_string(gemLv) + "\" gemPositon1=\"" +
-           std::to_string(pos1) + "\" gemAtb1List=\"" + atb1 + "\" gemPositon2=\"" + std::to_string(pos2) +
-           "\" gemAtb2List=\"" + atb2 + "\"/>";
+           std::to_string(pos1) + "\" gemAtb1=\"" + atb1 + "\" gemPositon2=\"" + std::to_string(pos2) +
+           "\" gemAtb2=\"" + atb2 + "\"/>";
 }
 
 // Items: 500 a helmet (slot 1) of school 1 from level 10, usable from 5; 501 one of any school,

@@ -36,11 +36,11 @@ protected:
                                    R"(<R id="7" name="b" battlePowerParam="0.5|1"/>)")},
              {"NewItem",
               Records(R"(<R id="501" name="盔" type="2" subType="1" career="0" lv="1")"
-                      R"( useLimitLevel="1" gemType="0" gemLv="0" gemPositon1="0" gemAtb1List=""/>)"
+                      R"( useLimitLevel="1" gemType="0" gemLv="0" gemPositon1="0" gemAtb1=""/>)"
                       R"(<R id="600" name="石" type="5" subType="17" career="0" lv="1")"
-                      R"( useLimitLevel="1" gemType="3" gemLv="2" gemPositon1="1" gemAtb1List="7|30"/>)"
+                      R"( useLimitLevel="1" gemType="3" gemLv="2" gemPositon1="1" gemAtb1="7|30"/>)"
                       R"(<R id="100002" name="银两" type="9" subType="0" career="0" lv="0")"
-                      R"( useLimitLevel="0" gemType="0" gemLv="0" gemPositon1="0" gemAtb1List=""/>)")},
+                      R"( useLimitLevel="0" gemType="0" gemLv="0" gemPositon1="0" gemAtb1=""/>)")},
              {"EquipPower", Records(R"(<R id="4" percentAtb="50"/>)")},
              {"OpenSystem",
               Records(R"(<R id="9001" name="坐骑" openLv="10"/><R id="9002" name="翅膀" openLv="11"/>)")}});
