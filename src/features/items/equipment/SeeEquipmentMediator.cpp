@@ -34,9 +34,9 @@ std::optional<std::int64_t> RoleIdOf(const std::any& body) {
     return std::nullopt;
 }
 
-void OpenPieceTip(const ItemVO& piece) {
-    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(piece.itemId);
-    host::UserLines::Say("inspect: tip of " + (row ? row->name : std::to_string(piece.itemId)));
+void OpenPieceTip(const ItemVOPtr& piece) {
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(piece->itemId);
+    host::UserLines::Say("inspect: tip of " + (row ? row->name : std::to_string(piece->itemId)));
 }
 
 }  // namespace
@@ -143,14 +143,15 @@ void SeeEquipmentMediator::OnSlotToggle(std::int32_t slot, bool on) {
     if (m_sep) m_sep->SendToGetEquipDetail(m_prev->playerId, slot);
 }
 
-void SeeEquipmentMediator::OnEquipDetail(const ItemVO* v) {
-    if (!v) {
+void SeeEquipmentMediator::OnEquipDetail(const ItemVOPtr* v) {
+    if (!v || !*v) {
         PopTips::ShowPopTips(kOfflineTip);
         return;
     }
-    ItemVO piece = *v;
-    piece.type = NewItemPo::kEquipmentType;
-    piece.itemId = m_equipId;
+    // The record is this answer's own: nothing else holds it.
+    const ItemVOPtr& piece = *v;
+    piece->type = NewItemPo::kEquipmentType;
+    piece->itemId = m_equipId;
     OpenPieceTip(piece);
 }
 

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "core/model/IDataModel.h"
-#include "features/items/equipment/PlayerRoleEquipVO.h"
+#include "core/records/ItemVO.h"
+#include "features/items/model/PlayerRoleEquipVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/Object.h"
 
-struct ItemVO;
 class SeeEquipmentProxy;
 class SeeEquipmentView;
 
@@ -28,7 +28,7 @@ public:
 
     void OnShow(const host::Notification& n);
     void OnPlayerEquipInfo(const PlayerRoleEquipVO& s);
-    void OnEquipDetail(const ItemVO* v);
+    void OnEquipDetail(const ItemVOPtr* v);
 
     void Reset() override { m_isInit = false; }
 

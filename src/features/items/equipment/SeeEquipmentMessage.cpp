@@ -1,6 +1,7 @@
 #include "features/items/equipment/SeeEquipmentMessage.h"
 
-#include <optional>
+#include <map>
+#include <memory>
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -8,55 +9,61 @@
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
-#include "features/items/equipment/PlayerRoleEquipVO.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/model/PlayerRoleEquipVO.h"
 
 namespace Message {
 
 namespace {
 
-std::vector<EquipmentAttributeVO> Attributes(ByteArray& in) {
-    std::vector<EquipmentAttributeVO> list;
+// An attribute list into its list and, first value of a key kept, its map.
+void Attributes(ByteArray& in, std::vector<EquipmentAttributeVO>& list,
+                std::map<std::int32_t, std::int32_t>& map) {
     const std::int16_t count = in.ReadShort();
     for (std::int16_t i = 0; i < count; ++i) {
         EquipmentAttributeVO entry;
         entry.attrKey = in.ReadByte();
         entry.attrValue = in.ReadVarint32();
         list.push_back(entry);
+        map.emplace(entry.attrKey, entry.attrValue);
     }
-    return list;
 }
 
-std::vector<EquipmentAttributeVO> Recasts(ByteArray& in) {
-    std::vector<EquipmentAttributeVO> list;
+// A recast list: each line keeps its recast-attribute row in attrKey; the map is by position.
+void Recasts(ByteArray& in, std::vector<EquipmentAttributeVO>& list,
+             std::map<std::int32_t, EquipmentAttributeVO>& map) {
     const std::int16_t count = in.ReadShort();
     for (std::int16_t i = 0; i < count; ++i) {
         EquipmentAttributeVO entry;
         entry.attrKey = in.ReadVarint32();
         entry.attrValue = in.ReadVarint32();
-        in.ReadByte();
+        entry.mul = in.ReadByte();
+        map[static_cast<std::int32_t>(list.size())] = entry;
         list.push_back(entry);
     }
-    return list;
 }
 
-// The worn-equipment detail form; none when its index is 0.
-std::optional<ItemVO> DetailForm(ByteArray& in) {
-    ItemVO item;
-    item.index = in.ReadVarint32();
-    if (item.index == 0) return std::nullopt;
-    item.enhance = in.ReadVarint32();
-    item.equipmentAttrList = Attributes(in);
-    Attributes(in);
-    in.ReadVarint32();
-    in.ReadVarint32();
-    item.equipmentRecastAttrList = Recasts(in);
-    Recasts(in);
-    item.equipmentInscriptionAttrList = Attributes(in);
-    in.ReadVarint32();
-    item.speId = in.ReadVarint32();
-    in.ReadVarint32();
-    for (int gem = 0; gem < 3; ++gem) in.ReadVarint32();
+// The worn-equipment detail form; none when its index is 0. It carries no item id.
+ItemVOPtr DetailForm(ByteArray& in) {
+    auto item = std::make_shared<ItemVO>();
+    item->index = in.ReadVarint32();
+    if (item->index == 0) return nullptr;
+    item->enhance = in.ReadVarint32();
+    Attributes(in, item->equipmentAttrList, item->equipmentAttrMap);
+    Attributes(in, item->equipmentClearAttrList, item->equipmentClearAttrMap);
+    item->clearCount = in.ReadVarint32();
+    item->recastCount = in.ReadVarint32();
+    Recasts(in, item->equipmentRecastAttrList, item->equipmentRecastAttrMap);
+    Recasts(in, item->equipmentRecastTempAttrList, item->equipmentRecastTempAttrMap);
+    Attributes(in, item->equipmentInscriptionAttrList, item->equipmentInscriptionAttrMap);
+    item->inscriptionItemId = in.ReadVarint32();
+    item->speId = in.ReadVarint32();
+    item->equipSlotLv = in.ReadVarint32();
+    GemVO gems;
+    gems.Gem1Id = in.ReadVarint32();
+    gems.Gem2Id = in.ReadVarint32();
+    gems.Gem3Id = in.ReadVarint32();
+    item->equipmentGems = gems;
     return item;
 }
 
@@ -95,9 +102,8 @@ void SeeEquipmentMessage::LoadPlayerEquipInfo(ByteArray& msg) {
 }
 
 void SeeEquipmentMessage::LoadAppointEquipInfo(ByteArray& msg) {
-    const std::optional<ItemVO> record = DetailForm(msg);
-    if (SeeEquipmentProxy* proxy = SeeEquipmentProxy::Current())
-        proxy->GetAppointEquipInfo(record ? &*record : nullptr);
+    const ItemVOPtr record = DetailForm(msg);
+    if (SeeEquipmentProxy* proxy = SeeEquipmentProxy::Current()) proxy->GetAppointEquipInfo(record);
 }
 
 }  // namespace Message

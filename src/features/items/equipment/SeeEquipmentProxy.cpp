@@ -5,8 +5,8 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ItemVO.h"
-#include "features/items/equipment/PlayerRoleEquipVO.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
+#include "features/items/model/PlayerRoleEquipVO.h"
 #include "host/mvc/Facade.h"
 
 SeeEquipmentProxy::SeeEquipmentProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
@@ -29,9 +29,9 @@ void SeeEquipmentProxy::GetPlayerEquipInfo(const PlayerRoleEquipVO& summary) {
     SendNotification(NotificationConstant::SEND_TO_GET_PLAYER_EQUIP_INFO, summary);
 }
 
-void SeeEquipmentProxy::GetAppointEquipInfo(const ItemVO* record) {
+void SeeEquipmentProxy::GetAppointEquipInfo(const ItemVOPtr& record) {
     if (record)
-        SendNotification(NotificationConstant::SEND_TO_GET_EQUIP_DETAIL, *record);
+        SendNotification(NotificationConstant::SEND_TO_GET_EQUIP_DETAIL, record);
     else
         SendNotification(NotificationConstant::SEND_TO_GET_EQUIP_DETAIL);
 }

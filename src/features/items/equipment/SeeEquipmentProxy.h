@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/model/IDataModel.h"
+#include "core/records/ItemVO.h"
 #include "host/mvc/Proxy.h"
 
-struct ItemVO;
 struct PlayerRoleEquipVO;
 
 // Another player's equipment: sends the role query (1100) and the worn-piece query (1101) and
@@ -26,7 +26,7 @@ public:
     void GetPlayerEquipInfo(const PlayerRoleEquipVO& summary);
     // "SEND_TO_GET_EQUIP_DETAIL" with the piece's record, or with no body when the server had none
     // (the player is offline).
-    void GetAppointEquipInfo(const ItemVO* record);
+    void GetAppointEquipInfo(const ItemVOPtr& record);
 
     void Reset() override {}
 };

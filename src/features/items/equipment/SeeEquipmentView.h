@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "features/items/equipment/PlayerRoleEquipVO.h"
+#include "features/items/model/PlayerRoleEquipVO.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"

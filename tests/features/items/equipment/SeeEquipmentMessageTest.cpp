@@ -11,9 +11,9 @@
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
-#include "features/items/equipment/PlayerRoleEquipVO.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/model/PlayerRoleEquipVO.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -131,8 +131,9 @@ TEST_F(SeeEquipmentMessageTest, AWornPieceReadsItsWholeDetailForm) {
     SeeEquipmentMessage::LoadAppointEquipInfo(msg);
     EXPECT_EQ(msg.Position(), msg.Length());
     ASSERT_EQ(capture.Heard().size(), 1u);
-    const auto* v = std::any_cast<ItemVO>(&capture.Heard()[0].Body());
-    ASSERT_NE(v, nullptr);
+    const auto* handle = std::any_cast<ItemVOPtr>(&capture.Heard()[0].Body());
+    ASSERT_TRUE(handle && *handle);
+    const ItemVO* v = handle->get();
     EXPECT_EQ(v->index, 3001);
     EXPECT_EQ(v->enhance, 1);
     ASSERT_EQ(v->equipmentAttrList.size(), 2u);
@@ -142,6 +143,18 @@ TEST_F(SeeEquipmentMessageTest, AWornPieceReadsItsWholeDetailForm) {
     // Recast entries keep their recast-attribute row.
     EXPECT_EQ(v->equipmentRecastAttrList[0].attrKey, 11);
     EXPECT_EQ(v->equipmentRecastAttrList[1].attrKey, 12);
+    EXPECT_EQ(v->equipmentRecastAttrList[1].mul, 2);
+    // Recast lines are kept by position, whatever their row.
+    ASSERT_EQ(v->equipmentRecastAttrMap.size(), 2u);
+    EXPECT_EQ(v->equipmentRecastAttrMap.at(0).attrKey, 11);
+    EXPECT_EQ(v->equipmentRecastAttrMap.at(1).attrKey, 12);
+    EXPECT_EQ(v->equipmentAttrMap.at(1), 120);
+    EXPECT_EQ(v->equipmentClearAttrMap.at(5), 12);
+    EXPECT_EQ(v->clearCount, 2);
+    EXPECT_EQ(v->recastCount, 1);
+    EXPECT_EQ(v->equipSlotLv, 13);
+    ASSERT_TRUE(v->equipmentGems);
+    EXPECT_EQ(v->equipmentGems->Gem3Id, 0);
     ASSERT_EQ(v->equipmentInscriptionAttrList.size(), 1u);
     EXPECT_EQ(v->equipmentInscriptionAttrList[0].attrValue, 9);
 }
