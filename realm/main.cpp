@@ -25,6 +25,7 @@
 #include "realm/world/GatherDesk.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/hud/PanelDesk.h"
+#include "realm/items/ItemDesk.h"
 #include "realm/hud/PointQueryDesk.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/login/RoleAnswers.h"
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
+    realm::ItemDesk itemDesk(realm::ItemDesk::Demo());
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
@@ -315,6 +317,8 @@ int main(int argc, char** argv) {
     // The quiz and the chat lines come once the HUD is ready.
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
+    // The items are told at every role login, after the role.
+    itemDesk.AttachTo(server);
     // Another player's equipment: a role is online while some connection plays it.
     inspectDesk.SetOnline([&server, &desk](std::int64_t roleId) {
         for (const realm::GameServer::PeerId peer : server.Peers())

@@ -15,7 +15,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
-#include "features/items/ItemMessage.h"
+#include "features/items/model/ItemMessage.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
@@ -34,7 +34,7 @@ using Records =
                JumpRecord, HpRecord, DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord,
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
-               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemRenameRequest,
+               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemCellsRecord, ItemDelRecord, ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
                CouponRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {

@@ -11,6 +11,7 @@
 #include "features/skills/SkillProxy.h"
 #include "host/prefs/Prefs.h"
 #include "hud/MainCenterNeighbours.h"
+#include "features/items/model/ItemProxy.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
 #include "world/scene/SceneController.h"
@@ -114,6 +115,12 @@ void InstallHudNeighbours() {
     };
     MiniMapNeighbours::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
+    };
+    // The item model sits below the HUD: its temporary bag is read where it keeps it.
+    hud.tempBagCount = []() -> std::optional<std::size_t> {
+        const ItemProxy* items = ItemProxy::Current();
+        if (!items) return std::nullopt;
+        return items->m_itemListTemp.size();
     };
     FillChatBar();
     InstallPanelSources();

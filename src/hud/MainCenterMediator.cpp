@@ -23,7 +23,7 @@
 #include "core/records/SystemParamPo.h"
 #include "core/records/TeamPo.h"
 #include "core/wire/ByteArray.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "hud/HudParams.h"
@@ -112,9 +112,7 @@ const ItemVO* ParcelItem(std::int32_t itemId) {
     const host::Facade* facade = host::Facade::Current();
     const auto* items = facade ? facade->RetrieveProxy<ItemProxy>() : nullptr;
     if (!items) return nullptr;
-    const auto found = std::find_if(items->parcel.begin(), items->parcel.end(),
-                                    [itemId](const ItemVO& item) { return item.itemId == itemId; });
-    return found == items->parcel.end() ? nullptr : &*found;
+    return items->GetParcelItemVOByID(itemId).get();
 }
 
 RoleInfoProxy* RoleInfo() {

@@ -66,7 +66,7 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
     Seam<bool()> stoveRedPoint{this, "stoveRedPoint", Provider::Stove};
     // The number of items in the temporary bag; absent: no list.
-    Seam<std::optional<std::size_t>()> tempBagCount{this, "tempBagCount", Provider::TempBag};
+    Seam<std::optional<std::size_t>()> tempBagCount{this, "tempBagCount", Provider::Items};
 
     // The friend circle: its storage token by type, its unread notices by role and server; absent:
     // nothing asked.

@@ -8,6 +8,7 @@
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facts/SharedFacts.h"
+#include "features/items/model/ItemSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "login/LoginViews.h"
@@ -75,6 +76,10 @@ void FillRoleSeams() {
     login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
     login.awardDiamond = [](std::int32_t amount, const std::string& source) {
         TalkingDataUtil::awardDiamond(amount, source);
+    };
+    // The items spent by a use the server granted.
+    ItemSeams::Instance().costItem = [](const std::string& item, std::int32_t count) {
+        TalkingDataUtil::costItem(item, count);
     };
 }
 

@@ -15,7 +15,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/enhance/GemProxy.h"
 #include "features/enhance/StrengthenViewProxy.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "registry/RegisterAllClasses.h"
 #include "role/PowerProxy.h"
@@ -61,8 +61,13 @@ protected:
         item.itemId = 501;
         item.type = 2;
         item.subType = 1;
+        item.packTab = 1;
         item.equipmentAttrList = {{1, value}};
         return item;
+    }
+    static ItemVOPtr Held(ItemVO item, std::int32_t index) {
+        item.index = index;
+        return std::make_shared<ItemVO>(item);
     }
 
     GameFacade* facade_ = nullptr;
@@ -80,9 +85,9 @@ TEST_F(RoleFacadeTest, PowerReadsTheSlotStateOfTheEnhancementModels) {
 TEST_F(RoleFacadeTest, BetterEquipmentComparesTheItemModelsLists) {
     ItemProxy& items = *facade_->RetrieveProxy<ItemProxy>();
     EXPECT_FALSE(role_->hasBetterEquip(1));
-    items.parcel = {Helmet(5)};
+    items.UpateItem({Held(Helmet(5), 1)});
     EXPECT_TRUE(role_->hasBetterEquip(1));
-    items.roleEquip = {Helmet(5)};
+    items.UpateItem({Held(Helmet(5), 3001)});
     EXPECT_FALSE(role_->hasBetterEquip(1));
     EXPECT_FALSE(facade_->RetrieveProxy<PowerProxy>()->isEquipBetter(Helmet(5)));
     EXPECT_TRUE(facade_->RetrieveProxy<PowerProxy>()->isEquipBetter(Helmet(6)));
@@ -119,7 +124,7 @@ TEST_F(RoleFacadeTest, TheScreensUtilitiesReadTheRoleItsBalancesAndTheBag) {
     ItemVO stones;
     stones.itemId = 600;
     stones.num = 3;
-    facade_->RetrieveProxy<ItemProxy>()->parcel = {stones, stones, Helmet(5)};
+    facade_->RetrieveProxy<ItemProxy>()->UpateItem({Held(stones, 1), Held(stones, 2), Held(Helmet(5), 3)});
     EXPECT_EQ(Util_ZAD::GetItemNumByItemID(600), 6);
     EXPECT_EQ(Util_ZAD::GetItemNumByItemID(601), 0);
 }

@@ -11,7 +11,10 @@ struct AffinagePo : TableRecord<AffinagePo> {
 #define AFFINAGE_PO_COLUMNS(COLUMN)     \
     COLUMN(std::int32_t, affinageLevel) \
     COLUMN(std::int32_t, propertyRaise) \
-    COLUMN(std::string, name)
+    COLUMN(std::string, name)           \
+    COLUMN(std::int32_t, cost)          \
+    COLUMN(std::int32_t, needQuality)   \
+    COLUMN(std::int32_t, itemQuality)
     TABLE_COLUMNS(AFFINAGE_PO_COLUMNS)
 #undef AFFINAGE_PO_COLUMNS
 };

@@ -5,10 +5,12 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ChatType.h"
 #include "core/records/NewItemPo.h"
+#include "features/chat/ChatItemVO.h"
 #include "features/chat/ChatSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/TextMetrics.h"
+#include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "ui/tips/PopTips.h"
 #include "util/color/ColorUtil.h"
@@ -39,6 +41,24 @@ void ChatProxy::receiveResourceChat(std::int32_t resourceId, std::int32_t amount
     if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(resourceId))
         gained += "[" + row->name + "]";
     Add(ChatType::CHAT_TYPE_CHANNEL_GET_ITEM, "你获得了" + green(gained));
+}
+
+void ChatProxy::receiveGetItemChat(const ItemVO& vo, std::int32_t num) {
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(vo.itemId);
+    const std::string label = "<color=#quality_" + std::to_string(row ? row->quality : 0) + ">[" +
+                              (row ? row->name : std::string()) + "]</color>";
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::string userId = std::to_string(role ? role->roleBaseInfo().userId : 0);
+    const std::string key = std::to_string(vo.itemId);
+    const std::string link = "<href=2." + userId + "." + key + ".0.0>" + label + "</href>";
+    Add(ChatType::CHAT_TYPE_CHANNEL_GET_ITEM, "你获得了" + green(std::to_string(num)) + "个" + link);
+    addReceiveJasonStr(key, ChatItemVO::buildChatItemVoByItemVo(vo).ToJson());
+}
+
+void ChatProxy::addReceiveJasonStr(const std::string& key, const std::string& jason) {
+    if (dicReceiveItemVoJasonStr.size() >= kMaxReceivedItems && !dicReceiveItemVoJasonStr.count(key))
+        dicReceiveItemVoJasonStr.erase(dicReceiveItemVoJasonStr.begin());
+    dicReceiveItemVoJasonStr[key] = jason;
 }
 
 void ChatProxy::receiveExtraExp(const std::string& total, const std::string& serverLevelPart,

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 
 #include "features/chat/ChatVO.h"
+
+struct ItemVO;
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
@@ -32,6 +35,15 @@ public:
     // The experience line with its double-experience and server-level parts, each in green.
     void receiveExtraExp(const std::string& total, const std::string& serverLevelPart,
                          const std::string& doubleExpPart);
+
+    // "你获得了", the count in green, "个" and the link of the gained item, keyed by its item id; the
+    // item's record is stored as a received item under that key.
+    void receiveGetItemChat(const ItemVO& vo, std::int32_t num);
+    // The item records the lines carry, by item key; at most kMaxReceivedItems (a new key beyond
+    // that evicts one).
+    static constexpr std::size_t kMaxReceivedItems = 51;
+    std::map<std::string, std::string> dicReceiveItemVoJasonStr;
+    void addReceiveJasonStr(const std::string& key, const std::string& jason);
 
     // A line from the server: stored and told to the chat readers.
     void receiveLine(ChatVO vo);

@@ -7,6 +7,7 @@
 #include "core/records/NewItemPo.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "role/RoleNeighbours.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
 void ItemCellView::UpdateItemCellView(std::int32_t id) {
@@ -27,4 +28,19 @@ void ItemCellView::UpdateItemCellView2(std::int32_t id, std::int32_t num, bool) 
     count = num;
     if (auto* text = SceneObjectUtility::GetChildComponent<host::Text>(GetGameObject(), "Num"))
         text->text = std::to_string(num);
+}
+
+void ItemCellView::InstallSeams() {
+    RoleNeighbours& items = RoleNeighbours::Instance();
+    items.updateItemCellView = [](host::GameObject& cell, std::int32_t itemId, std::optional<std::int32_t> count) {
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        if (!count) return view.UpdateItemCellView(itemId);
+        ItemVO item;
+        item.itemId = itemId;
+        item.num = *count;
+        view.UpdateItemCellView(item);
+    };
+    items.UpdateItemCellView2 = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock) {
+        cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, cellLock);
+    };
 }

@@ -30,4 +30,7 @@ public:
     void UpdateItemCellView(const ItemVO& item);
     // Frame, icon and count of an item id; a locked cell would show its lock, which no cell has yet.
     void UpdateItemCellView2(std::int32_t id, std::int32_t num, bool cellLock);
+
+    // Lets the role screens draw item cells.
+    static void InstallSeams();
 };

@@ -4,13 +4,13 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/items/ItemCommand.h"
-#include "features/items/ItemMessage.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/ItemCellView.h"
+#include "features/items/model/ItemCommand.h"
+#include "features/items/model/ItemMessage.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
-#include "ui/util/Util_ZADSeams.h"
 
 namespace {
 
@@ -58,22 +58,15 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterItemsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // Only the worn and bag lists the role model reads.
-    catalog.AddProxy<ItemProxy>(ClassCatalog::Status::Partial);
-    ItemProxy::InstallForRole();
-    // The screens' utilities count the bag's items.
-    Util_ZADSeams::Instance().getParcelItemNumByID = [](std::int32_t itemId) -> std::int32_t {
-        const ItemProxy* proxy = ItemProxy::Current();
-        return proxy ? proxy->GetParcelItemNumByID(itemId) : 0;
-    };
-    // Only the announcement of a gain.
+    catalog.AddProxy<ItemProxy>();
+    ItemProxy::InstallSeams();
+    ItemCellView::InstallSeams();
     catalog.AddDecoders(&Message::ItemMessage::RegisterDecoders);
     // Another player's equipment.
     catalog.AddProxy<SeeEquipmentProxy>();
     catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
     catalog.AddMediator<SeeEquipmentMediator>();
     AddPlaceholderMediators(catalog, kMediators);
-    // Only the use of plain usable items.
-    catalog.AddCommand<ItemCommand>(ClassCatalog::Status::Partial);
+    catalog.AddCommand<ItemCommand>();
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -9,7 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"

@@ -11,7 +11,7 @@
 #include "core/records/ItemVO.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/seam/SeamOverride.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -35,7 +35,9 @@ protected:
         pill.index = 3;
         pill.itemId = kPill;
         pill.num = 2;
-        GameFacade::Instance().RetrieveProxy<ItemProxy>()->parcel.push_back(pill);
+        ItemProxy& items = *GameFacade::Instance().RetrieveProxy<ItemProxy>();
+        items.m_itemList.push_back(std::make_shared<ItemVO>(pill));
+        items.parcel_itemList.push_back(items.m_itemList.back());
         seams.Set(WorldSources::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
             host::GameObject& cell = host::GameObject::Create("flying " + std::to_string(itemId));
             cells.emplace_back(&cell);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/wire/ByteArray.h"
-#include "features/items/ItemMessage.h"
+#include "features/items/model/ItemMessage.h"
 #include "ui/tips/PopTips.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "hud/center/MainCenterFixture.h"
 #include "ui/tips/PopTips.h"
 
@@ -388,7 +388,7 @@ TEST_F(MainCenterTest, BagChangesAdvanceTheFirstReadyHandInAndEveryGainQuest) {
             ItemVO stack;
             stack.itemId = 900;
             stack.num = 2;
-            items->parcel.push_back(stack);
+            items->parcel_itemList.push_back(std::make_shared<ItemVO>(stack));
             f.RegisterProxy(std::move(items));
         },
         [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MainCenterMediator>()); },

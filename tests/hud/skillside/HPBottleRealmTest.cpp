@@ -6,11 +6,12 @@
 #include <memory>
 #include <thread>
 
+#include "core/net/ProtocolIn.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
-#include "features/items/ItemCommand.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemCommand.h"
+#include "features/items/model/ItemProxy.h"
 #include "hud/HudSystemOpen.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/SkillAreaSideButtons.h"
@@ -29,6 +30,8 @@ class HPBottleRealmTest : public hud_test::HudWidgetTest {
 protected:
     void SetUp() override {
         HudWidgetTest::SetUp();
+        // The bottle is a blood-returning drug: used while the hero is not at full health.
+        WriteTables({{"NewItem", R"(<R id="300101" name="回血丹" type="1" subType="7"/>)"}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -45,7 +48,7 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         HudWidgetTest::TearDown();
     }
-    std::size_t Uses() const { return server.ReceivedWithId(ItemCommand::kUseItem).size(); }
+    std::size_t Uses() const { return server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE).size(); }
     // Waits for that many item uses; the condition reads what the server hands it, under its lock.
     bool WaitForUses(std::size_t count) {
         return server.WaitUntil(
@@ -67,7 +70,7 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
     bottle.itemId = 300101;
     bottle.num = 3;
     bottle.index = 12;
-    facade->RetrieveProxy<ItemProxy>()->parcel.push_back(bottle);
+    facade->RetrieveProxy<ItemProxy>()->parcel_itemList.push_back(std::make_shared<ItemVO>(bottle));
     bool connected = false;
     NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&connected](bool ok) { connected = ok; });
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
@@ -84,7 +87,7 @@ TEST_F(HPBottleRealmTest, OneUseReachesTheRealmAndTheNextWaitsFifteenSeconds) {
     tap();
     ASSERT_TRUE(WaitForUses(1));
     // 7004: the bag cell, one item, the item id.
-    EXPECT_EQ(server.ReceivedWithId(ItemCommand::kUseItem)[0],
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE)[0],
               (realm::Bytes{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x45, 0x94, 0x04,
                             0x00, 0x00, 0x00, 0x00, 0x00}));
 

@@ -3,7 +3,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/UserItemVo.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/mvc/Notification.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/HudSystemOpen.h"
@@ -51,8 +51,8 @@ protected:
         ItemVO item;
         item.itemId = itemId;
         item.num = num;
-        item.index = static_cast<std::int32_t>(items->parcel.size()) + 1;
-        items->parcel.push_back(item);
+        item.index = static_cast<std::int32_t>(items->parcel_itemList.size()) + 1;
+        items->parcel_itemList.push_back(std::make_shared<ItemVO>(item));
     }
     void Route(const std::string& name, std::any body = {}) {
         host::Notification n(name, std::move(body));
@@ -96,7 +96,7 @@ TEST_F(SkillAreaSideButtonsTest, TheFirstSlotWithBottlesInTheBagIsShownAndNoneGi
     EXPECT_FALSE(Active(*area, "Root/BtnHPAdd/Default"));
     EXPECT_EQ(ImageAt(*area, "Root/BtnHPAdd/Image")->sprite.name, std::to_string(kBottleB));
 
-    items->parcel.clear();
+    items->parcel_itemList.clear();
     Slots({});
     EXPECT_EQ(buttons->currentHPID, 0);
     EXPECT_TRUE(Active(*area, "Root/BtnHPAdd/Default"));
@@ -144,7 +144,7 @@ TEST_F(SkillAreaSideButtonsTest, RunningOutDuringTheCooldownEndsItSoANewBottleWo
     BoundWithBottleA(1);
     Tap();
     ASSERT_TRUE(Cooling());
-    items->parcel.clear();
+    items->parcel_itemList.clear();
     Slots({{kBottleA, 1}});
     EXPECT_FALSE(Cooling());
     Put(kBottleB, 2);
@@ -315,7 +315,7 @@ TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckU
     ItemVO bottle;
     bottle.itemId = kBottleA;
     bottle.num = 2;
-    facade->RetrieveProxy<ItemProxy>()->parcel.push_back(bottle);
+    facade->RetrieveProxy<ItemProxy>()->parcel_itemList.push_back(std::make_shared<ItemVO>(bottle));
     host::GameObject& hud = BuildHud();
     Frame();
     auto* area = hud.FindChild("RightBottom")->GetComponent<MainUISkillAreaView>();

@@ -8,7 +8,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
 #include "features/items/ItemCellView.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -42,7 +42,8 @@ protected:
                 f.RegisterMediator(std::make_unique<RoleEquipListMediator>());
             },
             {NotificationConstant::EQUIPMENT_LIST_OPEN});
-        ItemProxy::InstallForRole();
+        ItemProxy::InstallSeams();
+        ItemCellView::InstallSeams();
         mediator = facade->RetrieveMediator<RoleEquipListMediator>(RoleEquipListMediator::NAME);
         items = facade->RetrieveProxy<ItemProxy>();
         RoleInfoProxy::Current()->roleBaseInfo().clan = 1;
@@ -56,8 +57,13 @@ protected:
         item.itemId = itemId;
         item.type = 2;
         item.subType = slot;
+        item.packTab = 1;
         item.equipmentAttrList = {{1, strength}};
         return item;
+    }
+    static ItemVOPtr Held(ItemVO item, std::int32_t index) {
+        item.index = index;
+        return std::make_shared<ItemVO>(item);
     }
     void Show() {
         RoleEquipListBody body;
@@ -127,8 +133,8 @@ TEST_F(RoleEquipListTest, TheSelectMarkFollowsTheToggleAndOnlySwitchingOnOpensTh
 }
 
 TEST_F(RoleEquipListTest, WornItemsShowTheirIconsAndBetterBagItemsLightTheirSlots) {
-    items->roleEquip = {Equip(601, kRing, 5)};
-    items->parcel = {Equip(602, 8, 1), Equip(603, kPants, 50)};  // the pants are of another school
+    items->UpateItem({Held(Equip(601, kRing, 5), 3000 + kRing), Held(Equip(602, 8, 1), 1),
+                      Held(Equip(603, kPants, 50), 2)});  // the pants are of another school
     Show();
     host::GameObject& ringCell = Part("RingToggle/Background/ItemCellView");
     EXPECT_TRUE(ringCell.GetComponent<host::Image>()->IsEnabled());
@@ -142,7 +148,7 @@ TEST_F(RoleEquipListTest, WornItemsShowTheirIconsAndBetterBagItemsLightTheirSlot
     EXPECT_FALSE(Red("Pants"));
 
     // The ring taken off: its icon goes and its mark shows, though the bag holds no better ring.
-    items->roleEquip.clear();
+    items->role_equipmentList.clear();
     Say(NotificationConstant::UPDATE_ROELEQUIPMENT_ITEM, kRing);
     Say(NotificationConstant::DELETE_ROLEEQUIPMENT_ITEM_SUC, kRing);
     EXPECT_FALSE(Part("RingToggle/Background/ItemCellView/ItemIcon").ActiveSelf());
@@ -151,7 +157,7 @@ TEST_F(RoleEquipListTest, WornItemsShowTheirIconsAndBetterBagItemsLightTheirSlot
     // Closed, the column no longer follows the worn list.
     Say(NotificationConstant::ROLE_EQUIPLIST_PANEL_CLOSE);
     EXPECT_EQ(mediator->View(), nullptr);
-    items->roleEquip = {Equip(601, kRing, 5)};
+    items->role_equipmentList = {Held(Equip(601, kRing, 5), 3000 + kRing)};
     Say(NotificationConstant::UPDATE_ROELEQUIPMENT_ITEM);
     EXPECT_FALSE(Part("RingToggle/Background/ItemCellView/ItemIcon").ActiveSelf());
 }

@@ -14,8 +14,8 @@
 #include "core/records/UserItemVo.h"
 #include "features/friends/SendGiftsProxy.h"
 #include "features/items/ItemCellView.h"
-#include "features/items/ItemCommand.h"
-#include "features/items/ItemProxy.h"
+#include "features/items/model/ItemCommand.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/net/GameServer.h"
 #include "realm/login/RoleAnswers.h"
@@ -50,7 +50,8 @@ protected:
                 f.RegisterCommand<ItemCommand>(NotificationConstant::SEND_USER_ITEM);
             },
             {NotificationConstant::SEND_USER_ITEM, NotificationConstant::SHOW_GET_WAY_VIEW});
-        ItemProxy::InstallForRole();
+        ItemProxy::InstallSeams();
+        ItemCellView::InstallSeams();
         SendGiftsProxy::InstallForRole();
         mediator = facade->RetrieveMediator<UseDoubleExpMediator>(UseDoubleExpMediator::NAME);
         items = facade->RetrieveProxy<ItemProxy>();
@@ -63,12 +64,12 @@ protected:
         server.Stop();
     }
     void Bag(std::int32_t count, std::int32_t cell = 7) {
-        items->parcel.clear();
+        items->parcel_itemList.clear();
         ItemVO item;
         item.itemId = kItem;
         item.num = count;
         item.index = cell;
-        if (count > 0) items->parcel.push_back(item);
+        if (count > 0) items->parcel_itemList.push_back(std::make_shared<ItemVO>(item));
     }
     bool Open() {
         Say(NotificationConstant::USE_DOUBLE_EXPITEM);
@@ -216,13 +217,14 @@ TEST_F(ItemUseTest, TheUseRequestTakesTheGivenCellOrFindsOneAndRefusesAnItemNotH
     Say(NotificationConstant::SEND_USER_ITEM, use);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"该道具不存在"}));
 
-    // A given cell is taken as it is; the refused use above sent nothing.
+    // A given cell is taken as it is, one request of one item per item used; the refused use above
+    // sent nothing.
     use.index = 12;
     Say(NotificationConstant::SEND_USER_ITEM, use);
-    ASSERT_TRUE(server.WaitForReceived(1, login_test::kPatience));
-    EXPECT_EQ(FramesOf(7004), (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x12, 0x5C, 0x1B, 0x0C, 0x00,
-                                                          0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xBC, 0x9A,
-                                                          0x01, 0x00, 0x00, 0x00, 0x00, 0x00}}));
+    ASSERT_TRUE(server.WaitForReceived(2, login_test::kPatience));
+    const realm::Bytes one{0x00, 0x00, 0x00, 0x12, 0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01,
+                           0x00, 0x00, 0x00, 0xBC, 0x9A, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(FramesOf(7004), (std::vector<realm::Bytes>{one, one}));
 }
 
 }  // namespace

@@ -1,0 +1,274 @@
+#include "realm/items/ItemDesk.h"
+
+#include <algorithm>
+
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
+#include "realm/net/GameServer.h"
+
+namespace realm {
+
+namespace {
+
+Bytes Byte(std::int32_t value) { return Bytes{static_cast<std::uint8_t>(value)}; }
+
+Bytes Attributes(const std::vector<ItemDesk::Attribute>& list) {
+    Bytes out = Int16LE(static_cast<std::int16_t>(list.size()));
+    for (const ItemDesk::Attribute& entry : list) {
+        const Bytes key = Byte(entry.key);
+        const Bytes value = SignedVarint(entry.value);
+        out.insert(out.end(), key.begin(), key.end());
+        out.insert(out.end(), value.begin(), value.end());
+    }
+    return out;
+}
+
+Bytes Recast(const std::vector<ItemDesk::Attribute>& list) {
+    Bytes out = Int16LE(static_cast<std::int16_t>(list.size()));
+    for (const ItemDesk::Attribute& entry : list) {
+        const Bytes entryBytes = Concat({SignedVarint(entry.key), SignedVarint(entry.value), Byte(entry.mul)});
+        out.insert(out.end(), entryBytes.begin(), entryBytes.end());
+    }
+    return out;
+}
+
+constexpr std::int32_t kEquipment = 2;
+constexpr std::int32_t kSoulStone = 4;
+constexpr std::int32_t kWornFirst = 3001;
+
+}  // namespace
+
+std::vector<ItemDesk::Item> ItemDesk::Demo() {
+    Item pills;  // the double-experience pill, a stack in the bag
+    pills.index = 1;
+    pills.itemId = 200031;
+    pills.num = 7;
+    Item potions;
+    potions.index = 2;
+    potions.itemId = 200011;
+    potions.num = 20;
+    potions.bind = 1;
+    Item sword;  // a spare weapon in the bag
+    sword.index = 3;
+    sword.itemId = 300101;
+    sword.num = 1;
+    sword.type = kEquipment;
+    sword.slot = 1;
+    sword.enhance = 3;
+    sword.attributes = {{1, 120, 0}, {2, 40, 0}};
+    sword.recast = {{11, 30, 1}, {12, 45, 2}, {13, 15, 1}};
+    sword.inscription = {{3, 25, 0}};
+    sword.inscriptionItemId = 200010;
+    sword.speId = 1;
+    sword.refineLv = 2;
+    Item found;  // waiting in the temporary bag
+    found.index = 1001;
+    found.itemId = 200011;
+    found.num = 3;
+    Item stored;
+    stored.index = 2001;
+    stored.itemId = 200099;
+    stored.num = 1;
+    Item weapon;
+    weapon.index = 3001;
+    weapon.itemId = 300101;
+    weapon.num = 1;
+    weapon.type = kEquipment;
+    weapon.slot = 1;
+    weapon.enhance = 5;
+    weapon.attributes = {{1, 150, 0}, {1, 20, 0}, {2, 50, 0}};
+    weapon.recast = {{11, 30, 2}, {12, 45, 1}};
+    weapon.inscription = {{3, 25, 0}};
+    weapon.inscriptionItemId = 200010;
+    weapon.speId = 1;
+    weapon.refineLv = 2;
+    Item clothes;
+    clothes.index = 3002;
+    clothes.itemId = 300201;
+    clothes.num = 1;
+    clothes.type = kEquipment;
+    clothes.slot = 2;
+    clothes.attributes = {{4, 80, 0}};
+    Item stone;
+    stone.index = 4001;
+    stone.itemId = 400101;
+    stone.num = 1;
+    stone.type = kSoulStone;
+    stone.soulStoneAttributes = {{5, 100, 0}};
+    stone.soulStoneAttrIds = "5|7|9,12";
+    return {pills, potions, sword, found, stored, weapon, clothes, stone};
+}
+
+Bytes ItemDesk::ItemRecord(const Item& item) {
+    Bytes out = Concat({SignedVarint(item.index), SignedVarint(item.itemId), SignedVarint(item.num), Byte(item.bind),
+                        Byte(item.locked), SignedVarint(item.sellDttm)});
+    Bytes tail;
+    if (item.type == kEquipment) {
+        tail = Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes({}), SignedVarint(0),
+                       SignedVarint(static_cast<std::int32_t>(item.recast.size())), Recast(item.recast), Recast({}),
+                       Attributes(item.inscription), SignedVarint(item.inscriptionItemId), SignedVarint(item.speId),
+                       SignedVarint(item.refineLv)});
+    } else if (item.type == kSoulStone) {
+        tail = Concat({SignedVarint(0), Attributes(item.soulStoneAttributes), Attributes({}), Attributes({}),
+                       Attributes({}), Int16LE(0), Text(item.soulStoneAttrIds)});
+    }
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+Bytes ItemDesk::ItemList(const std::vector<Item>& items) {
+    Bytes body = Int16LE(static_cast<std::int16_t>(items.size()));
+    for (const Item& item : items) {
+        const Bytes record = ItemRecord(item);
+        body.insert(body.end(), record.begin(), record.end());
+    }
+    return Payload(ProtocolOut::CMD_ITEM_LIST, body);
+}
+
+Bytes ItemDesk::ItemDelete(std::int32_t index) { return Payload(ProtocolOut::CMD_ITEM_DEL, SignedVarint(index)); }
+
+Bytes ItemDesk::Cells(std::int32_t commandId, std::int32_t cells, std::int32_t purchases) {
+    return Payload(commandId, Concat({SignedVarint(cells), SignedVarint(purchases)}));
+}
+
+Bytes ItemDesk::UseAnswer(bool success, std::int32_t itemId, std::int32_t count) {
+    return Payload(ProtocolOut::CMD_ITEM_USE,
+                   Concat({Byte(success ? 1 : 0), SignedVarint(itemId), Int64LE(0), SignedVarint(count)}));
+}
+
+std::vector<ItemDesk::Item> ItemDesk::Held() const {
+    std::lock_guard lock(mutex_);
+    return items_;
+}
+
+ItemDesk::Item* ItemDesk::At(std::int32_t index) {
+    const auto found = std::find_if(items_.begin(), items_.end(), [index](const Item& item) { return item.index == index; });
+    return found == items_.end() ? nullptr : &*found;
+}
+
+std::int32_t ItemDesk::FreeBagCell() const {
+    for (std::int32_t cell = 1; cell <= kBagCells; ++cell) {
+        const bool used = std::any_of(items_.begin(), items_.end(), [cell](const Item& item) { return item.index == cell; });
+        if (!used) return cell;
+    }
+    return 0;
+}
+
+void ItemDesk::AttachTo(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        initial_ = items_;
+    }
+    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
+        const std::optional<std::int32_t> id = CommandIdOf(payload);
+        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+        std::vector<Item> items;
+        {
+            // Every login starts from the demo's items again.
+            std::lock_guard lock(mutex_);
+            items_ = initial_;
+            items = items_;
+        }
+        to.Send(Cells(ProtocolOut::CMD_BAG_UNLOCK, kBagCells, kBagPurchases));
+        to.Send(Cells(ProtocolOut::CMD_ITEM_STORE_OPEN, kWarehouseCells, 0));
+        to.Send(ItemList(items));
+    });
+    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+}
+
+void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id) return;
+    std::vector<Bytes> answers;
+    {
+        std::lock_guard lock(mutex_);
+        const std::optional<std::int32_t> cell = Int32At(payload, 2);
+        switch (*id) {
+            case ProtocolIn::CMD_ITEM_USE: {
+                const std::optional<std::int32_t> count = Int32At(payload, 6);
+                Item* item = cell ? At(*cell) : nullptr;
+                if (!item || !count || *count <= 0 || *cell > 1000) break;
+                const bool enough = item->num >= *count;
+                answers.push_back(UseAnswer(enough, item->itemId, *count));
+                if (!enough) break;
+                item->num -= *count;
+                if (item->num > 0) {
+                    answers.push_back(ItemList({*item}));
+                } else {
+                    answers.push_back(ItemDelete(item->index));
+                    items_.erase(items_.begin() + (item - items_.data()));
+                }
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_EQUIP: {
+                // The piece goes to its slot's worn cell; a piece worn there takes its bag cell.
+                Item* item = cell ? At(*cell) : nullptr;
+                if (!item || item->type != kEquipment || *cell > 1000) break;
+                const std::int32_t bagCell = item->index;
+                const std::int32_t wornCell = kWornFirst - 1 + item->slot;
+                Item* worn = At(wornCell);
+                std::vector<Item> changed;
+                if (worn) {
+                    worn->index = bagCell;
+                    changed.push_back(*worn);
+                }
+                item->index = wornCell;
+                changed.push_back(*item);
+                answers.push_back(ItemList(changed));
+                if (!worn) answers.push_back(ItemDelete(bagCell));
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_UNEQUIP: {
+                Item* item = cell ? At(*cell) : nullptr;
+                const std::int32_t free = FreeBagCell();
+                if (!item || *cell <= 3000 || *cell > 4000 || free == 0) break;
+                item->index = free;
+                answers.push_back(ItemList({*item}));
+                answers.push_back(ItemDelete(*cell));
+                break;
+            }
+            case ProtocolIn::CMD_EQUIP_LOCK:
+            case ProtocolIn::CMD_EQUIP_UNLOCK: {
+                Item* item = cell ? At(*cell) : nullptr;
+                if (!item) break;
+                item->locked = *id == ProtocolIn::CMD_EQUIP_LOCK ? 1 : 0;
+                answers.push_back(ItemList({*item}));
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_DEL: {
+                Item* item = cell ? At(*cell) : nullptr;
+                if (!item) break;
+                items_.erase(items_.begin() + (item - items_.data()));
+                answers.push_back(ItemDelete(*cell));
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_SORT: {
+                // The bag's records move to cells 1, 2, ... by item id; emptied cells are deleted.
+                std::vector<Item*> bag;
+                for (Item& item : items_)
+                    if (item.index >= 1 && item.index <= 1000) bag.push_back(&item);
+                std::stable_sort(bag.begin(), bag.end(), [](const Item* a, const Item* b) { return a->itemId < b->itemId; });
+                std::vector<std::int32_t> before;
+                for (const Item* item : bag) before.push_back(item->index);
+                std::vector<Item> sorted;
+                for (std::size_t i = 0; i < bag.size(); ++i) {
+                    bag[i]->index = static_cast<std::int32_t>(i) + 1;
+                    sorted.push_back(*bag[i]);
+                }
+                answers.push_back(ItemList(sorted));
+                for (const std::int32_t old : before)
+                    if (old > static_cast<std::int32_t>(bag.size())) answers.push_back(ItemDelete(old));
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_AUTO: {
+                if (payload.size() < 4) break;
+                answers.push_back(Payload(ProtocolOut::CMD_ITEM_AUTO, {payload[2], payload[3]}));
+                break;
+            }
+            default: break;
+        }
+    }
+    for (const Bytes& answer : answers) server.Send(answer);
+}
+
+}  // namespace realm

@@ -1,0 +1,469 @@
+#include "features/items/model/ItemProxy.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "base/text/LocalizationText.h"
+#include "core/bus/Notify.h"
+#include "core/clock/GameApp.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/AffinagePo.h"
+#include "core/records/AttributePairText.h"
+#include "core/records/NewItemPo.h"
+#include "core/records/OpenSystemPo.h"
+#include "core/records/SystemParamPo.h"
+#include "core/wire/ByteArray.h"
+#include "features/chat/ChatItemVO.h"
+#include "features/chat/ChatProxy.h"
+#include "features/items/model/ChuanjiabaoPo.h"
+#include "features/items/model/ItemMessage.h"
+#include "features/items/model/ItemSeams.h"
+#include "features/temperament/GrowUpProxy.h"
+#include "host/log/Log.h"
+#include "host/mvc/Facade.h"
+#include "role/PowerProxy.h"
+#include "role/ResourcePointProxy.h"
+#include "role/RoleInfoProxy.h"
+#include "role/VipProxy.h"
+#include "ui/tips/PopTips.h"
+#include "world/effects/TweenEffectController.h"
+
+namespace {
+
+using ItemList = ItemProxy::ItemList;
+using N = NotificationConstant;
+
+const NewItemPo* Row(std::int32_t itemId) { return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId); }
+
+// A record for a held cell takes the held one's position; a new cell is appended. Returns the
+// record it replaced, if any.
+ItemVOPtr Place(ItemList& list, const ItemVOPtr& item) {
+    for (ItemVOPtr& held : list) {
+        if (held->index == item->index) return std::exchange(held, item);
+    }
+    list.push_back(item);
+    return nullptr;
+}
+
+void Remove(ItemList& list, const ItemVOPtr& item) {
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
+
+template <class Keep>
+ItemList Filter(const ItemList& list, Keep keep) {
+    ItemList kept;
+    for (const ItemVOPtr& item : list)
+        if (keep(*item)) kept.push_back(item);
+    return kept;
+}
+
+std::int32_t RoleLevel() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().level : 0;
+}
+
+constexpr const char* kBagFullTip = "包裹已满，请先清理包裹。";
+
+}  // namespace
+
+ItemProxy::ItemProxy() : host::Proxy(NAME) {
+    parcel_itemDic = {{"1", {}}, {"2", {}}, {"3", {}}};
+    DataModelManager::RegisterDataModel(this);
+}
+
+ItemProxy* ItemProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<ItemProxy>() : nullptr;
+}
+
+void ItemProxy::checkGrowUp() const {
+    if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
+}
+
+void ItemProxy::UpateItem(const ItemList& mitemList) {
+    std::int32_t wornSubType = 0;
+    for (const ItemVOPtr& item : mitemList) {
+        if (!item) continue;
+        Place(m_itemList, item);
+        const std::int32_t index = item->index;
+        if (index <= kBagLast) {
+            const ItemVOPtr replaced = Place(parcel_itemList, item);
+            // A record of another tab replacing this cell (as after a sort) must leave the old
+            // tab's list, or that tab would show the cell twice.
+            if (replaced && replaced->packTab != item->packTab) {
+                const auto old = parcel_itemDic.find(std::to_string(replaced->packTab));
+                if (old != parcel_itemDic.end()) Remove(old->second, replaced);
+            }
+            const auto tab = parcel_itemDic.find(std::to_string(item->packTab));
+            if (tab != parcel_itemDic.end()) Place(tab->second, item);
+            Toggle[4] = true;
+        } else if (index <= kTempBagLast) {
+            Place(m_itemListTemp, item);
+            Toggle[0] = true;
+        } else if (index <= kWarehouseLast) {
+            Place(warehours_itemList, item);
+            Toggle[1] = true;
+        } else if (index <= kWornLast) {
+            Place(role_equipmentList, item);
+            wornSubType = item->subType;
+            Toggle[2] = true;
+        } else {
+            Place(equip_soulStoneList, item);
+            Toggle[3] = true;
+        }
+    }
+    for (std::size_t flag = 0; flag < Toggle.size(); ++flag) {
+        if (!Toggle[flag]) continue;
+        Toggle[flag] = false;
+        switch (flag) {
+            case 0: SendNotification(N::UPDATE_TEMP_ITEM); break;
+            case 1: SendNotification(N::UPDATE_WAREHOUSE_ITEM); break;
+            case 2: SendNotification(N::UPDATE_ROELEQUIPMENT_ITEM, wornSubType); break;
+            case 3: SendNotification(N::UPDATE_ROEL_SOULSTONE_ITEM); break;
+            default:
+                if (IsRefresh) SendNotification(N::UPDATE_PARCEL_ITEM);
+                checkGrowUp();
+                break;
+        }
+    }
+}
+
+void ItemProxy::DeleteItem(std::int32_t index) {
+    const auto found = std::find_if(m_itemList.begin(), m_itemList.end(),
+                                    [index](const ItemVOPtr& item) { return item->index == index; });
+    if (found == m_itemList.end()) return;
+    const ItemVOPtr item = *found;
+    m_itemList.erase(found);
+    Remove(parcel_itemList, item);
+    if (index <= kBagLast) {
+        // Every bag deletion is announced, whatever the record's tab, so no screen keeps it.
+        const auto tab = parcel_itemDic.find(std::to_string(item->packTab));
+        if (tab != parcel_itemDic.end()) Remove(tab->second, item);
+        SendNotification(N::DELETE_PARCEL_ITEM_SUC, item);
+        if (IsRefresh) SendNotification(N::UPDATE_PARCEL_ITEM);
+        checkGrowUp();
+    } else if (index <= kTempBagLast) {
+        Remove(m_itemListTemp, item);
+        SendNotification(N::DELETE_TEMPBAG_ITEM_SUC, index);
+    } else if (index <= kWarehouseLast) {
+        Remove(warehours_itemList, item);
+        SendNotification(N::DELETE_WAREHOUSE_ITEM_SUC, index);
+    } else if (index <= kWornLast) {
+        Remove(role_equipmentList, item);
+        SendNotification(N::UPDATE_ROELEQUIPMENT_ITEM, item->subType);
+        SendNotification(N::DELETE_ROLEEQUIPMENT_ITEM_SUC, item->subType);
+    } else {
+        Remove(equip_soulStoneList, item);
+    }
+}
+
+void ItemProxy::GetItem(std::int32_t index, std::int32_t itemCount) {
+    ItemVOPtr gained = GetItemByIndex(index);
+    if (!gained) return;
+    if (index > kBagLast && index <= kTempBagLast) {
+        if (ItemVOPtr first = GetItemById(gained->itemId)) gained = first;
+    }
+    const ItemVOPtr r = gained;
+    PopTips::ShowItems(r->itemId, itemCount);
+    SendNotification(N::GET_ITEM, Row(r->itemId));
+    if (bagNum != 0 && bagNum == static_cast<std::int32_t>(parcel_itemList.size()))
+        PopTips::ShowPopTips("背包已经放满，请及时清理");
+    if (TweenEffectController* tweens = TweenEffectController::instance()) tweens->addFlyIconList(r->itemId);
+    if (index >= 1 && index <= kBagLast) {
+        SendNotification(N::GET_ITEMS, std::pair<ItemVOPtr, std::int32_t>{r, itemCount});
+        const auto& tovan = ItemSeams::Instance().IsUseTovanItem;
+        if (r->subType == static_cast<std::int32_t>(CommonEnum::PropSubType::Pet) && tovan && tovan()) {
+            SendNotification(N::SEND_USER_ITEM, UserItemVo{r->itemId, 1, r->index});
+            SendNotification(N::USE_TOVAN_ITEM);
+        }
+    }
+    if (ChatProxy* chat = ChatProxy::Current()) chat->receiveGetItemChat(*r, itemCount);
+}
+
+void ItemProxy::ItemAuto(std::int32_t type, std::int32_t toggle) {
+    const bool on = toggle != 0;
+    switch (type) {
+        case 0: itemSettingVo.WhiteAutoSell = on; break;
+        case 1: itemSettingVo.GreenAutoDecompose = on; break;
+        case 2: itemSettingVo.BlueAutoDecompose = on; break;
+        default: break;
+    }
+}
+
+void ItemProxy::UseritemResponse(bool result, std::int32_t targetItemId) {
+    SendNotification(N::USER_ITEM_RESPONSE, std::vector<std::int32_t>{result ? 1 : 0, targetItemId});
+}
+
+bool ItemProxy::getCJBItemVo(ItemVO* vo) {
+    if (!cjbBuilt) {
+        cjbBuilt = true;
+        for (const ChuanjiabaoPo& row : StaticDataManager::Instance().GetStaticData<ChuanjiabaoPo>())
+            CJBDic[row.equipId][row.liuPai].emplace(row.lv, &row);  // the first row of a triple wins
+    }
+    if (!vo) return false;
+    const auto item = CJBDic.find(vo->itemId);
+    if (item == CJBDic.end()) return false;
+    const auto& genre = ItemSeams::Instance().curGenreId;
+    const std::optional<std::int32_t> school = genre ? genre() : std::nullopt;
+    if (!school) return false;
+    const auto bySchool = item->second.find(*school);
+    if (bySchool == item->second.end()) return false;
+    const auto byLevel = bySchool->second.find(std::min(RoleLevel(), kHeirloomLevelCap));
+    if (byLevel == bySchool->second.end()) return false;
+    const ChuanjiabaoPo& row = *byLevel->second;
+    try {
+        std::vector<EquipmentAttributeVO> base;
+        const IdValueVO<int, int> attr1 = ParseAttributePair(row.attr1, "ChuanjiabaoPo.attr1");
+        base.push_back({attr1.id, attr1.value, 0});
+        std::vector<EquipmentAttributeVO> recast;
+        std::size_t start = 0;
+        while (!row.attr2.empty() && start <= row.attr2.size()) {
+            const std::size_t comma = row.attr2.find(',', start);
+            const std::string piece = row.attr2.substr(start, comma == std::string::npos ? comma : comma - start);
+            const IdValueVO<int, int> pair = ParseAttributePair(piece, "ChuanjiabaoPo.attr2");
+            recast.push_back({pair.id, pair.value, 0});
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        vo->equipmentAttrList = std::move(base);
+        vo->equipmentRecastAttrList = std::move(recast);
+    } catch (const std::invalid_argument& error) {
+        // A broken row leaves the record as the server sent it.
+        host::Log::Error(error.what());
+        return false;
+    }
+    return true;
+}
+
+ItemVOPtr ItemProxy::GetItemByIndex(std::int32_t index) const {
+    for (const ItemVOPtr& item : m_itemList)
+        if (item->index == index) return item;
+    return nullptr;
+}
+
+ItemVOPtr ItemProxy::GetItemById(std::int32_t id) const {
+    for (const ItemVOPtr& item : m_itemList)
+        if (item->itemId == id) return item;
+    return nullptr;
+}
+
+std::int32_t ItemProxy::GetIndexByID(std::int32_t id) const {
+    const ItemVOPtr item = GetItemById(id);
+    return item ? item->index : kNoIndex;
+}
+
+ItemVOPtr ItemProxy::GetParcelItemVOByID(std::int32_t id) const {
+    for (const ItemVOPtr& item : parcel_itemList)
+        if (item->itemId == id) return item;
+    return nullptr;
+}
+
+std::int32_t ItemProxy::GetParcelIndexByID(std::int32_t id) const {
+    const ItemVOPtr item = GetParcelItemVOByID(id);
+    return item ? item->index : kNoIndex;
+}
+
+std::int32_t ItemProxy::GetParcelItemNumByID(std::int32_t id) const {
+    std::int32_t total = 0;
+    for (const ItemVOPtr& item : parcel_itemList)
+        if (item->itemId == id) total += item->num;
+    return total;
+}
+
+ItemList* ItemProxy::GetparcelItemListByType(std::int32_t type) {
+    if (type < 1 || type > 3) return nullptr;
+    return &parcel_itemDic[std::to_string(type)];
+}
+
+ItemList& ItemProxy::getParcelEquip() { return parcel_itemDic["1"]; }
+
+ItemList ItemProxy::GetParcelItemsBySubType(std::int32_t subType) const {
+    return Filter(parcel_itemList, [subType](const ItemVO& item) { return item.subType == subType; });
+}
+
+ItemList ItemProxy::getParcelCanUseGemstone() const {
+    return Filter(parcel_itemList, [](const ItemVO& item) {
+        const NewItemPo* row = Row(item.itemId);
+        return item.subType == static_cast<std::int32_t>(CommonEnum::PropSubType::gemstone) && row &&
+               row->gemLv <= 14;
+    });
+}
+
+ItemList ItemProxy::getSoulStonList(std::int32_t Index) const {
+    return Filter(parcel_itemList, [Index](const ItemVO& item) {
+        const NewItemPo* row = Row(item.itemId);
+        return row && row->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone) &&
+               row->subType == Index;
+    });
+}
+
+ItemVOPtr ItemProxy::getRoleEquipByType(CommonEnum::EquipmentSubType type) const {
+    for (const ItemVOPtr& item : role_equipmentList)
+        if (item->subType == static_cast<std::int32_t>(type)) return item;
+    return nullptr;
+}
+
+bool ItemProxy::getRoleEquipById(std::int32_t id) const {
+    return std::any_of(role_equipmentList.begin(), role_equipmentList.end(),
+                       [id](const ItemVOPtr& item) { return item->itemId == id; });
+}
+
+ItemVOPtr ItemProxy::getEquip_SoulStoneByType(std::int32_t Id) const {
+    for (const ItemVOPtr& item : equip_soulStoneList)
+        if (item->index == Id + kWornLast) return item;
+    return nullptr;
+}
+
+ItemList ItemProxy::GetEquipByLevelAndQuality(std::int32_t level, std::int32_t quality) const {
+    return Filter(role_equipmentList, [level, quality](const ItemVO& item) {
+        const NewItemPo* row = Row(item.itemId);
+        return row && row->lv >= level && row->quality >= quality;
+    });
+}
+
+ItemList ItemProxy::GetUnEquipByLevelAndQuality(std::int32_t level, std::int32_t quality) const {
+    return Filter(parcel_itemList, [level, quality](const ItemVO& item) {
+        const NewItemPo* row = Row(item.itemId);
+        return row && row->type == NewItemPo::kEquipmentType && row->lv >= level && row->quality >= quality;
+    });
+}
+
+ItemList ItemProxy::GetUnEquipByLevelAndQualityAndPosition(std::int32_t level, std::int32_t quality,
+                                                           std::int32_t position, std::int32_t) const {
+    return Filter(parcel_itemList, [level, quality, position](const ItemVO& item) {
+        const NewItemPo* row = Row(item.itemId);
+        return row && row->type == NewItemPo::kEquipmentType && row->lv >= level && row->quality >= quality &&
+               row->subType == position && item.locked == 0;
+    });
+}
+
+ItemList ItemProxy::getChatShowItemList() const {
+    ItemList list = role_equipmentList;
+    list.insert(list.end(), parcel_itemList.begin(), parcel_itemList.end());
+    return list;
+}
+
+ItemList ItemProxy::GetCanShelvesPropList() const {
+    const std::int64_t now = GameApp::getServerTime();
+    return Filter(parcel_itemList, [now](const ItemVO& item) {
+        const NewItemPo* row = Row(item.itemId);
+        return row && row->auctionPrice > 0 && item.bind == 0 && item.locked == 0 && now - item.sellDttm > 0;
+    });
+}
+
+bool ItemProxy::CanMerge(std::int32_t itemId) const {
+    const NewItemPo* row = Row(itemId);
+    if (!row) return false;
+    std::int32_t stacks = 0;
+    for (const ItemVOPtr& item : parcel_itemList)
+        if (item->itemId == itemId && item->num != row->max) ++stacks;
+    return stacks > 1;
+}
+
+bool ItemProxy::canPutinBackpack() const {
+    const auto count = static_cast<std::int32_t>(parcel_itemList.size());
+    if (count >= bagNum) PopTips::ShowPopTips(LocalizationText::GetText(kBagFullTip));
+    return count < bagNum;
+}
+
+bool ItemProxy::canPutinBackpack(std::int32_t number) const {
+    const auto count = static_cast<std::int64_t>(parcel_itemList.size());
+    if (count >= bagNum || count + number > bagNum) PopTips::ShowPopTips(LocalizationText::GetText(kBagFullTip));
+    return count + number <= bagNum;
+}
+
+bool ItemProxy::getCanUnlockCell(bool showAlert) const {
+    std::int32_t prices = 0;
+    if (const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(1)) {
+        prices = static_cast<std::int32_t>(std::count(param->param.begin(), param->param.end(), '|')) + 1;
+    }
+    std::int32_t vipExtra = 0;
+    const host::Facade* facade = host::Facade::Current();
+    if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr) {
+        std::int32_t extra = 0;
+        if (vip->VipDetect(kVipBagMaxCount, extra, showAlert)) vipExtra = extra;
+    }
+    return bagNum < 25 + 5 * (prices + vipExtra);
+}
+
+bool ItemProxy::IsCanRefine(const ItemVO& vo, std::int32_t copper) const {
+    const AffinagePo* refine = nullptr;
+    for (const AffinagePo& row : StaticDataManager::Instance().GetStaticData<AffinagePo>()) {
+        if (row.affinageLevel == vo.refineLv) {
+            refine = &row;
+            break;
+        }
+    }
+    const NewItemPo* item = Row(vo.itemId);
+    if (!refine || !item || item->lv < 60 || item->quality < refine->itemQuality || refine->cost > copper)
+        return false;
+    const ItemList fodder = GetUnEquipByLevelAndQualityAndPosition(item->lv, refine->needQuality, vo.subType, 0);
+    return std::any_of(fodder.begin(), fodder.end(),
+                       [&vo](const ItemVOPtr& other) { return other->index != vo.index; });
+}
+
+bool ItemProxy::IsCanRefineAtRoleEquip(const ItemVO* itemVO) const {
+    if (!RoleInfoProxy::Current()) return false;
+    const OpenSystemPo* open = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(kRefineSystem);
+    if (!open || RoleLevel() < open->openLv) return false;
+    const std::vector<AffinagePo>& refines = StaticDataManager::Instance().GetStaticData<AffinagePo>();
+    if (refines.empty()) return false;
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    const std::int32_t copper = points ? points->getPoint(100002) : 0;
+    const std::int32_t top = refines.back().affinageLevel;
+    if (itemVO) return itemVO->refineLv < top && IsCanRefine(*itemVO, copper);
+    return std::any_of(role_equipmentList.begin(), role_equipmentList.end(), [&](const ItemVOPtr& worn) {
+        return worn->refineLv < top && IsCanRefine(*worn, copper);
+    });
+}
+
+bool ItemProxy::PowerUp(const ItemVO& itemvo) const {
+    const NewItemPo* row = Row(itemvo.itemId);
+    if (!row || row->type != NewItemPo::kEquipmentType) return false;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    if (row->career != 0 && (!role || row->career != role->roleBaseInfo().clan)) return false;
+    const host::Facade* facade = host::Facade::Current();
+    const PowerProxy* power = facade ? facade->RetrieveProxy<PowerProxy>() : nullptr;
+    if (!power) return false;
+    const std::int32_t p = power->getEquipmentPower(itemvo);
+    for (const ItemVOPtr& worn : role_equipmentList) {
+        const NewItemPo* wornRow = Row(worn->itemId);
+        if (wornRow && wornRow->subType == row->subType) return power->getEquipmentPower(*worn) < p;
+    }
+    return true;
+}
+
+std::string ItemProxy::toJasonStrByItemVo(const ItemVO& itemVo) const {
+    return ChatItemVO::buildChatItemVoByItemVo(itemVo).ToJson();
+}
+
+ItemVOPtr ItemProxy::toItemVoByJson(const std::string& jsonStr) const {
+    const std::optional<ChatItemVO> record = ChatItemVO::FromJson(jsonStr);
+    if (!record) return nullptr;
+    return std::make_shared<ItemVO>(record->toItemVO());
+}
+
+ItemVOPtr ItemProxy::buildItemVoByByteArray(ByteArray& byteArray) {
+    return Message::ItemMessage::ReadItem(byteArray, Message::ItemMessage::Form::DropBroadcast);
+}
+
+ItemVOPtr ItemProxy::buildEquipedData(ByteArray& byteArray) { return Message::ItemMessage::ReadEquipedData(byteArray); }
+
+void ItemProxy::Reset() {
+    m_itemList.clear();
+    parcel_itemList.clear();
+    parcel_itemDic = {{"1", {}}, {"2", {}}, {"3", {}}};
+    m_itemListTemp.clear();
+    warehours_itemList.clear();
+    role_equipmentList.clear();
+    equip_soulStoneList.clear();
+    Toggle = {};
+    itemSettingVo = {};
+    IsRefresh = true;
+}
