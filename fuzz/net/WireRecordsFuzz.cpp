@@ -15,6 +15,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/model/ItemMessage.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
@@ -35,6 +36,7 @@ using Records =
                BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
                PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemCellsRecord, ItemDelRecord, ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
+               PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest,
                CouponRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
