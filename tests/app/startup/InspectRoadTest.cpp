@@ -151,5 +151,24 @@ TEST_F(InspectRoad, AMarkedUpNameIsEscapedBeforeItIsShown) {
     EXPECT_FALSE(Screen()->m_powObj) << "power 0 shows no number";
 }
 
+// The slots answer once whatever happened to the screen between two inspections: a data-model
+// reset (logout) that left the screen cached, or a screen the manager destroyed without its close
+// button.
+TEST_F(InspectRoad, SlotsAnswerOnceAfterAResetAndAfterTheScreenIsDestroyedUnclosed) {
+    Inspect(kOffline, "紫霞");
+    GameFacade::Instance().RetrieveMediator<SeeEquipmentMediator>(SeeEquipmentMediator::NAME)->Reset();
+    Inspect(kOffline, "紫霞");
+    ASSERT_TRUE(Click(kSlots + "WeaponToggle"));
+    ASSERT_TRUE(FramesUntil([&] { return PieceQueries() >= 1; }));
+    Frames(5);
+    EXPECT_EQ(PieceQueries(), 1u);
+
+    UIManager::HideUI(SeeEquipmentView::kAssetName, true, false);
+    ASSERT_TRUE(FramesUntil([&] { return Screen() == nullptr; }));
+    Inspect(kOffline, "紫霞");
+    ASSERT_TRUE(Click(kSlots + "WeaponToggle"));
+    ASSERT_TRUE(FramesUntil([&] { return PieceQueries() == 2; }));
+}
+
 }  // namespace
 }  // namespace world_road

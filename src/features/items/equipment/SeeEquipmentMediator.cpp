@@ -113,7 +113,13 @@ void SeeEquipmentMediator::OnPlayerEquipInfo(const PlayerRoleEquipVO& summary) {
         }
     }
     m_prev = s;
-    if (m_isInit) return;
+    // Listeners go with their view, whatever m_isInit says: a view the screen manager destroyed
+    // without the close button (a scene change) took them along, so the next view gets its own;
+    // a view that outlived a data-model reset keeps its one set rather than getting a second.
+    if (listened_.Get() == view) {
+        m_isInit = true;
+        return;
+    }
     if (!view->m_togEquipList) {
         DebugUtil::log("view.TogEquipList == null", DebugUtil::ERROR);
         return;
@@ -127,6 +133,7 @@ void SeeEquipmentMediator::OnPlayerEquipInfo(const PlayerRoleEquipVO& summary) {
         });
     }
     m_isInit = true;
+    listened_ = view;
 }
 
 void SeeEquipmentMediator::OnSlotToggle(std::int32_t slot, bool on) {

@@ -46,4 +46,6 @@ private:
     void Close();
 
     host::Handle<SeeEquipmentView> view_;
+    // The view whose toggles have the listener.
+    host::Handle<SeeEquipmentView> listened_;
 };
