@@ -17,7 +17,7 @@
 #include "combat/message/BattleMessage.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
-#include "features/temperament/CharacterEffectPo.h"
+#include "role/CharacterEffectPo.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "fuzz/FreshProcess.h"
 #include "host/mvc/Facade.h"

@@ -14,7 +14,8 @@ const VertexHelper& Graphic::GetMesh() {
     mesh_.Clear();
     OnPopulateMesh(mesh_);
     for (const auto& component : GetGameObject().Components()) {
-        if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get()); modifier && component->IsEnabled())
+        if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get());
+            modifier && component->IsEnabled())
             modifier->ModifyMesh(mesh_);
     }
     return mesh_;
@@ -96,7 +97,13 @@ std::string RawImage::Describe() const {
 
 float Text::PreferredWidth() const { return TextMetrics::PreferredWidth(text, fontSize, richText); }
 
-float Text::PreferredHeight() const { return TextMetrics::PreferredHeight(text, fontSize); }
+void Image::SetNativeSize() {
+    const Sprite& shown = overrideSprite.IsNone() ? sprite : overrideSprite;
+    if (shown.pixelSize.x <= 0 || shown.pixelSize.y <= 0) return;
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) rect->sizeDelta = shown.pixelSize;
+}
+
+float Text::PreferredHeight() const { return TextMetrics::PreferredHeight(text, fontSize) * lineSpacing; }
 
 std::string Text::Describe() const { return "\"" + text + "\""; }
 

@@ -71,6 +71,9 @@ public:
     Type type = Type::Simple;
     float fillAmount = 1;
 
+    // Sizes the rectangle to the shown sprite's pixel size; nothing for a sprite of unknown size.
+    void SetNativeSize();
+
     const char* Kind() const override { return "Image"; }
     std::string Describe() const override;
 };
@@ -101,6 +104,8 @@ public:
 
     std::string text;
     float fontSize = 24;
+    // A factor on the height of each line.
+    float lineSpacing = 1;
     bool richText = true;
     Alignment alignment = Alignment::UpperLeft;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 
 namespace host {
@@ -97,6 +98,20 @@ void ContentSizeFitter::Apply() {
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
     const auto* group = object.GetComponent<LayoutGroup>();
+    // A text without a layout group measures itself.
+    if (const auto* text = object.GetComponent<Text>(); text && !group) {
+        if (horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = text->PreferredWidth();
+        if (verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = text->PreferredHeight();
+        return;
+    }
+    // Children are measured before the sum is taken, whatever order the fitters were made in, so
+    // a parent never adds up the sizes its children had before their content changed.
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = object.GetChild(i);
+        if (!child.ActiveSelf()) continue;
+        if (auto* fitter = child.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled())
+            fitter->Apply();
+    }
     const bool horizontal = dynamic_cast<const HorizontalLayoutGroup*>(group) != nullptr;
     const glm::vec2 own = rect->Size();
     glm::vec2 need{0, 0};

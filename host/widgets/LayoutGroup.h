@@ -68,7 +68,10 @@ public:
     float preferredHeight = -1;
 };
 
-// Sizes its object's rectangle to what its layout group's active children need, per axis.
+// Sizes its object's rectangle to what its layout group's active children need, per axis (the
+// children's own fitters first), or, on a text without a layout group, to the text's preferred
+// size. It measures in LateUpdate, so a task waiting for the end of the frame reads sizes that
+// hold what the frame put in.
 class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, PreferredSize };

@@ -76,4 +76,13 @@ Rect RectTransform::WorldRect() const {
     return Rect{lo, hi - lo};
 }
 
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    const Rect local = LocalRect();
+    const Transform& transform = GetTransform();
+    return {transform.TransformPoint(glm::vec3(local.min.x, local.min.y, 0)),
+            transform.TransformPoint(glm::vec3(local.min.x, local.max().y, 0)),
+            transform.TransformPoint(glm::vec3(local.max().x, local.max().y, 0)),
+            transform.TransformPoint(glm::vec3(local.max().x, local.min.y, 0))};
+}
+
 }  // namespace host

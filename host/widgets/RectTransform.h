@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
@@ -45,6 +47,8 @@ public:
     Rect LocalRect() const;
     // The rectangle in canvas units, through the transforms of every ancestor.
     Rect WorldRect() const;
+    // The four corners in world space: bottom left, top left, top right, bottom right.
+    std::array<glm::vec3, 4> GetWorldCorners() const;
 
     // The parent's rectangle size, or the root canvas's size for a root.
     glm::vec2 ParentSize() const;

@@ -197,6 +197,7 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         Text& text = object.GetOrAddComponent<Text>();
         text.text = Value<std::string>(p, "text", "");
         text.fontSize = Value<float>(p, "fontSize", text.fontSize);
+        text.lineSpacing = Value<float>(p, "lineSpacing", text.lineSpacing);
         text.color = Color(p, text.color);
         text.raycastTarget = Value<bool>(p, "raycastTarget", false);
     } else if (kind == "Button") {
@@ -237,6 +238,14 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         LayoutElement& element = object.GetOrAddComponent<LayoutElement>();
         element.minWidth = Value<float>(p, "minWidth", element.minWidth);
         element.minHeight = Value<float>(p, "minHeight", element.minHeight);
+    } else if (kind == "ContentSizeFitter") {
+        ContentSizeFitter& fitter = object.GetOrAddComponent<ContentSizeFitter>();
+        const auto fit = [&](const char* key) {
+            return Value<bool>(p, key, false) ? ContentSizeFitter::FitMode::PreferredSize
+                                              : ContentSizeFitter::FitMode::Unconstrained;
+        };
+        fitter.horizontalFit = fit("fitWidth");
+        fitter.verticalFit = fit("fitHeight");
     } else if (kind == "GridLayout") {
         GridLayoutGroup& grid = object.GetOrAddComponent<GridLayoutGroup>();
         grid.cellSize = Vec2(p, "cellSize", grid.cellSize);

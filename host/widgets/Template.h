@@ -27,8 +27,9 @@ struct TemplateError : std::runtime_error {
 //
 // Widget kinds: Canvas, CanvasGroup, Image, RawImage, Text, Button, Toggle, ToggleGroup, Slider,
 // InputField, ScrollRect, Mask, RectMask2D, HorizontalLayout, VerticalLayout, GridLayout,
-// LayoutElement ("minWidth", "minHeight").
-// Properties read by them: "text", "fontSize", "sprite" ("atlas:name"), "color", "alpha",
+// LayoutElement ("minWidth", "minHeight"), ContentSizeFitter ("fitWidth", "fitHeight": true sizes
+// that axis to the preferred size).
+// Properties read by them: "text", "fontSize", "lineSpacing", "sprite" ("atlas:name"), "color", "alpha",
 // "interactable", "raycastTarget", "isOn", "value", "min", "max", "sortingOrder", "characterLimit",
 // "spacing", "cellSize". Game components are made by the factory registered for their "type".
 class Template {

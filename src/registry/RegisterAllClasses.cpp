@@ -28,6 +28,7 @@
 #include "login/RegisterLoginClasses.h"
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
+#include "registry/ItemTipSkillSeam.h"
 #include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
@@ -72,4 +73,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     // What joins subsystems that know nothing of each other.
     InstallAutoBattleSkillSeam();
     InstallWorldSkillSeam();
+    InstallItemTipSkillSeam();
 }

@@ -15,6 +15,10 @@ struct NewSkillPo : TableRecord<NewSkillPo> {
     // The sprite `icon` of the clan's skill-icon atlas; a clan outside 1 to 6 looks in "SpriteSheet/"
     // alone.
     std::optional<host::Sprite> GetSkillIcon(int clan) const;
+    // The quality background and frame a skill is shown in: "quality_bg_1" and "quality_icon_1" of
+    // "SpriteSheet/common_ui".
+    static std::optional<host::Sprite> GetDefaultQualityBgSprite();
+    static std::optional<host::Sprite> GetDefaultQualityIconSprite();
 
 #define NEW_SKILL_PO_COLUMNS(COLUMN)      \
     COLUMN(std::string, name)             \

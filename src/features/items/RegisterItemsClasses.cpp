@@ -4,13 +4,21 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/items/ItemCellView.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/ItemTipViews.h"
+#include "features/items/widgets/PropTip.h"
+#include "features/items/widgets/PropTipCenterMediator.h"
+#include "host/scene/GameObject.h"
+#include "role/screens/RoleScreenNeighbours.h"
+#include "ui/screen/UIManager.h"
+#include "ui/tips/PopTipsSeams.h"
+#include "world/WorldSources.h"
 
 namespace {
 
@@ -43,7 +51,6 @@ const PlaceholderRow kMediators[] = {
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
-    {"PropTipCenterMediator", kNone},
     {"BagItemFuctionMediator", kNone},
 };
 
@@ -53,6 +60,28 @@ constexpr std::string_view kCommands[] = {
 };
 
 // clang-format on
+
+// The item cells and the tip that the screens below the item feature draw and close.
+void FillItemTipSeams() {
+    RoleScreenNeighbours::Instance().propTipHide = [] { PropTip::Hide(); };
+    const auto createCell = [](std::int32_t itemId, host::GameObject* parent) -> host::GameObject* {
+        ItemCellView* cell = ItemCellView::Create({}, parent);
+        if (!cell) return nullptr;
+        cell->UpdateItemCellView(itemId);
+        return &cell->GetGameObject();
+    };
+    PopTipsSeams::Instance().createItemCell = [createCell](std::int32_t itemId) {
+        return createCell(itemId, nullptr);
+    };
+    WorldSources& world = WorldSources::Instance();
+    world.createItemCell = [createCell](std::int32_t itemId) -> host::GameObject* {
+        host::Canvas* game = UIManager::GetCanvasLayer(CanvasLayerOption::Game);
+        return createCell(itemId, game ? &game->GetGameObject() : nullptr);
+    };
+    world.fadeItemCell = [](host::GameObject& cell, float alpha, float seconds) {
+        if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->doFade(alpha, seconds);
+    };
+}
 
 }  // namespace
 
@@ -67,6 +96,9 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
     catalog.AddMediator<SeeEquipmentMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<PropTipCenterMediator>();
+    RegisterItemTipViews();
+    FillItemTipSeams();
     catalog.AddCommand<ItemCommand>();
     AddPlaceholderCommands(catalog, kCommands);
 }

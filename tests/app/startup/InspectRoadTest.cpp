@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "features/items/ItemCellView.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentView.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/PropTip.h"
 #include "host/widgets/RichText.h"
 #include "realm/items/InspectDesk.h"
 #include "ui/screen/UIManager.h"
@@ -94,9 +95,11 @@ TEST_F(InspectRoad, InspectingFillsTheScreenAndATapOpensTheOnlinePlayersPiece) {
     EXPECT_EQ(view->m_lv->text, "32");
     EXPECT_TRUE(view->m_powObj);
     ASSERT_TRUE(Cell(1) && Cell(2) && Cell(3));
-    EXPECT_EQ(Cell(1)->itemId, 201001);
+    ASSERT_TRUE(Cell(1)->itemPo);
+    EXPECT_EQ(Cell(1)->itemPo->id, 201001);
     EXPECT_TRUE(Live(kSlots + "WeaponToggle/Background/ItemCellView"));
-    EXPECT_EQ(Cell(2)->itemId, 202001);
+    ASSERT_TRUE(Cell(2)->itemPo);
+    EXPECT_EQ(Cell(2)->itemPo->id, 202001);
     EXPECT_FALSE(Live(kSlots + "PantsToggle/Background/ItemCellView"));
     EXPECT_TRUE(Said("inspect: 逍遥子 level 32")) << AllSaid();
 
@@ -109,6 +112,11 @@ TEST_F(InspectRoad, InspectingFillsTheScreenAndATapOpensTheOnlinePlayersPiece) {
     EXPECT_TRUE(Wrote({0x00, 0x00, 0x00, 0x0E, 0x4D, 0x04, 0x81, 0x84, 0x1E, 0x00, 0x00, 0x00, 0x00, 0x00,
                        0x01, 0x00, 0x00, 0x00}));
     EXPECT_FALSE(Tipped(SeeEquipmentMediator::kOfflineTip));
+    // The equipment tip shows the piece, named after its row.
+    ASSERT_TRUE(FramesUntil([] { return PropTip::IsActivated(); }));
+    ASSERT_TRUE(PropTip::Instance() && PropTip::Instance()->txtPropNameRight);
+    EXPECT_NE(PropTip::Instance()->txtPropNameRight->text.find("青锋剑"), std::string::npos)
+        << PropTip::Instance()->txtPropNameRight->text;
 
     // The soul-stone tab only tells that the function is not there.
     ASSERT_TRUE(view->m_tabs);
@@ -119,7 +127,8 @@ TEST_F(InspectRoad, InspectingFillsTheScreenAndATapOpensTheOnlinePlayersPiece) {
 TEST_F(InspectRoad, AnOfflinePlayersPieceTipsThatItNeedsThePlayerOnline) {
     Inspect(kOffline, "紫霞");
     ASSERT_TRUE(Cell(1));
-    EXPECT_EQ(Cell(1)->itemId, 201002);
+    ASSERT_TRUE(Cell(1)->itemPo);
+    EXPECT_EQ(Cell(1)->itemPo->id, 201002);
     ASSERT_TRUE(Click(kSlots + "WeaponToggle"));
     ASSERT_TRUE(FramesUntil([&] { return Tipped(SeeEquipmentMediator::kOfflineTip); }));
     EXPECT_FALSE(Said("inspect: tip of"));
@@ -139,7 +148,7 @@ TEST_F(InspectRoad, AClosedScreenOpensAgainWithItsSlotsAnswering) {
     // A second summary refills the same screen; the previous player's weapon is gone.
     Inspect(kCrafted, host::RichText::Escape("<color=#ff0000>红</color>"));
     ASSERT_TRUE(Cell(1));
-    EXPECT_EQ(Cell(1)->itemId, 0);
+    EXPECT_FALSE(Cell(1)->itemPo);
     EXPECT_FALSE(Live(kSlots + "WeaponToggle/Background/ItemCellView"));
 }
 

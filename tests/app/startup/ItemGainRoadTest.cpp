@@ -1,7 +1,7 @@
 // A gained item through the client as the executable builds it against the realm on 127.0.0.1:
 // the realm announces the gain of a cell the bag holds (7005), the client tips it and the item's
-// icon flies from beside the screen's centre to the HUD's bag button. The item cell itself comes
-// from the item cells, which are not built yet: the test stands in through their seam entry.
+// icon flies from beside the screen's centre to the HUD's bag button. The test stands in for the
+// item cells through their seam entry, to watch the cell it is handed.
 
 #include "ClientWorldRoad.h"
 

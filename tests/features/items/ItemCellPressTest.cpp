@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "features/items/ItemCellView.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -13,7 +13,7 @@ TEST(ItemCellPressTest, AnItemCellShrinksFromItsOwnScaleAndComesBackToIt) {
     host::Engine engine{clock};
     host::GameObject& button = host::GameObject::Create("Press");
     host::GameObject& cell = host::GameObject::Create("Cell", &button);
-    cell.AddComponent<ItemCellView>().defaultCellScale = {1.2f, 1.2f};
+    cell.AddComponent<ItemCellView>().defaultCellScale = {1.2f, 1.2f, 1};
     UIScale& scale = button.AddComponent<UIScale>();
     scale.ScaleTargetObject = &cell;
     host::PointerEventData data;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/temperament/CharacterEffectPo.h"
+#include "role/CharacterEffectPo.h"
 #include "features/temperament/CharacterPo.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "RoleScreensFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
-#include "features/items/ItemCellView.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -139,8 +139,9 @@ TEST_F(RoleEquipListTest, WornItemsShowTheirIconsAndBetterBagItemsLightTheirSlot
     host::GameObject& ringCell = Part("RingToggle/Background/ItemCellView");
     EXPECT_TRUE(ringCell.GetComponent<host::Image>()->IsEnabled());
     EXPECT_TRUE(Part("RingToggle/Background/ItemCellView/ItemIcon").ActiveSelf());
-    EXPECT_EQ(ringCell.GetComponent<ItemCellView>()->itemId, 601);
-    EXPECT_FALSE(ringCell.GetComponent<ItemCellView>()->count) << "no count on a worn slot";
+    ASSERT_TRUE(ringCell.GetComponent<ItemCellView>()->itemPo);
+    EXPECT_EQ(ringCell.GetComponent<ItemCellView>()->itemPo->id, 601);
+    EXPECT_FALSE(ringCell.GetComponent<ItemCellView>()->itemVo) << "no count on a worn slot: the item alone";
     EXPECT_FALSE(Part("NecklaceToggle/Background/ItemCellView").GetComponent<host::Image>()->IsEnabled());
     EXPECT_FALSE(Part("NecklaceToggle/Background/ItemCellView/ItemIcon").ActiveSelf());
     EXPECT_TRUE(Red("Necklace")) << "an empty slot the bag can fill";

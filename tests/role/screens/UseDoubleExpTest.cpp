@@ -13,12 +13,12 @@
 #include "core/net/NetMgr.h"
 #include "core/records/UserItemVo.h"
 #include "features/friends/SendGiftsProxy.h"
-#include "features/items/ItemCellView.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "host/widgets/UiDriver.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/RoleAnswers.h"
+#include "realm/net/GameServer.h"
 #include "role/ResourcePointMessage.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -131,8 +131,9 @@ TEST_F(UseDoubleExpTest, WithoutTheItemTheCellIsGreyedAndBothButtonsOfferToBuyIt
     UseDoubleExpPanel* panel = mediator->Panel();
     auto* cell = panel->m_Item->GetGameObject().GetComponent<ItemCellView>();
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->itemId, kItem);
-    EXPECT_EQ(cell->count, 0);
+    ASSERT_TRUE(cell->itemPo && cell->itemVo);
+    EXPECT_EQ(cell->itemPo->id, kItem);
+    EXPECT_EQ(cell->itemVo->num, 0);
     EXPECT_TRUE(panel->m_GoNull->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel->m_ItemBlack->GetGameObject().ActiveSelf());
     EXPECT_EQ(panel->m_TxtRate->text, "40/100");
@@ -151,7 +152,7 @@ TEST_F(UseDoubleExpTest, WithoutTheItemTheCellIsGreyedAndBothButtonsOfferToBuyIt
     // The bag filling refreshes the open panel.
     Bag(4);
     Say(NotificationConstant::UPDATE_PARCEL_ITEM);
-    EXPECT_EQ(cell->count, 4);
+    EXPECT_EQ(cell->itemVo->num, 4);
     EXPECT_FALSE(panel->m_GoNull->GetGameObject().ActiveSelf());
     EXPECT_FALSE(panel->m_ItemBlack->GetGameObject().ActiveSelf());
 

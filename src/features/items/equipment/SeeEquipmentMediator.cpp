@@ -8,10 +8,11 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
-#include "features/items/ItemCellView.h"
 #include "features/items/equipment/EquipmentViews.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
 #include "features/items/equipment/SeeEquipmentView.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/PropTip.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "ui/screen/UIManager.h"
@@ -34,9 +35,11 @@ std::optional<std::int64_t> RoleIdOf(const std::any& body) {
     return std::nullopt;
 }
 
+// The equipment tip of the piece, with no anchor and nothing to compare it with.
 void OpenPieceTip(const ItemVOPtr& piece) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(piece->itemId);
     host::UserLines::Say("inspect: tip of " + (row ? row->name : std::to_string(piece->itemId)));
+    PropTip::Show(*piece, nullptr, nullptr);
 }
 
 }  // namespace
@@ -107,7 +110,8 @@ void SeeEquipmentMediator::OnPlayerEquipInfo(const PlayerRoleEquipVO& summary) {
                 cell->UpdateItemCellView(worn->second->id);
             } else {
                 // A hidden cell holds nothing, so that a tap on an empty slot asks for nothing.
-                cell->UpdateItemCellView(0);
+                cell->EmptyItemCell();
+                cell->itemPo.reset();
                 cellObject->SetActive(false);
             }
         }
@@ -142,10 +146,9 @@ void SeeEquipmentMediator::OnSlotToggle(std::int32_t slot, bool on) {
     const auto toggle = view->m_togEquipList->find(slot);
     if (toggle == view->m_togEquipList->end()) return;
     ItemCellView* cell = view->CellOf(toggle->second);
-    if (!cell || cell->itemId == 0 || !StaticDataManager::Instance().GetStaticData<NewItemPo>(cell->itemId))
-        return;
+    if (!cell || !cell->itemPo) return;
     if (!on) return;
-    m_equipId = cell->itemId;
+    m_equipId = cell->itemPo->id;
     Proxy();
     if (m_sep) m_sep->SendToGetEquipDetail(m_prev->playerId, slot);
 }

@@ -9,7 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/CareerPo.h"
 #include "core/records/NewItemPo.h"
-#include "features/items/ItemCellView.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -23,6 +23,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "util/sceneobject/SceneObjectUtil.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void SeeEquipmentView::ResetValue(PlayerRoleEquipVO& s) {
         host::GameObject& cell =
             DeclareWidget<host::Image>(path + "/Background/ItemCellView").GetGameObject();
         cell.GetOrAddComponent<ItemCellView>();
+        // A tap on a worn piece is the slot's: the cell only shows the piece.
+        SceneObjectUtil::clearRaycastTarget(cell);
         record.itemCellView = &cell;
         (*m_togEquipList)[slot.type] = record;
     }

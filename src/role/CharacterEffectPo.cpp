@@ -1,4 +1,4 @@
-#include "features/temperament/CharacterEffectPo.h"
+#include "role/CharacterEffectPo.h"
 
 #include <stdexcept>
 
