@@ -22,6 +22,7 @@
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
 #include "realm/hud/PointQueryDesk.h"
+#include "realm/items/InspectDesk.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginRealm.h"
@@ -282,6 +283,7 @@ int main(int argc, char** argv) {
     if (!unlockRows) std::cerr << "realm: no unlock rows, no system is open: " << unlockError << "\n";
     realm::UnlockDesk unlocks(unlockRows.value_or(std::vector<std::int32_t>{}), openLater, closeSystems);
     realm::NoviceDesk noviceDesk;
+    realm::InspectDesk inspectDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -346,6 +348,14 @@ int main(int argc, char** argv) {
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
+    // Another player's equipment: a role is online while some connection plays it.
+    inspectDesk.SetOnline([&server, &desk](std::int64_t roleId) {
+        for (const realm::GameServer::PeerId peer : server.Peers())
+            if (desk.RoleOn(peer) == roleId) return true;
+        return false;
+    });
+    inspectDesk.SetPrintRequests(true);
+    inspectDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -15,6 +15,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/model/ItemMessage.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
@@ -38,8 +39,9 @@ using Records =
                CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
                PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemCellsRecord, ItemDelRecord,
                ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
-               CouponRequest, SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord,
-               NoviceProgressRecord, NoviceStepRequest>;
+               PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest, CouponRequest,
+               SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
+               NoviceStepRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

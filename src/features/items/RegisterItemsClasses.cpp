@@ -7,6 +7,9 @@
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/equipment/SeeEquipmentMediator.h"
+#include "features/items/equipment/SeeEquipmentMessage.h"
+#include "features/items/equipment/SeeEquipmentProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/ItemTipViews.h"
 #include "features/items/widgets/PropTip.h"
@@ -28,7 +31,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"SeeEquipmentProxy", kModel},
     {"MedicamentProxy", kModel},
     {"StoveProxy", kModel},
     {"BagItemFuctionViewProxy", kModel},
@@ -46,7 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"TempBagMediator", kModel},
-    {"SeeEquipmentMediator", kModel},
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
@@ -90,6 +91,10 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     ItemProxy::InstallSeams();
     ItemCellView::InstallSeams();
     catalog.AddDecoders(&Message::ItemMessage::RegisterDecoders);
+    // Another player's equipment.
+    catalog.AddProxy<SeeEquipmentProxy>();
+    catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
+    catalog.AddMediator<SeeEquipmentMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();

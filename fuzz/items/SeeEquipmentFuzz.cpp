@@ -1,0 +1,55 @@
+// Random runs of server messages through the decoders of another player's equipment: each message
+// a length byte then the message (command id first, then the body), dispatched through the command
+// table as the network manager does, so that the role query's summary (1100) and the worn piece's
+// detail form (1101) each read or fail as malformed data, never a crash or a sanitizer report.
+// Every input meets a fresh process, so that a find replays from its one file.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
+#include "core/wire/ByteArray.h"
+#include "features/items/equipment/SeeEquipmentMessage.h"
+#include "features/items/equipment/SeeEquipmentProxy.h"
+#include "fuzz/FreshProcess.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+
+namespace {
+
+class QuietFacade : public host::Facade {
+public:
+    QuietFacade() { InitializeFacade(); }
+};
+
+struct World {
+    FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    World() {
+        facade.RegisterProxy(std::make_unique<SeeEquipmentProxy>());
+        const CommandManager::Registration decoders[] = {&Message::SeeEquipmentMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World world;
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t length = data[at++];
+        const std::size_t end = std::min(size, at + length);
+        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
+        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+        at = end;
+    }
+    return 0;
+}
