@@ -86,14 +86,3 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 }  // namespace host
-
-namespace host {
-
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-    const Rect world = WorldRect();
-    const float z = GetTransform().Position().z;
-    return {glm::vec3(world.min.x, world.min.y, z), glm::vec3(world.min.x, world.max().y, z),
-            glm::vec3(world.max().x, world.max().y, z), glm::vec3(world.max().x, world.min.y, z)};
-}
-
-}  // namespace host

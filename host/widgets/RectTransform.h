@@ -50,10 +50,6 @@ public:
     // The four corners in world space: bottom left, top left, top right, bottom right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
 
-    // The four corners of WorldRect at the object's world z: bottom left, top left, top right,
-    // bottom right.
-    std::array<glm::vec3, 4> GetWorldCorners() const;
-
     // The parent's rectangle size, or the root canvas's size for a root.
     glm::vec2 ParentSize() const;
     // Size and LocalRect for a known parent size, for walks that carry it down the tree.
