@@ -48,11 +48,28 @@ bool Point(const std::string& x, const std::string& y, ScriptStep& step) {
     return Number(x, step.dx) && Number(y, step.dy) && std::isfinite(step.dx) && std::isfinite(step.dy);
 }
 
+// Where the word starting at `at` ends: a word in double quotes runs to the closing quote (the HUD's
+// paths hold "Scroll View"), any other to the next blank.
+std::size_t WordEnd(const std::string& line, std::size_t at) {
+    if (line[at] == '"') {
+        const std::size_t close = line.find('"', at + 1);
+        return close == std::string::npos ? std::string::npos : close + 1;
+    }
+    return line.find_first_of(" \t", at);
+}
+
+// The line's words; a quoted word loses its quotes. An unclosed quote makes the rest of the line
+// one word, quote and all, so that the step's own check names it.
 std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> words;
-    std::string word;
-    while (in >> word) words.push_back(word);
+    std::size_t at = line.find_first_not_of(" \t");
+    while (at != std::string::npos) {
+        const std::size_t end = WordEnd(line, at);
+        const std::string word = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const bool quoted = word.size() >= 2 && word.front() == '"' && word.back() == '"';
+        words.push_back(quoted ? word.substr(1, word.size() - 2) : word);
+        at = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
+    }
     return words;
 }
 
@@ -61,7 +78,8 @@ std::string RestAfterTwoWords(const std::string& line) {
     std::size_t at = 0;
     for (int word = 0; word < 2; ++word) {
         at = line.find_first_not_of(" \t", at);
-        at = line.find_first_of(" \t", at);
+        if (at == std::string::npos) return {};
+        at = WordEnd(line, at);
         if (at == std::string::npos) return {};
     }
     return line.substr(at + 1);

@@ -40,7 +40,8 @@
 //   release            the joystick let go (release PATH lifts a finger kept on a widget)
 //   jump               the jump button
 //   auto on|off        the automatic battle switched on or off
-// Empty lines and lines starting with "#" are skipped. Paths hold no spaces.
+// Empty lines and lines starting with "#" are skipped. A path that holds spaces is written in
+// double quotes ("…/Scroll View/BG/Btn").
 struct ScriptStep {
     enum class Kind {
         Wait,

@@ -25,6 +25,7 @@
 #include "role/RoleDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "settings/stored/SettingDump.h"
+#include "settings/novice/NoviceDump.h"
 #include "settings/unlocks/UnlockDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
@@ -126,7 +127,10 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
-    if (options.dumpUnlocks) UnlockDump::Write(std::cout, &GameFacade::Instance());
+    if (options.dumpUnlocks) {
+        UnlockDump::Write(std::cout, &GameFacade::Instance());
+        NoviceDump::Write(std::cout, GameFacade::Instance());
+    }
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);

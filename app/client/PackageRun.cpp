@@ -35,6 +35,7 @@
 #include "login/flow/StartupLogin.h"
 #include "role/RoleDump.h"
 #include "settings/stored/SettingDump.h"
+#include "settings/novice/NoviceDump.h"
 #include "settings/unlocks/UnlockDump.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/tips/PopTips.h"
@@ -163,7 +164,10 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
-    if (options.dumpUnlocks) UnlockDump::Write(std::cout, &GameFacade::Instance());
+    if (options.dumpUnlocks) {
+        UnlockDump::Write(std::cout, &GameFacade::Instance());
+        NoviceDump::Write(std::cout, GameFacade::Instance());
+    }
     if (options.dumpWorld) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);

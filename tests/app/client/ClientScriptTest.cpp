@@ -164,6 +164,23 @@ TEST(ClientScriptTest, AFingerKeptDownPressesReleasesAndHolds) {
     EXPECT_EQ(script->steps[3].seconds, 1.5);
 }
 
+// The HUD's paths hold spaces ("Scroll View"): a path in double quotes is one word.
+TEST(ClientScriptTest, APathInQuotesHoldsItsSpaces) {
+    std::string error;
+    const auto script = ClientScript::Parse(
+        "click \"A/Scroll View/Btn\"\nwait \"A/Scroll View\" 5\ntype \"A/An Input\" 你好 世界\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps.size(), 3u);
+    EXPECT_EQ(script->steps[0].path, "A/Scroll View/Btn");
+    EXPECT_EQ(script->steps[1].path, "A/Scroll View");
+    EXPECT_EQ(script->steps[1].seconds, 5);
+    EXPECT_EQ(script->steps[2].path, "A/An Input");
+    EXPECT_EQ(script->steps[2].text, "你好 世界");
+    // An unclosed quote leaves the rest of the line one word, so the step sees too few words.
+    EXPECT_FALSE(ClientScript::Parse("type \"A/Scroll View 你好\n", error));
+    EXPECT_EQ(error, "script line 1: type PATH TEXT");
+}
+
 TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"tap 1\n", "script line 1: tap X Y"},
