@@ -69,10 +69,14 @@ TEST_F(ItemCellViewTest, CountsUpTo999AreDigitSpritesAndLargerOnesText) {
         const char* parts[] = {"Count1", "Count2", "Count3"};
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(On(parts[i]), i < c.digits.size()) << parts[i];
-            if (i < c.digits.size()) EXPECT_EQ(Digit(parts[i]), c.digits[i]);
+            if (i < c.digits.size()) {
+                EXPECT_EQ(Digit(parts[i]), c.digits[i]);
+            }
         }
         EXPECT_EQ(On("Count"), c.text);
-        if (c.text) EXPECT_EQ(CountText(), std::to_string(c.num));
+        if (c.text) {
+            EXPECT_EQ(CountText(), std::to_string(c.num));
+        }
     }
 }
 
