@@ -79,6 +79,7 @@ host::InterestTable<NoviceMediator> NoviceMediator::Interests() {
         {N::MAIN_UI_READY, &M::OnMainUiReady},
         {N::ROLE_CHANGE_SCENE, &M::OnChangeScene},
         {N::MAINUI_ANI_OVER, &M::OnAniOver},
+        {N::MAINUI_SYSTEM_OPEN_ANIM_START, &M::OnSystemButtonShown},
         {N::STORY_PLAY_START, &M::OnStoryStart},
         {N::STORY_PLAY_FINISHED, &M::OnStoryFinished},
         {N::ADD_ONE_NEWTASK, &M::OnNewTask},
@@ -125,6 +126,21 @@ void NoviceMediator::OnAniOver(bool shown) {
     m_uiReady = shown;
     NoviceProxy* model = Model();
     if (shown && m_trigger != -1 && model && model->GetStepByTrigger(m_trigger) == 1) Raise(m_trigger);
+}
+
+// A feature's opening raises its guide at once, while its button still waits behind the new-feature
+// pop-up, so the step finds no target and is dropped with its trigger pending. The HUD puts the
+// button in place on this notification; at the end of the frame, when it has, the pending first
+// step is tried again, as when the HUD comes back on screen.
+void NoviceMediator::OnSystemButtonShown() {
+    NoviceProxy* model = Model();
+    host::Engine* engine = host::Engine::Current();
+    if (m_trigger == -1 || !model || model->GetStepByTrigger(m_trigger) != 1 || !engine) return;
+    auto retry = [](NoviceMediator* self, std::weak_ptr<int> life) -> host::Task {
+        co_await host::WaitForEndOfFrame{};
+        if (!life.expired() && self->m_trigger != -1) self->Raise(self->m_trigger);
+    };
+    engine->StartCoroutine(retry(this, life_));
 }
 
 void NoviceMediator::OnStoryStart() { m_isAni = true; }

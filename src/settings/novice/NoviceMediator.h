@@ -69,6 +69,7 @@ private:
     void OnMainUiReady();
     void OnChangeScene();
     void OnAniOver(bool shown);
+    void OnSystemButtonShown();
     void OnStoryStart();
     void OnStoryFinished();
     void OnNewTask(std::int32_t taskId);

@@ -164,6 +164,27 @@ TEST_F(NoviceTest, AMissingTargetAbandonsTheStepWithoutAReport) {
     for (const std::string& line : said) EXPECT_EQ(line.find("guide: saved"), std::string::npos) << line;
 }
 
+// A feature's guide is raised before its button shows; once the HUD has put the button in place,
+// the pending first step runs.
+TEST_F(NoviceTest, AStepWhoseButtonShowsLaterRunsWhenTheButtonIsPutInPlace) {
+    Progress({});
+    for (host::GameObject* node = autoAttack; node; node = node->Parent()) node->SetActive(false);
+    Start(7);
+    EXPECT_FALSE(View().m_isDoing);
+    EXPECT_EQ(mediator->m_trigger, 7);
+    for (host::GameObject* node = autoAttack; node; node = node->Parent()) node->SetActive(true);
+    Say(NotificationConstant::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5223});
+    Frames(3);
+    EXPECT_TRUE(SaidLine("guide: group 1 step 1 on BtnAutoAttack"));
+    EXPECT_TRUE(View().m_isDoing);
+    // With nothing pending, a shown button starts nothing.
+    mediator->m_trigger = -1;
+    said.clear();
+    Say(NotificationConstant::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5209});
+    Frames(3);
+    EXPECT_FALSE(SaidLine("guide: group 1 step 1 on BtnAutoAttack"));
+}
+
 TEST_F(NoviceTest, InADungeonOnlyTheTenListedTriggersStart) {
     host::GameObject::Create("SceneController").AddComponent<SceneController>();
     SceneController::isInDungeon = true;
