@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/net/NetMgr.h"
@@ -83,7 +84,11 @@ TEST_F(SettingRequestsRoad, TheRenameAndTheGiftCodeGoOutAsOneStringEach) {
     EXPECT_TRUE(Sent({0x00, 0x00, 0x00, 0x0D, 0x59, 0x04, 0x09, 0x00, 0xE6, 0x96, 0xB0, 0xE4, 0xBE, 0xA0,
                       0xE5, 0xAE, 0xA2}));
     EXPECT_TRUE(Sent({0x00, 0x00, 0x00, 0x08, 0x4D, 0x71, 0x04, 0x00, 'A', 'B', '1', '2'}));
-    const std::vector<SettingRequestsDesk::Request> asked = desk.Requests();
+    // The desk reads a frame on the server's thread after the server has kept it.
+    std::vector<SettingRequestsDesk::Request> asked = desk.Requests();
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         asked.size() < 2 && std::chrono::steady_clock::now() < giveUp; asked = desk.Requests())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].command, SettingRequestsDesk::kItemRename);
     EXPECT_EQ(asked[0].text, "新侠客");
