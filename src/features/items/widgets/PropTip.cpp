@@ -14,6 +14,7 @@
 #include "features/items/widgets/SoulstoneTipContentHandler.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
@@ -24,6 +25,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RectTransformUtility.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "ui/screen/UIManager.h"
 #include "util/sceneobject/SceneObjectUtility.h"
@@ -177,6 +179,9 @@ void PropTip::Fill(const PropTipData& shown, host::RectTransform* anchor,
     contentHandler = MakeHandler(*this, KindOf(shown), shown);
     if (!contentHandler) return;
     contentHandler->ContentHandler();
+    // What the player reads at the top of the tip, on standard error in a headless run.
+    if (const host::Text* name = RightPane().name; name && !name->text.empty())
+        host::UserLines::Say("item tip: " + host::RichText(name->text, 0, 0).PlainText());
     DestroyChildren(extBtnRight().GetGameObject(), [](host::GameObject&) { return false; });
     if (extContentAction) extContentAction(extBtnRight().GetTransform());
     Place(anchor);
