@@ -15,8 +15,8 @@
 #include "features/items/widgets/PropTip.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/items/ItemDesk.h"
-#include "ui/pointer/PointerClickListener.h"
 
 namespace world_road {
 namespace {
@@ -57,10 +57,9 @@ TEST_F(RoleWindowTipRoad, ATapOnTheWornWeaponsCellOpensItsTip) {
     host::GameObject& cell = *host::GameObject::Find(kWeaponCell);
     EXPECT_EQ(cell.GetComponent<ItemCellView>()->itemPo->id, weaponId);
 
-    // The tap on the cell. The role window's layout leaves its slot toggles stacked at one place,
-    // so the tap goes to the cell's own tap listener rather than through a hit test.
-    host::PointerEventData tap;
-    PointerClickListener::Get(cell).OnPointerClick(tap);
+    // The tap on the cell, through the hit test as a finger's.
+    const host::UiDriver::Outcome tapped = host::UiDriver::Click(kWeaponCell);
+    ASSERT_TRUE(tapped.reached) << tapped.hitPath;
     ASSERT_TRUE(FramesUntil([] { return PropTip::IsShown(); })) << "no tip";
     const std::string name = PropTip::Instance()->txtPropNameRight->text;
     EXPECT_NE(name.find(row->name), std::string::npos) << name;
