@@ -22,7 +22,6 @@
 #include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
-#include "tests/features/items/ItemsFixture.h"
 
 namespace stove_test {
 
@@ -44,10 +43,15 @@ protected:
             levels += "<R id=\"" + std::to_string(lv) + "\" stoveExp=\"" + std::to_string(lv * 100) +
                       "\" expAdd=\"" + std::to_string(lv * 100) + "\" itemAdd=\"" + std::to_string(lv) +
                       "\" needPlayerLv=\"1\"/>";
+        // Every row of a table carries the same attributes in the same order.
+        auto row = [](std::int32_t id, const char* name, std::int32_t packTab, std::int32_t useValue) {
+            return "<R id=\"" + std::to_string(id) + "\" name=\"" + name +
+                   "\" quality=\"2\" type=\"1\" subType=\"0\" packTab=\"" + std::to_string(packTab) +
+                   "\" max=\"999\" useValue=\"" + std::to_string(useValue) + "\"/>";
+        };
         WriteTables(
-            {{"NewItem", Records(items_test::kItemRows +
-                                 R"(<R id="105201" name="熔炉精华" quality="2" type="1" subType="0" )"
-                                 R"(packTab="3" max="999" useValue="50"/>)")},
+            {{"NewItem", Records(row(105148, "双倍经验丹", 2, 0) + row(200011, "金创药", 2, 0) +
+                                 row(200099, "杂物", 3, 0) + row(kExpItem, "熔炉精华", 3, 50))},
              {"SystemParam", Records(R"(<R id="1" param="10|20|30|40"/><R id="21" param="105201"/>)"
                                      R"(<R id="329" param="20|60"/>)")},
              {"OpenSystem", Records(R"(<R id="5283" name="熔炉" openLv="25"/>)")},

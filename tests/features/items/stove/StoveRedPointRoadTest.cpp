@@ -18,7 +18,7 @@
 namespace world_road {
 namespace {
 
-constexpr const char* kBagRedPoint = "UIRoot/CanvasLayers/Game/MainUIPrefab/BtnBagpack/RedPoint";
+constexpr const char* kBagButton = "UIRoot/CanvasLayers/Game/MainUIPrefab/BtnBagpack";
 
 class StoveRedPointRoad : public ClientWorldRoad {
 protected:
@@ -33,8 +33,13 @@ protected:
         desk = &stove;
     }
     static StoveProxy* Stove() { return GameFacade::Instance().RetrieveProxy<StoveProxy>(); }
+    // The bag button's red point; a hidden one is not found by path.
+    static host::GameObject* RedPoint() {
+        host::GameObject* button = host::GameObject::Find(kBagButton);
+        return button ? button->FindChild("RedPoint") : nullptr;
+    }
     static bool RedPointShown() {
-        host::GameObject* red = host::GameObject::Find(kBagRedPoint);
+        host::GameObject* red = RedPoint();
         return red && red->ActiveSelf();
     }
     static std::string ItemsDump() {
@@ -50,7 +55,7 @@ TEST_F(StoveRedPointRoad, MaterialsTheBagHoldsLightTheBagButtonAndAResetPutsItOu
     ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
     ASSERT_TRUE(FramesUntil([] { return Stove() && Stove()->StoveBaseInfo.StoveLevel == 3; }))
         << "no stove state at login";
-    ASSERT_NE(host::GameObject::Find(kBagRedPoint), nullptr) << "the HUD has no bag red point";
+    ASSERT_NE(RedPoint(), nullptr) << "the HUD has no bag red point";
     EXPECT_EQ(Stove()->StoveBaseInfo.isOpen, 1);
     EXPECT_FALSE(StoveProxy::showRedPoint);
     EXPECT_FALSE(RedPointShown());
