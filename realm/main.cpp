@@ -24,6 +24,7 @@
 #include "realm/hud/PointQueryDesk.h"
 #include "realm/items/InspectDesk.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/items/StoveDesk.h"
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
     realm::UnlockDesk unlocks(unlockRows.value_or(std::vector<std::int32_t>{}), openLater, closeSystems);
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
+    realm::StoveDesk stoveDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -356,6 +358,9 @@ int main(int argc, char** argv) {
     });
     inspectDesk.SetPrintRequests(true);
     inspectDesk.AttachTo(server);
+    // The stove's state at every role login, after the items.
+    stoveDesk.SetPrintRequests(true);
+    stoveDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

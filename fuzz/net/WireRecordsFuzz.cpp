@@ -17,6 +17,7 @@
 #include "core/wire/WireErrors.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/model/ItemMessage.h"
+#include "features/items/stove/StoveMessage.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
@@ -41,7 +42,8 @@ using Records =
                ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
                PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest, CouponRequest,
                SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
-               NoviceStepRequest>;
+               NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord,
+               StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -9,6 +9,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/stove/StoveProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "host/prefs/Prefs.h"
 #include "hud/MainCenterNeighbours.h"
@@ -122,6 +123,8 @@ void InstallHudNeighbours() {
         if (!items) return std::nullopt;
         return items->m_itemListTemp.size();
     };
+    // The stove's two red points light the bag button; the stove model sits below the HUD too.
+    hud.stoveRedPoint = [] { return StoveProxy::AnyRedPoint(); };
     FillChatBar();
     InstallPanelSources();
 }

@@ -10,6 +10,9 @@
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/stove/StoveCommand.h"
+#include "features/items/stove/StoveMessage.h"
+#include "features/items/stove/StoveProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/ItemTipViews.h"
 #include "features/items/widgets/PropTip.h"
@@ -32,7 +35,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"MedicamentProxy", kModel},
-    {"StoveProxy", kModel},
     {"BagItemFuctionViewProxy", kModel},
 };
 
@@ -55,7 +57,6 @@ const PlaceholderRow kMediators[] = {
 };
 
 constexpr std::string_view kCommands[] = {
-    "StoveCommand",
     "MedicamentCommand",
 };
 
@@ -95,6 +96,10 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SeeEquipmentProxy>();
     catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
     catalog.AddMediator<SeeEquipmentMediator>();
+    // The stove's model, its messages and its requests.
+    catalog.AddProxy<StoveProxy>();
+    catalog.AddDecoders(&Message::StoveMessage::RegisterDecoders);
+    catalog.AddCommand<StoveCommand>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();

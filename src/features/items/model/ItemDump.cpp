@@ -1,11 +1,43 @@
 #include "features/items/model/ItemDump.h"
 
+#include <optional>
 #include <ostream>
+#include <vector>
 
 #include "features/items/model/ItemProxy.h"
+#include "features/items/stove/StoveProxy.h"
 #include "host/mvc/Facade.h"
 
 namespace {
+
+void Pairs(std::ostream& out, const char* name, const std::optional<std::vector<StoveIDandCount>>& list) {
+    out << " " << name << "=";
+    if (!list) {
+        out << "none";
+        return;
+    }
+    out << "[";
+    for (std::size_t i = 0; i < list->size(); ++i)
+        out << (i ? " " : "") << (*list)[i].itemId << "x" << (*list)[i].itemCount;
+    out << "]";
+}
+
+void Stove(std::ostream& out, const host::Facade& facade) {
+    const StoveProxy* stove = facade.RetrieveProxy<StoveProxy>(StoveProxy::NAME);
+    if (!stove) {
+        out << "stove: no stove model\n";
+        return;
+    }
+    const StoveVO& vo = stove->StoveBaseInfo;
+    out << "stove level=" << vo.StoveLevel << " exp=" << vo.StoveEXP << " resets=" << vo.ResetTimes
+        << " per-round=" << vo.stepPerCount << " openings=" << vo.StoveCount
+        << " round-item=" << vo.RoundItemId << "x" << vo.RoundItemQuantity << " open=" << vo.isOpen;
+    Pairs(out, "needs", vo.needItemList);
+    Pairs(out, "rewards", vo.rewardItemList);
+    out << " won=" << vo.index << "\n";
+    out << "stove red-points stove=" << StoveProxy::showRedPoint
+        << " culture=" << StoveProxy::CultureStoveRedPoint << "\n";
+}
 
 void Place(std::ostream& out, const char* name, const ItemProxy::ItemList& list) {
     out << "items " << name << " " << list.size() << "\n";
@@ -34,4 +66,5 @@ void ItemDump::Write(std::ostream& out, const host::Facade& facade) {
     out << "items switches white-sell=" << items->itemSettingVo.WhiteAutoSell
         << " green-decompose=" << items->itemSettingVo.GreenAutoDecompose
         << " blue-decompose=" << items->itemSettingVo.BlueAutoDecompose << "\n";
+    Stove(out, facade);
 }

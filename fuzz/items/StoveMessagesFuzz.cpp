@@ -1,0 +1,110 @@
+// Random runs of server messages through the stove's decoders: each message a length byte then
+// the message (command id first, then the body), dispatched through the command table as the
+// network manager does, so that the state (7053), the materials (7050), the experience (7051),
+// the rewards (7052) and the market's answer with its booths and their item records (8039) each
+// read or fail as malformed data on the model the messages before left, never a crash or a
+// sanitizer report. The bag holds what the red points count. Every input meets a fresh process.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/StaticDataManager.h"
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
+#include "core/records/ItemVO.h"
+#include "core/wire/ByteArray.h"
+#include "features/items/model/ItemProxy.h"
+#include "features/items/stove/StoveMessage.h"
+#include "features/items/stove/StoveProxy.h"
+#include "fuzz/FreshProcess.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "role/RoleInfoProxy.h"
+
+namespace {
+
+class QuietFacade : public host::Facade {
+public:
+    QuietFacade() { InitializeFacade(); }
+};
+
+// The tables, written once as the normal table bundle of a folder of the process's own: items 0
+// to 7 of every type (id % 5), the unlock, the opening allowance, the culture band and item, and
+// the stove levels.
+const std::filesystem::path& TableFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "stove_fuzz_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        std::string items;
+        for (int id = 0; id < 8; ++id)
+            items += "<R id=\"" + std::to_string(id) + "\" name=\"i\" type=\"" + std::to_string(id % 5) +
+                     "\" subType=\"1\" packTab=\"" + std::to_string(id % 4) + "\" useValue=\"2000000000\"/>";
+        std::string levels;
+        for (int lv = 1; lv <= 15; ++lv)
+            levels += "<R id=\"" + std::to_string(lv) + "\" stoveExp=\"" + std::to_string(lv * 100) + "\"/>";
+        host::BundleWriter writer;
+        writer.Add("Config/Normal/NewItem.xml", "<RECORDS>" + items + "</RECORDS>");
+        writer.Add("Config/Normal/SystemParam.xml",
+                   R"(<RECORDS><R id="21" param="1"/><R id="329" param="1|99"/></RECORDS>)");
+        writer.Add("Config/Normal/OpenSystem.xml", R"(<RECORDS><R id="5283" openLv="1"/></RECORDS>)");
+        writer.Add("Config/Normal/GameSystem.xml",
+                   R"(<RECORDS><R id="5107" recommendTimes="10"/></RECORDS>)");
+        writer.Add("Config/Normal/StoveLv.xml", "<RECORDS>" + levels + "</RECORDS>");
+        std::string error;
+        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+struct World {
+    FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    World() {
+        host::BundleRegistry::SetFolder(TableFolder());
+        std::string error;
+        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+        facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade.RegisterProxy(std::make_unique<ItemProxy>());
+        facade.RegisterProxy(std::make_unique<StoveProxy>());
+        facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().level = 50;
+        // A large stack of the experience item, so the culture sum is wide.
+        auto held = std::make_shared<ItemVO>();
+        held->index = 1;
+        held->itemId = 1;
+        held->num = 2000000000;
+        facade.RetrieveProxy<ItemProxy>()->UpateItem({held});
+        const CommandManager::Registration decoders[] = {&Message::StoveMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World world;
+    StoveProxy* stove = world.facade.RetrieveProxy<StoveProxy>();
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t length = data[at++];
+        const std::size_t end = std::min(size, at + length);
+        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
+        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+        at = end;
+        // The culture panel's recomputation on the state the messages left.
+        stove->checkCultureStoveRedPoint();
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/data/TableRecord.h"
+
+// One activity of the activity hall's table. Only the columns read outside the hall so far: the
+// stove reads its row's weekly opening allowance.
+struct GameSystemPo : TableRecord<GameSystemPo> {
+    static constexpr StaticDataMapping Mapping{"GameSystem"};
+
+#define GAME_SYSTEM_PO_COLUMNS(COLUMN) \
+    COLUMN(std::string, name)          \
+    COLUMN(std::int32_t, recommendTimes)
+    TABLE_COLUMNS(GAME_SYSTEM_PO_COLUMNS)
+#undef GAME_SYSTEM_PO_COLUMNS
+};
