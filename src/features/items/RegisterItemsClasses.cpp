@@ -4,6 +4,9 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/bag/BagPackMediator.h"
+#include "features/items/bag/ParcelMediator.h"
+#include "features/items/bag/TempBagMediator.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
@@ -37,8 +40,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"BagPackMediator", kModel},
-    {"ParcelMediator", kModel},
     {"MedicamentMediator", kNone},
     {"SellOrDecomposeMediator", kModel},
     {"WarehouseMediator", kModel},
@@ -47,7 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"EquipBtnExpansionMediator", kNone},
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
-    {"TempBagMediator", kModel},
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
@@ -95,6 +95,10 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SeeEquipmentProxy>();
     catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
     catalog.AddMediator<SeeEquipmentMediator>();
+    // The bag window, its bag page and the temporary bag.
+    catalog.AddMediator<BagPackMediator>();
+    catalog.AddMediator<ParcelMediator>();
+    catalog.AddMediator<TempBagMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();

@@ -1,0 +1,71 @@
+#include "features/items/bag/ParcelView.h"
+
+#include <string>
+
+#include "features/items/bag/BagUIPaths.h"
+#include "features/items/bag/bagLoopItem.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "ui/view/ObjectPath.h"
+
+namespace {
+
+constexpr const char* kTabs[] = {"AllTab", "EquipmentTab", "ConsumeTab", "OtherTab"};
+constexpr float kCellSize = 96;
+constexpr float kGridHeight = 480;
+
+}  // namespace
+
+void ParcelView::InitView() {
+    DeclareWidgets();
+    if (initialised_) return;
+    initialised_ = true;
+    host::GameObject& group = titleGroup->GetGameObject();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const std::string tab = kTabs[i];
+        host::GameObject& tabObject = ObjectAtPath(group, tab, {});
+        host::Toggle& toggle = tabObject.GetOrAddComponent<host::Toggle>();
+        toggle.group = titleGroup;
+        titleGroup->Register(toggle);
+        tabs[i] = &toggle;
+        host::GameObject& text = ObjectAtPath(tabObject, tab + "Text", {});
+        tabTexts[i] = &text.GetOrAddComponent<host::Text>();
+    }
+    host::LoopScrollRect& grid = scrollObject->GetGameObject().GetOrAddComponent<host::LoopScrollRect>();
+    if (!scrollContent->GetGameObject().GetComponent<host::RectTransform>())
+        scrollContent->GetGameObject().AddComponent<host::RectTransform>();
+    grid.content = scrollContent->GetGameObject().GetComponent<host::RectTransform>();
+    grid.columns = kColumns;
+    grid.cellWidth = kCellSize;
+    grid.cellHeight = kCellSize;
+    grid.viewHeight = kGridHeight;
+    grid.cellTemplatePath = UIType::ParcelCellTemplate;
+    grid.prepareCell = [](host::GameObject& cell) {
+        host::Template::StripClone(cell);
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        view.UpdateObjRef();
+        cell.GetOrAddComponent<bagLoopItem>();
+    };
+    grid_ = &grid;
+    host::GameObject& cellObjectRoot = cellObject->GetGameObject();
+    ItemCellView* cell = cellObjectRoot.GetComponent<ItemCellView>();
+    if (!cell) {
+        // The panel's cell is the item cell template under its place.
+        cell = ItemCellView::Create({}, &cellObjectRoot);
+    }
+    cell_ = cell;
+}
+
+bool ParcelView::IsShown() const { return GetGameObject().ActiveInHierarchy(); }
+
+void ParcelView::OnEnable() {
+    BaseUIView::OnEnable();
+    if (onEnableAction) StartCoroutine(EnableAtFrameEnd());
+}
+
+host::Task ParcelView::EnableAtFrameEnd() {
+    co_await host::WaitForEndOfFrame{};
+    if (onEnableAction) onEnableAction();
+}
