@@ -16,6 +16,9 @@ constexpr const char* kTabs[] = {"AllTab", "EquipmentTab", "ConsumeTab", "OtherT
 constexpr float kCellSize = 96;
 constexpr float kGridHeight = 480;
 
+// A part the template lacks is made bare, with the widget its row asks for added after.
+void Bare(host::GameObject&, host::GameObject&) {}
+
 }  // namespace
 
 void ParcelView::InitView() {
@@ -25,12 +28,12 @@ void ParcelView::InitView() {
     host::GameObject& group = titleGroup->GetGameObject();
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const std::string tab = kTabs[i];
-        host::GameObject& tabObject = ObjectAtPath(group, tab, {});
+        host::GameObject& tabObject = ObjectAtPath(group, tab, &Bare);
         host::Toggle& toggle = tabObject.GetOrAddComponent<host::Toggle>();
         toggle.group = titleGroup;
         titleGroup->Register(toggle);
         tabs[i] = &toggle;
-        host::GameObject& text = ObjectAtPath(tabObject, tab + "Text", {});
+        host::GameObject& text = ObjectAtPath(tabObject, tab + "Text", &Bare);
         tabTexts[i] = &text.GetOrAddComponent<host::Text>();
     }
     host::LoopScrollRect& grid = scrollObject->GetGameObject().GetOrAddComponent<host::LoopScrollRect>();

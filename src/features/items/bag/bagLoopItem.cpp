@@ -11,10 +11,8 @@
 
 using N = NotificationConstant;
 
-ItemProxy* bagLoopItem::Proxy() {
-    if (!itemProxy) itemProxy = ItemProxy::Current();
-    return itemProxy;
-}
+// Asked each time rather than kept: a cell outlives the facade it was first drawn under.
+ItemProxy* bagLoopItem::Proxy() { return ItemProxy::Current(); }
 
 void bagLoopItem::ScrollCellContent(std::int32_t index, const std::shared_ptr<void>& record) {
     index_ = index;

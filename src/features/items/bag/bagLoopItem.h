@@ -22,6 +22,5 @@ public:
 private:
     ItemProxy* Proxy();
 
-    ItemProxy* itemProxy = nullptr;
     std::int32_t index_ = -1;
 };
