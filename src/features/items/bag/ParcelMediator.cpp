@@ -217,6 +217,7 @@ void ParcelMediator::updateUserCount() {
     if (!items || !view) return;
     view->parcelCapacity->text =
         std::to_string(items->GetParcelItemList().size()) + "/" + std::to_string(items->bagNum);
+    host::UserLines::Say("bag: capacity " + view->parcelCapacity->text);
 }
 
 void ParcelMediator::setPropSelectType(const ItemVOPtr& record) {
