@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kTabs[] = {"AllTab", "EquipmentTab", "ConsumeTab", "OtherTab"};
 constexpr float kCellSize = 96;
 constexpr float kGridHeight = 480;
+constexpr float kTabWidth = 100;
+constexpr float kTabHeight = 40;
+constexpr float kTabGap = 10;
 
 // A part the template lacks is made bare, with the widget its row asks for added after.
 void Bare(host::GameObject&, host::GameObject&) {}
@@ -28,7 +31,15 @@ void ParcelView::InitView() {
     host::GameObject& group = titleGroup->GetGameObject();
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const std::string tab = kTabs[i];
+        const bool made = group.FindChild(tab) == nullptr;
         host::GameObject& tabObject = ObjectAtPath(group, tab, &Bare);
+        if (made) {
+            // Without art the tabs stand in a row, each with a picture that takes the taps.
+            host::Template::AddWidget(tabObject, "Image");
+            auto& rect = tabObject.GetOrAddComponent<host::RectTransform>();
+            rect.sizeDelta = {kTabWidth, kTabHeight};
+            rect.SetAnchoredPosition({static_cast<float>(i) * (kTabWidth + kTabGap), 0});
+        }
         host::Toggle& toggle = tabObject.GetOrAddComponent<host::Toggle>();
         toggle.group = titleGroup;
         titleGroup->Register(toggle);
