@@ -66,6 +66,14 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
     }
 }
 
+void ToggleGroup::SetAllTogglesOff() {
+    for (Toggle* toggle : Toggles()) {
+        if (!toggle->IsOn()) continue;
+        toggle->SetIsOnWithoutNotify(false);
+        toggle->onValueChanged.Invoke(false);
+    }
+}
+
 void Slider::SetValue(float value) {
     value = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
     if (wholeNumbers) value = std::round(value);

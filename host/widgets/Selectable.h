@@ -68,6 +68,9 @@ public:
     void Unregister(Toggle& toggle);
     // Switches every toggle of the group but the given one off.
     void NotifyToggleOn(Toggle& toggle);
+    // Switches every toggle of the group off, telling the listeners of each that was on; the group
+    // then has none on even when it does not allow switching off.
+    void SetAllTogglesOff();
 
 private:
     std::vector<Handle<Toggle>> toggles_;

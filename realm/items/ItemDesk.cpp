@@ -152,7 +152,7 @@ ItemDesk::Item* ItemDesk::At(std::int32_t index) {
 }
 
 std::int32_t ItemDesk::FreeBagCell() const {
-    for (std::int32_t cell = 1; cell <= kBagCells; ++cell) {
+    for (std::int32_t cell = 1; cell <= bagCells_; ++cell) {
         const bool used = std::any_of(items_.begin(), items_.end(),
                                       [cell](const Item& item) { return item.index == cell; });
         if (!used) return cell;
@@ -174,6 +174,8 @@ void ItemDesk::AttachTo(GameServer& server) {
             std::lock_guard lock(mutex_);
             items_ = initial_;
             items = items_;
+            bagCells_ = kBagCells;
+            bagPurchases_ = kBagPurchases;
         }
         to.Send(Cells(ProtocolOut::CMD_BAG_UNLOCK, kBagCells, kBagPurchases));
         to.Send(Cells(ProtocolOut::CMD_ITEM_STORE_OPEN, kWarehouseCells, 0));
@@ -265,6 +267,34 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 answers.push_back(ItemList(sorted));
                 for (const std::int32_t old : before)
                     if (old > static_cast<std::int32_t>(bag.size())) answers.push_back(ItemDelete(old));
+                break;
+            }
+            case ProtocolIn::CMD_BAG_UNLOCK: {
+                bagCells_ += 5;
+                ++bagPurchases_;
+                answers.push_back(Cells(ProtocolOut::CMD_BAG_UNLOCK, bagCells_, bagPurchases_));
+                break;
+            }
+            case ProtocolIn::CMD_TMP_ITEM_FETCHALL: {
+                // The temporary records take the free bag cells in their order, while there are any;
+                // their temporary cells are deleted after the changed records have gone out.
+                std::vector<Item> moved;
+                std::vector<std::int32_t> emptied;
+                std::vector<Item*> temp;
+                for (Item& item : items_)
+                    if (item.index > 1000 && item.index <= 2000) temp.push_back(&item);
+                std::sort(temp.begin(), temp.end(),
+                          [](const Item* a, const Item* b) { return a->index < b->index; });
+                for (Item* item : temp) {
+                    const std::int32_t free = FreeBagCell();
+                    if (free == 0) break;
+                    emptied.push_back(item->index);
+                    item->index = free;
+                    moved.push_back(*item);
+                }
+                if (moved.empty()) break;
+                answers.push_back(ItemList(moved));
+                for (const std::int32_t old : emptied) answers.push_back(ItemDelete(old));
                 break;
             }
             case ProtocolIn::CMD_ITEM_AUTO: {

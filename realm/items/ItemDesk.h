@@ -81,6 +81,9 @@ private:
     mutable std::mutex mutex_;
     std::vector<Item> initial_;
     std::vector<Item> items_;
+    // Open bag cells and purchases made since the login; a purchase opens five more.
+    std::int32_t bagCells_ = kBagCells;
+    std::int32_t bagPurchases_ = kBagPurchases;
 };
 
 }  // namespace realm

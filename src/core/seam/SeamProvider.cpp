@@ -24,7 +24,7 @@ constexpr SeamProviderRow kProviders[] = {
      "how many bag cells are open, and the bag-full tip"},
     {Provider::ItemTips, "item-tips", "features/items", true, "the item tips"},
     {Provider::QuickBuy, "quick-buy", "features/items", false, "the quick-buy view"},
-    {Provider::TempBag, "temp-bag", "features/items", false, "the temporary bag"},
+    {Provider::TempBag, "temp-bag", "features/items", true, "the temporary bag"},
     {Provider::Stove, "stove", "features/items", true, "the stove"},
     {Provider::Medicine, "medicine", "features/items", false, "the medicine model of the health bottle"},
     {Provider::Skills, "skills", "features/skills", true, "the skill slots and cool-downs"},

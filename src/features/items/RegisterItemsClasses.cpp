@@ -4,6 +4,9 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/bag/BagPackMediator.h"
+#include "features/items/bag/ParcelMediator.h"
+#include "features/items/bag/TempBagMediator.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
@@ -39,8 +42,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"BagPackMediator", kModel},
-    {"ParcelMediator", kModel},
     {"MedicamentMediator", kNone},
     {"SellOrDecomposeMediator", kModel},
     {"WarehouseMediator", kModel},
@@ -49,7 +50,6 @@ const PlaceholderRow kMediators[] = {
     {"EquipBtnExpansionMediator", kNone},
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
-    {"TempBagMediator", kModel},
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
@@ -100,6 +100,10 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<StoveProxy>();
     catalog.AddDecoders(&Message::StoveMessage::RegisterDecoders);
     catalog.AddCommand<StoveCommand>();
+    // The bag window, its bag page and the temporary bag.
+    catalog.AddMediator<BagPackMediator>();
+    catalog.AddMediator<ParcelMediator>();
+    catalog.AddMediator<TempBagMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();

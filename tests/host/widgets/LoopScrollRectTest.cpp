@@ -85,3 +85,55 @@ TEST_F(LoopScrollRectTest, AnEmptyListShowsNoCells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoopScrollRectTest, ColumnsMakeAGridThatStartsItsCellsAtTheHeadOfALine) {
+    auto& list = List();
+    list.columns = 5;
+    list.cellWidth = 90;
+    list.totalCount = 23;
+    auto records = std::make_shared<std::vector<std::shared_ptr<void>>>();
+    for (int i = 0; i < 21; ++i) records->push_back(std::make_shared<std::string>("r" + std::to_string(i)));
+    list.objectsToFill = records;
+    list.RefillCells();
+    auto cells = list.Cells();
+    ASSERT_EQ(cells.size(), 20u) << "four lines of five: as many lines as fit, plus one";
+    EXPECT_EQ(cells[7]->GetComponent<host::RectTransform>()->AnchoredPosition(), glm::vec2(180, -100));
+    // Index 12 shows from the head of its line, 10; the last two past the records get none.
+    list.ScrollToCell(12);
+    EXPECT_EQ(list.FirstIndex(), 10);
+    cells = list.Cells();
+    ASSERT_EQ(cells.size(), 13u);
+    EXPECT_EQ(RowOf(cells[0]).contents.back(), (std::pair<int, std::string>{10, "r10"}));
+    EXPECT_EQ(RowOf(cells[12]).contents.back(), (std::pair<int, std::string>{22, "none"}));
+    list.ScrollToTop();
+    EXPECT_EQ(list.FirstIndex(), 0);
+    (*records)[0] = std::make_shared<std::string>("changed");
+    list.RefreshCells();
+    EXPECT_EQ(RowOf(list.Cells()[0]).contents.back(), (std::pair<int, std::string>{0, "changed"}));
+    EXPECT_EQ(made, 20) << "cells are reused, never made again";
+}
+
+TEST_F(LoopScrollRectTest, ACellTemplatePathWithoutResourceMakesNamedCellsTheOwnerPrepares) {
+    GameObject& object = GameObject::Create("Grid");
+    auto& list = object.AddComponent<host::LoopScrollRect>();
+    list.viewHeight = 100;
+    list.columns = 2;
+    list.cellTemplatePath = "UI/Bagpack/ItemCellView Parcel";
+    int prepared = 0;
+    list.prepareCell = [&](GameObject& cell) {
+        ++prepared;
+        cell.AddComponent<Row>();
+    };
+    list.totalCount = 3;
+    list.RefillCells();
+    const auto cells = list.Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(prepared, 3);
+    EXPECT_EQ(cells[0]->Name(), "ItemCellView Parcel");
+    EXPECT_EQ(cells[0]->Parent(), &object);
+    EXPECT_EQ(RowOf(cells[2]).indices, std::vector<int>{2});
+}
+
+}  // namespace

@@ -232,6 +232,13 @@ TEST_F(WidgetsTest, TogglesOfAGroupSwitchEachOtherOff) {
     EXPECT_TRUE(toggles[2]->IsOn());
     toggles[2]->SetIsOn(false);
     EXPECT_TRUE(toggles[2]->IsOn()) << "a group that needs one toggle on keeps the last one on";
+    std::vector<bool> heard;
+    toggles[2]->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+    group.SetAllTogglesOff();
+    for (host::Toggle* toggle : toggles) EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(heard, std::vector<bool>{false}) << "only the toggle that was on is told";
+    toggles[1]->SetIsOn(true);
+    EXPECT_TRUE(toggles[1]->IsOn()) << "any toggle switches on again after all went off";
 }
 
 TEST_F(WidgetsTest, InputFieldKeepsTheLimitInCodePointsAndFiltersNumbers) {

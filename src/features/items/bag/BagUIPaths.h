@@ -1,0 +1,11 @@
+#pragma once
+
+// The bag window's screens and the templates its pages build from.
+namespace UIType {
+inline constexpr const char* BagPackView = "UI/Bagpack/BagPackView";
+inline constexpr const char* ParcelView = "UI/Bagpack/ParcelView";
+inline constexpr const char* WarehouseView = "UI/Bagpack/WarehouseView";
+inline constexpr const char* StoveView = "UI/Bagpack/StoveView";
+inline constexpr const char* TempBagView = "UI/Bagpack/TempBagView";
+inline constexpr const char* ParcelCellTemplate = "UI/Bagpack/ItemCellView Parcel";
+}  // namespace UIType

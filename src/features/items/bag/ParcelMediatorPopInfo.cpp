@@ -1,0 +1,334 @@
+// The bag page's details panel: what the chosen record is, by kind, from the item model and the
+// tables. It changes nothing and sends nothing.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/sprite/SpriteLoader.h"
+#include "base/text/LocalizationText.h"
+#include "core/clock/GameApp.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/BackAtbPo.h"
+#include "core/records/CommonEnum.h"
+#include "core/records/EquipSpecialAtbPo.h"
+#include "core/records/NewClanType.h"
+#include "core/records/NewItemPo.h"
+#include "features/items/bag/ParcelMediator.h"
+#include "features/items/bag/ParcelView.h"
+#include "features/items/model/EquipSuitPo.h"
+#include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "host/scene/GameObject.h"
+#include "role/RoleAttributeType.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/color/ColorUtil.h"
+#include "util/kit/KitLite.h"
+
+namespace {
+
+constexpr std::int32_t kOtherSubType = 99;
+constexpr std::int32_t kHeirloomLevelCap = 60;
+constexpr std::int32_t kCopper = 100002;
+
+std::string General(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Fill(std::string format, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (std::size_t at = format.find(mark); at != std::string::npos;
+             at = format.find(mark, at + values[i].size()))
+            format.replace(at, mark.size(), values[i]);
+    }
+    return format;
+}
+
+void Show(host::Component* widget, bool shown) {
+    if (widget) widget->GetGameObject().SetActive(shown);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
+std::string ReplacedLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+}  // namespace
+
+std::string ParcelMediator::FormatAttribute(std::int32_t attrId, std::int32_t value) {
+    if (RoleAttributeType::GetRoleAttributeIsPercentByTypeId(attrId)) return General(value / 100.0) + "%";
+    return std::to_string(value);
+}
+
+std::int64_t ParcelMediator::FreezeDays(std::int64_t sellDttm, double serverSecond) {
+    const double left = static_cast<double>(sellDttm) - serverSecond;
+    return static_cast<std::int64_t>(std::floor(std::max(left, 0.0) / 86400.0)) + 1;
+}
+
+void ParcelMediator::updatePopInfo() {
+    ParcelView* view = View();
+    if (!view) return;
+    host::GameObject& panel = view->explain->GetGameObject();
+    if (!itemVo) {
+        for (std::size_t i = 0; i < panel.ChildCount(); ++i) panel.GetChild(i).SetActive(false);
+        return;
+    }
+    for (std::size_t i = 0; i < panel.ChildCount(); ++i) panel.GetChild(i).SetActive(true);
+    if (ItemCellView* cell = view->Cell()) {
+        cell->UpdateItemCellView(itemVo);
+        cell->UpdateSelect(false);
+        cell->hiddenCount();
+    }
+    const NewItemPo* po = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemVo->itemId);
+    if (!po) {
+        // A record the item table does not know: the panel says no more than its id.
+        view->name->text = std::to_string(itemVo->itemId);
+        view->level->text.clear();
+        view->type->text.clear();
+        Show(view->career, false);
+        host::GameObject& content = view->content->GetGameObject();
+        for (std::size_t i = 0; i < content.ChildCount(); ++i) content.GetChild(i).SetActive(false);
+        Show(view->btnUser, false);
+        Show(view->userText, false);
+        Show(view->btnEquip, false);
+        Show(view->equipText, false);
+        return;
+    }
+    const std::string name = KitLite::GetItemName(po, itemVo.get());
+    if (auto sprite = SpriteLoader::LoadSprite("SpriteSheet/common_ui", po->GetQualityBgImgName()))
+        view->qualityBg->sprite = *sprite;
+    if (po->quality <= 1)
+        view->name->text = ColorUtil::GetColorStringByQualityBlack(name, 1);
+    else
+        view->name->text =
+            ColorUtil::GetColorStringByQualityBlack(name + (isCJB ? "(首充神器)" : ""), po->quality);
+    const std::int32_t level = roleInfoProxy ? roleInfoProxy->roleBaseInfo().level : 0;
+    const std::string levelFormat =
+        level < po->lv ? "<color=#ca0f31>{0}</color>" : "<color=#cad6e0>{0}</color>";
+    const std::string levelText = isCJB ? std::to_string(std::min(level, kHeirloomLevelCap)) +
+                                              LocalizationText::GetText("Parcel_Level") + "(1-60级)"
+                                        : po->GetLegendLevel() + LocalizationText::GetText("Parcel_Level");
+    view->level->text = Fill(levelFormat, {levelText});
+    view->type->text = po->GetItemSubTypeInfo();
+    Show(view->career, false);
+    Show(view->stallInfo, false);
+    host::GameObject& content = view->content->GetGameObject();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) content.GetChild(i).SetActive(false);
+    if (itemVo->sellDttm != 0 && itemVo->sellDttm >= GameApp::serverSecond.load()) {
+        Show(view->stallInfo, true);
+        view->stallInfo->text = LocalizationText::GetText("StallSellLimit") +
+                                std::to_string(FreezeDays(itemVo->sellDttm, GameApp::serverSecond.load())) +
+                                LocalizationText::GetText("N_Day");
+    }
+    std::weak_ptr<ParcelMediator*> self = self_;
+    if (po->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone)) {
+        SoulStoneProperties(*po);
+    } else if (po->type == NewItemPo::kEquipmentType) {
+        EquipProperties(*po);
+    } else {
+        Show(view->popInfoBase, true);
+        view->popInfoBase->text = ReplacedLineBreaks(po->descrip);
+        Show(view->btnEquip, false);
+        Show(view->equipText, false);
+        Show(view->btnUser, true);
+        Show(view->userText, true);
+        PointerClickListener::Bind(host::Handle<host::Button>(view->btnUser), nullptr, [self] {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->UseChosen();
+        });
+    }
+    // The secondary action buttons of the chosen record join here with the item actions.
+    PropBtnCount = 0;
+    if (po->subType == kOtherSubType) {
+        Show(view->btnUser, false);
+        Show(view->userText, false);
+    }
+    view->popInfoView->SetVerticalNormalizedPosition(1);
+}
+
+void ParcelMediator::EquipProperties(const NewItemPo& po) {
+    ParcelView* view = View();
+    const std::int32_t clan = roleInfoProxy ? roleInfoProxy->roleBaseInfo().clan : 0;
+    if (po.career != clan) {
+        Show(view->career, true);
+        view->career->text = NewClanType::GetClanName(po.career).value_or("");
+    }
+    std::vector<std::string> base;
+    for (const EquipmentAttributeVO& entry : itemVo->equipmentAttrList)
+        base.push_back(RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
+                       FormatAttribute(entry.attrKey, entry.attrValue));
+    Show(view->popInfoBase, true);
+    view->popInfoBase->text = ColorUtil::GetColorStringByQualityBlack(Joined(base), 1);
+    if (isCJB || !itemVo->equipmentRecastAttrList.empty()) {
+        std::vector<std::string> recast;
+        for (const EquipmentAttributeVO& entry : itemVo->equipmentRecastAttrList) {
+            std::int32_t attr = entry.attrKey;
+            if (!isCJB) {
+                const BackAtbPo* back = StaticDataManager::Instance().GetStaticData<BackAtbPo>(entry.attrKey);
+                attr = back ? back->atbId : 0;
+            }
+            recast.push_back((entry.mul == 2 ? LocalizationText::GetText("N_Highit") : std::string()) +
+                             RoleAttributeType::GetRoleAttributeNameByTypeId(attr) + "：" +
+                             FormatAttribute(attr, entry.attrValue));
+        }
+        Show(view->recastImg, true);
+        Show(view->popInfoRecast, true);
+        view->popInfoRecast->text = ColorUtil::GetColorStringByQualityBlack(Joined(recast), 3);
+    }
+    if (!itemVo->equipmentInscriptionAttrList.empty()) {
+        const NewItemPo* inscription =
+            StaticDataManager::Instance().GetStaticData<NewItemPo>(itemVo->inscriptionItemId);
+        const std::string inscriptionName =
+            inscription ? KitLite::GetItemName(inscription, itemVo.get()) : "";
+        std::vector<std::string> lines;
+        for (const EquipmentAttributeVO& entry : itemVo->equipmentInscriptionAttrList)
+            lines.push_back(inscriptionName + ":" +
+                            RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
+                            FormatAttribute(entry.attrKey, entry.attrValue));
+        Show(view->inscriptionImg, true);
+        Show(view->popInfoInscription, true);
+        view->popInfoInscription->text = ColorUtil::GetColorStringByQualityBlack(Joined(lines), 3);
+    }
+    if (itemVo->speId != 0) {
+        if (const auto* special =
+                StaticDataManager::Instance().GetStaticData<EquipSpecialAtbPo>(itemVo->speId)) {
+            Show(view->inscriptionImg, true);
+            Show(view->effectInscription, true);
+            view->effectInscription->text = ColorUtil::GetColorStringByQualityBlack(
+                LocalizationText::GetText("N_Effect") + "：【" + special->name + "】", 2);
+        }
+    }
+    SuitProperties(po.id);
+    if (po.quality == 1) {
+        Show(view->priceImg, true);
+        Show(view->priceCaption, true);
+        Show(view->priceValue, true);
+        view->priceValue->text = std::to_string(po.recoverPrice);
+        if (const NewItemPo* copper = StaticDataManager::Instance().GetStaticData<NewItemPo>(kCopper)) {
+            host::GameObject* icon = view->priceCaption->GetGameObject().FindChild("Image");
+            auto* image = icon ? icon->GetComponent<host::Image>() : nullptr;
+            if (auto sprite = copper->GetItemIcon(); sprite && image) {
+                image->sprite = *sprite;
+                image->SetNativeSize();
+            }
+        }
+    }
+    Show(view->btnUser, false);
+    Show(view->userText, false);
+    Show(view->btnEquip, true);
+    Show(view->equipText, true);
+    std::weak_ptr<ParcelMediator*> self = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->EquipChosen();
+    });
+}
+
+void ParcelMediator::SuitProperties(std::int32_t itemId) {
+    ParcelView* view = View();
+    const EquipSuitPo* suit = nullptr;
+    for (const EquipSuitPo& row : StaticDataManager::Instance().GetStaticData<EquipSuitPo>()) {
+        const std::int32_t ids[] = {row.itemId1, row.itemId2, row.itemId3, row.itemId4,
+                                    row.itemId5, row.itemId6, row.itemId7, row.itemId8};
+        if (std::find(std::begin(ids), std::end(ids), itemId) != std::end(ids)) {
+            suit = &row;
+            break;
+        }
+    }
+    if (!suit) return;
+    std::vector<std::int32_t> pieces;
+    for (const std::int32_t id : {suit->itemId1, suit->itemId2, suit->itemId3, suit->itemId4, suit->itemId5,
+                                  suit->itemId6, suit->itemId7, suit->itemId8}) {
+        if (id != 0) pieces.push_back(id);
+    }
+    ItemProxy* items = Items();
+    std::size_t owned = 0;
+    for (const std::int32_t id : pieces) owned += items && items->GetParcelItemNumByID(id) > 0 ? 1 : 0;
+    const NewItemPo* po = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+    const std::string levelKey = LocalizationText::GetText("Parcel_Level");
+    const std::string suitKey = LocalizationText::GetText("N_Suit");
+    std::string text =
+        suit->name + "：" +
+        Fill("{0}" + levelKey + "{1}" + suitKey + "（{2}/{3}）",
+             {std::to_string(po ? po->lv : 0), NewClanType::GetClanName(po ? po->career : 0).value_or(""),
+              std::to_string(owned), std::to_string(pieces.size())}) +
+        "\n";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const NewItemPo* piece = StaticDataManager::Instance().GetStaticData<NewItemPo>(pieces[i]);
+        text += " ·" + (piece ? KitLite::GetItemName(piece, nullptr) : std::to_string(pieces[i]));
+        if (i % 2 == 1) text += "\n";
+    }
+    std::string tiers;
+    const auto tier = [&](std::int32_t count, const std::string& entries) {
+        tiers += Fill("{0}" + suitKey + "：", {std::to_string(count)});
+        std::size_t start = 0;
+        bool first = true;
+        std::vector<std::string> parts;
+        while (start <= entries.size()) {
+            const std::size_t comma = entries.find(',', start);
+            parts.push_back(
+                entries.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::size_t bar = parts[i].find('|');
+            if (bar == std::string::npos) continue;
+            const std::int32_t attr = std::atoi(parts[i].substr(0, bar).c_str());
+            const std::int32_t value = std::atoi(parts[i].substr(bar + 1).c_str());
+            if (!first) tiers += std::string(14, ' ');
+            first = false;
+            tiers +=
+                RoleAttributeType::GetRoleAttributeNameByTypeId(attr) + "+" +
+                (RoleAttributeType::GetRoleAttributeIsPercentByTypeId(attr) ? General(value / 100.0) + "%"
+                                                                            : std::to_string(value));
+            if (i + 1 < parts.size()) tiers += "\n";
+        }
+    };
+    if (suit->suitNum1 > 0) tier(suit->suitNum1, suit->suitAtb1);
+    if (suit->suitNum2 > 0) {
+        tiers += "\n";
+        tier(suit->suitNum2, suit->suitAtb2);
+    }
+    Show(view->suitImg, true);
+    Show(view->popInfoSuit, true);
+    view->popInfoSuit->text = Fill("<color=#8b98a1>{0}</color>", {text}) + "\n" + tiers;
+}
+
+void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
+    ParcelView* view = View();
+    // The soul-stone cell bonuses belong to the soul-stone feature, not built here: the attributes
+    // read at their own value.
+    Show(view->popInfoBase, true);
+    view->popInfoBase->text = po.descrip;
+    std::vector<std::string> lines;
+    for (const EquipmentAttributeVO& entry : itemVo->soulStoneAttrList)
+        lines.push_back(RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
+                        FormatAttribute(entry.attrKey, entry.attrValue));
+    Show(view->recastImg, true);
+    Show(view->popInfoRecast, true);
+    view->popInfoRecast->text = ColorUtil::GetColorStringByQualityBlack(Joined(lines), 1);
+    if (itemVo->IsColorStone > 0) {
+        Show(view->stallInfo, true);
+        view->stallInfo->text = ColorUtil::GetColorStringByQualityBlack("强化打造", 5);
+    }
+    Show(view->btnUser, false);
+    Show(view->userText, false);
+    Show(view->btnEquip, true);
+    Show(view->equipText, true);
+    std::weak_ptr<ParcelMediator*> self = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->EquipChosen();
+    });
+}

@@ -1,0 +1,85 @@
+#include "features/items/bag/ParcelView.h"
+
+#include <string>
+
+#include "features/items/bag/BagUIPaths.h"
+#include "features/items/bag/bagLoopItem.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "ui/view/ObjectPath.h"
+
+namespace {
+
+constexpr const char* kTabs[] = {"AllTab", "EquipmentTab", "ConsumeTab", "OtherTab"};
+constexpr float kCellSize = 96;
+constexpr float kGridHeight = 480;
+constexpr float kTabWidth = 100;
+constexpr float kTabHeight = 40;
+constexpr float kTabGap = 10;
+
+// A part the template lacks is made bare, with the widget its row asks for added after.
+void Bare(host::GameObject&, host::GameObject&) {}
+
+}  // namespace
+
+void ParcelView::InitView() {
+    DeclareWidgets();
+    if (initialised_) return;
+    initialised_ = true;
+    host::GameObject& group = titleGroup->GetGameObject();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const std::string tab = kTabs[i];
+        const bool made = group.FindChild(tab) == nullptr;
+        host::GameObject& tabObject = ObjectAtPath(group, tab, &Bare);
+        if (made) {
+            // Without art the tabs stand in a row, each with a picture that takes the taps.
+            host::Template::AddWidget(tabObject, "Image");
+            auto& rect = tabObject.GetOrAddComponent<host::RectTransform>();
+            rect.sizeDelta = {kTabWidth, kTabHeight};
+            rect.SetAnchoredPosition({static_cast<float>(i) * (kTabWidth + kTabGap), 0});
+        }
+        host::Toggle& toggle = tabObject.GetOrAddComponent<host::Toggle>();
+        toggle.group = titleGroup;
+        titleGroup->Register(toggle);
+        tabs[i] = &toggle;
+        host::GameObject& text = ObjectAtPath(tabObject, tab + "Text", &Bare);
+        tabTexts[i] = &text.GetOrAddComponent<host::Text>();
+    }
+    host::LoopScrollRect& grid = scrollObject->GetGameObject().GetOrAddComponent<host::LoopScrollRect>();
+    if (!scrollContent->GetGameObject().GetComponent<host::RectTransform>())
+        scrollContent->GetGameObject().AddComponent<host::RectTransform>();
+    grid.content = scrollContent->GetGameObject().GetComponent<host::RectTransform>();
+    grid.columns = kColumns;
+    grid.cellWidth = kCellSize;
+    grid.cellHeight = kCellSize;
+    grid.viewHeight = kGridHeight;
+    grid.cellTemplatePath = UIType::ParcelCellTemplate;
+    grid.prepareCell = [](host::GameObject& cell) {
+        host::Template::StripClone(cell);
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        view.UpdateObjRef();
+        cell.GetOrAddComponent<bagLoopItem>();
+    };
+    grid_ = &grid;
+    host::GameObject& cellObjectRoot = cellObject->GetGameObject();
+    ItemCellView* cell = cellObjectRoot.GetComponent<ItemCellView>();
+    if (!cell) {
+        // The panel's cell is the item cell template under its place.
+        cell = ItemCellView::Create({}, &cellObjectRoot);
+    }
+    cell_ = cell;
+}
+
+bool ParcelView::IsShown() const { return GetGameObject().ActiveInHierarchy(); }
+
+void ParcelView::OnEnable() {
+    BaseUIView::OnEnable();
+    if (onEnableAction) StartCoroutine(EnableAtFrameEnd());
+}
+
+host::Task ParcelView::EnableAtFrameEnd() {
+    co_await host::WaitForEndOfFrame{};
+    if (onEnableAction) onEnableAction();
+}
