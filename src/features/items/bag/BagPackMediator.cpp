@@ -1,4 +1,5 @@
 #include "features/items/bag/BagPackMediator.h"
+#include "features/items/stove/StoveProxy.h"
 
 #include <array>
 #include <utility>
@@ -110,7 +111,7 @@ void BagPackMediator::OnUseHmzq() {
 
 void BagPackMediator::OnStoveRedPoint() {
     if (!View() || !cwd) return;
-    CommonWidget::ShowRedPoint(cwd.get(), 2, stoveRedPoint && stoveRedPoint());
+    CommonWidget::ShowRedPoint(cwd.get(), 2, StoveProxy::AnyRedPoint());
 }
 
 bool BagPackMediator::StoveLevelPassed() {
@@ -194,7 +195,7 @@ void BagPackMediator::createTab() {
                                  SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_WAREHOUSE));
     const bool stoveOpen = SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_STOVE);
     CommonWidget::SetOpenOrClose(cwd.get(), 2, stoveOpen);
-    if (stoveOpen) CommonWidget::ShowRedPoint(cwd.get(), 2, stoveRedPoint && stoveRedPoint());
+    if (stoveOpen) CommonWidget::ShowRedPoint(cwd.get(), 2, StoveProxy::AnyRedPoint());
 }
 
 void BagPackMediator::OnClickTabToggle(host::GameObject*, std::int32_t index, bool selected) {

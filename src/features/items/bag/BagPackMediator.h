@@ -2,7 +2,6 @@
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,8 +50,6 @@ public:
     std::int32_t lastIndex = -1;
     std::shared_ptr<CommonWidgetData> cwd;
     RoleInfoProxy* roleInfoProxy = nullptr;
-    // Whether the stove wants its tab's red point; the stove model answers it when it is built.
-    std::function<bool()> stoveRedPoint;
 
 private:
     // False (after the tip) when the player is below the stove's unlock level.
