@@ -111,7 +111,7 @@ void SeeEquipmentMediator::OnPlayerEquipInfo(const PlayerRoleEquipVO& summary) {
             } else {
                 // A hidden cell holds nothing, so that a tap on an empty slot asks for nothing.
                 cell->EmptyItemCell();
-                cell->itemPo.reset();
+                cell->itemPo = nullptr;
                 cellObject->SetActive(false);
             }
         }
