@@ -4,12 +4,14 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/items/model/ItemCommand.h"
-#include "features/items/model/ItemMessage.h"
-#include "features/items/model/ItemProxy.h"
+#include "features/items/equipment/EquipBtnExpansionMediator.h"
+#include "features/items/equipment/EquipmentListMediator.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/model/ItemCommand.h"
+#include "features/items/model/ItemMessage.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/ItemTipViews.h"
 #include "features/items/widgets/PropTip.h"
@@ -43,8 +45,6 @@ const PlaceholderRow kMediators[] = {
     {"SellOrDecomposeMediator", kModel},
     {"WarehouseMediator", kModel},
     {"StoveMediator", kModel},
-    {"EquipmentListMediator", kNone},
-    {"EquipBtnExpansionMediator", kNone},
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"TempBagMediator", kModel},
@@ -96,6 +96,9 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SeeEquipmentMessage::RegisterDecoders);
     catalog.AddMediator<SeeEquipmentMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    // The equipment list of the role window's slots and the side buttons of its tips.
+    catalog.AddMediator<EquipmentListMediator>();
+    catalog.AddMediator<EquipBtnExpansionMediator>();
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();
     FillItemTipSeams();
