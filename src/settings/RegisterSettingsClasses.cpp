@@ -15,7 +15,6 @@
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Settings, feature unlocks and novice guide.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
