@@ -12,9 +12,14 @@ void EquipmentListView::BindParts() {
     if (!m_TipPosPreset)
         m_TipPosPreset =
             &screen_parts::Object(GetGameObject(), kTipAnchor).GetOrAddComponent<host::RectTransform>();
-    if (!m_dynList)
-        m_dynList =
-            &screen_parts::List(*this, "m_dynList", {{420, 110}, {0, 6}, 1, kCellPath, EquipListItem::kType});
+    if (m_dynList) return;
+    const bool laidOut = GetGameObject().FindChild("m_dynList") != nullptr;
+    m_dynList =
+        &screen_parts::List(*this, "m_dynList", {{420, 110}, {0, 6}, 1, kCellPath, EquipListItem::kType});
+    // Without a layout the list area shows six rows.
+    if (!laidOut)
+        if (auto* area = m_dynList->GetGameObject().Parent()->GetComponent<host::RectTransform>())
+            area->sizeDelta = {420, 700};
 }
 
 void EquipmentListView::InitPanel() {

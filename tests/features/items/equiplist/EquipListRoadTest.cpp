@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/GameFacade.h"
 #include "features/items/equipment/EquipBtnExpansionMediator.h"
@@ -45,9 +46,6 @@ class EquipListRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
         ClientWorldRoad::SetUp();
-        // Kept for the process, so that it outlives the server's connections.
-        static realm::ItemDesk desk({Weapon(3001, kSilver, 100), Weapon(1, kIron, 50), Weapon(2, kDark, 200),
-                                     Weapon(3, kQingfeng, 100), Weapon(4, kSilver, 100)});
         desk.AttachTo(server);
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
@@ -73,6 +71,10 @@ protected:
                   [](EquipListItem* a, EquipListItem* b) { return a->DRect()->Index < b->DRect()->Index; });
         return rows;
     }
+    // Each test's own, so that one test's wearing does not become the next one's login.
+    realm::ItemDesk desk{{Weapon(3001, kSilver, 100), Weapon(1, kIron, 50), Weapon(2, kDark, 200),
+                          Weapon(3, kQingfeng, 100), Weapon(4, kSilver, 100)}};
+
     static std::vector<std::int32_t> Cells() {
         std::vector<std::int32_t> cells;
         for (const EquipListItem* row : Rows()) cells.push_back(row->GetData<EquipInfoVO>()->itemVo->index);
@@ -86,9 +88,11 @@ protected:
         const realm::Bytes stream = server.ReceivedStream();
         return std::search(stream.begin(), stream.end(), run.begin(), run.end()) != stream.end();
     }
-    // The role window's weapon slot, switched on as the bag's equip button asks.
+    // What the bag's equip button raises for a weapon: the bag closes, the role window opens and
+    // its weapon slot is switched on.
     void OpenTheWeaponList() {
-        Send(NotificationConstant::ROLE_ATTRIBUTE_TAB_SHOW, std::int32_t{0});
+        Send(NotificationConstant::BAGPACK_CLOSE);
+        Send(NotificationConstant::ROLE_ATTRIBUTE_TAB_SHOW);
         Send(NotificationConstant::EQUIPMENT_LIST_OPEN_TYPE, std::int32_t{1});
         ASSERT_TRUE(FramesUntil([] { return Rows().size() == 5; })) << AllSaid();
     }
