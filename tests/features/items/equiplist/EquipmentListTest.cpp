@@ -155,10 +155,11 @@ TEST_F(EquipmentListTest, TheWornRowComesFirstThenTheBagByPowerWithMarksAgainstT
         EXPECT_EQ(IdOf(drawn[i]), expected[i].itemId);
         EXPECT_EQ(Marks(drawn[i]), expected[i].mark);
         EXPECT_EQ(drawn[i]->m_BtnEquip->GetGameObject().ActiveSelf(), expected[i].button);
-        if (expected[i].button)
+        if (expected[i].button) {
             EXPECT_EQ(
                 drawn[i]->m_BtnEquip->GetGameObject().FindChild("Text")->GetComponent<host::Text>()->text,
                 expected[i].label);
+        }
     }
     EXPECT_EQ(drawn[1]->m_NeedLV->text, "60级");
     EXPECT_EQ(drawn[0]->m_equipName->text, "<color=#" + NewItemPo::GetQualityHexColor(3) + ">玄铁剑</color>");
