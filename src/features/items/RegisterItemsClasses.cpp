@@ -7,12 +7,14 @@
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/TempBagMediator.h"
-#include "features/items/model/ItemCommand.h"
-#include "features/items/model/ItemMessage.h"
-#include "features/items/model/ItemProxy.h"
+#include "features/items/equipment/EquipBtnExpansionMediator.h"
+#include "features/items/equipment/EquipmentListMediator.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/model/ItemCommand.h"
+#include "features/items/model/ItemMessage.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/items/stove/StoveCommand.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StoveProxy.h"
@@ -46,8 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"SellOrDecomposeMediator", kModel},
     {"WarehouseMediator", kModel},
     {"StoveMediator", kModel},
-    {"EquipmentListMediator", kNone},
-    {"EquipBtnExpansionMediator", kNone},
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"QuickUseMediator", kNone},
@@ -105,6 +105,9 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ParcelMediator>();
     catalog.AddMediator<TempBagMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    // The equipment list of the role window's slots and the side buttons of its tips.
+    catalog.AddMediator<EquipmentListMediator>();
+    catalog.AddMediator<EquipBtnExpansionMediator>();
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();
     FillItemTipSeams();
