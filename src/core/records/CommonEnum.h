@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The item enumerations the whole client shares: what an item is, where it is worn, which bag tab
-// shows it, what using it does, and the quality groups of automatic selling and decomposing.
+// shows it, what using it does, and the quality groups of automatic selling and decomposing; and
+// the pages of the bag window, the gem screens, the market's searches and the friend circle.
 struct CommonEnum {
     // The item table's `type`.
     enum class ItemType : std::int32_t { None = 0, Prop = 1, Equipment = 2, Resource = 3, SoulStone = 4 };
@@ -79,6 +80,19 @@ struct CommonEnum {
 
     // The index of a switch of automatic selling (white) or decomposing (green, blue).
     enum class SellOrDecomposeType : std::int32_t { White = 0, Green = 1, Blue = 2 };
+
+    // The pages of the bag window.
+    enum class BagPackType : std::int32_t {
+        None = 0,
+        ParcelView = 1,
+        WarehouseView = 2,
+        MedicamentView = 3,
+        StoveView = 4
+    };
+    // The gem-synthesis screens, the market's searches and the friend circle's pages.
+    enum class GemSynthesisType : std::int32_t { None = 0, OrdinaryView = 1, QucikView = 2 };
+    enum class StallDataType : std::int32_t { None = 0, SearchMore = 1, SearchOne = 2 };
+    enum class CircleType : std::int32_t { MyCircle = 0, CircleSquare = 1, CircleRank = 2, OtherCircle = 3 };
 
     // The member name of a prop sub type; empty for a value that is no member.
     static std::string_view PropSubTypeName(std::int32_t subType);
