@@ -458,6 +458,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             error = "script line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
+        // Quotes are for paths with spaces: "" names nothing, and a notification name has no blank.
+        if (std::any_of(words.begin(), words.end(), [](const std::string& word) { return word.empty(); }))
+            return bad("an empty \"\" names nothing");
+        if ((command == "notify" || command == "notify64") && words.size() > 1 &&
+            words[1].find_first_of(" \t") != std::string::npos)
+            return bad("a notification's name holds no blank, not '" + words[1] + "'");
         if (command == "wait") {
             if (words.size() != 2 && words.size() != 3) return bad("wait PATH [S]");
             step.kind = ScriptStep::Kind::Wait;

@@ -179,6 +179,12 @@ TEST(ClientScriptTest, APathInQuotesHoldsItsSpaces) {
     // An unclosed quote leaves the rest of the line one word, so the step sees too few words.
     EXPECT_FALSE(ClientScript::Parse("type \"A/Scroll View 你好\n", error));
     EXPECT_EQ(error, "script line 1: type PATH TEXT");
+    // Quotes name nothing when empty, and no notification has a blank in its name.
+    EXPECT_FALSE(ClientScript::Parse("click \"\"\n", error));
+    EXPECT_EQ(error, "script line 1: an empty \"\" names nothing");
+    EXPECT_FALSE(ClientScript::Parse("type  \"\"\"\"UIRoot/L x\n", error));
+    EXPECT_FALSE(ClientScript::Parse("notify \"A B\"\n", error));
+    EXPECT_EQ(error, "script line 1: a notification's name holds no blank, not 'A B'");
 }
 
 TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
