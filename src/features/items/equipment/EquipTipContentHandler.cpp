@@ -16,7 +16,6 @@
 #include "features/items/widgets/TipText.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
-#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/PowerProxy.h"
@@ -270,16 +269,7 @@ void EquipTipContentHandler::WareEquipTip(const std::optional<ItemVO>& wareEquip
     Header(pane, *row, &*wareEquipVo, false, true);
     ClearContent(*pane.content);
     OwnedBody(*pane.content, *row, *wareEquipVo, true);
-    if (!compareTipExtContentAction) return;
-    host::GameObject* viewport = pane.content->GetGameObject().Parent();
-    if (!viewport) return;
-    for (std::size_t i = viewport->ChildCount(); i-- > 0;) {
-        host::GameObject& child = viewport->GetChild(i);
-        if (child.Name() == "Content") continue;
-        child.SetParent(nullptr, true);
-        host::Engine::DestroyImmediate(child);
-    }
-    compareTipExtContentAction(viewport->GetTransform(), *wareEquipVo);
+    ExtendComparePane(*pane.content, *wareEquipVo, compareTipExtContentAction);
 }
 
 void EquipTipContentHandler::SuitProperties(std::int32_t itemId, bool compareTip) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@ class Transform;
 // Strengthening, gems and suit pieces are always the local player's, whoever owns the piece.
 class EquipTipContentHandler : public PropTipContentHandler {
 public:
-    using CompareAction = std::function<void(host::Transform& viewport, const ItemVO& record)>;
     // Called with the left pane's viewport once a compared record filled it; cleared by Hide.
     static CompareAction compareTipExtContentAction;
 

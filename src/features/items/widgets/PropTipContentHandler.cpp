@@ -37,6 +37,20 @@ host::GameObject* PropTipContentHandler::AddText(host::Transform& content, const
     return line;
 }
 
+void PropTipContentHandler::ExtendComparePane(host::Transform& content, const ItemVO& worn,
+                                              const CompareAction& action) {
+    if (!action) return;
+    host::GameObject* viewport = content.GetGameObject().Parent();
+    if (!viewport) return;
+    for (std::size_t i = viewport->ChildCount(); i-- > 0;) {
+        host::GameObject& child = viewport->GetChild(i);
+        if (child.Name() == "Content") continue;
+        child.SetParent(nullptr, true);
+        host::Engine::DestroyImmediate(child);
+    }
+    action(viewport->GetTransform(), worn);
+}
+
 void PropTipContentHandler::ClearContent(host::Transform& content) {
     host::GameObject& object = content.GetGameObject();
     while (object.ChildCount() > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -34,6 +35,9 @@ public:
 
     virtual void ContentHandler() {}
 
+    // What a screen adds under the compared piece's pane (the equipment list's side buttons).
+    using CompareAction = std::function<void(host::Transform& viewport, const ItemVO& record)>;
+
     PropTip& propTipView;
     PropTipData data;
 
@@ -55,6 +59,9 @@ protected:
     // Every child of the content destroyed, last first, at once, so the sizing sees only the new
     // body.
     static void ClearContent(host::Transform& content);
+    // The compared pane's viewport keeps only its "Content" before the screen's action adds its
+    // own parts, so a tip shown again does not stack them.
+    static void ExtendComparePane(host::Transform& content, const ItemVO& worn, const CompareAction& action);
     // The image shows the sprite (none shows nothing), at its native size when asked.
     static void SetSprite(host::Image* image, const std::optional<host::Sprite>& sprite, bool nativeSize);
 };

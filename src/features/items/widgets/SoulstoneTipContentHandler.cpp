@@ -9,7 +9,6 @@
 #include "features/items/widgets/ItemTipSeams.h"
 #include "features/items/widgets/TipText.h"
 #include "host/log/Log.h"
-#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/RoleAttributeType.h"
@@ -143,14 +142,5 @@ void SoulstoneTipContentHandler::WareEquipTip(const std::optional<ItemVO>& wareE
     Header(pane, *row, &*wareEquipVo, true);
     ClearContent(*pane.content);
     Body(*pane.content, *row, *wareEquipVo);
-    if (!compareTipExtContentAction) return;
-    host::GameObject* viewport = pane.content->GetGameObject().Parent();
-    if (!viewport) return;
-    for (std::size_t i = viewport->ChildCount(); i-- > 0;) {
-        host::GameObject& child = viewport->GetChild(i);
-        if (child.Name() == "Content") continue;
-        child.SetParent(nullptr, true);
-        host::Engine::DestroyImmediate(child);
-    }
-    compareTipExtContentAction(viewport->GetTransform(), *wareEquipVo);
+    ExtendComparePane(*pane.content, *wareEquipVo, compareTipExtContentAction);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "features/items/widgets/PropTip.h"
@@ -16,7 +15,6 @@ class Transform;
 // fills the left pane the same way.
 class SoulstoneTipContentHandler : public PropTipContentHandler {
 public:
-    using CompareAction = std::function<void(host::Transform& viewport, const ItemVO& record)>;
     // Called with the left pane's viewport once a compared record filled it; cleared by Hide.
     static CompareAction compareTipExtContentAction;
 
