@@ -19,7 +19,9 @@ namespace {
 
 }  // namespace
 
-GuildPlantScene::GuildPlantScene(std::vector<PlantPoint> points) : points_(std::move(points)) { current = this; }
+GuildPlantScene::GuildPlantScene(std::vector<PlantPoint> points) : points_(std::move(points)) {
+    current = this;
+}
 
 GuildPlantScene::~GuildPlantScene() {
     if (current == this) current = nullptr;
@@ -38,7 +40,8 @@ void GuildPlantScene::SetPlanted(std::size_t point, bool planted) {
 }
 
 void GuildPlantScene::OnFindPointFinish(const std::any& parameter) {
-    if (const auto* use = std::any_cast<UserItemVo>(&parameter)) NotifyFacade(NotificationConstant::SEND_USER_ITEM, *use);
+    if (const auto* use = std::any_cast<UserItemVo>(&parameter))
+        NotifyFacade(NotificationConstant::SEND_USER_ITEM, *use);
 }
 
 void GuildPlantScene::ResetForTests() { current = nullptr; }

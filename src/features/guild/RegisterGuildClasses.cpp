@@ -43,7 +43,9 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
     hud.hasGuildPlantField = [] { return GuildPlantScene::GetInstance() != nullptr; };
-    hud.plantFieldFindPointFinish = [](const std::any& parameter) { GuildPlantScene::OnFindPointFinish(parameter); };
+    hud.plantFieldFindPointFinish = [](const std::any& parameter) {
+        GuildPlantScene::OnFindPointFinish(parameter);
+    };
     ItemSeams::Instance().guildPlantEmptyPos = []() -> std::optional<glm::vec3> {
         const GuildPlantScene* field = GuildPlantScene::GetInstance();
         if (!field) return std::nullopt;

@@ -54,7 +54,8 @@ constexpr const char* kLockedTip = "该物品已上锁，无法执行该操作";
 
 std::string Fill(std::string format, const std::string& value) {
     const std::string mark = "{0}";
-    for (std::size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + value.size()))
+    for (std::size_t at = format.find(mark); at != std::string::npos;
+         at = format.find(mark, at + value.size()))
         format.replace(at, mark.size(), value);
     return format;
 }
@@ -119,7 +120,8 @@ void ParcelMediator::createPropBtns(const NewItemPo& po) {
         Action action;
     };
     const Row rows[] = {
-        {"BtnMerge", !equipment && items && items->CanMerge(itemVo->itemId) && po.max != 1, &ParcelMediator::BtnMerge},
+        {"BtnMerge", !equipment && items && items->CanMerge(itemVo->itemId) && po.max != 1,
+         &ParcelMediator::BtnMerge},
         {"BtnSynthesis", po.isMaterial == 1, &ParcelMediator::BtnSynthesis},
         {"BtnChambersale", po.commercePrice > 0, &ParcelMediator::BtnChambersale},
         {"BtnStallsale", po.auctionPrice > 0 && itemVo->bind == 0, &ParcelMediator::BtnStallsale},
@@ -165,7 +167,8 @@ void ParcelMediator::BtnMore() {
     if (parent.ChildCount() == 0) return;
     if (host::GameObject* arrow = parent.GetChild(0).FindChild("Image")) {
         host::Transform& turned = arrow->GetTransform();
-        turned.SetLocalRotation(turned.LocalRotation() * glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+        turned.SetLocalRotation(turned.LocalRotation() *
+                                glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
     }
     for (std::size_t i = 1; i < parent.ChildCount(); ++i) {
         host::GameObject& button = parent.GetChild(i);
@@ -285,7 +288,8 @@ void ParcelMediator::UseCheats(const NewItemPo& po) {
         if (genre.career == clan) lowest = std::min(lowest.value_or(genre.unlockLv), genre.unlockLv);
     if (!lowest) {
         // The genre table names no genre of this clan: a book of no genre to open.
-        host::Log::Warning("genre book " + std::to_string(po.id) + ": no genre row of clan " + std::to_string(clan));
+        host::Log::Warning("genre book " + std::to_string(po.id) + ": no genre row of clan " +
+                           std::to_string(clan));
         return;
     }
     if (level < *lowest) return Tip("需要等级达到" + std::to_string(*lowest) + "解锁流派");
@@ -304,7 +308,8 @@ void ParcelMediator::UsePlant() {
     const std::optional<std::int32_t> scene = SceneOfParam(kGuildSceneParam);
     if (!scene) return;
     host::UserLines::Say("bag: walking to the plant point with cell " + Cell(itemVo));
-    SceneController::autoFindRoad(kFindPlantPoint, *scene, 0, *pos, 0, 0, std::any(UseRecord()), "", false, 0, 0);
+    SceneController::autoFindRoad(kFindPlantPoint, *scene, 0, *pos, 0, 0, std::any(UseRecord()), "", false, 0,
+                                  0);
 }
 
 bool ParcelMediator::DoEquipCheck(const NewItemPo& po) const {

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "assets/ResourcesMgr.h"
 #include "features/items/bag/BagUIPaths.h"
 #include "features/items/bag/bagLoopItem.h"
 #include "features/items/widgets/ItemCellView.h"
-#include "assets/ResourcesMgr.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "host/widgets/Selectable.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/view/ObjectPath.h"

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <any>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
@@ -23,7 +24,6 @@
 #include "features/items/bag/ParcelView.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
-#include <glm/gtc/quaternion.hpp>
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -79,14 +79,17 @@ class BagActionsTest : public role_screens_test::RoleScreensTest {
 protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
-        Tables(R"(<R id="101" name="寒锋" career="1" unlockLv="30"/><R id="102" name="冰魄" career="1" unlockLv="20"/>)"
-               R"(<R id="201" name="峨眉" career="2" unlockLv="1"/>)");
+        Tables(
+            R"(<R id="101" name="寒锋" career="1" unlockLv="30"/><R id="102" name="冰魄" career="1" unlockLv="20"/>)"
+            R"(<R id="201" name="峨眉" career="2" unlockLv="1"/>)");
     }
     void Tables(const std::string& schools) {
         WriteTables(
             {{"NewItem",
-              std::string(kItemColumns) + Row(kPotion, "药", 1, 11, R"(max="99" canDiscard="1" packTab="2")") +
-                  Row(kMaterial, "材", 1, 12, R"(max="99" isMaterial="1" commercePrice="5" auctionPrice="9")") +
+              std::string(kItemColumns) +
+                  Row(kPotion, "药", 1, 11, R"(max="99" canDiscard="1" packTab="2")") +
+                  Row(kMaterial, "材", 1, 12,
+                      R"(max="99" isMaterial="1" commercePrice="5" auctionPrice="9")") +
                   Row(kOdds, "杂", 1, 0, R"(max="1")") + Row(kIron, "铁剑", 2, 1, R"(quality="1")") +
                   Row(kSilver, "银剑", 2, 1, R"(quality="2" canLock="1")") +
                   Row(kDark, "玄铁剑", 2, 1, R"(quality="3")") +
@@ -115,7 +118,8 @@ protected:
              N::STALL_SHELVESVIEW_OPEN, N::DISCARD_CONFIRM_VIEW, N::DECOMPOSESCARD_CONFIRM_VIEW,
              N::SEND_BREAK_ITEM, N::SEND_SELL_ITEM, N::SEND_EQUIPMENT_LOCK, N::SEND_EQUIPMENT_UNLOCK,
              N::SEND_USER_ITEM, N::OPEN_TOVANGAINPANEL, N::USE_TOVAN_ITEM, N::ROLE_ATTRIBUTE_TAB_SHOW,
-             N::EQUIPMENT_LIST_OPEN_TYPE, N::BAGPACK_CLOSE, N::OPEN_SOULSTONE_SOMEONE_TAB, N::SHOW_SKILLS_UI});
+             N::EQUIPMENT_LIST_OPEN_TYPE, N::BAGPACK_CLOSE, N::OPEN_SOULSTONE_SOMEONE_TAB,
+             N::SHOW_SKILLS_UI});
         RoleInfoProxy::Current()->roleBaseInfo().level = 40;
         RoleInfoProxy::Current()->roleBaseInfo().clan = 1;
         ItemProxy::Current()->bagNum = 60;
@@ -143,7 +147,8 @@ protected:
     // The captions of the list, the more button first.
     static std::vector<std::string> Captions() {
         std::vector<std::string> captions;
-        for (std::size_t i = 0; i < Buttons().ChildCount(); ++i) captions.push_back(Caption(Buttons().GetChild(i)));
+        for (std::size_t i = 0; i < Buttons().ChildCount(); ++i)
+            captions.push_back(Caption(Buttons().GetChild(i)));
         return captions;
     }
     static void Tap(host::GameObject& control) {
@@ -175,10 +180,17 @@ TEST_F(BagActionsTest, EachKindGetsItsSecondaryButtonsBehindTheMoreButton) {
     bound->bind = 1;
     auto locked = Record(12, kSilver);
     locked->locked = 1;
-    const std::vector<ItemVOPtr> bag{Record(1, kPotion, 5),  Record(2, kPotion, 20), Record(3, kPotion, 99),
-                                     Record(4, kMaterial),   bound,                  Record(6, kOdds),
-                                     Record(10, kIron),      Record(11, kSilver),    locked,
-                                     Record(13, kDark),      Record(14, kQingfeng)};
+    const std::vector<ItemVOPtr> bag{Record(1, kPotion, 5),
+                                     Record(2, kPotion, 20),
+                                     Record(3, kPotion, 99),
+                                     Record(4, kMaterial),
+                                     bound,
+                                     Record(6, kOdds),
+                                     Record(10, kIron),
+                                     Record(11, kSilver),
+                                     locked,
+                                     Record(13, kDark),
+                                     Record(14, kQingfeng)};
     struct Case {
         const char* name;
         std::int32_t place;
@@ -186,7 +198,8 @@ TEST_F(BagActionsTest, EachKindGetsItsSecondaryButtonsBehindTheMoreButton) {
     };
     const Case cases[] = {
         {"two stacks below their limit merge", 1, {"BtnMore", "BtnMerge", "BtnDiscard"}},
-        {"a material with prices, two stacks", 4,
+        {"a material with prices, two stacks",
+         4,
          {"BtnMore", "BtnMerge", "BtnSynthesis", "BtnChambersale", "BtnStallsale"}},
         {"bound: no stall", 5, {"BtnMore", "BtnMerge", "BtnSynthesis", "BtnChambersale"}},
         {"nothing to do: no more button either", 6, {}},
@@ -199,7 +212,8 @@ TEST_F(BagActionsTest, EachKindGetsItsSecondaryButtonsBehindTheMoreButton) {
         SCOPED_TRACE(c.name);
         Choose(bag, c.place);
         EXPECT_EQ(Captions(), c.captions);
-        EXPECT_EQ(Page().PropBtnCount, static_cast<std::int32_t>(c.captions.empty() ? 0 : c.captions.size() - 1));
+        EXPECT_EQ(Page().PropBtnCount,
+                  static_cast<std::int32_t>(c.captions.empty() ? 0 : c.captions.size() - 1));
         for (std::size_t i = 1; i < Buttons().ChildCount(); ++i)
             EXPECT_FALSE(Buttons().GetChild(i).ActiveSelf()) << "folded until the more button";
     }
@@ -231,9 +245,14 @@ TEST_F(BagActionsTest, EachSecondaryButtonRaisesItsActionWithThePlace) {
     Facade();
     auto locked = Record(7, kSilver);
     locked->locked = 1;
-    const std::vector<ItemVOPtr> bag{Record(1, kPotion, 5), Record(2, kPotion, 20), Record(3, kMaterial),
-                                     Record(4, kIron),      Record(5, kSilver),     Record(6, kDark),
-                                     locked,                Record(8, kQingfeng)};
+    const std::vector<ItemVOPtr> bag{Record(1, kPotion, 5),
+                                     Record(2, kPotion, 20),
+                                     Record(3, kMaterial),
+                                     Record(4, kIron),
+                                     Record(5, kSilver),
+                                     Record(6, kDark),
+                                     locked,
+                                     Record(8, kQingfeng)};
     struct Case {
         const char* button;
         std::int32_t place;
@@ -266,7 +285,8 @@ TEST_F(BagActionsTest, EachSecondaryButtonRaisesItsActionWithThePlace) {
         EXPECT_EQ(facade->Names(), std::vector<std::string>{c.raised});
         const std::any& body = facade->heard.front().body;
         if (std::string(c.raised) == N::COMMERCETOTALVIEW_OPEN)
-            EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(body), (std::vector<std::int32_t>{1, 1, c.body}));
+            EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(body),
+                      (std::vector<std::int32_t>{1, 1, c.body}));
         else if (c.body != 0)
             EXPECT_EQ(std::any_cast<std::int32_t>(body), c.body);
         else
@@ -306,7 +326,13 @@ TEST_F(BagActionsTest, TheUseButtonByKind) {
         {"a plain prop is used", 1, {}, 40, false, {N::SEND_USER_ITEM}, {}},
         {"a medicine opens the medicine slots", 2, {5282}, 40, false, {N::ROLE_ATTRIBUTE_TAB_SHOW}, {}},
         {"medicine slots closed", 2, {}, 40, false, {}, {"功能未开启！"}},
-        {"a strengthening stone opens the strengthening tab", 4, {5231}, 40, false, {N::ROLE_ATTRIBUTE_TAB_SHOW}, {}},
+        {"a strengthening stone opens the strengthening tab",
+         4,
+         {5231},
+         40,
+         false,
+         {N::ROLE_ATTRIBUTE_TAB_SHOW},
+         {}},
         {"strengthening closed", 4, {5282}, 40, false, {}, {"功能未开启！"}},
         {"a companion below its level", 3, {}, 49, true, {}, {"需要等级50级才可使用"}},
         {"a companion with room",
@@ -371,7 +397,8 @@ TEST_F(BagActionsTest, TheGenreBookAsksForTheClansLowestGenreLevelAndTheSkillsCl
         EXPECT_EQ(facade->Names(), c.raised);
         EXPECT_EQ(Tips(), c.tips);
         if (const auto body = Body(N::SHOW_SKILLS_UI))
-            EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(*body), (std::vector<std::int32_t>{5, c.book}));
+            EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(*body),
+                      (std::vector<std::int32_t>{5, c.book}));
         facade.reset();
         Frame();
     }
@@ -417,7 +444,8 @@ TEST_F(BagActionsTest, ASeedNeedsThePlantFieldAndAnEmptyPoint) {
 TEST(GuildPlantSceneTest, TheFirstEmptyPointAndTheArrivalPlantsTheCarriedSeed) {
     EXPECT_EQ(GuildPlantScene::GetInstance(), nullptr);
     {
-        GuildPlantScene field({{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), false}, {glm::vec3(5, 0, 6), false}});
+        GuildPlantScene field(
+            {{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), false}, {glm::vec3(5, 0, 6), false}});
         EXPECT_EQ(GuildPlantScene::GetInstance(), &field);
         EXPECT_EQ(field.GetEmptyPos(), glm::vec3(3, 0, 4));
         field.SetPlanted(1, true);
@@ -449,8 +477,8 @@ TEST_F(BagActionsTest, EquipChecksTheClanThenClosesTheBagForTheRoleWindowsListOf
     const std::vector<ItemVOPtr> bag{iron, Record(2, kQingfeng), Record(3, kStone)};
     Choose(bag, 1);
     TapEquip();
-    EXPECT_EQ(facade->Names(),
-              (std::vector<std::string>{N::BAGPACK_CLOSE, N::ROLE_ATTRIBUTE_TAB_SHOW, N::EQUIPMENT_LIST_OPEN_TYPE}));
+    EXPECT_EQ(facade->Names(), (std::vector<std::string>{N::BAGPACK_CLOSE, N::ROLE_ATTRIBUTE_TAB_SHOW,
+                                                         N::EQUIPMENT_LIST_OPEN_TYPE}));
     EXPECT_FALSE(facade->heard[1].body.has_value()) << "the role window's first tab";
     EXPECT_EQ(std::any_cast<std::int32_t>(facade->heard[2].body), 1);
 
