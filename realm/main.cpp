@@ -83,7 +83,9 @@ constexpr const char* kUsage =
     "                           (19525) it levels up (19002) and is told the title it wears (6111)\n"
     "  --coupon-result N        answer each gift code (29005) with result N (default 1, success)\n"
     "  --open-later ID:S        system ID opens (20501) S seconds after the role entered (repeatable)\n"
-    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n";
+    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n"
+    "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
+    "                           the last, and its temporary bag 13 records\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     bool allowSuper = false, noticeEject = false, listHttps = false;
     bool fight = false;
     bool arrival = false;
+    bool fullBag = false;
     std::int32_t couponResult = 1;
     std::vector<realm::UnlockDesk::Later> openLater;
     std::vector<std::int32_t> closeSystems;
@@ -202,6 +205,8 @@ int main(int argc, char** argv) {
                     return Usage("--close-systems needs ids like 5209,5216");
                 closeSystems.push_back(static_cast<std::int32_t>(id));
             }
+        } else if (arg == "--full-bag") {
+            fullBag = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -269,7 +274,8 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
-    realm::ItemDesk itemDesk(realm::ItemDesk::Demo());
+    realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::Demo(),
+                             fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;

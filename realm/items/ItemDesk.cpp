@@ -100,6 +100,40 @@ std::vector<ItemDesk::Item> ItemDesk::Demo() {
     return {pills, potions, sword, found, stored, weapon, clothes, stone};
 }
 
+std::vector<ItemDesk::Item> ItemDesk::FullBag() {
+    std::vector<Item> items = Demo();
+    Item dark;  // a weapon the demo role can wear
+    dark.index = 4;
+    dark.itemId = 300104;
+    dark.num = 1;
+    dark.type = kEquipment;
+    dark.slot = 1;
+    dark.attributes = {{1, 200, 0}};
+    items.push_back(dark);
+    constexpr std::int32_t kGap = 30;
+    constexpr std::int32_t kLast = 61;
+    for (std::int32_t cell = 5; cell <= kLast; ++cell) {
+        if (cell == kGap) continue;
+        Item odds;
+        odds.index = cell;
+        odds.itemId = 200099;
+        odds.num = 1;
+        odds.max = 1;
+        items.push_back(odds);
+    }
+    constexpr std::int32_t kFound[] = {200011, 105148, 200099};
+    for (std::int32_t cell = 1002; cell <= 1013; ++cell) {
+        Item found;
+        found.index = cell;
+        found.itemId = kFound[cell % 3];
+        found.num = 1;
+        items.push_back(found);
+    }
+    for (Item& item : items)
+        if (item.itemId == 200011 || item.itemId == 105148) item.max = 99;
+    return items;
+}
+
 Bytes ItemDesk::ItemRecord(const Item& item) {
     Bytes out = Concat({SignedVarint(item.index), SignedVarint(item.itemId), SignedVarint(item.num),
                         Byte(item.bind), Byte(item.locked), SignedVarint(item.sellDttm)});
@@ -174,10 +208,10 @@ void ItemDesk::AttachTo(GameServer& server) {
             std::lock_guard lock(mutex_);
             items_ = initial_;
             items = items_;
-            bagCells_ = kBagCells;
+            bagCells_ = loginBagCells_;
             bagPurchases_ = kBagPurchases;
         }
-        to.Send(Cells(ProtocolOut::CMD_BAG_UNLOCK, kBagCells, kBagPurchases));
+        to.Send(Cells(ProtocolOut::CMD_BAG_UNLOCK, loginBagCells_, kBagPurchases));
         to.Send(Cells(ProtocolOut::CMD_ITEM_STORE_OPEN, kWarehouseCells, 0));
         to.Send(ItemList(items));
     });
@@ -248,6 +282,52 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (!item) break;
                 items_.erase(items_.begin() + (item - items_.data()));
                 answers.push_back(ItemDelete(*cell));
+                break;
+            }
+            case ProtocolIn::CMD_EQUIP_SELL:
+            case ProtocolIn::CMD_EQUIP_BREAK: {
+                // A bag piece that is not locked is sold or decomposed: its cell empties.
+                Item* item = cell ? At(*cell) : nullptr;
+                if (!item || *cell > 1000 || item->type != kEquipment || item->locked != 0) break;
+                items_.erase(items_.begin() + (item - items_.data()));
+                answers.push_back(ItemDelete(*cell));
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_MERGE: {
+                // The bag stacks of the cell's item (and binding) fill up from the named cell on, the
+                // other stacks by cell; stacks left empty are deleted.
+                Item* target = cell ? At(*cell) : nullptr;
+                if (!target || *cell > 1000) break;
+                std::vector<Item*> stacks{target};
+                for (Item& item : items_)
+                    if (&item != target && item.index >= 1 && item.index <= 1000 && item.itemId == target->itemId &&
+                        item.bind == target->bind)
+                        stacks.push_back(&item);
+                if (stacks.size() < 2) break;
+                std::sort(stacks.begin() + 1, stacks.end(),
+                          [](const Item* a, const Item* b) { return a->index < b->index; });
+                std::int32_t total = 0;
+                for (const Item* stack : stacks) total += stack->num;
+                std::vector<Item> changed;
+                std::vector<std::int32_t> emptied;
+                for (Item* stack : stacks) {
+                    const std::int32_t cap = target->max > 0 ? target->max : total;
+                    stack->num = std::min(total, cap);
+                    total -= stack->num;
+                    if (stack->num > 0)
+                        changed.push_back(*stack);
+                    else
+                        emptied.push_back(stack->index);
+                }
+                items_.erase(std::remove_if(items_.begin(), items_.end(),
+                                            [&emptied](const Item& item) {
+                                                return item.index <= 1000 &&
+                                                       std::find(emptied.begin(), emptied.end(), item.index) !=
+                                                           emptied.end();
+                                            }),
+                             items_.end());
+                answers.push_back(ItemList(changed));
+                for (const std::int32_t old : emptied) answers.push_back(ItemDelete(old));
                 break;
             }
             case ProtocolIn::CMD_ITEM_SORT: {

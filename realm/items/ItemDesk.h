@@ -19,8 +19,10 @@ class GameServer;
 // list (7000) over all five places: props in stacks, equipment with a high-grade recast line, an
 // inscription, a special effect and a refine level, a soul stone, and two worn pieces. It answers
 // the uses (7004, then the changed record in 7000 or the delete in 7001), wearing and taking off
-// (7008, 7009), locking (7012, 7013), the bag sort (7005), discarding (7001) and the automatic
-// switches (7010). Requests for cells it does not hold go unanswered.
+// (7008, 7009), locking (7012, 7013), the bag sort (7005), discarding (7001), selling and
+// decomposing an unlocked bag piece (7023, 7024: the cell's delete), merging the bag stacks of an
+// item (7026: the filled stacks, then the deletes of the emptied ones) and the automatic switches
+// (7010). Requests for cells it does not hold go unanswered.
 class ItemDesk {
 public:
     struct Attribute {
@@ -37,6 +39,8 @@ public:
         std::int32_t locked = 0;
         std::int32_t sellDttm = 0;
         std::int32_t type = 1;
+        // The item table row's stack limit, which a merge fills stacks up to; 0 for none.
+        std::int32_t max = 0;
         // Equipment.
         std::int32_t slot = 0;
         std::int32_t enhance = 0;
@@ -57,7 +61,13 @@ public:
     static constexpr std::int32_t kBagPurchases = 2;
     static constexpr std::int32_t kWarehouseCells = 12;
 
-    explicit ItemDesk(std::vector<Item> items) : items_(std::move(items)) {}
+    // The bag scenario's role: the demo's items with the bag filled to 60 records in 65 cells
+    // (one cell left empty before the last record) and 13 records in the 12 temporary cells.
+    static std::vector<Item> FullBag();
+    static constexpr std::int32_t kFullBagCells = 65;
+
+    explicit ItemDesk(std::vector<Item> items, std::int32_t bagCells = kBagCells)
+        : items_(std::move(items)), loginBagCells_(bagCells), bagCells_(bagCells) {}
 
     // Tells and answers from now on; the server keeps this object, which must outlive its
     // connections.
@@ -81,7 +91,9 @@ private:
     mutable std::mutex mutex_;
     std::vector<Item> initial_;
     std::vector<Item> items_;
-    // Open bag cells and purchases made since the login; a purchase opens five more.
+    // Open bag cells at login, and since the login with the purchases made; a purchase opens five
+    // more.
+    std::int32_t loginBagCells_ = kBagCells;
     std::int32_t bagCells_ = kBagCells;
     std::int32_t bagPurchases_ = kBagPurchases;
 };

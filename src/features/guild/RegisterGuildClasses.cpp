@@ -1,9 +1,14 @@
 #include "features/guild/RegisterGuildClasses.h"
 
+#include <any>
+#include <optional>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/guild/GuildPlantScene.h"
+#include "features/items/model/ItemSeams.h"
+#include "hud/MainCenterNeighbours.h"
 
 namespace {
 
@@ -35,4 +40,15 @@ const PlaceholderRow kMediators[] = {
 void RegisterGuildClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    // The plant field answers the HUD's path ends while the guild scene holds one.
+    MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
+    hud.hasGuildPlantField = [] { return GuildPlantScene::GetInstance() != nullptr; };
+    hud.plantFieldFindPointFinish = [](const std::any& parameter) {
+        GuildPlantScene::OnFindPointFinish(parameter);
+    };
+    ItemSeams::Instance().guildPlantEmptyPos = []() -> std::optional<glm::vec3> {
+        const GuildPlantScene* field = GuildPlantScene::GetInstance();
+        if (!field) return std::nullopt;
+        return field->GetEmptyPos();
+    };
 }

@@ -326,21 +326,3 @@ void ParcelMediator::BtnSellOrDecomposeOnClick() {
     panel.SetActive(true);
     NotifyFacade(N::SELLORDECOMPOSE_OPEN, &panel);
 }
-
-void ParcelMediator::UseChosen() {
-    if (!itemVo) return;
-    // The plain use of the chosen record; the other actions of the panel come with its action rows.
-    UserItemVo use;
-    use.itemID = itemVo->itemId;
-    use.index = itemVo->index;
-    use.userCount = 1;
-    host::UserLines::Say("bag: use request for cell " + std::to_string(itemVo->index));
-    NotifyFacade(N::SEND_USER_ITEM, use);
-}
-
-void ParcelMediator::EquipChosen() {
-    if (!itemVo) return;
-    // Wearing goes through the equipment list of the role window, which is not joined here yet:
-    // the press is announced and nothing is sent.
-    host::UserLines::Say("bag: equip pressed for cell " + std::to_string(itemVo->index));
-}

@@ -7,6 +7,7 @@
 
 #include "core/model/IDataModel.h"
 #include "core/records/ItemVO.h"
+#include "core/records/UserItemVo.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/mvc/Notification.h"
@@ -73,11 +74,30 @@ public:
     RoleInfoProxy* roleInfoProxy = nullptr;
     host::Proxy* soulStoneProxy = nullptr;
 
+    // The actions.
+    void createPropBtns(const NewItemPo& po);
+    void BtnMore();
+    void BtnMerge();
+    void BtnSynthesis();
+    void BtnChambersale();
+    void BtnStallsale();
+    void BtnDiscard();
+    void BtnDecompose();
+    void BtnSale();
+    void BtnLock();
+    void BtnUnLock();
+    void BtnUserOnClick();
+    void BtnEquipOnClick();
+    bool DoEquipCheck(const NewItemPo& po) const;
+
 private:
     ItemProxy* Items();
-    void UseChosen();
-    void EquipChosen();
     void SayChosen() const;
+    const NewItemPo* ChosenRow() const;
+    UserItemVo UseRecord() const;
+    void UseCheats(const NewItemPo& po);
+    void UsePlant();
+    void clearPropBtns();
 
     host::Handle<ParcelView> parceView;
     // The model's list the shown list is, sorted in place so the model keeps the display order.

@@ -105,6 +105,7 @@ void ParcelMediator::updatePopInfo() {
         Show(view->userText, false);
         Show(view->btnEquip, false);
         Show(view->equipText, false);
+        clearPropBtns();
         return;
     }
     const std::string name = KitLite::GetItemName(po, itemVo.get());
@@ -146,11 +147,10 @@ void ParcelMediator::updatePopInfo() {
         Show(view->btnUser, true);
         Show(view->userText, true);
         PointerClickListener::Bind(host::Handle<host::Button>(view->btnUser), nullptr, [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->UseChosen();
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnUserOnClick();
         });
     }
-    // The secondary action buttons of the chosen record join here with the item actions.
-    PropBtnCount = 0;
+    createPropBtns(*po);
     if (po->subType == kOtherSubType) {
         Show(view->btnUser, false);
         Show(view->userText, false);
@@ -231,7 +231,7 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
     Show(view->equipText, true);
     std::weak_ptr<ParcelMediator*> self = self_;
     PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->EquipChosen();
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnEquipOnClick();
     });
 }
 
@@ -329,6 +329,6 @@ void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
     Show(view->equipText, true);
     std::weak_ptr<ParcelMediator*> self = self_;
     PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->EquipChosen();
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnEquipOnClick();
     });
 }

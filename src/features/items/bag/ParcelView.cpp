@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "assets/ResourcesMgr.h"
 #include "features/items/bag/BagUIPaths.h"
 #include "features/items/bag/bagLoopItem.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
+#include "role/screens/ScreenParts.h"
 #include "ui/view/ObjectPath.h"
 
 namespace {
@@ -18,6 +22,8 @@ constexpr float kGridHeight = 480;
 constexpr float kTabWidth = 100;
 constexpr float kTabHeight = 40;
 constexpr float kTabGap = 10;
+constexpr float kButtonWidth = 160;
+constexpr float kButtonHeight = 50;
 
 // A part the template lacks is made bare, with the widget its row asks for added after.
 void Bare(host::GameObject&, host::GameObject&) {}
@@ -70,6 +76,22 @@ void ParcelView::InitView() {
         cell = ItemCellView::Create({}, &cellObjectRoot);
     }
     cell_ = cell;
+}
+
+host::GameObject& ParcelView::MakePropButton() {
+    host::GameObject* made = nullptr;
+    if (const std::shared_ptr<const host::Template> loaded = ResourcesMgr::Load(UIType::BagBtnLeft)) {
+        made = &loaded->Instantiate(nullptr);
+    } else {
+        made = &host::GameObject::Create("BtnLeft");
+        made->AddComponent<host::RectTransform>().sizeDelta = {kButtonWidth, kButtonHeight};
+    }
+    made->SetActive(true);
+    if (!made->GetComponent<host::Button>()) host::Template::AddWidget(*made, "Button");
+    if (!made->GetComponent<host::Button>()) made->AddComponent<host::Button>();
+    screen_parts::Part<host::Text>(*made, "Text");
+    screen_parts::Part<host::Image>(*made, "Image").GetGameObject().SetActive(false);
+    return *made;
 }
 
 bool ParcelView::IsShown() const { return GetGameObject().ActiveInHierarchy(); }

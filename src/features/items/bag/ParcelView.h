@@ -57,6 +57,8 @@ public:
     host::Text* userText = nullptr;
     host::Button* btnEquip = nullptr;
     host::Text* equipText = nullptr;
+    // Parent of the more button and the secondary action buttons.
+    host::CanvasGroup* propBtnParent = nullptr;
 
     // Run at the end of the frame in which the view became active again.
     std::function<void()> onEnableAction;
@@ -96,6 +98,7 @@ public:
             Widget<&V::userText>("Explain/UserText"),
             Widget<&V::btnEquip>("Explain/BtnRight_Equip"),
             Widget<&V::equipText>("Explain/EquipText"),
+            Widget<&V::propBtnParent>("Explain/Scroll View/Viewport"),
         };
     }
 
@@ -104,6 +107,9 @@ public:
     host::LoopScrollRect* Grid() const { return grid_.Get(); }
     ItemCellView* Cell() const { return cell_.Get(); }
     bool IsShown() const;
+    // One action button of the details panel from its template, not yet placed: a button on its
+    // root, its caption "Text" and its arrow "Image" (hidden).
+    static host::GameObject& MakePropButton();
 
     void OnEnable() override;
 

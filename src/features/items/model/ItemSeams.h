@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "core/seam/Seam.h"
 
 // What the item model asks of the subsystems that are not built below it. An entry nobody filled
@@ -38,4 +40,7 @@ struct ItemSeams : SeamOwner<ItemSeams> {
     Seam<void(std::int32_t activityId)> gotoActivity{this, "gotoActivity", Provider::Activity};
     // The analytics service's report of items spent: the item's name and the count.
     Seam<void(const std::string& item, std::int32_t count)> costItem{this, "costItem", Provider::Login};
+    // The guild plant field of the current scene: the world position of its first plant point
+    // without a plant (the zero vector when every point holds one); absent or none: no field here.
+    Seam<std::optional<glm::vec3>()> guildPlantEmptyPos{this, "guildPlantEmptyPos", Provider::Guild};
 };
