@@ -20,7 +20,8 @@ class GameServer;
 // inscription, a special effect and a refine level, a soul stone, and two worn pieces. It answers
 // the uses (7004, then the changed record in 7000 or the delete in 7001), wearing and taking off
 // (7008, 7009), locking (7012, 7013), the bag sort (7005), discarding (7001) and the automatic
-// switches (7010). Requests for cells it does not hold go unanswered.
+// switches (7010). Requests for cells it does not hold go unanswered. A bulk sale or decomposition
+// (7011) takes every unlocked bag piece of its quality group (0 white, 1 green, 2 blue) away.
 class ItemDesk {
 public:
     struct Attribute {
@@ -37,6 +38,8 @@ public:
         std::int32_t locked = 0;
         std::int32_t sellDttm = 0;
         std::int32_t type = 1;
+        // The item table row's quality, which the bulk sale and decompositions (7011) go by.
+        std::int32_t quality = 0;
         // Equipment.
         std::int32_t slot = 0;
         std::int32_t enhance = 0;
