@@ -382,6 +382,21 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 answers.push_back(Payload(ProtocolOut::CMD_ITEM_AUTO, {payload[2], payload[3]}));
                 break;
             }
+            case ProtocolIn::CMD_ITEM_ALL_BREAK: {
+                // White pieces are sold, green and blue ones decomposed; a locked piece stays.
+                if (payload.size() < 3 || payload[2] > 2) break;
+                const std::int32_t quality = payload[2] + 1;
+                std::vector<std::int32_t> gone;
+                for (const Item& item : items_)
+                    if (item.index >= 1 && item.index <= 1000 && item.type == kEquipment &&
+                        item.quality == quality && item.locked == 0)
+                        gone.push_back(item.index);
+                for (const std::int32_t index : gone) {
+                    items_.erase(items_.begin() + (At(index) - items_.data()));
+                    answers.push_back(ItemDelete(index));
+                }
+                break;
+            }
             default:
                 break;
         }

@@ -22,7 +22,8 @@ class GameServer;
 // (7008, 7009), locking (7012, 7013), the bag sort (7005), discarding (7001), selling and
 // decomposing an unlocked bag piece (7023, 7024: the cell's delete), merging the bag stacks of an
 // item (7026: the filled stacks, then the deletes of the emptied ones) and the automatic switches
-// (7010). Requests for cells it does not hold go unanswered.
+// (7010). A bulk sale or decomposition (7011) takes every unlocked bag piece of its quality group
+// (0 white, 1 green, 2 blue) away. Requests for cells it does not hold go unanswered.
 class ItemDesk {
 public:
     struct Attribute {
@@ -41,6 +42,8 @@ public:
         std::int32_t type = 1;
         // The item table row's stack limit, which a merge fills stacks up to; 0 for none.
         std::int32_t max = 0;
+        // The item table row's quality, which the bulk sale and decompositions (7011) go by.
+        std::int32_t quality = 0;
         // Equipment.
         std::int32_t slot = 0;
         std::int32_t enhance = 0;

@@ -5,7 +5,9 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/bag/BagPackMediator.h"
+#include "features/items/bag/BagPopUpMediator.h"
 #include "features/items/bag/ParcelMediator.h"
+#include "features/items/bag/SellOrDecomposeMediator.h"
 #include "features/items/bag/TempBagMediator.h"
 #include "features/items/equipment/EquipBtnExpansionMediator.h"
 #include "features/items/equipment/EquipmentListMediator.h"
@@ -45,10 +47,8 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"MedicamentMediator", kNone},
-    {"SellOrDecomposeMediator", kModel},
     {"WarehouseMediator", kModel},
     {"StoveMediator", kModel},
-    {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
@@ -104,6 +104,9 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<BagPackMediator>();
     catalog.AddMediator<ParcelMediator>();
     catalog.AddMediator<TempBagMediator>();
+    // The bag's confirmation pop-ups and its sell-or-decompose panel.
+    catalog.AddMediator<BagPopUpMediator>();
+    catalog.AddMediator<SellOrDecomposeMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     // The equipment list of the role window's slots and the side buttons of its tips.
     catalog.AddMediator<EquipmentListMediator>();

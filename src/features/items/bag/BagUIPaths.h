@@ -9,4 +9,5 @@ inline constexpr const char* StoveView = "UI/Bagpack/StoveView";
 inline constexpr const char* TempBagView = "UI/Bagpack/TempBagView";
 inline constexpr const char* ParcelCellTemplate = "UI/Bagpack/ItemCellView Parcel";
 inline constexpr const char* BagBtnLeft = "UI/Bagpack/BtnLeft";
+inline constexpr const char* BagPopUpView = "UI/BagPopUp/BagPopUpView";
 }  // namespace UIType
