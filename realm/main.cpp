@@ -85,7 +85,8 @@ constexpr const char* kUsage =
     "  --open-later ID:S        system ID opens (20501) S seconds after the role entered (repeatable)\n"
     "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n"
     "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
-    "                           the last, and its temporary bag 13 records\n";
+    "                           the last, and its temporary bag 13 records\n"
+    "  --copper N               the role holds N copper (29000 of 100002) at every role login\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     bool arrival = false;
     bool fullBag = false;
     std::int32_t couponResult = 1;
+    std::optional<std::int32_t> copper;
     std::vector<realm::UnlockDesk::Later> openLater;
     std::vector<std::int32_t> closeSystems;
     std::vector<ListService::Notice> notices;
@@ -192,6 +194,12 @@ int main(int argc, char** argv) {
                         std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--coupon-result needs a whole number, not '" + text + "'");
             couponResult = static_cast<std::int32_t>(value);
+        } else if (arg == "--copper" && hasValue) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
+                return Usage("--copper needs an amount from 0, not '" + text + "'");
+            copper = static_cast<std::int32_t>(value);
         } else if (arg == "--open-later" && hasValue) {
             const std::string text = argv[++i];
             const std::optional<realm::UnlockDesk::Later> later = realm::UnlockDesk::ParseLater(text);
@@ -367,6 +375,14 @@ int main(int argc, char** argv) {
     // The stove's state at every role login, after the items.
     stoveDesk.SetPrintRequests(true);
     stoveDesk.AttachTo(server);
+    // The role's copper, told after its balances, when the options name it.
+    if (copper) {
+        server.AddRoleEntry([amount = *copper](realm::GameServer& to, const realm::Bytes& payload) {
+            const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
+            if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+            to.Send(realm::RoleAnswers::ResourcePoint(100002, amount, amount));
+        });
+    }
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -14,7 +14,30 @@ host::Text& FirstChildText(host::Button& button) {
         host::GameObject& label = host::GameObject::Create("Text", &object);
         label.AddComponent<host::RectTransform>();
     }
-    return object.GetChild(0).GetOrAddComponent<host::Text>();
+    host::GameObject& first = object.GetChild(0);
+    if (host::Text* text = first.GetComponent<host::Text>()) return *text;
+    host::Text& made = first.AddComponent<host::Text>();
+    made.raycastTarget = false;
+    return made;
+}
+
+// Without art the parts stand apart: the title above, the price in a row, the two buttons below,
+// the close button in the corner; only the buttons take taps.
+void Place(host::Component& part, glm::vec2 at, glm::vec2 size) {
+    auto& rect = part.GetGameObject().GetOrAddComponent<host::RectTransform>();
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(at);
+}
+
+void LayOut(BagPopUpView::Parts& parts) {
+    Place(*parts.title, {0, 80}, {400, 40});
+    Place(*parts.cancel, {-100, -80}, {160, 50});
+    Place(*parts.confirm, {100, -80}, {160, 50});
+    if (!parts.price) return;
+    Place(*parts.priceInfo, {-100, 20}, {160, 30});
+    Place(*parts.price, {30, 20}, {80, 30});
+    Place(*parts.icon, {100, 20}, {32, 32});
+    parts.icon->raycastTarget = false;
 }
 
 }  // namespace
@@ -23,8 +46,11 @@ void BagPopUpView::InitView() {
     DeclareWidgets();
     if (initialised_) return;
     initialised_ = true;
+    // A screen without its template has no panels yet.
+    if (!GetGameObject().FindChild(kPanelNames[0])) Place(*closeBtn, {220, 140}, {40, 40});
     for (std::size_t i = 0; i < kPanels; ++i) {
         const std::string name = kPanelNames[i];
+        const bool made = GetGameObject().FindChild(name) == nullptr;
         Parts& parts = parts_[i];
         parts.root = &DeclareWidget<host::CanvasGroup>(name).GetGameObject();
         parts.title = &DeclareWidget<host::Text>(name + "/Text");
@@ -40,6 +66,7 @@ void BagPopUpView::InitView() {
             parts.cancelLabel = &DeclareWidget<host::Text>(name + "/BtnCancel/Text");
             parts.confirmLabel = &DeclareWidget<host::Text>(name + "/BtnConfirm/Text");
         }
+        if (made) LayOut(parts);
     }
 }
 

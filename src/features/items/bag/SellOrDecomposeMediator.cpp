@@ -178,7 +178,7 @@ void SellOrDecomposeMediator::makeSwitches() {
 
 void SellOrDecomposeMediator::OnUpdateParcelItem() {
     SellOrDecomposeView* view = View();
-    if (!view || !view->GetGameObject().ActiveInHierarchy()) return;
+    if (!view || !view->GetGameObject().ActiveSelf()) return;
     showMarks();
 }
 
