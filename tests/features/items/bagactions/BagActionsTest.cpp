@@ -284,13 +284,14 @@ TEST_F(BagActionsTest, EachSecondaryButtonRaisesItsActionWithThePlace) {
         }
         EXPECT_EQ(facade->Names(), std::vector<std::string>{c.raised});
         const std::any& body = facade->heard.front().body;
-        if (std::string(c.raised) == N::COMMERCETOTALVIEW_OPEN)
+        if (std::string(c.raised) == N::COMMERCETOTALVIEW_OPEN) {
             EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(body),
                       (std::vector<std::int32_t>{1, 1, c.body}));
-        else if (c.body != 0)
+        } else if (c.body != 0) {
             EXPECT_EQ(std::any_cast<std::int32_t>(body), c.body);
-        else
+        } else {
             EXPECT_FALSE(body.has_value());
+        }
     }
     // Merge hands the record itself to the confirmation.
     Choose(bag, 2);
@@ -362,10 +363,12 @@ TEST_F(BagActionsTest, TheUseButtonByKind) {
             EXPECT_EQ(record.itemID, Items().GetItemByIndex(c.place)->itemId);
             EXPECT_EQ(record.userCount, 1);
         }
-        if (const auto tab = Body(N::ROLE_ATTRIBUTE_TAB_SHOW))
+        if (const auto tab = Body(N::ROLE_ATTRIBUTE_TAB_SHOW)) {
             EXPECT_EQ(std::any_cast<std::int32_t>(*tab), c.place == 2 ? 1 : 3);
-        if (const auto panel = Body(N::OPEN_TOVANGAINPANEL))
+        }
+        if (const auto panel = Body(N::OPEN_TOVANGAINPANEL)) {
             EXPECT_EQ(std::any_cast<const NewItemPo&>(*panel).id, kCompanion);
+        }
     }
 }
 
@@ -396,9 +399,10 @@ TEST_F(BagActionsTest, TheGenreBookAsksForTheClansLowestGenreLevelAndTheSkillsCl
         TapUse();
         EXPECT_EQ(facade->Names(), c.raised);
         EXPECT_EQ(Tips(), c.tips);
-        if (const auto body = Body(N::SHOW_SKILLS_UI))
+        if (const auto body = Body(N::SHOW_SKILLS_UI)) {
             EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(*body),
                       (std::vector<std::int32_t>{5, c.book}));
+        }
         facade.reset();
         Frame();
     }
