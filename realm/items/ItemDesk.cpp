@@ -102,14 +102,19 @@ std::vector<ItemDesk::Item> ItemDesk::Demo() {
 
 std::vector<ItemDesk::Item> ItemDesk::FullBag() {
     std::vector<Item> items = Demo();
-    Item dark;  // a weapon the demo role can wear
-    dark.index = 4;
-    dark.itemId = 300104;
-    dark.num = 1;
-    dark.type = kEquipment;
-    dark.slot = 1;
-    dark.attributes = {{1, 200, 0}};
-    items.push_back(dark);
+    // The spare weapon in the bag is one the demo role can wear (level 30), and the weapon slot is
+    // empty, for the bag's weapon to be worn.
+    for (Item& item : items)
+        if (item.index == 3) item.itemId = 300104;
+    items.erase(
+        std::remove_if(items.begin(), items.end(), [](const Item& item) { return item.index == kWornFirst; }),
+        items.end());
+    Item odds;
+    odds.index = 4;
+    odds.itemId = 200099;
+    odds.num = 1;
+    odds.max = 1;
+    items.push_back(odds);
     constexpr std::int32_t kGap = 30;
     constexpr std::int32_t kLast = 61;
     for (std::int32_t cell = 5; cell <= kLast; ++cell) {
@@ -300,8 +305,8 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (!target || *cell > 1000) break;
                 std::vector<Item*> stacks{target};
                 for (Item& item : items_)
-                    if (&item != target && item.index >= 1 && item.index <= 1000 && item.itemId == target->itemId &&
-                        item.bind == target->bind)
+                    if (&item != target && item.index >= 1 && item.index <= 1000 &&
+                        item.itemId == target->itemId && item.bind == target->bind)
                         stacks.push_back(&item);
                 if (stacks.size() < 2) break;
                 std::sort(stacks.begin() + 1, stacks.end(),
@@ -322,8 +327,8 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 items_.erase(std::remove_if(items_.begin(), items_.end(),
                                             [&emptied](const Item& item) {
                                                 return item.index <= 1000 &&
-                                                       std::find(emptied.begin(), emptied.end(), item.index) !=
-                                                           emptied.end();
+                                                       std::find(emptied.begin(), emptied.end(),
+                                                                 item.index) != emptied.end();
                                             }),
                              items_.end());
                 answers.push_back(ItemList(changed));

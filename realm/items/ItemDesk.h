@@ -65,7 +65,8 @@ public:
     static constexpr std::int32_t kWarehouseCells = 12;
 
     // The bag scenario's role: the demo's items with the bag filled to 60 records in 65 cells
-    // (one cell left empty before the last record) and 13 records in the 12 temporary cells.
+    // (one cell left empty before the last record), a spare weapon of level 30 and the weapon slot
+    // empty, and 13 records in the 12 temporary cells.
     static std::vector<Item> FullBag();
     static constexpr std::int32_t kFullBagCells = 65;
 

@@ -158,6 +158,7 @@ void ParcelMediator::createPropBtns(const NewItemPo& po) {
         button->SetParent(&parent, false);
         button->SetActive(false);
     }
+    view->PlacePropButtons();
 }
 
 void ParcelMediator::BtnMore() {

@@ -24,6 +24,7 @@ constexpr float kTabHeight = 40;
 constexpr float kTabGap = 10;
 constexpr float kButtonWidth = 160;
 constexpr float kButtonHeight = 50;
+constexpr float kBesidePanel = 300;
 
 // A part the template lacks is made bare, with the widget its row asks for added after.
 void Bare(host::GameObject&, host::GameObject&) {}
@@ -35,6 +36,18 @@ void ParcelView::InitView() {
     if (initialised_) return;
     initialised_ = true;
     host::GameObject& group = titleGroup->GetGameObject();
+    bare_ = group.FindChild(kTabs[0]) == nullptr;
+    if (bare_) {
+        // Without art the panel's buttons stand beside it, clear of the currency bar, the action
+        // list further right.
+        for (host::Component* widget :
+             {static_cast<host::Component*>(btnUser), static_cast<host::Component*>(userText),
+              static_cast<host::Component*>(btnEquip), static_cast<host::Component*>(equipText)})
+            if (auto* rect = widget->GetGameObject().GetComponent<host::RectTransform>())
+                rect->SetAnchoredPosition({kBesidePanel, 0});
+        if (auto* rect = propBtnParent->GetGameObject().GetComponent<host::RectTransform>())
+            rect->SetAnchoredPosition({kBesidePanel + kButtonWidth + kTabGap, 0});
+    }
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const std::string tab = kTabs[i];
         const bool made = group.FindChild(tab) == nullptr;
@@ -92,6 +105,14 @@ host::GameObject& ParcelView::MakePropButton() {
     screen_parts::Part<host::Text>(*made, "Text");
     screen_parts::Part<host::Image>(*made, "Image").GetGameObject().SetActive(false);
     return *made;
+}
+
+void ParcelView::PlacePropButtons() {
+    if (!bare_) return;
+    host::GameObject& parent = propBtnParent->GetGameObject();
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+        if (auto* rect = parent.GetChild(i).GetComponent<host::RectTransform>())
+            rect->SetAnchoredPosition({0, -static_cast<float>(i) * (kButtonHeight + kTabGap)});
 }
 
 bool ParcelView::IsShown() const { return GetGameObject().ActiveInHierarchy(); }

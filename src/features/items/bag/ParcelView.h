@@ -110,6 +110,8 @@ public:
     // One action button of the details panel from its template, not yet placed: a button on its
     // root, its caption "Text" and its arrow "Image" (hidden).
     static host::GameObject& MakePropButton();
+    // Stacks the action buttons in a column where no layout of the art does.
+    void PlacePropButtons();
 
     void OnEnable() override;
 
@@ -117,6 +119,8 @@ private:
     host::Task EnableAtFrameEnd();
 
     bool initialised_ = false;
+    // Built without the screen's art: the view lays out what the art would.
+    bool bare_ = false;
     host::Handle<host::LoopScrollRect> grid_;
     host::Handle<ItemCellView> cell_;
 };

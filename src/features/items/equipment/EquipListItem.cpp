@@ -25,6 +25,8 @@ using N = NotificationConstant;
 
 namespace {
 
+constexpr float kBareButtonX = 280;
+
 const RoleBaseInfoVO* Role() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? &role->roleBaseInfo() : nullptr;
@@ -41,7 +43,12 @@ void EquipListItem::Bind() {
     m_FightCUp = &screen_parts::Part<host::Image>(root, "m_FightCUp");
     m_FightCDown = &screen_parts::Part<host::Image>(root, "m_FightCDown");
     m_NeedLV = &screen_parts::Part<host::Text>(root, "m_NeedLV");
+    const bool bareButton = root.FindChild("m_BtnEquip") == nullptr;
     m_BtnEquip = &screen_parts::Part<host::Button>(root, "m_BtnEquip");
+    // Without art the wear button stands at the row's right end, where the tip's area does not
+    // cover it.
+    if (auto* rect = m_BtnEquip->GetGameObject().GetComponent<host::RectTransform>(); bareButton && rect)
+        rect->SetAnchoredPosition({kBareButtonX, 0});
     screen_parts::Part<host::Text>(m_BtnEquip->GetGameObject(), "Text");
     m_ItemTips = &screen_parts::Part<host::Button>(root, "m_ItemTips");
     if (host::GameObject* cell = root.FindChild("itemCellView"))

@@ -25,6 +25,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/RoleInfoProxy.h"
@@ -284,13 +285,14 @@ TEST_F(BagActionsTest, EachSecondaryButtonRaisesItsActionWithThePlace) {
         }
         EXPECT_EQ(facade->Names(), std::vector<std::string>{c.raised});
         const std::any& body = facade->heard.front().body;
-        if (std::string(c.raised) == N::COMMERCETOTALVIEW_OPEN)
+        if (std::string(c.raised) == N::COMMERCETOTALVIEW_OPEN) {
             EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(body),
                       (std::vector<std::int32_t>{1, 1, c.body}));
-        else if (c.body != 0)
+        } else if (c.body != 0) {
             EXPECT_EQ(std::any_cast<std::int32_t>(body), c.body);
-        else
+        } else {
             EXPECT_FALSE(body.has_value());
+        }
     }
     // Merge hands the record itself to the confirmation.
     Choose(bag, 2);
@@ -362,10 +364,12 @@ TEST_F(BagActionsTest, TheUseButtonByKind) {
             EXPECT_EQ(record.itemID, Items().GetItemByIndex(c.place)->itemId);
             EXPECT_EQ(record.userCount, 1);
         }
-        if (const auto tab = Body(N::ROLE_ATTRIBUTE_TAB_SHOW))
+        if (const auto tab = Body(N::ROLE_ATTRIBUTE_TAB_SHOW)) {
             EXPECT_EQ(std::any_cast<std::int32_t>(*tab), c.place == 2 ? 1 : 3);
-        if (const auto panel = Body(N::OPEN_TOVANGAINPANEL))
+        }
+        if (const auto panel = Body(N::OPEN_TOVANGAINPANEL)) {
             EXPECT_EQ(std::any_cast<const NewItemPo&>(*panel).id, kCompanion);
+        }
     }
 }
 
@@ -396,9 +400,10 @@ TEST_F(BagActionsTest, TheGenreBookAsksForTheClansLowestGenreLevelAndTheSkillsCl
         TapUse();
         EXPECT_EQ(facade->Names(), c.raised);
         EXPECT_EQ(Tips(), c.tips);
-        if (const auto body = Body(N::SHOW_SKILLS_UI))
+        if (const auto body = Body(N::SHOW_SKILLS_UI)) {
             EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(*body),
                       (std::vector<std::int32_t>{5, c.book}));
+        }
         facade.reset();
         Frame();
     }
@@ -439,6 +444,36 @@ TEST_F(BagActionsTest, ASeedNeedsThePlantFieldAndAnEmptyPoint) {
     TapUse();
     EXPECT_EQ(Tips(), std::vector<std::string>{"当前没有空位"});
     EXPECT_TRUE(facade->heard.empty()) << "nothing is used before the walk";
+
+    // An empty point: the walk to the guild scene of parameter 168 carries the use record, and
+    // nothing is used before the field plants it on arrival.
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    field.SetPlanted(1, false);
+    PopTips::ResetForTests();
+    TapUse();
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_TRUE(facade->heard.empty());
+    EXPECT_NE(std::find(said.begin(), said.end(), "bag: walking to the plant point with cell 1"), said.end());
+    host::UserLines::ResetForTests();
+}
+
+TEST_F(BagActionsTest, ASeedWithoutTheGuildScenesParameterIsLoggedAndGoesNowhere) {
+    WriteTables(
+        {{"NewItem", std::string(kItemColumns) + Row(kSeed, "种子", 1, 36, "")},
+         {"SystemParam", R"(<R id="1" name="" param="1|2|3|4"/><R id="168" name="" param="公会"/>)"}});
+    Facade();
+    Choose({Record(1, kSeed)}, 1);
+    seams.Set(ItemSeams::Instance().guildPlantEmptyPos,
+              []() -> std::optional<glm::vec3> { return glm::vec3(3, 0, 4); });
+    std::vector<std::string> logs;
+    const int subscription = host::Log::Subscribe(
+        [&logs](const std::string& message, const std::string&, host::LogType) { logs.push_back(message); });
+    TapUse();
+    host::Log::Pump();
+    host::Log::Unsubscribe(subscription);
+    EXPECT_TRUE(facade->heard.empty());
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "system parameter 168 holds no scene id"), logs.end());
 }
 
 TEST(GuildPlantSceneTest, TheFirstEmptyPointAndTheArrivalPlantsTheCarriedSeed) {
