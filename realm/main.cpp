@@ -24,6 +24,7 @@
 #include "realm/hud/PointQueryDesk.h"
 #include "realm/items/InspectDesk.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/items/MedicineDesk.h"
 #include "realm/items/StoveDesk.h"
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginRealm.h"
@@ -83,7 +84,8 @@ constexpr const char* kUsage =
     "                           (19525) it levels up (19002) and is told the title it wears (6111)\n"
     "  --coupon-result N        answer each gift code (29005) with result N (default 1, success)\n"
     "  --open-later ID:S        system ID opens (20501) S seconds after the role entered (repeatable)\n"
-    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n";
+    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n"
+    "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 s)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     bool allowSuper = false, noticeEject = false, listHttps = false;
     bool fight = false;
     bool arrival = false;
+    bool gains = false;
     std::int32_t couponResult = 1;
     std::vector<realm::UnlockDesk::Later> openLater;
     std::vector<std::int32_t> closeSystems;
@@ -202,6 +205,8 @@ int main(int argc, char** argv) {
                     return Usage("--close-systems needs ids like 5209,5216");
                 closeSystems.push_back(static_cast<std::int32_t>(id));
             }
+        } else if (arg == "--gains") {
+            gains = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -286,6 +291,7 @@ int main(int argc, char** argv) {
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
+    realm::MedicineDesk medicineDesk(itemDesk);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -361,6 +367,10 @@ int main(int argc, char** argv) {
     // The stove's state at every role login, after the items.
     stoveDesk.SetPrintRequests(true);
     stoveDesk.AttachTo(server);
+    // The medicine slots, and the scripted gains through the item desk.
+    medicineDesk.SetPrintRequests(true);
+    if (gains) medicineDesk.SetGains(realm::MedicineDesk::DemoGains());
+    medicineDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.
@@ -455,6 +465,7 @@ int main(int argc, char** argv) {
         }
         combat.Step();
         unlocks.Step();
+        medicineDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
