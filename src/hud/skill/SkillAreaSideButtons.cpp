@@ -10,6 +10,7 @@
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/model/ItemProxy.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -244,6 +245,7 @@ void SkillAreaSideButtons::requestUseHPBottle() {
     ItemProxy* items = Items();
     if (!bound() || currentHPID == 0 || !items || items->GetParcelItemNumByID(currentHPID) <= 0) return;
     if (isOnlyOneHPPoint()) NotifyFacade(N::USE_HP_BOTTLE_TIP);
+    host::UserLines::Say("hud: the health bottle uses item " + std::to_string(currentHPID));
     NotifyFacade(N::SEND_USER_ITEM, UserItemVo{currentHPID, 1, -1});
     GameCDMgr::getInstance().startCDTimer(kBottleKey, kBottleSeconds, kBottleTick, std::nullopt, false);
 }

@@ -123,8 +123,9 @@ void MedicamentMediator::RefreshItems() {
     }
     SortByHeld(drugList);
     SortByHeld(hpPoolList);
+    int place = 0;
     for (const NewItemPo* row : drugList) {
-        auto& entry = MedicamentView_Item_Drug::Create(*row, view->drugParent->GetGameObject());
+        auto& entry = MedicamentView_Item_Drug::Create(*row, view->drugParent->GetGameObject(), place++, -1);
         std::int32_t slot = MedicamentView_Item_Drug::kNoSlot;
         if (medicine) {
             const auto& slots = medicine->List_Drug_Equipped;
@@ -134,8 +135,9 @@ void MedicamentMediator::RefreshItems() {
         entry.SetDrugType(DrugType::Wield, slot);
         view->drugItems[row->id] = &entry;
     }
+    place = 0;
     for (const NewItemPo* row : hpPoolList) {
-        auto& entry = MedicamentView_Item_Drug::Create(*row, view->poolParent->GetGameObject());
+        auto& entry = MedicamentView_Item_Drug::Create(*row, view->poolParent->GetGameObject(), place++, 1);
         entry.SetDrugType(DrugType::Use, MedicamentView_Item_Drug::kNoSlot);
         view->poolItems[row->id] = &entry;
     }

@@ -11,6 +11,7 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/util/Util_ZAD.h"
@@ -19,6 +20,12 @@
 namespace {
 
 using N = NotificationConstant;
+
+constexpr float kEntryWidth = 360;
+constexpr float kEntryHeight = 64;
+constexpr float kButtonWidth = 100;
+constexpr float kColumnOffset = 420;
+constexpr float kFirstRow = -120;
 
 // The pool uses and the drugs shown, in the player's words.
 std::string NameOf(const NewItemPo* row) { return row ? row->name : std::string(); }
@@ -54,14 +61,23 @@ void MedicamentView_Drug_Wield::Show(const NewItemPo* row) {
     button->GetGameObject().SetActive(true);
 }
 
-MedicamentView_Item_Drug& MedicamentView_Item_Drug::Create(const NewItemPo& row, host::GameObject& parent) {
+MedicamentView_Item_Drug& MedicamentView_Item_Drug::Create(const NewItemPo& row, host::GameObject& parent,
+                                                           int place, int side) {
     host::GameObject& object = host::GameObject::Create("Drug_" + std::to_string(row.id), &parent);
+    // The entries stand in a column beside the panel's middle, clear of the top bar.
+    auto& rect = object.AddComponent<host::RectTransform>();
+    rect.sizeDelta = {kEntryWidth, kEntryHeight};
+    rect.SetAnchoredPosition(
+        {static_cast<float>(side) * kColumnOffset, kFirstRow - kEntryHeight * static_cast<float>(place)});
     auto& entry = object.AddComponent<MedicamentView_Item_Drug>();
     entry.mItemPo = &row;
     entry.cell = ItemCellView::Create({}, &object);
     entry.txtName = &Part(object, "Name", "Text").GetOrAddComponent<host::Text>();
     entry.txtDescrip = &Part(object, "Descrip", "Text").GetOrAddComponent<host::Text>();
     host::GameObject& button = Part(object, "BtnAction", "Button");
+    auto& buttonRect = button.GetOrAddComponent<host::RectTransform>();
+    buttonRect.sizeDelta = {kButtonWidth, kEntryHeight - 8};
+    buttonRect.SetAnchoredPosition({kEntryWidth / 2 - kButtonWidth / 2, 0});
     entry.btnAction = &button.GetOrAddComponent<host::Button>();
     entry.txtAction = &Part(button, "Text", "Text").GetOrAddComponent<host::Text>();
     entry.imgAdd = &Part(object, "Add", "Image").GetOrAddComponent<host::Image>();

@@ -52,8 +52,10 @@ public:
     host::Text* txtAction = nullptr;
     host::Image* imgAdd = nullptr;
 
-    // A new entry of the row under the parent, its parts built.
-    static MedicamentView_Item_Drug& Create(const NewItemPo& row, host::GameObject& parent);
+    // A new entry of the row under the parent, its parts built; `place` is its row in the list and
+    // `side` the list's column (-1 left, 1 right) when the panel has no layout of its own.
+    static MedicamentView_Item_Drug& Create(const NewItemPo& row, host::GameObject& parent, int place,
+                                            int side);
     // Fills the entry from the bag as the given kind in the given slot.
     void SetDrugType(DrugType type, std::int32_t slot);
     void OnAction();

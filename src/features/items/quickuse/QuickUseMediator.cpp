@@ -298,5 +298,6 @@ void QuickUseMediator::Hide() {
     view->StopCountdown();
     view->StopTimedActions();
     view->useItemVo.reset();
+    if (view->GetGameObject().ActiveSelf()) host::UserLines::Say("quick use: the pop-up closes");
     UIManager::HideUI(QuickUseView::kAssetName, false, true);
 }
