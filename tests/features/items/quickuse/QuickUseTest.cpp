@@ -239,6 +239,22 @@ TEST_F(QuickUseTest, TheDialogMakesThePopUpTransparentAndAGainMakesItOpaqueAgain
     EXPECT_FLOAT_EQ(PopUp()->alpha, 1.0f);
 }
 
+// The pop-up flies out of the HUD's bag button scaled to 0.2 and fades in on real time: with the
+// game's time stopped it still becomes opaque, though it does not move.
+TEST_F(QuickUseTest, TheShowFadeRunsOnRealTimeWhateverTheTimeScale) {
+    engine->SetTimeScale(0);
+    Gain(20, 200011, 2);
+    ASSERT_TRUE(Shown());
+    EXPECT_LT(PopUp()->canvasGroup().alpha, 0.5f);
+    EXPECT_FLOAT_EQ(PopUp()->GetTransform().LocalScale().x, QuickUseView::kSmallScale);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(PopUp()->canvasGroup().alpha, 1.0f);
+    EXPECT_FLOAT_EQ(PopUp()->GetTransform().LocalScale().x, QuickUseView::kSmallScale);
+    engine->SetTimeScale(1);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(PopUp()->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(QuickUseTest, ADeletedRecordsOfferLeavesOnlyWhileThePopUpIsUp) {
     Gain(20, 200011, 2);
     Gain(21, 200011, 3);
