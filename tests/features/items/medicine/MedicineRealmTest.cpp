@@ -10,6 +10,7 @@
 #include "MedicineFixture.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/IdNumberVo.h"
+#include "core/wire/ByteArray.h"
 #include "features/items/medicine/MedicamentView.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/mvc/Notification.h"
@@ -163,6 +164,22 @@ TEST_F(MedicineRealmTest, APoolUseCountsAtOnceInTheEntryAndLeavesTheSharedRecord
     EXPECT_EQ(pool->num, 1);
     EXPECT_EQ(items->GetParcelItemNumByID(200031), 1);
     EXPECT_EQ(BodiesOf<std::int32_t>(N::START_DO_NOVICE), (std::vector<std::int32_t>{59, 56, 36}));
+}
+
+TEST_F(MedicineRealmTest, ThePoolShowsItsAmountAgainstTheMaximumAndABadSlotBodyChangesNothing) {
+    MedicamentView* view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return CountOf(N::MEDICAMENTVIEW_CMD_DRUG_OPNE) >= 2; }));
+    ByteArray pool = ByteArray::Create({0xA8, 0xC3, 0x01});
+    Message::MedicamentMessage::CMD_DRUG_HPPOOL(pool);
+    EXPECT_FLOAT_EQ(view->hpSlider->Value(), 0.25f);
+    EXPECT_EQ(view->hpText->text, "25000/100000");
+    const auto before = medicine->List_Drug_Equipped;
+    const int lists = CountOf(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST);
+    Say(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP, std::vector<std::int32_t>{1});
+    Say(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP, std::string("1,200021"));
+    EXPECT_EQ(medicine->List_Drug_Equipped, before);
+    EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST), lists);
 }
 
 TEST_F(MedicineRealmTest, AnEntryShowsWhatTheBagHoldsHeldDrugsFirst) {
