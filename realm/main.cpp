@@ -24,6 +24,7 @@
 #include "realm/hud/PointQueryDesk.h"
 #include "realm/items/InspectDesk.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/items/MedicineDesk.h"
 #include "realm/items/StoveDesk.h"
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginRealm.h"
@@ -86,7 +87,8 @@ constexpr const char* kUsage =
     "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n"
     "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
     "                           the last, and its temporary bag 13 records\n"
-    "  --copper N               the role holds N copper (29000 of 100002) at every role login\n";
+    "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
+    "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 s)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
     bool fight = false;
     bool arrival = false;
     bool fullBag = false;
+    bool gains = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
     std::vector<realm::UnlockDesk::Later> openLater;
@@ -215,6 +218,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--full-bag") {
             fullBag = true;
+        } else if (arg == "--gains") {
+            gains = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -300,6 +305,7 @@ int main(int argc, char** argv) {
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
+    realm::MedicineDesk medicineDesk(itemDesk);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -383,6 +389,10 @@ int main(int argc, char** argv) {
             to.Send(realm::RoleAnswers::ResourcePoint(100002, amount, amount));
         });
     }
+    // The medicine slots, and the scripted gains through the item desk.
+    medicineDesk.SetPrintRequests(true);
+    if (gains) medicineDesk.SetGains(realm::MedicineDesk::DemoGains());
+    medicineDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.
@@ -477,6 +487,7 @@ int main(int argc, char** argv) {
         }
         combat.Step();
         unlocks.Step();
+        medicineDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -16,6 +16,7 @@
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
+#include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveMessage.h"
 #include "role/ExpAddMessage.h"
@@ -43,7 +44,8 @@ using Records =
                PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest, CouponRequest,
                SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
                NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord,
-               StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord>;
+               StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord,
+               DrugHpPoolRecord, DrugWieldRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

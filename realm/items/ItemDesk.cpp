@@ -184,6 +184,19 @@ std::vector<ItemDesk::Item> ItemDesk::Held() const {
     return items_;
 }
 
+Bytes ItemDesk::GainMessage(std::int32_t index, std::int32_t count) {
+    return Payload(ProtocolOut::CMD_ITEM_GET, Concat({SignedVarint(index), SignedVarint(count)}));
+}
+
+std::vector<Bytes> ItemDesk::Gain(Item item) {
+    std::lock_guard lock(mutex_);
+    const std::int32_t free = FreeBagCell();
+    if (free == 0 || item.num <= 0) return {};
+    item.index = free;
+    items_.push_back(item);
+    return {ItemList({item}), GainMessage(item.index, item.num)};
+}
+
 ItemDesk::Item* ItemDesk::At(std::int32_t index) {
     const auto found =
         std::find_if(items_.begin(), items_.end(), [index](const Item& item) { return item.index == index; });

@@ -87,6 +87,11 @@ public:
     // The held records, by cell.
     std::vector<Item> Held() const;
 
+    // A gain the server tells of by itself: the item takes the first free bag cell and the payloads
+    // to send are its record (7000) and the gain (7005); none when the bag is full.
+    std::vector<Bytes> Gain(Item item);
+    static Bytes GainMessage(std::int32_t index, std::int32_t count);
+
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
     Item* At(std::int32_t index);

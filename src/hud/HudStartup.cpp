@@ -8,6 +8,7 @@
 #include "combat/entity/CharacterWrap.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/stove/StoveProxy.h"
 #include "features/skills/SkillProxy.h"
@@ -18,6 +19,7 @@
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
+#include "hud/skill/SkillAreaSideButtons.h"
 #include "settings/stored/SettingModel.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "world/SceneSources.h"
@@ -125,6 +127,11 @@ void InstallHudNeighbours() {
     };
     // The stove's two red points light the bag button; the stove model sits below the HUD too.
     hud.stoveRedPoint = [] { return StoveProxy::AnyRedPoint(); };
+    // The bottle's automatic use follows the medicine model's stored rate.
+    SkillAreaSideNeighbours::Instance().getAutoRecoverRate = [] {
+        MedicamentProxy* medicine = MedicamentProxy::Current();
+        return medicine ? medicine->getAutoRecoverRate() : 0.0f;
+    };
     FillChatBar();
     InstallPanelSources();
 }

@@ -26,7 +26,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::QuickBuy, "quick-buy", "features/items", false, "the quick-buy view"},
     {Provider::TempBag, "temp-bag", "features/items", true, "the temporary bag"},
     {Provider::Stove, "stove", "features/items", true, "the stove"},
-    {Provider::Medicine, "medicine", "features/items", false, "the medicine model of the health bottle"},
+    {Provider::Medicine, "medicine", "features/items", true, "the medicine model of the health bottle"},
     {Provider::Skills, "skills", "features/skills", true, "the skill slots and cool-downs"},
     {Provider::SkillModel, "skill-model", "features/skills", false,
      "the genres, upgrades, red tips and the table's cool-down changes (only the slots and cool-downs are)"},

@@ -14,9 +14,14 @@
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/medicine/MedicamentCommand.h"
+#include "features/items/medicine/MedicamentMediator.h"
+#include "features/items/medicine/MedicamentMessage.h"
+#include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/quickuse/QuickUseMediator.h"
 #include "features/items/stove/StoveCommand.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StoveProxy.h"
@@ -41,23 +46,16 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"MedicamentProxy", kModel},
     {"BagItemFuctionViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"MedicamentMediator", kNone},
     {"WarehouseMediator", kModel},
     {"StoveMediator", kModel},
     {"CultureStoveMediator", kModel},
-    {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
     {"BagItemFuctionMediator", kNone},
-};
-
-constexpr std::string_view kCommands[] = {
-    "MedicamentCommand",
 };
 
 // clang-format on
@@ -115,5 +113,12 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     RegisterItemTipViews();
     FillItemTipSeams();
     catalog.AddCommand<ItemCommand>();
-    AddPlaceholderCommands(catalog, kCommands);
+    // The medicine slots: their model, messages, requests and the role window's medicine tab.
+    catalog.AddProxy<MedicamentProxy>();
+    MedicamentProxy::InstallSeams();
+    catalog.AddDecoders(&Message::MedicamentMessage::RegisterDecoders);
+    catalog.AddCommand<MedicamentCommand>();
+    catalog.AddMediator<MedicamentMediator>();
+    // The quick-use pop-up of newly received items.
+    catalog.AddMediator<QuickUseMediator>();
 }

@@ -7,9 +7,11 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
+#include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/model/ItemProxy.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -244,6 +246,8 @@ void SkillAreaSideButtons::requestUseHPBottle() {
     ItemProxy* items = Items();
     if (!bound() || currentHPID == 0 || !items || items->GetParcelItemNumByID(currentHPID) <= 0) return;
     if (isOnlyOneHPPoint()) NotifyFacade(N::USE_HP_BOTTLE_TIP);
+    const NewItemPo* drug = StaticDataManager::Instance().GetStaticData<NewItemPo>(currentHPID);
+    host::UserLines::Say("hud: the health bottle drinks " + (drug ? drug->name : std::to_string(currentHPID)));
     NotifyFacade(N::SEND_USER_ITEM, UserItemVo{currentHPID, 1, -1});
     GameCDMgr::getInstance().startCDTimer(kBottleKey, kBottleSeconds, kBottleTick, std::nullopt, false);
 }

@@ -4,7 +4,9 @@
 #include <ostream>
 #include <vector>
 
+#include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/quickuse/QuickUseMediator.h"
 #include "features/items/stove/StoveProxy.h"
 #include "host/mvc/Facade.h"
 
@@ -39,6 +41,44 @@ void Stove(std::ostream& out, const host::Facade& facade) {
         << " culture=" << StoveProxy::CultureStoveRedPoint << "\n";
 }
 
+void Medicine(std::ostream& out, const host::Facade& facade) {
+    const MedicamentProxy* medicine = facade.RetrieveProxy<MedicamentProxy>(MedicamentProxy::NAME);
+    if (!medicine) {
+        out << "medicine: no medicine model\n";
+        return;
+    }
+    out << "medicine slots=[";
+    for (std::size_t i = 0; i < medicine->List_Drug_Equipped.size(); ++i)
+        out << (i ? " " : "") << medicine->List_Drug_Equipped[i];
+    out << "] pool=" << medicine->mHP << " rate=" << medicine->autoRecoverRate << " counts=[";
+    bool first = true;
+    for (const auto& [id, count] : medicine->Dic_Drug_Num) {
+        out << (first ? "" : " ") << id << "x" << count;
+        first = false;
+    }
+    out << "]\n";
+}
+
+void QuickUse(std::ostream& out, const host::Facade& facade) {
+    const auto* quick = facade.RetrieveMediator<QuickUseMediator>(QuickUseMediator::NAME);
+    if (!quick) {
+        out << "quick-use: no quick-use pop-up\n";
+        return;
+    }
+    out << "quick-use queue=[";
+    for (std::size_t i = 0; i < quick->getItems.size(); ++i) {
+        const GetItemVo& offer = quick->getItems[i];
+        out << (i ? " " : "") << "cell " << (offer.itemVo ? offer.itemVo->index : 0) << ":"
+            << (offer.itemVo ? offer.itemVo->itemId : 0) << "x" << offer.getItemNum;
+    }
+    out << "] shown=";
+    if (quick->curUseItemVo && quick->curUseItemVo->itemVo)
+        out << quick->curUseItemVo->itemVo->itemId;
+    else
+        out << "none";
+    out << "\n";
+}
+
 void Place(std::ostream& out, const char* name, const ItemProxy::ItemList& list) {
     out << "items " << name << " " << list.size() << "\n";
     for (const ItemVOPtr& item : list) {
@@ -67,4 +107,6 @@ void ItemDump::Write(std::ostream& out, const host::Facade& facade) {
         << " green-decompose=" << items->itemSettingVo.GreenAutoDecompose
         << " blue-decompose=" << items->itemSettingVo.BlueAutoDecompose << "\n";
     Stove(out, facade);
+    Medicine(out, facade);
+    QuickUse(out, facade);
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace UIType {
+inline constexpr const char* QuickUse = "UI/QuickUse/QuickUse";
+}  // namespace UIType
