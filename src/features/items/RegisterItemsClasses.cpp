@@ -12,6 +12,8 @@
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/getway/GetWayViewMediator.h"
+#include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
@@ -26,6 +28,7 @@
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTipsSeams.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "world/WorldSources.h"
 
 namespace {
@@ -51,8 +54,6 @@ const PlaceholderRow kMediators[] = {
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"QuickUseMediator", kNone},
-    {"QuickBuyViewMediator", kNone},
-    {"GetWayViewMediator", kNone},
     {"BagItemFuctionMediator", kNone},
 };
 
@@ -113,4 +114,8 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     FillItemTipSeams();
     catalog.AddCommand<ItemCommand>();
     AddPlaceholderCommands(catalog, kCommands);
+    // The ways to obtain an item and quick buy.
+    catalog.AddMediator<QuickBuyViewMediator>();
+    catalog.AddMediator<GetWayViewMediator>();
+    Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
 }
