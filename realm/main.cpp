@@ -34,6 +34,7 @@
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
+#include "realm/shops/ShopDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -286,6 +287,7 @@ int main(int argc, char** argv) {
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
+    realm::ShopDesk shopDesk(itemDesk, realm::ShopDesk::Demo());
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -361,6 +363,8 @@ int main(int argc, char** argv) {
     // The stove's state at every role login, after the items.
     stoveDesk.SetPrintRequests(true);
     stoveDesk.AttachTo(server);
+    shopDesk.SetPrintRequests(true);
+    shopDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.
