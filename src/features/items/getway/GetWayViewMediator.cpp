@@ -18,11 +18,12 @@
 #include "features/items/getway/GetWayUIPaths.h"
 #include "features/items/getway/GetWayView.h"
 #include "features/items/getway/GetWayViews.h"
-#include "features/items/getway/QuickBuyShops.h"
 #include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ComposePo.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "features/shops/CommerceShopPo.h"
+#include "features/shops/CommerceViewProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
@@ -81,12 +82,14 @@ std::string Join(const std::vector<std::string>& parts) {
 
 // The first chamber-of-commerce row that sells the item, 0 when none does.
 std::int32_t CommerceRowOf(std::int32_t itemId) {
-    const std::optional<QuickBuyShops::CommerceRow> row = QuickBuyShops::CommerceRowOfItem(itemId);
+    const CommerceShopPo* row = CommerceViewProxy::GetPOByItemID(itemId);
     return row ? row->id : 0;
 }
 
 // The compose window starts on the material.
-void SetComposeMaterial(std::int32_t material) { QuickBuyShops::SetComposeMaterial(material); }
+void SetComposeMaterial(std::int32_t material) {
+    host::Log::Info("ways to obtain: compose from material " + std::to_string(material));
+}
 
 // The first material of the last recipe that makes the item, 0 when none does.
 std::int32_t MaterialOf(std::int32_t itemId) {

@@ -18,6 +18,9 @@
 #include "features/items/getway/GetWayViews.h"
 #include "features/items/getway/QuickBuyView.h"
 #include "features/items/widgets/PropTip.h"
+#include "features/shops/CommerceViewProxy.h"
+#include "features/shops/ShopViewProxy.h"
+#include "features/shops/StoreProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -67,7 +70,7 @@ std::optional<RmbShopPo> MallRow(std::int32_t itemId, std::int32_t way) {
 // Whether the way's source sells the item, so that the way can be a page.
 bool HasRow(std::int32_t itemId, std::int32_t way) {
     if (ScoreWay(way)) return ScoreRow(itemId, way).has_value();
-    if (CommerceWay(way)) return QuickBuyShops::CommerceRowOfItem(itemId).has_value();
+    if (CommerceWay(way)) return CommerceViewProxy::GetPOByItemID(itemId) != nullptr;
     if (MallWay(way)) return MallRow(itemId, way).has_value();
     return false;
 }
@@ -103,9 +106,9 @@ std::string ShortName(std::int32_t way, bool history) {
 QuickBuyViewMediator::QuickBuyViewMediator()
     : TableMediator(NAME), self_(std::make_shared<QuickBuyViewMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) {
-        shopViewProxy = facade->RetrieveProxy("ShopViewProxy");
-        sp = facade->RetrieveProxy("StoreProxy");
-        commerceViewProxy = facade->RetrieveProxy("CommerceViewProxy");
+        shopViewProxy = facade->RetrieveProxy<ShopViewProxy>();
+        sp = facade->RetrieveProxy<StoreProxy>();
+        commerceViewProxy = facade->RetrieveProxy<CommerceViewProxy>();
         rpp = facade->RetrieveProxy<ResourcePointProxy>();
     }
     RegisterGetWayViews();
@@ -277,7 +280,7 @@ bool QuickBuyViewMediator::TakeRow(std::int32_t way) {
         return scoreShopPo.has_value();
     }
     if (CommerceWay(way)) {
-        commerceShopPo = QuickBuyShops::CommerceRowOfItem(buyItemId);
+        if (const CommerceShopPo* row = CommerceViewProxy::GetPOByItemID(buyItemId)) commerceShopPo = *row;
         return commerceShopPo.has_value();
     }
     if (MallWay(way)) {
@@ -287,8 +290,17 @@ bool QuickBuyViewMediator::TakeRow(std::int32_t way) {
     return false;
 }
 
+ShopViewProxy* QuickBuyViewMediator::Shops() const {
+    return shopViewProxy ? shopViewProxy : ShopViewProxy::Current();
+}
+StoreProxy* QuickBuyViewMediator::Mall() const { return sp ? sp : StoreProxy::Current(); }
+CommerceViewProxy* QuickBuyViewMediator::Commerce() const {
+    return commerceViewProxy ? commerceViewProxy : CommerceViewProxy::Current();
+}
+ResourcePointProxy* QuickBuyViewMediator::Points() const { return rpp ? rpp : ResourcePointProxy::Current(); }
+
 std::int64_t QuickBuyViewMediator::Owned(std::int32_t resourceType) const {
-    ResourcePointProxy* points = rpp ? rpp : ResourcePointProxy::Current();
+    ResourcePointProxy* points = Points();
     return points ? points->getPoint(resourceType) : 0;
 }
 
@@ -296,7 +308,7 @@ std::optional<QuickBuyViewMediator::Source> QuickBuyViewMediator::SourceOfPage()
     Source source;
     if (scoreShopPo) {
         source.price = scoreShopPo->price;
-        source.quota = scoreShopPo->limitNum - QuickBuyShops::ScoreBoughtCount(scoreShopPo->id);
+        source.quota = scoreShopPo->limitNum - (Shops() ? Shops()->GetBuyNum(scoreShopPo->id) : 0);
         source.oneTimeMax = scoreShopPo->oneTimeMaxNum;
         source.resourceType = scoreShopPo->resourceType;
         source.owned = Owned(source.resourceType);
@@ -304,9 +316,13 @@ std::optional<QuickBuyViewMediator::Source> QuickBuyViewMediator::SourceOfPage()
         return source;
     }
     if (commerceShopPo) {
-        source.price =
-            QuickBuyShops::CommerceCurrentPrice(commerceShopPo->id).value_or(commerceShopPo->price);
-        source.quota = QuickBuyShops::CommerceLeftToBuy(buyItemId);
+        source.price = commerceShopPo->price;
+        if (CommerceViewProxy* commerce = Commerce()) {
+            if (const auto held = commerce->Dic_ID_Data.find(commerceShopPo->id);
+                held != commerce->Dic_ID_Data.end())
+                source.price = held->second.m_iPrice;
+            source.quota = commerce->GetLeftNumByItemID(true, buyItemId);
+        }
         source.oneTimeMax = commerceShopPo->oneTimeMaxNum;
         source.resourceType = commerceShopPo->resourceType;
         source.owned = Owned(source.resourceType);
@@ -315,7 +331,7 @@ std::optional<QuickBuyViewMediator::Source> QuickBuyViewMediator::SourceOfPage()
     }
     if (rmbShopPo) {
         source.price = rmbShopPo->price;
-        source.quota = QuickBuyShops::MallLeft(rmbShopPo->id);
+        source.quota = Mall() ? Mall()->GetResidueNum(0, rmbShopPo->id) : 0;
         source.oneTimeMax = rmbShopPo->oneTimeMaxNum;
         source.resourceType = rmbShopPo->resourceType;
         // The silver mall takes jade and silver ingots together.
@@ -368,7 +384,7 @@ void QuickBuyViewMediator::UpdateView(std::int32_t way) {
     if (scoreShopPo) {
         SetActive(view->txtLimtBuyCount, true);
         const std::int32_t needTotal = scoreShopPo->needTotalValue;
-        ResourcePointProxy* points = rpp ? rpp : ResourcePointProxy::Current();
+        ResourcePointProxy* points = Points();
         const std::int64_t history =
             points ? points->gethistoricalResourcePoint(scoreShopPo->resourceType) : 0;
         if (limited) {
@@ -534,7 +550,9 @@ void QuickBuyViewMediator::OnBuy() {
         NotifyFacade(N::COMMERCETOTALVIEW_SEND_BUY,
                      std::vector<std::int32_t>{commerceShopPo->id, cuyBuyItemCount});
     } else if (MallWay(wayId) && rmbShopPo) {
-        QuickBuyShops::RequestMallBuy(rmbShopPo->id, cuyBuyItemCount);
+        // The mall's request carries the count in 16 bits.
+        const auto count = static_cast<std::int16_t>(std::min<std::int32_t>(cuyBuyItemCount, INT16_MAX));
+        if (StoreProxy* mall = Mall()) mall->RequestStoreDeal(0, rmbShopPo->id, count);
     }
 }
 

@@ -8,20 +8,22 @@
 #include <vector>
 
 #include "core/records/NewItemPo.h"
-#include "core/records/ScoreShopPo.h"
-#include "features/items/getway/QuickBuyShops.h"
 #include "features/items/getway/QuickBuyVO.h"
-#include "features/items/model/RmbShopPo.h"
+#include "features/shops/CommerceShopPo.h"
+#include "features/shops/RmbShopPo.h"
+#include "features/shops/ScoreShopPo.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
 namespace host {
 class Notification;
-class Proxy;
 }  // namespace host
+class CommerceViewProxy;
 class QuickBuyView;
 class ResourcePointProxy;
+class ShopViewProxy;
+class StoreProxy;
 
 // Quick buy: one page per source of a missing item that the tuning parameter 474 enables (score
 // shops, the chamber of commerce, the two malls); the player picks the count and buys on the spot,
@@ -67,15 +69,15 @@ public:
     std::int32_t cuyBuyItemCount = 1;
     std::int32_t tempCurBuyItemCount = 0;
     std::optional<ScoreShopPo> scoreShopPo;
-    std::optional<QuickBuyShops::CommerceRow> commerceShopPo;
+    std::optional<CommerceShopPo> commerceShopPo;
     std::optional<RmbShopPo> rmbShopPo;
     std::optional<NewItemPo> buyItemPo;
     bool isNotMoney = false;
     bool isNotEnoughHistory = false;
 
-    host::Proxy* shopViewProxy = nullptr;
-    host::Proxy* sp = nullptr;
-    host::Proxy* commerceViewProxy = nullptr;
+    ShopViewProxy* shopViewProxy = nullptr;
+    StoreProxy* sp = nullptr;
+    CommerceViewProxy* commerceViewProxy = nullptr;
     ResourcePointProxy* rpp = nullptr;
 
 private:
@@ -100,6 +102,11 @@ private:
     bool TakeRow(std::int32_t way);
     std::optional<Source> SourceOfPage() const;
     std::int64_t Owned(std::int32_t resourceType) const;
+    // The services, as fetched at construction or else from the current facade.
+    ShopViewProxy* Shops() const;
+    StoreProxy* Mall() const;
+    CommerceViewProxy* Commerce() const;
+    ResourcePointProxy* Points() const;
     void SetMoneyValue(std::int64_t owned, std::int64_t needed);
     void ShowCount();
     // Shows the count and the price of it against what is owned.

@@ -12,6 +12,9 @@
 #include "features/items/getway/QuickBuyView.h"
 #include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/shops/CommerceViewProxy.h"
+#include "features/shops/ShopViewProxy.h"
+#include "features/shops/StoreProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -43,6 +46,9 @@ protected:
                 f.RegisterProxy(std::make_unique<ResourcePointProxy>());
                 f.RegisterProxy(std::make_unique<ItemProxy>());
                 f.RegisterProxy(std::make_unique<NoviceProxy>());
+                f.RegisterProxy(std::make_unique<ShopViewProxy>());
+                f.RegisterProxy(std::make_unique<StoreProxy>());
+                f.RegisterProxy(std::make_unique<CommerceViewProxy>());
             },
             [](login_test::ScreensFacade& f) {
                 f.RegisterMediator(std::make_unique<QuickBuyViewMediator>());
