@@ -287,7 +287,11 @@ int main(int argc, char** argv) {
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
-    realm::ShopDesk shopDesk(itemDesk, realm::ShopDesk::Demo());
+    std::vector<realm::ShopDesk::Row> shopRows = realm::ShopDesk::Demo();
+    // The demo's quick buy of 洗髓丹 (105301): the chamber of commerce at 4 silver ingots, the mall.
+    shopRows.push_back({realm::ShopDesk::Shop::Commerce, 4, 105301, 4});
+    shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
+    realm::ShopDesk shopDesk(itemDesk, shopRows);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;

@@ -255,6 +255,7 @@ void QuickBuyViewMediator::Hide() {
         const std::string name = View()->uiAssetName();
         view_ = nullptr;
         UIManager::HideUI(name, true, false);
+        host::UserLines::Say("quick buy: closed");
     }
     list.clear();
     getWays.clear();
