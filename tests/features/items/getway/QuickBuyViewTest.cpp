@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,21 @@ class QuickBuyViewTest : public GetWayTest {
 protected:
     void SetUp() override {
         GetWayTest::SetUp();
-        WriteTables({{"NewItem", ItemRow(2001, "灵药", "1|3|13|8|48|10") + ItemRow(2002, "秘卷", "1") +
-                                     ItemRow(2003, "礼盒", "13") + ItemRow(2004, "长卷", "2") +
-                                     ItemRow(kGold, "元宝", "")},
-                     {"ScoreShop",
-                      ScoreRow(11, 2001, 1, 5, 10, 0, 1, 30) + ScoreRow(12, 2001, 13, 7, 200, 0, 2, 300) +
-                          ScoreRow(13, 2002, 1, 5, 10, 500, 1, 30) + ScoreRow(14, 2003, 13, 1, 10, 0, 1, 5) +
-                          ScoreRow(15, 2004, 2, 1, 100, 0, 1, 300)},
-                     {"SystemParam", R"(<R id="474" name="" param="13,1,2,8"/>)"}});
+        WriteTables(
+            {{"NewItem", ItemRow(2001, "灵药", "1|3|13|8|48|10") + ItemRow(2002, "秘卷", "1") +
+                             ItemRow(2003, "礼盒", "13") + ItemRow(2004, "长卷", "2") +
+                             ItemRow(2005, "宝石", "7|8|48") + ItemRow(kGold, "元宝", "")},
+             {"CommerceShop", R"(<R id="21" itemId="2005" resourceType="100003" price="10" oneTimeMaxNum="3")"
+                              R"( limitType="1" limitNum="10"/>)"},
+             {"RmbShop", R"(<R id="31" itemId="2005" resourceType="100004" price="2" oneTimeMaxNum="10")"
+                         R"( limitType="1" limitNum="15" ShowConditionType="0" ShowConditionNum="1"/>)"
+                         R"(<R id="32" itemId="2005" resourceType="100005" price="10" oneTimeMaxNum="20")"
+                         R"( limitType="0" limitNum="0" ShowConditionType="0" ShowConditionNum="1"/>)"},
+             {"ScoreShop",
+              ScoreRow(11, 2001, 1, 5, 10, 0, 1, 30) + ScoreRow(12, 2001, 13, 7, 200, 0, 2, 300) +
+                  ScoreRow(13, 2002, 1, 5, 10, 500, 1, 30) + ScoreRow(14, 2003, 13, 1, 10, 0, 1, 5) +
+                  ScoreRow(15, 2004, 2, 1, 100, 0, 1, 300)},
+             {"SystemParam", R"(<R id="474" name="" param="13,1,2,7,8,48"/>)"}});
         Facade();
         Gold(1000);
     }
@@ -56,13 +64,13 @@ protected:
 
 TEST_F(QuickBuyViewTest, Parameter474EnablesWholeWayIdsOnly) {
     QuickBuyViewMediator::getWaysIdByStr(2001, 20, "1|3|13|8|48|10");
-    EXPECT_EQ(QuickBuyViewMediator::List(), (std::vector<std::int32_t>{1, 13, 8}));
+    EXPECT_EQ(QuickBuyViewMediator::List(), (std::vector<std::int32_t>{1, 13, 8, 48}));
     const auto shown = BodiesOf(N::SHOW_QUICK_BUY_VIEW);
     ASSERT_EQ(shown.size(), 1u);
     const auto& vo = std::any_cast<const QuickBuyVO&>(shown[0]);
     EXPECT_EQ(vo.buyItemId, 2001);
     EXPECT_EQ(vo.buyNum, 20);
-    EXPECT_EQ(vo.getWaysId, (std::vector<std::int32_t>{1, 13, 8}));
+    EXPECT_EQ(vo.getWaysId, (std::vector<std::int32_t>{1, 13, 8, 48}));
 
     // "13" admits neither 1 nor 3 by itself; nothing enabled opens nothing.
     facade->heard.clear();
@@ -194,6 +202,61 @@ TEST_F(QuickBuyViewTest, ExactMoneyBuysAndThePurchaseAnswerClosesAndResets) {
     EXPECT_EQ(Buy().View(), nullptr);
     Say(N::EXCHANGESUC);
     EXPECT_EQ(Buy().View(), nullptr);
+}
+
+TEST_F(QuickBuyViewTest, TheChamberOfCommerceAndTheMallsCapTheirCountsAndAskForTheirCurrencies) {
+    ResourcePointProxy::Current()->SetNumById(100003, 20, 0);
+    ResourcePointProxy::Current()->SetNumById(100005, 5, 0);
+    ASSERT_TRUE(OpenBuy(2005, 5, "7|8|48"));
+    EXPECT_EQ(Buy().getWays, (std::vector<std::int32_t>{7, 8, 48}));
+    // The chamber of commerce: quota 10, one trade at most 3.
+    EXPECT_EQ(View().txtWayName->text, "商会");
+    EXPECT_EQ(View().curBuyItemCount->text, "3");
+    EXPECT_EQ(View().txtNeedCurrencyCount->text, "<color=red>30</color>");
+    Buy().OnIncrease();
+    EXPECT_EQ(View().curBuyItemCount->text, "3");
+    EXPECT_EQ(Tips(), std::vector<std::string>{"SHOPVIEW_DES04"});
+    // Short of silver ingots: the exchange window for the 10 missing, which redraws the page after.
+    Buy().OnBuy();
+    const auto exchange = BodiesOf(N::OPEN_PE_SILVER);
+    ASSERT_EQ(exchange.size(), 1u);
+    const auto& asked = std::any_cast<const std::vector<std::any>&>(exchange[0]);
+    EXPECT_EQ(std::any_cast<std::int32_t>(asked[0]), 10);
+    ResourcePointProxy::Current()->SetNumById(100003, 30, 0);
+    std::any_cast<std::function<void()>>(asked[1])();
+    EXPECT_EQ(View().txtNeedCurrencyCount->text, "30");
+    EXPECT_TRUE(View().btnBuy->interactable);
+    Buy().OnBuy();
+    const auto sent = BodiesOf(N::COMMERCETOTALVIEW_SEND_BUY);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(sent[0]), (std::vector<std::int32_t>{21, 3}));
+
+    // The gold mall: wanted 5, 15 left, one purchase at most 10; the owned line replaces the divider.
+    Buy().OnRight();
+    EXPECT_EQ(View().txtWayName->text, "元宝商城");
+    EXPECT_EQ(View().curBuyItemCount->text, "5");
+    EXPECT_TRUE(Shown(View().info));
+    EXPECT_EQ(View().info->text, "拥有元宝数量：1000");
+    EXPECT_FALSE(Shown(View().splitLine));
+    PopTips::ResetForTests();
+    Buy().OnMax();
+    EXPECT_EQ(View().curBuyItemCount->text, "10");
+    Buy().OnIncrease();
+    EXPECT_EQ(View().curBuyItemCount->text, "10");
+    EXPECT_EQ(Tips(), std::vector<std::string>{"SHOPVIEW_DES04"});
+
+    // The silver mall counts jade and silver ingots together: 35 against 50.
+    Buy().OnRight();
+    EXPECT_EQ(View().txtWayName->text, "银两商城");
+    EXPECT_EQ(View().info->text, "拥有银两数量：35");
+    EXPECT_FALSE(Shown(View().txtLimtBuyCount));
+    EXPECT_EQ(View().txtOwnCurrencyCount->text, "35");
+    EXPECT_FALSE(View().btnBuy->interactable);
+    facade->heard.clear();
+    PopTips::ResetForTests();
+    Buy().OnBuy();
+    EXPECT_EQ(facade->Names(), std::vector<std::string>{N::OPEN_AE_GOLD});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"银两不足"});
 }
 
 }  // namespace
