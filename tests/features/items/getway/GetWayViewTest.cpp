@@ -9,10 +9,12 @@
 #include "core/records/ScenePo.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/input/Input.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RectTransformUtility.h"
 #include "tests/features/items/getway/GetWayFixture.h"
+#include "ui/dialog/MessageBox.h"
 #include "ui/screen/UIManager.h"
 #include "world/scene/SceneController.h"
 
@@ -28,7 +30,8 @@ protected:
             {{"NewItem", ItemRow(1001, "商会货", "7|8") + ItemRow(1002, "摆摊货", "10|11|99") +
                              ItemRow(1003, "助手货", "10|99") + ItemRow(1004, "石室货", "22|45") +
                              ItemRow(1005, "无门货", "15") + ItemRow(1006, "空货", "") +
-                             ItemRow(1007, "坏货", "10|x|11") + ItemRow(1008, "炼历货", "17|18")},
+                             ItemRow(1007, "坏货", "10|x|11") + ItemRow(1008, "炼历货", "17|18") +
+                             ItemRow(1009, "岛货", "21|46")},
              {"Newbie", R"(<R id="1" newbie_group="42" newbie_step="1" triggering="421"/>)"},
              {"Compose",
               R"(<R id="1" type="1" typeName="" makeItem="1002" costItem="2001|3,2002|1" costMoney=""/>)"
@@ -219,6 +222,37 @@ TEST_F(GetWayViewTest, ATouchEndingOutsideTheHeaderAndTheListClosesAndSaysSo) {
     // A score-shop purchase answer closes a shown window.
     ASSERT_TRUE(OpenWays(1001));
     Say(N::SHOPVIEW_GET_SHOP_BUY, std::vector<std::int32_t>{1, 1});
+    EXPECT_EQ(Ways().View(), nullptr);
+}
+
+TEST_F(GetWayViewTest, TheIslandWalksToItsNpcAtOnceInATownAndAsksFirstElsewhere) {
+    ASSERT_TRUE(OpenWays(1009));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Tovan岛", "龙门秘境"}));
+    // Without a scene nothing happens; the dragon gate leaves the window open.
+    Entries()[0]->BtnOnClick();
+    EXPECT_TRUE(BodiesOf(N::START_RUN2NPC_AND_DOING_ACITVITY).empty());
+    Entries()[1]->BtnOnClick();
+    EXPECT_EQ(std::any_cast<std::int32_t>(BodiesOf(N::UI_QOVACTIVITY_PANEL_SHOW_PANNEL_AND_DETAIL).at(0)),
+              5140);
+    ASSERT_NE(Ways().View(), nullptr);
+
+    ScenePo dungeon;
+    dungeon.type = 2;
+    SceneController::curScenePo = dungeon;
+    Entries()[0]->BtnOnClick();
+    ASSERT_NE(MessageBox::messageBoxView(), nullptr);
+    EXPECT_TRUE(BodiesOf(N::START_RUN2NPC_AND_DOING_ACITVITY).empty());
+    EXPECT_NE(Ways().View(), nullptr);
+    MessageBox::Hide();
+
+    ScenePo town;
+    town.type = 1;
+    SceneController::curScenePo = town;
+    facade->heard.clear();
+    Entries()[0]->BtnOnClick();
+    EXPECT_EQ(facade->Names(), (std::vector<std::string>{N::START_RUN2NPC_AND_DOING_ACITVITY,
+                                                         N::HIDE_SKILLS_UI, N::HIDE_GET_WAY_VIEW}));
+    EXPECT_EQ(std::any_cast<OpenNpcDialogVO>(facade->heard[0].body).NpcId, 201011002);
     EXPECT_EQ(Ways().View(), nullptr);
 }
 
