@@ -174,6 +174,11 @@ void GetWayViewMediator::Show(std::int32_t itemId, std::int32_t buyNum) {
 
 void GetWayViewMediator::Ready(GetWayView& view) {
     if (!opening_) return;
+    // A window of the other template that was still loading when this opening began is not kept.
+    if (view.uiAssetName() != UIManager::FileNameOf(path_)) {
+        UIManager::HideUI(view.uiAssetName(), true, false);
+        return;
+    }
     const Opening opening = *opening_;
     view_ = &view;
     view.DeclareWidgets();
@@ -254,7 +259,7 @@ void GetWayViewMediator::UpdateGetWays(std::int32_t itemId, const std::vector<st
                 QuickBuyViewMediator::getWaysIdByStr(itemId, buyNum, getWay);
                 NotifyFacade(N::HIDE_GET_WAY_VIEW);
             };
-            if (state == 1 || NovicePassed(kNoviceShortList)) {
+            if (opening_->state == 1 || NovicePassed(kNoviceShortList)) {
                 entry->GetGameObject().SetAsFirstSibling();
                 labels.insert(labels.begin(), "快捷购买");
             } else {
