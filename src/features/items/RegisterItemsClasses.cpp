@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/bag/BagItemFuctionMediator.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/TempBagMediator.h"
@@ -40,7 +42,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"MedicamentProxy", kModel},
-    {"BagItemFuctionViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -53,7 +54,6 @@ const PlaceholderRow kMediators[] = {
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
-    {"BagItemFuctionMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {
@@ -113,4 +113,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     FillItemTipSeams();
     catalog.AddCommand<ItemCommand>();
     AddPlaceholderCommands(catalog, kCommands);
+    // The compose window and its model.
+    catalog.AddProxy<BagItemFuctionViewProxy>();
+    catalog.AddMediator<BagItemFuctionMediator>();
 }
