@@ -22,6 +22,7 @@
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
 #include "realm/hud/PointQueryDesk.h"
+#include "realm/items/ComposeDesk.h"
 #include "realm/items/InspectDesk.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/items/StoveDesk.h"
@@ -292,6 +293,7 @@ int main(int argc, char** argv) {
     shopRows.push_back({realm::ShopDesk::Shop::Commerce, 4, 105301, 4});
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
     realm::ShopDesk shopDesk(itemDesk, shopRows);
+    realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -369,6 +371,8 @@ int main(int argc, char** argv) {
     stoveDesk.AttachTo(server);
     shopDesk.SetPrintRequests(true);
     shopDesk.AttachTo(server);
+    composeDesk.SetPrintRequests(true);
+    composeDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

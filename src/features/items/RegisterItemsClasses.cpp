@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/bag/BagItemFuctionMediator.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/TempBagMediator.h"
@@ -43,7 +45,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"MedicamentProxy", kModel},
-    {"BagItemFuctionViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -54,7 +55,6 @@ const PlaceholderRow kMediators[] = {
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
     {"QuickUseMediator", kNone},
-    {"BagItemFuctionMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {
@@ -118,4 +118,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QuickBuyViewMediator>();
     catalog.AddMediator<GetWayViewMediator>();
     Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
+    // The compose window and its model.
+    catalog.AddProxy<BagItemFuctionViewProxy>();
+    catalog.AddMediator<BagItemFuctionMediator>();
 }

@@ -1,5 +1,6 @@
 #include "features/items/bag/BagViews.h"
 
+#include "features/items/bag/BagItemFuctionView.h"
 #include "features/items/bag/BagPackView.h"
 #include "features/items/bag/ParcelView.h"
 #include "features/items/bag/TempBagView.h"
@@ -9,4 +10,6 @@ void RegisterBagViews() {
     UIViewLoader::RegisterView<BagPackView>(BagPackView::kAssetName, {BagPackView::kAssetName});
     UIViewLoader::RegisterView<ParcelView>(ParcelView::kAssetName, {ParcelView::kAssetName});
     UIViewLoader::RegisterView<TempBagView>(TempBagView::kAssetName, {TempBagView::kAssetName});
+    UIViewLoader::RegisterView<BagItemFuctionView>(BagItemFuctionView::kAssetName,
+                                                   {BagItemFuctionView::kAssetName});
 }
