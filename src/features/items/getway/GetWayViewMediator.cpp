@@ -13,6 +13,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/getway/GetWayItemView.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/getway/GetWayUIPaths.h"
@@ -88,7 +89,8 @@ std::int32_t CommerceRowOf(std::int32_t itemId) {
 
 // The compose window starts on the material.
 void SetComposeMaterial(std::int32_t material) {
-    host::Log::Info("ways to obtain: compose from material " + std::to_string(material));
+    if (BagItemFuctionViewProxy* compose = BagItemFuctionViewProxy::Current())
+        compose->setMaterialId(material);
 }
 
 // The first material of the last recipe that makes the item, 0 when none does.
@@ -96,9 +98,8 @@ std::int32_t MaterialOf(std::int32_t itemId) {
     std::int32_t material = 0;
     for (const ComposePo& recipe : StaticDataManager::Instance().GetStaticData<ComposePo>()) {
         if (recipe.makeItem != itemId) continue;
-        const std::string first =
-            StringUtil::Split(StringUtil::Split(recipe.costItem, ',').front(), '|').front();
-        material = StringUtil::TryParseInt(first).value_or(0);
+        const std::vector<ComposeCost> costs = BagItemFuctionViewProxy::Costs(recipe);
+        material = costs.empty() ? 0 : costs.front().itemId;
     }
     return material;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/getway/GetWayItemView.h"
 #include "features/items/getway/GetWayView.h"
 #include "features/items/getway/GetWayViewMediator.h"
@@ -49,6 +50,7 @@ protected:
                 f.RegisterProxy(std::make_unique<ShopViewProxy>());
                 f.RegisterProxy(std::make_unique<StoreProxy>());
                 f.RegisterProxy(std::make_unique<CommerceViewProxy>());
+                f.RegisterProxy(std::make_unique<BagItemFuctionViewProxy>());
             },
             [](login_test::ScreensFacade& f) {
                 f.RegisterMediator(std::make_unique<QuickBuyViewMediator>());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/records/ScenePo.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
@@ -31,11 +32,12 @@ protected:
                              ItemRow(1003, "助手货", "10|99") + ItemRow(1004, "石室货", "22|45") +
                              ItemRow(1005, "无门货", "15") + ItemRow(1006, "空货", "") +
                              ItemRow(1007, "坏货", "10|x|11") + ItemRow(1008, "炼历货", "17|18") +
-                             ItemRow(1009, "岛货", "21|46")},
+                             ItemRow(1009, "岛货", "21|46") + ItemRow(1010, "合货", "14") +
+                             ItemRow(1011, "孤货", "14")},
              {"Newbie", R"(<R id="1" newbie_group="42" newbie_step="1" triggering="421"/>)"},
              {"Compose",
-              R"(<R id="1" type="1" typeName="" makeItem="1002" costItem="2001|3,2002|1" costMoney=""/>)"
-              R"(<R id="2" type="1" typeName="" makeItem="1002" costItem="2003|1" costMoney=""/>)"}});
+              R"(<R id="1" type="1" typeName="" makeItem="1010" costItem="2001|3,2002|1" costMoney=""/>)"
+              R"(<R id="2" type="1" typeName="" makeItem="1010" costItem="2003|1" costMoney=""/>)"}});
         Facade();
         SceneController::curScenePo.reset();
     }
@@ -254,6 +256,21 @@ TEST_F(GetWayViewTest, TheIslandWalksToItsNpcAtOnceInATownAndAsksFirstElsewhere)
                                                          N::HIDE_SKILLS_UI, N::HIDE_GET_WAY_VIEW}));
     EXPECT_EQ(std::any_cast<OpenNpcDialogVO>(facade->heard[0].body).NpcId, 201011002);
     EXPECT_EQ(Ways().View(), nullptr);
+}
+
+TEST_F(GetWayViewTest, TheComposeWayOpensTheComposeWindowOnTheLastRecipesFirstMaterial) {
+    for (const auto& [item, material] : {std::pair{1010, 2003}, std::pair{1011, 0}}) {
+        SCOPED_TRACE(item);
+        BagItemFuctionViewProxy::Current()->materialId = -1;
+        ASSERT_TRUE(OpenWays(item));
+        ASSERT_EQ(Labels(), std::vector<std::string>{"合成"});
+        facade->heard.clear();
+        Entries()[0]->BtnOnClick();
+        EXPECT_EQ(BagItemFuctionViewProxy::Current()->materialId, material);
+        EXPECT_EQ(facade->Names(),
+                  (std::vector<std::string>{N::OPEN_ITEM_COMPOSE_VIEW, N::HIDE_GET_WAY_VIEW}));
+        Frames(2);
+    }
 }
 
 }  // namespace
