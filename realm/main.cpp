@@ -22,6 +22,7 @@
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
 #include "realm/hud/PointQueryDesk.h"
+#include "realm/items/ComposeDesk.h"
 #include "realm/items/InspectDesk.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/items/MedicineDesk.h"
@@ -35,6 +36,7 @@
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
+#include "realm/shops/ShopDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -306,6 +308,12 @@ int main(int argc, char** argv) {
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
     realm::MedicineDesk medicineDesk(itemDesk);
+    std::vector<realm::ShopDesk::Row> shopRows = realm::ShopDesk::Demo();
+    // The demo's quick buy of 洗髓丹 (105301): the chamber of commerce at 4 silver ingots, the mall.
+    shopRows.push_back({realm::ShopDesk::Shop::Commerce, 4, 105301, 4});
+    shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
+    realm::ShopDesk shopDesk(itemDesk, shopRows);
+    realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -393,6 +401,10 @@ int main(int argc, char** argv) {
     medicineDesk.SetPrintRequests(true);
     if (gains) medicineDesk.SetGains(realm::MedicineDesk::DemoGains());
     medicineDesk.AttachTo(server);
+    shopDesk.SetPrintRequests(true);
+    shopDesk.AttachTo(server);
+    composeDesk.SetPrintRequests(true);
+    composeDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -19,6 +19,9 @@
 #include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveMessage.h"
+#include "features/shops/CommerceViewMessage.h"
+#include "features/shops/ShopViewMessage.h"
+#include "features/shops/storeMessage.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
@@ -45,7 +48,9 @@ using Records =
                SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
                NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord,
                StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord,
-               DrugHpPoolRecord, DrugWieldRequest>;
+               DrugHpPoolRecord, DrugWieldRequest, ShopBuyRecord, ShopBuyRequestRecord,
+               CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord, StoreDealRecord,
+               StoreDealRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -422,4 +422,57 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
     for (const Bytes& answer : answers) server.Send(answer);
 }
 
+std::optional<Bytes> ItemDesk::Gain(std::int32_t itemId, std::int32_t count) {
+    if (count <= 0) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (Item& item : items_)
+        if (item.itemId == itemId && item.index >= 1 && item.index <= 1000) {
+            item.num += count;
+            return ItemList({item});
+        }
+    const std::int32_t free = FreeBagCell();
+    if (free == 0) return std::nullopt;
+    Item gained;
+    gained.index = free;
+    gained.itemId = itemId;
+    gained.num = count;
+    items_.push_back(gained);
+    return ItemList({gained});
+}
+
+std::int32_t ItemDesk::BagCount(std::int32_t itemId) const {
+    std::lock_guard lock(mutex_);
+    std::int32_t count = 0;
+    for (const Item& item : items_)
+        if (item.itemId == itemId && item.index >= 1 && item.index <= 1000) count += item.num;
+    return count;
+}
+
+std::optional<std::vector<Bytes>> ItemDesk::Take(std::int32_t itemId, std::int32_t count) {
+    if (count < 0 || BagCount(itemId) < count) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    std::vector<Item*> stacks;
+    for (Item& item : items_)
+        if (item.itemId == itemId && item.index >= 1 && item.index <= 1000) stacks.push_back(&item);
+    std::sort(stacks.begin(), stacks.end(), [](const Item* a, const Item* b) { return a->index < b->index; });
+    std::vector<Bytes> answers;
+    std::vector<std::int32_t> emptied;
+    for (Item* item : stacks) {
+        if (count == 0) break;
+        const std::int32_t taken = std::min(count, item->num);
+        item->num -= taken;
+        count -= taken;
+        if (item->num > 0)
+            answers.push_back(ItemList({*item}));
+        else
+            emptied.push_back(item->index);
+    }
+    for (const std::int32_t index : emptied) {
+        answers.push_back(ItemDelete(index));
+        const auto held = [index](const Item& item) { return item.index == index; };
+        items_.erase(std::remove_if(items_.begin(), items_.end(), held), items_.end());
+    }
+    return answers;
+}
+
 }  // namespace realm

@@ -91,6 +91,15 @@ public:
     // to send are its record (7000) and the gain (7005); none when the bag is full.
     std::vector<Bytes> Gain(Item item);
     static Bytes GainMessage(std::int32_t index, std::int32_t count);
+    // Gives the bag that many of a prop, as a shop or a compose does: onto the first bag stack of
+    // the item, else into the first free bag cell. The item list (7000) of the changed record to
+    // send; none when the bag has no free cell or the count is not positive.
+    std::optional<Bytes> Gain(std::int32_t itemId, std::int32_t count);
+    // How many of the item the bag holds, over its stacks.
+    std::int32_t BagCount(std::int32_t itemId) const;
+    // Takes that many of the item from the bag's stacks in cell order: the changed records (7000)
+    // and the deletes (7001) to send; none, and nothing taken, when the bag holds fewer.
+    std::optional<std::vector<Bytes>> Take(std::int32_t itemId, std::int32_t count);
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload);

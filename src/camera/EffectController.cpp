@@ -71,6 +71,29 @@ void EffectController::playEffect(host::GameObject* effect, bool isClearEffect, 
     }
 }
 
+void EffectController::playEffect(const std::string& folderPath, const std::string& fileName,
+                                  host::GameObject* parent, const glm::vec3& vec, bool isClearEffect,
+                                  float speed) {
+    if (!parent) return;
+    if (parent->ChildCount() > 0) {
+        playEffect(&parent->GetChild(0), isClearEffect, speed);
+        return;
+    }
+    host::Handle<host::GameObject> owner(parent);
+    host::Handle<EffectController> self(this);
+    SceneObjectFactory::createEffect(folderPath, fileName,
+                                     [owner, self, vec, isClearEffect, speed](host::GameObject& copy) {
+                                         host::GameObject* live = owner.Get();
+                                         if (!live || live->IsDestroyRequested()) {
+                                             host::Engine::Destroy(copy);
+                                             return;
+                                         }
+                                         copy.SetParent(live, false);
+                                         copy.GetTransform().SetLocalPosition(vec);
+                                         if (self) self->playEffect(&copy, isClearEffect, speed);
+                                     });
+}
+
 void EffectController::stopEffect(host::GameObject*, float) {}
 
 void EffectController::playRoleEffect(std::int32_t resId, host::GameObject* parent, bool isClearEffect,

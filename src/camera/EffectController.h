@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include <glm/vec3.hpp>
 
 #include "host/scene/Component.h"
 
@@ -25,6 +28,12 @@ public:
     // effect lasts as long as its longest particle system: (start delay + start lifetime) / speed.
     // Then it is destroyed when isClearEffect, else left as it is. Nothing for none.
     void playEffect(host::GameObject* effect, bool isClearEffect, float speed);
+    // Plays an effect under a parent: a parent that already holds a child replays that child;
+    // otherwise the effect of the folder and file name is loaded, hung under the parent at the
+    // local offset and played. A copy whose parent went away while it loaded is destroyed; nothing
+    // for no parent.
+    void playEffect(const std::string& folderPath, const std::string& fileName, host::GameObject* parent,
+                    const glm::vec3& vec, bool isClearEffect, float speed);
     // Loads the effect of the resource id and hangs the copy under the parent at (0, posY, 0), no
     // local rotation, then plays it. Nothing for id 0 or no parent; a copy whose parent went away
     // while it loaded is destroyed.

@@ -143,4 +143,20 @@ TEST_F(EffectControllerTest, AnEffectArrivingForAParentThatWentIsDropped) {
     EXPECT_EQ(host::GameObject::Find("Glow"), nullptr);
 }
 
+// A holder that already has a child replays it, loading nothing; without a holder nothing plays.
+TEST_F(EffectControllerTest, AnEffectByNameReplaysTheChildItsHolderHolds) {
+    host::GameObject& holder = host::GameObject::Create("GO_Effect");
+    host::GameObject& held = Effect({{0, 0.5f}});
+    held.SetParent(&holder, false);
+    host::Handle<host::GameObject> kept(&held);
+    player.playEffect("Assets/Kelvast/Effect/other", "hc_hecheng", &holder, glm::vec3(0), true, 1);
+    EXPECT_TRUE(held.FindChild("Particles")->GetComponent<host::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(holder.ChildCount(), 1u);
+    RunFor(0.6);
+    EXPECT_FALSE(kept) << "a cleared replay ends after its particle system";
+    player.playEffect("Assets/Kelvast/Effect/other", "hc_hecheng", nullptr, glm::vec3(0), true, 1);
+    RunFor(0.3);
+    EXPECT_EQ(host::GameObject::Find("hc_hecheng"), nullptr);
+}
+
 }  // namespace

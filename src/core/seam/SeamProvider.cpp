@@ -23,7 +23,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::BagCells, "bag-cells", "features/items", true,
      "how many bag cells are open, and the bag-full tip"},
     {Provider::ItemTips, "item-tips", "features/items", true, "the item tips"},
-    {Provider::QuickBuy, "quick-buy", "features/items", false, "the quick-buy view"},
+    {Provider::QuickBuy, "quick-buy", "features/items", true, "the quick-buy view"},
     {Provider::TempBag, "temp-bag", "features/items", true, "the temporary bag"},
     {Provider::Stove, "stove", "features/items", true, "the stove"},
     {Provider::Medicine, "medicine", "features/items", true, "the medicine model of the health bottle"},

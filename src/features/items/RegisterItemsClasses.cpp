@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/bag/BagItemFuctionMediator.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/BagPopUpMediator.h"
 #include "features/items/bag/ParcelMediator.h"
@@ -14,6 +16,8 @@
 #include "features/items/equipment/SeeEquipmentMediator.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
+#include "features/items/getway/GetWayViewMediator.h"
+#include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/medicine/MedicamentCommand.h"
 #include "features/items/medicine/MedicamentMediator.h"
 #include "features/items/medicine/MedicamentMessage.h"
@@ -33,11 +37,11 @@
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTipsSeams.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "world/WorldSources.h"
 
 namespace {
 
-constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Items, bag and item tips.
@@ -45,17 +49,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"BagItemFuctionViewProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"WarehouseMediator", kModel},
     {"StoveMediator", kModel},
     {"CultureStoveMediator", kModel},
-    {"QuickBuyViewMediator", kNone},
-    {"GetWayViewMediator", kNone},
-    {"BagItemFuctionMediator", kNone},
 };
 
 // clang-format on
@@ -85,7 +82,6 @@ void FillItemTipSeams() {
 }  // namespace
 
 void RegisterItemsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<ItemProxy>();
     ItemProxy::InstallSeams();
     ItemCellView::InstallSeams();
@@ -121,4 +117,11 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MedicamentMediator>();
     // The quick-use pop-up of newly received items.
     catalog.AddMediator<QuickUseMediator>();
+    // The ways to obtain an item and quick buy.
+    catalog.AddMediator<QuickBuyViewMediator>();
+    catalog.AddMediator<GetWayViewMediator>();
+    Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
+    // The compose window and its model.
+    catalog.AddProxy<BagItemFuctionViewProxy>();
+    catalog.AddMediator<BagItemFuctionMediator>();
 }

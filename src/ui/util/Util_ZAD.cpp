@@ -452,10 +452,11 @@ void Util_ZAD::SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount) {
         PopTips::ShowPopTips("不能快捷购买！请策划检查物品ID：" + std::to_string(itemId) + "的getways属性");
         return;
     }
-    // Way 99 is no way to buy.
-    const std::vector<int32_t> ways = StringUtil::SplitInt(item->getWay, '|');
-    if (ways.empty()) return;
-    const bool buyable = std::any_of(ways.begin(), ways.end(), [](int32_t way) { return way != 99; });
+    // Way 99 is the assistant, no way to buy.
+    std::vector<std::string> ways;
+    if (!item->getWay.empty()) ways = StringUtil::Split(item->getWay, '|');
+    const bool buyable =
+        std::any_of(ways.begin(), ways.end(), [](const std::string& way) { return way != "99"; });
     const auto& filter = Util_ZADSeams::Instance().getWaysIdByStr;
     if (buyable && filter) {
         filter(itemId, amount, item->getWay);

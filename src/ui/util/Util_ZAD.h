@@ -66,9 +66,8 @@ public:
     // Opens the ways-to-obtain window for the item: "SHOW_GET_WAY_VIEW" with {itemId, num}.
     static void SHOW_GET_WAY_VIEW(int32_t itemId, int32_t num);
     // Hands the item's ways to obtain it to the quick-buy filter (Util_ZADSeams) when one of them is
-    // not way 99; when way 99 is all it lists the player is told the items are short, an item
-    // without ways does nothing, and one the table lacks asks for its ways to be checked. Throws
-    // std::invalid_argument for a way that is not a number.
+    // not way 99; when it lists no other way the player is told the items are short, and an item
+    // the table lacks asks for its ways to be checked.
     static void SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount);
     // Makes a click on the item cell open the ways-to-obtain window for the amount still missing
     // now (at least 1), in place of whatever its button did before.

@@ -148,7 +148,8 @@ TEST_F(Util_ZADLookupsTest, QuickBuyHandsOnlyItemsWithAWayBesides99ToTheFilter) 
             bool filteredNow;
         };
         for (const Case& c :
-             {Case{2001, {"所需道具数量不足"}, false}, Case{2002, {}, true}, Case{2003, {}, false},
+             {Case{2001, {"所需道具数量不足"}, false}, Case{2002, {}, true},
+              Case{2003, {"所需道具数量不足"}, false}, Case{2004, {}, true},
               Case{9999, {"不能快捷购买！请策划检查物品ID：9999的getways属性"}, false}}) {
             SCOPED_TRACE(c.item);
             PopTips::ResetForTests();
@@ -160,7 +161,11 @@ TEST_F(Util_ZADLookupsTest, QuickBuyHandsOnlyItemsWithAWayBesides99ToTheFilter) 
         Util_ZAD::SHOW_QUICK_BUY_VIEW(2002, 4);
         ASSERT_EQ(filtered.size(), 1u);
         EXPECT_EQ(filtered[0], std::make_tuple(2002, 4, std::string("3|99")));
-        EXPECT_THROW(Util_ZAD::SHOW_QUICK_BUY_VIEW(2004, 1), std::invalid_argument);
+        // A way that is no number is the filter's to judge.
+        filtered.clear();
+        Util_ZAD::SHOW_QUICK_BUY_VIEW(2004, 1);
+        ASSERT_EQ(filtered.size(), 1u);
+        EXPECT_EQ(filtered[0], std::make_tuple(2004, 1, std::string("x|3")));
     }
     // While the quick-buy view is missing the player hears that the items are short.
     PopTips::ResetForTests();

@@ -1,5 +1,6 @@
 #include "features/items/bag/BagViews.h"
 
+#include "features/items/bag/BagItemFuctionView.h"
 #include "features/items/bag/BagPackView.h"
 #include "features/items/bag/BagPopUpView.h"
 #include "features/items/bag/ParcelView.h"
@@ -14,4 +15,6 @@ void RegisterBagViews() {
     UIViewLoader::RegisterView<BagPopUpView>(BagPopUpView::kAssetName, {BagPopUpView::kAssetName});
     // The sell-or-decompose panel is a part of the bag page, not a screen of its own.
     UIViewLoader::RegisterView<SellOrDecomposeView>(SellOrDecomposeView::kAssetName);
+    UIViewLoader::RegisterView<BagItemFuctionView>(BagItemFuctionView::kAssetName,
+                                                   {BagItemFuctionView::kAssetName});
 }

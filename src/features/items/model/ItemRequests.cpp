@@ -12,6 +12,7 @@
 #include "core/records/CommonEnum.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "role/RoleInfoProxy.h"
@@ -118,6 +119,8 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             break;
         case Sub::MaterialScience:
         case Sub::PetPiece:
+            if (BagItemFuctionViewProxy* compose = BagItemFuctionViewProxy::Current())
+                compose->setMaterialId(useritemvo.itemID);
             NotifyFacade(N::OPEN_ITEM_COMPOSE_VIEW);
             break;
         case Sub::Petexperience:

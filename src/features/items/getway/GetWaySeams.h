@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/seam/Seam.h"
+
+// What the ways-to-obtain window asks of the companion island, which is not built below it.
+struct GetWaySeams : SeamOwner<GetWaySeams> {
+    // Whether the island's stone room (1 to 24) is open to the player; absent: no room is.
+    Seam<bool(std::int32_t room)> getOpenRoomByIndex{this, "getOpenRoomByIndex", Provider::Companions};
+    // The room the island's practice screen shows first when it opens next.
+    Seam<void(std::int32_t room)> selectRoomID{this, "selectRoomID", Provider::Companions};
+};
