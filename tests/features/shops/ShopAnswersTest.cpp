@@ -12,6 +12,7 @@
 #include "features/shops/CommerceViewMessage.h"
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/storeMessage.h"
+#include "role/VipProxy.h"
 
 namespace shops_test {
 namespace {
@@ -113,6 +114,20 @@ TEST_F(ShopsTest, MallBuysLeftFollowTheRowsLimitAndTheServersCount) {
     EXPECT_EQ(store->rmbShopPoList.back().buyNum, 4464);
     store->Reset();
     EXPECT_EQ(store->GetResidueNum(0, 2), 5);
+}
+
+TEST_F(ShopsTest, TheVipExtraOfTheRowsItemAddsToTheMallBuysLeft) {
+    capture->RegisterProxy(std::make_unique<VipProxy>());
+    VipProxy* vip = capture->RetrieveProxy<VipProxy>();
+    vip->CreateConfigs();
+    vip->OnResponseVipInfo(10);  // level 1
+    ASSERT_EQ(vip->CurrentLevel(), 1);
+    EXPECT_EQ(store->GetResidueNum(0, 2), 7);
+    Feed(&storeMessage::StoreDeal, {0x00, 0x02, 0x06});
+    EXPECT_EQ(store->GetResidueNum(0, 2), 1);
+    Feed(&storeMessage::StoreDeal, {0x00, 0x02, 0x07});
+    EXPECT_EQ(store->GetResidueNum(0, 2), 0);
+    EXPECT_EQ(store->GetResidueNum(0, 1), 50);  // the potion has no extra
 }
 
 // Counts and limits at the ends of the int32 range give figures inside it.

@@ -54,6 +54,9 @@ protected:
                   R"(<R id="1" itemId="200011" resourceType="100003" price="50" oneTimeMaxNum="99" limitType="1" limitNum="30"/>)"
                   R"(<R id="2" itemId="200099" resourceType="100003" price="20" oneTimeMaxNum="99" limitType="1" limitNum="20"/>)"
                   R"(<R id="3" itemId="200011" resourceType="100003" price="200" oneTimeMaxNum="10" limitType="2" limitNum="10"/>)")},
+             // VIP level 1 grants two more mall buys of the pill.
+             {"Vip", Records(R"(<R id="1" level="0" exp="10" function=""/>)"
+                             R"(<R id="2" level="1" exp="10" function="3|105148|2"/>)")},
              {"RmbShop",
               Records(
                   R"(<R id="1" itemId="200011" resourceType="100004" price="2" oneTimeMaxNum="50" limitType="0" limitNum="0" ShowConditionType="0" ShowConditionNum="1"/>)"

@@ -136,6 +136,9 @@ void BagItemFuctionMediator::loadEffect() {
 }
 
 void BagItemFuctionMediator::OnOpen() {
+    // The last opening's copy goes before the new one is asked for, which may arrive at once.
+    if (host::GameObject* old = composeEffect.Get()) host::Engine::Destroy(*old);
+    composeEffect = nullptr;
     loadEffect();
     host::Facade* facade = host::Facade::Current();
     proxy = facade ? facade->RetrieveProxy<BagItemFuctionViewProxy>() : nullptr;
@@ -191,8 +194,6 @@ void BagItemFuctionMediator::BindData() {
     DestroyChildren(view->rightDownRoot->GetGameObject());
     typeBtn.Clear();
     tabDicObj.Clear();
-    if (host::GameObject* old = composeEffect.Get()) host::Engine::Destroy(*old);
-    composeEffect = nullptr;
     choosePO = nullptr;
     lastClickObj = nullptr;
     targetItemId = 0;

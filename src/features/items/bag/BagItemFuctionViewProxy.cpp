@@ -78,6 +78,7 @@ void BagItemFuctionViewProxy::parseRefrenceData() {
     nameDic.Clear();
     composeDic.Clear();
     if (list.empty()) list = StaticDataManager::Instance().GetStaticData<ComposePo>();
+    composeDic.Reserve(list.size());
     const std::string material = std::to_string(materialId);
     // A recipe involves the material when one of its costs is the material, as a whole id (a cost
     // of 21015 does not involve 101), or when it makes the material.

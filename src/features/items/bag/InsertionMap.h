@@ -27,6 +27,10 @@ public:
         return at == index_.end() ? nullptr : &entries_[at->second].second;
     }
     bool Contains(const Key& key) const { return index_.count(key) != 0; }
+    void Reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
+    }
     void Clear() {
         entries_.clear();
         index_.clear();
