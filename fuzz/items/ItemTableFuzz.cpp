@@ -12,7 +12,7 @@
 #include "features/items/model/ChuanjiabaoPo.h"
 #include "features/items/model/ComposePo.h"
 #include "features/items/model/EquipSuitPo.h"
-#include "features/items/model/RmbShopPo.h"
+#include "features/shops/RmbShopPo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

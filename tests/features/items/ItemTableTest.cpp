@@ -11,7 +11,7 @@
 #include "features/items/model/ChuanjiabaoPo.h"
 #include "features/items/model/ComposePo.h"
 #include "features/items/model/EquipSuitPo.h"
-#include "features/items/model/RmbShopPo.h"
+#include "features/shops/RmbShopPo.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "features/items/model/ItemProxy.h"
@@ -44,6 +46,11 @@ BagItemFuctionViewProxy::BagItemFuctionViewProxy() : host::Proxy(NAME) {
 BagItemFuctionViewProxy* BagItemFuctionViewProxy::Current() {
     host::Facade* facade = host::Facade::Current();
     return facade ? facade->RetrieveProxy<BagItemFuctionViewProxy>() : nullptr;
+}
+
+void BagItemFuctionViewProxy::OpenFor(std::int32_t material) {
+    if (BagItemFuctionViewProxy* compose = Current()) compose->setMaterialId(material);
+    NotifyFacade(NotificationConstant::OPEN_ITEM_COMPOSE_VIEW);
 }
 
 std::vector<ComposeCost> BagItemFuctionViewProxy::Costs(const ComposePo& recipe) {

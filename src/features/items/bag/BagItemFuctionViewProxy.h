@@ -18,8 +18,8 @@ struct ComposeCost {
 };
 
 // The compose window's model: the material it was opened for and the recipes that involve it,
-// by recipe type, with every recipe of the table by id and the name of each listed type. A caller
-// sets the material, then raises "OPEN_ITEM_COMPOSE_VIEW".
+// by recipe type, with every recipe of the table by id and the name of each listed type. Callers
+// open the window through `OpenFor`, which sets the material first.
 class BagItemFuctionViewProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "BagItemFuctionViewProxy";
@@ -29,6 +29,8 @@ public:
 
     // The proxy of the current facade; nullptr without one.
     static BagItemFuctionViewProxy* Current();
+    // The compose window opened on the material: the model is told it before the window reads it.
+    static void OpenFor(std::int32_t material);
 
     std::int32_t materialId = 0;
     // The recipe table as last fetched; fetched again whenever it is empty.

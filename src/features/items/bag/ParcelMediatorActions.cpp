@@ -23,6 +23,7 @@
 #include "core/records/SchoolSkillPo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/ParcelView.h"
 #include "features/items/model/ItemProxy.h"
@@ -185,10 +186,8 @@ void ParcelMediator::BtnMerge() {
 
 void ParcelMediator::BtnSynthesis() {
     if (!itemVo) return;
-    // The compose window's model is told the material before its window opens, once it joins the
-    // bag; until then the window opens on its own.
     host::UserLines::Say("bag: compose window for item " + std::to_string(itemVo->itemId));
-    NotifyFacade(N::OPEN_ITEM_COMPOSE_VIEW);
+    BagItemFuctionViewProxy::OpenFor(itemVo->itemId);
 }
 
 void ParcelMediator::BtnChambersale() {

@@ -88,11 +88,6 @@ std::int32_t CommerceRowOf(std::int32_t itemId) {
 }
 
 // The compose window starts on the material.
-void SetComposeMaterial(std::int32_t material) {
-    if (BagItemFuctionViewProxy* compose = BagItemFuctionViewProxy::Current())
-        compose->setMaterialId(material);
-}
-
 // The first material of the last recipe that makes the item, 0 when none does.
 std::int32_t MaterialOf(std::int32_t itemId) {
     std::int32_t material = 0;
@@ -354,9 +349,7 @@ GetWayItemView* GetWayViewMediator::AddWay(std::int32_t way, std::int32_t itemId
             return entry(
                 "合成", kActivityIcon,
                 [itemId] {
-                    const std::int32_t material = MaterialOf(itemId);
-                    SetComposeMaterial(material);
-                    NotifyFacade(N::OPEN_ITEM_COMPOSE_VIEW);
+                    BagItemFuctionViewProxy::OpenFor(MaterialOf(itemId));
                 },
                 true);
         case 16:

@@ -119,9 +119,7 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             break;
         case Sub::MaterialScience:
         case Sub::PetPiece:
-            if (BagItemFuctionViewProxy* compose = BagItemFuctionViewProxy::Current())
-                compose->setMaterialId(useritemvo.itemID);
-            NotifyFacade(N::OPEN_ITEM_COMPOSE_VIEW);
+            BagItemFuctionViewProxy::OpenFor(useritemvo.itemID);
             break;
         case Sub::Petexperience:
             OpenTovanTab(0);

@@ -14,6 +14,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
+#include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
@@ -200,7 +201,7 @@ void QuickUseMediator::Use() {
     } else {
         switch (static_cast<Sub>(row->subType)) {
             case Sub::MaterialScience:
-                SendNotification(N::OPEN_ITEM_COMPOSE_VIEW);
+                BagItemFuctionViewProxy::OpenFor(record.itemId);
                 Hide();
                 break;
             case Sub::Pet: {
