@@ -83,7 +83,8 @@ constexpr const char* kUsage =
     "                           (19525) it levels up (19002) and is told the title it wears (6111)\n"
     "  --coupon-result N        answer each gift code (29005) with result N (default 1, success)\n"
     "  --open-later ID:S        system ID opens (20501) S seconds after the role entered (repeatable)\n"
-    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n";
+    "  --close-systems ID[,ID...]  the server closes these systems (20502) at every role entry\n"
+    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     bool fight = false;
     bool arrival = false;
     std::int32_t couponResult = 1;
+    std::int32_t stoveExpItems = 0;
     std::vector<realm::UnlockDesk::Later> openLater;
     std::vector<std::int32_t> closeSystems;
     std::vector<ListService::Notice> notices;
@@ -189,6 +191,12 @@ int main(int argc, char** argv) {
                         std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--coupon-result needs a whole number, not '" + text + "'");
             couponResult = static_cast<std::int32_t>(value);
+        } else if (arg == "--stove-exp-items" && hasValue) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, 0, 999, value))
+                return Usage("--stove-exp-items needs a count from 0 to 999, not '" + text + "'");
+            stoveExpItems = static_cast<std::int32_t>(value);
         } else if (arg == "--open-later" && hasValue) {
             const std::string text = argv[++i];
             const std::optional<realm::UnlockDesk::Later> later = realm::UnlockDesk::ParseLater(text);
@@ -360,6 +368,7 @@ int main(int argc, char** argv) {
     inspectDesk.AttachTo(server);
     // The stove's state at every role login, after the items.
     stoveDesk.SetPrintRequests(true);
+    stoveDesk.SetExperienceItems(stoveExpItems);
     stoveDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {

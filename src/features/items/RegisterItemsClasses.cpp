@@ -15,7 +15,9 @@
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/stove/CultureStoveMediator.h"
 #include "features/items/stove/StoveCommand.h"
+#include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StoveProxy.h"
 #include "features/items/widgets/ItemCellView.h"
@@ -47,9 +49,7 @@ const PlaceholderRow kMediators[] = {
     {"MedicamentMediator", kNone},
     {"SellOrDecomposeMediator", kModel},
     {"WarehouseMediator", kModel},
-    {"StoveMediator", kModel},
     {"BagPopUpMediator", kModel},
-    {"CultureStoveMediator", kModel},
     {"QuickUseMediator", kNone},
     {"QuickBuyViewMediator", kNone},
     {"GetWayViewMediator", kNone},
@@ -105,6 +105,9 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ParcelMediator>();
     catalog.AddMediator<TempBagMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    // The stove page, its culture panel and its material purchase.
+    catalog.AddMediator<StoveMediator>();
+    catalog.AddMediator<CultureStoveMediator>();
     // The equipment list of the role window's slots and the side buttons of its tips.
     catalog.AddMediator<EquipmentListMediator>();
     catalog.AddMediator<EquipBtnExpansionMediator>();
