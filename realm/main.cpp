@@ -34,6 +34,7 @@
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
+#include "realm/shops/ShopDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -294,6 +295,7 @@ int main(int argc, char** argv) {
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
+    realm::ShopDesk shopDesk(itemDesk, realm::ShopDesk::Demo());
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -370,6 +372,8 @@ int main(int argc, char** argv) {
     stoveDesk.SetPrintRequests(true);
     stoveDesk.SetExperienceItems(stoveExpItems);
     stoveDesk.AttachTo(server);
+    shopDesk.SetPrintRequests(true);
+    shopDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -18,6 +18,9 @@
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveMessage.h"
+#include "features/shops/CommerceViewMessage.h"
+#include "features/shops/ShopViewMessage.h"
+#include "features/shops/storeMessage.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
@@ -43,7 +46,9 @@ using Records =
                PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest, CouponRequest,
                SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
                NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord,
-               StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord>;
+               StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord, ShopBuyRecord, ShopBuyRequestRecord,
+               CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord, StoreDealRecord,
+               StoreDealRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

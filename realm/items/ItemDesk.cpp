@@ -309,4 +309,22 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
     for (const Bytes& answer : answers) server.Send(answer);
 }
 
+std::optional<Bytes> ItemDesk::Gain(std::int32_t itemId, std::int32_t count) {
+    if (count <= 0) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (Item& item : items_)
+        if (item.itemId == itemId && item.index >= 1 && item.index <= 1000) {
+            item.num += count;
+            return ItemList({item});
+        }
+    const std::int32_t free = FreeBagCell();
+    if (free == 0) return std::nullopt;
+    Item gained;
+    gained.index = free;
+    gained.itemId = itemId;
+    gained.num = count;
+    items_.push_back(gained);
+    return ItemList({gained});
+}
+
 }  // namespace realm

@@ -73,6 +73,11 @@ public:
     // The held records, by cell.
     std::vector<Item> Held() const;
 
+    // Gives the bag that many of a prop, as a shop or a compose does: onto the first bag stack of
+    // the item, else into the first free bag cell. The item list (7000) of the changed record to
+    // send; none when the bag has no free cell or the count is not positive.
+    std::optional<Bytes> Gain(std::int32_t itemId, std::int32_t count);
+
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
     Item* At(std::int32_t index);

@@ -4,6 +4,14 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/shops/CommerceViewCommand.h"
+#include "features/shops/CommerceViewMessage.h"
+#include "features/shops/CommerceViewProxy.h"
+#include "features/shops/ShopViewCommand.h"
+#include "features/shops/ShopViewMessage.h"
+#include "features/shops/ShopViewProxy.h"
+#include "features/shops/StoreProxy.h"
+#include "features/shops/storeMessage.h"
 
 namespace {
 
@@ -16,11 +24,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"ShopViewProxy", kModel},
-    {"CommerceViewProxy", kModel},
     {"CommerceTotalViewProxy", kModel},
     {"StallProxy", kModel},
-    {"StoreProxy", kModel},
     {"ShoppingProxy", kModel},
     {"CurrencyExchangeProxy", kModel},
     {"OperateProxy", kModel},
@@ -49,8 +54,6 @@ const PlaceholderRow kMediators[] = {
 };
 
 constexpr std::string_view kCommands[] = {
-    "ShopViewCommand",
-    "CommerceViewCommand",
     "StallCommond",
     "CurrencyExchangeCommand",
 };
@@ -61,6 +64,16 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterShopsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // Of the score shops, the chamber of commerce and the mall, only what the item screens use:
+    // the bought counts, the prices in force and the buys left, and the three purchases.
+    catalog.AddProxy<ShopViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<CommerceViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<StoreProxy>(ClassCatalog::Status::Partial);
+    catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
+    catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -1,0 +1,110 @@
+// Random runs of server messages through the shops' decoders: each message a length byte then the
+// message (command id first, then the body), dispatched through the command table as the network
+// manager does, so that the score-shop purchase (8002), the chamber of commerce's price list and
+// trade answer (8010, 8011) and the mall purchase (8051) each read or fail as malformed data on
+// the model the messages before left, never a crash or a sanitizer report. After each message the
+// model's questions are asked of every row. Every input meets a fresh process.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/StaticDataManager.h"
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
+#include "core/wire/ByteArray.h"
+#include "features/shops/CommerceViewMessage.h"
+#include "features/shops/CommerceViewProxy.h"
+#include "features/shops/ShopViewMessage.h"
+#include "features/shops/ShopViewProxy.h"
+#include "features/shops/StoreProxy.h"
+#include "features/shops/storeMessage.h"
+#include "fuzz/FreshProcess.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+
+namespace {
+
+class QuietFacade : public host::Facade {
+public:
+    QuietFacade() { InitializeFacade(); }
+};
+
+// The shop tables, written once as the normal table bundle of a folder of the process's own:
+// rows 0 to 7 of each, limits near the int32 ends.
+const std::filesystem::path& TableFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shop_fuzz_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        std::string commerce;
+        std::string mall;
+        for (int id = 0; id < 8; ++id) {
+            const std::string n = std::to_string(id);
+            const std::string limit = id % 2 ? "2147483647" : "-2147483648";
+            commerce += "<R id=\"" + n + "\" itemId=\"" + std::to_string(id % 3) + "\" price=\"" + n +
+                        "\" limitNum=\"" + limit + "\"/>";
+            mall += "<R id=\"" + std::to_string(id % 4) + "\" itemId=\"" + n + "\" oneTimeMaxNum=\"" + limit +
+                    "\" limitType=\"" + std::to_string(id % 2) + "\" limitNum=\"" + limit + "\"/>";
+        }
+        host::BundleWriter writer;
+        writer.Add("Config/Normal/CommerceShop.xml", "<RECORDS>" + commerce + "</RECORDS>");
+        writer.Add("Config/Normal/RmbShop.xml", "<RECORDS>" + mall + "</RECORDS>");
+        std::string error;
+        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
+            std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+struct World {
+    FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    World() {
+        host::BundleRegistry::SetFolder(TableFolder());
+        std::string error;
+        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+        facade.RegisterProxy(std::make_unique<ShopViewProxy>());
+        facade.RegisterProxy(std::make_unique<CommerceViewProxy>());
+        facade.RegisterProxy(std::make_unique<StoreProxy>());
+        const CommandManager::Registration decoders[] = {&Message::ShopViewMessage::RegisterDecoders,
+                                                         &Message::CommerceViewMessage::RegisterDecoders,
+                                                         &Message::storeMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World world;
+    const CommerceViewProxy* commerce = world.facade.RetrieveProxy<CommerceViewProxy>();
+    const StoreProxy* store = world.facade.RetrieveProxy<StoreProxy>();
+    const ShopViewProxy* shop = world.facade.RetrieveProxy<ShopViewProxy>();
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t length = data[at++];
+        const std::size_t end = std::min(size, at + length);
+        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
+        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+        at = end;
+        for (std::int32_t id = -1; id < 9; ++id) {
+            (void)commerce->GetLeftNumID(true, id);
+            (void)commerce->GetLeftNumByItemID(false, id);
+            (void)commerce->GetPriceByID(id);
+            (void)store->GetResidueNum(0, id);
+            (void)shop->GetBuyNum(id);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include "realm/shops/ShopDesk.h"
+
+#include <iostream>
+#include <string>
+
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
+#include "realm/items/ItemDesk.h"
+#include "realm/net/GameServer.h"
+
+namespace realm {
+
+namespace {
+
+std::optional<std::int32_t> ByteAt(const Bytes& payload, std::size_t at) {
+    if (payload.size() <= at) return std::nullopt;
+    return payload[at];
+}
+
+std::optional<std::int32_t> Int16At(const Bytes& payload, std::size_t at) {
+    if (payload.size() < at + 2) return std::nullopt;
+    return static_cast<std::int16_t>(payload[at] | (payload[at + 1] << 8));
+}
+
+const char* ShopName(ShopDesk::Shop shop) {
+    switch (shop) {
+        case ShopDesk::Shop::Score:
+            return "score shop";
+        case ShopDesk::Shop::Commerce:
+            return "chamber of commerce";
+        case ShopDesk::Shop::Mall:
+            return "mall";
+    }
+    return "shop";
+}
+
+}  // namespace
+
+std::vector<ShopDesk::Row> ShopDesk::Demo() {
+    return {
+        {Shop::Score, 1, 200011, 0},     {Shop::Score, 2, 105148, 0},      {Shop::Commerce, 1, 200011, 55},
+        {Shop::Commerce, 2, 200099, 18}, {Shop::Commerce, 3, 105148, 210}, {Shop::Mall, 1, 200011, 0},
+        {Shop::Mall, 2, 105148, 0},      {Shop::Mall, 3, 200011, 0},
+    };
+}
+
+Bytes ShopDesk::PriceList(const std::vector<Row>& rows) {
+    Bytes body;
+    std::int16_t count = 0;
+    for (const Row& row : rows) {
+        if (row.shop != Shop::Commerce) continue;
+        ++count;
+        body =
+            Concat({body, SignedVarint(row.id), SignedVarint(row.price), SignedVarint(0), SignedVarint(0)});
+    }
+    return Payload(ProtocolOut::CMD_COMMERCE_SHOP_PRE, Concat({Int16LE(count), body}));
+}
+
+Bytes ShopDesk::ScoreBought(std::int32_t id, std::int32_t bought) {
+    return Payload(ProtocolOut::CMD_INTEGRAL_SHOP_BUY, Concat({SignedVarint(id), SignedVarint(bought)}));
+}
+
+Bytes ShopDesk::CommerceBought(std::int32_t id, std::int32_t bought, std::int32_t sold) {
+    return Payload(ProtocolOut::CMD_COMMERCE_SHOP_TRADE, Concat({Bytes{1}, Int16LE(1), SignedVarint(id),
+                                                                 SignedVarint(bought), SignedVarint(sold)}));
+}
+
+Bytes ShopDesk::CommerceRefused() { return Payload(ProtocolOut::CMD_COMMERCE_SHOP_TRADE, {0}); }
+
+Bytes ShopDesk::MallBought(std::int32_t shop, std::int32_t id, std::int32_t bought) {
+    return Payload(ProtocolOut::CMD_MALL_TRADE,
+                   Concat({Bytes{static_cast<std::uint8_t>(shop)}, SignedVarint(id), SignedVarint(bought)}));
+}
+
+void ShopDesk::AttachTo(GameServer& server) {
+    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
+        const std::optional<std::int32_t> id = CommandIdOf(payload);
+        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+        {
+            // Every login starts with nothing bought.
+            std::lock_guard lock(mutex_);
+            bought_.clear();
+        }
+        to.Send(PriceList(rows_));
+    });
+    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+}
+
+void ShopDesk::SetPrintRequests(bool print) {
+    std::lock_guard lock(mutex_);
+    print_ = print;
+}
+
+std::vector<ShopDesk::Purchase> ShopDesk::Purchases() const {
+    std::lock_guard lock(mutex_);
+    return purchases_;
+}
+
+const ShopDesk::Row* ShopDesk::Find(Shop shop, std::int32_t id) const {
+    for (const Row& row : rows_)
+        if (row.shop == shop && row.id == id) return &row;
+    return nullptr;
+}
+
+void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    if (!command) return;
+    // Where the row and the count sit, and the shop byte of a mall purchase.
+    Shop shop = Shop::Score;
+    std::optional<std::int32_t> id;
+    std::optional<std::int32_t> count;
+    std::int32_t mallShop = 0;
+    switch (*command) {
+        case ProtocolIn::CMD_INTEGRAL_SHOP_BUY:
+            id = Int32At(payload, 2);
+            count = Int32At(payload, 6);
+            break;
+        case ProtocolIn::CMD_COMMERCE_SHOP_TRADE: {
+            shop = Shop::Commerce;
+            const std::optional<std::int32_t> operation = ByteAt(payload, 2);
+            const std::optional<std::int32_t> entries = Int16At(payload, 3);
+            // Only a buy of one row is served.
+            if (operation == 0 && entries == 1) {
+                id = Int32At(payload, 5);
+                count = Int32At(payload, 9);
+            }
+            break;
+        }
+        case ProtocolIn::CMD_MALL_TRADE: {
+            shop = Shop::Mall;
+            const std::optional<std::int32_t> flag = ByteAt(payload, 2);
+            mallShop = flag.value_or(0);
+            id = Int32At(payload, 3);
+            count = Int16At(payload, 7);
+            // The month-card shop sells nothing here.
+            if (mallShop != 0) id.reset();
+            break;
+        }
+        default:
+            return;
+    }
+    std::vector<Bytes> answers;
+    bool print = false;
+    std::string line;
+    {
+        std::lock_guard lock(mutex_);
+        print = print_;
+        purchases_.push_back({*command, id.value_or(0), count.value_or(0)});
+        const Row* row = id ? Find(shop, *id) : nullptr;
+        std::optional<Bytes> gained;
+        if (row && count && *count > 0) gained = items_.Gain(row->itemId, *count);
+        if (!gained) {
+            if (shop == Shop::Commerce) answers.push_back(CommerceRefused());
+            line = std::string("realm: ") + ShopName(shop) + " refused row " + std::to_string(id.value_or(0));
+        } else {
+            std::int32_t& total = bought_[{shop, row->id}];
+            total += *count;
+            answers.push_back(*gained);
+            if (shop == Shop::Score) answers.push_back(ScoreBought(row->id, total));
+            if (shop == Shop::Commerce) answers.push_back(CommerceBought(row->id, total, 0));
+            if (shop == Shop::Mall) answers.push_back(MallBought(mallShop, row->id, total));
+            line = std::string("realm: ") + ShopName(shop) + " sold " + std::to_string(*count) + " of row " +
+                   std::to_string(row->id);
+        }
+    }
+    if (print) std::cout << line << std::endl;
+    for (const Bytes& answer : answers) server.Send(answer);
+}
+
+}  // namespace realm

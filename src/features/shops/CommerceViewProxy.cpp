@@ -1,0 +1,68 @@
+#include "features/shops/CommerceViewProxy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
+#include "features/shops/CommerceShopPo.h"
+#include "host/mvc/Facade.h"
+
+namespace {
+
+// A difference of server counts and table limits, kept inside the int32 range whatever they hold.
+std::int32_t Left(std::int64_t limit, std::int64_t used) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        limit - used, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+CommerceViewProxy::CommerceViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+CommerceViewProxy* CommerceViewProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<CommerceViewProxy>() : nullptr;
+}
+
+const CommerceShopPo* CommerceViewProxy::GetPOByItemID(std::int32_t itemId) {
+    for (const CommerceShopPo& row : StaticDataManager::Instance().GetStaticData<CommerceShopPo>())
+        if (row.itemId == itemId) return &row;
+    return nullptr;
+}
+
+std::int32_t CommerceViewProxy::GetLeftNumID(bool isBuy, std::int32_t id) const {
+    const CommerceShopPo* row = StaticDataManager::Instance().GetStaticData<CommerceShopPo>(id);
+    if (!row) return 0;
+    const CommerceData data = GetDataByID(id);
+    return Left(row->limitNum, isBuy ? data.m_iBuyNum : data.m_iSellNum);
+}
+
+std::int32_t CommerceViewProxy::GetLeftNumByItemID(bool isBuy, std::int32_t itemId) const {
+    const CommerceShopPo* row = GetPOByItemID(itemId);
+    return row ? GetLeftNumID(isBuy, row->id) : 0;
+}
+
+std::int32_t CommerceViewProxy::GetPriceByID(std::int32_t id) const {
+    if (const auto held = Dic_ID_Data.find(id); held != Dic_ID_Data.end()) return held->second.m_iPrice;
+    const CommerceShopPo* row = StaticDataManager::Instance().GetStaticData<CommerceShopPo>(id);
+    return row ? row->price : 0;
+}
+
+CommerceData CommerceViewProxy::GetDataByID(std::int32_t id) const {
+    if (const auto held = Dic_ID_Data.find(id); held != Dic_ID_Data.end()) return held->second;
+    CommerceData none;
+    none.id = id;
+    return none;
+}
+
+void CommerceViewProxy::OnPriceList(const std::map<std::int32_t, CommerceData>& rows) {
+    for (const auto& [id, data] : rows) Dic_ID_Data[id] = data;
+}
+
+void CommerceViewProxy::OnTradeCounts(std::int32_t id, std::int32_t bought, std::int32_t sold) {
+    const auto held = Dic_ID_Data.find(id);
+    if (held == Dic_ID_Data.end()) return;
+    held->second.m_iBuyNum = bought;
+    held->second.m_iSellNum = sold;
+}

@@ -1,0 +1,77 @@
+#include "features/shops/StoreProxy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "features/shops/RmbShopPo.h"
+#include "features/shops/storeMessage.h"
+#include "host/mvc/Facade.h"
+#include "role/VipProxy.h"
+
+StoreProxy::StoreProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+StoreProxy* StoreProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<StoreProxy>() : nullptr;
+}
+
+std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) const {
+    if (ismouth != 0) return 0;
+    bool found = false;
+    std::int32_t itemId = 0;
+    std::int32_t limitType = 0;
+    std::int32_t limit = 0;
+    for (const RmbShopPo& row : StaticDataManager::Instance().GetStaticData<RmbShopPo>()) {
+        if (row.id != id) continue;
+        found = true;
+        itemId = row.itemId;
+        limitType = row.limitType;
+        limit = row.limitType != 0 ? row.limitNum : row.oneTimeMaxNum;
+    }
+    std::int32_t bought = 0;
+    for (const StoreDate& entry : rmbShopPoList)
+        if (entry.id == id) bought = entry.buyNum;
+    // A row without a period limit counts nothing bought; one the table lacks counts it all.
+    if (found && limitType == 0) bought = 0;
+    std::int32_t extra = 0;
+    host::Facade* facade = host::Facade::Current();
+    if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr) {
+        std::int32_t add = 0;
+        if (vip->VipDetect(kVipMallBuyMaxCount, itemId, add, false)) extra = add;
+    }
+    // Kept inside the int32 range whatever the table and the server hold.
+    const std::int64_t left = std::int64_t{limit} + extra - bought;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+void StoreProxy::RequestStoreDeal(std::uint8_t isMouth, std::int32_t id, std::int16_t buyNum) {
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_MALL_TRADE, Message::StoreDealRequestRecord{isMouth, id, buyNum}));
+}
+
+void StoreProxy::ResponseStoreDeal(std::int32_t isMouth, std::int32_t id, std::int32_t buyNum) {
+    std::vector<StoreDate>& list = isMouth == 1 ? moonShopPoList : rmbShopPoList;
+    bool matched = false;
+    for (StoreDate& entry : list)
+        if (entry.id == id) {
+            entry.buyNum = buyNum;
+            matched = true;
+        }
+    if (!matched) list.push_back({isMouth, id, buyNum});
+    NotifyFacade(NotificationConstant::STORE_DEAL);
+    // The mall window tells the shop listeners of a purchase in turn; until it is built the
+    // model does, so that a window waiting on a mall purchase hears it.
+    NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_GET_BUY);
+}
+
+void StoreProxy::Reset() {
+    rmbShopPoList.clear();
+    moonShopPoList.clear();
+}

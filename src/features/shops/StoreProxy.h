@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model/IDataModel.h"
+#include "host/mvc/Proxy.h"
+
+// The server's bought count of a mall row; isMouth 1 for the month-card shop, 0 for the gold and
+// silver mall.
+struct StoreDate {
+    std::int32_t isMouth = 0;
+    std::int32_t id = 0;
+    std::int32_t buyNum = 0;
+};
+
+// The mall's model as far as the item screens need it: the bought counts the purchase answers
+// told, the buys left of a row and the purchase request. A row the server never named has none
+// bought. The month-card shop's table is not kept yet.
+class StoreProxy : public host::Proxy, public IDataModel {
+public:
+    static constexpr const char* NAME = "StoreProxy";
+    // The VIP function that grants extra mall purchases of an item.
+    static constexpr std::int32_t kVipMallBuyMaxCount = 3;
+
+    StoreProxy();
+
+    // The proxy of the current facade; nullptr without one.
+    static StoreProxy* Current();
+
+    std::vector<StoreDate> rmbShopPoList;
+    std::vector<StoreDate> moonShopPoList;
+
+    // With ismouth 0, the buys left of the mall row id: its limit (limitNum for a limited row,
+    // else oneTimeMaxNum; the last row of that id wins), plus the VIP extra for its item, minus
+    // the bought count (counted only for a limited row). It can be 0 or negative; a row the table
+    // lacks has a limit of 0. Month-card rows (ismouth not 0) answer 0 until that shop is kept.
+    std::int32_t GetResidueNum(std::int32_t ismouth, std::int32_t id) const;
+    // Request 8051: the shop (1 month-card, 0 gold and silver), the row and the pieces.
+    void RequestStoreDeal(std::uint8_t isMouth, std::int32_t id, std::int16_t buyNum);
+    // Called by the purchase answer: sets the row's bought count (adding the row when it is new),
+    // then raises "STORE_DEAL" and "COMMERCETOTALVIEW_GET_BUY".
+    void ResponseStoreDeal(std::int32_t isMouth, std::int32_t id, std::int32_t buyNum);
+
+    // The counts are the role's: a role change forgets them.
+    void Reset() override;
+};

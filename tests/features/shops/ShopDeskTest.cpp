@@ -1,0 +1,23 @@
+// The realm's shop desk byte for byte: the price list it tells at login and its three answers.
+
+#include <gtest/gtest.h>
+
+#include "realm/shops/ShopDesk.h"
+
+namespace {
+
+using realm::Bytes;
+using realm::ShopDesk;
+
+TEST(ShopDesk, WritesThePriceListAndThePurchaseAnswers) {
+    // 8010: the chamber of commerce's three rows at 55, 18 and 210, none bought or sold.
+    EXPECT_EQ(ShopDesk::PriceList(ShopDesk::Demo()),
+              (Bytes{0x4A, 0x1F, 0x03, 0x00, 0x01, 0x37, 0x00, 0x00, 0x02, 0x12, 0x00, 0x00, 0x03, 0xD2, 0x01,
+                     0x00, 0x00}));
+    EXPECT_EQ(ShopDesk::ScoreBought(1, 3), (Bytes{0x42, 0x1F, 0x01, 0x03}));
+    EXPECT_EQ(ShopDesk::CommerceBought(1, 4, 0), (Bytes{0x4B, 0x1F, 0x01, 0x01, 0x00, 0x01, 0x04, 0x00}));
+    EXPECT_EQ(ShopDesk::CommerceRefused(), (Bytes{0x4B, 0x1F, 0x00}));
+    EXPECT_EQ(ShopDesk::MallBought(0, 2, 3), (Bytes{0x73, 0x1F, 0x00, 0x02, 0x03}));
+}
+
+}  // namespace
