@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/items/model/ItemProxy.h"
+#include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveProxy.h"
 #include "host/mvc/Facade.h"
 
@@ -37,6 +38,9 @@ void Stove(std::ostream& out, const host::Facade& facade) {
     out << " won=" << vo.index << "\n";
     out << "stove red-points stove=" << StoveProxy::showRedPoint
         << " culture=" << StoveProxy::CultureStoveRedPoint << "\n";
+    if (const auto* page = facade.RetrieveMediator<StoveMediator>(StoveMediator::NAME))
+        out << "stove page phase=" << StoveMediator::PhaseName(page->phase()) << " auto-fill=" << page->autoAdd
+            << "\n";
 }
 
 void Place(std::ostream& out, const char* name, const ItemProxy::ItemList& list) {
