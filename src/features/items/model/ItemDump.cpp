@@ -39,8 +39,8 @@ void Stove(std::ostream& out, const host::Facade& facade) {
     out << "stove red-points stove=" << StoveProxy::showRedPoint
         << " culture=" << StoveProxy::CultureStoveRedPoint << "\n";
     if (const auto* page = facade.RetrieveMediator<StoveMediator>(StoveMediator::NAME))
-        out << "stove page phase=" << StoveMediator::PhaseName(page->phase()) << " auto-fill=" << page->autoAdd
-            << "\n";
+        out << "stove page phase=" << StoveMediator::PhaseName(page->phase())
+            << " auto-fill=" << page->autoAdd << "\n";
 }
 
 void Place(std::ostream& out, const char* name, const ItemProxy::ItemList& list) {
