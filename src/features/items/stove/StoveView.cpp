@@ -41,8 +41,13 @@ void StoveView::InitView() {
     CultureStoveView& culture = panel.GetOrAddComponent<CultureStoveView>();
     culture.DeclareWidgets();
     culture_ = &culture;
-    // The item's button beside the feed area, so that a press on the area reaches it.
-    if (bare) Rect(culture.AddProp->GetGameObject()).SetAnchoredPosition({300, 0});
+    // The feed area and the close button either side of the middle, the item's button beside the
+    // area, so that a press on the area reaches it.
+    if (bare) {
+        Rect(culture.UpStove->GetGameObject()).SetAnchoredPosition({-400, -200});
+        Rect(culture.AddProp->GetGameObject()).SetAnchoredPosition({150, 0});
+        Rect(culture.CloseBtn->GetGameObject()).SetAnchoredPosition({400, -40});
+    }
     // The culture panel and the dialog wait hidden; the one-key button shows with the materials.
     panel.SetActive(false);
     OneKeyAddTip->GetGameObject().SetActive(false);
@@ -52,18 +57,22 @@ void StoveView::InitView() {
 }
 
 void StoveView::LayOutBare() {
-    // The buttons in a row at the top, the material slots, the dialog and the rewards below it.
+    // The buttons in a row at the top, four either side of the middle, where the currency bar's
+    // column of default buttons stands; the material slots, the dialog and the rewards below.
     host::Component* row[] = {BtnAddmaterial, BtnOPenStove, OneKeyAddBtn, AutoAddToggle,
                               BtnReset,       BtnBack,      BtnCulture,   PropBtn};
-    constexpr float kButtonWidth = 140;
+    constexpr float kButtonWidth = 130;
+    constexpr float kMiddleGap = 190;
     constexpr float kTop = -40;
     for (std::size_t i = 0; i < std::size(row); ++i) {
+        const float side = i < 4 ? -1.0f : 1.0f;
+        const float out = kMiddleGap + static_cast<float>(i % 4) * kButtonWidth;
         host::RectTransform& rect = Rect(row[i]->GetGameObject());
         rect.sizeDelta = {kButtonWidth - 10, 48};
-        rect.SetAnchoredPosition({(static_cast<float>(i) - 3.5f) * kButtonWidth, kTop});
+        rect.SetAnchoredPosition({side * out, kTop});
     }
     Rect(Materialserquired->GetGameObject()).SetAnchoredPosition({-250, kTop - 90});
-    Rect(OneKeyAddTip->GetGameObject()).SetAnchoredPosition({0, kTop - 190});
+    Rect(OneKeyAddTip->GetGameObject()).SetAnchoredPosition({-350, kTop - 190});
     const char* dialogButtons[] = {"BG/BtnOK", "BG/BtnCancle", "BG/CommonTitle/BtnClose/Close"};
     for (std::size_t i = 0; i < std::size(dialogButtons); ++i)
         if (host::GameObject* button = OneKeyAddTip->GetGameObject().FindChild(dialogButtons[i]))
@@ -72,7 +81,7 @@ void StoveView::LayOutBare() {
     // The culture panel covers the page while it shows.
     host::GameObject& panel = CultureStove->GetGameObject();
     host::RectTransform& panelRect = Rect(panel);
-    panelRect.sizeDelta = {1000, 560};
+    panelRect.sizeDelta = {1200, 560};
     panelRect.SetAnchoredPosition({0, kTop - 300});
     panel.SetAsLastSibling();
 }

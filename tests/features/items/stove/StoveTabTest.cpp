@@ -428,6 +428,8 @@ TEST_F(StoveTabTest, TheCulturePanelShowsTheItemsDigitsAndHoldingTheFeedSendsOne
     host::UiDriver::Release(area);
     Frames(30);
     EXPECT_EQ(Count(N::SEND_STOVE_ADDEXP), 3u);
+    // Letting go of the feed does not tap the backdrop.
+    EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(Tips().back(), "Stove_UserProp");
 
     // The role below the next level's need, and the top level.
@@ -439,8 +441,8 @@ TEST_F(StoveTabTest, TheCulturePanelShowsTheItemsDigitsAndHoldingTheFeedSendsOne
     Culture().StoveUpOnClick();
     EXPECT_EQ(Tips().back(), "CantUpStove");
     EXPECT_EQ(Count(N::SEND_STOVE_ADDEXP), 3u);
-    // The backdrop closes the panel.
-    Culture().Close();
+    // The close button closes the panel.
+    ASSERT_TRUE(host::UiDriver::Click(std::string(kPage) + "CultureStoveView/Close").reached);
     EXPECT_FALSE(panel->IsShown());
 }
 
