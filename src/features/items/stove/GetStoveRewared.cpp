@@ -8,6 +8,5 @@ void GetStoveRewared::OnDisable() { Claim(); }
 void GetStoveRewared::OnDestroy() { Claim(); }
 
 void GetStoveRewared::Claim() {
-    if (StoveView* view = GetGameObject().GetComponent<StoveView>(); view && view->PlayAni)
-        view->EndRoulette();
+    if (StoveView* view = GetGameObject().GetComponent<StoveView>()) view->EndRoulette();
 }

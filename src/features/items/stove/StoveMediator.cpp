@@ -478,6 +478,8 @@ void StoveMediator::showStoveReaward() {
         host::UserLines::Say("stove: the page holds " + std::to_string(cells.size()) + " of " +
                              std::to_string(rewaredList.size()) + " rewards");
     std::string said;
+    // Claimed once the roulette ends, or at once when the page goes away before.
+    view->RewardPending = shown > 0;
     for (std::size_t i = 0; i < shown; ++i) {
         said += (said.empty() ? "" : ", ") + ItemName(rewaredList[i].itemId) + " x" +
                 std::to_string(rewaredList[i].itemCount);
@@ -492,7 +494,7 @@ void StoveMediator::showStoveReaward() {
         if (i + 1 == shown) {
             host::Handle<StoveView> owner(view);
             fly->OnComplete([owner] {
-                if (owner) owner->PlayAni = true;
+                if (owner && owner->RewardPending) owner->PlayAni = true;
             });
         }
         host::TweenManager::Instance().Start(std::move(fly));

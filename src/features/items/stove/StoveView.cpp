@@ -178,8 +178,9 @@ void StoveView::Roulette(float dt) {
 }
 
 bool StoveView::EndRoulette() {
-    if (!PlayAni) return false;
+    if (!PlayAni && !RewardPending) return false;
     PlayAni = false;
+    RewardPending = false;
     if (SendReward) SendReward();
     return true;
 }

@@ -149,6 +149,8 @@ public:
     float speed = kFastStep;
     std::int32_t NowSelect = 0;
     bool PlayAni = false;
+    // Rewards shown and not yet claimed: from the start of their flight to the claim.
+    bool RewardPending = false;
     std::int32_t TwinkleCount = 0;
     std::int32_t NowTwinkle = 0;
     std::int32_t Deceleration = 0;
@@ -171,7 +173,8 @@ public:
     void ResetRoulette(std::int32_t cells, std::int32_t won);
     // One step of the roulette's clock.
     void Roulette(float dt);
-    // Ends a running roulette and claims its reward; false when none ran.
+    // Ends a running roulette, or one whose rewards are still flying in, and claims its reward;
+    // false when there was none.
     bool EndRoulette();
 
 protected:

@@ -389,6 +389,24 @@ TEST_F(StoveTabTest, TheRouletteLandsOnTheWonCellOfAnyCountAndTheLastSevenStepsG
     EXPECT_EQ(Count(N::SEND_GETREALREAWARED), 1u);
 }
 
+// Left while the rewards still fly in: the claim goes at once and no roulette follows.
+TEST_F(StoveTabTest, APageLeftWhileTheRewardsFlyInClaimsOnceAndRollsNoRouletteLater) {
+    Facade();
+    ASSERT_TRUE(OpenStove());
+    Stove().StoveBaseInfo.index = 1;
+    Stove().setRewardItemList({{201, 1}, {202, 1}, {203, 1}});
+    EXPECT_TRUE(View().RewardPending);
+    EXPECT_FALSE(View().PlayAni);
+    Say(N::BAGPACK_OPEN);
+    ASSERT_TRUE(FramesUntil([] { return !Page().View()->IsShown(); }));
+    EXPECT_EQ(Count(N::SEND_GETREALREAWARED), 1u);
+    Frames(30);
+    EXPECT_FALSE(View().PlayAni);
+    ASSERT_TRUE(OpenStove());
+    Frames(400);
+    EXPECT_EQ(Count(N::SEND_GETREALREAWARED), 1u);
+}
+
 TEST_F(StoveTabTest, TheCulturePanelShowsTheItemsDigitsAndHoldingTheFeedSendsOnePerRepeat) {
     Facade(30);
     State(3, 40, 0, 5, 1, 0);
