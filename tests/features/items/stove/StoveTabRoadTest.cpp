@@ -1,6 +1,6 @@
 // The stove page through the client as the executable builds it against the realm on 127.0.0.1:
 // the opening, the roulette over the realm's eight rewards, the claim, the material request, and
-// a second roulette left half-way that still claims once.
+// a second roulette left half-way that still claims once, and the culture feed held.
 
 #include "app/startup/ClientWorldRoad.h"
 
@@ -12,6 +12,7 @@
 #include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveView.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/items/StoveDesk.h"
 #include "realm/net/Frames.h"
@@ -29,6 +30,7 @@ protected:
         static realm::ItemDesk items(realm::ItemDesk::Demo());
         items.AttachTo(server);
         static realm::StoveDesk stove;
+        stove.SetExperienceItems(20);
         stove.AttachTo(server);
     }
     static StoveMediator& Page() {
@@ -100,6 +102,20 @@ TEST_F(StoveTabRoad, OpeningRollsOverTheEightRewardsStopsOnTheWonOneAndClaimsOnc
     Send(N::SHOW_STOVE);
     Frames(300);
     EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_STOVE_RESULT_GET).size(), 2u);
+
+    // The culture feed held for 1.2 s: a feed on the press and one at each repeat.
+    ASSERT_TRUE(Click(std::string(kPage) + "BtnCulture"));
+    const std::string area = std::string(kPage) + "CultureStoveView/Prop";
+    ASSERT_TRUE(FramesUntil([&] { return Live(area); }));
+    ASSERT_TRUE(host::UiDriver::Press(area).reached);
+    Frames(36);
+    host::UiDriver::Release(area);
+    ASSERT_TRUE(Received(ProtocolIn::CMD_STOVE_EXP, 3));
+    Frames(30);
+    const std::vector<realm::Bytes> feeds = Framed(ProtocolIn::CMD_STOVE_EXP);
+    ASSERT_EQ(feeds.size(), 3u);
+    for (const realm::Bytes& feed : feeds)
+        EXPECT_EQ(feed, (realm::Bytes{0, 0, 0, 7, 0x8B, 0x1B, 0, 0, 0, 0, 1}));
 }
 
 }  // namespace

@@ -542,7 +542,9 @@ TEST_F(StoveTabTest, TheCurrencyCheckLetsWhatRemainsOfTheRuleCurrencyPayForJade)
         page.needCurrency10004 = 400;
         page.needCurrency10005 = 100;
         EXPECT_EQ(page.QueryCurrency(), c.tip == nullptr) << c.rule << " " << c.silver;
-        if (c.tip) EXPECT_EQ(Tips().back(), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(Tips().back(), c.tip);
+        }
         // Copper is tested first.
         page.needCurrency10002 = 1;
         EXPECT_FALSE(page.QueryCurrency());
