@@ -111,6 +111,7 @@ void StoveDesk::AttachTo(GameServer& server) {
             state_ = State{};
             state = state_;
             expItems_ = expItemsAtLogin_;
+            rewardsClaimed_ = 0;
             if (expItems_ > 0) expItems = ExpItems();
         }
         to.Send(StateMessage(state));
@@ -181,6 +182,13 @@ void StoveDesk::OnPayload(GameServer& server, const Bytes& payload) {
             said = "opening, reward " + std::to_string(kWonIndex) + " won";
         } else if (*id == ProtocolIn::CMD_STOVE_RESULT_GET) {
             requests_.push_back({*id, 0});
+            const Reward won = Rewards()[kWonIndex];
+            rewardsClaimed_ += won.count;
+            ItemDesk::Item item;
+            item.index = kRewardCell;
+            item.itemId = won.itemId;
+            item.num = rewardsClaimed_;
+            answers.push_back(ItemDesk::ItemList({item}));
             said = "reward claimed";
         } else if (*id == ProtocolIn::CMD_GET_MIN_PRICE_STALL) {
             const std::optional<std::vector<Inquiry>> entries = ParseInquiry(payload);

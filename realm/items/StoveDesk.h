@@ -19,12 +19,12 @@ class GameServer;
 // bag (five wound potions and two double-experience pills, which the bag holds); the reset (byte
 // 1) with a list the bag lacks (nine odds and ends, three smelting stones, two furnace ashes) and
 // the state again with one reset more. An opening (7052) is answered with eight rewards, the
-// fourth won (7052), and the state with one opening more and the stove idle; a claim (7054) is
-// kept. A feed (7051) adds 50 experience, a level each time the level's 100 × level fill up (to
-// 15), and answers the level and experience. The market inquiry (8039) finds a booth for the
-// smelting stone and none for anything else. With experience items set, every login also puts
-// that many of the stove's experience item in the bag's last cell, and each feed takes one.
-// Every request is kept for the tests.
+// fourth won (7052), and the state with one opening more and the stove idle; a claim (7054) puts
+// the won reward in the bag's second last cell (7000), the claims of a login gathering there. A feed (7051)
+// adds 50 experience, a level each time the level's 100 × level fill up (to 15), and answers the level and
+// experience. The market inquiry (8039) finds a booth for the smelting stone and none for anything else. With
+// experience items set, every login also puts that many of the stove's experience item in the bag's last
+// cell, and each feed takes one. Every request is kept for the tests.
 class StoveDesk {
 public:
     static constexpr std::int32_t kStove = ProtocolIn::CMD_STOVE;
@@ -61,6 +61,8 @@ public:
     static constexpr std::int32_t kExpItem = 105201;
     static constexpr std::int32_t kExpPerFeed = 50;
     static constexpr std::int32_t kExpItemCell = 40;
+    // The bag cell the claimed rewards gather in.
+    static constexpr std::int32_t kRewardCell = 39;
     static constexpr std::int32_t kBoothItem = 105301;
     static constexpr std::int64_t kBoothRole = 2000099;
     static constexpr std::int32_t kBoothPrice = 30;
@@ -98,6 +100,7 @@ private:
     bool print_ = false;
     std::int32_t expItemsAtLogin_ = 0;
     std::int32_t expItems_ = 0;
+    std::int32_t rewardsClaimed_ = 0;
     std::vector<Request> requests_;
 };
 

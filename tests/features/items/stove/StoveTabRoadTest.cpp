@@ -9,6 +9,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/GameFacade.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveView.h"
 #include "features/items/widgets/ItemCellView.h"
@@ -80,6 +81,8 @@ TEST_F(StoveTabRoad, OpeningRollsOverTheEightRewardsStopsOnTheWonOneAndClaimsOnc
     EXPECT_EQ(Framed(ProtocolIn::CMD_STOVE_RESULT_GET)[0], (realm::Bytes{0, 0, 0, 2, 0x8E, 0x1B}));
     Frames(60);
     EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_STOVE_RESULT_GET).size(), 1u);
+    // The won reward, five experience items, joins the twenty in the bag.
+    ASSERT_TRUE(FramesUntil([] { return ItemProxy::Current()->GetParcelItemNumByID(105201) == 25; }));
 
     // Back to the idle stove, which asks for the next materials.
     ASSERT_TRUE(Click(std::string(kPage) + "StoveRewardConfirmButton"));
