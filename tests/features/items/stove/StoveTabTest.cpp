@@ -514,6 +514,17 @@ TEST_F(StoveTabTest, TheOneKeyPlanSkipsAQuotaEqualToTheLackReadsWaysAsTextAndAsk
               (std::vector<realm::Bytes>{
                   {0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x07, 0x00, 0x00, 0x00, 0x03, 0x00}}));
 
+    // Only the chamber of commerce to buy from: the dialog at once, no market inquiry.
+    Stove().setNeedItemList({{202, 1}});
+    Page().OneKeyAddBtnOnClick();
+    EXPECT_TRUE(Shown(View().OneKeyAddTip));
+    EXPECT_EQ(View().SpendMsg->text, "补齐剩余材料，需要10银锭");
+    EXPECT_FALSE(Shown(View().LackMsg));
+    Page().HideOneKeyTip();
+    EXPECT_FALSE(Shown(View().OneKeyAddTip));
+    Frames(30);
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_GET_MIN_PRICE_STALL).size(), 1u);
+
     // Everything present: nothing to add.
     Stove().setNeedItemList({});
     Page().OneKeyAddBtnOnClick();
