@@ -7,10 +7,12 @@
 #include <any>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -72,6 +74,7 @@ protected:
         Tables("1");
     }
     void TearDown() override {
+        LocalizationText::loadSync = nullptr;
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         server.Stop();
         RoleScreensTest::TearDown();
@@ -219,6 +222,34 @@ TEST(StoveRounds, TheRoundCounterReadsRoundAndProgressAndAPerRoundOfNoneDividesN
         EXPECT_EQ(round, c.round) << c.openings << " of " << c.perRound;
         EXPECT_EQ(progress, c.progress) << c.openings << " of " << c.perRound;
     }
+}
+
+TEST_F(StoveTabTest, TheRoundCounterTextReadsRoundAndProgressAndKeepsTheMarkOfAFullRound) {
+    LocalizationText::ResetForTests();
+    LocalizationText::loadSync = [](const std::string&, const std::string&) -> std::optional<std::string> {
+        return R"(<Root><Texts><TextKey name="StoveTask"><CN>{0}/{1} of {2}</CN></TextKey></Texts></Root>)";
+    };
+    Facade();
+    State(3, 0, 0, 5, 0, 0);
+    ASSERT_TRUE(OpenStove());
+    EXPECT_EQ(View().LocalizationTaskLoopCount->text, "0/0 of 5");
+    struct Case {
+        std::int32_t openings;
+        const char* text;
+        bool markKept;
+    };
+    for (const Case& c : {Case{3, "1/3 of 5", false}, Case{5, "1/5 of 5", true}, Case{6, "2/1 of 5", false},
+                          Case{72, "14/2 of 5", false}}) {
+        View().StoveSuc->GetGameObject().SetActive(true);
+        State(3, 0, 0, 5, c.openings, 0);
+        EXPECT_EQ(View().LocalizationTaskLoopCount->text, c.text);
+        EXPECT_EQ(Shown(View().StoveSuc), c.markKept) << c.openings;
+    }
+    // No round length: round 0, nothing divided.
+    State(3, 0, 0, 0, 7, 0);
+    EXPECT_EQ(View().LocalizationTaskLoopCount->text, "0/0 of 0");
+    EXPECT_FALSE(Shown(View().StoveSuc));
+    LocalizationText::loadSync = nullptr;
 }
 
 TEST_F(StoveTabTest, TheLevelBarRoundMarkAndPhaseFollowTheState) {
