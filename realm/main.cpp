@@ -90,7 +90,8 @@ constexpr const char* kUsage =
     "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
     "                           the last, and its temporary bag 13 records\n"
     "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
-    "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 s)\n";
+    "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 s)\n"
+    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     bool gains = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
+    std::int32_t stoveExpItems = 0;
     std::vector<realm::UnlockDesk::Later> openLater;
     std::vector<std::int32_t> closeSystems;
     std::vector<ListService::Notice> notices;
@@ -205,6 +207,12 @@ int main(int argc, char** argv) {
             if (!Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--copper needs an amount from 0, not '" + text + "'");
             copper = static_cast<std::int32_t>(value);
+        } else if (arg == "--stove-exp-items" && hasValue) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, 0, 999, value))
+                return Usage("--stove-exp-items needs a count from 0 to 999, not '" + text + "'");
+            stoveExpItems = static_cast<std::int32_t>(value);
         } else if (arg == "--open-later" && hasValue) {
             const std::string text = argv[++i];
             const std::optional<realm::UnlockDesk::Later> later = realm::UnlockDesk::ParseLater(text);
@@ -388,6 +396,7 @@ int main(int argc, char** argv) {
     inspectDesk.AttachTo(server);
     // The stove's state at every role login, after the items.
     stoveDesk.SetPrintRequests(true);
+    stoveDesk.SetExperienceItems(stoveExpItems);
     stoveDesk.AttachTo(server);
     // The role's copper, told after its balances, when the options name it.
     if (copper) {

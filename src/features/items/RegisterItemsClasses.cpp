@@ -26,7 +26,9 @@
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/quickuse/QuickUseMediator.h"
+#include "features/items/stove/CultureStoveMediator.h"
 #include "features/items/stove/StoveCommand.h"
+#include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StoveProxy.h"
 #include "features/items/widgets/ItemCellView.h"
@@ -51,8 +53,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"WarehouseMediator", kModel},
-    {"StoveMediator", kModel},
-    {"CultureStoveMediator", kModel},
 };
 
 // clang-format on
@@ -102,6 +102,9 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<BagPopUpMediator>();
     catalog.AddMediator<SellOrDecomposeMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    // The stove page, its culture panel and its material purchase.
+    catalog.AddMediator<StoveMediator>();
+    catalog.AddMediator<CultureStoveMediator>();
     // The equipment list of the role window's slots and the side buttons of its tips.
     catalog.AddMediator<EquipmentListMediator>();
     catalog.AddMediator<EquipBtnExpansionMediator>();

@@ -7,6 +7,7 @@
 #include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/quickuse/QuickUseMediator.h"
+#include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveProxy.h"
 #include "host/mvc/Facade.h"
 
@@ -39,6 +40,9 @@ void Stove(std::ostream& out, const host::Facade& facade) {
     out << " won=" << vo.index << "\n";
     out << "stove red-points stove=" << StoveProxy::showRedPoint
         << " culture=" << StoveProxy::CultureStoveRedPoint << "\n";
+    if (const auto* page = facade.RetrieveMediator<StoveMediator>(StoveMediator::NAME))
+        out << "stove page phase=" << StoveMediator::PhaseName(page->phase())
+            << " auto-fill=" << page->autoAdd << "\n";
 }
 
 void Medicine(std::ostream& out, const host::Facade& facade) {
