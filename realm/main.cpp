@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
-    realm::ItemDesk itemDesk(realm::ItemDesk::Demo());
+    realm::ItemDesk itemDesk(realm::ItemDesk::DemoWithWarehouse());
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;

@@ -20,7 +20,11 @@ class GameServer;
 // inscription, a special effect and a refine level, a soul stone, and two worn pieces. It answers
 // the uses (7004, then the changed record in 7000 or the delete in 7001), wearing and taking off
 // (7008, 7009), locking (7012, 7013), the bag sort (7005), discarding (7001) and the automatic
-// switches (7010). Requests for cells it does not hold go unanswered.
+// switches (7010). The warehouse: a move in (7006) or out (7007) takes the first free cell of the
+// other place and comes back as the record at its new cell (7000) and the delete of its old one
+// (7001); the warehouse sort (7014) as the bag's; a cell purchase (7015) opens four more cells, up
+// to kWarehouseMostCells. Requests for cells it does not hold, or with no free cell to go to, go
+// unanswered.
 class ItemDesk {
 public:
     struct Attribute {
@@ -56,6 +60,10 @@ public:
     static constexpr std::int32_t kBagCells = 40;
     static constexpr std::int32_t kBagPurchases = 2;
     static constexpr std::int32_t kWarehouseCells = 12;
+    // 12 cells and four for each of the four cell prices of the fixture's table.
+    static constexpr std::int32_t kWarehouseMostCells = 28;
+    // The demo's items with a few more in the warehouse, as the realm's executable serves them.
+    static std::vector<Item> DemoWithWarehouse();
 
     explicit ItemDesk(std::vector<Item> items) : items_(std::move(items)) {}
 
@@ -77,6 +85,12 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     Item* At(std::int32_t index);
     std::int32_t FreeBagCell() const;
+    std::int32_t FreeWarehouseCell() const;
+    // Moves the record to the cell and answers with it there and the delete of its old cell.
+    void Move(Item& item, std::int32_t to, std::vector<Bytes>& answers);
+    // The records of the place from `first` to `last` move to its first cells by item id; emptied
+    // cells are deleted.
+    void SortPlace(std::int32_t first, std::int32_t last, std::vector<Bytes>& answers);
 
     mutable std::mutex mutex_;
     std::vector<Item> initial_;
@@ -84,6 +98,8 @@ private:
     // Open bag cells and purchases made since the login; a purchase opens five more.
     std::int32_t bagCells_ = kBagCells;
     std::int32_t bagPurchases_ = kBagPurchases;
+    std::int32_t storeCells_ = kWarehouseCells;
+    std::int32_t storePurchases_ = 0;
 };
 
 }  // namespace realm

@@ -7,6 +7,7 @@
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/TempBagMediator.h"
+#include "features/items/bag/WarehouseMediator.h"
 #include "features/items/equipment/EquipBtnExpansionMediator.h"
 #include "features/items/equipment/EquipmentListMediator.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
@@ -46,7 +47,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"MedicamentMediator", kNone},
     {"SellOrDecomposeMediator", kModel},
-    {"WarehouseMediator", kModel},
     {"StoveMediator", kModel},
     {"BagPopUpMediator", kModel},
     {"CultureStoveMediator", kModel},
@@ -104,6 +104,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<BagPackMediator>();
     catalog.AddMediator<ParcelMediator>();
     catalog.AddMediator<TempBagMediator>();
+    catalog.AddMediator<WarehouseMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     // The equipment list of the role window's slots and the side buttons of its tips.
     catalog.AddMediator<EquipmentListMediator>();
