@@ -25,15 +25,19 @@ void WarehouseGridCell::ScrollCellContent(std::int32_t index, const std::shared_
         cell->LockedCell();
         cell->cellLocked(true);
         const char* unlock = UnlockNotification();
-        cell->SetOnClickAction([unlock](ItemCellView::ClickTarget) { NotifyFacade(unlock); });
-        Drawn(nullptr);
+        cell->SetOnClickAction([unlock, index](ItemCellView::ClickTarget) {
+            host::UserLines::Say("warehouse: locked cell " + std::to_string(index + 1) +
+                                 " asks for its purchase");
+            NotifyFacade(unlock);
+        });
+        Drawn(nullptr, true);
         return;
     }
     cell->cellLocked(false);
     if (!record) {
         cell->EmptyItemCell();
         cell->SetOnClickAction({});
-        Drawn(nullptr);
+        Drawn(nullptr, false);
         return;
     }
     // The grid holds the model's own records, whose selection marks this page keeps.
@@ -44,7 +48,7 @@ void WarehouseGridCell::ScrollCellContent(std::int32_t index, const std::shared_
     // A callback that does nothing keeps the cell's button from opening a tip of its own.
     cell->SetOnClickAction([](ItemCellView::ClickTarget) {});
     record_ = item;
-    Drawn(item);
+    Drawn(item, false);
 }
 
 void WarehouseGridCell::OnPointerClick(host::PointerEventData& data) {

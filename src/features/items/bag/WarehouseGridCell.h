@@ -46,7 +46,7 @@ protected:
     virtual const char* ShowNotification() const = 0;
     virtual const char* MoveNotification() const = 0;
     // Called once the cell has been drawn, the record none for a locked or empty cell.
-    virtual void Drawn(const ItemVOPtr& /*record*/) {}
+    virtual void Drawn(const ItemVOPtr& record, bool locked) = 0;
 
     void Update() override;
 

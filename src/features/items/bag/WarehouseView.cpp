@@ -15,9 +15,9 @@
 namespace {
 
 constexpr const char* kTabs[] = {"AllTab", "EquipmentTab", "ConsumeTab", "OtherTab"};
-constexpr float kCellSize = 96;
-constexpr float kGridHeight = 288;
-constexpr float kHalfOffset = 300;
+constexpr float kCellSize = 84;
+constexpr float kGridHeight = 252;
+constexpr float kHalfOffset = 340;
 constexpr float kTabWidth = 100;
 constexpr float kTabHeight = 40;
 constexpr float kTabGap = 10;
@@ -90,15 +90,23 @@ void WarehouseView::InitView() {
 }
 
 void WarehouseView::LayOutWithoutArt() {
+    // The parts at the page's top level stand around the window's middle, wherever the window
+    // hangs the page, the two halves clear of the window's tabs at its left edge and of the
+    // currency bar's column down its middle.
+    const auto atWindow = [](host::RectTransform& rect, glm::vec2 at, glm::vec2 size) {
+        Place(rect, {0, 0}, size);
+        rect.GetTransform().SetPosition({at.x, at.y, rect.GetTransform().Position().z});
+    };
     const float gridWidth = kCellSize * kColumns;
     for (const float side : {-1.0f, 1.0f}) {
         host::GameObject& half = *GetGameObject().FindChild(side < 0 ? "ParcelModular" : "WarehouseModular");
-        Place(half.GetOrAddComponent<host::RectTransform>(), {side * kHalfOffset, 0}, {gridWidth + 40, 640});
+        atWindow(half.GetOrAddComponent<host::RectTransform>(), {side * kHalfOffset, 0},
+                 {gridWidth + 40, 640});
     }
     Place(RectOf(titleGroup), {0, 260}, {4 * (kTabWidth + kTabGap), kTabHeight});
-    Place(RectOf(parcelCapacity), {-kHalfOffset, 220}, {240, 30});
-    Place(RectOf(warehouseTitle), {kHalfOffset, 260}, {240, 30});
-    Place(RectOf(warehouseInfo), {kHalfOffset, 220}, {400, 30});
+    atWindow(RectOf(parcelCapacity), {-kHalfOffset, 220}, {240, 30});
+    atWindow(RectOf(warehouseTitle), {kHalfOffset, 260}, {240, 30});
+    atWindow(RectOf(warehouseInfo), {kHalfOffset, 220}, {400, 30});
     // The grids' cells run right and down from the top left of their views.
     for (host::CanvasGroup* scroll : {parcelScroll, warehouseScroll})
         Place(RectOf(scroll), {0, 20}, {gridWidth, kGridHeight + kCellSize});

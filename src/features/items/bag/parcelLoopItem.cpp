@@ -14,6 +14,6 @@ const char* parcelLoopItem::UnlockNotification() const { return N::ITEM_CELL_UNL
 const char* parcelLoopItem::ShowNotification() const { return N::SHOW_IN_WAREHOUSE; }
 const char* parcelLoopItem::MoveNotification() const { return N::SEND_IN_WAREHOUSE; }
 
-void parcelLoopItem::Drawn(const ItemVOPtr& record) {
+void parcelLoopItem::Drawn(const ItemVOPtr& record, bool) {
     GetGameObject().SetName(record ? std::to_string(record->itemId) : "parcelLoopItem");
 }

@@ -15,5 +15,5 @@ protected:
     const char* UnlockNotification() const override;
     const char* ShowNotification() const override;
     const char* MoveNotification() const override;
-    void Drawn(const ItemVOPtr& record) override;
+    void Drawn(const ItemVOPtr& record, bool locked) override;
 };

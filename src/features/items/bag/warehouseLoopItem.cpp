@@ -2,6 +2,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "features/items/model/ItemProxy.h"
+#include "host/scene/GameObject.h"
 
 using N = NotificationConstant;
 
@@ -13,3 +14,7 @@ std::int32_t warehouseLoopItem::TotalCount(const ItemProxy& items) const { retur
 const char* warehouseLoopItem::UnlockNotification() const { return N::WAREHOURSE_ITEM_CELL_UNLOCK; }
 const char* warehouseLoopItem::ShowNotification() const { return N::SHOW_REMOVE_WAREHOUSE; }
 const char* warehouseLoopItem::MoveNotification() const { return N::SEND_REMOVE_WAREHOUSE; }
+
+void warehouseLoopItem::Drawn(const ItemVOPtr&, bool locked) {
+    GetGameObject().SetName(locked ? "warehouseLoopItem_Locked" : "warehouseLoopItem");
+}

@@ -20,4 +20,6 @@ protected:
     const char* UnlockNotification() const override;
     const char* ShowNotification() const override;
     const char* MoveNotification() const override;
+    // Named by what it stands for, so that a script finds the first cell and the first locked one.
+    void Drawn(const ItemVOPtr& record, bool locked) override;
 };

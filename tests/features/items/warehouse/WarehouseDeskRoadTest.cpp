@@ -44,6 +44,9 @@ protected:
         bool reported = false;
         NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
         ASSERT_TRUE(FramesUntil([&] { return reported; }));
+        // The client may report the connection before the server has taken it.
+        ASSERT_TRUE(server.WaitForConnections(
+            1, std::chrono::duration_cast<std::chrono::milliseconds>(login_test::kPatience)));
         const CommandManager::Registration decoders[] = {&Message::ItemMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         desk.AttachTo(server);

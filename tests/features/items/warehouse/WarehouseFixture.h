@@ -132,8 +132,7 @@ protected:
     }
     // The first cell of the warehouse grid, which shows the warehouse's first record.
     static std::string FirstStoreCellPath() {
-        return std::string(kPage) +
-               "/WarehouseModular/WarehouseItemScroll View/Content/ItemCellView_Warehouse";
+        return std::string(kPage) + "/WarehouseModular/WarehouseItemScroll View/Content/warehouseLoopItem";
     }
     static std::string TipButtonPath() {
         return "UIRoot/CanvasLayers/Overlay/PropTip/Scroll View-Right/ExtBtn/BtnCenter/Btn";

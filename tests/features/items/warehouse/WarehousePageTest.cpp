@@ -71,10 +71,13 @@ TEST_F(WarehouseTest, ATapOnALockedCellAsksForItsPurchase) {
     ASSERT_TRUE(OpenWarehouse());
     EXPECT_EQ(Items().parcelTotalCount, 20);
     EXPECT_EQ(LockedCells(BagGrid()), 5);
-    host::GameObject* lastStore = StoreGrid().Cells().back();
-    ASSERT_EQ(lastStore->GetComponent<ItemCellView>()->itemCellState, ItemCellView::LOCKED_ITEM_CELL);
-    lastStore->GetComponent<ItemCellView>()->BtnOnClick(lastStore);
+    // The first locked warehouse cell, tapped as a finger does.
+    const std::string locked =
+        std::string(kPage) + "/WarehouseModular/WarehouseItemScroll View/Content/warehouseLoopItem_Locked";
+    ASSERT_EQ(host::GameObject::Find(locked), StoreGrid().Cells().at(12));
+    ASSERT_TRUE(host::UiDriver::Click(locked).reached);
     EXPECT_EQ(Count(N::WAREHOURSE_ITEM_CELL_UNLOCK), 1u);
+    EXPECT_FALSE(PropTip::IsActivated());
     host::GameObject* lastBag = BagGrid().Cells().back();
     lastBag->GetComponent<ItemCellView>()->BtnOnClick(lastBag);
     EXPECT_EQ(Count(N::ITEM_CELL_UNLOCK), 1u);
