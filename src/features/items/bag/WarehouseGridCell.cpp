@@ -1,10 +1,12 @@
 #include "features/items/bag/WarehouseGridCell.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/bus/Notify.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -42,7 +44,13 @@ void WarehouseGridCell::ScrollCellContent(std::int32_t index, const std::shared_
     }
     // The grid holds the model's own records, whose selection marks this page keeps.
     const ItemVOPtr item = std::static_pointer_cast<ItemVO>(record);
-    cell->UpdateItemCellView(item);
+    try {
+        cell->UpdateItemCellView(item);
+    } catch (const std::runtime_error& error) {
+        // An item the table lacks: the cell stays as it was and the rest of the grid is drawn.
+        host::Log::Error(std::string("warehouse: ") + error.what());
+        return;
+    }
     cell->UpdateClan(*item);
     cell->UpdateSelect(item->select);
     // A callback that does nothing keeps the cell's button from opening a tip of its own.

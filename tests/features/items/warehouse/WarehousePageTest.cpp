@@ -64,6 +64,17 @@ TEST_F(WarehouseTest, TheWarehouseGridSellsFourCellsWhileThePriceListAllowsMore)
     }
 }
 
+// A record the item table lacks leaves its cell as it was, logged; the cells after it are drawn.
+TEST_F(WarehouseTest, AnItemTheTableLacksLeavesTheRestOfTheGridDrawn) {
+    Facade();
+    Items().bagNum = 40;
+    Items().storeBagNum = 12;
+    Items().UpateItem({Item(2001, 999999, 1, 3), Item(2002, 200099, 1, 3)});
+    ASSERT_TRUE(OpenWarehouse());
+    EXPECT_EQ(Shown(StoreGrid()), std::vector<std::int32_t>{2002});
+    EXPECT_TRUE(Logged("999999"));
+}
+
 TEST_F(WarehouseTest, ATapOnALockedCellAsksForItsPurchase) {
     Facade();
     Items().bagNum = 15;  // three prices sell bag cells up to 40
