@@ -138,6 +138,20 @@ TEST_F(WarehouseDeskRoadTest, ABoughtCellsAnswerGrowsTheGridByFour) {
     EXPECT_EQ(StoreGrid().totalCount, 20);
     EXPECT_EQ(Page().View()->warehouseTitle->text, "Warehouse(1/16)");
     EXPECT_EQ(Tips(), std::vector<std::string>{"解锁仓库成功！"});
+
+    // Past 24 cells the three prices sell none; the realm stops at its own most, 28, and leaves a
+    // further purchase unanswered.
+    for (int purchase = 2; purchase <= 4; ++purchase) Say(N::SEND_WAREHOUSE_CELL_UNLOCK);
+    ASSERT_TRUE(FramesUntil([] { return Items().storeBagNum == realm::ItemDesk::kWarehouseMostCells; }));
+    EXPECT_EQ(StoreGrid().totalCount, 28) << "no locked cells";
+    EXPECT_EQ(LockedCells(StoreGrid()), 0);
+    Say(N::SEND_WAREHOUSE_CELL_UNLOCK);
+    Say(N::SEND_SORTWAREHOUSE);
+    ASSERT_EQ(Requests(ProtocolIn::CMD_ITEM_SORT_STORE, 1).size(), 1u);
+    ASSERT_TRUE(FramesUntil([] { return Shown(StoreGrid()) == std::vector<std::int32_t>{2001}; }));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_ITEM_STORE_OPEN).size(), 5u);
+    EXPECT_EQ(Items().storeBagNum, 28);
+    EXPECT_EQ(Items().wareHouseOpenCount, 4);
 }
 
 }  // namespace
