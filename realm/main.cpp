@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
-    realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::Demo(),
+    realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse(),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);

@@ -419,7 +419,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 if (step.kind == ScriptStep::Kind::Release) outcome = host::UiDriver::Release(step.path);
                 if (step.kind == ScriptStep::Kind::Hold)
                     outcome = host::UiDriver::Hold(step.path, step.seconds);
-                if (step.kind == ScriptStep::Kind::Click) outcome = host::UiDriver::Click(step.path);
+                if (step.kind == ScriptStep::Kind::Click)
+                    outcome = host::UiDriver::MultiClick(step.path, step.value.value_or(1));
                 if (step.kind == ScriptStep::Kind::Type) outcome = host::UiDriver::Type(step.path, step.text);
                 if (step.kind == ScriptStep::Kind::Drag)
                     outcome = host::UiDriver::Drag(step.path, {step.dx, step.dy});
@@ -478,9 +479,15 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.text = RestAfterTwoWords(line);
             step.seconds = kDefaultWait;
         } else if (command == "click") {
-            if (words.size() != 2) return bad("click PATH");
+            if (words.size() != 2 && words.size() != 3) return bad("click PATH [COUNT]");
             step.kind = ScriptStep::Kind::Click;
             step.path = words[1];
+            if (words.size() == 3) {
+                int count = 0;
+                if (!Number(words[2], count) || count < 1 || count > 9)
+                    return bad("click needs a count from 1 to 9, not '" + words[2] + "'");
+                step.value = count;
+            }
         } else if (command == "type") {
             if (words.size() < 3) return bad("type PATH TEXT");
             step.kind = ScriptStep::Kind::Type;

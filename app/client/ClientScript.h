@@ -10,7 +10,8 @@
 //   wait PATH [S]      until an active object is at PATH (at most S seconds, 30 by default)
 //   expect PATH TEXT   until the active object at PATH, or an active one below it, shows the text
 //                      (the rest of the line; at most 30 seconds)
-//   click PATH         a click at the centre of the widget, through the hit test
+//   click PATH [COUNT] a click at the centre of the widget, through the hit test; with COUNT (1 to
+//                      9) that many clicks at once, a quick finger's run (2: a double tap)
 //   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   press PATH         a finger put down on the widget's centre and kept there

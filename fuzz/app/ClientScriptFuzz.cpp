@@ -1,7 +1,8 @@
 // Random input scripts: each reads as steps or as an error naming a line, and every step it keeps
 // is whole (a path where one is needed and none where the step takes none, finite drag, tap,
 // joystick and aimed points, no negative waits, a notify step naming one word with at most an
-// integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0).
+// integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
+// from 1 to 9 when it has one).
 
 #include <cmath>
 #include <cstddef>
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step.line <= line) __builtin_trap();
         line = step.line;
         const bool carriesValue = step.kind == ScriptStep::Kind::Notify ||
-                                  step.kind == ScriptStep::Kind::Skill || step.kind == ScriptStep::Kind::Auto;
+                                  step.kind == ScriptStep::Kind::Skill ||
+                                  step.kind == ScriptStep::Kind::Auto || step.kind == ScriptStep::Kind::Click;
         if (!carriesValue && step.value) __builtin_trap();
         if (step.aimed && step.kind != ScriptStep::Kind::Skill) __builtin_trap();
         switch (step.kind) {
@@ -59,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case ScriptStep::Kind::Jump:
             case ScriptStep::Kind::Back:
                 if (!step.path.empty()) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Click:
+                if (step.path.empty() || (step.value && (*step.value < 1 || *step.value > 9)))
+                    __builtin_trap();
                 break;
             default:
                 if (step.path.empty()) __builtin_trap();

@@ -380,6 +380,36 @@ void Drop(glm::vec2 point, PointerEventData& data) {
         EventSystem::Execute<IDropHandler>(over, [&](IDropHandler& handler) { handler.OnDrop(data); });
 }
 
+// The run of quick presses of one pointer: what its last press landed on, and when.
+struct ClickRun {
+    Handle<GameObject> target;
+    double time = 0;
+    int count = 0;
+};
+
+std::map<int, ClickRun>& ClickRuns() {
+    static auto* runs = new std::map<int, ClickRun>;  // never destroyed
+    return *runs;
+}
+
+// Counts a press at the object hit into its pointer's run, and tells the event its count and time.
+// Real time, so that a paused game still tells a double tap from two taps.
+void CountClick(GameObject* hit, int pointerId, PointerEventData& data) {
+    GameObject* target = hit;
+    GameObject* clickOwner = nullptr;
+    if (EventSystem::FindHandler<IPointerClickHandler>(hit, &clickOwner)) target = clickOwner;
+    const Engine* engine = Engine::Current();
+    const double now = engine ? engine->RealtimeSinceStartup() : 0;
+    ClickRun& run = ClickRuns()[pointerId];
+    const bool again =
+        run.target && run.target.Get() == target && now - run.time < EventSystem::kMultiClickSeconds;
+    run.count = again ? run.count + 1 : 1;
+    run.target = target;
+    run.time = now;
+    data.clickCount = run.count;
+    data.clickTime = now;
+}
+
 }  // namespace
 
 EventSystem::Result EventSystem::Scroll(glm::vec2 point, glm::vec2 delta) {
@@ -406,6 +436,7 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
     Handle<GameObject> hit{result.hit};
     Hover hover;
     MoveHover(hover, hit.Get(), data);
+    if (hit) CountClick(hit.Get(), data.pointerId, data);
     if (hit) {
         GameObject* downOwner = nullptr;
         FindHandler<IPointerDownHandler>(hit.Get(), &downOwner);
@@ -515,6 +546,7 @@ EventSystem::Result EventSystem::Press(glm::vec2 point, int pointerId) {
     Handle<GameObject> hit = held.hit;
     const std::shared_ptr<Hover> hover = held.hover;
     held.data.pointerEnter = result.hit;
+    CountClick(result.hit, pointerId, held.data);
     Held()[pointerId] = held;
     PointerEventData data = held.data;
     MoveHover(*hover, hit.Get(), data);
@@ -616,6 +648,9 @@ std::optional<glm::vec2> EventSystem::PressedPosition(int pointerId) {
     return found->second.data.position;
 }
 
-void EventSystem::ForgetPresses() { Held().clear(); }
+void EventSystem::ForgetPresses() {
+    Held().clear();
+    ClickRuns().clear();
+}
 
 }  // namespace host

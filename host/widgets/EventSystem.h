@@ -26,8 +26,15 @@ class Graphic;
 // that object and its parents, a move onto another object exits the ones it leaves and enters the
 // new ones (up to the nearest parent both share), and the lift exits them all. So a finger that
 // slides off a held button tells the button it left, before it is lifted elsewhere.
+//
+// A press counts its clicks (PointerEventData::clickCount): a press on the object that took the
+// pointer's last press, less than kMultiClickSeconds of real time after it, counts one more; any
+// other press counts 1. The object is the nearest click handler at or above the object hit (the
+// object hit itself when none handles clicks). Down, up and click of one press carry the same count.
 class EventSystem {
 public:
+    static constexpr double kMultiClickSeconds = 0.3;
+
     // Every graphic under the point, topmost first.
     static std::vector<Graphic*> RaycastAll(glm::vec2 point);
 
@@ -71,7 +78,8 @@ public:
     static GameObject* PressedObject(int pointerId = 0);
     // Where the held pointer stands; nullopt when it is not down.
     static std::optional<glm::vec2> PressedPosition(int pointerId = 0);
-    // Forgets every held pointer without sending anything (tests, a new engine).
+    // Forgets every held pointer and the run of clicks of every pointer without sending anything
+    // (tests, a new engine).
     static void ForgetPresses();
 
     // The selected object, or none (a destroyed one reads as none). A press selects the nearest

@@ -17,6 +17,10 @@ struct PointerEventData {
     GameObject* pointerEnter = nullptr;  // the object the pointer is over (the topmost hit)
     bool dragging = false;
     glm::vec2 scrollDelta{0, 0};  // a scroll's amount, in the toolkit's scroll units
+    // The press's place in a run of quick presses on the same object: 1 for a press on its own, 2
+    // for the second of a double tap, and so on (see EventSystem::kMultiClickSeconds).
+    int clickCount = 0;
+    double clickTime = 0;  // real time of the press, seconds since the engine started
 };
 
 // A selection event: the object selected when it was sent.

@@ -34,6 +34,13 @@ UiDriver::Outcome UiDriver::Click(std::string_view path) {
     return Judge(*target, EventSystem::Click(CentreOf(*target)));
 }
 
+UiDriver::Outcome UiDriver::MultiClick(std::string_view path, int count) {
+    Outcome outcome = Click(path);
+    // Clicks in one instant follow each other well inside the time a run of clicks allows.
+    for (int i = 1; i < count && outcome.reached; ++i) outcome = Click(path);
+    return outcome;
+}
+
 UiDriver::Outcome UiDriver::Drag(std::string_view path, glm::vec2 delta, int steps) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};

@@ -21,6 +21,10 @@ public:
     };
 
     static Outcome Click(std::string_view path);
+    // `count` clicks at once at the centre of the widget, as a quick finger taps: the second
+    // carries the click count 2 (a double tap), and so on. The outcome of the last one; a count
+    // below 1 clicks once.
+    static Outcome MultiClick(std::string_view path, int count);
     static Outcome Drag(std::string_view path, glm::vec2 delta, int steps = 4);
     // A scroll of the mouse wheel over the centre of the widget.
     static Outcome Scroll(std::string_view path, glm::vec2 delta);

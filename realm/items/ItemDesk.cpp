@@ -36,6 +36,8 @@ Bytes Recast(const std::vector<ItemDesk::Attribute>& list) {
 constexpr std::int32_t kEquipment = 2;
 constexpr std::int32_t kSoulStone = 4;
 constexpr std::int32_t kWornFirst = 3001;
+constexpr std::int32_t kWarehouseFirst = 2001;
+constexpr std::int32_t kWarehouseLast = 3000;
 
 }  // namespace
 
@@ -139,6 +141,25 @@ std::vector<ItemDesk::Item> ItemDesk::FullBag() {
     return items;
 }
 
+std::vector<ItemDesk::Item> ItemDesk::DemoWithWarehouse() {
+    std::vector<Item> items = Demo();
+    // Potions and a spare pair of clothes stored after the odds and ends of cell 2001.
+    Item potions;
+    potions.index = 2002;
+    potions.itemId = 200011;
+    potions.num = 5;
+    Item clothes;
+    clothes.index = 2003;
+    clothes.itemId = 300201;
+    clothes.num = 1;
+    clothes.type = kEquipment;
+    clothes.slot = 2;
+    clothes.attributes = {{4, 60, 0}};
+    items.push_back(potions);
+    items.push_back(clothes);
+    return items;
+}
+
 Bytes ItemDesk::ItemRecord(const Item& item) {
     Bytes out = Concat({SignedVarint(item.index), SignedVarint(item.itemId), SignedVarint(item.num),
                         Byte(item.bind), Byte(item.locked), SignedVarint(item.sellDttm)});
@@ -203,6 +224,41 @@ ItemDesk::Item* ItemDesk::At(std::int32_t index) {
     return found == items_.end() ? nullptr : &*found;
 }
 
+std::int32_t ItemDesk::FreeWarehouseCell() const {
+    for (std::int32_t cell = kWarehouseFirst; cell < kWarehouseFirst + storeCells_; ++cell) {
+        const bool used = std::any_of(items_.begin(), items_.end(),
+                                      [cell](const Item& item) { return item.index == cell; });
+        if (!used) return cell;
+    }
+    return 0;
+}
+
+void ItemDesk::Move(Item& item, std::int32_t to, std::vector<Bytes>& answers) {
+    const std::int32_t from = item.index;
+    item.index = to;
+    answers.push_back(ItemList({item}));
+    answers.push_back(ItemDelete(from));
+}
+
+void ItemDesk::SortPlace(std::int32_t first, std::int32_t last, std::vector<Bytes>& answers) {
+    std::vector<Item*> place;
+    for (Item& item : items_)
+        if (item.index >= first && item.index <= last) place.push_back(&item);
+    std::stable_sort(place.begin(), place.end(),
+                     [](const Item* a, const Item* b) { return a->itemId < b->itemId; });
+    std::vector<std::int32_t> before;
+    for (const Item* item : place) before.push_back(item->index);
+    std::vector<Item> sorted;
+    for (std::size_t i = 0; i < place.size(); ++i) {
+        place[i]->index = first + static_cast<std::int32_t>(i);
+        sorted.push_back(*place[i]);
+    }
+    answers.push_back(ItemList(sorted));
+    const std::int32_t end = first + static_cast<std::int32_t>(place.size());
+    for (const std::int32_t old : before)
+        if (old >= end) answers.push_back(ItemDelete(old));
+}
+
 std::int32_t ItemDesk::FreeBagCell() const {
     for (std::int32_t cell = 1; cell <= bagCells_; ++cell) {
         const bool used = std::any_of(items_.begin(), items_.end(),
@@ -228,6 +284,8 @@ void ItemDesk::AttachTo(GameServer& server) {
             items = items_;
             bagCells_ = loginBagCells_;
             bagPurchases_ = kBagPurchases;
+            storeCells_ = kWarehouseCells;
+            storePurchases_ = 0;
         }
         to.Send(Cells(ProtocolOut::CMD_BAG_UNLOCK, loginBagCells_, kBagPurchases));
         to.Send(Cells(ProtocolOut::CMD_ITEM_STORE_OPEN, kWarehouseCells, 0));
@@ -348,23 +406,32 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 for (const std::int32_t old : emptied) answers.push_back(ItemDelete(old));
                 break;
             }
-            case ProtocolIn::CMD_ITEM_SORT: {
+            case ProtocolIn::CMD_ITEM_SORT:
                 // The bag's records move to cells 1, 2, ... by item id; emptied cells are deleted.
-                std::vector<Item*> bag;
-                for (Item& item : items_)
-                    if (item.index >= 1 && item.index <= 1000) bag.push_back(&item);
-                std::stable_sort(bag.begin(), bag.end(),
-                                 [](const Item* a, const Item* b) { return a->itemId < b->itemId; });
-                std::vector<std::int32_t> before;
-                for (const Item* item : bag) before.push_back(item->index);
-                std::vector<Item> sorted;
-                for (std::size_t i = 0; i < bag.size(); ++i) {
-                    bag[i]->index = static_cast<std::int32_t>(i) + 1;
-                    sorted.push_back(*bag[i]);
-                }
-                answers.push_back(ItemList(sorted));
-                for (const std::int32_t old : before)
-                    if (old > static_cast<std::int32_t>(bag.size())) answers.push_back(ItemDelete(old));
+                SortPlace(1, 1000, answers);
+                break;
+            case ProtocolIn::CMD_ITEM_SORT_STORE:
+                SortPlace(kWarehouseFirst, kWarehouseLast, answers);
+                break;
+            case ProtocolIn::CMD_ITEM_BAG_TO_STORE: {
+                Item* item = cell ? At(*cell) : nullptr;
+                const std::int32_t free = FreeWarehouseCell();
+                if (!item || *cell < 1 || *cell > 1000 || free == 0) break;
+                Move(*item, free, answers);
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_STORE_TO_BAG: {
+                Item* item = cell ? At(*cell) : nullptr;
+                const std::int32_t free = FreeBagCell();
+                if (!item || *cell < kWarehouseFirst || *cell > kWarehouseLast || free == 0) break;
+                Move(*item, free, answers);
+                break;
+            }
+            case ProtocolIn::CMD_ITEM_STORE_OPEN: {
+                if (storeCells_ + 4 > kWarehouseMostCells) break;
+                storeCells_ += 4;
+                ++storePurchases_;
+                answers.push_back(Cells(ProtocolOut::CMD_ITEM_STORE_OPEN, storeCells_, storePurchases_));
                 break;
             }
             case ProtocolIn::CMD_BAG_UNLOCK: {

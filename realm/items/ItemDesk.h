@@ -23,7 +23,11 @@ class GameServer;
 // decomposing an unlocked bag piece (7023, 7024: the cell's delete), merging the bag stacks of an
 // item (7026: the filled stacks, then the deletes of the emptied ones) and the automatic switches
 // (7010). A bulk sale or decomposition (7011) takes every unlocked bag piece of its quality group
-// (0 white, 1 green, 2 blue) away. Requests for cells it does not hold go unanswered.
+// (0 white, 1 green, 2 blue) away. The warehouse: a move in (7006) or out (7007) takes the first
+// free cell of the other place and comes back as the record at its new cell (7000) and the delete
+// of its old one (7001); the warehouse sort (7014) as the bag's; a cell purchase (7015) opens four
+// more cells, up to kWarehouseMostCells. Requests for cells it does not hold, or with no free cell
+// to go to, go unanswered.
 class ItemDesk {
 public:
     struct Attribute {
@@ -63,6 +67,10 @@ public:
     static constexpr std::int32_t kBagCells = 40;
     static constexpr std::int32_t kBagPurchases = 2;
     static constexpr std::int32_t kWarehouseCells = 12;
+    // 12 cells and four for each of the four cell prices of the fixture's table.
+    static constexpr std::int32_t kWarehouseMostCells = 28;
+    // The demo's items with a few more in the warehouse, as the realm's executable serves them.
+    static std::vector<Item> DemoWithWarehouse();
 
     // The bag scenario's role: the demo's items with the bag filled to 60 records in 65 cells
     // (one cell left empty before the last record), a spare weapon of level 30 and the weapon slot
@@ -105,6 +113,12 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     Item* At(std::int32_t index);
     std::int32_t FreeBagCell() const;
+    std::int32_t FreeWarehouseCell() const;
+    // Moves the record to the cell and answers with it there and the delete of its old cell.
+    void Move(Item& item, std::int32_t to, std::vector<Bytes>& answers);
+    // The records of the place from `first` to `last` move to its first cells by item id; emptied
+    // cells are deleted.
+    void SortPlace(std::int32_t first, std::int32_t last, std::vector<Bytes>& answers);
 
     mutable std::mutex mutex_;
     std::vector<Item> initial_;
@@ -114,6 +128,8 @@ private:
     std::int32_t loginBagCells_ = kBagCells;
     std::int32_t bagCells_ = kBagCells;
     std::int32_t bagPurchases_ = kBagPurchases;
+    std::int32_t storeCells_ = kWarehouseCells;
+    std::int32_t storePurchases_ = 0;
 };
 
 }  // namespace realm

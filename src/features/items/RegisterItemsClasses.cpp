@@ -1,9 +1,6 @@
 #include "features/items/RegisterItemsClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
@@ -11,6 +8,7 @@
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/SellOrDecomposeMediator.h"
 #include "features/items/bag/TempBagMediator.h"
+#include "features/items/bag/WarehouseMediator.h"
 #include "features/items/equipment/EquipBtnExpansionMediator.h"
 #include "features/items/equipment/EquipmentListMediator.h"
 #include "features/items/equipment/SeeEquipmentMediator.h"
@@ -43,19 +41,6 @@
 #include "world/WorldSources.h"
 
 namespace {
-
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Items, bag and item tips.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"WarehouseMediator", kModel},
-};
-
-// clang-format on
 
 // The item cells and the tip that the screens below the item feature draw and close.
 void FillItemTipSeams() {
@@ -101,7 +86,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     // The bag's confirmation pop-ups and its sell-or-decompose panel.
     catalog.AddMediator<BagPopUpMediator>();
     catalog.AddMediator<SellOrDecomposeMediator>();
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<WarehouseMediator>();
     // The stove page, its culture panel and its material purchase.
     catalog.AddMediator<StoveMediator>();
     catalog.AddMediator<CultureStoveMediator>();

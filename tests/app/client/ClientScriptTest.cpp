@@ -164,6 +164,16 @@ TEST(ClientScriptTest, AFingerKeptDownPressesReleasesAndHolds) {
     EXPECT_EQ(script->steps[3].seconds, 1.5);
 }
 
+TEST(ClientScriptTest, AClickMayCountItsTaps) {
+    std::string error;
+    const auto script = ClientScript::Parse("click A/Cell 2\nclick A/Cell\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps.size(), 2u);
+    EXPECT_EQ(script->steps[0].kind, ScriptStep::Kind::Click);
+    EXPECT_EQ(script->steps[0].value, 2);
+    EXPECT_FALSE(script->steps[1].value) << "one click";
+}
+
 // The HUD's paths hold spaces ("Scroll View"): a path in double quotes is one word.
 TEST(ClientScriptTest, APathInQuotesHoldsItsSpaces) {
     std::string error;
@@ -199,6 +209,9 @@ TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
         {"sleep -1\n", "script line 1: sleep needs a number of seconds"},
         {"drag A nan 1\n", "script line 1: drag needs two numbers"},
         {"click\n", "script line 1: click PATH"},
+        {"click A 0\n", "script line 1: click needs a count from 1 to 9, not '0'"},
+        {"click A two\n", "script line 1: click needs a count from 1 to 9, not 'two'"},
+        {"click A 2 B\n", "script line 1: click PATH [COUNT]"},
         {"press\n", "script line 1: press PATH"},
         {"release A B\n", "script line 1: release PATH"},
         {"hold A\n", "script line 1: hold PATH S"},

@@ -20,6 +20,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -47,6 +48,8 @@ const std::array<TabRow, BagPackMediator::kTabCount> kTabs{{
 }};
 
 constexpr const char* kAtlas = "SpriteSheet/bagpack_ui";
+// Where the tabs stand across the window when it has no art.
+constexpr float kBareTabsX = -610;
 constexpr const char* kLevelTip = "该功能{0}级开放";
 constexpr std::int32_t kNoviceTriggers[] = {29, 292, 322, 332};
 
@@ -190,12 +193,25 @@ void BagPackMediator::createTab() {
         bar.SetParent(&view->tabMenu->GetGameObject(), false);
         bar.GetTransform().SetLocalPosition(glm::vec3(0));
         bar.GetTransform().SetLocalScale(glm::vec3(1));
+        if (!host::Resources::Instance().LoadTemplate(UIType::BagPackView)) StandTabsAtTheLeft(*data);
     }
     CommonWidget::SetOpenOrClose(cwd.get(), 1,
                                  SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_WAREHOUSE));
     const bool stoveOpen = SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_STOVE);
     CommonWidget::SetOpenOrClose(cwd.get(), 2, stoveOpen);
     if (stoveOpen) CommonWidget::ShowRedPoint(cwd.get(), 2, StoveProxy::AnyRedPoint());
+}
+
+void BagPackMediator::StandTabsAtTheLeft(CommonWidgetData& bar) {
+    // Without art the pages fill the middle of the window and would cover the tabs: the bar moves
+    // to the window's left edge, its tabs around the middle of the height.
+    BagPackView* view = View();
+    if (!view || bar.m_tabObjList.empty()) return;
+    glm::vec3 middle(0);
+    for (const auto& tab : bar.m_tabObjList)
+        if (const host::GameObject* object = tab.Get()) middle += object->GetTransform().Position();
+    middle /= static_cast<float>(bar.m_tabObjList.size());
+    view->tabMenu->GetGameObject().GetTransform().Translate({kBareTabsX - middle.x, -middle.y, 0});
 }
 
 void BagPackMediator::OnClickTabToggle(host::GameObject*, std::int32_t index, bool selected) {

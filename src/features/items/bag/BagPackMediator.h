@@ -56,6 +56,7 @@ private:
     bool StoveLevelPassed();
     void OnViewLoaded(BagPackView& view, const std::string& name, const std::any& body);
     void ShowPage(std::int32_t index, host::GameObject& root);
+    void StandTabsAtTheLeft(CommonWidgetData& bar);
 
     host::Handle<BagPackView> view_;
     // The record a first opening keeps for the bag page until the page has loaded.

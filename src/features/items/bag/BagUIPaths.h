@@ -10,4 +10,7 @@ inline constexpr const char* TempBagView = "UI/Bagpack/TempBagView";
 inline constexpr const char* ParcelCellTemplate = "UI/Bagpack/ItemCellView Parcel";
 inline constexpr const char* BagBtnLeft = "UI/Bagpack/BtnLeft";
 inline constexpr const char* BagPopUpView = "UI/BagPopUp/BagPopUpView";
+inline constexpr const char* WarehouseParcelCellTemplate = "UI/Bagpack/ItemCellView_W_Parcel";
+inline constexpr const char* WarehouseCellTemplate = "UI/Bagpack/ItemCellView_Warehouse";
+inline constexpr const char* BtnCenter = "UI/Bagpack/BtnCenter";
 }  // namespace UIType

@@ -6,6 +6,7 @@
 #include "features/items/bag/ParcelView.h"
 #include "features/items/bag/SellOrDecomposeView.h"
 #include "features/items/bag/TempBagView.h"
+#include "features/items/bag/WarehouseView.h"
 #include "ui/view/UIViewLoader.h"
 
 void RegisterBagViews() {
@@ -17,4 +18,5 @@ void RegisterBagViews() {
     UIViewLoader::RegisterView<SellOrDecomposeView>(SellOrDecomposeView::kAssetName);
     UIViewLoader::RegisterView<BagItemFuctionView>(BagItemFuctionView::kAssetName,
                                                    {BagItemFuctionView::kAssetName});
+    UIViewLoader::RegisterView<WarehouseView>(WarehouseView::kAssetName, {WarehouseView::kAssetName});
 }

@@ -400,11 +400,14 @@ bool ItemProxy::canPutinBackpack(std::int32_t number) const {
     return count + number <= bagNum;
 }
 
+std::int32_t ItemProxy::CellPriceCount() {
+    const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(1);
+    return param ? static_cast<std::int32_t>(std::count(param->param.begin(), param->param.end(), '|')) + 1
+                 : 0;
+}
+
 bool ItemProxy::getCanUnlockCell(bool showAlert) const {
-    std::int32_t prices = 0;
-    if (const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(1)) {
-        prices = static_cast<std::int32_t>(std::count(param->param.begin(), param->param.end(), '|')) + 1;
-    }
+    const std::int32_t prices = CellPriceCount();
     std::int32_t vipExtra = 0;
     const host::Facade* facade = host::Facade::Current();
     if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr) {

@@ -124,6 +124,9 @@ public:
     bool canPutinBackpack() const;
     bool canPutinBackpack(std::int32_t number) const;
     bool getCanUnlockCell(bool showAlert) const;
+    // The entries of the cell price list (system parameter 1) that bag and warehouse purchases share:
+    // one price per purchase.
+    static std::int32_t CellPriceCount();
     bool IsCanRefineAtRoleEquip(const ItemVO* itemVO) const;
     bool PowerUp(const ItemVO& itemvo) const;
     // The chat item record of a record as JSON, and a record from such JSON (nullptr, logged, for
