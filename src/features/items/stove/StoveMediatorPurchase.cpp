@@ -12,7 +12,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/items/model/ItemProxy.h"
-#include "features/items/model/RmbShopPo.h"
+#include "features/shops/RmbShopPo.h"
 #include "features/items/stove/StoveMediator.h"
 #include "features/items/stove/StoveProxy.h"
 #include "features/items/stove/StoveView.h"
