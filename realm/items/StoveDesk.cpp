@@ -13,7 +13,7 @@ namespace realm {
 std::vector<StoveDesk::Material> StoveDesk::PresentMaterials() { return {{200011, 5}, {105148, 2}}; }
 
 std::vector<StoveDesk::Material> StoveDesk::MissingMaterials() {
-    return {{200099, 9}, {kBoothItem, 3}, {105302, 2}};
+    return {{200099, 9}, {kBoothItem, 3}, {105312, 2}};
 }
 
 std::vector<StoveDesk::Reward> StoveDesk::Rewards() {

@@ -63,7 +63,7 @@ public:
     static constexpr std::int32_t kExpItemCell = 40;
     // The bag cell the claimed rewards gather in.
     static constexpr std::int32_t kRewardCell = 39;
-    static constexpr std::int32_t kBoothItem = 105301;
+    static constexpr std::int32_t kBoothItem = 105311;
     static constexpr std::int64_t kBoothRole = 2000099;
     static constexpr std::int32_t kBoothPrice = 30;
 
