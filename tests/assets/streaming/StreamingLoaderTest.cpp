@@ -265,6 +265,9 @@ TEST_F(StreamingLoader, DownloadsOneAtATimeQueuedOrSeveralAtOnce) {
     Frame();
     EXPECT_EQ(AssetLoader::QueuedDownloads(), 1u);
     ASSERT_TRUE(FramesUntil([&] { return got.size() == 2; }));
+    // The second starts a frame after the first, not after its answer, so a loaded machine can
+    // finish them in either order.
+    std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<std::string>{"alpha", "beta"}));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0]->disposed()) << "disposed after its callback";

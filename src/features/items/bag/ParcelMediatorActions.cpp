@@ -3,8 +3,6 @@
 // another feature's window, or a tip that says why not.
 #include <algorithm>
 #include <any>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,13 +19,13 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/SchoolPo.h"
 #include "core/records/SchoolSkillPo.h"
-#include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/ParcelView.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/items/model/PlantRoad.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -48,8 +46,6 @@ constexpr std::int32_t kSystemMedicine = 5282;
 constexpr std::int32_t kRoleTabMedicine = 1;
 constexpr std::int32_t kRoleTabStrengthen = 3;
 constexpr std::int32_t kSkillsGenrePage = 5;
-constexpr std::int32_t kGuildSceneParam = 168;
-constexpr int kFindPlantPoint = 4;
 constexpr const char* kClosedTip = "功能未开启！";
 constexpr const char* kLockedTip = "该物品已上锁，无法执行该操作";
 
@@ -67,19 +63,6 @@ void LocalTip(const std::string& key) { PopTips::ShowPopTips(LocalizationText::G
 std::string Cell(const ItemVOPtr& record) { return std::to_string(record->index); }
 
 // The scene id of a parameter row's text; none (logged) when the row is missing or no number.
-std::optional<std::int32_t> SceneOfParam(std::int32_t row) {
-    const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(row);
-    if (param) {
-        const char* text = param->param.c_str();
-        char* end = nullptr;
-        const long value = std::strtol(text, &end, 10);
-        if (end != text && value > 0 && value <= std::numeric_limits<std::int32_t>::max())
-            return static_cast<std::int32_t>(value);
-    }
-    host::Log::Error("system parameter " + std::to_string(row) + " holds no scene id");
-    return std::nullopt;
-}
-
 }  // namespace
 
 const NewItemPo* ParcelMediator::ChosenRow() const {
@@ -301,15 +284,8 @@ void ParcelMediator::UseCheats(const NewItemPo& po) {
 }
 
 void ParcelMediator::UsePlant() {
-    const auto& field = ItemSeams::Instance().guildPlantEmptyPos;
-    const std::optional<glm::vec3> pos = field ? field() : std::nullopt;
-    if (!pos) return Tip("当前地图无法使用");
-    if (*pos == glm::vec3(0)) return Tip("当前没有空位");
-    const std::optional<std::int32_t> scene = SceneOfParam(kGuildSceneParam);
-    if (!scene) return;
-    host::UserLines::Say("bag: walking to the plant point with cell " + Cell(itemVo));
-    SceneController::autoFindRoad(kFindPlantPoint, *scene, 0, *pos, 0, 0, std::any(UseRecord()), "", false, 0,
-                                  0);
+    if (WalkToPlantPoint(UseRecord()))
+        host::UserLines::Say("bag: walking to the plant point with cell " + Cell(itemVo));
 }
 
 bool ParcelMediator::DoEquipCheck(const NewItemPo& po) const {

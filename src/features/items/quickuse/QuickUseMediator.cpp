@@ -12,11 +12,11 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/CommonEnum.h"
 #include "core/records/NewItemPo.h"
-#include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/items/model/PlantRoad.h"
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/items/quickuse/QuickUseUIPaths.h"
 #include "features/items/quickuse/QuickUseView.h"
@@ -29,8 +29,6 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
-#include "util/string/StringUtil.h"
-#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 
@@ -38,8 +36,6 @@ namespace {
 
 constexpr std::int32_t kEquipment = 2;
 // The plant field's scene is parameter 168; path-finding kind 4 plants on arrival.
-constexpr std::int32_t kPlantSceneParam = 168;
-constexpr int kPlantFindKind = 4;
 
 const NewItemPo* RowOf(const ItemVO& record) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(record.itemId);
@@ -228,27 +224,10 @@ void QuickUseMediator::Use() {
                     comprehend(record.itemId, use.index);
                 break;
             }
-            case Sub::Plant: {
-                const QuickUseSeams& field = QuickUseSeams::Instance();
-                if (field.inGuildPlantField && field.inGuildPlantField()) {
-                    const glm::vec3 spot =
-                        field.guildPlantEmptyPos ? field.guildPlantEmptyPos() : glm::vec3(0);
-                    if (spot != glm::vec3(0)) {
-                        const SystemParamPo* param =
-                            StaticDataManager::Instance().GetStaticData<SystemParamPo>(kPlantSceneParam);
-                        const std::int32_t scene =
-                            param ? StringUtil::TryParseInt(param->param).value_or(0) : 0;
-                        SceneController::autoFindRoad(kPlantFindKind, scene, 0, spot, 0, 0, std::any(use), "",
-                                                      false, 0, 0);
-                    } else {
-                        PopTips::ShowPopTips("当前没有空位");
-                    }
-                } else {
-                    PopTips::ShowPopTips("当前地图无法使用");
-                }
+            case Sub::Plant:
+                WalkToPlantPoint(use);
                 Hide();
                 break;
-            }
             default:
                 host::UserLines::Say("quick use: use " + std::to_string(use.userCount) + " " +
                                      NameOf(record));

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
-#include <glm/glm.hpp>
-
 #include "core/seam/Seam.h"
 
 // What the quick-use pop-up asks of the subsystems not built below it. An entry nobody filled
 // answers as the neighbour's absence: no fresh companion list asked for, no skill book fits, no
-// comprehension to start, and the player is never in the guild plant field.
+// comprehension to start.
 struct QuickUseSeams : SeamOwner<QuickUseSeams> {
     // The companion model's request for a fresh companion list.
     Seam<void()> requestHeroList{this, "requestHeroList", Provider::Companions};
@@ -20,8 +18,4 @@ struct QuickUseSeams : SeamOwner<QuickUseSeams> {
     // runs); the bag page uses the book at its end.
     Seam<void(std::int32_t itemId, std::int32_t place)> startComprehension{this, "startComprehension",
                                                                            Provider::Companions};
-    // Whether the current scene is the guild plant field, and its empty plant point (the zero
-    // vector when none is left).
-    Seam<bool()> inGuildPlantField{this, "inGuildPlantField", Provider::Guild};
-    Seam<glm::vec3()> guildPlantEmptyPos{this, "guildPlantEmptyPos", Provider::Guild};
 };
