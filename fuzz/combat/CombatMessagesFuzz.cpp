@@ -18,26 +18,21 @@
 #include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
-#include "host/mvc/Facade.h"
+#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
-#include "world/WorldSources.h"
 
 namespace {
 
 constexpr std::int32_t kHero = 1;
 constexpr std::int32_t kMonster = 21;
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 struct World {
     FreshProcess fresh;

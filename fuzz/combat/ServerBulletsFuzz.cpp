@@ -25,34 +25,29 @@
 #include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
 #include "host/anim/Animator.h"
-#include "host/mvc/Facade.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Colliders.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/messages/SceneMessage.h"
+#include "world/movement/MovableComp.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
 constexpr std::int32_t kHero = 1;
 constexpr std::int32_t kCaster = 9;
 constexpr const char* kFx = "fx_fuzz";
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 // Skills 1 to 4: a bolt, a carried caster, a floor hugger, both.
 std::shared_ptr<AttackConfig> Attacks() {

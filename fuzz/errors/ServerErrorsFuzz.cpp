@@ -13,18 +13,13 @@
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
-#include "host/mvc/Facade.h"
+#include "fuzz/QuietFacade.h"
 #include "session/errors/ErrorCodeMessage.h"
 #include "world/messages/SceneMessage.h"
 
 namespace {
 
 // Notifications go to a bare facade: no feature listens.
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
-
 struct World {
     FreshProcess fresh;
     QuietFacade facade;

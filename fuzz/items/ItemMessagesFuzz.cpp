@@ -19,36 +19,26 @@
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
-#include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
 
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
-
 // The item table, written once as the normal table bundle of a folder of the process's own.
 const std::filesystem::path& TableFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "item_fuzz_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         std::string rows;
         for (int id = 0; id < 8; ++id) {
             rows += "<R id=\"" + std::to_string(id) + "\" name=\"i\" type=\"" + std::to_string(id % 5) +
                     "\" subType=\"1\" packTab=\"" + std::to_string(id % 4) + "\"/>";
         }
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/NewItem.xml", "<RECORDS>" + rows + "</RECORDS>");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        return std::filesystem::path(pattern);
+        std::vector<std::pair<std::string, std::string>> tables;
+        tables.emplace_back("Config/Normal/NewItem.xml", "<RECORDS>" + rows + "</RECORDS>");
+        return WriteTableFolder("item_fuzz", StaticDataManager::kNormalBundle, tables);
     }();
     return folder;
 }

@@ -26,37 +26,28 @@
 #include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
-#include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
 
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
-
 // The tables, written once as the normal table bundle of a folder of the process's own: drugs 1
 // to 3 and pool item 4, and the default rate.
 const std::filesystem::path& TableFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "medicine_fuzz_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         std::string items;
         for (int id = 1; id <= 4; ++id)
             items += "<R id=\"" + std::to_string(id) + "\" name=\"d\" type=\"1\" subType=\"" +
                      std::to_string(id == 4 ? 8 : 7) + "\" packTab=\"2\"/>";
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/NewItem.xml", "<RECORDS>" + items + "</RECORDS>");
-        writer.Add("Config/Normal/SystemParam.xml", R"(<RECORDS><R id="330" param="0.5"/></RECORDS>)");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        return std::filesystem::path(pattern);
+        std::vector<std::pair<std::string, std::string>> tables;
+        tables.emplace_back("Config/Normal/NewItem.xml", "<RECORDS>" + items + "</RECORDS>");
+        tables.emplace_back("Config/Normal/SystemParam.xml",
+                            R"(<RECORDS><R id="330" param="0.5"/></RECORDS>)");
+        return WriteTableFolder("medicine_fuzz", StaticDataManager::kNormalBundle, tables);
     }();
     return folder;
 }

@@ -16,16 +16,11 @@
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
 #include "fuzz/FreshProcess.h"
-#include "host/mvc/Facade.h"
+#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 
 namespace {
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 struct World {
     FreshProcess fresh;

@@ -23,27 +23,20 @@
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StoveProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
-#include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
 
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
-
 // The tables, written once as the normal table bundle of a folder of the process's own: items 0
 // to 7 of every type (id % 5), the unlock, the opening allowance, the culture band and item, and
 // the stove levels.
 const std::filesystem::path& TableFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stove_fuzz_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         std::string items;
         for (int id = 0; id < 8; ++id)
             items += "<R id=\"" + std::to_string(id) + "\" name=\"i\" type=\"" + std::to_string(id % 5) +
@@ -51,18 +44,16 @@ const std::filesystem::path& TableFolder() {
         std::string levels;
         for (int lv = 1; lv <= 15; ++lv)
             levels += "<R id=\"" + std::to_string(lv) + "\" stoveExp=\"" + std::to_string(lv * 100) + "\"/>";
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/NewItem.xml", "<RECORDS>" + items + "</RECORDS>");
-        writer.Add("Config/Normal/SystemParam.xml",
-                   R"(<RECORDS><R id="21" param="1"/><R id="329" param="1|99"/></RECORDS>)");
-        writer.Add("Config/Normal/OpenSystem.xml", R"(<RECORDS><R id="5283" openLv="1"/></RECORDS>)");
-        writer.Add("Config/Normal/GameSystem.xml",
-                   R"(<RECORDS><R id="5107" recommendTimes="10"/></RECORDS>)");
-        writer.Add("Config/Normal/StoveLv.xml", "<RECORDS>" + levels + "</RECORDS>");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        return std::filesystem::path(pattern);
+        std::vector<std::pair<std::string, std::string>> tables;
+        tables.emplace_back("Config/Normal/NewItem.xml", "<RECORDS>" + items + "</RECORDS>");
+        tables.emplace_back("Config/Normal/SystemParam.xml",
+                            R"(<RECORDS><R id="21" param="1"/><R id="329" param="1|99"/></RECORDS>)");
+        tables.emplace_back("Config/Normal/OpenSystem.xml",
+                            R"(<RECORDS><R id="5283" openLv="1"/></RECORDS>)");
+        tables.emplace_back("Config/Normal/GameSystem.xml",
+                            R"(<RECORDS><R id="5107" recommendTimes="10"/></RECORDS>)");
+        tables.emplace_back("Config/Normal/StoveLv.xml", "<RECORDS>" + levels + "</RECORDS>");
+        return WriteTableFolder("stove_fuzz", StaticDataManager::kNormalBundle, tables);
     }();
     return folder;
 }

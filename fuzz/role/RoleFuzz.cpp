@@ -24,7 +24,7 @@
 #include "core/records/RoleStepAtbPo.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
-#include "host/mvc/Facade.h"
+#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/PowerProxy.h"
@@ -34,11 +34,6 @@
 #include "role/RoleMessage.h"
 
 namespace {
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 struct World {
     FreshProcess fresh;

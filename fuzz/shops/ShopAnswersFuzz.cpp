@@ -25,25 +25,18 @@
 #include "features/shops/StoreProxy.h"
 #include "features/shops/storeMessage.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/bundle/BundleWriter.h"
-#include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 
 namespace {
 
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
-
 // The shop tables, written once as the normal table bundle of a folder of the process's own:
 // rows 0 to 7 of each, limits near the int32 ends.
 const std::filesystem::path& TableFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shop_fuzz_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         std::string commerce;
         std::string mall;
         for (int id = 0; id < 8; ++id) {
@@ -54,13 +47,10 @@ const std::filesystem::path& TableFolder() {
             mall += "<R id=\"" + std::to_string(id % 4) + "\" itemId=\"" + n + "\" oneTimeMaxNum=\"" + limit +
                     "\" limitType=\"" + std::to_string(id % 2) + "\" limitNum=\"" + limit + "\"/>";
         }
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/CommerceShop.xml", "<RECORDS>" + commerce + "</RECORDS>");
-        writer.Add("Config/Normal/RmbShop.xml", "<RECORDS>" + mall + "</RECORDS>");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        return std::filesystem::path(pattern);
+        std::vector<std::pair<std::string, std::string>> tables;
+        tables.emplace_back("Config/Normal/CommerceShop.xml", "<RECORDS>" + commerce + "</RECORDS>");
+        tables.emplace_back("Config/Normal/RmbShop.xml", "<RECORDS>" + mall + "</RECORDS>");
+        return WriteTableFolder("shop_fuzz", StaticDataManager::kNormalBundle, tables);
     }();
     return folder;
 }

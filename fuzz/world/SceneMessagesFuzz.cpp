@@ -14,21 +14,16 @@
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
-#include "host/mvc/Facade.h"
+#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
-#include "world/scene/SceneController.h"
 #include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
 
 namespace {
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 struct World {
     FreshProcess fresh;

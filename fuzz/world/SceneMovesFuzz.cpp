@@ -19,8 +19,8 @@
 #include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
 #include "host/anim/Animator.h"
-#include "host/mvc/Facade.h"
 #include "host/nav/NavMesh.h"
 #include "host/physics/Colliders.h"
 #include "host/physics/Physics.h"
@@ -29,26 +29,21 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/TableScene.h"
+#include "world/SceneMoveSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
-#include "world/messages/SceneMessage.h"
-#include "world/SceneMoveSources.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/movement/MovableComp.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 // The ground's mesh, baked from the world's ground on the first input. The ground is the same for
 // every input and a baked mesh is read-only, so sharing it keeps the inputs apart; baking it anew

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The tables a fuzz target reads, written as one table bundle (each entry a path in the bundle and
+// its XML) into a new folder under the temporary directory, named after the target. A target
+// writes it once and keeps it for every input; when it cannot be written the process stops, since
+// no input could then mean what the target says.
+std::filesystem::path WriteTableFolder(const std::string& target, const std::string& bundle,
+                                       const std::vector<std::pair<std::string, std::string>>& tables);
