@@ -51,7 +51,7 @@
 // 10101 cools down 3 s, 10102 1.5 s, 10103 is free to cast under control states, 10104 has no row.
 // Every row lists every column: a table's columns are the attributes of its first row.
 inline const char* kSkillRows =
-    R"(<RECORD id="10101" name="寒锋技1" icon="skill_10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害" descripParam="120" />)"
+    R"(<RECORD id="10101" name="寒锋技1" icon="skill_10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害" descripParam="ffffff|3|120" />)"
     R"(<RECORD id="10102" name="寒锋技2" icon="skill_10102" skillCd="1500" isFreeCast="0" descrip="快" descripParam="" />)"
     R"(<RECORD id="10103" name="寒锋技3" icon="skill_10103" skillCd="5000" isFreeCast="1" descrip="" descripParam="" />)"
     R"(<RECORD id="20001" name="伙伴技" icon="pet_1" skillCd="2000" isFreeCast="0" descrip="" descripParam="" />)";
