@@ -32,6 +32,7 @@
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/settings/NoviceDesk.h"
+#include "realm/skills/SkillsDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/world/GatherDesk.h"
@@ -286,6 +287,7 @@ int main(int argc, char** argv) {
     realm::NoviceDesk noviceDesk;
     realm::InspectDesk inspectDesk;
     realm::StoveDesk stoveDesk;
+    realm::SkillsDesk skillsDesk(skills);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -361,6 +363,9 @@ int main(int argc, char** argv) {
     // The stove's state at every role login, after the items.
     stoveDesk.SetPrintRequests(true);
     stoveDesk.AttachTo(server);
+    // The genre, life-skill and practice states at every role login, after the slots.
+    skillsDesk.SetPrintRequests(true);
+    skillsDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -18,6 +18,10 @@ struct BreakCostPo : TableRecord<BreakCostPo> {
     };
     // The item and count of `cost`; none when it is not two whole numbers.
     std::optional<Price> CostOf() const;
+    // The chance in ten-thousandths: the first `breakPro` entry, in list order, whose threshold is
+    // at most the progress made (0 when none is); without a progress, the first entry's. Entries
+    // that are not two numbers are skipped.
+    std::int32_t Chance(std::optional<std::int32_t> progress) const;
 
 #define BREAK_COST_PO_COLUMNS(COLUMN) \
     COLUMN(std::string, cost)         \

@@ -31,3 +31,15 @@ std::optional<BreakCostPo::Price> BreakCostPo::CostOf() const {
     if (!item || !count) return std::nullopt;
     return Price{*item, *count};
 }
+
+std::int32_t BreakCostPo::Chance(std::optional<std::int32_t> progress) const {
+    for (const std::string& entry : StringUtil::Split(breakPro, ',')) {
+        const std::vector<std::string> parts = StringUtil::Split(entry, '|');
+        if (parts.size() < 2) continue;
+        const std::optional<std::int32_t> threshold = StringUtil::TryParseInt(parts[0]);
+        const std::optional<std::int32_t> chance = StringUtil::TryParseInt(parts[1]);
+        if (!threshold || !chance) continue;
+        if (!progress || *threshold <= *progress) return *chance;
+    }
+    return 0;
+}

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/loop/MainLoop.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/NotificationCapture.h"
@@ -25,12 +25,14 @@
 #include "features/skills/SkillSeams.h"
 #include "features/skills/SkillSeatPo.h"
 #include "host/scene/GameObject.h"
+#include "realm/combat/SkillDesk.h"
 #include "realm/net/GameServer.h"
+#include "realm/skills/SkillsDesk.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
-#include "role/RoleDecoderFeed.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleAttributesVO.h"
+#include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
 #include "util/cd/GameCDMgr.h"
@@ -50,28 +52,23 @@ const char* const kTables[][2] = {
      R"(<R id="410005" name="d" descrip="{0}{1}" descripParam="ff|4|1|1,ee|3|文" skillCd="0" skillType="1" career="1" baseSkillId="0" isFreeCast="0"/>)"
      R"(<R id="420011" name="g1" descrip="" descripParam="" skillCd="0" skillType="2" career="1" baseSkillId="420010" isFreeCast="0"/>)"
      R"(<R id="420010" name="g0" descrip="" descripParam="" skillCd="0" skillType="2" career="1" baseSkillId="420010" isFreeCast="0"/>)"},
-    {"SkillSeat",
-     R"(<R id="1" career="1" seat="2" needLv="1" upEffect="1|5,2|7"/>)"
-     R"(<R id="2" career="1" seat="3" needLv="10" upEffect=""/>)"},
-    {"School",
-     R"(<R id="1" name="寒锋" career="1" unlockLv="20"/>)"
-     R"(<R id="2" name="霜刃" career="1" unlockLv="20"/>)"
-     R"(<R id="11" name="毒蛊" career="6" unlockLv="20"/>)"
-     R"(<R id="12" name="灵蛇" career="6" unlockLv="20"/>)"},
+    {"SkillSeat", R"(<R id="1" career="1" seat="2" needLv="1" upEffect="1|5,2|7"/>)"
+                  R"(<R id="2" career="1" seat="3" needLv="10" upEffect=""/>)"},
+    {"School", R"(<R id="1" name="寒锋" career="1" unlockLv="20"/>)"
+               R"(<R id="2" name="霜刃" career="1" unlockLv="20"/>)"
+               R"(<R id="11" name="毒蛊" career="6" unlockLv="20"/>)"
+               R"(<R id="12" name="灵蛇" career="6" unlockLv="20"/>)"},
     {"SchoolSkill",
      R"(<R id="1101" name="t1" type="1" activeSkillId="420010|420011|420012" maxLv="3" costSchoolPoint="1" icon="skill_genre/icon_01" layer="1" needLv="20" needPreSchoolPoint="0" needPreSkill="" breakLv="0" needGoods=""/>)"
      R"(<R id="1102" name="t2" type="1" activeSkillId="420020" maxLv="3" costSchoolPoint="1" icon="x" layer="2" needLv="30" needPreSchoolPoint="3" needPreSkill="" breakLv="0" needGoods=""/>)"
      R"(<R id="1103" name="t3" type="1" activeSkillId="420030" maxLv="1" costSchoolPoint="2" icon="x" layer="3" needLv="40" needPreSchoolPoint="0" needPreSkill="1102|2" breakLv="2" needGoods="71|72"/>)"},
-    {"BreakCost",
-     R"(<R id="71" cost="300001|2" maxVal="100" addVal="25" breakPro="3|5000,1|10000"/>)"
-     R"(<R id="72" cost="300001|5" maxVal="200" addVal="40" breakPro="1|2000"/>)"},
-    {"NewLvConfig",
-     R"(<R id="4" skillUpCostSilver="100" skillUpCostExperience="10"/>)"
-     R"(<R id="58" skillUpCostSilver="100" skillUpCostExperience="10"/>)"},
-    {"SystemParam",
-     R"(<R id="329" name="" param="60|200"/>)"
-     R"(<R id="8" name="" param="1|5,30|10,60|20"/>)"
-     R"(<R id="11" name="" param="1|2,50|4"/>)"},
+    {"BreakCost", R"(<R id="71" cost="300001|2" maxVal="100" addVal="25" breakPro="3|5000,1|10000"/>)"
+                  R"(<R id="72" cost="300001|5" maxVal="200" addVal="40" breakPro="1|2000"/>)"},
+    {"NewLvConfig", R"(<R id="4" skillUpCostSilver="100" skillUpCostExperience="10"/>)"
+                    R"(<R id="58" skillUpCostSilver="100" skillUpCostExperience="10"/>)"},
+    {"SystemParam", R"(<R id="329" name="" param="60|200"/>)"
+                    R"(<R id="8" name="" param="1|5,30|10,60|20"/>)"
+                    R"(<R id="11" name="" param="1|2,50|4"/>)"},
 };
 
 class SkillModelTest : public RoleTestBase {
@@ -209,8 +206,8 @@ TEST_F(SkillModelTest, BreakthroughProgressAndThePracticeReset) {
     EXPECT_EQ(skills->genreSkillsVO.GetSchoolSkillDataById(1103)->value3, 40);
     // 4043 then two 4040 with three reset pairs: the pairs are pending once.
     Feed({0xCB, 0x0F, 0x01});
-    const std::vector<std::uint8_t> preview{0xC8, 0x0F, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03,
-                                            0x00, 0x01, 0x01, 0x02, 0x02, 0x03, 0x03};
+    const std::vector<std::uint8_t> preview{0xC8, 0x0F, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                            0x03, 0x00, 0x01, 0x01, 0x02, 0x02, 0x03, 0x03};
     Feed(preview);
     Feed(preview);
     ASSERT_EQ(skills->trainSkillsVO.tempTrainSkillList.size(), 3u);
@@ -224,13 +221,14 @@ TEST_F(SkillModelTest, BreakthroughProgressAndThePracticeReset) {
 
 TEST_F(SkillModelTest, TheNoviceDungeonPutsTheClansSkillsBehindTheButtons) {
     skills->listSkills = std::vector<SkillSlotVo>{{2, 1, 7}, {3, 1, 8}};
-    auto dungeon = std::make_unique<SeamOverride>(SkillSeams::Instance().isInNewBieDungeon, [] { return true; });
+    auto dungeon =
+        std::make_unique<SeamOverride>(SkillSeams::Instance().isInNewBieDungeon, [] { return true; });
     struct Case {
         std::int32_t clan, behaviour, skill;
     };
-    for (const Case c : {Case{1, 1, 410001}, Case{1, 4, 410004}, Case{6, 3, 415003}, Case{4, 2, 413002},
-                         Case{5, 1, 414001}, Case{2, 3, 0}, Case{3, 1, 0}, Case{6, 0, 0}, Case{6, 5, 0},
-                         Case{6, 6, 0}}) {
+    for (const Case c :
+         {Case{1, 1, 410001}, Case{1, 4, 410004}, Case{6, 3, 415003}, Case{4, 2, 413002}, Case{5, 1, 414001},
+          Case{2, 3, 0}, Case{3, 1, 0}, Case{6, 0, 0}, Case{6, 5, 0}, Case{6, 6, 0}}) {
         role->roleBaseInfo().clan = c.clan;
         EXPECT_EQ(skills->getSkillIDByBehaviour(c.behaviour), c.skill) << c.clan << " " << c.behaviour;
     }
@@ -241,7 +239,8 @@ TEST_F(SkillModelTest, TheNoviceDungeonPutsTheClansSkillsBehindTheButtons) {
 
 TEST_F(SkillModelTest, DescriptionsCoolDownsAndTables) {
     role->roleAttributes(std::make_unique<RoleAttributesVO>());
-    role->roleAttributes()->listRoleAttribute.push_back({RoleAttributeType::ATTRIBUTE_TYPE_LIAOSHANGQIANGDU, 1000});
+    role->roleAttributes()->listRoleAttribute.push_back(
+        {RoleAttributeType::ATTRIBUTE_TYPE_LIAOSHANGQIANGDU, 1000});
     skills->listSkills = std::vector<SkillSlotVo>{{2, 4, 410002}, {3, 2, 410003}, {4, 2, 410004}};
     EXPECT_EQ(SkillProxy::createSkillDes(410002), "伤害<color=#ff0000>20</color>");
     // Kind 2: a base written with a decimal point grows with the level; a whole one does not.
@@ -338,9 +337,20 @@ TEST_F(SkillModelTest, BreakCostChancesInBothOrdersAndItsPrice) {
     ASSERT_TRUE(first->CostOf());
     EXPECT_EQ(first->CostOf()->itemId, 300001);
     EXPECT_EQ(first->CostOf()->count, 2);
-    // The rows keep breakPro as written, whichever order its thresholds come in.
-    EXPECT_EQ(first->breakPro, "3|5000,1|10000");
-    EXPECT_EQ(StaticDataManager::Instance().GetStaticData<BreakCostPo>(72)->breakPro, "1|2000");
+    // The first entry in list order whose threshold the progress reached: the order decides.
+    struct Case {
+        std::string breakPro;
+        std::optional<std::int32_t> progress;
+        std::int32_t chance;
+    };
+    for (const Case& c : {Case{"0|500,3|2000", 5, 500}, Case{"3|2000,0|500", 5, 2000},
+                          Case{"3|2000,0|500", 1, 500}, Case{"3|2000", 1, 0}, Case{"3|2000,0|500", {}, 2000},
+                          Case{"", 5, 0}, Case{"x|1,2", 5, 0}, Case{"9|1,|,1|7", 5, 7}}) {
+        BreakCostPo row;
+        row.breakPro = c.breakPro;
+        EXPECT_EQ(row.Chance(c.progress), c.chance) << c.breakPro;
+    }
+    EXPECT_EQ(first->Chance(2), 10000);
     const SchoolSkillPo* tree = StaticDataManager::Instance().GetStaticData<SchoolSkillPo>(1101);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->activeSkillId, "420010|420011|420012");
@@ -372,7 +382,8 @@ TEST_F(SkillModelTest, TheRequestsAsTheRealmReceivesThem) {
     skills->LifeSkillNew(7);
     skills->LifeSkillAward();
     const std::vector<realm::Bytes> sent = Received(11);
-    const realm::Bytes equip{0x00, 0x00, 0x00, 0x0A, 0x08, 0x52, 0x02, 0x00, 0x00, 0x00, 0x92, 0x41, 0x06, 0x00};
+    const realm::Bytes equip{0x00, 0x00, 0x00, 0x0A, 0x08, 0x52, 0x02,
+                             0x00, 0x00, 0x00, 0x92, 0x41, 0x06, 0x00};
     const realm::Bytes raise{0x00, 0x00, 0x00, 0x06, 0x09, 0x52, 0x03, 0x00, 0x00, 0x00};
     EXPECT_EQ(sent, (std::vector<realm::Bytes>{
                         {0x00, 0x00, 0x00, 0x06, 0xB7, 0x0F, 0x02, 0x00, 0x00, 0x00},
@@ -387,6 +398,55 @@ TEST_F(SkillModelTest, TheRequestsAsTheRealmReceivesThem) {
                         {0x00, 0x00, 0x00, 0x03, 0xC0, 0x0F, 0x07},
                         {0x00, 0x00, 0x00, 0x02, 0xC2, 0x0F},
                     }));
+}
+
+// The realm's skill desk answers each request with the messages that redraw the model, and keeps
+// the requests in order.
+TEST_F(SkillModelTest, TheRealmAnswersEachSkillRequest) {
+    realm::SkillDesk slots;
+    realm::SkillsDesk desk(slots);
+    slots.AttachTo(server);
+    desk.AttachTo(server);
+    Connect();
+    Message::SkillMessage::RegisterDecoders(CommandManager::Instance());
+    Feed({0xA3, 0x0F, 0x02, 0x00, 0x01, 0x01, 0x64, 0x02, 0x01, 0x00});
+    auto until = [this](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine_.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    skills->InsertSkill(2, 410003);
+    ASSERT_TRUE(until([this] { return skills->getSkillIDByBehaviour(1) == 410003; }));
+    skills->SwitchGenre(2);
+    ASSERT_TRUE(until([this] { return skills->genreSkillsVO.curGenreId == 2; }));
+    skills->GenreSkillUpdateOrReset(1101, 1);
+    ASSERT_TRUE(until([this] {
+        const GenreSkillsVO::SkillEntry* entry = skills->genreSkillsVO.GetSchoolSkillDataById(1101);
+        return entry && entry->value1 == 2;
+    }));
+    skills->UpgradeAllSlots();
+    ASSERT_TRUE(until([this] { return skills->GetSeatData(2) && skills->GetSeatData(2)->lv == 2; }));
+    // The breakthrough item's use: progress first, then the completed breakthrough.
+    const realm::Bytes use{0x5C, 0x1B, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                           0x00, 0xE1, 0x93, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00};
+    NetMgr::Instance().SendRequest(ByteArray(std::vector<std::uint8_t>(use.begin(), use.end())));
+    ASSERT_TRUE(until([this] {
+        const GenreSkillsVO::SkillEntry* entry = skills->genreSkillsVO.GetSchoolSkillDataById(1103);
+        return entry && entry->value3 == realm::SkillsDesk::kBreakStep;
+    }));
+    Heard();
+    NetMgr::Instance().SendRequest(ByteArray(std::vector<std::uint8_t>(use.begin(), use.end())));
+    ASSERT_TRUE(until([this] {
+        for (const auto& n : capture->Heard())
+            if (n.Name() == N::UI_SKILL_BREACH_SUCCEED) return true;
+        return false;
+    }));
+    std::vector<std::int32_t> order;
+    for (const realm::Bytes& request : desk.Requests()) order.push_back(*realm::CommandIdOf(request));
+    EXPECT_EQ(order, (std::vector<std::int32_t>{21000, 4023, 4021, 21002, 7004, 7004}));
 }
 
 }  // namespace
