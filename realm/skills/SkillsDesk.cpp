@@ -36,8 +36,8 @@ SkillsDesk::Genre SkillsDesk::DemoGenre() {
     Genre genre;
     genre.skills = {{1101, 1, 0, 0}, {1102, 0, 0, 0}, {1103, 1, 0, 0}};
     genre.allPoint = 10;
-    genre.curGenreId = 1;
-    genre.resets = {{1, 0}};
+    genre.curGenreId = 101;
+    genre.resets = {{101, 0}};
     return genre;
 }
 
