@@ -10,7 +10,6 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "core/records/IdNumberVo.h"
 #include "core/records/NewLvConfigPo.h"
 #include "core/records/NewSkillPo.h"
 #include "core/records/SchoolPo.h"
@@ -420,20 +419,15 @@ void SkillProxy::InsertSkill(std::int32_t slotId, std::int32_t skillId) {
     Send(wire::Outgoing(ProtocolIn::CMD_SKILL_POSITION_ADD, Message::SkillInsertRequest{slotId, skillId}));
 }
 
-void SkillProxy::EquipSkill(std::int32_t seatIdx, std::int32_t skillId) {
-    Send(StringUtil::GetProtocolParams(
-        ProtocolIn::CMD_SKILL_POSITION_ADD,
-        {IdStringVo(1, std::to_string(seatIdx)), IdStringVo(1, std::to_string(skillId))}));
-}
+// The typed-text request builder is a developer tool the shipped client lacks; its bytes for two
+// int32 values are these.
+void SkillProxy::EquipSkill(std::int32_t seatIdx, std::int32_t skillId) { InsertSkill(seatIdx, skillId); }
 
 void SkillProxy::UpgradeSelectedSlot(std::int32_t slotId) {
     Send(wire::Outgoing(ProtocolIn::CMD_SKILL_POSITION_UPLV, Message::SkillIntRequest{slotId}));
 }
 
-void SkillProxy::UpdateOneSkill(std::int32_t seatIdx) {
-    Send(StringUtil::GetProtocolParams(ProtocolIn::CMD_SKILL_POSITION_UPLV,
-                                       {IdStringVo(1, std::to_string(seatIdx))}));
-}
+void SkillProxy::UpdateOneSkill(std::int32_t seatIdx) { UpgradeSelectedSlot(seatIdx); }
 
 void SkillProxy::UpgradeAllSlots() { Send(ByteArray(ProtocolIn::CMD_SKILL_POSITION_ATUOUPLV)); }
 
