@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/text/FloatingTip.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
@@ -217,6 +218,34 @@ TEST_F(SkillModelTest, BreakthroughProgressAndThePracticeReset) {
     Heard();
     Feed({0xB5, 0x0F, 0x00});
     EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(SkillModelTest, GenreAndLifeSkillMessagesShowTheirTipsAndFillTheirRecords) {
+    std::vector<std::string> tips;
+    FloatingTip::Install([&tips](const std::string& text) { tips.push_back(text); });
+    // 4023 for a known genre and an unknown one: the active genre waits for the next 4020.
+    Feed({0xB7, 0x0F, 0x01});
+    Feed({0xB7, 0x0F, 0x63});
+    EXPECT_EQ(skills->genreSkillsVO.curGenreId, 0);
+    // 4022: the points after an exchange.
+    Feed({0xB6, 0x0F, 0x0C, 0x00, 0x03});
+    EXPECT_EQ(skills->genreSkillsVO.allPoint, 12);
+    EXPECT_EQ(skills->genreSkillsVO.totalExchangePoint, 3);
+    // 4020 with 1103 (one breakthrough made), then 4024's progress: the tip names cost row 72.
+    Feed({0xB4, 0x0F, 0x01, 0x00, 0xCF, 0x08, 0x01, 0x01, 0x00, 0x05, 0x01, 0x00, 0x00, 0x00, 0x00});
+    Feed({0xB8, 0x0F, 0xCF, 0x08, 0x05});
+    EXPECT_EQ(tips, (std::vector<std::string>{"成功切换寒锋", "成功切换", "<color=#62dd82>兑换成功</color>",
+                                              "突破进度提升40"}));
+    // 4030: cooking at level 3 with one id; 4031 sets its books; an unknown type changes nothing.
+    Feed({0xBE, 0x0F, 0x01, 0x00, 0x04, 0x03, 0x14, 0x01, 0x01, 0x00, 0xD9, 0x36});
+    ASSERT_EQ(skills->lifeSkillsVO.lifeSkillItemVOList.size(), 1u);
+    EXPECT_EQ(skills->lifeSkillsVO.lifeSkillItemVOList[0].ownLifeSkillIdList,
+              std::vector<std::int32_t>{7001});
+    Feed({0xBF, 0x0F, 0x01, 0x04, 0x05});
+    Feed({0xBF, 0x0F, 0x01, 0x09, 0x07});
+    Feed({0xBF, 0x0F, 0x00});
+    EXPECT_EQ(skills->lifeSkillsVO.GetLifeSkillVOByType(4)->expItemCount, 5);
+    FloatingTip::Install({});
 }
 
 TEST_F(SkillModelTest, TheNoviceDungeonPutsTheClansSkillsBehindTheButtons) {
