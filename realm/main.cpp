@@ -34,6 +34,7 @@
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/settings/NoviceDesk.h"
+#include "realm/skills/SkillsDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
@@ -322,6 +323,7 @@ int main(int argc, char** argv) {
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
+    realm::SkillsDesk skillsDesk(skills);
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -414,6 +416,9 @@ int main(int argc, char** argv) {
     shopDesk.AttachTo(server);
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
+    // The genre, life-skill and practice states at every role login, after the slots.
+    skillsDesk.SetPrintRequests(true);
+    skillsDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

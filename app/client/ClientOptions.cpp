@@ -62,6 +62,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpRole = true;
         } else if (arg == "--dump-items") {
             options.dumpItems = true;
+        } else if (arg == "--dump-skills") {
+            options.dumpSkills = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -153,6 +155,8 @@ const char* ClientUsage() {
            "  --dump-items         print the item model at the end of the run: per place its records (cell,\n"
            "                       id, count, bind, lock, tab), the cell counts, the three switches,\n"
            "                       the stove's state and its two red points\n"
+           "  --dump-skills        print the skill model at the end of the run: slots, genre, life skills,\n"
+           "                       practice and the red tips\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

@@ -13,6 +13,11 @@ void SkillDesk::SetSlots(std::vector<Slot> slots) {
     slots_ = std::move(slots);
 }
 
+std::vector<SkillDesk::Slot> SkillDesk::Slots() const {
+    std::lock_guard lock(mutex_);
+    return slots_;
+}
+
 void SkillDesk::ScriptLockBuff(std::int32_t heroId) {
     std::lock_guard lock(mutex_);
     lockHero_ = heroId;

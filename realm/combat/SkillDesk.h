@@ -41,6 +41,7 @@ public:
     // The demo role's slots: the base attack and clan 1's three skills.
     SkillDesk();
     void SetSlots(std::vector<Slot> slots);
+    std::vector<Slot> Slots() const;
     // After the next cast the hero (world id) carries the locking buff; after the one after it,
     // the buff is gone again.
     void ScriptLockBuff(std::int32_t heroId);

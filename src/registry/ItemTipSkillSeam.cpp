@@ -9,7 +9,7 @@ void InstallItemTipSkillSeam() {
         if (!proxy || !proxy->listSkills) return std::nullopt;
         // Slot 6 does not count as holding the skill.
         for (const SkillSlotVo& slot : *proxy->listSkills)
-            if (slot.id != 6 && slot.skillId == skillId) return slot.level;
+            if (slot.id != 6 && slot.skillId == skillId) return slot.lv;
         return std::nullopt;
     };
 }

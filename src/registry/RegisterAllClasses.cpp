@@ -30,6 +30,7 @@
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/WorldSkillSeam.h"
+#include "registry/SkillModelSeams.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
 #include "settings/RegisterSettingsClasses.h"
@@ -74,4 +75,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallAutoBattleSkillSeam();
     InstallWorldSkillSeam();
     InstallItemTipSkillSeam();
+    InstallSkillModelSeams();
 }

@@ -28,8 +28,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Stove, "stove", "features/items", true, "the stove"},
     {Provider::Medicine, "medicine", "features/items", true, "the medicine model of the health bottle"},
     {Provider::Skills, "skills", "features/skills", true, "the skill slots and cool-downs"},
-    {Provider::SkillModel, "skill-model", "features/skills", false,
-     "the genres, upgrades, red tips and the table's cool-down changes (only the slots and cool-downs are)"},
+    {Provider::SkillModel, "skill-model", "features/skills", true,
+     "the genres, upgrades, red tips and the table's cool-down changes"},
     {Provider::Quests, "quests", "features/quests", false,
      "the quest model, its executors, disguise and the examination (only the answer message and "
      "the NPC dialog record are)"},

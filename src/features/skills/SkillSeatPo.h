@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/records/IdValueVO.h"
 
 #include "core/data/TableRecord.h"
 
-// One skill slot of a clan: its number 1 to 6 and the role level that opens it.
+// One skill slot of a clan: its number 1 to 6, the role level that opens it and the pairs of
+// `upEffect` ("a|b" items, ","-separated), read once when the table loads.
 struct SkillSeatPo : TableRecord<SkillSeatPo> {
     static constexpr StaticDataMapping Mapping{"SkillSeat"};
 
@@ -18,4 +22,8 @@ struct SkillSeatPo : TableRecord<SkillSeatPo> {
     COLUMN(std::string, upEffect)
     TABLE_COLUMNS(SKILL_SEAT_PO_COLUMNS)
 #undef SKILL_SEAT_PO_COLUMNS
+
+    std::vector<IdValueVO<std::int32_t, std::int32_t>> upEffectList;
+
+    void Load() override;
 };

@@ -29,7 +29,7 @@ protected:
         WriteTables(
             {{"NewSkill",
               Records(
-                  R"(<R id="10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害，持续{1}秒" descripParam="120|3"/>)"
+                  R"(<R id="10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害，持续{1}秒" descripParam="ff0000|3|120,ffffff|3|3"/>)"
                   R"(<R id="10103" skillCd="1500" isFreeCast="1" descrip="" descripParam=""/>)")},
              {"SkillSeat", Records(R"(<R id="1" career="1" seat="2" needLv="1"/>)"
                                    R"(<R id="2" career="1" seat="2" needLv="9"/>)"
@@ -104,7 +104,8 @@ TEST_F(SkillMessageTest, TheTablesAnswers) {
     EXPECT_EQ(SkillProxy::getSkillCD(4), 0);
     EXPECT_FALSE(SkillProxy::CheckSkillIgnoreAbnormalState(10101));
     EXPECT_TRUE(SkillProxy::CheckSkillIgnoreAbnormalState(10103));
-    EXPECT_EQ(SkillProxy::createSkillDes(10101), "造成120点伤害，持续3秒");
+    EXPECT_EQ(SkillProxy::createSkillDes(10101),
+              "造成<color=#ff0000>120</color>点伤害，持续<color=#ffffff>3</color>秒");
     // The last row of a career and seat wins.
     ASSERT_NE(SkillProxy::GetSkillSeat(1, 2), nullptr);
     EXPECT_EQ(SkillProxy::GetSkillSeat(1, 2)->needLv, 9);

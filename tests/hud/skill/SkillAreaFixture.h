@@ -18,12 +18,12 @@
 #include "combat/config/ActionConfig.h"
 #include "combat/config/ActionData.h"
 #include "combat/config/AttackConfig.h"
-#include "host/anim/Animator.h"
 #include "combat/entity/CharacterWrap.h"
-#include "combat/skill/SkillItem.h"
 #include "combat/scene/ActBatBehavior.h"
+#include "combat/skill/SkillItem.h"
 #include "core/data/StaticDataManager.h"
 #include "features/skills/SkillProxy.h"
+#include "host/anim/Animator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
@@ -48,13 +48,15 @@
 #include "world/scene/SceneController.h"
 
 // The skill tables of these tests: clan 1's slots 2 to 5 open at levels 1, 1, 10 and 40; skill
-// 10101 cools down 3 s, 10102 1.5 s, 10103 is free to cast under control states, 10104 has no row.
+// 10101 cools down 3 s, 10102 1.5 s, 10103 is free to cast under control states, 10104 has no row,
+// 410003 cools down 8 s.
 // Every row lists every column: a table's columns are the attributes of its first row.
 inline const char* kSkillRows =
-    R"(<RECORD id="10101" name="寒锋技1" icon="skill_10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害" descripParam="120" />)"
+    R"(<RECORD id="10101" name="寒锋技1" icon="skill_10101" skillCd="3000" isFreeCast="0" descrip="造成{0}点伤害" descripParam="ffffff|3|120" />)"
     R"(<RECORD id="10102" name="寒锋技2" icon="skill_10102" skillCd="1500" isFreeCast="0" descrip="快" descripParam="" />)"
     R"(<RECORD id="10103" name="寒锋技3" icon="skill_10103" skillCd="5000" isFreeCast="1" descrip="" descripParam="" />)"
-    R"(<RECORD id="20001" name="伙伴技" icon="pet_1" skillCd="2000" isFreeCast="0" descrip="" descripParam="" />)";
+    R"(<RECORD id="20001" name="伙伴技" icon="pet_1" skillCd="2000" isFreeCast="0" descrip="" descripParam="" />)"
+    R"(<RECORD id="410003" name="寒锋技4" icon="skill_410003" skillCd="8000" isFreeCast="0" descrip="" descripParam="" />)";
 inline const char* kSeatRows = R"(<RECORD id="1" career="1" seat="1" needLv="1" />)"
                                R"(<RECORD id="2" career="1" seat="2" needLv="1" />)"
                                R"(<RECORD id="3" career="1" seat="3" needLv="1" />)"
@@ -95,7 +97,8 @@ protected:
         wrap.Init(false, true);
         wrap.ActCtrl()->fillActions(kHeroCfg);
         for (int i = 0; i < 3; ++i)
-            wrap.ActCtrl()->InitBindSkills(10101 + i, static_cast<ActionID>(static_cast<int>(ActionID::jineng01) + i));
+            wrap.ActCtrl()->InitBindSkills(10101 + i,
+                                           static_cast<ActionID>(static_cast<int>(ActionID::jineng01) + i));
         controller->setHero(hero);
         SceneController::curUid = kHeroId;
 
@@ -219,6 +222,14 @@ protected:
             BindAttackInfo bind;
             bind.bindAttackId = 10101 + i;
             data.bindAttacks.push_back(bind);
+            // The first skill action also plays 410003, which the realm may put into a slot.
+            if (i == 0) {
+                bind.bindAttackId = 410003;
+                data.bindAttacks.push_back(bind);
+                AttackData extra = attack;
+                extra.id = extra.skillId = 410003;
+                attacks->attacks.push_back(extra);
+            }
             model->datas.push_back(data);
         }
         AttackConfig::SetCurrent(attacks);

@@ -12,11 +12,16 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "features/skills/SkillMessage.h"
-#include "realm/net/GameServer.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/net/GameServer.h"
+#include "realm/skills/SkillsDesk.h"
 #include "role/RoleNeighbours.h"
+#include "util/cd/GameCDMgr.h"
+#include "world/SceneSources.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 
@@ -33,7 +38,9 @@ protected:
         Message::SkillMessage::RegisterDecoders(CommandManager::Instance());
         Message::BattleMessage::RegisterDecoders(CommandManager::Instance());
         host::GameObject::Create("Main").AddComponent<MainLoop>();
+        Message::SceneMessage::RegisterDecoders(CommandManager::Instance());
         desk.AttachTo(server);
+        skillsDesk.AttachTo(server);
         std::string error;
         ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
         bool reported = false;
@@ -60,6 +67,7 @@ protected:
 
     realm::GameServer server;
     realm::SkillDesk desk;
+    realm::SkillsDesk skillsDesk{desk};
 };
 
 TEST_F(SkillAreaRoadTest, CastsReachTheRealmAndItsLockingBuffLocksTheButtons) {
@@ -95,6 +103,40 @@ TEST_F(SkillAreaRoadTest, CastsReachTheRealmAndItsLockingBuffLocksTheButtons) {
     EXPECT_TRUE(Touch(2).IsEnabled());
     ASSERT_EQ(desk.Casts().size(), 2u);
     EXPECT_EQ(desk.Casts()[1].skill, 10103);
+}
+
+// The realm puts a skill into slot 2 (4002); the HUD's button 1 casts it; the realm's cool-down
+// message (4005) then leaves the button less time to cool.
+TEST_F(SkillAreaRoadTest, ASkillTheRealmSlotsIsCastAndItsCoolDownShortenedByTheRealm) {
+    seams.Set(SceneSources::Instance().updateSkillCD, [](std::int32_t skill, std::int32_t seconds) {
+        SkillProxy::Current()->updateSkillCD(skill, seconds);
+    });
+    hero->GetGameObject().GetComponent<CharacterWrap>()->ActCtrl()->InitBindSkills(410003,
+                                                                                   ActionID::jineng01);
+    Bind();
+    NetMgr::Instance().SendRequest(ByteArray(realm::SkillDesk::kRoleLogin));
+    ASSERT_TRUE(FramesUntil([] { return SkillProxy::Current()->getSkillIDByBehaviour(1) == 10101; }));
+    SkillProxy::Current()->InsertSkill(2, 410003);
+    ASSERT_TRUE(FramesUntil([] { return SkillProxy::Current()->getSkillIDByBehaviour(1) == 410003; }));
+    Cast(1);
+    ASSERT_TRUE(FramesUntil([this] { return !desk.Casts().empty(); }));
+    EXPECT_EQ(desk.Casts().back().command, realm::SkillDesk::kCast);
+    EXPECT_EQ(desk.Casts().back().skill, 410003);
+    const std::shared_ptr<GameCD> cd = GameCDMgr::getInstance().getGameCD(410003);
+    ASSERT_TRUE(cd);
+    EXPECT_FLOAT_EQ(cd->cd, 8);
+    // 4005: skill 410003, 5000 ms taken off what is left.
+    server.Send(realm::Payload(ProtocolOut::CMD_SKILL_CD_INFO, {0x93, 0x83, 0x19, 0x88, 0x27}));
+    ASSERT_TRUE(FramesUntil([] {
+        const std::shared_ptr<GameCD> now = GameCDMgr::getInstance().getGameCD(410003);
+        return now && now->cd < 4;
+    }));
+    EXPECT_TRUE(SkillProxy::Current()->isSkillInCD());
+    ASSERT_EQ(desk.Casts().size(), 1u);
+    ASSERT_EQ(skillsDesk.Requests().size(), 1u);
+    EXPECT_EQ(
+        realm::Frame(skillsDesk.Requests()[0]),
+        (realm::Bytes{0x00, 0x00, 0x00, 0x0A, 0x08, 0x52, 0x02, 0x00, 0x00, 0x00, 0x93, 0x41, 0x06, 0x00}));
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(SkillAreaTest, TheMiniTipShowsTheSkillAndItsWholeSecondsOfCoolDown) {
         const char* des;
     };
     for (const Case& c :
-         {Case{1, "寒锋技1", "冷却：3秒", "造成120点伤害"}, Case{2, "寒锋技2", "冷却：1秒", "快"}}) {
+         {Case{1, "寒锋技1", "冷却：3秒", "造成<color=#ffffff>120</color>点伤害"}, Case{2, "寒锋技2", "冷却：1秒", "快"}}) {
         Press(Touch(c.behaviour));
         Seconds(2.05);
         EXPECT_TRUE(tip.GetGameObject().ActiveSelf());

@@ -1,0 +1,20 @@
+#include "features/dungeons/MainDungeonProxy.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/SystemParamPo.h"
+#include "util/string/StringUtil.h"
+#include "world/scene/SceneController.h"
+
+bool MainDungeonProxy::isInNewBieDungeon() {
+    if (!SceneController::curScenePo) return false;
+    const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(373);
+    if (!param) return false;
+    const std::vector<std::string> fields = StringUtil::Split(param->param, '|');
+    if (fields.empty()) return false;
+    const std::optional<std::int32_t> scene = StringUtil::TryParseInt(fields[0]);
+    return scene && *scene == SceneController::curScenePo->id;
+}

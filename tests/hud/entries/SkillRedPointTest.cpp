@@ -1,0 +1,90 @@
+// The growth entry's skill button over the real skill model: its red point follows whether a slot
+// can be raised now, as the slot messages, the role level and the balances leave it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EntriesFixture.h"
+#include "core/data/NormalTables.h"
+#include "core/net/CommandManager.h"
+#include "features/items/model/ItemSeams.h"
+#include "features/skills/SkillMessage.h"
+#include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeams.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/skill/SkillAreaNeighbours.h"
+#include "registry/SkillModelSeams.h"
+#include "role/ResourcePointProxy.h"
+#include "role/ResourcePointType.h"
+#include "role/RoleDecoderFeed.h"
+#include "world/SceneSources.h"
+
+namespace {
+
+using entries_test::EntriesTest;
+using N = NotificationConstant;
+
+class SkillRedPointTest : public EntriesTest {
+protected:
+    void SetUp() override {
+        EntriesTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(WriteNormalTableRows(
+            {{"SystemParam", R"(<R id="329" param="20|60"/>)"},
+             {"NewLvConfig", R"(<R id="5" skillUpCostSilver="500" skillUpCostExperience="50"/>)"}},
+            error))
+            << error;
+        facade->RegisterProxy(std::make_unique<ResourcePointProxy>());
+        facade->RegisterProxy(std::make_unique<SkillProxy>());
+        // The real provider fills the entries; what they held before comes back after the test.
+        seams.Set(EntrysNeighbours::Instance().slotUpgradeRedTipVisible,
+                  EntrysNeighbours::Instance().slotUpgradeRedTipVisible.function());
+        seams.Set(EntrysNeighbours::Instance().genreRedTipListsNotEmpty,
+                  EntrysNeighbours::Instance().genreRedTipListsNotEmpty.function());
+        seams.Set(MainUINeighbours::Instance().curGenreId,
+                  MainUINeighbours::Instance().curGenreId.function());
+        seams.Set(MainUINeighbours::Instance().getSkillGenreByCareer,
+                  MainUINeighbours::Instance().getSkillGenreByCareer.function());
+        seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.function());
+        seams.Set(SceneSources::Instance().changeSkillCD, SceneSources::Instance().changeSkillCD.function());
+        seams.Set(SkillSeams::Instance().isInNewBieDungeon,
+                  SkillSeams::Instance().isInNewBieDungeon.function());
+        seams.Set(SkillAreaNeighbours::Instance().isInNewBieDungeon,
+                  SkillAreaNeighbours::Instance().isInNewBieDungeon.function());
+        InstallSkillModelSeams();
+        Message::SkillMessage::RegisterDecoders(table);
+    }
+    void Balances(std::int32_t experience, std::int32_t copper) {
+        ResourcePointProxy* points = facade->RetrieveProxy<ResourcePointProxy>();
+        points->SetNumById(ResourcePointType::EXPERIENC, experience, experience);
+        points->SetNumById(ResourcePointType::COPPER, copper, copper);
+    }
+    bool Lit() { return Active(Growth(), "Group/BtnWuxue/RedPoint"); }
+
+    CommandManager table;
+};
+
+TEST_F(SkillRedPointTest, AnUpgradableSlotLightsTheSkillButton) {
+    open = {5215, 5216};
+    BindGrowth();
+    RoleInfoProxy::Current()->roleBaseInfo().level = 30;
+    Balances(50, 500);
+    // 4003: slot 2 at level 5.
+    ASSERT_TRUE(FeedMessage(table, {0xA3, 0x0F, 0x01, 0x00, 0x02, 0x05, 0x00}));
+    Say(N::UPDATE_PARCEL_ITEM);
+    EXPECT_TRUE(Lit());
+    // One copper short: the point goes out.
+    Balances(50, 499);
+    Say(N::UPDATE_PARCEL_ITEM);
+    EXPECT_FALSE(Lit());
+    // Enough again, but the role level is outside the tip's range.
+    Balances(50, 500);
+    RoleInfoProxy::Current()->roleBaseInfo().level = 19;
+    Say(N::UPDATE_PARCEL_ITEM);
+    EXPECT_FALSE(Lit());
+}
+
+}  // namespace
