@@ -1,5 +1,6 @@
-// The growth entry's skill button over the real skill model: its red point follows whether a slot
-// can be raised now, as the slot messages, the role level and the balances leave it.
+// The skill model's seams over the real model: the growth entry's skill button, whose red point
+// follows whether a slot can be raised now (as the slot messages, the role level and the balances
+// leave it), and quick use's question whether a skill book fits.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "core/data/NormalTables.h"
 #include "core/net/CommandManager.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/items/quickuse/QuickUseSeams.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
@@ -34,7 +36,8 @@ protected:
         std::string error;
         ASSERT_TRUE(WriteNormalTableRows(
             {{"SystemParam", R"(<R id="329" param="20|60"/>)"},
-             {"NewLvConfig", R"(<R id="5" skillUpCostSilver="500" skillUpCostExperience="50"/>)"}},
+             {"NewLvConfig", R"(<R id="5" skillUpCostSilver="500" skillUpCostExperience="50"/>)"},
+             {"SchoolSkill", R"(<R id="1101" type="1" maxLv="5"/>)"}},
             error))
             << error;
         facade->RegisterProxy(std::make_unique<ResourcePointProxy>());
@@ -49,6 +52,8 @@ protected:
         seams.Set(MainUINeighbours::Instance().getSkillGenreByCareer,
                   MainUINeighbours::Instance().getSkillGenreByCareer.function());
         seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.function());
+        seams.Set(QuickUseSeams::Instance().skillBookFits,
+                  QuickUseSeams::Instance().skillBookFits.function());
         seams.Set(SceneSources::Instance().changeSkillCD, SceneSources::Instance().changeSkillCD.function());
         seams.Set(SkillSeams::Instance().isInNewBieDungeon,
                   SkillSeams::Instance().isInNewBieDungeon.function());
@@ -85,6 +90,23 @@ TEST_F(SkillRedPointTest, AnUpgradableSlotLightsTheSkillButton) {
     RoleInfoProxy::Current()->roleBaseInfo().level = 19;
     Say(N::UPDATE_PARCEL_ITEM);
     EXPECT_FALSE(Lit());
+}
+
+// A book that raises a genre skill's cap fits one step past the table's maximum and the
+// breakthroughs the skill has made; a skill the player lacks counts none made.
+TEST_F(SkillRedPointTest, ASkillBookFitsOneStepPastTheCapAndTheBreakthroughs) {
+    const auto& fits = QuickUseSeams::Instance().skillBookFits;
+    ASSERT_TRUE(fits);
+    SkillProxy* skills = SkillProxy::Current();
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(fits(1101, 6)) << "not learnt: 6 - 0 - 5";
+    EXPECT_FALSE(fits(1101, 7));
+    skills->genreSkillsVO.curGenreSkillList = std::vector<GenreSkillsVO::SkillEntry>{{1101, 3, 2, 0}};
+    const struct {
+        std::int32_t cap;
+        bool fits;
+    } cases[] = {{7, false}, {8, true}, {9, false}};
+    for (const auto& c : cases) EXPECT_EQ(fits(1101, c.cap), c.fits) << "cap " << c.cap;
 }
 
 }  // namespace
