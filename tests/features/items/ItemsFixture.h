@@ -156,6 +156,9 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(reported);
+        // The client's connect can report before the server's thread has taken the connection, and
+        // what the server sends before that goes nowhere.
+        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
     }
     // The framed requests of a command the server received, once count of them arrived.
     std::vector<realm::Bytes> Requests(std::int32_t commandId, std::size_t count) {

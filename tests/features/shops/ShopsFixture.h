@@ -109,6 +109,9 @@ protected:
         bool reported = false;
         NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
         ASSERT_TRUE(FramesUntil([&] { return reported; }));
+        // The client's connect can report before the server's thread has taken the connection, and
+        // what the server sends before that goes nowhere.
+        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
     }
     bool FramesUntil(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;

@@ -53,6 +53,8 @@ protected:
         bool reported = false;
         NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
         ASSERT_TRUE(FramesUntil([&] { return reported; }));
+        // What the server sends before its thread has taken the connection goes nowhere.
+        ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(10)));
         const CommandManager::Registration decoders[] = {
             &Message::ItemMessage::RegisterDecoders, &Message::ShopViewMessage::RegisterDecoders,
             &Message::CommerceViewMessage::RegisterDecoders, &Message::storeMessage::RegisterDecoders};
