@@ -177,7 +177,9 @@ TEST(TeamMessageTest, A5019OfIds7And0And9With9InTheTeamHandsOn7) {
         EXPECT_EQ(msg.BytesLeft(), 0u) << c.what << ": the zero entry takes eight bytes";
         EXPECT_EQ(list.kind, 1) << c.what;
         EXPECT_EQ(Ids(list.members), c.ids) << c.what;
-        if (!list.members.empty()) EXPECT_EQ(list.members[0]->dataType, c.group ? 1 : 0) << c.what;
+        if (!list.members.empty()) {
+            EXPECT_EQ(list.members[0]->dataType, c.group ? 1 : 0) << c.what;
+        }
     }
 }
 
