@@ -22,6 +22,7 @@
 #include "features/shops/CommerceViewMessage.h"
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/storeMessage.h"
+#include "features/team/model/TeamWireRecords.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
@@ -50,7 +51,9 @@ using Records =
                StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord,
                DrugHpPoolRecord, DrugWieldRequest, ShopBuyRecord, ShopBuyRequestRecord,
                CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord, StoreDealRecord,
-               StoreDealRequestRecord>;
+               StoreDealRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
+               team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
+               team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -5,21 +5,17 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/team/TeamTargetSelectMediator.h"
+#include "features/team/model/TeamProxy.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Team.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// The mediators not built yet stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"TeamProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"TeamPlatMediator", kNone},
     {"TeamInviteMemberMediator", kNone},
@@ -33,7 +29,7 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterTeamClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<TeamProxy>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
 }

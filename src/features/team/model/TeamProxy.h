@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/model/IDataModel.h"
+#include "features/team/model/TeamCallData.h"
+#include "features/team/model/TeamSVO.h"
+#include "features/team/model/TeamSupportSVO.h"
+#include "features/team/targets/TeamTargetCatalogVO.h"
+#include "features/team/targets/TeamTargetSelectVO.h"
+#include "features/team/targets/TeamTargetVOUnion.h"
+#include "host/mvc/Proxy.h"
+#include "ui/preview/TeamLeaveState.h"
+
+struct TeamPo;
+
+// The client's model of teams: the player's own team and raid group, the lists the team platform
+// shows, the applied ids, the player's automatic matching, the help setting, the recruit-call
+// history and the three target filters. Its presence of a team record is what having a team
+// means everywhere in the client. It also builds and guards every team request.
+class TeamProxy : public host::Proxy, public IDataModel, public TeamLeaveState {
+public:
+    static constexpr const char* NAME = "TeamProxy";
+    using Team = std::shared_ptr<TeamSVO>;
+    using Member = TeamSVO::Member;
+    using Filter = std::shared_ptr<TeamTargetSelectVO>;
+
+    TeamProxy();
+    // The proxy of the current facade; nullptr without one.
+    static TeamProxy* Current();
+
+    bool IsShowModelEnable = true;
+
+    // The player's team and raid group.
+    bool HasMyTeam() const override { return m_MyTeam != nullptr; }
+    const Team& GetMyTeam() const { return m_MyTeam; }
+    bool IsInMyTeam(std::int64_t roleID) const { return m_MyTeam && m_MyTeam->HasMemberRoleID(roleID); }
+    bool HasMyGroup() const { return m_MyGroup != nullptr; }
+    const Team& GetMyGroup() const { return m_MyGroup; }
+    bool IsInMyGroup(std::int64_t roleID) const { return m_MyGroup && m_MyGroup->HasMemberRoleID(roleID); }
+
+    // The held lists, camp-filtered where a war scene asks for it.
+    std::vector<Team> GetAllTeamList() const;
+    std::vector<Team> GetNearTeamList() const;
+    // The teams the player can join for a target (0 or less: any): not full, the player's level in
+    // range, and for a camp-activity target only captains of the player's camp.
+    std::vector<Team> GetTeamListByTargetFilter(std::int32_t targetID) const;
+    std::vector<Member> GetNearPlayers() const;
+    std::vector<Member> GetApplyPlayers() const;
+    std::vector<Member> GetGroupApplyPlayers() const;
+    std::vector<Member> GetListFriendsOrGuildMembers(std::int32_t type) const;
+    const std::optional<std::vector<Member>>& GetListFriendsOrGuildGroupMembers(std::int32_t type) const;
+    // The team last reported for the role; -1 when none was.
+    std::int32_t QueryRoleTeamID(std::int64_t roleID) const;
+    std::int32_t GetRoleAutoMatch() const { return m_RoleAutoMatch; }
+    TeamSupportSVO& GetTeamSupportSVO() { return m_TeamSupportSVO; }
+    bool HasAppliedTeam(std::int32_t teamID) const { return m_HashSetAppliedTeamID.count(teamID) != 0; }
+    bool HasAppliedGroup(std::int32_t groupID) const { return m_HashSetAppliedGroupID.count(groupID) != 0; }
+    void ClearAppliedTeam() { m_HashSetAppliedTeamID.clear(); }
+    void ClearAppliedGroup() { m_HashSetAppliedGroupID.clear(); }
+
+    // Scene and matching tests. Battle matching is not built: nothing matches.
+    bool IsBattleMatching() const;
+    bool TeamOperationEnable() const;
+    bool TeamFollowEnable() const;
+    bool FilterTeamCampEnable() const;
+
+    // The three live filter records; a reset replaces them.
+    const Filter& GetFilterAllTeamSelectVO() const { return m_FilterAllTeamSelectVO; }
+    const Filter& GetFilterMyTeamSelectVO() const { return m_MyTeamSelectVO; }
+    const Filter& GetFilterMyCorpSelectVO() const { return m_MyCorpSelectVO; }
+    void CreateFilterAllTeamSelectVO(std::int32_t targetID, bool sync2myTeam);
+    void CreateMyTeamSelectVO(std::int32_t targetID, std::int32_t minLv, std::int32_t maxLv,
+                              bool sync2Allteam);
+    void CreateMyCorpSelectVO(std::int32_t targetID, std::int32_t minLv, std::int32_t maxLv);
+
+    // The target catalogue, built anew on every call.
+    static const std::vector<TeamPo>& GetTeamPoList();
+    std::vector<std::shared_ptr<TeamTargetVOUnion>> GetTeamTargetVOUnionList() const;
+    std::vector<std::shared_ptr<TeamTargetVOUnion>> GetTeamTargetVOListByGroup(
+        std::int32_t group, bool needResetSelectState) const;
+    std::vector<std::shared_ptr<TeamTargetCatalogVO>> GetTeamTargetCatalogList(std::int32_t platform) const;
+    // None for group 0: its catalog has no children list at all.
+    std::optional<std::vector<TeamTargetCatalogVO::Child>> GetTeamTargetsByGroupID(
+        std::int32_t groupID, TeamTargetCatalogVO* parent, std::int32_t platform) const;
+
+    // The recruit-call history, in first-saved order.
+    void SaveCallData(const TeamCallData& data);
+    std::vector<TeamCallData> GetTeamCallHistorys() const;
+
+    // Back to the state of a new login (and after a reconnect). The raid group goes with the rest
+    // of the raid-group data, so a new role never shows the last role's raid group.
+    void Reset() override;
+
+    // Requests. Lists and queries go at once; team operations are refused with "Team_wfcz" where
+    // the scene forbids them.
+    void RequestAllTeamList();
+    void RequestNearbyTeamList();
+    void RequestTeamListByTargetID(std::int32_t targetID);
+    void RequestTeamListByTypeID(std::int32_t id, std::int32_t degree, std::int32_t minLv,
+                                 std::int32_t maxLv);
+    void RequestNearbyPlayers();
+    void RequestCreateATeam(std::int32_t targetID, std::int32_t minLv, std::int32_t maxLv,
+                            std::int32_t degree);
+    void RequestApply(std::int32_t teamID, std::int64_t roleID);
+    void RequestGetApplyList(std::int32_t teamID);
+    void RequestAcceptApply(std::int32_t teamID, std::int64_t roleID);
+    void RequestAcceptInvite(std::int32_t teamID, std::int64_t roleID, std::int64_t inviterID);
+    void RequestInvite(std::int32_t teamID, const TeamMemberSVO& member);
+    void RequestInvite(std::int32_t teamID, std::int64_t roleID, const std::string& roleName);
+    void RequestLeaveTeam(std::int32_t teamID, std::int64_t roleID, bool isForce);
+    void RequestKickLeaveTeam(std::int32_t teamID, std::int64_t roleID);
+    void RequestSetTeamTarget(std::int32_t teamID, std::int32_t targetID, std::int32_t minLv,
+                              std::int32_t maxLv, std::int32_t degree);
+    void RequestGetRoleListFriendOrGuild(std::int32_t type);
+    void RequestQueryRoleTeamID(std::int64_t targetID);
+    // One message per 255 ids: the count travels as one byte.
+    void RequestTeamClearApply(const std::vector<std::int64_t>& ids);
+    void RequestTeamHelpSupport(std::int32_t isHelp, std::int32_t p0, std::int32_t p1, std::int32_t p2);
+    void RequestTeamMemberModel(std::int64_t roleID);
+    void RequestTeamEnterRaid(std::int32_t id);
+    // 1 present, 0 away.
+    void RequestTeamRoleLeaveStateSetting(int state) override;
+    // Stops the player's battle matching; nothing while battle matching is not built.
+    void SendBattleCancelMatchingCMD();
+
+    static constexpr std::size_t kMaxClearIds = 255;
+
+private:
+    // Runs send at once, or after the battle-matching confirmation.
+    void ConfirmBattleMatching(std::function<void()> send);
+    // False, with the "Team_wfcz" tip, where the scene refuses team operations.
+    bool OperationGuard() const;
+    void LeaveStep(std::int32_t teamID, std::int64_t roleID);
+
+    std::vector<Team> FilterTeamByCamp(std::vector<Team> list) const;
+    std::vector<Member> FilterTeamMembersByCamp(const std::vector<Member>* list) const;
+    std::vector<Team> FilterCampActivityTeam(std::vector<Team> list) const;
+    static Filter DefaultFilter() { return std::make_shared<TeamTargetSelectVO>(0, 1, 100); }
+
+    std::vector<std::pair<std::string, TeamCallData>> m_DictTeamCall;
+    Filter m_FilterAllTeamSelectVO;
+    Filter m_MyTeamSelectVO;
+    Filter m_MyCorpSelectVO;
+
+public:
+    // What the answers fill (kept in the order of the model's description).
+    std::vector<Team> m_NearTeamList;
+    std::vector<std::pair<std::int32_t, Team>> m_DictAllTeam;
+    float m_CallRobotCD = 0;
+    std::set<std::int32_t> m_HashSetAppliedTeamID;
+    std::set<std::int32_t> m_HashSetAppliedGroupID;
+    TeamSupportSVO m_TeamSupportSVO{0, 0, 0, 0};
+    Team m_MyTeam;
+    std::optional<std::vector<Member>> m_NearPlayers;
+    std::vector<std::pair<std::int64_t, Member>> m_DictApplyMember;
+    std::vector<std::pair<std::int64_t, Member>> m_DictGroupApplyMember;
+    std::int32_t m_RoleAutoMatch = 0;
+    std::optional<std::vector<Member>> m_ListFriends;
+    std::optional<std::vector<Member>> m_ListGuildMembers;
+    std::map<std::int64_t, std::int32_t> m_DictQueryTeamID;
+    std::optional<std::vector<Team>> m_GroupsList;
+    Team m_MyGroup;
+};
