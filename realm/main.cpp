@@ -34,10 +34,10 @@
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/settings/NoviceDesk.h"
-#include "realm/skills/SkillsDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
+#include "realm/skills/SkillsDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -91,7 +91,8 @@ constexpr const char* kUsage =
     "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
     "                           the last, and its temporary bag 13 records\n"
     "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
-    "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 s)\n"
+    "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
+    "s)\n"
     "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {

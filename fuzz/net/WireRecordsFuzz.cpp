@@ -36,24 +36,22 @@ namespace {
 
 using namespace Message;
 
-using Records =
-    std::tuple<LoginQueueRecord, PowerRecord, RoleNameRecord, PowerChangeInConditionRecord, PlayerInfoRecord,
-               LevelUpRecord, LegendRecord, ResourcePointRecord, AllResourcePointRecord, ServerLevelRecord,
-               ExpAddTipRecord, MapHeartBeatRecord, FindTreasureRecord, Placement, MoveStartRecord,
-               JumpRecord, HpRecord, DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord,
-               BattleStatusRecord, CreatureLevelRecord, PkModeRecord, ChangeNameRecord, CampGradeRecord,
-               CampBroadcastRecord, CanClickRecord, CampsRecord, ActionRecord, PositionReport,
-               PlacementReport, MoveStartReport, JumpReport, ItemGetRecord, ItemCellsRecord, ItemDelRecord,
-               ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord, ItemRenameRequest,
-               PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest, CouponRequest,
-               SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
-               NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord,
-               StoveAskRecord, StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord,
-               DrugHpPoolRecord, DrugWieldRequest, ShopBuyRecord, ShopBuyRequestRecord,
-               CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord, StoreDealRecord,
-               StoreDealRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
-               team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
-               team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage>;
+using Records = std::tuple<
+    LoginQueueRecord, PowerRecord, RoleNameRecord, PowerChangeInConditionRecord, PlayerInfoRecord,
+    LevelUpRecord, LegendRecord, ResourcePointRecord, AllResourcePointRecord, ServerLevelRecord,
+    ExpAddTipRecord, MapHeartBeatRecord, FindTreasureRecord, Placement, MoveStartRecord, JumpRecord, HpRecord,
+    DieRecord, CharacterIdRecord, MountRecord, MoveSpeedRecord, BattleStatusRecord, CreatureLevelRecord,
+    PkModeRecord, ChangeNameRecord, CampGradeRecord, CampBroadcastRecord, CanClickRecord, CampsRecord,
+    ActionRecord, PositionReport, PlacementReport, MoveStartReport, JumpReport, ItemGetRecord,
+    ItemCellsRecord, ItemDelRecord, ItemAutoRecord, BotAreaRecord, ComposeResultRecord, ItemRefreshRecord,
+    ItemRenameRequest, PlayerEquipInfoRecord, RoleQueryRequest, RoleQueryEquipRequest, CouponRequest,
+    SystemIdListRecord, SystemOpenRecord, SystemIdRecord, LevelRewardsRecord, NoviceProgressRecord,
+    NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord, StoveAskRecord,
+    StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord, DrugHpPoolRecord, DrugWieldRequest,
+    ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
+    StoreDealRecord, StoreDealRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
+    team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
+    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -247,7 +247,8 @@ void SkillAreaSideButtons::requestUseHPBottle() {
     if (!bound() || currentHPID == 0 || !items || items->GetParcelItemNumByID(currentHPID) <= 0) return;
     if (isOnlyOneHPPoint()) NotifyFacade(N::USE_HP_BOTTLE_TIP);
     const NewItemPo* drug = StaticDataManager::Instance().GetStaticData<NewItemPo>(currentHPID);
-    host::UserLines::Say("hud: the health bottle drinks " + (drug ? drug->name : std::to_string(currentHPID)));
+    host::UserLines::Say("hud: the health bottle drinks " +
+                         (drug ? drug->name : std::to_string(currentHPID)));
     NotifyFacade(N::SEND_USER_ITEM, UserItemVo{currentHPID, 1, -1});
     GameCDMgr::getInstance().startCDTimer(kBottleKey, kBottleSeconds, kBottleTick, std::nullopt, false);
 }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "SkillAreaFixture.h"
-#include "core/facts/SharedFacts.h"
 #include "combat/entity/ActBatSysUtils.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/IEntityChar.h"
 #include "combat/message/BattleProxy.h"
 #include "combat/skill/SkillItem.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewSkillPo.h"
 #include "host/widgets/Graphic.h"
@@ -160,8 +160,8 @@ TEST_F(SkillAreaTest, TheMiniTipShowsTheSkillAndItsWholeSecondsOfCoolDown) {
         const char* cd;
         const char* des;
     };
-    for (const Case& c :
-         {Case{1, "寒锋技1", "冷却：3秒", "造成<color=#ffffff>120</color>点伤害"}, Case{2, "寒锋技2", "冷却：1秒", "快"}}) {
+    for (const Case& c : {Case{1, "寒锋技1", "冷却：3秒", "造成<color=#ffffff>120</color>点伤害"},
+                          Case{2, "寒锋技2", "冷却：1秒", "快"}}) {
         Press(Touch(c.behaviour));
         Seconds(2.05);
         EXPECT_TRUE(tip.GetGameObject().ActiveSelf());

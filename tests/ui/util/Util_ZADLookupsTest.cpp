@@ -147,10 +147,9 @@ TEST_F(Util_ZADLookupsTest, QuickBuyHandsOnlyItemsWithAWayBesides99ToTheFilter) 
             std::vector<std::string> tips;
             bool filteredNow;
         };
-        for (const Case& c :
-             {Case{2001, {"所需道具数量不足"}, false}, Case{2002, {}, true},
-              Case{2003, {"所需道具数量不足"}, false}, Case{2004, {}, true},
-              Case{9999, {"不能快捷购买！请策划检查物品ID：9999的getways属性"}, false}}) {
+        for (const Case& c : {Case{2001, {"所需道具数量不足"}, false}, Case{2002, {}, true},
+                              Case{2003, {"所需道具数量不足"}, false}, Case{2004, {}, true},
+                              Case{9999, {"不能快捷购买！请策划检查物品ID：9999的getways属性"}, false}}) {
             SCOPED_TRACE(c.item);
             PopTips::ResetForTests();
             filtered.clear();

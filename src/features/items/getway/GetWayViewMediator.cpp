@@ -347,10 +347,7 @@ GetWayItemView* GetWayViewMediator::AddWay(std::int32_t way, std::int32_t itemId
             return scoreShop("礼品店", 13, kActivityIcon);
         case 14:
             return entry(
-                "合成", kActivityIcon,
-                [itemId] {
-                    BagItemFuctionViewProxy::OpenFor(MaterialOf(itemId));
-                },
+                "合成", kActivityIcon, [itemId] { BagItemFuctionViewProxy::OpenFor(MaterialOf(itemId)); },
                 true);
         case 16:
             return activity("Tovan岛", 5133, true);
