@@ -152,9 +152,11 @@ TEST_F(CombatDeskTest, TheFightGoesStepByStepToTheFirstClientWhoseHudIsReady) {
     EXPECT_EQ(frames[4], Framed("E3 47  CB 3E  D9 36  E9 FF FF FF 0F  A4 01  B2 EA 01  A0 06"));
     // The fire area (30003) falls where the hero stands then, at (200, 250).
     EXPECT_EQ(frames[9], Framed("EE 47  CB 3E  B3 EA 01  00  C8 01  FA 01"));
-    // The other client heard none of it: its next frame is the echo of its own point cast.
-    other.Send(Framed("E1 47  FF FF FF FF  21 4E 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"));
+    // The other client heard none of it: its first frame is the first client's point cast, and
+    // its next the echo of its own. It casts only once the first has reached it, as the relay of
+    // that cast may still be on its way while the fight went on.
     EXPECT_EQ(other.ReadFrame(), Framed("E1 47  D9 36  00 00  A1 9C 01  00  00"));
+    other.Send(Framed("E1 47  FF FF FF FF  21 4E 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"));
     EXPECT_EQ(other.ReadFrame(), Framed("E1 47  DA 36  00 00  A1 9C 01  00  00"));
     EXPECT_EQ(client.ReadFrame(), Framed("E1 47  DA 36  00 00  A1 9C 01  00  00"));
     EXPECT_TRUE(desk.Fighting()) << "the boss still stands";
