@@ -57,8 +57,13 @@ TEST_F(QuestDeskRoadTest, GivingUpTheBranchDroppingTheFortuneAndAChoiceGoOutAsTh
     tasks->RequestDropPersonLuck();
     EXPECT_EQ(Requests(ProtocolIn::CMD_FORTUNE_DROP, 1),
               (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x02, 0x9F, 0x3A}}));
-    ASSERT_TRUE(
-        FramesUntil([&] { return !IntsOf(N::ADD_ONE_NEWTASK).empty() || capture->Heard().size() > 0; }));
+    // Answered by an empty fortune, which leaves the accepted tasks.
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const host::Notification& n : capture->Heard())
+            if (n.Name() == N::ONRESPONSE_PERSONLUCK_FORTUNE) return true;
+        return false;
+    }));
+    EXPECT_EQ(tasks->GetPersonLuckFortuneVO().Status, 0);
 
     // Choice 2 of the choice task, whose para1 is 3.
     const NewTaskPo* choice = tasks->GetTaskVO(realm::QuestDesk::kChoice)->GetNewTaskPo();
