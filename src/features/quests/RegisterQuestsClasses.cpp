@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/quests/AnswerQuestMessage.h"
+#include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/model/NewTaskProxy.h"
 
@@ -57,4 +58,5 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
+    FillQuestSeams();
 }
