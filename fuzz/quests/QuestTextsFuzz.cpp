@@ -38,7 +38,7 @@ const std::filesystem::path& Tables() {
     static const std::filesystem::path folder = WriteTableFolder(
         "quest_texts", StaticDataManager::kNormalBundle,
         {{"Config/Normal/NewTask.xml",
-          R"(<RECORDS><R id="1" taskType="1" taskMode="1" taskCondition="716" taskCondtionNum="2" para1="5" endNpcId="0" changeResource="x"/>)"
+          R"(<RECORDS><R id="1" taskType="1" taskMode="1" taskCondition="716" taskCondtionNum="2" para1="5" endNpcId="0" changeResource="x" HuoDongID="0"/>)"
           R"(<R id="2" taskType="5" taskMode="1" taskCondition="795" para1="0" HuoDongID="7"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml",
           R"(<RECORDS><R id="153" param=""/><R id="352" param=""/><R id="366" param=""/></RECORDS>)"}});

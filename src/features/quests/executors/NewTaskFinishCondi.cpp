@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "base/text/FloatingTip.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -35,6 +36,9 @@ std::vector<std::pair<std::int32_t, Executor>>& Registry() {
     static std::vector<std::pair<std::int32_t, Executor>> registry;
     return registry;
 }
+
+// Tests and fuzz inputs start without executors, as a new process does.
+[[maybe_unused]] const bool kResetFiled = TestReset::File([] { Registry().clear(); });
 
 auto FindEntry(std::int32_t taskID) {
     auto& registry = Registry();

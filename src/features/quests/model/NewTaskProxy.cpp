@@ -31,6 +31,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
+#include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -59,7 +60,7 @@ void SendEmpty(std::int32_t command) { Send(ByteArray(command)); }
 bool HeroWaitsRevive() {
     SceneController* scene = SceneController::instance();
     Hero* hero = scene ? scene->hero() : nullptr;
-    return hero && hero->fms && hero->fms->currentStatus() == 5;
+    return hero && hero->fms && hero->fms->currentStatus() == CharacterStatusType::DIE;
 }
 
 std::int32_t CurrentSceneId() { return SceneController::curScenePo ? SceneController::curScenePo->id : 0; }
