@@ -47,7 +47,7 @@ inline std::string TaskRow(std::int32_t id, std::int32_t type, std::int32_t cond
 // banner), a branch (10010), a choice (10011), the sect errand (10020), a bounty (10030), the three
 // fortune quests (10040 to 10042), two plain tasks (5, 7), two whose end NPC is missing (8) or not
 // in the monster table (9), one of a condition no executor serves (10099) and a disguised
-// main-line story task (10050).
+// main-line story task (10050), and a ring (10060) and a fire-soldier task (10061).
 inline const std::string kTaskRows =
     TaskRow(10001, 1, 716, 10001, 212000102) + TaskRow(10002, 1, 716, 10002, 212000101, 1, 1, 1) +
     TaskRow(10010, 2, 716, 10010, 212000101, 5) + TaskRow(10011, 2, 795, 3, 212000102, 6) +
@@ -55,7 +55,8 @@ inline const std::string kTaskRows =
     TaskRow(10040, 6, 702, 300001, 0, 2, 0, 0, 5) + TaskRow(10041, 6, 716, 10041, 212000101, 2, 0, 0, 3) +
     TaskRow(10042, 6, 716, 10042, 212000101, 2, 0, 0, 1) + TaskRow(5, 2, 716, 5, 212000101) +
     TaskRow(7, 2, 716, 7, 212000101) + TaskRow(8, 2, 716, 8, 0) + TaskRow(9, 2, 716, 9, 999) +
-    TaskRow(10099, 2, 704, 0, 0) + TaskRow(10050, 1, 701, 0, 212000102, 1, 0, 0, 1, 1, "npc_disguise");
+    TaskRow(10099, 2, 704, 0, 0) + TaskRow(10050, 1, 701, 0, 212000102, 1, 0, 0, 1, 1, "npc_disguise") +
+    TaskRow(10060, 7, 716, 10060, 212000101) + TaskRow(10061, 8, 716, 10061, 212000101, 1, 1);
 
 inline const std::string kMonsterRows = R"(<R id="212000101" name="村长" sceneId="1001"/>)"
                                         R"(<R id="212000102" name="村民" sceneId="1001"/>)";

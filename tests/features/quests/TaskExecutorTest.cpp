@@ -223,3 +223,36 @@ TEST_F(TaskExecutorTest, WindowIdsOpenTheirScreensAndAnUnknownIdTips) {
 
 }  // namespace
 }  // namespace quests_test
+
+namespace quests_test {
+namespace {
+
+TEST_F(TaskExecutorTest, AcceptAnswersStartTheGrantedTaskAfterTheirWait) {
+    std::vector<std::string> tips;
+    FloatingTip::Install([&tips](const std::string& text) { tips.push_back(text); });
+    // The ring (10060) and the fire soldier (10061) are held.
+    Hold({0x98, 0x3A, 0x02, 0x00, 0xCC, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00, 0xCD, 0x4E, 0x01, 0x00, 0x01,
+          0x00, 0x00});
+    // 19520 codes 2 and 3 tip; any other code does nothing.
+    Feed({0x40, 0x4C, 0x02});
+    Feed({0x40, 0x4C, 0x03});
+    Feed({0x40, 0x4C, 0x07});
+    EXPECT_EQ(tips, (std::vector<std::string>{"不在活动时间内", "本轮离火神兵已完成，请等待下次开启"}));
+    // 20113 success starts the ring after 0.5 s; 19520 success the fire soldier after 1 s.
+    Feed({0x91, 0x4E, 0x01});
+    Advance(0.4);
+    EXPECT_TRUE(NewTaskFinishCondi::Registered().empty());
+    Advance(0.2);
+    EXPECT_TRUE(NewTaskFinishCondi::IsNewTaskCondiActive(10060));
+    Feed({0x40, 0x4C, 0x01});
+    Advance(0.6);
+    EXPECT_FALSE(NewTaskFinishCondi::IsNewTaskCondiActive(10061));
+    Advance(0.5);
+    EXPECT_TRUE(NewTaskFinishCondi::IsNewTaskCondiActive(10061));
+    EXPECT_FALSE(NewTaskFinishCondi::IsNewTaskCondiActive(10060));
+    ASSERT_NE(NewTaskFinishCondi::GetCanAutoExecCondi(), nullptr);
+    FloatingTip::Install({});
+}
+
+}  // namespace
+}  // namespace quests_test
