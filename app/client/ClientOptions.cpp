@@ -64,6 +64,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpItems = true;
         } else if (arg == "--dump-skills") {
             options.dumpSkills = true;
+        } else if (arg == "--dump-quests") {
+            options.dumpQuests = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -157,6 +159,8 @@ const char* ClientUsage() {
            "                       the stove's state and its two red points\n"
            "  --dump-skills        print the skill model at the end of the run: slots, genre, life skills,\n"
            "                       practice and the red tips\n"
+           "  --dump-quests        print the quest model at the end of the run: each held task with its\n"
+           "                       executor's step, state and automatic flag, and the fortune chain\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

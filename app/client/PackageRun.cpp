@@ -20,6 +20,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
 #include "features/items/model/ItemDump.h"
+#include "features/quests/QuestDump.h"
 #include "features/skills/SkillDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
@@ -165,6 +166,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

@@ -7,6 +7,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
+#include "hud/QuestNeighbourFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/HudStartup.h"
@@ -101,6 +102,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<BattlePowerChangeViewMediator>();
     InstallHudNeighbours();
     InstallHudUnlockAnswers();
+    FillHudQuestNeighbours();
 }
 
 void RegisterChatBarComponents() {

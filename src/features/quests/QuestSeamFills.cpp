@@ -1,0 +1,104 @@
+#include "features/quests/QuestSeamFills.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "base/log/DebugUtil.h"
+#include "combat/control/HeroControlSources.h"
+#include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "role/screens/RoleScreenNeighbours.h"
+#include "util/kit/KitLiteSources.h"
+#include "world/HeroSources.h"
+#include "world/NpcSources.h"
+#include "world/SceneSources.h"
+#include "world/headbar/HeadBarSources.h"
+
+namespace {
+
+NewTaskProxy* Tasks() { return NewTaskProxy::Current(); }
+
+bool IsCamouflage() {
+    NewTaskProxy* tasks = Tasks();
+    return tasks && tasks->IsCamouflageState();
+}
+
+// An accepted main-line task of the story condition that ends at the NPC.
+bool StoryTaskEndsAt(std::int32_t npcId) {
+    NewTaskProxy* tasks = Tasks();
+    if (!tasks) return false;
+    for (IQuestTask* task : tasks->GetITriggerTasksByTaskType(TaskType::MainLine)) {
+        const NewTaskPo* row = task->GetNewTaskPo();
+        if (row && row->taskCondition == static_cast<std::int32_t>(TaskFinishCondi::Story) &&
+            row->endNpcId == npcId)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FillQuestSeams() {
+    NpcSources& npc = NpcSources::Instance();
+    npc.move2NextTriggerAndExecute = [](std::int32_t taskId) {
+        if (NewTaskProxy* tasks = Tasks()) tasks->Move2NextTriggerAndExecute(taskId);
+    };
+    npc.deleteFinishCondition = [](std::int32_t taskId) { NewTaskFinishCondi::Delete(taskId); };
+    npc.collectTaskEffect = [](std::int32_t npcId) -> std::optional<std::int32_t> {
+        NewTaskProxy* tasks = Tasks();
+        IQuestTask* task = tasks ? tasks->GetITriggerTaskByCollectNpcID(npcId) : nullptr;
+        const NewTaskPo* row = task ? task->GetNewTaskPo() : nullptr;
+        if (!row) return std::nullopt;
+        return row->workEff;
+    };
+
+    SceneSources& scene = SceneSources::Instance();
+    scene.mainTaskFollowNpcs = []() -> std::string {
+        NewTaskProxy* tasks = Tasks();
+        if (!tasks) return {};
+        for (IQuestTask* task : tasks->GetITriggerTasksByTaskType(TaskType::MainLine))
+            if (const NewTaskPo* row = task->GetNewTaskPo()) return row->followNpcId;
+        return {};
+    };
+    scene.taskFlyWay = [](std::int32_t taskId) -> std::int32_t {
+        NewTaskProxy* tasks = Tasks();
+        IQuestTask* task = tasks ? tasks->GetITriggerTask(taskId) : nullptr;
+        const NewTaskPo* row = task ? task->GetNewTaskPo() : nullptr;
+        return row ? row->flyWay : 0;
+    };
+    scene.restartAutoExecTask = [] {
+        NewTaskProxy* tasks = Tasks();
+        const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::GetCanAutoExecCondi();
+        if (!tasks || !executor) return;
+        if (IQuestTask* task = tasks->GetITriggerTask(executor->GetTaskID()))
+            tasks->StartTriggerTaskItemImpl(*task, true);
+    };
+
+    HeroSources::Instance().resetActiveCondiAutoExec = [] {
+        if (NewTaskProxy* tasks = Tasks()) tasks->ResetActiveCondiAutoExec();
+    };
+    HeadBarSources::Instance().hasStoryTaskEndingAt = [](std::int32_t npcTemplateId) {
+        return StoryTaskEndsAt(npcTemplateId);
+    };
+
+    KitLiteSources& kit = KitLiteSources::Instance();
+    kit.startTriggerTaskItemImpl = [](ITriggerTask& task) {
+        if (NewTaskProxy* tasks = Tasks()) tasks->StartTriggerTaskItemImpl(task, true);
+    };
+    kit.needAutoFindRoad = [](std::int32_t taskId) {
+        try {
+            return NewTaskFinishCondi::Get(taskId)->GetIsNeedAutoFindRoad();
+        } catch (const std::runtime_error& error) {
+            DebugUtil::log(error.what(), DebugUtil::ERROR);
+            return false;
+        }
+    };
+    kit.clearInterruptedByStory = [] {
+        if (NewTaskProxy* tasks = Tasks()) tasks->StackNewTaskAutoExecInterruptByStory = {};
+    };
+
+    RoleScreenNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
+    HeroControlSources::Instance().isCamouflageState = [](const Hero&) { return IsCamouflage(); };
+}

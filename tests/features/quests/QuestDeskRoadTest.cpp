@@ -1,0 +1,98 @@
+// The quest requests as the realm receives them over the loopback, and its answers coming back
+// into the task model: a main-line task run to its report, a give-up, the fortune drop, a choice
+// and the sect errand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "QuestsFixture.h"
+#include "core/net/ProtocolIn.h"
+#include "realm/quests/QuestDesk.h"
+
+namespace quests_test {
+namespace {
+
+class QuestDeskRoadTest : public QuestsTest {
+protected:
+    void SetUp() override {
+        QuestsTest::SetUp();
+        Connect();
+        desk.AttachTo(server);
+        ASSERT_TRUE(server.Send(realm::QuestDesk::TaskList(desk.Held())));
+        ASSERT_TRUE(FramesUntil([&] { return HeldIds().size() == 4; }));
+    }
+    bool Holds(std::int32_t id) const {
+        const std::vector<std::int32_t> held = HeldIds();
+        return std::find(held.begin(), held.end(), id) != held.end();
+    }
+    realm::QuestDesk desk;
+};
+
+TEST_F(QuestDeskRoadTest, TheMainLineTaskWalksShowsItsLinesReportsAndHandsOverToItsSuccessor) {
+    tasks->StartTriggerTaskItemImpl(*tasks->GetTaskVO(realm::QuestDesk::kMainLine), true);
+    // The walk arrives, then the lines end: each advances the task once.
+    Advance(0.3);
+    tasks->Move2NextTriggerAndExecute(realm::QuestDesk::kMainLine);
+    tasks->Move2NextTriggerAndExecute(realm::QuestDesk::kMainLine);
+    Advance(0.1);
+    // 15004: condition 716, parameter 10001 (the line event).
+    EXPECT_EQ(Requests(ProtocolIn::CMD_TASK_NOTIFY, 1),
+              (std::vector<realm::Bytes>{
+                  {0x00, 0x00, 0x00, 0x0A, 0x9C, 0x3A, 0xCC, 0x02, 0x00, 0x00, 0x11, 0x27, 0x00, 0x00}}));
+    ASSERT_TRUE(FramesUntil([&] { return Holds(realm::QuestDesk::kMainLineNext); }));
+    EXPECT_FALSE(Holds(realm::QuestDesk::kMainLine));
+    EXPECT_EQ(IntsOf(N::TASK_COMPLETE), std::vector<std::int32_t>{realm::QuestDesk::kMainLine});
+    EXPECT_EQ(IntsOf(N::ADD_ONE_NEWTASK).back(), realm::QuestDesk::kMainLineNext);
+    EXPECT_FALSE(NewTaskFinishCondi::IsNewTaskCondiActive(realm::QuestDesk::kMainLine));
+}
+
+TEST_F(QuestDeskRoadTest, GivingUpTheBranchDroppingTheFortuneAndAChoiceGoOutAsTheRealmRecordsThem) {
+    tasks->RequstTaskDel(realm::QuestDesk::kBranch);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_TASK_CANCEL, 1),
+              (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x06, 0x9B, 0x3A, 0x1A, 0x27, 0x00, 0x00}}));
+    ASSERT_TRUE(FramesUntil([&] { return !Holds(realm::QuestDesk::kBranch); }));
+
+    tasks->RequestDropPersonLuck();
+    EXPECT_EQ(Requests(ProtocolIn::CMD_FORTUNE_DROP, 1),
+              (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x02, 0x9F, 0x3A}}));
+    // Answered by an empty fortune, which leaves the accepted tasks.
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const host::Notification& n : capture->Heard())
+            if (n.Name() == N::ONRESPONSE_PERSONLUCK_FORTUNE) return true;
+        return false;
+    }));
+    EXPECT_EQ(tasks->GetPersonLuckFortuneVO().Status, 0);
+
+    // Choice 2 of the choice task, whose para1 is 3.
+    const NewTaskPo* choice = tasks->GetTaskVO(realm::QuestDesk::kChoice)->GetNewTaskPo();
+    tasks->RequestVentureTaskNotify(choice->taskCondition, choice->para1, 2);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_VENTURE_TASK_NOTIFY, 1),
+              (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x0E, 0xA3, 0x3A, 0x1B, 0x03, 0x00, 0x00, 0x03,
+                                          0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}}));
+
+    // The sect errand: 15009, answered by the sect task.
+    tasks->RequestShiMenTaskAcc();
+    EXPECT_EQ(Requests(ProtocolIn::CMD_TASK_SHIMEN, 1),
+              (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x02, 0xA1, 0x3A}}));
+    ASSERT_TRUE(FramesUntil([&] { return Holds(realm::QuestDesk::kSect); }));
+
+    std::vector<std::int32_t> order;
+    for (const realm::QuestDesk::Request& request : desk.Requests()) order.push_back(request.command);
+    EXPECT_EQ(order,
+              (std::vector<std::int32_t>{ProtocolIn::CMD_TASK_CANCEL, ProtocolIn::CMD_FORTUNE_DROP,
+                                         ProtocolIn::CMD_VENTURE_TASK_NOTIFY, ProtocolIn::CMD_TASK_SHIMEN}));
+}
+
+TEST_F(QuestDeskRoadTest, AnUnknownTaskInTheRealmsListCostsTheOthersNothing) {
+    ASSERT_TRUE(server.Send(realm::QuestDesk::TaskList(
+        {{realm::QuestDesk::kUnknownTask, 1}, *realm::QuestDesk::FixtureTask(realm::QuestDesk::kSect)})));
+    ASSERT_TRUE(FramesUntil([&] { return Holds(realm::QuestDesk::kSect); }));
+    EXPECT_EQ(tasks->GetTaskVO(realm::QuestDesk::kUnknownTask), nullptr);
+    ASSERT_TRUE(server.Send(realm::QuestDesk::ClearAll()));
+    ASSERT_TRUE(FramesUntil([&] { return HeldIds().empty(); }));
+}
+
+}  // namespace
+}  // namespace quests_test
