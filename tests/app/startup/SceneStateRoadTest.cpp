@@ -117,10 +117,13 @@ TEST_F(SceneStateRoad, SelectabilityCampsAndDuelModeMakeCombatWorkTheIdentitiesO
     Of(kBandit).characterVo->isCanSelect = true;
     ASSERT_EQ(bandit.type(), IdentityType::ignore) << "kept until worked out again";
     ASSERT_TRUE(server.Send(test::Hex("56 04  D9 36  01")));
-    ASSERT_TRUE(FramesUntil([&] { return bandit.type() == kBossMonster; }))
+    // Another frame's work can bring the identity back before the answer is read: wait for both.
+    const auto tipShown = [&] {
+        const std::vector<std::string> tips = Tips();
+        return std::find(tips.begin(), tips.end(), "你已成功切换为对决模式") != tips.end();
+    };
+    EXPECT_TRUE(FramesUntil([&] { return bandit.type() == kBossMonster && tipShown(); }))
         << static_cast<int>(bandit.type());
-    const std::vector<std::string> tips = Tips();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "你已成功切换为对决模式"), tips.end());
 }
 
 TEST_F(SceneStateRoad, AFollowCheckRebuildsTheHeadBarsOfThePlayers) {
