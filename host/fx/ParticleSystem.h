@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "host/scene/Component.h"
-#include "host/scene/GameObject.h"
 
 namespace host {
 
@@ -61,9 +60,5 @@ public:
 private:
     int clears_ = 0;
 };
-
-// The longest main duration among the object's own particle system and those of its direct
-// children; 0 when none of them has one.
-float LongestMainDuration(const GameObject& effect);
 
 }  // namespace host

@@ -62,8 +62,9 @@ void CombatSkillsView::SkillSlotUpgradeToggleOnValueChanged(bool on) {
 
 void CombatSkillsView::SetToggles(bool equipOn, bool upgradeOn) {
     if (!built_) return;
-    skillEquipToggle->SetIsOnWithoutNotify(equipOn);
-    slotUpgradeToggle->SetIsOnWithoutNotify(upgradeOn);
+    // As a tap would: each toggle's handler runs when its state changes.
+    skillEquipToggle->SetIsOn(equipOn);
+    slotUpgradeToggle->SetIsOn(upgradeOn);
 }
 
 void CombatSkillsView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {

@@ -53,7 +53,7 @@ public:
     void SkillEquipToggleOnValueChanged(bool on);
     void SkillSlotUpgradeToggleOnValueChanged(bool on);
     void OnSlotUpgradeRedTipVisibleChanged(bool visible);
-    // Sets both toggles without their handlers running.
+    // Sets both toggles; the handler of each whose state changes runs.
     void SetToggles(bool equipOn, bool upgradeOn);
 
 protected:

@@ -34,16 +34,6 @@
 
 using N = NotificationConstant;
 
-Multicast<> SkillRootMediator::skillViewVoUpdate;
-Multicast<std::int32_t> SkillRootMediator::onSkillSlotUpgradeCallback;
-Multicast<std::int32_t> SkillRootMediator::onSlotEquipSkillCallback;
-Multicast<std::int32_t> SkillRootMediator::onGenreSwitchCallback;
-Multicast<std::int32_t> SkillRootMediator::onGenreSkillUpgradeCallback;
-Multicast<std::int32_t> SkillRootMediator::onLifeSkillOutputCallback;
-Multicast<std::int32_t> SkillRootMediator::onSpriteJumpIntoLifeSkillUI;
-Multicast<std::int32_t> SkillRootMediator::onSchoolSkillBreakThrough;
-std::function<void()> SkillRootMediator::onSkillViewHide;
-
 namespace {
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillRootMediator::ResetForTests);
@@ -74,13 +64,10 @@ SkillRootMediator::SkillRootMediator()
 SkillRootMediator::~SkillRootMediator() { *self_ = nullptr; }
 
 void SkillRootMediator::ResetForTests() {
-    for (Multicast<std::int32_t>* hook :
-         {&onSkillSlotUpgradeCallback, &onSlotEquipSkillCallback, &onGenreSwitchCallback,
-          &onGenreSkillUpgradeCallback, &onLifeSkillOutputCallback, &onSpriteJumpIntoLifeSkillUI,
-          &onSchoolSkillBreakThrough})
+    for (Multicast<int>* hook : {&onSkillSlotUpgradeCallback, &onSlotEquipSkillCallback,
+                                 &onLifeSkillOutputCallback, &onSpriteJumpIntoLifeSkillUI})
         hook->Clear();
-    skillViewVoUpdate.Clear();
-    onSkillViewHide = nullptr;
+    SkillWindowHooks::ResetForTests();
 }
 
 host::InterestTable<SkillRootMediator> SkillRootMediator::Interests() {
@@ -273,7 +260,7 @@ void SkillRootMediator::CloseUI() {
     NotifyFacade(N::CLOSE_NAVIGATION, ScreenName());
     UIManager::HideUI(SkillRootView::kAssetName, true, true);
     host::UserLines::Say("skills: the window closes");
-    if (onSkillViewHide) onSkillViewHide();
+    if (onSkillViewHide.HasSubscribers()) onSkillViewHide.Raise();
 }
 
 void SkillRootMediator::OnRoleBaseInfo() {

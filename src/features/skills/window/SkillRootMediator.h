@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "features/skills/window/Multicast.h"
+#include "features/skills/window/SkillWindowHooks.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/mvc/Notification.h"
@@ -21,16 +21,16 @@ class SkillRootMediator : public host::TableMediator<SkillRootMediator> {
 public:
     static constexpr const char* NAME = "SkillRootMediator";
 
-    // What the shown pages hear.
-    static Multicast<> skillViewVoUpdate;
-    static Multicast<std::int32_t> onSkillSlotUpgradeCallback;
-    static Multicast<std::int32_t> onSlotEquipSkillCallback;
-    static Multicast<std::int32_t> onGenreSwitchCallback;
-    static Multicast<std::int32_t> onGenreSkillUpgradeCallback;
-    static Multicast<std::int32_t> onLifeSkillOutputCallback;
-    static Multicast<std::int32_t> onSpriteJumpIntoLifeSkillUI;
-    static Multicast<std::int32_t> onSchoolSkillBreakThrough;
-    static std::function<void()> onSkillViewHide;
+    // What the shown pages hear; the hooks the genre page hears too live in SkillWindowHooks.
+    static inline Multicast<>& skillViewVoUpdate = SkillWindowHooks::skillViewVoUpdate;
+    static inline Multicast<int>& onGenreSwitchCallback = SkillWindowHooks::onGenreSwitchCallback;
+    static inline Multicast<int>& onGenreSkillUpgradeCallback = SkillWindowHooks::onGenreSkillUpgradeCallback;
+    static inline Multicast<int>& onSchoolSkillBreakThrough = SkillWindowHooks::onSchoolSkillBreakThrough;
+    static inline Multicast<>& onSkillViewHide = SkillWindowHooks::onSkillViewHide;
+    static inline Multicast<int> onSkillSlotUpgradeCallback;
+    static inline Multicast<int> onSlotEquipSkillCallback;
+    static inline Multicast<int> onLifeSkillOutputCallback;
+    static inline Multicast<int> onSpriteJumpIntoLifeSkillUI;
 
     SkillRootMediator();
     ~SkillRootMediator() override;

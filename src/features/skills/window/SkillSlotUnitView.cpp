@@ -12,7 +12,7 @@
 #include "core/records/SystemParamPo.h"
 #include "features/skills/SkillSeatPo.h"
 #include "features/skills/window/SkillRootMediator.h"
-#include "host/fx/ParticleSystem.h"
+#include "host/fx/ParticleDurations.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "features/skills/window/Multicast.h"
+#include "features/skills/window/SkillWindowHooks.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"

@@ -8,14 +8,14 @@
 #include "ui/view/UIViewLoader.h"
 
 void RegisterSkillWindowViews() {
-    UIViewLoader::RegisterView<SkillRootView>(SkillRootView::kAssetName, {SkillRootView::kAssetName});
+    UIViewLoader::RegisterView<SkillRootView>("SkillRootView", {SkillRootView::kAssetName});
     UIViewLoader::RegisterView<LearnJumpflyView>(LearnJumpflyView::kAssetName,
                                                  {LearnJumpflyView::kAssetName});
     // The settings window and the cells are parts of the combat page, not screens of their own.
-    UIViewLoader::RegisterView<SkillReleaseSettingsView>(SkillReleaseSettingsView::kAssetName,
+    UIViewLoader::RegisterView<SkillReleaseSettingsView>("SkillReleaseSettingsView",
                                                          {"SkillReleaseSettings"});
-    UIViewLoader::RegisterView<EquipableSkillUnitView>(EquipableSkillUnitView::kAssetName,
+    UIViewLoader::RegisterView<EquipableSkillUnitView>("EquipableSkillUnitView",
                                                        {EquipableSkillUnitView::kAssetName});
-    UIViewLoader::RegisterView<AutoSkillReleaseUnitView>(AutoSkillReleaseUnitView::kAssetName,
+    UIViewLoader::RegisterView<AutoSkillReleaseUnitView>("AutoSkillReleaseUnitView",
                                                          {AutoSkillReleaseUnitView::kAssetName});
 }

@@ -223,5 +223,7 @@ void SkillsAssemblyView::OnEnable() {
 void SkillsAssemblyView::OnDisable() {
     SkillRootMediator::skillViewVoUpdate.Remove(updateToken_);
     SkillSlotsView::onSkillSlotViewSelected.Remove(selectedToken_);
+    updateToken_ = 0;
+    selectedToken_ = 0;
     BaseUIView::OnDisable();
 }

@@ -265,6 +265,8 @@ void SlotsUpgradeView::Update() {
 void SlotsUpgradeView::OnDisable() {
     SkillRootMediator::skillViewVoUpdate.Remove(updateToken_);
     SkillSlotsView::onSkillSlotViewSelected.Remove(selectedToken_);
+    updateToken_ = 0;
+    selectedToken_ = 0;
     if (SkillProxy* skills = SkillProxy::Current())
         skills->onSlotUpgradeRedTipVisibleChanged.Remove(redTipToken_);
     redTipToken_ = 0;
