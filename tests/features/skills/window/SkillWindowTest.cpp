@@ -24,6 +24,7 @@
 #include "features/skills/window/AutoSkillReleaseUnitView.h"
 #include "features/skills/window/CombatSkillsView.h"
 #include "features/skills/window/EquipableSkillUnitView.h"
+#include "features/skills/window/LearnJumpflyMediator.h"
 #include "features/skills/window/SkillReleaseSettingsView.h"
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillRootView.h"
@@ -90,8 +91,12 @@ protected:
                 f.RegisterProxy(std::make_unique<ItemProxy>());
                 f.RegisterProxy(std::make_unique<SkillProxy>());
             },
-            [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SkillRootMediator>()); },
-            {N::START_DO_NOVICE, N::OPEN_NAVIGATION, N::OPEN_PE_SILVER});
+            [](login_test::ScreensFacade& f) {
+                f.RegisterMediator(std::make_unique<SkillRootMediator>());
+                f.RegisterMediator(std::make_unique<LearnJumpflyMediator>());
+            },
+            {N::START_DO_NOVICE, N::OPEN_NAVIGATION, N::OPEN_PE_SILVER,
+             N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK});
         RoleBaseInfoVO& role = RoleInfoProxy::Current()->roleBaseInfo();
         role.level = 3;
         role.clan = 1;
@@ -343,6 +348,54 @@ TEST_F(SkillWindowTest, AGenreRowOfOneSkillIsListed) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->id, 420010);
     EXPECT_TRUE(host::GameObject::Find(CellPath(panel, 420010) + "/Lock")->ActiveSelf());
+}
+
+// The life-skill codes while life skills are closed show the tip alone.
+TEST_F(SkillWindowTest, ALifeSkillCodeWhileLifeSkillsAreClosedOnlyTips) {
+    Say(N::SHOW_SKILLS_UI, std::vector<std::int32_t>{3, 0});
+    Frames(5);
+    EXPECT_EQ(Window().View(), nullptr);
+    const std::vector<std::string> tips = Tips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "生活技能功能未开启！"), tips.end());
+}
+
+// At login a role whose stored entry is empty gets every eligible skill ticked, once; a role that
+// lists a setting keeps it; without a stored record nothing is written.
+TEST_F(SkillWindowTest, TheDefaultReleaseSettingsAtLogin) {
+    Say(N::ROLE_LOGIN_GAME_SERVER_SUCCESS);
+    EXPECT_FALSE(UserPersistentData::Get());
+    UserPersistentDataVO record;
+    record.userOwnRoleList.push_back({kRoleId, {}});
+    UserPersistentData::Save(record);
+    Say(N::ROLE_LOGIN_GAME_SERVER_SUCCESS);
+    std::optional<UserPersistentDataVO> stored = UserPersistentData::Get();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->userOwnRoleList.size(), 1u);
+    EXPECT_EQ(stored->GetAutoSkillReleaseSettings(kRoleId),
+              (std::vector<std::int32_t>{10101, 10102, 410002, 410005, 420010, 420011}));
+    record.userOwnRoleList = {{kRoleId, {{10102, false}}}};
+    UserPersistentData::Save(record);
+    Say(N::ROLE_LOGIN_GAME_SERVER_SUCCESS);
+    stored = UserPersistentData::Get();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->userOwnRoleList, record.userOwnRoleList);
+}
+
+// The jump-fly lesson's confirm closes it, then turns the HUD's bottom-right group and tells the
+// guide, in that order.
+TEST_F(SkillWindowTest, TheJumpFlyLessonConfirms) {
+    Say(N::OPEN_LEARNJUMPFLYPANEL);
+    auto* lesson =
+        host::Facade::Current()->RetrieveMediator<LearnJumpflyMediator>(LearnJumpflyMediator::NAME);
+    ASSERT_TRUE(FramesUntil([&] { return lesson->Panel() != nullptr; }));
+    facade->heard.clear();
+    ASSERT_TRUE(host::UiDriver::Click("UIRoot/CanvasLayers/System/LearnJumpflyView/BtnOk").reached);
+    ASSERT_EQ(facade->heard.size(), 2u);
+    EXPECT_EQ(facade->heard[0].name, N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK);
+    EXPECT_EQ(std::any_cast<bool>(facade->heard[0].body), true);
+    EXPECT_EQ(facade->heard[1].name, N::START_DO_NOVICE);
+    EXPECT_EQ(std::any_cast<std::int32_t>(facade->heard[1].body), 32);
+    EXPECT_TRUE(FramesUntil([&] { return lesson->Panel() == nullptr; }));
 }
 
 }  // namespace
