@@ -1,6 +1,7 @@
 #include "features/skills/window/SkillSlotUnitView.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/text/LocalizationText.h"
 #include "camera/EffectController.h"
@@ -47,9 +48,9 @@ void SkillSlotUnitView::Build(Slot value) {
     slot = value;
     DeclareWidgets();
     // The slot's effects, off until played.
-    for (const char* name : SlotId() == 1 ? std::initializer_list<const char*>{kUpgradeFirst}
-                                          : std::initializer_list<const char*>{kUpgrade, kEquip})
-        DeclareWidget<host::CanvasGroup>(name).GetGameObject().SetActive(false);
+    const std::vector<const char*> effects =
+        SlotId() == 1 ? std::vector<const char*>{kUpgradeFirst} : std::vector<const char*>{kUpgrade, kEquip};
+    for (const char* name : effects) DeclareWidget<host::CanvasGroup>(name).GetGameObject().SetActive(false);
     skillSelectedBg->GetGameObject().SetActive(false);
     redTip->GetGameObject().SetActive(false);
     host::Handle<SkillSlotUnitView> self(this);
