@@ -98,8 +98,8 @@ constexpr const char* kUsage =
     "  --team-script            after a member's first team record: a mate offline and online again, its\n"
     "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
     "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
-    "  --team-faults            each team list (5000) comes after a kind-2 5004 without entries, a cut\n"
-    "                           5014, a list of a negative count and alert 14\n";
+    "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut\n"
+    "                           5014, a team list of a negative count and alert 14\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
