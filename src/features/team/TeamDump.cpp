@@ -17,8 +17,8 @@ void Count(std::ostream& out, const char* name, const std::optional<List>& list)
         out << "none";
 }
 
-template <class Ids>
-void Ids(std::ostream& out, const Ids& ids) {
+template <class List>
+void Ids(std::ostream& out, const List& ids) {
     bool first = true;
     for (const auto& id : ids) {
         out << (first ? "" : ",") << id;
