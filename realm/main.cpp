@@ -39,6 +39,7 @@
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
 #include "realm/skills/SkillsDesk.h"
+#include "realm/team/TeamDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -97,7 +98,12 @@ constexpr const char* kUsage =
     "s)\n"
     "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
     "  --quest-script WHAT      after the login's task messages, WHAT (comma-separated): unknown (a 15000 of\n"
-    "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n";
+    "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n"
+    "  --team-script            after a member's first team record: a mate offline and online again, its\n"
+    "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
+    "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
+    "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut\n"
+    "                           5014, a team list of a negative count and alert 14\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -136,6 +142,7 @@ int main(int argc, char** argv) {
     bool fullBag = false;
     bool gains = false;
     std::vector<std::string> questScript;
+    bool teamScript = false, teamFaults = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
     std::optional<std::int32_t> skillExp;
@@ -250,6 +257,10 @@ int main(int argc, char** argv) {
                     return Usage("--quest-script takes unknown, clear, kill, camp");
                 questScript.push_back(what);
             }
+        } else if (arg == "--team-script") {
+            teamScript = true;
+        } else if (arg == "--team-faults") {
+            teamFaults = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -356,6 +367,7 @@ int main(int argc, char** argv) {
             questDesk.ScriptAtLogin(realm::QuestDesk::CampInfo(120, 3, 1, 4));
         }
     }
+    realm::TeamDesk teamDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -462,6 +474,30 @@ int main(int argc, char** argv) {
     // The held tasks and the fortune at every role login.
     questDesk.SetPrintRequests(true);
     questDesk.AttachTo(server);
+    // Teams between the connected roles.
+    teamDesk.SetPlayers([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::TeamDesk::Player> {
+        const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
+        if (!entered) return std::nullopt;
+        const realm::RoleBrief& role = entered->role;
+        realm::TeamDesk::Player player;
+        player.roleId = role.roleId;
+        player.name = role.roleName;
+        player.level = role.roleLv;
+        player.gender = role.roleGendar;
+        player.clan = role.clan;
+        player.model = role.bodyId;
+        player.weapon = role.weaponId;
+        player.wing = role.wingId;
+        player.dress = role.dressBodyId;
+        return player;
+    });
+    teamDesk.SetHeroes([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+        return relay ? relay->HeroOf(peer) : std::nullopt;
+    });
+    teamDesk.SetScripted(teamScript);
+    teamDesk.SetFaults(teamFaults);
+    teamDesk.SetPrintRequests(true);
+    teamDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

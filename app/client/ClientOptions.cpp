@@ -66,6 +66,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpSkills = true;
         } else if (arg == "--dump-quests") {
             options.dumpQuests = true;
+        } else if (arg == "--dump-team") {
+            options.dumpTeam = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -161,6 +163,9 @@ const char* ClientUsage() {
            "                       practice and the red tips\n"
            "  --dump-quests        print the quest model at the end of the run: each held task with its\n"
            "                       executor's step, state and automatic flag, and the fortune chain\n"
+           "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
+           "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
+           "                       applicants, applied ids, filters, acted flag, windows and help record\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

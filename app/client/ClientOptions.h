@@ -19,6 +19,7 @@ struct ClientOptions {
     bool dumpItems = false;              // --dump-items: the item model at the end
     bool dumpSkills = false;             // --dump-skills: the skill model and its red tips at the end
     bool dumpQuests = false;             // --dump-quests: the quest model and its executors at the end
+    bool dumpTeam = false;               // --dump-team: the team model at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     bool dumpUnlocks = false;            // --dump-unlocks: the unlock state and level rewards at the end

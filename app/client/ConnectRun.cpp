@@ -20,6 +20,7 @@
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -130,6 +131,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

@@ -22,6 +22,7 @@
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
@@ -167,6 +168,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

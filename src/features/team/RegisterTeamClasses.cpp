@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/team/TeamTargetSelectMediator.h"
+#include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 
 namespace {
@@ -30,6 +31,7 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TeamProxy>();
+    catalog.AddDecoders(&Message::TeamMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
 }
