@@ -1,0 +1,102 @@
+#include "features/chat/ChatMarkup.h"
+
+#include <charconv>
+
+#include "host/widgets/RichText.h"
+#include "host/widgets/TextMetrics.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+
+bool SpriteChars(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string_view> ChatMarkup::LinkFields(std::string_view name) {
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t dot = name.find('.', at);
+        fields.push_back(name.substr(at, dot == std::string_view::npos ? std::string_view::npos : dot - at));
+        if (dot == std::string_view::npos) return fields;
+        at = dot + 1;
+    }
+}
+
+bool ChatMarkup::IsPlayerLinkKind(std::string_view hrefName) {
+    const std::string_view kind = LinkFields(hrefName)[0];
+    return kind == "1" || kind == "2" || kind == "3" || kind == "4" || kind == "16";
+}
+
+bool ChatMarkup::IsSafeQuadName(std::string_view name) {
+    if (name.empty()) return false;
+    if (name[0] != '@') {
+        for (const char c : name)
+            if (c < '0' || c > '9') return false;
+        return true;
+    }
+    const std::size_t second = name.find('@', 1);
+    if (second == std::string_view::npos) return false;
+    return SpriteChars(name.substr(1, second - 1)) && SpriteChars(name.substr(second + 1));
+}
+
+std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
+    std::string links;
+    std::size_t copied = 0;
+    StringUtil::REGEX_HREF.ForEachMatch(text, [&](const Regex::Match& m) {
+        if (IsPlayerLinkKind(m.Text(1))) return true;
+        links.append(text.substr(copied, m.Group(0).begin - copied));
+        links.append(m.Text(2));
+        copied = m.Group(0).end;
+        return true;
+    });
+    links.append(text.substr(copied));
+    std::string out;
+    copied = 0;
+    StringUtil::REGEX_EMOTION.ForEachMatch(links, [&](const Regex::Match& m) {
+        if (IsSafeQuadName(m.Text(1))) return true;
+        out.append(std::string_view(links).substr(copied, m.Group(0).begin - copied));
+        copied = m.Group(0).end;
+        return true;
+    });
+    out.append(std::string_view(links).substr(copied));
+    return out;
+}
+
+std::string ChatMarkup::EscapeTyped(std::string_view text) {
+    const std::string escaped = host::RichText::Escape(text);
+    std::string out;
+    out.reserve(escaped.size());
+    for (const char c : escaped) {
+        if (c == '&')
+            out += "\xEF\xBC\x86";  // U+FF06
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string ChatMarkup::CutToCodePoints(std::string_view text, std::size_t count) {
+    const std::string whole(text);
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < whole.size() && seen < count; ++seen)
+        host::TextMetrics::NextCodePoint(whole, at);
+    return whole.substr(0, at);
+}
+
+std::size_t ChatMarkup::CodePoints(std::string_view text) {
+    const std::string whole(text);
+    std::size_t at = 0, seen = 0;
+    while (at < whole.size()) {
+        host::TextMetrics::NextCodePoint(whole, at);
+        ++seen;
+    }
+    return seen;
+}
