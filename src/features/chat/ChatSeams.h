@@ -28,9 +28,9 @@ struct ChatSeams : SeamOwner<ChatSeams> {
     // Applies to join a guild (a guild shout's tap).
     Seam<void(std::int32_t guildId)> guildApply{this, "guildApply", Provider::Guild};
     // Opens a feature window by its assistant window id (a window link's tap).
-    Seam<void(std::int32_t windowId)> openUIByID{this, "openUIByID", Provider::Assistant};
+    Seam<void(std::int32_t windowId)> openUIByID{this, "openUIByID", Provider::Settings};
     // Whether the role's current-channel lines float on screen in the drinking area.
     Seam<bool(std::int64_t roleId)> showBotBulletScreen{this, "showBotBulletScreen", Provider::Map};
     // Fetches and plays a voice clip at once (a voice line under auto-play).
-    Seam<void(const std::string& key)> httpGetVoice{this, "httpGetVoice", Provider::ChatVoice};
+    Seam<void(const std::string& key)> httpGetVoice{this, "httpGetVoice", Provider::ChatProtocol};
 };

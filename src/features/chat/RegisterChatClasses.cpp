@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log/DebugUtil.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/net/NetMgr.h"
@@ -74,6 +75,10 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     NpcSources::Instance().sendStr = [](const std::string& line) {
         ChatProxy* chat = ChatProxy::Current();
         return chat ? chat->SendStr(line) : line;
+    };
+    // Until the assistant joins, a window link opens nothing and says so in the log.
+    ChatSeams::Instance().openUIByID = [](std::int32_t windowId) {
+        DebugUtil::log("no assistant window opens for " + std::to_string(windowId), DebugUtil::WARNING);
     };
     // Until the guild model joins, a guild shout's tap applies with the bare request: the guild id
     // and "not an invitation answer".

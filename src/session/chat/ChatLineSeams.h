@@ -11,5 +11,5 @@ struct ChatLineSeams : SeamOwner<ChatLineSeams> {
     // empty every sender counts as another.
     Seam<std::int64_t()> selfRoleId{this, "selfRoleId", Provider::Role};
     // Fetches and plays a voice clip by key; while it is empty a voice line stays silent.
-    Seam<void(const std::string& key)> playVoice{this, "playVoice", Provider::ChatVoice};
+    Seam<void(const std::string& key)> playVoice{this, "playVoice", Provider::ChatProtocol};
 };
