@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/facts/SharedFacts.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -21,7 +22,9 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/MarqueeMessage.h"
 #include "features/chat/SystemBroadcastMessage.h"
+#include "features/chat/TextHref.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RichText.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/net/GameServer.h"
 
@@ -402,6 +405,103 @@ TEST_F(ChatRequestsTest, VoiceLinesAndShoutsKeepTheirText) {
         "<href=16.12.0.0.0.0><color=#399ef4><color=#56ff66>帮会天下(3/50人)</color><color=#fff3af>速来</"
         "color>【点击响应】</color></href>");
     EXPECT_EQ(Tips(), std::vector<std::string>{"喊话成功"});
+}
+
+// What a tap on each link kind gives: a request, a notification, a seam call or a tip.
+TEST_F(ChatRequestsTest, EachLinkKindAnswersItsTap) {
+    std::vector<std::string> calls;
+    seams.Set(ChatSeams::Instance().showItemTip,
+              [&calls](std::int32_t id) { calls.push_back("tip " + std::to_string(id)); });
+    seams.Set(ChatSeams::Instance().openUIByID,
+              [&calls](std::int32_t id) { calls.push_back("window " + std::to_string(id)); });
+    seams.Set(ChatSeams::Instance().guildApply,
+              [&calls](std::int32_t id) { calls.push_back("guild " + std::to_string(id)); });
+    seams.Set(ChatSeams::Instance().requestApply,
+              [&calls](std::int64_t id) { calls.push_back("team " + std::to_string(id)); });
+    seams.Set(SharedFacts::Instance().myTeamId, [] { return std::optional<std::int64_t>(); });
+    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5202; });
+    chat().addReceiveJasonStr("728", R"({"itemId":200011,"enhance":5})");
+    host::GameObject& line = host::GameObject::Create("Line");
+    TextHref& href = line.AddComponent<TextHref>();
+    struct Case {
+        const char* link;
+        std::vector<std::string> calls;
+        std::vector<std::string> heard;
+        std::vector<std::string> tips;
+    };
+    const Case cases[] = {
+        {"1.200011.0.0.0", {"tip 200011"}, {}, {}},
+        {"2.7.728.0.0", {}, {"EQUIPMENT_TIPS_COMPARE"}, {}},
+        {"2.7.729.0.0", {}, {}, {"物品链接已失效"}},
+        {"3.77.1.30.50.0", {"team 77"}, {}, {}},
+        {"3.77.1.41.50.0", {}, {}, {"你不符合入队条件，无法申请队伍"}},
+        {"4.9.0.0.0", {}, {}, {}},
+        {"4.2.0.0.0", {}, {}, {}},
+        {"5.武功.0.0.0", {}, {"ELFVIEW_OPEN"}, {}},
+        {"6.20001.0.0.0", {"window 20001"}, {}, {}},
+        {"7.1002.3.0.0", {}, {}, {}},
+        {"8.main_ui.chat_world.0.0", {}, {"ELFVIEW_OPENPIC"}, {}},
+        {"10.1002.0.0.0", {}, {}, {}},
+        {"11.1.0.0.0", {}, {"RED_ENVELOPE_UI_OPEN"}, {}},
+        {"12.9.0.0.0", {}, {"ROLE_OPERATION_VIEW_SHOW"}, {}},
+        {"12.2.0.0.0", {}, {}, {}},
+        {"14.9.3.路人.1", {}, {"SHOW_OTHER_CIRCLE"}, {}},
+        {"16.12.0.0.0.0", {"guild 12"}, {}, {}},
+        {"9.1.0.0.0", {}, {}, {}},
+        {"13.1.0.0.0", {}, {}, {}},
+        {"15.1.0.0.0", {}, {}, {}},
+        {"17.1.0.0.0", {}, {}, {}},
+        // Malformed: too few fields, a kind or a used number that is not whole.
+        {"1.200011.0.0", {}, {}, {}},
+        {"x.1.0.0.0", {}, {}, {}},
+        {"1.abc.0.0.0", {}, {}, {}},
+        {"3.77.1.30.50", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"....", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        capture->ClearHeard();
+        PopTips::ResetForTests();
+        href.OnHrefClick(c.link);
+        EXPECT_EQ(calls, c.calls) << c.link;
+        EXPECT_EQ(Heard(), c.heard) << c.link;
+        EXPECT_EQ(Tips(), c.tips) << c.link;
+    }
+    // Only the first kind-4 tap (another role) asks for the role's short information.
+    std::vector<Bytes> queries;
+    NetMgr::Instance().SendRequest(ByteArray(kMarker));
+    ASSERT_TRUE(server.WaitUntil(
+        [](const auto& all) {
+            for (const auto& payload : all)
+                if (realm::CommandIdOf(payload) == kMarker) return true;
+            return false;
+        },
+        kPatience));
+    for (const auto& payload : server.Received())
+        if (realm::CommandIdOf(payload) == 1102) queries.push_back(payload);
+    EXPECT_EQ(queries, (std::vector<Bytes>{{0x4E, 0x04, 0x09, 0, 0, 0, 0, 0, 0, 0}}));
+
+    // The guild shout while in a guild, the level rule of a scene link, the own circle.
+    role()->roleBaseInfo().guildId = 3;
+    role()->roleBaseInfo().level = 20;
+    PopTips::ResetForTests();
+    href.OnHrefClick("16.12.0.0.0.0");
+    href.OnHrefClick("10.1002.0.0.0");
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"已有帮会，无法响应", "需要等级达到30"}));
+    capture->ClearHeard();
+    href.OnHrefClick("14.2.0.侠客.1");
+    EXPECT_EQ(Heard(), std::vector<std::string>{"SHOW_MY_CIRCLE"}) << "own role on the current server 0";
+    href.source = 2;
+    capture->ClearHeard();
+    href.OnHrefClick("3.77.1.30.50.0");
+    EXPECT_EQ(Heard(), std::vector<std::string>{"MAIN_UI_CHAT_SHOW"}) << "the HUD bar opens the team tab";
+}
+
+TEST_F(ChatRequestsTest, AnotherPlayersWindowLinkDrawsAsText) {
+    Decode(&ChatMessage::gmChat, GmChat(0xF3, 0x07, "<href=6.20001.0.0.0>开窗</href>"));
+    const host::RichText shown(chat().chatPoList->back().message, 20, 400);
+    EXPECT_TRUE(shown.Links().empty());
 }
 
 }  // namespace
