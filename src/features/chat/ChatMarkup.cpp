@@ -47,27 +47,36 @@ bool ChatMarkup::IsSafeQuadName(std::string_view name) {
     return SpriteChars(name.substr(1, second - 1)) && SpriteChars(name.substr(second + 1));
 }
 
-std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
-    std::string links;
-    std::size_t copied = 0;
-    StringUtil::REGEX_HREF.ForEachMatch(text, [&](const Regex::Match& m) {
-        if (IsPlayerLinkKind(m.Text(1))) return true;
-        links.append(text.substr(copied, m.Group(0).begin - copied));
-        links.append(m.Text(2));
-        copied = m.Group(0).end;
-        return true;
-    });
-    links.append(text.substr(copied));
+namespace {
+
+// The text with every match that `drop` names removed.
+std::string Without(const std::string& text, const Regex& pattern, bool (*drop)(std::string_view group1)) {
     std::string out;
-    copied = 0;
-    StringUtil::REGEX_EMOTION.ForEachMatch(links, [&](const Regex::Match& m) {
-        if (IsSafeQuadName(m.Text(1))) return true;
-        out.append(std::string_view(links).substr(copied, m.Group(0).begin - copied));
+    std::size_t copied = 0;
+    pattern.ForEachMatch(text, [&](const Regex::Match& m) {
+        if (!drop(m.Text(1))) return true;
+        out.append(text, copied, m.Group(0).begin - copied);
         copied = m.Group(0).end;
         return true;
     });
-    out.append(std::string_view(links).substr(copied));
+    out.append(text, copied, std::string::npos);
     return out;
+}
+
+}  // namespace
+
+std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
+    // Removing a tag can join the text around it into a new one, so the removal runs until
+    // nothing changes; each pass that changes something makes the text shorter.
+    std::string out(text);
+    for (;;) {
+        std::string next = Without(out, StringUtil::REGEX_HREF_PREFFIX,
+                                   [](std::string_view name) { return !IsPlayerLinkKind(name); });
+        next = Without(next, StringUtil::REGEX_EMOTION,
+                       [](std::string_view name) { return !IsSafeQuadName(name); });
+        if (next == out) return out;
+        out = std::move(next);
+    }
 }
 
 std::string ChatMarkup::EscapeTyped(std::string_view text) {

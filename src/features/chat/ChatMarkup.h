@@ -15,7 +15,8 @@ public:
     static std::vector<std::string_view> LinkFields(std::string_view hrefName);
     static bool IsPlayerLinkKind(std::string_view hrefName);
     static bool IsSafeQuadName(std::string_view name);
-    // Links of other kinds become their plain labels; pictures with unsafe names are removed.
+    // The opening tags of links of other kinds are removed, so their labels draw as text; pictures
+    // with unsafe names are removed.
     static std::string SanitizePlayerLine(std::string_view text);
     // A typed text made unable to open a tag, with '&' sent as the fullwidth '＆' so that it never
     // starts an attachment.

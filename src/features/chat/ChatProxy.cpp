@@ -14,14 +14,39 @@
 #include "features/chat/ChatLineString.h"
 #include "features/chat/ChatPo.h"
 #include "features/chat/ChatSeams.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
+#include "host/widgets/RichText.h"
 #include "role/RoleNeighbours.h"
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
+
+namespace {
+
+// A stored line as the player reads it: the channel's name, the sender and the plain text, each
+// picture as "[emotion NAME]".
+std::string SaidLine(const ChatVO& vo) {
+    std::string pictures;
+    std::size_t copied = 0;
+    StringUtil::REGEX_EMOTION.ForEachMatch(vo.message, [&](const Regex::Match& m) {
+        pictures.append(vo.message, copied, m.Group(0).begin - copied);
+        pictures += "[emotion " + std::string(m.Text(1)) + "]";
+        copied = m.Group(0).end;
+        return true;
+    });
+    pictures.append(vo.message, copied, std::string::npos);
+    const ChatPo* row = StaticDataManager::Instance().GetStaticData<ChatPo>(vo.channelId);
+    const std::string channel = row ? row->chatName : std::to_string(vo.channelId);
+    const std::string text = host::RichText(pictures, 20, 0).PlainText();
+    const bool notice = vo.senderName.empty() || vo.chatShowType == ChatType::CHAT_SHOW_TYPE_PRUE_TEXT;
+    return "chat: [" + channel + "] " + (notice ? text : vo.senderName + ": " + text);
+}
+
+}  // namespace
 
 ChatProxy::ChatProxy()
     : host::Proxy(NAME),
@@ -57,6 +82,7 @@ void ChatProxy::AddChatMsg(const std::string& commands) {
         keepChatPoListInRange(vo.channelId);
         chatPoList->push_back(vo);
         SendNotification(NotificationConstant::CHAT_NEW_CHAT_RECEIVE, vo);
+        host::UserLines::Say(SaidLine(vo));
         const bool bubble = vo.channelId == ChatType::CHAT_TYPE_CHANNEL_CURRENT ||
                             vo.channelId == ChatType::CHAT_TYPE_CHANNEL_TEAM;
         // The scene reads a head bubble as the sender's role id and the line's text.

@@ -163,7 +163,7 @@ TEST_F(ChatProtocolTest, AnotherPlayersLinesKeepOnlyTheLinksOfTheClientsBuilders
                "<href=6.20001.0.0.0>开窗</href><href=4.9.0.0.0>路人</href><quad name=../x x=1 y=1 width=1.3/>"
                "<quad name=@main_ui@chat_world x=1 y=1 width=1.3/>"));
     EXPECT_EQ(chat().chatPoList->back().message,
-              "开窗<href=4.9.0.0.0>路人</href><quad name=@main_ui@chat_world x=1 y=1 width=1.3/>");
+              "开窗</href><href=4.9.0.0.0>路人</href><quad name=@main_ui@chat_world x=1 y=1 width=1.3/>");
     chat().receiveChat(1018, 0, "", 0, "<href=6.20001.0.0.0>开窗</href>", 0, 0, 0, 0, {}, 2);
     EXPECT_EQ(chat().chatPoList->back().message, "<href=6.20001.0.0.0>开窗</href>")
         << "the client's own lines";
