@@ -278,6 +278,9 @@ std::optional<std::vector<Bytes>> ChatDesk::ParseScript(const std::string& text,
 
 std::optional<std::vector<Bytes>> ChatDesk::LoadScript(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
+    // A relative path that is not found from here names a file under the fixtures.
+    if (!in && !path.empty() && path[0] != '/')
+        in.open(std::string(REALM_FIXTURES_DIR) + "/" + path, std::ios::binary);
     if (!in) {
         error = "cannot read the chat script " + path;
         return std::nullopt;

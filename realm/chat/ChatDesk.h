@@ -90,6 +90,7 @@ public:
     // TEXT runs to the end of the line and may hold any byte but a line break. None, with the
     // line number in `error`, for a malformed entry.
     static std::optional<std::vector<Bytes>> ParseScript(const std::string& text, std::string& error);
+    // A relative path not found from the working folder is read under the fixtures folder.
     static std::optional<std::vector<Bytes>> LoadScript(const std::string& path, std::string& error);
 
     // The payloads, command id first.
