@@ -65,10 +65,36 @@ std::string Without(const std::string& text, const Regex& pattern, bool (*drop)(
 
 }  // namespace
 
+std::string ChatMarkup::ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = host::TextMetrics::NextCodePoint(text, at);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
-    // Removing a tag can join the text around it into a new one, so the removal runs until
-    // nothing changes; each pass that changes something makes the text shorter.
-    std::string out(text);
+    // The patterns cannot search text that is no UTF-8, while the text renderer would still read
+    // tags in it; bad bytes become U+FFFD first. Removing a tag can join the text around it into
+    // a new one, so the removal runs until nothing changes; each pass that changes something makes
+    // the text shorter.
+    std::string out = ValidUtf8(text);
     for (;;) {
         std::string next = Without(out, StringUtil::REGEX_HREF_PREFFIX,
                                    [](std::string_view name) { return !IsPlayerLinkKind(name); });

@@ -21,6 +21,8 @@ public:
     // A typed text made unable to open a tag, with '&' sent as the fullwidth '＆' so that it never
     // starts an attachment.
     static std::string EscapeTyped(std::string_view text);
+    // The text with every byte that is no part of UTF-8 replaced by U+FFFD.
+    static std::string ValidUtf8(std::string_view text);
     // The first `count` code points of a UTF-8 text.
     static std::string CutToCodePoints(std::string_view text, std::size_t count);
     static std::size_t CodePoints(std::string_view text);

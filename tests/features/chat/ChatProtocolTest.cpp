@@ -502,6 +502,12 @@ TEST_F(ChatRequestsTest, AnotherPlayersWindowLinkDrawsAsText) {
     Decode(&ChatMessage::gmChat, GmChat(0xF3, 0x07, "<href=6.20001.0.0.0>开窗</href>"));
     const host::RichText shown(chat().chatPoList->back().message, 20, 400);
     EXPECT_TRUE(shown.Links().empty());
+    // Bytes that are no UTF-8 cannot hide a link from the sanitiser.
+    Decode(&ChatMessage::gmChat, GmChat(0xF3, 0x07,
+                                        "<href=6a/.<\xFF\xFF"
+                                        "0>\t"));
+    const host::RichText bad(chat().chatPoList->back().message, 20, 400);
+    EXPECT_TRUE(bad.Links().empty()) << chat().chatPoList->back().message;
 }
 
 }  // namespace
