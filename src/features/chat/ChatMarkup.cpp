@@ -63,6 +63,26 @@ std::string Without(const std::string& text, const Regex& pattern, bool (*drop)(
     return out;
 }
 
+// The text without the opening link tags of other kinds, read as the text renderer reads a tag:
+// from a '<' to the next '>', "href=" and the link's name.
+std::string WithoutForeignLinks(const std::string& text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const std::size_t end = text.find('>', at + 1);
+        if (end == std::string::npos) break;
+        const std::string_view body = std::string_view(text).substr(at + 1, end - at - 1);
+        if (body.rfind("href=", 0) != 0 || body.size() <= 5) continue;
+        if (ChatMarkup::IsPlayerLinkKind(body.substr(5))) continue;
+        if (at < copied) continue;
+        out.append(text, copied, at - copied);
+        copied = end + 1;
+        at = end;
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 std::string ChatMarkup::ValidUtf8(std::string_view text) {
@@ -96,8 +116,7 @@ std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
     // the text shorter.
     std::string out = ValidUtf8(text);
     for (;;) {
-        std::string next = Without(out, StringUtil::REGEX_HREF_PREFFIX,
-                                   [](std::string_view name) { return !IsPlayerLinkKind(name); });
+        std::string next = WithoutForeignLinks(out);
         next = Without(next, StringUtil::REGEX_EMOTION,
                        [](std::string_view name) { return !IsSafeQuadName(name); });
         if (next == out) return out;
