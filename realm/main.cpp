@@ -103,7 +103,9 @@ constexpr const char* kUsage =
     "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
     "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
     "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut\n"
-    "                           5014, a team list of a negative count and alert 14\n";
+    "                           5014, a team list of a negative count and alert 14\n"
+    "  --chat-script FILE       once the HUD is ready, also send the chat script's marquees, gifts,\n"
+    "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
     double answerFor = -1, dropAt = -1, dropFor = -1;
     std::string resources, caFile, signInFile, bridgeScript, bridgeChannel = "quarnel";
     std::string freshSignInFile;
+    std::string chatScript;
     bool allowSuper = false, noticeEject = false, listHttps = false;
     bool fight = false;
     bool arrival = false;
@@ -247,6 +250,8 @@ int main(int argc, char** argv) {
                     return Usage("--close-systems needs ids like 5209,5216");
                 closeSystems.push_back(static_cast<std::int32_t>(id));
             }
+        } else if (arg == "--chat-script" && hasValue) {
+            chatScript = argv[++i];
         } else if (arg == "--full-bag") {
             fullBag = true;
         } else if (arg == "--gains") {
@@ -427,7 +432,23 @@ int main(int argc, char** argv) {
     combat.SetPrintRequests(true);
     combat.FightWhenReady(fight);
     combat.AttachTo(server);
-    // The quiz and the chat lines come once the HUD is ready.
+    // The quiz and the chat lines come once the HUD is ready; a line a client writes reaches its
+    // channel's audience.
+    if (!chatScript.empty()) {
+        const std::optional<std::vector<realm::Bytes>> entries = realm::ChatDesk::LoadScript(chatScript, error);
+        if (!entries) return Usage(error);
+        chatDesk.AddScript(*entries);
+    }
+    chatDesk.SetSpeakers([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::ChatDesk::Speaker> {
+        const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return realm::ChatDesk::Speaker{role->role.roleId,   role->role.roleName,   role->role.roleLv,
+                                        role->role.clan,     role->role.roleGendar, 0};
+    });
+    chatDesk.SetSceneOf([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+        return relay ? relay->SceneOf(peer) : std::nullopt;
+    });
+    chatDesk.SetPrintRequests(true);
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.

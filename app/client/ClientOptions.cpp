@@ -62,6 +62,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpRole = true;
         } else if (arg == "--dump-items") {
             options.dumpItems = true;
+        } else if (arg == "--dump-chat") {
+            options.dumpChat = true;
         } else if (arg == "--dump-skills") {
             options.dumpSkills = true;
         } else if (arg == "--dump-quests") {
@@ -159,6 +161,8 @@ const char* ClientUsage() {
            "  --dump-items         print the item model at the end of the run: per place its records (cell,\n"
            "                       id, count, bind, lock, tab), the cell counts, the three switches,\n"
            "                       the stove's state and its two red points\n"
+           "  --dump-chat          print the chat model at the end of the run: the lines per channel,\n"
+           "                       the input history, the received item keys and the private partners\n"
            "  --dump-skills        print the skill model at the end of the run: slots, genre, life skills,\n"
            "                       practice and the red tips\n"
            "  --dump-quests        print the quest model at the end of the run: each held task with its\n"

@@ -17,6 +17,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/chat/ChatDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/skills/SkillDump.h"
@@ -129,6 +130,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());

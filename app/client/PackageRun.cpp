@@ -19,6 +19,7 @@
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "features/chat/ChatDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/skills/SkillDump.h"
@@ -166,6 +167,7 @@ int RunPackage(const ClientOptions& options) {
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());

@@ -180,6 +180,13 @@ std::optional<std::pair<std::int32_t, std::int32_t>> WorldRelay::PlaceOf(GameSer
     return std::pair{found->second.x, found->second.z};
 }
 
+std::optional<std::int32_t> WorldRelay::SceneOf(GameServer::PeerId peer) const {
+    std::lock_guard lock(mutex_);
+    const auto found = peers_.find(peer);
+    if (found == peers_.end() || !found->second.inWorld) return std::nullopt;
+    return found->second.scene;
+}
+
 void WorldRelay::SetPrintRequests(bool on) {
     std::lock_guard lock(mutex_);
     print_ = on;

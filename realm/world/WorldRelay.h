@@ -77,6 +77,8 @@ public:
     std::optional<std::int32_t> HeroOf(GameServer::PeerId peer) const;
     // Where that hero last reported itself (x, z in centimetres); none before its role logged in.
     std::optional<std::pair<std::int32_t, std::int32_t>> PlaceOf(GameServer::PeerId peer) const;
+    // The scene that peer's hero is in; none before it entered the world.
+    std::optional<std::int32_t> SceneOf(GameServer::PeerId peer) const;
     // Each walk's first start and its end, each jump and each scene request as a line on standard
     // output.
     void SetPrintRequests(bool on);

@@ -8,6 +8,7 @@
 #include "combat/entity/CharacterWrap.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/chat/ChatProxy.h"
 #include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/stove/StoveProxy.h"
@@ -96,6 +97,10 @@ void InstallHudNeighbours() {
     hud.quickGenreSetting = [] { return host::Prefs::GetInt(SettingModel::Setting_bSchooleQuick); };
     hud.clearJoyStick = [] {
         if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
+    };
+    // The chat model sits below the HUD: its private-record key is set from here.
+    hud.chatInit = [] {
+        if (ChatProxy* chat = ChatProxy::Current()) chat->init();
     };
     // The guild and activity models are not built: their requests go out as they would send them.
     MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool) {

@@ -74,7 +74,7 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
                                                             Provider::Circle};
     // The chat model's own key from the role id; absent: nothing.
-    Seam<void()> chatInit{this, "chatInit", Provider::ChatProtocol};
+    Seam<void()> chatInit{this, "chatInit", Provider::Chat};
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration && isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }

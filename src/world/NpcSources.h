@@ -17,7 +17,7 @@ class GameObject;
 // without it (named at each entry).
 struct NpcSources : SeamOwner<NpcSources> {
     // Emoticon codes of a line to picture tags (the chat model); absent: the line as it is.
-    Seam<std::string(const std::string& line)> sendStr{this, "sendStr", Provider::ChatProtocol};
+    Seam<std::string(const std::string& line)> sendStr{this, "sendStr", Provider::Chat};
     // The quest advances its executor to its next step and runs it; absent: nothing.
     Seam<void(std::int32_t taskId)> move2NextTriggerAndExecute{this, "move2NextTriggerAndExecute",
                                                                Provider::Quests};

@@ -98,9 +98,12 @@ TEST_F(RoleFacadeTest, CurrencyGainWritesTheChatLine) {
     points.SetNumById(100002, 100, 100);
     points.UpdatePoint(100002, 150, 150);
     const ChatProxy& chat = *facade_->RetrieveProxy<ChatProxy>();
-    ASSERT_EQ(chat.Lines().size(), 1u);
-    EXPECT_EQ(chat.Lines()[0].channel, 10000);
-    EXPECT_EQ(chat.Lines()[0].text, "你获得了<color=#00FF00>50[银两]</color>");
+    const auto lines = chat.GetChatVoListByChannel(10000);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(
+        (*lines)[0].message,
+        "你获得了<color=#00FF00>50<href=1.100002.0.0.0><color=#quality_0>[银两]</color></href></color>");
 }
 
 TEST_F(RoleFacadeTest, TheChatLinesTellThePlayersOwnLinesByTheRoleId) {

@@ -34,9 +34,9 @@ constexpr SeamProviderRow kProviders[] = {
      "the quest model, its executors, disguise and the examination (only the answer message and "
      "the NPC dialog record are)"},
     {Provider::Team, "team", "features/team", false, "the team model (only the team target screen is)"},
-    {Provider::Chat, "chat", "features/chat", true, "the chat lines the client writes itself"},
-    {Provider::ChatProtocol, "chat-protocol", "features/chat", false,
-     "sending, the chat key, the emotion pictures and the voice clips"},
+    {Provider::Chat, "chat", "features/chat", true,
+     "the chat model, sending, the intake, the markup, the filter and the private records"},
+    {Provider::ChatProtocol, "chat-protocol", "features/chat", false, "the voice clips"},
     {Provider::RedEnvelopes, "red-envelopes", "features/chat", false, "red envelopes"},
     {Provider::Camera, "camera", "camera", true, "the main camera and the effect player"},
     {Provider::OrbitCamera, "orbit-camera", "camera", false, "the orbit camera and the screen effects"},

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/records/ItemVO.h"
 
 #include "core/seam/Seam.h"
 
-// What the chat model and its links ask of the subsystems beside it: the chat protocol
-// that sends a line, and the team model that a team link applies to. An empty entry means the
-// neighbour is absent: no line goes out, and a team link does nothing.
-struct ChatSeams : SeamOwner<ChatSeams> {
-    // Sends a line (already cut to 100 characters) on a channel.
-    Seam<void(const std::string& text, std::int32_t channel, bool needAddHistory, std::int64_t receiver,
-              bool maskWords)>
-        send{this, "send", Provider::ChatProtocol};
+class ByteArray;
 
+// What the chat model and its links ask of the subsystems beside it. An empty entry means the
+// neighbour is absent: a team link does nothing, no tip opens, no clip is fetched.
+struct ChatSeams : SeamOwner<ChatSeams> {
     // The team model: the hero's raid group, its captaincy of it, and the applications to join
     // another team or group (the hero's team itself is a shared fact).
     Seam<bool()> hasMyGroup{this, "hasMyGroup", Provider::Team};
@@ -21,4 +20,17 @@ struct ChatSeams : SeamOwner<ChatSeams> {
     Seam<bool()> isGroupCaptain{this, "isGroupCaptain", Provider::Team};
     Seam<void(std::int64_t id)> requestApply{this, "requestApply", Provider::Team};
     Seam<void(std::int64_t id)> requestGroupApply{this, "requestGroupApply", Provider::Team};
+
+    // Reads the item record a broadcast carries (the item model's message reader).
+    Seam<std::optional<ItemVO>(ByteArray& msg)> readItem{this, "readItem", Provider::Items};
+    // The item tip of an item row (an item link's tap).
+    Seam<void(std::int32_t itemId)> showItemTip{this, "showItemTip", Provider::ItemTips};
+    // Applies to join a guild (a guild shout's tap).
+    Seam<void(std::int32_t guildId)> guildApply{this, "guildApply", Provider::Guild};
+    // Opens a feature window by its assistant window id (a window link's tap).
+    Seam<void(std::int32_t windowId)> openUIByID{this, "openUIByID", Provider::Settings};
+    // Whether the role's current-channel lines float on screen in the drinking area.
+    Seam<bool(std::int64_t roleId)> showBotBulletScreen{this, "showBotBulletScreen", Provider::Map};
+    // Fetches and plays a voice clip at once (a voice line under auto-play).
+    Seam<void(const std::string& key)> httpGetVoice{this, "httpGetVoice", Provider::ChatProtocol};
 };

@@ -4,14 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log/DebugUtil.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "core/wire/ByteArray.h"
 #include "features/chat/ChatMessage.h"
+#include "features/chat/ChatMsgProxy.h"
 #include "features/chat/ChatProxy.h"
+#include "features/chat/ChatSeams.h"
+#include "features/chat/MarqueeMessage.h"
+#include "features/chat/MarqueeProxy.h"
+#include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "world/NpcSources.h"
 
 namespace {
 
@@ -25,9 +35,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"BulletWordsProxy", kModel},
-    {"ChatMsgProxy", kModel},
     {"RedEnvelopeProxy", kModel},
-    {"MarqueeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -54,12 +62,33 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterChatClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // Only what the role model asks of it.
-    catalog.AddProxy<ChatProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<ChatProxy>();
+    catalog.AddProxy<ChatMsgProxy>();
+    catalog.AddProxy<MarqueeProxy>();
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
     RegisterChatLineComponents();
+    // The speech lines of the world's characters convert their emotion codes as chat does.
+    NpcSources::Instance().sendStr = [](const std::string& line) {
+        ChatProxy* chat = ChatProxy::Current();
+        return chat ? chat->SendStr(line) : line;
+    };
+    // Until the assistant joins, a window link opens nothing and says so in the log.
+    ChatSeams::Instance().openUIByID = [](std::int32_t windowId) {
+        DebugUtil::log("no assistant window opens for " + std::to_string(windowId), DebugUtil::WARNING);
+    };
+    // Until the guild model joins, a guild shout's tap applies with the bare request: the guild id
+    // and "not an invitation answer".
+    ChatSeams::Instance().guildApply = [](std::int32_t guildId) {
+        if (NetMgr* net = NetMgr::Existing()) {
+            ByteArray request(ProtocolIn::CMD_GUILD_APPLY);
+            request.WriteInt(guildId).WriteByte(0);
+            net->SendRequest(request);
+        }
+    };
 }
 
 void RegisterChatLineComponents() {

@@ -7,11 +7,8 @@
 #include "host/scene/Component.h"
 
 // The link handler of a chat line: a tap on a link of the line's rich text comes here with the
-// link's name "kind.a.b.c.d[.e]".
-//
-// Built so far: kind 3 (apply to join a team or raid group, through the team model's entries of
-// ChatSeams) and kind 4 (ask for a role's short information); every other kind does nothing until
-// the chat window's links are built.
+// link's name "kind.a.b.c.d[.e]". A name with fewer than five fields (six for a team link), or
+// whose kind or a number it uses is not whole, does nothing.
 class TextHref : public host::Component {
 public:
     // 1 by default; 2 makes a team link open the chat window on its team tab instead of applying.

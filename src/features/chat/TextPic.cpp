@@ -1,10 +1,14 @@
 #include "features/chat/TextPic.h"
 
+#include "base/sprite/SpriteLoader.h"
+#include "features/chat/ChatMarkup.h"
+#include "features/chat/ChatProxy.h"
 #include "features/chat/TextHref.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
+#include "util/string/StringUtil.h"
 
 host::Text* TextPic::TextComponent() const { return GetGameObject().GetComponent<host::Text>(); }
 
@@ -18,6 +22,73 @@ void TextPic::SetText(const std::string& markup) {
         label->text = markup;
         label->SetVerticesDirty();
     }
+    DrawPictures();
+}
+
+void TextPic::DrawPictures() {
+    shown_.clear();
+    const host::Text* label = TextComponent();
+    const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
+    const std::string text = label ? label->text : std::string();
+    // The layout without the line's own links, so that each picture can be found as a link.
+    const std::string plain = StringUtil::filterOutRegex(
+        StringUtil::filterOutRegex(text, StringUtil::REGEX_HREF_PREFFIX), StringUtil::REGEX_HREF_SUFFIX);
+    std::vector<Regex::Span> tags;
+    std::vector<std::string> names, widths, heights;
+    StringUtil::REGEX_EMOTION.ForEachMatch(plain, [&](const Regex::Match& m) {
+        tags.push_back(m.Group(0));
+        names.emplace_back(m.Text(1));
+        widths.emplace_back(m.Text(2));
+        heights.emplace_back(m.Text(3));
+        return true;
+    });
+    ChatProxy* chat = ChatProxy::Current();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (pool_.size() <= i || !pool_[i]) {
+            host::GameObject& child =
+                host::GameObject::Create("Emotion" + std::to_string(i), &GetGameObject());
+            child.AddComponent<host::RectTransform>();
+            child.AddComponent<host::Image>();
+            if (pool_.size() <= i)
+                pool_.emplace_back(&child);
+            else
+                pool_[i] = &child;
+        }
+        host::GameObject& object = *pool_[i];
+        Picture picture{names[i], {}, &object};
+        auto& image = *object.GetComponent<host::Image>();
+        image.sprite = {};
+        bool visible = ChatMarkup::IsSafeQuadName(names[i]);
+        if (visible && names[i][0] != '@') {
+            if (const auto* frames = chat ? chat->getListSprite(names[i]) : nullptr) picture.frames = *frames;
+            if (!picture.frames.empty()) image.sprite = picture.frames.front();
+        } else if (visible) {
+            const std::size_t second = names[i].find('@', 1);
+            const std::optional<host::Sprite> still = SpriteLoader::LoadSprite(
+                "SpriteSheet/" + names[i].substr(1, second - 1), names[i].substr(second + 1));
+            visible = still.has_value();
+            if (still) image.sprite = *still;
+        }
+        auto& place = *object.GetComponent<host::RectTransform>();
+        place.anchorMin = place.anchorMax = {0, 1};
+        place.sizeDelta = {StringUtil::TryParseFloat(widths[i]).value_or(0),
+                           StringUtil::TryParseFloat(heights[i]).value_or(0)};
+        if (label && rect) {
+            const std::string marked = plain.substr(0, tags[i].begin) + "<href=pic>" +
+                                       plain.substr(tags[i].begin, tags[i].end - tags[i].begin) + "</href>" +
+                                       plain.substr(tags[i].end);
+            const host::RichText layout(marked, label->fontSize, rect->Size().x);
+            for (const auto& link : layout.Links()) {
+                if (link.target != "pic" || link.boxes.empty()) continue;
+                const glm::vec2 center = link.boxes.front().center();
+                place.SetAnchoredPosition({center.x, -center.y});
+            }
+        }
+        object.SetActive(visible);
+        shown_.push_back(std::move(picture));
+    }
+    for (std::size_t i = tags.size(); i < pool_.size(); ++i)
+        if (pool_[i]) pool_[i]->SetActive(false);
 }
 
 std::optional<std::string> TextPic::LinkAt(glm::vec2 canvasPoint) const {

@@ -1,6 +1,10 @@
 #include "features/items/RegisterItemsClasses.h"
 
+#include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
+#include "core/records/NewItemPo.h"
+#include "core/wire/ByteArray.h"
+#include "features/chat/ChatSeams.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
@@ -61,6 +65,16 @@ void FillItemTipSeams() {
     };
     world.fadeItemCell = [](host::GameObject& cell, float alpha, float seconds) {
         if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->doFade(alpha, seconds);
+    };
+    // A chat item link opens the tip of its row; a broadcast's item record is read as the bag's.
+    ChatSeams::Instance().showItemTip = [](std::int32_t itemId) {
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            PropTip::Show(PropTipData(*row));
+    };
+    ChatSeams::Instance().readItem = [](ByteArray& msg) -> std::optional<ItemVO> {
+        const ItemVOPtr item = ItemProxy::buildItemVoByByteArray(msg);
+        if (!item) return std::nullopt;
+        return *item;
     };
 }
 

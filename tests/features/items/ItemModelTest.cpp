@@ -140,9 +140,11 @@ TEST_F(ItemModelTest, AGainAnnouncesTheItemAndFillsTheLastCellTip) {
     EXPECT_NE(std::find(Tips().begin(), Tips().end(), "背包已经放满，请及时清理"), Tips().end());
     // The gain's chat line links the item by its id and keeps its record for the link.
     const ChatProxy& chat = *capture->RetrieveProxy<ChatProxy>();
-    ASSERT_EQ(chat.Lines().size(), 1u);
-    EXPECT_EQ(chat.Lines()[0].text,
-              "你获得了<color=#00FF00>3</color>个<href=2.0.200031.0.0><color=#quality_3>[双倍经验丹]</"
+    const auto lines = chat.GetChatVoListByChannel(10000);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0].message,
+              "你获得了<color=#00FF00>3</color>个<href=2.0.200031.0.0><color=#1f64f6>[双倍经验丹]</"
               "color></href>");
     EXPECT_EQ(chat.dicReceiveItemVoJasonStr.count("200031"), 1u);
     items->GetItem(1001, 1);

@@ -8,6 +8,7 @@
 #include "core/net/CommandManager.h"
 #include "features/chat/ChatMessage.h"
 #include "features/quests/AnswerQuestMessage.h"
+#include "host/prefs/Prefs.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
 #include "realm/chat/ChatDesk.h"
@@ -23,6 +24,8 @@ protected:
         CommandManager::Instance().init(decoders);
         HandOver(bar);
         seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
+        // Recruit lines reach a player who takes team invitations.
+        host::Prefs::SetInt("Setting_bInvitation_Team", 1);
         desk.AttachTo(server);
         StartServer();
         Connect();

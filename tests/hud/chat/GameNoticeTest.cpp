@@ -86,23 +86,17 @@ TEST_F(GameNoticeTest, MapNoticesKeepTheirCountsAndResetEmptiesEverything) {
 TEST_F(GameNoticeTest, AnAnswerGoesOnTheWireOnTheWorldChannelAndHidesTheButton) {
     StartServer();
     Connect();
-    std::vector<std::string> posted;
-    {
-        SeamOverride sending(
-            ChatSeams::Instance().send, [&posted](const std::string& text, std::int32_t channel, bool history,
-                                                  std::int64_t receiver, bool mask) {
-                posted.push_back(text + "|" + std::to_string(channel) + "|" + std::to_string(history) + "|" +
-                                 std::to_string(receiver) + "|" + std::to_string(mask));
-            });
-        notices->answerQuest("甲");  // nothing open: nothing
-        notices->OnAnswerQuestion({"Q", "甲", "B", "C", "D"}, 1);
-        facade->ClearHeard();
-        notices->answerQuest("甲");
-    }
-    EXPECT_TRUE(server.WaitUntil([](const auto& received) { return !received.empty(); }, kPatience));
-    EXPECT_EQ(server.ReceivedStream(),
-              (realm::Bytes{0x00, 0x00, 0x00, 0x07, 0x10, 0x27, 0x03, 0x00, 0xE7, 0x94, 0xB2}));
-    EXPECT_EQ(posted, std::vector<std::string>{"甲|1011|1|0|0"});
+    notices->answerQuest("甲");  // nothing open: nothing
+    notices->OnAnswerQuestion({"Q", "甲", "B", "C", "D"}, 1);
+    facade->ClearHeard();
+    notices->answerQuest("甲");
+    // The answer, then the same text as a world line.
+    EXPECT_TRUE(server.WaitUntil([](const auto& received) { return received.size() >= 2; }, kPatience));
+    EXPECT_EQ(
+        server.ReceivedStream(),
+        (realm::Bytes{0x00, 0x00, 0x00, 0x07, 0x10, 0x27, 0x03, 0x00, 0xE7, 0x94, 0xB2, 0x00, 0x00, 0x00,
+                      0x1B, 0x20, 0x4E, 0xF3, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                      0x00, 0x03, 0x00, 0xE7, 0x94, 0xB2, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     ASSERT_EQ(Heard(), std::vector<std::string>{"MAIN_UI_ADDITIONAL_VIEW_OPEN"});
     const auto* hide = facade->Heard()[0].BodyAs<IdValueVO<std::string, bool>>();
     ASSERT_NE(hide, nullptr);
