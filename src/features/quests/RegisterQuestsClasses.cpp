@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/quests/AnswerQuestMessage.h"
+#include "features/quests/npc/NpcDialogMediator.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ const PlaceholderRow kMediators[] = {
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
     {"NewTaskHasFinishMediator", kNone},
-    {"NpcDialogMediator", kNone},
     {"NpcMiniDialogMediator", kNone},
     {"TaskQuickUseMediator", kNone},
     {"SmallGameMediator", kNone},
@@ -53,5 +53,6 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddMediator<NpcDialogMediator>();
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
 }

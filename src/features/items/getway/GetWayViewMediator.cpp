@@ -22,7 +22,7 @@
 #include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ComposePo.h"
 #include "features/items/model/ItemSeams.h"
-#include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/npc/OpenNpcDialogVO.h"
 #include "features/shops/CommerceShopPo.h"
 #include "features/shops/CommerceViewProxy.h"
 #include "host/log/Log.h"
@@ -415,7 +415,7 @@ void GetWayViewMediator::GoToIsland() {
 void GetWayViewMediator::GoToTovanDao() {
     OpenNpcDialogVO npc;
     npc.NpcId = kIslandNpc;
-    npc.uid = 0;
+    npc.NpcUid = 0;
     NotifyFacade(N::START_RUN2NPC_AND_DOING_ACITVITY, npc);
     NotifyFacade(N::HIDE_SKILLS_UI);
     NotifyFacade(N::HIDE_GET_WAY_VIEW);
