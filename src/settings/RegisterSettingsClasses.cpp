@@ -6,6 +6,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "host/mvc/Facade.h"
+#include "settings/ElfProxy.h"
 #include "settings/novice/RegisterNoviceGuide.h"
 #include "settings/stored/RegisterStoredSettings.h"
 #include "settings/stored/SettingProxy.h"
@@ -21,10 +22,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"ElfProxy", kNone},
-};
-
 const PlaceholderRow kMediators[] = {
     {"SettingViewMediator", kNone},
     {"Setting_SystemMediator", kNone},
@@ -57,6 +54,6 @@ void RegisterSettingsClasses(ClassCatalog& catalog) {
     RegisterUnlockClasses(catalog);
     RegisterNoviceGuideClasses(catalog);
     FillSoundSeams();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<ElfProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderMediators(catalog, kMediators);
 }

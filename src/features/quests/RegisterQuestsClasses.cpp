@@ -5,6 +5,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/quests/AnswerQuestMessage.h"
+#include "features/quests/TaskMessage.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
 
 namespace {
@@ -18,7 +20,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"NewTaskProxy", kModel},
     {"RumorProxy", kModel},
     {"ImperialExaminationProxy", kModel},
 };
@@ -50,9 +51,11 @@ constexpr std::string_view kCommands[] = {
 }  // namespace
 
 void RegisterQuestsClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<NewTaskProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
 }

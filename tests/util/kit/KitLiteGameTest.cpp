@@ -140,6 +140,11 @@ public:
     std::int32_t GetID() const override { return id_; }
     std::int32_t GetTaskType() const override { return type_; }
     const NewTaskPo* GetNewTaskPo() const override { return withRow ? &row_ : nullptr; }
+    std::int32_t GetTriggerStatus() const override { return 1; }
+    std::string GetConditionProcess() const override { return {}; }
+    bool GetIsResetTaskType() const override { return false; }
+    void SetIsResetTaskType(bool) override {}
+    bool IsBelongToMode(std::int32_t) const override { return true; }
     bool withRow = true;
 
 private:

@@ -1,0 +1,354 @@
+#include "features/quests/executors/NewTaskFinishCondi.h"
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "base/log/DebugUtil.h"
+#include "base/text/FloatingTip.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/DungeonInfoVO.h"
+#include "core/records/NewMonsterPo.h"
+#include "features/quests/TaskNeighbours.h"
+#include "features/quests/executors/QuestRoutines.h"
+#include "features/quests/executors/TaskFinishCondi716.h"
+#include "features/quests/executors/TaskFinishCondi795.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "settings/ElfProxy.h"
+#include "util/string/StringUtil.h"
+#include "world/scene/SceneController.h"
+
+namespace {
+
+using N = NotificationConstant;
+using Executor = std::shared_ptr<NewTaskFinishCondi>;
+
+// Registration order is the order GetCanAutoExecCondi walks.
+std::vector<std::pair<std::int32_t, Executor>>& Registry() {
+    static std::vector<std::pair<std::int32_t, Executor>> registry;
+    return registry;
+}
+
+auto FindEntry(std::int32_t taskID) {
+    auto& registry = Registry();
+    return std::find_if(registry.begin(), registry.end(),
+                        [taskID](const auto& e) { return e.first == taskID; });
+}
+
+// The finish conditions whose executor class is built.
+const std::map<std::int32_t, std::function<Executor(std::int32_t)>>& Factory() {
+    static const std::map<std::int32_t, std::function<Executor(std::int32_t)>> factory = {
+        {716, [](std::int32_t id) { return Executor(std::make_shared<TaskFinishCondi716>(id)); }},
+        {795, [](std::int32_t id) { return Executor(std::make_shared<TaskFinishCondi795>(id)); }},
+    };
+    return factory;
+}
+
+std::string Fill(std::string format, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string place = "{" + std::to_string(i) + "}";
+        std::size_t at = format.find(place);
+        while (at != std::string::npos) {
+            format.replace(at, place.size(), args[i]);
+            at = format.find(place, at + args[i].size());
+        }
+    }
+    return format;
+}
+
+// The waits before a walk: the values are taken when the step runs, the walk goes ahead with them
+// whatever became of the executor.
+host::Task DelayedFindRoad(int findType, std::int32_t sceneId, std::int32_t monsterId, std::int32_t targetUid,
+                           std::int32_t taskId, std::string showText, bool isAutoAttack,
+                           std::int32_t workAnimationId) {
+    co_await host::WaitForSeconds{0.3};
+    SceneController::autoFindRoad(findType, sceneId, monsterId, glm::vec3(0.0f), targetUid, taskId,
+                                  std::any(), showText, isAutoAttack, workAnimationId, 0);
+}
+
+host::Task DialogRoutine(std::int32_t taskId, bool report, std::int32_t condition, std::int32_t para1,
+                         std::int32_t npcId) {
+    co_await host::WaitForSeconds{0.1};
+    NewTaskProxy* proxy = NewTaskProxy::Current();
+    if (report && proxy) proxy->RequestTaskNotify(condition, para1);
+    // The task moves on before the dialog opens.
+    if (proxy) proxy->Move2NextTriggerAndExecute(taskId);
+    co_await host::WaitForEndOfFrame{};
+    const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
+    if (open) {
+        open(npcId, 0);
+    } else {
+        DebugUtil::log("no NPC dialog to open for NPC " + std::to_string(npcId), DebugUtil::WARNING);
+    }
+}
+
+const NewMonsterPo* MonsterOrThrow(const NewTaskPo& task, std::int32_t id, const char* what) {
+    const NewMonsterPo* row = NewTaskProxy::GetNpcDataByNpcID(id);
+    if (!row)
+        throw std::runtime_error(
+            Fill(std::string("任务ID：{0} 的") + what + "： {1} 配置的npc 在monster表里不存在！",
+                 {std::to_string(task.id), std::to_string(id)}));
+    return row;
+}
+
+}  // namespace
+
+NewTaskFinishCondi::NewTaskFinishCondi(std::int32_t taskID) {
+    m_Actions.SetSource(m_ActionList);
+    m_BlNeedAutoFindRoad = true;
+    if (const NewTaskPo* row = StaticDataManager::Instance().GetStaticData<NewTaskPo>(taskID)) {
+        m_Task = *row;
+    } else {
+        m_Task.id = taskID;
+    }
+    m_State = State::Start;
+    m_NewTaskProxy = NewTaskProxy::Current();
+}
+
+Executor NewTaskFinishCondi::Get(std::int32_t taskID) {
+    if (Executor found = Find(taskID)) return found;
+    Executor made = Create(taskID);
+    Registry().emplace_back(taskID, made);
+    return made;
+}
+
+Executor NewTaskFinishCondi::Create(std::int32_t taskID) {
+    const NewTaskPo* row = StaticDataManager::Instance().GetStaticData<NewTaskPo>(taskID);
+    if (!row) throw std::runtime_error("@策划！！任务配置不存在 ID=" + std::to_string(taskID));
+    const auto maker = Factory().find(row->taskCondition);
+    if (maker == Factory().end())
+        throw std::runtime_error(std::to_string(taskID) + " 需要扩展 " + std::to_string(row->taskCondition));
+    Executor made = maker->second(taskID);
+    // The subclass is whole here, so its own list is what InitActions builds.
+    made->InitActions();
+    made->m_Actions.SetSource(made->m_ActionList);
+    return made;
+}
+
+Executor NewTaskFinishCondi::Find(std::int32_t taskID) {
+    const auto entry = FindEntry(taskID);
+    return entry == Registry().end() ? nullptr : entry->second;
+}
+
+bool NewTaskFinishCondi::IsNewTaskCondiActive(std::int32_t taskID) {
+    const Executor found = Find(taskID);
+    return found && found->m_State != State::End;
+}
+
+void NewTaskFinishCondi::NotifyServerTaskFinish(std::int32_t taskID) {
+    Get(taskID)->NotifyServerTaskFinishAction();
+}
+
+void NewTaskFinishCondi::Delete(std::int32_t taskID) {
+    const auto entry = FindEntry(taskID);
+    if (entry == Registry().end()) return;
+    const Executor executor = entry->second;
+    Registry().erase(entry);
+    executor->Destory();
+}
+
+void NewTaskFinishCondi::DeleteExcept(std::int32_t taskID) {
+    const Executor kept = Get(taskID);
+    Registry().clear();
+    Registry().emplace_back(taskID, kept);
+}
+
+void NewTaskFinishCondi::Reset() { Registry().clear(); }
+
+void NewTaskFinishCondi::ResetActiveCondiAutoExec() {
+    for (auto& entry : Registry()) entry.second->m_IsAutoExec = false;
+}
+
+Executor NewTaskFinishCondi::GetCanAutoExecCondi() {
+    for (auto& entry : Registry()) {
+        if (entry.second->IsAutoExec()) return entry.second;
+    }
+    return nullptr;
+}
+
+std::vector<Executor> NewTaskFinishCondi::Registered() {
+    std::vector<Executor> all;
+    for (auto& entry : Registry()) all.push_back(entry.second);
+    return all;
+}
+
+void NewTaskFinishCondi::SetActionProcess(std::int32_t value) {
+    if (value < 0 || value >= ActionCount()) throw std::out_of_range("Action Index Error");
+    m_Actions.SetCurrentIndex(value);
+}
+
+ITaskActionProcess& NewTaskFinishCondi::GetITaskActionProcess() const {
+    NewTaskProxy* proxy = NewTaskProxy::Current();
+    if (!proxy) throw std::runtime_error("任务行为进程有错误" + std::to_string(GetTaskID()));
+    return proxy->GetITaskActionProcess(GetTaskID());
+}
+
+Executor NewTaskFinishCondi::Move2NextTrigger() {
+    const Executor self = shared_from_this();
+    if (m_Actions.HasNext()) {
+        m_Actions.MoveNext();
+        return self;
+    }
+    m_State = State::End;
+    Delete(GetTaskID());
+    return nullptr;
+}
+
+Executor NewTaskFinishCondi::Move2PrevTrigger() {
+    if (m_Actions.HasPrev()) {
+        m_Actions.MovePrev();
+    } else {
+        m_State = State::Start;
+    }
+    return shared_from_this();
+}
+
+void NewTaskFinishCondi::TerminateCurrentAction() {
+    const std::int32_t taskId = GetTaskID();
+    if (NewTaskProxy* proxy = NewTaskProxy::Current()) proxy->Move2NextTriggerAndExecute(taskId);
+}
+
+void NewTaskFinishCondi::StartAutoFight() { NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, true); }
+
+void NewTaskFinishCondi::StopAutoFight() { NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, false); }
+
+bool NewTaskFinishCondi::IsAutoExec() const { return m_Task.isAutoExec == 1 && m_IsAutoExec; }
+
+void NewTaskFinishCondi::TriggerFunction() {
+    const std::int32_t index = m_Actions.GetCurrentIndex();
+    if (index < 0 || index >= ActionCount()) {
+        DebugUtil::log("触发任务的当前行为错误", DebugUtil::ERROR);
+        return;
+    }
+    // A step may end this executor (its last advance unregisters it): both stay alive until it
+    // returns.
+    const Executor self = shared_from_this();
+    const std::shared_ptr<DoActionDeleVO> step = m_ActionList[static_cast<std::size_t>(index)];
+    step->Run();
+}
+
+void NewTaskFinishCondi::Destory() { NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, false); }
+
+void NewTaskFinishCondi::AddAction(void (NewTaskFinishCondi::*step)()) {
+    // The step is owned by this executor's list, which never outlives it.
+    m_ActionList.push_back(std::make_shared<DoActionDeleVO>([this, step] { (this->*step)(); }));
+}
+
+void NewTaskFinishCondi::ReportCondition() {
+    if (NewTaskProxy* proxy = NewTaskProxy::Current())
+        proxy->RequestTaskNotify(m_Task.taskCondition, m_Task.para1);
+}
+
+void NewTaskFinishCondi::Run2NpcAction() {
+    if (m_Task.endNpcId == 0) throw std::runtime_error("策划检查配置！Task endNpcId 0");
+    const NewMonsterPo* npc = MonsterOrThrow(m_Task, m_Task.endNpcId, "endNpcId");
+    StopAutoFight();
+    const auto& mainDungeon = TaskNeighbours::Instance().isCurMainDungeon;
+    if (SceneController::isInDungeon && mainDungeon && mainDungeon()) {
+        FloatingTip::Show("请先退出副本");
+        return;
+    }
+    StartQuestRoutine(DelayedFindRoad(2, npc->sceneId, npc->id, 0, GetTaskID(), std::string(), false, 0));
+}
+
+void NewTaskFinishCondi::Run2PointAction() {
+    StopAutoFight();
+    if (m_Task.para1 == 0)
+        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+    const float x = StringUtil::TryParseFloat(m_Task.para2).value_or(0.0f);
+    const float z = StringUtil::TryParseFloat(m_Task.para3).value_or(0.0f);
+    SceneController::autoFindRoad(4, m_Task.para1, 0, glm::vec3(x, 0.0f, z), 0, GetTaskID(), std::any(),
+                                  std::string(), false, 0, 0);
+}
+
+void NewTaskFinishCondi::EndRun2PointAction() {
+    ReportCondition();
+    TerminateCurrentAction();
+}
+
+void NewTaskFinishCondi::Run2CampActivityPointAction() {
+    StopAutoFight();
+    if (m_Task.para1 == 0)
+        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+    const std::string head = m_Task.para3.substr(0, m_Task.para3.find(','));
+    const std::vector<std::string> parts = StringUtil::Split(head, '|');
+    const float x = parts.size() > 0 ? StringUtil::TryParseFloat(parts[0]).value_or(0.0f) : 0.0f;
+    const float z = parts.size() > 1 ? StringUtil::TryParseFloat(parts[1]).value_or(0.0f) : 0.0f;
+    SceneController::autoFindRoad(4, m_Task.para1, 0, glm::vec3(x, 0.0f, z), 0, GetTaskID(), std::any(),
+                                  std::string(), false, 0, 0);
+}
+
+void NewTaskFinishCondi::ShowDialogsAndFinishByNpcAction() {
+    StartQuestRoutine(DialogRoutine(GetTaskID(), true, m_Task.taskCondition, m_Task.para1, m_Task.endNpcId));
+}
+
+void NewTaskFinishCondi::ShowDialogsByNpcAction() {
+    StartQuestRoutine(DialogRoutine(GetTaskID(), false, m_Task.taskCondition, m_Task.para1, m_Task.endNpcId));
+}
+
+void NewTaskFinishCondi::Run2MonsterAction() {
+    StopAutoFight();
+    if (m_Task.para1 == 0)
+        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+    const NewMonsterPo* monster = MonsterOrThrow(m_Task, m_Task.para1, "参数1");
+    StartQuestRoutine(
+        DelayedFindRoad(2, monster->sceneId, monster->id, 0, GetTaskID(), std::string(), true, 0));
+}
+
+void NewTaskFinishCondi::Run2CollectAction() {
+    StopAutoFight();
+    if (m_Task.para1 == 0)
+        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+    const NewMonsterPo* monster = MonsterOrThrow(m_Task, m_Task.para1, "参数1");
+    StartQuestRoutine(DelayedFindRoad(3, monster->sceneId, monster->id, 10000, GetTaskID(), m_Task.showtext,
+                                      false, m_Task.workAnimationId));
+}
+
+void NewTaskFinishCondi::OpenActivityPanelAction() { NotifyFacade(N::UI_ACTIVITYHALLVIEW_OPEN); }
+
+void NewTaskFinishCondi::OpenSkillPanelAction() { NotifyFacade(N::SHOW_SKILLS_UI); }
+
+void NewTaskFinishCondi::ShowDialogsAction() { NotifyFacade(N::OPEN_NPCDIALOGPANEL, m_Task); }
+
+void NewTaskFinishCondi::NotifyServerTaskFinishAction() {
+    ReportCondition();
+    DebugUtil::log("Notify Task " + std::to_string(m_Task.para1) + " " +
+                   std::to_string(m_Task.taskCondition));
+    TerminateCurrentAction();
+}
+
+void NewTaskFinishCondi::InSceneAction() { FloatingTip::Show("已到达当前场景"); }
+
+void NewTaskFinishCondi::OpenStrenghEquipPanelAction() {
+    NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, std::int32_t{3});
+}
+
+void NewTaskFinishCondi::OpenBagPanelAction() { NotifyFacade(N::BAGPACK_OPEN); }
+
+void NewTaskFinishCondi::CloseChapterAction() {
+    ReportCondition();
+    TerminateCurrentAction();
+}
+
+void NewTaskFinishCondi::OpenActivityHallPanelAction() { NotifyFacade(N::UI_ACTIVITYHALLVIEW_OPEN); }
+
+void NewTaskFinishCondi::OpenRoleGemPanelAction() { ElfProxy::OpenUIByID(20013); }
+
+void NewTaskFinishCondi::OpenTovanTujianAction() { ElfProxy::OpenUIByID(20029); }
+
+void NewTaskFinishCondi::OpenTovanAction() { ElfProxy::OpenUIByID(20028); }
+
+void NewTaskFinishCondi::OpenRoleStrengthAction() { ElfProxy::OpenUIByID(20046); }
+
+void NewTaskFinishCondi::OpenEquipMakeAction() { ElfProxy::OpenUIByID(20020); }
+
+void NewTaskFinishCondi::OpenSkillPractiseAction() { ElfProxy::OpenUIByID(20026); }
+
+void NewTaskFinishCondi::OpenSkillAction() { ElfProxy::OpenUIByID(20011); }

@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi795.h"
+
+void TaskFinishCondi795::InitActions() { AddAction(&NewTaskFinishCondi::ShowDialogsAction); }
