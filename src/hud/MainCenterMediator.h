@@ -8,7 +8,7 @@
 
 #include "core/records/DungeonInfoVO.h"
 #include "core/records/ScenePo.h"
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Task.h"

@@ -7,7 +7,11 @@
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "features/quests/TaskNeighbours.h"
 #include "features/quests/npc/NpcDialogMediator.h"
+#include "features/quests/OpenNpcDialogVO.h"
 
 namespace {
 
@@ -56,6 +60,10 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
+    // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
+    TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
+        NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
+    };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
 }

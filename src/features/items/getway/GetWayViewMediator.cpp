@@ -22,7 +22,7 @@
 #include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ComposePo.h"
 #include "features/items/model/ItemSeams.h"
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/shops/CommerceShopPo.h"
 #include "features/shops/CommerceViewProxy.h"
 #include "host/log/Log.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 

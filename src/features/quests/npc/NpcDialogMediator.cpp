@@ -11,15 +11,14 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/net/NetMgr.h"
-#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SystemParamPo.h"
-#include "core/wire/ByteArray.h"
+#include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/npc/NpcDialogShowImpl.h"
 #include "features/quests/npc/NpcMenuText.h"
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -54,17 +53,16 @@ const SystemParamPo* Param(std::int32_t id) {
 bool JustClose() { return true; }
 
 void SendChoice(const NewTaskPo& task, std::int32_t choice) {
-    ByteArray message(ProtocolIn::CMD_VENTURE_TASK_NOTIFY);
-    message.WriteInt(task.taskCondition).WriteInt(task.para1).WriteInt(choice);
-    if (NetMgr* net = NetMgr::Existing()) net->SendRequest(message);
+    if (NewTaskProxy* tasks = NewTaskProxy::Current())
+        tasks->RequestVentureTaskNotify(task.taskCondition, task.para1, choice);
+}
+
+bool IsAutoExec(std::int32_t taskId) {
+    const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Get(taskId);
+    return executor && executor->IsAutoExec();
 }
 
 }  // namespace
-
-NpcDialogMediator::TaskHooks& NpcDialogMediator::Tasks() {
-    static TaskHooks hooks;
-    return hooks;
-}
 
 NpcDialogMediator::NpcDialogMediator() : TableMediator(NAME) {
     UIViewLoader::RegisterView<NpcDialogPanel>(NpcDialogPanel::kAssetName, {NpcDialogPanel::kAssetName});
@@ -113,7 +111,7 @@ bool NpcDialogMediator::ShowScreen() {
 void NpcDialogMediator::OnOpenTask(const NewTaskPo& task) {
     const NoviceProxy* novice = NoviceProxy::Current();
     if (novice && novice->m_isDoingNovice) {
-        if (Tasks().deleteExecutor) Tasks().deleteExecutor(task.id);
+        NewTaskFinishCondi::Delete(task);
         return;
     }
     SendNotification(N::OPEN_NPCDIALOGPANEL_STATE, true);
@@ -126,7 +124,7 @@ void NpcDialogMediator::OnOpenTask(const NewTaskPo& task) {
 
 void NpcDialogMediator::ShowDialog(const NewTaskPo& task) {
     mNewTaskPo = task;
-    const bool isAuto = Tasks().isAutoExec && Tasks().isAutoExec(task.id);
+    const bool isAuto = IsAutoExec(task.id);
     const SystemParamPo* noSkip = Param(kNoSkipParam);
     if (NpcDialogPanel* view = View())
         view->m_GoBtnSkip->GetGameObject().SetActive(!(noSkip && NpcMenuText::ListHolds(noSkip->param, task.id)));
@@ -134,7 +132,7 @@ void NpcDialogMediator::ShowDialog(const NewTaskPo& task) {
     SetDialogs(
         task.para1,
         [taskId] {
-            if (Tasks().move2NextTriggerAndExecute) Tasks().move2NextTriggerAndExecute(taskId);
+            if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->Move2NextTriggerAndExecute(taskId);
             return true;
         },
         isAuto);
@@ -226,7 +224,7 @@ void NpcDialogMediator::OnClose() {
 
 void NpcDialogMediator::OnCloseDeleteCondi() {
     if (!View()) return;
-    if (IsTaskDialog && mNewTaskPo && Tasks().deleteExecutor) Tasks().deleteExecutor(mNewTaskPo->id);
+    if (IsTaskDialog && mNewTaskPo) NewTaskFinishCondi::Delete(mNewTaskPo->id);
     ClosePanel();
 }
 

@@ -29,15 +29,6 @@ public:
     // What to do when the lines run out or skip is pressed; true asks for the window to close.
     using OnExecDialogEnd = std::function<bool()>;
 
-    // The task model's side of a task dialogue: the executor's automatic flag, its next step and
-    // its removal. Empty entries mean no executor: no automatic advance, nothing advanced.
-    struct TaskHooks {
-        std::function<bool(std::int32_t taskId)> isAutoExec;
-        std::function<void(std::int32_t taskId)> move2NextTriggerAndExecute;
-        std::function<void(std::int32_t taskId)> deleteExecutor;
-    };
-    static TaskHooks& Tasks();
-
     NpcDialogMediator();
     static host::InterestTable<NpcDialogMediator> Interests();
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "host/widgets/Canvas.h"

@@ -10,7 +10,7 @@
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/input/Input.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RectTransformUtility.h"

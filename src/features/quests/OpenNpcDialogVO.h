@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/quests/npc/OpenNpcDialogMenu.h"
+#include "features/quests/OpenNpcDialogMenu.h"
 
 struct NewMonsterPo;
 

@@ -1,4 +1,4 @@
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 
 #include <charconv>
 #include <stdexcept>

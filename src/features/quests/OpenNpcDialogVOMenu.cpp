@@ -17,8 +17,9 @@
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/GameSystemPo.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcMenuText.h"
-#include "features/quests/npc/OpenNpcDialogVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
 #include "host/prefs/Prefs.h"
@@ -144,7 +145,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
         case M::WuZheng:
             add(Text("jqcjcehd"), [self] {
                 if (!self.IsFitTeamEnterCondition()) return;
-                Send(ProtocolIn::CMD_ACC_WUZHENG);
+                if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RequestAcceptWuZheng();
                 Close();
             });
             add(Text("Activity_bjzd"), quickTeam);
@@ -201,7 +202,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
             if (school && level >= school->openLv && IsOwnSchoolNpc(NpcId, clan)) {
                 add("领取师门", [] {
-                    Send(ProtocolIn::CMD_TASK_SHIMEN);
+                    if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RequestShiMenTaskAcc();
                     Close();
                 });
             }
