@@ -18,6 +18,7 @@
 #include "realm/chat/ChatDesk.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/quests/QuestDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
@@ -93,7 +94,9 @@ constexpr const char* kUsage =
     "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
     "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
     "s)\n"
-    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n";
+    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
+    "  --quest-script WHAT      after the login's task messages, WHAT (comma-separated): unknown (a 15000 of\n"
+    "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -131,6 +134,7 @@ int main(int argc, char** argv) {
     bool arrival = false;
     bool fullBag = false;
     bool gains = false;
+    std::vector<std::string> questScript;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
     std::int32_t stoveExpItems = 0;
@@ -232,6 +236,12 @@ int main(int argc, char** argv) {
             fullBag = true;
         } else if (arg == "--gains") {
             gains = true;
+        } else if (arg == "--quest-script" && i + 1 < argc) {
+            for (const std::string& what : Split(argv[++i], ',', 8)) {
+                if (what != "unknown" && what != "clear" && what != "kill" && what != "camp")
+                    return Usage("--quest-script takes unknown, clear, kill, camp");
+                questScript.push_back(what);
+            }
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -325,6 +335,19 @@ int main(int argc, char** argv) {
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::SkillsDesk skillsDesk(skills);
+    realm::QuestDesk questDesk;
+    for (const std::string& what : questScript) {
+        if (what == "unknown") {
+            questDesk.ScriptAtLogin(realm::QuestDesk::TaskList(
+                {{realm::QuestDesk::kUnknownTask, 1}, *realm::QuestDesk::FixtureTask(realm::QuestDesk::kBounty)}));
+        } else if (what == "clear") {
+            questDesk.ScriptAtLogin(realm::QuestDesk::ClearAll());
+        } else if (what == "kill") {
+            questDesk.ScriptAtLogin(realm::QuestDesk::PvpKillInfo(1, "山贼", 1, 1));
+        } else {
+            questDesk.ScriptAtLogin(realm::QuestDesk::CampInfo(120, 3, 1, 4));
+        }
+    }
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -420,6 +443,9 @@ int main(int argc, char** argv) {
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);
+    // The held tasks and the fortune at every role login.
+    questDesk.SetPrintRequests(true);
+    questDesk.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.
