@@ -11,11 +11,11 @@
 struct GameSystemPo : TableRecord<GameSystemPo> {
     static constexpr StaticDataMapping Mapping{"GameSystem"};
 
-#define GAME_SYSTEM_PO_COLUMNS(COLUMN) \
-    COLUMN(std::string, name)          \
-    COLUMN(std::int32_t, recommendTimes)    \
-    COLUMN(std::int32_t, openLv)            \
-    COLUMN(std::int32_t, needPlayerNum)     \
+#define GAME_SYSTEM_PO_COLUMNS(COLUMN)   \
+    COLUMN(std::string, name)            \
+    COLUMN(std::int32_t, recommendTimes) \
+    COLUMN(std::int32_t, openLv)         \
+    COLUMN(std::int32_t, needPlayerNum)  \
     COLUMN(std::int32_t, teamTarget)
     TABLE_COLUMNS(GAME_SYSTEM_PO_COLUMNS)
 #undef GAME_SYSTEM_PO_COLUMNS

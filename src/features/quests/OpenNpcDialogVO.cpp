@@ -79,21 +79,24 @@ bool OpenNpcDialogVO::IsFitTeamEnterCondition() const {
     }
     const std::vector<TeamSVO::Member> offline = mine.GetOffLineMembers();
     if (!offline.empty()) {
-        PopTips::ShowPopTips((offline.front() ? offline.front()->Name : std::string()) + "不在线，无法开启副本！");
+        PopTips::ShowPopTips((offline.front() ? offline.front()->Name : std::string()) +
+                             "不在线，无法开启副本！");
         return false;
     }
     const NewMonsterPo& row = NpcPO();
     if (row.gameSystemId < 1) return true;
-    const GameSystemPo* activity = StaticDataManager::Instance().GetStaticData<GameSystemPo>(row.gameSystemId);
+    const GameSystemPo* activity =
+        StaticDataManager::Instance().GetStaticData<GameSystemPo>(row.gameSystemId);
     if (!activity || activity->needPlayerNum < 2) return true;
     if (static_cast<std::int32_t>(mine.Members.size()) >= activity->needPlayerNum) return true;
-    PopTips::ShowPopTips(
-        NpcMenuText::Format(LocalizationText::GetText("Activity_dwrsbznr"), {std::to_string(activity->needPlayerNum)}));
+    PopTips::ShowPopTips(NpcMenuText::Format(LocalizationText::GetText("Activity_dwrsbznr"),
+                                             {std::to_string(activity->needPlayerNum)}));
     return false;
 }
 
 void OpenNpcDialogVO::QuickTeamAction() const {
-    const GameSystemPo* activity = StaticDataManager::Instance().GetStaticData<GameSystemPo>(NpcPO().gameSystemId);
+    const GameSystemPo* activity =
+        StaticDataManager::Instance().GetStaticData<GameSystemPo>(NpcPO().gameSystemId);
     if (!activity) throw std::runtime_error("快速组队活动ID有误");
     // The team platform's screen is not part of this client yet: the request goes nowhere.
     host::Log::Warning("NPC menu: the team platform is not built; team target " +

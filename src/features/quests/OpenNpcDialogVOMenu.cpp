@@ -17,9 +17,9 @@
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/GameSystemPo.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcMenuText.h"
-#include "features/quests/OpenNpcDialogVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
 #include "host/prefs/Prefs.h"
@@ -135,7 +135,8 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
         Close();
     };
     const auto unbuiltMenu = [&](const char* missing) {
-        host::Log::Warning("NPC menu of kind " + std::to_string(kind) + ": " + missing + " is not built; no menu");
+        host::Log::Warning("NPC menu of kind " + std::to_string(kind) + ": " + missing +
+                           " is not built; no menu");
     };
     switch (static_cast<M>(kind)) {
         case M::Tower:
@@ -376,10 +377,12 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             const SystemParamPo* maps = Param(402);
             for (const std::string& piece : NpcMenuText::Split(maps ? maps->param : std::string(), '|')) {
                 const std::optional<std::int32_t> id = NpcMenuText::Int(piece);
-                const ScenePo* scene = id ? StaticDataManager::Instance().GetStaticData<ScenePo>(*id) : nullptr;
+                const ScenePo* scene =
+                    id ? StaticDataManager::Instance().GetStaticData<ScenePo>(*id) : nullptr;
                 if (!scene) {
                     if (!piece.empty())
-                        host::Log::Warning("NPC menu of kind 50: map \"" + piece + "\" of parameter 402 has no row");
+                        host::Log::Warning("NPC menu of kind 50: map \"" + piece +
+                                           "\" of parameter 402 has no row");
                     continue;
                 }
                 if (level < scene->mapLv) continue;
@@ -399,7 +402,8 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("镇江擂台", Unbuilt("53a", "the competition model"));
             break;
         case M::RumorHost:
-            if (SystemOpenProxy::GetSystemOpenState(5312)) add("打听传闻", [] {
+            if (SystemOpenProxy::GetSystemOpenState(5312))
+                add("打听传闻", [] {
                     NotifyFacade(N::OPEN_RUMORTALKPANEL);
                     Close();
                 });

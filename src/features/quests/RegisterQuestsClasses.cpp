@@ -2,16 +2,16 @@
 
 #include <string_view>
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/quests/AnswerQuestMessage.h"
-#include "features/quests/TaskMessage.h"
-#include "features/quests/model/NewTaskProxy.h"
-#include "core/bus/Notify.h"
-#include "core/constants/NotificationConstant.h"
-#include "features/quests/TaskNeighbours.h"
-#include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/TaskMessage.h"
+#include "features/quests/TaskNeighbours.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/npc/NpcDialogMediator.h"
 
 namespace {
 

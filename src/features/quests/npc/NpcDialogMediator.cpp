@@ -13,12 +13,12 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/npc/NpcDialogShowImpl.h"
 #include "features/quests/npc/NpcMenuText.h"
-#include "features/quests/OpenNpcDialogVO.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -98,7 +98,8 @@ bool NpcDialogMediator::ShowScreen() {
     auto* view = dynamic_cast<NpcDialogPanel*>(
         UIManager::ShowUI(NpcDialogPanel::kUIPath, CanvasLayerOption::Game, true, false, false));
     if (!view) {
-        host::Log::Error("NpcDialogMediator: the screen " + std::string(NpcDialogPanel::kUIPath) + " cannot open");
+        host::Log::Error("NpcDialogMediator: the screen " + std::string(NpcDialogPanel::kUIPath) +
+                         " cannot open");
         return false;
     }
     view->Prepare();
@@ -127,7 +128,8 @@ void NpcDialogMediator::ShowDialog(const NewTaskPo& task) {
     const bool isAuto = IsAutoExec(task.id);
     const SystemParamPo* noSkip = Param(kNoSkipParam);
     if (NpcDialogPanel* view = View())
-        view->m_GoBtnSkip->GetGameObject().SetActive(!(noSkip && NpcMenuText::ListHolds(noSkip->param, task.id)));
+        view->m_GoBtnSkip->GetGameObject().SetActive(
+            !(noSkip && NpcMenuText::ListHolds(noSkip->param, task.id)));
     const std::int32_t taskId = task.id;
     SetDialogs(
         task.para1,
@@ -180,7 +182,8 @@ void NpcDialogMediator::OnOpenByNpc(const OpenNpcDialogVO& npc) {
     if (View() || !npc.GetEnable()) return;
     const NewMonsterPo* row = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(npc.NpcId);
     if (!row) {
-        host::Log::Warning("NpcDialogMediator: NPC " + std::to_string(npc.NpcId) + " has no row; nothing opens");
+        host::Log::Warning("NpcDialogMediator: NPC " + std::to_string(npc.NpcId) +
+                           " has no row; nothing opens");
         return;
     }
     if (row->idleText != "0" && !row->idleText.empty()) {
@@ -237,10 +240,10 @@ void NpcDialogMediator::AddEvent() {
         const OnExecDialogEnd handler = OnEndHandler;
         if (handler && handler()) ClosePanel();
     };
-    for (const char* name : {N::EQUIPMENT_LIST_CLOSE, N::CLOSE_TASKFINISHPANEL, N::CLOSE_BAGPOPUP,
-                             N::HIDE_QUICK_BUY_VIEW, N::CLOSE_EXCHANGECURRENCY, N::CLOSE_PICTUREDISPLAY,
-                             N::CLOSE_TOVAN_POP, N::CLOSE_RECPANEL, N::CLOSE_SEVENRANK, N::SHOPPINGTIPS_CLOSE,
-                             N::CLOSE_RUMORTALKPANEL})
+    for (const char* name :
+         {N::EQUIPMENT_LIST_CLOSE, N::CLOSE_TASKFINISHPANEL, N::CLOSE_BAGPOPUP, N::HIDE_QUICK_BUY_VIEW,
+          N::CLOSE_EXCHANGECURRENCY, N::CLOSE_PICTUREDISPLAY, N::CLOSE_TOVAN_POP, N::CLOSE_RECPANEL,
+          N::CLOSE_SEVENRANK, N::SHOPPINGTIPS_CLOSE, N::CLOSE_RUMORTALKPANEL})
         SendNotification(name);
     if (SceneController* scene = SceneController::instance())
         if (Hero* hero = scene->hero()) hero->runStop(false);
@@ -273,8 +276,7 @@ void NpcDialogMediator::SetDialogs(std::int32_t newlineID, OnExecDialogEnd onEnd
 void NpcDialogMediator::SetDialogContent(const NewLinesPo& po) {
     NpcDialogPanel* view = View();
     if (!view) return;
-    if (NpcDialogShowImpl* show = view->GetShowImpl())
-        show->SetData(po, mNewTaskPo ? &*mNewTaskPo : nullptr);
+    if (NpcDialogShowImpl* show = view->GetShowImpl()) show->SetData(po, mNewTaskPo ? &*mNewTaskPo : nullptr);
     PlayNpcVoice(po);
 }
 
@@ -283,7 +285,8 @@ void NpcDialogMediator::PlayNpcVoice(const NewLinesPo& po) {
     // The clip name comes from the lines table: anything but a plain file name would reach
     // outside the voice folder.
     if (!NpcMenuText::IsPlainFileName(po.voice)) {
-        host::Log::Warning("NpcDialogMediator: voice \"" + po.voice + "\" is not a plain file name; nothing plays");
+        host::Log::Warning("NpcDialogMediator: voice \"" + po.voice +
+                           "\" is not a plain file name; nothing plays");
         return;
     }
     if (!SceneItemRootController::getRootByType(SceneItemRootType::NpcSpeeker)) return;
@@ -355,7 +358,8 @@ host::Task NpcDialogMediator::AutoAdvance(std::uint64_t generation) {
         co_await host::WaitForSeconds{delay};
         view = View();
         if (!view || !view->repeatDialog || generation != autoGeneration_) co_return;
-        if (m_CurrentTimeStamp > m_LastTimeStamp && GetDialogDelaySecond() > m_CurrentTimeStamp - m_LastTimeStamp) {
+        if (m_CurrentTimeStamp > m_LastTimeStamp &&
+            GetDialogDelaySecond() > m_CurrentTimeStamp - m_LastTimeStamp) {
             m_Cor = {};
             co_return;
         }

@@ -73,9 +73,9 @@ void NpcDialogPanel::OnDisable() {
 host::Task NpcDialogPanel::RepeatClosingFun() {
     while (true) {
         co_await host::WaitForSeconds{1.0};
-        for (const char* name : {N::EQUIPMENT_LIST_CLOSE, N::CLOSE_TASKFINISHPANEL, N::CLOSE_BAGPOPUP,
-                                 N::HIDE_QUICK_BUY_VIEW, N::CLOSE_EXCHANGECURRENCY, N::HIDE_GET_WAY_VIEW,
-                                 N::BUFF_LIST_VIEW_CLOSE})
+        for (const char* name :
+             {N::EQUIPMENT_LIST_CLOSE, N::CLOSE_TASKFINISHPANEL, N::CLOSE_BAGPOPUP, N::HIDE_QUICK_BUY_VIEW,
+              N::CLOSE_EXCHANGECURRENCY, N::HIDE_GET_WAY_VIEW, N::BUFF_LIST_VIEW_CLOSE})
             NotifyFacade(name);
     }
 }

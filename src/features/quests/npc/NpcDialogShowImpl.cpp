@@ -40,14 +40,16 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
     const CareerPo* career = StaticDataManager::Instance().GetStaticData<CareerPo>(clan);
     // The player's name reaches rich text, where it must stay a plain text.
-    const std::string roleName = NpcMenuText::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
+    const std::string roleName =
+        NpcMenuText::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
     host::Text* name = m_TxtName.Get();
     std::string speaker;
     if (po.npcName != "none") {
         speaker = po.npcName;
         const std::optional<std::int32_t> icon = NpcMenuText::Int(po.npcIcon);
         if (!icon)
-            throw std::runtime_error("NewLine npcIcon " + po.npcIcon + " Type Error ID" + std::to_string(po.id));
+            throw std::runtime_error("NewLine npcIcon " + po.npcIcon + " Type Error ID" +
+                                     std::to_string(po.id));
         portraitModel = *icon;
     } else {
         speaker = roleName;

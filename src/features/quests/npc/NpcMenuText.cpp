@@ -39,7 +39,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 std::string Format(std::string format, std::initializer_list<std::string> args) {
     std::size_t index = 0;
-    for (const std::string& arg : args) format = ReplaceAll(std::move(format), "{" + std::to_string(index++) + "}", arg);
+    for (const std::string& arg : args)
+        format = ReplaceAll(std::move(format), "{" + std::to_string(index++) + "}", arg);
     return format;
 }
 
@@ -58,8 +59,8 @@ std::string EscapeRichText(std::string_view text) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 }  // namespace NpcMenuText
