@@ -120,15 +120,16 @@ protected:
         R"(<R id="10" eventId="30005" npcIcon="30001" npcName="师门使者" textOrder="1" lines="乙一" voice=""/>)"
         R"(<R id="11" eventId="30005" npcIcon="30001" npcName="师门使者" textOrder="2" lines="乙二" voice=""/>)"
         R"(<R id="12" eventId="30005" npcIcon="30001" npcName="师门使者" textOrder="3" lines="乙三" voice=""/>)";
+    // Every row names the same columns, as the tables do.
     // 30101 a plain task of type 2, 30102 listed in 458 (no skip), 30103 of type 5 (listed in 328),
     // 30104 a choice task, 30105 another plain one; 10020 the sect errand the realm gives.
     static constexpr const char* kTasks =
-        R"(<R id="30101" name="甲" isAutoExec="1" taskType="2" taskCondition="716" para1="30004" endNpcId="30001"/>)"
-        R"(<R id="30102" name="乙" taskType="2" taskCondition="716" para1="30004" endNpcId="30001"/>)"
-        R"(<R id="30103" name="丙" isAutoExec="1" taskType="5" taskCondition="716" para1="30004" endNpcId="30001"/>)"
+        R"(<R id="30101" name="甲" isAutoExec="1" taskType="2" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
+        R"(<R id="30102" name="乙" taskType="2" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
+        R"(<R id="30103" name="丙" isAutoExec="1" taskType="5" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
         R"(<R id="30104" name="丁" taskType="2" taskCondition="795" para1="3" para2="向东|向西" endNpcId="30001"/>)"
-        R"(<R id="30105" name="戊" isAutoExec="1" taskType="2" taskCondition="716" para1="30005" endNpcId="30001"/>)"
-        R"(<R id="10020" name="师门差事" taskType="4" taskCondition="716" para1="30004" endNpcId="30001"/>)";
+        R"(<R id="30105" name="戊" isAutoExec="1" taskType="2" taskCondition="716" para1="30005" para2="" endNpcId="30001"/>)"
+        R"(<R id="10020" name="师门差事" taskType="4" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)";
     static constexpr const char* kParams = R"(<R id="123" param="30001|30007"/>)"
                                            R"(<R id="300" param="3"/>)"
                                            R"(<R id="328" param="4|5"/>)"

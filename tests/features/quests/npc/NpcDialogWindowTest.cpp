@@ -112,5 +112,11 @@ TEST_F(NpcDialogWindowTest, ASecondSequenceStopsTheAutomaticAdvanceItFinds) {
     EXPECT_EQ(Line(), "乙三");
 }
 
+TEST_F(NpcDialogWindowTest, AChoiceTaskFillsItsChoicesAndOffersThemAsButtons) {
+    OpenTask(30104);
+    EXPECT_EQ(Line(), "选向东还是向西？");
+    EXPECT_EQ(Menu(), (std::vector<std::string>{"向东", "向西"}));
+}
+
 }  // namespace
 }  // namespace npc_dialog_test
