@@ -96,7 +96,8 @@ constexpr const char* kUsage =
     "s)\n"
     "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
     "  --quest-script WHAT      after the login's task messages, WHAT (comma-separated): unknown (a 15000 of\n"
-    "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n";
+    "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n"
+    "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     bool arrival = false;
     bool fullBag = false;
     bool gains = false;
+    bool sectEnvoy = false;
     std::vector<std::string> questScript;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
@@ -236,6 +238,8 @@ int main(int argc, char** argv) {
             fullBag = true;
         } else if (arg == "--gains") {
             gains = true;
+        } else if (arg == "--sect-envoy") {
+            sectEnvoy = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
             for (const std::string& what : Split(argv[++i], ',', 8)) {
                 if (what != "unknown" && what != "clear" && what != "kill" && what != "camp")
@@ -312,6 +316,7 @@ int main(int argc, char** argv) {
     realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse(),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
+    if (sectEnvoy) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8015, 2, 100, 550, 30001));
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;

@@ -44,8 +44,6 @@ SceneHandshake::SceneHandshake() {
         Make(8010, 2, -200, 700, 212000102),
         Make(kBossId, 1, kBossX, kBossZ, kBossRow),
         Make(8012, 5, 700, -200, 400005),
-        // The sect's envoy, a few steps ahead of the hero.
-        Make(8015, 2, 100, 550, 30001),
         // The hero's companion and the wanderer's pet.
         Make(8013, 11, 150, 200, 40, "阿青"),
         Make(8014, 14, 250, -250, 50, "小白"),

@@ -20,6 +20,7 @@
 #include "features/quests/npc/NpcDialogShowImpl.h"
 #include "features/quests/npc/NpcMenuText.h"
 #include "host/log/Log.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "settings/novice/NoviceProxy.h"
@@ -65,6 +66,11 @@ bool IsAutoExec(std::int32_t taskId) {
 }  // namespace
 
 NpcDialogMediator::NpcDialogMediator() : TableMediator(NAME) {
+    // The task model, and the race model when it is there; both are asked for again when used.
+    if (host::Facade* facade = host::Facade::Current()) {
+        facade->RetrieveProxy(NewTaskProxy::NAME);
+        facade->RetrieveProxy("ParkourProxy");
+    }
     UIViewLoader::RegisterView<NpcDialogPanel>(NpcDialogPanel::kAssetName, {NpcDialogPanel::kAssetName});
 }
 
