@@ -7,6 +7,7 @@
 
 #include "NpcDialogFixture.h"
 #include "core/clock/GameApp.h"
+#include "features/quests/OpenNpcDialogNetVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/RectTransform.h"
@@ -145,6 +146,24 @@ TEST_F(NpcMenuTest, TheCellGrowsWithItsEntriesAndAClickRunsItsOwnEntry) {
     menu.OnClickHandler(&buttons[1].button->GetGameObject());
     menu.OnClickHandler(nullptr);
     EXPECT_EQ(ran, (std::vector<int>{1, 0}));
+}
+
+}  // namespace
+}  // namespace npc_dialog_test
+
+namespace npc_dialog_test {
+namespace {
+
+// Lines given as texts: only the race start NPC offers its one closing button.
+TEST_F(NpcMenuTest, TextLinesOfferAClosingButtonAtTheRaceStartOnly) {
+    const OpenNpcDialogNetVO race(30010, {"第一句", "第二句"});
+    EXPECT_EQ(race.NpcUid, 0);
+    const std::vector<OpenNpcDialogVO::ClickAction> menu = race.GetClickActions();
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0].m_BtnName, "关闭");
+    menu[0].m_Action();
+    EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 1u);
+    EXPECT_TRUE(OpenNpcDialogNetVO(30001, {"一"}).GetClickActions().empty());
 }
 
 }  // namespace
