@@ -105,7 +105,8 @@ constexpr const char* kUsage =
     "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut\n"
     "                           5014, a team list of a negative count and alert 14\n"
     "  --chat-script FILE       once the HUD is ready, also send the chat script's marquees, gifts,\n"
-    "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n";
+    "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n"
+    "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     bool arrival = false;
     bool fullBag = false;
     bool gains = false;
+    bool sectEnvoy = false;
     std::vector<std::string> questScript;
     bool teamScript = false, teamFaults = false;
     std::int32_t couponResult = 1;
@@ -256,6 +258,8 @@ int main(int argc, char** argv) {
             fullBag = true;
         } else if (arg == "--gains") {
             gains = true;
+        } else if (arg == "--sect-envoy") {
+            sectEnvoy = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
             for (const std::string& what : Split(argv[++i], ',', 8)) {
                 if (what != "unknown" && what != "clear" && what != "kill" && what != "camp")
@@ -336,6 +340,7 @@ int main(int argc, char** argv) {
     realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse(),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
+    if (sectEnvoy) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8015, 2, 100, 550, 30001));
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;

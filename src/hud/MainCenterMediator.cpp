@@ -221,11 +221,11 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
             const std::int32_t kind = npc ? HudParams::Int(npc->function).value_or(0) : 0;
             if (kind == 10 || kind == 11 || kind == 13 || kind == 43) {
                 SendNotification(N::OPEN_NPCDIALOGPANEL_BY_NPC,
-                                 OpenNpcDialogVO{road.monsterId, road.targetUid});
+                                 OpenNpcDialogVO(road.monsterId, road.targetUid));
             } else if (kind == 22) {
                 SendNotification(N::OPEN_LEARNJUMPFLYPANEL);
             } else if (kind >= 1) {
-                SendNotification(N::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO{road.monsterId, 0});
+                SendNotification(N::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(road.monsterId, 0));
             }
         }
         if (quests.hasGuildPlantField && quests.hasGuildPlantField() && quests.plantFieldFindPointFinish)
@@ -259,7 +259,7 @@ void MainCenterMediator::onRun2NpcAndDoingActivity(const OpenNpcDialogVO& dialog
     const NewMonsterPo* npc = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(dialog.NpcId);
     if (!npc) return;
     if (npc->npcType == 0) {
-        SceneController::autoFindRoad(2, npc->sceneId, dialog.NpcId, glm::vec3(0), 0, dialog.StateTaskID,
+        SceneController::autoFindRoad(2, npc->sceneId, dialog.NpcId, glm::vec3(0), 0, dialog.StateTaskID(),
                                       std::any(dialog), "", false, 0, 0);
     } else if (npc->npcType == 1) {
         SendNotification(N::SEND_TIANGANGDISHA_DUNGEON_ENTER_UI_EXP, *npc);

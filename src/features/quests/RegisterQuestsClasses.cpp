@@ -2,12 +2,17 @@
 
 #include <string_view>
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/QuestSeamFills.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/TaskMessage.h"
+#include "features/quests/TaskNeighbours.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/npc/NpcDialogMediator.h"
 
 namespace {
 
@@ -34,7 +39,6 @@ const PlaceholderRow kMediators[] = {
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
     {"NewTaskHasFinishMediator", kNone},
-    {"NpcDialogMediator", kNone},
     {"NpcMiniDialogMediator", kNone},
     {"TaskQuickUseMediator", kNone},
     {"SmallGameMediator", kNone},
@@ -56,6 +60,11 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddMediator<NpcDialogMediator>();
+    // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
+    TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
+        NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
+    };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
     FillQuestSeams();

@@ -264,7 +264,7 @@ TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
     const std::vector<OpenNpcDialogVO> opened = BodiesOf<OpenNpcDialogVO>(N::OPEN_NPCDIALOGPANEL_BY_NPC);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].NpcId, 11);
-    EXPECT_EQ(opened[0].uid, 5);
+    EXPECT_EQ(opened[0].NpcUid, 5);
 }
 
 TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesNoAutoBattle) {

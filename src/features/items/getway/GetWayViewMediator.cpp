@@ -415,7 +415,7 @@ void GetWayViewMediator::GoToIsland() {
 void GetWayViewMediator::GoToTovanDao() {
     OpenNpcDialogVO npc;
     npc.NpcId = kIslandNpc;
-    npc.uid = 0;
+    npc.NpcUid = 0;
     NotifyFacade(N::START_RUN2NPC_AND_DOING_ACITVITY, npc);
     NotifyFacade(N::HIDE_SKILLS_UI);
     NotifyFacade(N::HIDE_GET_WAY_VIEW);

@@ -411,7 +411,7 @@ void NewTaskProxy::PromptRingComplete() {
             const TeamPo* target = StaticDataManager::Instance().GetStaticData<TeamPo>(1);
             OpenNpcDialogVO vo;
             vo.NpcId = target ? target->npcId : 0;
-            vo.uid = 0;
+            vo.NpcUid = 0;
             NotifyFacade(N::START_RUN2NPC_AND_DOING_ACITVITY, vo);
         },
         MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30, "继续任务", "不再领取",

@@ -1,0 +1,66 @@
+#include "features/quests/npc/NpcMenuText.h"
+
+#include <charconv>
+
+namespace NpcMenuText {
+
+std::optional<std::int32_t> Int(std::string_view text) {
+    std::int32_t value = 0;
+    if (text.empty()) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        pieces.emplace_back(text.substr(0, at));
+        if (at == std::string_view::npos) break;
+        text.remove_prefix(at + 1);
+    }
+    return pieces;
+}
+
+bool ListHolds(std::string_view list, std::int32_t value) {
+    const std::string written = std::to_string(value);
+    for (const std::string& piece : Split(list, '|'))
+        if (piece == written) return true;
+    return false;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Format(std::string format, std::initializer_list<std::string> args) {
+    std::size_t index = 0;
+    for (const std::string& arg : args)
+        format = ReplaceAll(std::move(format), "{" + std::to_string(index++) + "}", arg);
+    return format;
+}
+
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            out += "\xEF\xBC\x9C";  // U+FF1C
+        else if (c == '>')
+            out += "\xEF\xBC\x9E";  // U+FF1E
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
+}  // namespace NpcMenuText

@@ -1,0 +1,122 @@
+// The NPC dialog window: an NPC's lines with the player's name, the tap guard, the end of the
+// lines, the skip and automatic-advance rules of task dialogues, and the choice menu.
+
+#include <gtest/gtest.h>
+
+#include "NpcDialogFixture.h"
+#include "features/quests/OpenNpcDialogVO.h"
+
+namespace npc_dialog_test {
+namespace {
+
+using NpcDialogWindowTest = NpcDialogTest;
+
+void AutoExec(std::int32_t taskId) { NewTaskFinishCondi::Get(taskId)->UpdateAutoExec(true); }
+
+TEST_F(NpcDialogWindowTest, AnNpcSpeaksWithTheEscapedNameAndTapsCloserThanTheGuardAdvanceOnce) {
+    Role("<b>侠客</b>", 1, 30);
+    OpenNpc(30001);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Line(), "＜b＞侠客＜/b＞，侠客当自强。");
+    EXPECT_EQ(Panel()->m_TxtName->text, "师门使者");
+    EXPECT_EQ(Menu(), (std::vector<std::string>{"领取师门"}));
+    EXPECT_EQ(Heard(N::NPCDIALOGPANEL_STATE), 1u);
+
+    // A second talk while the window is open opens nothing.
+    OpenNpc(30002);
+    EXPECT_EQ(Line(), "＜b＞侠客＜/b＞，侠客当自强。");
+
+    TapAfter(1.0);
+    EXPECT_EQ(Line(), "第二句");
+    TapAfter(0.3);
+    EXPECT_EQ(Line(), "第二句");
+    TapAfter(0.1);
+    EXPECT_EQ(Line(), "第三句");
+    // The third line's voice names a path out of the voice folder: nothing plays.
+    EXPECT_TRUE(Logged("voice \"../x\" is not a plain file name"));
+    // Lines of an NPC never advance by themselves.
+    Frame(10);
+    EXPECT_EQ(Line(), "第三句");
+    TapAfter(0.5);
+    EXPECT_TRUE(WindowGone());
+    EXPECT_EQ(Heard(N::NPCDIALOGPANEL_STATE), 2u);
+}
+
+TEST_F(NpcDialogWindowTest, AnEventWithoutLinesEndsAsAfterTheLastLine) {
+    OpenNpc(30007);
+    EXPECT_TRUE(Logged("line event 39999 has no lines; the dialogue ends"));
+    EXPECT_TRUE(WindowGone());
+    // The window's closing has been told, so nobody waits for it.
+    ASSERT_GE(facade->heard.size(), 1u);
+    const std::any& last = [&]() -> const std::any& {
+        for (auto it = facade->heard.rbegin(); it != facade->heard.rend(); ++it)
+            if (it->name == N::OPEN_NPCDIALOGPANEL_STATE) return it->body;
+        return facade->heard.front().body;
+    }();
+    EXPECT_FALSE(std::any_cast<bool>(last));
+
+    // An NPC without a row opens nothing at all.
+    OpenNpc(4242);
+    Frames(2);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(NpcDialogWindowTest, ParameterFourFiftyEightHidesTheSkipButtonOfItsTasks) {
+    const struct {
+        std::int32_t task;
+        bool skip;
+    } cases[] = {{30102, false}, {30101, true}};
+    for (const auto& c : cases) {
+        OpenTask(c.task);
+        ASSERT_NE(Panel(), nullptr) << c.task;
+        EXPECT_EQ(Panel()->m_GoBtnSkip->GetGameObject().ActiveSelf(), c.skip) << c.task;
+        Say(N::CLOSE_NPCDIALOGPANEL);
+        ASSERT_TRUE(WindowGone());
+    }
+}
+
+TEST_F(NpcDialogWindowTest, TasksOfTypesInParameterThreeTwentyEightNeverAdvanceByThemselves) {
+    AutoExec(30103);
+    OpenTask(30103);
+    Frame(10);
+    EXPECT_EQ(Line(), "甲一");
+    Say(N::CLOSE_NPCDIALOGPANEL);
+    ASSERT_TRUE(WindowGone());
+
+    // Another type advances every 3 s (parameter 300).
+    AutoExec(30101);
+    OpenTask(30101);
+    Frame(2.9);
+    EXPECT_EQ(Line(), "甲一");
+    Frame(0.2);
+    EXPECT_EQ(Line(), "甲二");
+    Frame(3.0);
+    EXPECT_EQ(Line(), "甲三");
+}
+
+// A second sequence in the open window replaces the first one's automatic advance, so its lines
+// advance once per delay and none is skipped.
+TEST_F(NpcDialogWindowTest, ASecondSequenceStopsTheAutomaticAdvanceItFinds) {
+    AutoExec(30101);
+    AutoExec(30105);
+    OpenTask(30101);
+    Frame(2.0);
+    OpenTask(30105);
+    EXPECT_EQ(Line(), "乙一");
+    EXPECT_TRUE(Dialog().AutoAdvanceRunning());
+    Frame(1.5);
+    EXPECT_EQ(Line(), "乙一");
+    Frame(1.6);
+    EXPECT_EQ(Line(), "乙二");
+    Frame(3.0);
+    EXPECT_EQ(Line(), "乙三");
+}
+
+TEST_F(NpcDialogWindowTest, AChoiceTaskFillsItsChoicesAndOffersThemAsButtons) {
+    OpenTask(30104);
+    EXPECT_EQ(Line(), "选向东还是向西？");
+    EXPECT_EQ(Menu(), (std::vector<std::string>{"向东", "向西"}));
+}
+
+}  // namespace
+}  // namespace npc_dialog_test
