@@ -10,6 +10,7 @@
 #include "features/skills/window/genre/SkillGridItemView.h"
 #include "features/skills/window/genre/SkillIconTip.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
 #include "tests/features/skills/genre/GenreFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 
@@ -19,6 +20,9 @@ namespace {
 class GenrePageTest : public GenreTest {
 protected:
     SkillGenreView& Page() {
+        host::Resources::Instance().AddAtlas(SkillGenreGridItemView::kAtlas,
+                                             {"img_toggle_selected", "img_toggle_not_selected",
+                                              "img_toggle_lock", "sect_icon_1", "sect_icon_2"});
         if (!page) page = &Make<SkillGenreView>("PageSkillGenre");
         return *page;
     }
@@ -113,9 +117,11 @@ TEST_F(GenrePageTest, TheSwitchGoesOutWhenTheTwoSecondBarCompletes) {
     view.SkillGenreGridItemSelected(*Entry(2)->schoolPo);
     view.ChangeGenreOnClick();
     EXPECT_TRUE(GeneralOperationBox::IsRunning());
-    for (int i = 0; i < 15; ++i) Frame(0.1);
+    // The bar counts frames: 2 s at 30 frames a second.
+    engine_.SetTargetFrameRate(30);
+    for (int i = 0; i < 50; ++i) Frame(1.0 / 30);
     EXPECT_TRUE(server.Received().empty());
-    for (int i = 0; i < 10; ++i) Frame(0.1);
+    for (int i = 0; i < 15; ++i) Frame(1.0 / 30);
     EXPECT_EQ(Received(1),
               (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x06, 0xB7, 0x0F, 0x02, 0x00, 0x00, 0x00}}));
 }
