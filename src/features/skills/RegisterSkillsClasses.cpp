@@ -1,32 +1,17 @@
 #include "features/skills/RegisterSkillsClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Skills.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"LearnJumpflyMediator", kNone},
-    {"SkillRootMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
+#include "features/skills/window/LearnJumpflyMediator.h"
+#include "features/skills/window/SkillRootMediator.h"
+#include "features/skills/window/SkillWindowViews.h"
 
 void RegisterSkillsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SkillProxy>();
     catalog.AddDecoders(&Message::SkillMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    // The skill window with its combat page, and the jump-fly lesson.
+    catalog.AddMediator<LearnJumpflyMediator>();
+    catalog.AddMediator<SkillRootMediator>();
+    RegisterSkillWindowViews();
 }

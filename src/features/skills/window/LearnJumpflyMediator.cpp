@@ -1,0 +1,45 @@
+#include "features/skills/window/LearnJumpflyMediator.h"
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "features/skills/window/LearnJumpflyView.h"
+#include "features/skills/window/SkillUIPaths.h"
+#include "features/skills/window/SkillWindowViews.h"
+#include "host/log/UserLines.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+
+using N = NotificationConstant;
+
+LearnJumpflyMediator::LearnJumpflyMediator()
+    : TableMediator(NAME), self_(std::make_shared<LearnJumpflyMediator*>(this)) {
+    RegisterSkillWindowViews();
+}
+
+LearnJumpflyMediator::~LearnJumpflyMediator() { *self_ = nullptr; }
+
+host::InterestTable<LearnJumpflyMediator> LearnJumpflyMediator::Interests() {
+    return {{N::OPEN_LEARNJUMPFLYPANEL, &LearnJumpflyMediator::OnOpen}};
+}
+
+void LearnJumpflyMediator::OnOpen() {
+    std::weak_ptr<LearnJumpflyMediator*> self = self_;
+    UIManager::ShowUIAsync(
+        UIType::LearnJumpflyView, CanvasLayerOption::System, true, false, false, [self](BaseUIView& loaded) {
+            const auto alive = self.lock();
+            auto* view = dynamic_cast<LearnJumpflyView*>(&loaded);
+            if (!alive || !*alive || !view) return;
+            (*alive)->panel = view;
+            view->DeclareWidgets();
+            host::UserLines::Say("skills: the jump-fly lesson opens");
+            PointerClickListener::Bind(host::Handle<host::Button>(view->m_BtnOk), nullptr, [self] {
+                if (const auto live = self.lock(); live && *live) (*live)->OnConfirm();
+            });
+        });
+}
+
+void LearnJumpflyMediator::OnConfirm() {
+    UIManager::HideUI(LearnJumpflyView::kAssetName, true, true);
+    NotifyFacade(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
+    NotifyFacade(N::START_DO_NOVICE, std::int32_t{32});
+}

@@ -1,0 +1,124 @@
+#include "features/skills/window/SkillRootView.h"
+
+#include <string>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/constants/OpenSystemType.h"
+#include "core/facts/SharedFacts.h"
+#include "features/skills/SkillProxy.h"
+#include "features/skills/window/CombatSkillsView.h"
+#include "features/skills/window/SkillGenrePage.h"
+#include "host/scene/GameObject.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/widget/CommonWidget.h"
+#include "ui/widget/CommonWidgetData.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+constexpr const char* kAtlas = "SpriteSheet/skill_ui";
+constexpr const char* kNormal[] = {"tab_skill_unselected", "tab_genre_unselected", "tab_lifeskill_unselected",
+                                   "tab_xiulian_unselected"};
+constexpr const char* kHighlight[] = {"tab_skill_selected", "tab_genre_selected", "tab_lifeskill_selected",
+                                      "tab_xiulian_selected"};
+
+}  // namespace
+
+void SkillRootView::Build() {
+    if (built_) return;
+    built_ = true;
+    DeclareWidgets();
+    combatSkillsView = &pageSkill->GetGameObject().GetOrAddComponent<CombatSkillsView>();
+    combatSkillsView->Build();
+    if (const auto& attach = SkillGenrePage::Instance().attach)
+        skillGenreView = attach(pageSkillGenre->GetGameObject());
+    host::Handle<SkillRootView> self(this);
+    PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
+        if (SkillRootView* view = self.Get()) view->BtnCloseOnClick();
+    });
+    auto data = std::make_shared<CommonWidgetData>();
+    data->m_showPreImage = true;
+    data->m_preImageAltasPath = kAtlas;
+    for (std::int32_t i = 0; i < kTabCount; ++i) {
+        data->m_preImageNormalPathList.emplace_back(kNormal[i]);
+        data->m_preImageHighLightPathList.emplace_back(kHighlight[i]);
+    }
+    data->m_bgSize = {86, 548};
+    data->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
+        if (SkillRootView* view = self.Get()) view->OnTabClick(index, selected);
+    };
+    cwd = data;
+    host::GameObject& bar = CommonWidget::CreateTabTips(data);
+    bar.SetParent(&tabNode->GetGameObject(), false);
+    bar.GetTransform().SetLocalPosition(glm::vec3(0));
+    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    CommonWidget::SetSelectedByIndex(cwd.get(), 0, true);
+    selectIndex = 0;
+    if (skillToggleOnValueChanged) skillToggleOnValueChanged(true);
+}
+
+void SkillRootView::BtnCloseOnClick() {
+    if (closeAction) closeAction();
+}
+
+host::GameObject* SkillRootView::Page(std::int32_t index) const {
+    host::CanvasGroup* const pages[] = {pageSkill, pageSkillGenre, pageLifeSkills, pagePractice};
+    if (index < 0 || index >= kTabCount || !pages[index]) return nullptr;
+    return &pages[index]->GetGameObject();
+}
+
+void SkillRootView::OnTabClick(std::int32_t index, bool selected) {
+    if (!selected) return;
+    const std::function<void(bool)>* const callbacks[] = {
+        &skillToggleOnValueChanged, &genreToggleOnValueChanged, &lifeSkillToggleOnValueChanged,
+        &skillPracticeOnValueChanged};
+    if (index < 0 || index >= kTabCount) return;
+    if (*callbacks[index]) (*callbacks[index])(true);
+    selectIndex = index;
+    if (index == 0) NotifyFacade(N::START_DO_NOVICE, std::int32_t{465});
+}
+
+void SkillRootView::OnEnable() {
+    BaseUIView::OnEnable();
+    if (!cwd) return;
+    CommonWidget::SetOpenOrClose(cwd.get(), 2,
+                                 SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_LIFE_SKILL));
+    CommonWidget::SetOpenOrClose(cwd.get(), 3,
+                                 SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_TRAIN));
+    CommonWidget::SetSelectedByIndex(cwd.get(), selectIndex, true);
+    ShowRedPoints();
+    if (SkillProxy* skills = SkillProxy::Current()) {
+        host::Handle<SkillRootView> self(this);
+        slotTipToken_ = skills->onSlotUpgradeRedTipVisibleChanged.Add([self](bool visible) {
+            if (SkillRootView* view = self.Get(); view && view->cwd)
+                CommonWidget::ShowRedPoint(view->cwd.get(), 0, visible);
+        });
+        genreTipToken_ = skills->onGenreSkillRedTipVisibleChanged.Add([self](bool visible) {
+            if (SkillRootView* view = self.Get(); view && view->cwd)
+                CommonWidget::ShowRedPoint(view->cwd.get(), 1, visible);
+        });
+    }
+}
+
+void SkillRootView::Update() {
+    BaseUIView::Update();
+    ShowRedPoints();
+}
+
+void SkillRootView::OnDisable() {
+    if (SkillProxy* skills = SkillProxy::Current()) {
+        skills->onSlotUpgradeRedTipVisibleChanged.Remove(slotTipToken_);
+        skills->onGenreSkillRedTipVisibleChanged.Remove(genreTipToken_);
+    }
+    BaseUIView::OnDisable();
+}
+
+void SkillRootView::ShowRedPoints() {
+    const SkillProxy* skills = SkillProxy::Current();
+    if (!cwd || !skills) return;
+    CommonWidget::ShowRedPoint(cwd.get(), 0, skills->slotUpgradeRedTipVisible);
+    CommonWidget::ShowRedPoint(
+        cwd.get(), 1, !skills->redTipGenreSkillList.empty() || !skills->redTipGenreSkillBreakList.empty());
+}
