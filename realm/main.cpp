@@ -94,7 +94,8 @@ constexpr const char* kUsage =
     "  --skill-exp N            the role holds N skill experience (29000 of 100011) at every role login\n"
     "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
     "s)\n"
-    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n";
+    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
+    "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     bool fight = false;
     bool arrival = false;
     bool fullBag = false;
+    bool genreItems = false;
     bool gains = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
@@ -236,6 +238,8 @@ int main(int argc, char** argv) {
                     return Usage("--close-systems needs ids like 5209,5216");
                 closeSystems.push_back(static_cast<std::int32_t>(id));
             }
+        } else if (arg == "--genre-items") {
+            genreItems = true;
         } else if (arg == "--full-bag") {
             fullBag = true;
         } else if (arg == "--gains") {
@@ -307,7 +311,11 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
-    realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse(),
+    std::vector<realm::ItemDesk::Item> demoItems =
+        fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
+    if (genreItems)
+        for (const realm::ItemDesk::Item& item : realm::SkillsDesk::GenreItems()) demoItems.push_back(item);
+    realm::ItemDesk itemDesk(std::move(demoItems),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     realm::GatherDesk gatherDesk(sceneHandshake);
