@@ -106,7 +106,8 @@ constexpr const char* kUsage =
     "                           5014, a team list of a negative count and alert 14\n"
     "  --chat-script FILE       once the HUD is ready, also send the chat script's marquees, gifts,\n"
     "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n"
-    "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n";
+    "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
+    "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     bool fight = false;
     bool arrival = false;
     bool fullBag = false;
+    bool genreItems = false;
     bool gains = false;
     bool sectEnvoy = false;
     std::vector<std::string> questScript;
@@ -254,6 +256,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--chat-script" && hasValue) {
             chatScript = argv[++i];
+        } else if (arg == "--genre-items") {
+            genreItems = true;
         } else if (arg == "--full-bag") {
             fullBag = true;
         } else if (arg == "--gains") {
@@ -337,7 +341,11 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
-    realm::ItemDesk itemDesk(fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse(),
+    std::vector<realm::ItemDesk::Item> demoItems =
+        fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
+    if (genreItems)
+        for (const realm::ItemDesk::Item& item : realm::SkillsDesk::GenreItems()) demoItems.push_back(item);
+    realm::ItemDesk itemDesk(std::move(demoItems),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     if (sectEnvoy) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8015, 2, 100, 550, 30001));

@@ -61,6 +61,10 @@ float Evaluate(Ease ease, float t) {
         }
         case Ease::OutBounce:
             return OutBounce(t);
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
     }
     return t;
 }

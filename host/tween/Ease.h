@@ -17,6 +17,8 @@ enum class Ease {
     InBack,
     OutBack,
     OutBounce,
+    InCirc,
+    OutCirc,
 };
 
 float Evaluate(Ease ease, float t);

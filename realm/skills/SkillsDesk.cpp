@@ -41,6 +41,21 @@ SkillsDesk::Genre SkillsDesk::DemoGenre() {
     return genre;
 }
 
+std::vector<ItemDesk::Item> SkillsDesk::GenreItems() {
+    // Bag cells past the demo bag's own; the ids are those of the genre parameters and BreakCost.
+    const std::int32_t ids[][3] = {{20, kBreakItem, 4}, {21, 300002, 1}, {22, 300003, 10}};
+    std::vector<ItemDesk::Item> items;
+    for (const auto& [index, itemId, num] : ids) {
+        ItemDesk::Item item;
+        item.index = index;
+        item.itemId = itemId;
+        item.num = num;
+        item.max = 99;
+        items.push_back(item);
+    }
+    return items;
+}
+
 SkillsDesk::SkillsDesk(SkillDesk& slots) : slots_(slots), genre_(DemoGenre()) {}
 
 Bytes SkillsDesk::GenrePreview(const Genre& genre) {
@@ -173,7 +188,12 @@ void SkillsDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (!skill) break;
                 // The first attempt moves the progress on, the next completes the breakthrough.
                 skill->progress = skill->progress == 0 ? kBreakStep : 0;
-                if (skill->progress == 0) ++skill->breaks;
+                // A completed breakthrough raises the cap: the genre state carries it before the
+                // completion, so the success view shows the new cap.
+                if (skill->progress == 0) {
+                    ++skill->breaks;
+                    answers.push_back(GenrePreview(genre_));
+                }
                 answers.push_back(Payload(ProtocolOut::CMD_SCHOOL_MAX_LV_BY_ITEM,
                                           Concat({SignedVarint(skill->id), SignedVarint(skill->progress)})));
                 break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/items/ItemDesk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -20,7 +21,8 @@ class SkillDesk;
 // by 4021 and the genre state, a point exchange (4022) by the new points (4022), a genre switch
 // (4023) by 4023 and the genre state. Using the breakthrough item (7004 naming item
 // kBreakItem) moves genre skill kBreakSkill's breakthrough on (4024): first its progress, then 0
-// for a completed breakthrough. Every skill request is kept in order.
+// for a completed breakthrough, after the genre state with the breakthrough counted. Every skill
+// request is kept in order.
 class SkillsDesk {
 public:
     static constexpr std::int32_t kBreakItem = 300001;
@@ -44,6 +46,8 @@ public:
 
     // The demo role's genre: clan 1's first genre with its three tiers, ten points.
     static Genre DemoGenre();
+    // The genre's items for the demo bag: breakthrough stones, a reset pill and point tokens.
+    static std::vector<ItemDesk::Item> GenreItems();
 
     explicit SkillsDesk(SkillDesk& slots);
     void AttachTo(GameServer& server);

@@ -6,6 +6,7 @@
 #include "features/skills/window/LearnJumpflyMediator.h"
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillWindowViews.h"
+#include "features/skills/window/genre/RegisterGenrePage.h"
 
 void RegisterSkillsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SkillProxy>();
@@ -14,4 +15,5 @@ void RegisterSkillsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LearnJumpflyMediator>();
     catalog.AddMediator<SkillRootMediator>();
     RegisterSkillWindowViews();
+    RegisterGenrePage();
 }
