@@ -11,6 +11,8 @@ struct ChatVO {
     std::int64_t senderId = 0;
     std::string senderName;
     std::int32_t chatShowType = 0;
+    // The plain line of an announcement shown on screen (chatShowType 2).
+    std::string message;
 };
 
 // The body of a press or a release of a voice button: the recorder opens on a press and finishes

@@ -5,7 +5,9 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/team/TeamTargetSelectMediator.h"
+#include "features/team/help/TeamHelpMediator.h"
 #include "features/team/model/TeamProxy.h"
+#include "features/team/seams/TeamSeams.h"
 
 namespace {
 
@@ -21,7 +23,6 @@ const PlaceholderRow kMediators[] = {
     {"TeamInviteMemberMediator", kNone},
     {"TeamApplyListMediator", kNone},
     {"TeamCallMediator", kNone},
-    {"TeamHelpMediator", kNone},
 };
 
 // clang-format on
@@ -31,5 +32,7 @@ const PlaceholderRow kMediators[] = {
 void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TeamProxy>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<TeamHelpMediator>();
     catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
+    InstallTeamSeams();
 }
