@@ -53,8 +53,7 @@ void Show(host::Button* button, bool shown) {
 }
 }  // namespace
 
-TeamHelpMediator::TeamHelpMediator()
-    : TableMediator(NAME), self_(std::make_shared<TeamHelpMediator*>(this)) {
+TeamHelpMediator::TeamHelpMediator() : TableMediator(NAME), self_(std::make_shared<TeamHelpMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) m_TeamProxy = facade->RetrieveProxy<TeamProxy>();
     UIViewLoader::RegisterView<TeamHelpPanel>(TeamHelpPanel::kAssetName, {TeamHelpPanel::kAssetName});
 }
@@ -89,26 +88,24 @@ std::optional<std::int32_t> TeamHelpMediator::PairValue(const std::string& text,
 void TeamHelpMediator::OnOpen() {
     if (panel()) return;
     std::weak_ptr<TeamHelpMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamHelpPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamHelpPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamHelpMediator& mediator = **alive;
-                               mediator.panel_ = view;
-                               view->DeclareWidgets();
-                               auto bind = [self](host::Button* button, void (TeamHelpMediator::*action)()) {
-                                   PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
-                                                              [self, action] {
-                                                                  if (const auto m = self.lock(); m && *m)
-                                                                      ((*m)->*action)();
-                                                              });
-                               };
-                               bind(view->m_BtnClose, &TeamHelpMediator::Close);
-                               bind(view->m_BtnStart, &TeamHelpMediator::Start);
-                               bind(view->m_BtnStop, &TeamHelpMediator::Stop);
-                               mediator.Draw();
-                           });
+    UIManager::ShowUIAsync(
+        TeamHelpPanel::kPath, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& loaded) {
+            const auto alive = self.lock();
+            auto* view = dynamic_cast<TeamHelpPanel*>(&loaded);
+            if (!alive || !*alive || !view) return;
+            TeamHelpMediator& mediator = **alive;
+            mediator.panel_ = view;
+            view->DeclareWidgets();
+            auto bind = [self](host::Button* button, void (TeamHelpMediator::*action)()) {
+                PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
+                    if (const auto m = self.lock(); m && *m) ((*m)->*action)();
+                });
+            };
+            bind(view->m_BtnClose, &TeamHelpMediator::Close);
+            bind(view->m_BtnStart, &TeamHelpMediator::Start);
+            bind(view->m_BtnStop, &TeamHelpMediator::Stop);
+            mediator.Draw();
+        });
 }
 
 void TeamHelpMediator::OnUpdate() {

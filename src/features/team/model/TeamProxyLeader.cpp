@@ -106,7 +106,9 @@ void TeamProxy::OnResponseChangeLeader(std::int32_t type, std::int32_t uid, std:
     }
 }
 
-void TeamProxy::RequestTeamChangeLeaderApply() { Send(ByteArray(ProtocolIn::CMD_ORGANIZE_CHANGE_LEADER_APPLY)); }
+void TeamProxy::RequestTeamChangeLeaderApply() {
+    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_CHANGE_LEADER_APPLY));
+}
 
 void TeamProxy::OnResponseTeamChangeLeaderApply(std::int32_t errcode, std::int64_t roleID) {
     if (!m_MyTeam) return;
@@ -223,7 +225,9 @@ void TeamProxy::ChangTeamTargetAutoStateFromRole(bool isAuto) {
 }
 
 void TeamProxy::RequestRoleAutoMatchTeam(std::int32_t targetID, std::int32_t isAuto) {
-    auto send = [=] { Send(ByteArray(ProtocolIn::CMD_ORGANIZE_ROLE_AUTO).WriteInt(targetID).WriteInt(isAuto)); };
+    auto send = [=] {
+        Send(ByteArray(ProtocolIn::CMD_ORGANIZE_ROLE_AUTO).WriteInt(targetID).WriteInt(isAuto));
+    };
     if (IsBattleMatching()) return ConfirmBattleMatching(send);
     if (OperationGuard()) send();
 }
@@ -239,7 +243,9 @@ void TeamProxy::UpdateRoleAutoMatch(std::int32_t isAuto) {
     NotifyFacade(N::UPDATE_TEAM_ROLEMATCHAUTO);
 }
 
-void TeamProxy::OnResponseTeamRoleAutoMatch(std::int32_t, std::int32_t isAuto) { UpdateRoleAutoMatch(isAuto); }
+void TeamProxy::OnResponseTeamRoleAutoMatch(std::int32_t, std::int32_t isAuto) {
+    UpdateRoleAutoMatch(isAuto);
+}
 
 bool TeamProxy::CanCallRobotTeamTarget(std::int32_t teamTarget) {
     return StaticDataManager::Instance().HasStaticData<InstanceAiPo>(teamTarget);

@@ -86,7 +86,9 @@ void InstallWorldSeams() {
     hero.requestTeamAcceptFollow = [](bool follow, std::int32_t teamId) {
         AcceptFollow(follow ? 1 : 0, teamId);
     };
-    HeadBarSources::Instance().isTeamMember = [](std::int64_t roleId) { return MyTeam() && InMyTeam(roleId); };
+    HeadBarSources::Instance().isTeamMember = [](std::int64_t roleId) {
+        return MyTeam() && InMyTeam(roleId);
+    };
 }
 
 void InstallHudSeams() {
