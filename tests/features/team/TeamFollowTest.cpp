@@ -1,6 +1,6 @@
 // The team's behaviours over time, on the manual clock, with the requests as the realm receives them
 // over a loopback socket: the away-state tick, the captain's answer to a leader application, the
-// robot cool-down, a new captain and following.
+// robot cool-down, a new captain and following; and the help-support window.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/bus/MessagerMgr.h"
+#include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
@@ -22,6 +23,8 @@
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatVO.h"
 #include "features/team/TeamFixture.h"
+#include "features/team/help/TeamHelpMediator.h"
+#include "features/team/help/TeamHelpPanel.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -334,6 +337,81 @@ TEST_F(TeamFollowTest, MatchingNeedsATargetAndSendsItsTwoFields) {
                                           {0x9A, 0x13, kMate, 0, 0, 0, 0, 0, 0, 0}}));
     team().OnResponseTeamRoleAutoMatch(102, 1);
     EXPECT_EQ(team().GetRoleAutoMatch(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TeamHelpTest : public TeamFollowTest {
+protected:
+    void SetUp() override {
+        TeamFollowTest::SetUp();
+        WriteTables({{"Team", Records(kTargets)},
+                     {"SystemParam", Records(R"(<R id="295" param="10"/><R id="290" param="1|20,2|5"/>)"
+                                             R"(<R id="289" param="1|100,2|30"/>)")}});
+        capture->RegisterMediator(std::make_unique<TeamHelpMediator>());
+    }
+    TeamHelpPanel* Open() {
+        NotifyFacade(N::OPEN_TEAMHELPPANEL);
+        for (int i = 0; i < 30 && !Panel(); ++i) Frames(1.0 / 30);
+        return Panel();
+    }
+    TeamHelpPanel* Panel() {
+        auto* mediator = dynamic_cast<TeamHelpMediator*>(capture->RetrieveMediator(TeamHelpMediator::NAME));
+        return mediator ? mediator->panel() : nullptr;
+    }
+    void Click(host::Button* button) {
+        ASSERT_NE(button, nullptr);
+        host::PointerEventData click;
+        PointerClickListener::Get(button->GetGameObject()).OnPointerClick(click);
+    }
+};
+
+TEST_F(TeamHelpTest, TheLinesCountHelpsAgainstTheLimitsAndRedrawOnTheServersAnswer) {
+    TeamSupportSVO& support = team().GetTeamSupportSVO();
+    support.Count = 3;
+    TeamHelpPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_TxtReward0->text, "3/10");
+    EXPECT_EQ(panel->m_TxtReward1->text, "60/100");
+    EXPECT_EQ(panel->m_TxtReward2->text, "15/30");
+    EXPECT_TRUE(panel->m_BtnStart->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->m_BtnStop->GetGameObject().ActiveSelf());
+
+    support.Update(1, 0, 1, 0);
+    support.Count = 4;
+    NotifyFacade(N::UPDATE_TEAM_HELPSUPPORT);
+    EXPECT_EQ(panel->m_TxtReward1->text, "80/100");
+    EXPECT_FALSE(panel->m_BtnStart->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->m_BtnStop->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->m_ToggleSet1->IsOn());
+    EXPECT_FALSE(panel->m_ToggleSet0->IsOn());
+}
+
+TEST_F(TeamHelpTest, StartSendsTheSwitchesOutOfATeamOnlyAndStopSendsZeros) {
+    TeamHelpPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    panel->m_ToggleSet0->SetIsOn(true);
+    panel->m_ToggleSet2->SetIsOn(true);
+    EXPECT_TRUE(Sent().empty()) << "a switch alone sends nothing";
+    Click(panel->m_BtnStart);
+    Click(panel->m_BtnStop);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0xA5, 0x13, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+                                          {0xA5, 0x13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+    JoinTeam(false);
+    Click(panel->m_BtnStart);
+    EXPECT_EQ(Tips().back(), "组队状态下无法行侠仗义");
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST(TeamHelpPairs, APairNeedsItsKeyAndANumber) {
+    EXPECT_EQ(TeamHelpMediator::PairValue("1|20,2|5", 1), 20);
+    EXPECT_EQ(TeamHelpMediator::PairValue("1|20,2|5", 2), 5);
+    EXPECT_EQ(TeamHelpMediator::PairValue("1|20", 2), std::nullopt);
+    EXPECT_EQ(TeamHelpMediator::PairValue("1|20,25", 2), std::nullopt);
+    EXPECT_EQ(TeamHelpMediator::PairValue("1|x,2|5", 1), std::nullopt);
+    EXPECT_EQ(TeamHelpMediator::PairValue("", 1), std::nullopt);
 }
 
 }  // namespace
