@@ -38,6 +38,8 @@
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
 #include "realm/skills/SkillsDesk.h"
+#include "realm/team/TeamDemoPlayer.h"
+#include "realm/team/TeamDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -93,7 +95,15 @@ constexpr const char* kUsage =
     "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
     "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
     "s)\n"
-    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n";
+    "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
+    "  --team-script            after a member's first team record: a mate offline and online again, its\n"
+    "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
+    "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
+    "  --team-faults            each team list (5000) comes after a kind-2 5004 without entries, a cut\n"
+    "                           5014, a list of a negative count and alert 14\n"
+    "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose\n"
+    "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
+    "                           once it walks while following\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -131,6 +141,8 @@ int main(int argc, char** argv) {
     bool arrival = false;
     bool fullBag = false;
     bool gains = false;
+    bool teamScript = false, teamFaults = false;
+    bool teamDemo = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
     std::int32_t stoveExpItems = 0;
@@ -232,6 +244,12 @@ int main(int argc, char** argv) {
             fullBag = true;
         } else if (arg == "--gains") {
             gains = true;
+        } else if (arg == "--team-script") {
+            teamScript = true;
+        } else if (arg == "--team-faults") {
+            teamFaults = true;
+        } else if (arg == "--team-demo") {
+            teamDemo = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -325,6 +343,7 @@ int main(int argc, char** argv) {
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::SkillsDesk skillsDesk(skills);
+    realm::TeamDesk teamDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     realm::CombatDesk combat([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -420,6 +439,35 @@ int main(int argc, char** argv) {
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);
+    // Teams between the connected roles.
+    teamDesk.SetPlayers([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::TeamDesk::Player> {
+        const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
+        if (!entered) return std::nullopt;
+        const realm::RoleBrief& role = entered->role;
+        realm::TeamDesk::Player player;
+        player.roleId = role.roleId;
+        player.name = role.roleName;
+        player.level = role.roleLv;
+        player.gender = role.roleGendar;
+        player.clan = role.clan;
+        player.model = role.bodyId;
+        player.weapon = role.weaponId;
+        player.wing = role.wingId;
+        player.dress = role.dressBodyId;
+        return player;
+    });
+    teamDesk.SetHeroes([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+        return relay ? relay->HeroOf(peer) : std::nullopt;
+    });
+    teamDesk.SetScripted(teamScript);
+    teamDesk.SetFaults(teamFaults);
+    teamDesk.SetPrintRequests(true);
+    teamDesk.AttachTo(server);
+    realm::TeamDemoPlayer swordsman(teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    if (teamDemo) {
+        sceneHandshake.others.push_back(realm::TeamDemoPlayer::Spawn());
+        swordsman.AttachTo(server);
+    }
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -64,6 +64,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpItems = true;
         } else if (arg == "--dump-skills") {
             options.dumpSkills = true;
+        } else if (arg == "--dump-team") {
+            options.dumpTeam = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -157,6 +159,9 @@ const char* ClientUsage() {
            "                       the stove's state and its two red points\n"
            "  --dump-skills        print the skill model at the end of the run: slots, genre, life skills,\n"
            "                       practice and the red tips\n"
+           "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
+           "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
+           "                       applicants, applied ids, filters, acted flag, windows and help record\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

@@ -18,6 +18,7 @@ struct ClientOptions {
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     bool dumpItems = false;              // --dump-items: the item model at the end
     bool dumpSkills = false;             // --dump-skills: the skill model and its red tips at the end
+    bool dumpTeam = false;               // --dump-team: the team model at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     bool dumpUnlocks = false;            // --dump-unlocks: the unlock state and level rewards at the end

@@ -19,6 +19,7 @@
 #include "core/net/NetMgr.h"
 #include "features/items/model/ItemDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -128,6 +129,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

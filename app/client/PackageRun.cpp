@@ -21,6 +21,7 @@
 #include "core/net/NetMgr.h"
 #include "features/items/model/ItemDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
@@ -165,6 +166,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

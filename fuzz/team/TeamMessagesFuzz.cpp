@@ -2,18 +2,38 @@
 // message (its low bit also whether the player has a team the friend lists are filtered against),
 // the rest is the body. Each body reads or fails as malformed data, never a crash or a sanitizer
 // report; what reads is written again and must read back to the same bytes.
+//
+// A first byte of FE or FF runs the rest as whole messages through the registered decoders into
+// a team model (FF: the player starts in a team of three, FE: in none), each a length byte then
+// the message (command id first), with the help parameters 289 and 290 and the team tables
+// loaded; after each message the model's lists, filters and queries are read. Every input meets a
+// fresh process.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/data/StaticDataManager.h"
+#include "core/net/CommandManager.h"
+#include "core/net/MessageDispatch.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "features/team/model/TeamMessage.h"
+#include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamWireRecords.h"
+#include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "role/RoleInfoProxy.h"
 
 namespace {
 
@@ -153,10 +173,93 @@ void Read(std::uint8_t road, const std::vector<std::uint8_t>& body, const TeamSV
     }
 }
 
+const std::filesystem::path& Tables() {
+    static const std::filesystem::path folder = WriteTableFolder(
+        "team_messages", StaticDataManager::kNormalBundle,
+        {{"Config/Normal/Team.xml",
+          R"(<RECORDS><R id="102" targetName="禁地" targetGroup="2" targetActiveId="101" targetActive="禁地" )"
+          R"(tagName="普通" showMinLv="1" showMaxLv="100" PlatformType="1"/><R id="601" targetName="阵营" )"
+          R"(targetGroup="6" targetActiveId="601" targetActive="阵营战" tagName="" showMinLv="30" showMaxLv="40" )"
+          R"(PlatformType="1"/><R id="1000" targetName="全部" targetGroup="0" targetActiveId="1000" )"
+          R"(targetActive="全部" tagName="" showMinLv="1" showMaxLv="100" PlatformType="2"/></RECORDS>)"},
+         {"Config/Normal/Buff.xml",
+          R"(<RECORDS><R id="1" name="毒" shortType="2"/><R id="2" name="盾" shortType="0"/></RECORDS>)"},
+         {"Config/Normal/Scene.xml", R"(<RECORDS><R id="1001" name="江南"/></RECORDS>)"},
+         {"Config/Normal/SystemParam.xml",
+          R"(<RECORDS><R id="289" param="1|100,2|30"/><R id="290" param="1|20,2|5"/><R id="295" param="10"/></RECORDS>)"}});
+    return folder;
+}
+
+struct World {
+    FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    explicit World(bool withTeam) {
+        host::BundleRegistry::SetFolder(Tables());
+        std::string error;
+        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+        facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade.RegisterProxy(std::make_unique<TeamProxy>());
+        RoleBaseInfoVO& role = facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo();
+        role.roleid = kSelf;
+        role.level = 40;
+        role.camp = 1;
+        const CommandManager::Registration decoders[] = {&Message::TeamMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+        if (!withTeam) return;
+        auto team = std::make_shared<TeamSVO>();
+        team->ID = 5;
+        team->TargetID = 601;
+        for (std::int64_t id : {std::int64_t{7}, kSelf, std::int64_t{9}}) {
+            auto member = std::make_shared<TeamMemberSVO>();
+            member->RoleID = id;
+            member->IsSelf = id == kSelf;
+            member->IsCaptain = id == 7;
+            member->Camp = 1;
+            team->Members.push_back(member);
+        }
+        facade.RetrieveProxy<TeamProxy>()->m_MyTeam = team;
+    }
+};
+
+void Run(const std::uint8_t* data, std::size_t size, bool withTeam) {
+    World world(withTeam);
+    TeamProxy* team = world.facade.RetrieveProxy<TeamProxy>();
+    std::size_t at = 0;
+    while (at < size) {
+        const std::size_t length = data[at++];
+        const std::size_t end = std::min(size, at + length);
+        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
+        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
+        at = end;
+        for (std::int32_t target : {0, 102, 601}) (void)team->GetTeamListByTargetFilter(target);
+        (void)team->GetAllTeamList();
+        (void)team->GetNearTeamList();
+        (void)team->GetApplyPlayers();
+        (void)team->GetNearPlayers();
+        (void)team->GetListFriendsOrGuildMembers(1);
+        (void)team->GetGroupListByTargetFilter();
+        (void)team->GetGroupApplyPlayers();
+        (void)team->GetCurrentLeaveStateSetting();
+        if (const auto& mine = team->GetMyTeam()) {
+            (void)mine->GetTargetName(true);
+            for (const auto& member : mine->Members) {
+                (void)member->GetBuffShortList();
+                (void)member->GetSceneName();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    if (data[0] >= 0xFE) {
+        Run(data + 1, size - 1, data[0] == 0xFF);
+        return 0;
+    }
     const std::uint8_t road = static_cast<std::uint8_t>((data[0] >> 1) % 37);
     const bool withTeam = (data[0] & 1) != 0;
     TeamSVO mine;

@@ -11,7 +11,7 @@ struct ChatVO {
     std::int64_t senderId = 0;
     std::string senderName;
     std::int32_t chatShowType = 0;
-    // The plain line of an announcement shown on screen (chatShowType 2).
+    // The plain line of an on-screen notice (a team mate joined, left, leads).
     std::string message;
 };
 

@@ -6,6 +6,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/team/TeamTargetSelectMediator.h"
 #include "features/team/help/TeamHelpMediator.h"
+#include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/seams/TeamSeams.h"
 
@@ -31,6 +32,8 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TeamProxy>();
+    catalog.AddDecoders(&Message::TeamMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TeamMessage::RegisterLeaderDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<TeamHelpMediator>();
     catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);

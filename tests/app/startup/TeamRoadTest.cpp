@@ -164,6 +164,17 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     NotifyFacade(NotificationConstant::RESET_PROXYDATA_BY_RECONNECT);
     EXPECT_FALSE(Team().HasMyTeam());
     EXPECT_FALSE(SharedFacts::HasMyTeam());
+
+    // Out of a team, the chat bar's help window starts help support with the chosen options.
+    const std::string bar = std::string(kGame) + "MainUIPrefab/CenterBottom/Scroll View/BG/BtnAutoTeamHelp";
+    ASSERT_TRUE(FramesUntil([&] { return Live(bar); }));
+    ASSERT_TRUE(Click(bar));
+    const std::string help = std::string(kGame) + "TeamHelpPanel/BG/";
+    ASSERT_TRUE(FramesUntil([&] { return Live(help + "BtnStart"); }));
+    ASSERT_TRUE(Click(help + "Set0"));
+    ASSERT_TRUE(Click(help + "BtnStart"));
+    ASSERT_TRUE(server.WaitUntil([&](const auto&) { return !FromB(5029).empty(); }, kPatience));
+    EXPECT_EQ(FromB(5029).back(), (realm::Bytes{0xA5, 0x13, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ protected:
         SceneController::curScenePo.reset();
         CommandManager::ResetForTests();
         MainLoop::ResetForTests();
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
+        host::GameObject& main = host::GameObject::Create("Main");
+        main.AddComponent<MainLoop>();
         std::string error;
         ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
         bool reported = false;
@@ -74,6 +75,10 @@ protected:
         }
         ASSERT_TRUE(reported) << "no connect report";
         ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+        // The requests go out as they are made; the frame loop's connection checks would hang up
+        // on a server that never answers once the manual clock runs for minutes.
+        host::Engine::Destroy(main);
+        engine_.Step();
         MessagerMgr::getInstance().addMessageLister(this, "TEAM_FOLLOW_CAPTAIN",
                                                     MsgHandler::Of<&TeamFollowTest::OnFollowCheck>(this));
     }

@@ -77,7 +77,8 @@ protected:
         for (auto& payload : server.Received()) {
             const std::int32_t id = IdOf(payload);
             if (id == kMarker && ++seen == marker) break;
-            if (seen == marker - 1 && id != kMarker && id >= 5000 && id <= 5036)
+            if (seen == marker - 1 && id != kMarker &&
+                ((id >= 5000 && id <= 5036) || (id >= 5500 && id <= 5528)))
                 sent.push_back(std::move(payload));
         }
         return sent;
@@ -153,6 +154,73 @@ TEST_F(TeamRequestsTest, EachRequestWritesItsFieldsInOrder) {
         EXPECT_EQ(Sent(), (std::vector<Bytes>{c.payload})) << c.what;
     }
     EXPECT_TRUE(team().HasAppliedTeam(1234));
+}
+
+TEST_F(TeamRequestsTest, TheRaidGroupListRequestIsFramedAsTheServerReadsIt) {
+    team().RequestAllGroupList();
+    Sent();
+    const Bytes stream = server.ReceivedStream();
+    const Bytes frame{0x00, 0x00, 0x00, 0x06, 0x7C, 0x15, 0xFF, 0xFF, 0xFF, 0xFF};
+    ASSERT_GE(stream.size(), frame.size());
+    EXPECT_EQ(Bytes(stream.begin(), stream.begin() + static_cast<long>(frame.size())), frame);
+}
+
+TEST_F(TeamRequestsTest, RaidGroupRequestsGoAtOnceWhereTeamOperationsAreRefused) {
+    ScenePo scene;
+    scene.id = 1001;
+    scene.teamEnable = 0;
+    SceneController::curScenePo = scene;
+    struct Case {
+        const char* what;
+        void (*send)(TeamProxy&);
+        Bytes payload;
+    } cases[] = {
+        {"by target",
+         [](TeamProxy& t) { t.RequestGroupListByTargetID(602); },
+         {0x7C, 0x15, 0x5A, 0x02, 0, 0}},
+        {"create",
+         [](TeamProxy& t) { t.RequestCreateAGroup(602, 30, 50, 1); },
+         {0x7D, 0x15, 0x5A, 0x02, 0, 0, 30, 0, 0, 0, 50, 0, 0, 0, 1, 0, 0, 0}},
+        {"apply", [](TeamProxy& t) { t.RequestGroupApply(6, 0); }, Cat({{0x7F, 0x15, 6, 0, 0, 0}, Long(0)})},
+        {"applicants", [](TeamProxy& t) { t.RequestGetGroupApplyList(6); }, {0x80, 0x15, 6, 0, 0, 0}},
+        {"accept", [](TeamProxy& t) { t.RequestGroupAcceptApply(6, 7); },
+         Cat({{0x81, 0x15, 6, 0, 0, 0}, Long(7), {1, 0, 0, 0}, Long(0)})},
+        {"accept an invitation", [](TeamProxy& t) { t.RequestGroupAcceptInvite(6, 2, 9); },
+         Cat({{0x81, 0x15, 6, 0, 0, 0}, Long(2), {2, 0, 0, 0}, Long(9)})},
+        {"invite", [](TeamProxy& t) { t.RequestGroupInvite(6, 7, "剑客"); },
+         Cat({{0x82, 0x15, 6, 0, 0, 0}, Long(7)})},
+        {"kick", [](TeamProxy& t) { t.RequestKickLeaveGroup(6, 7); },
+         Cat({{0x83, 0x15, 6, 0, 0, 0, 2, 0, 0, 0}, Long(7)})},
+        {"set target",
+         [](TeamProxy& t) { t.RequestSetGroupTarget(6, 602, 30, 50, 0); },
+         {0x86, 0x15, 6, 0, 0, 0, 0x5A, 0x02, 0, 0, 30, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0}},
+        {"leader", [](TeamProxy& t) { t.RequestTransferGroupLeader(7); }, Cat({{0x8E, 0x15}, Long(7)})},
+        {"guild", [](TeamProxy& t) { t.RequestGetGroupRoleListFriendOrGuild(2); }, {0x8F, 0x15, 2, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        c.send(team());
+        EXPECT_EQ(Sent(), (std::vector<Bytes>{c.payload})) << c.what;
+    }
+    EXPECT_TRUE(team().HasAppliedGroup(6));
+    EXPECT_TRUE(Tips().empty());
+    // Leaving asks first.
+    team().RequestLeaveGroup(6, 2);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(TeamRequestsTest, ARaidGroupClearOf300IdsGoesOutAs255And45) {
+    std::vector<std::int64_t> ids;
+    for (std::int64_t id = 1; id <= 300; ++id) ids.push_back(id);
+    team().RequestGroupClearApply(ids);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(IdOf(sent[0]), 5527);
+    EXPECT_EQ(sent[0][2], 255);
+    EXPECT_EQ(sent[0].size(), 3u + 255 * 8);
+    EXPECT_EQ(sent[1][2], 45);
+    EXPECT_EQ(sent[1].size(), 3u + 45 * 8);
+    team().RequestGroupClearApply({7, 8, 9});
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{Cat({{0x97, 0x15, 0x03}, Long(7), Long(8), Long(9)})}));
 }
 
 TEST_F(TeamRequestsTest, AClearOf300IdsGoesOutAs255And45) {

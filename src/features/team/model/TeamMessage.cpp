@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/team/targets/TeamTargetSelectVO.h"
+#include "host/widgets/RichText.h"
 
 namespace Message {
 
@@ -79,11 +80,12 @@ std::vector<Member> Candidates(const std::vector<team::CandidateEntry<S>>& entri
     return members;
 }
 
+// The names escaped, for the tip's markup.
 std::string Joined(const std::vector<std::string>& names) {
     std::string joined;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) joined += "、";
-        joined += names[i];
+        joined += host::RichText::Escape(names[i]);
     }
     return joined;
 }

@@ -9,6 +9,8 @@
 #include "features/team/model/TeamSVO.h"
 #include "features/team/model/TeamWireRecords.h"
 
+class CommandManager;
+
 namespace Message {
 
 // Reads the team and raid-group messages into team and member records. Members of a team or raid
@@ -48,6 +50,57 @@ public:
     // 5019 and 5519: an entry of role id 0 is that id alone and is skipped. Only players outside
     // `mine` are kept, and nothing without it (no team for 5019, no raid group for 5519).
     static RoleList ReadRoleList(ByteArray& msg, const TeamSVO* mine, bool group);
+
+    // Binds every decoder below to its command id.
+    static void RegisterDecoders(CommandManager& table);
+
+    // The decoders: each reads its whole message before the team model hears of it.
+    static void OnResponseTeamList(ByteArray& msg);                  // 5000
+    static void OnResponseCreateTeam(ByteArray& msg);                // 5001
+    static void OnResponsePlayerList(ByteArray& msg);                // 5002
+    static void OnResponseApply(ByteArray& msg);                     // 5003
+    static void OnResponseApplyList(ByteArray& msg);                 // 5004
+    static void OnResponseLeave(ByteArray& msg);                     // 5007
+    static void OnResponseTeamAlertMessage(ByteArray& msg);          // 5010
+    static void OnResponseUpdateTeamInfo(ByteArray& msg);            // 5014
+    static void OnResponseRoleOffLine(ByteArray& msg);               // 5015
+    static void OnResponseRoleOnLine(ByteArray& msg);                // 5016
+    static void OnResponseGetRoleListFriendOrGuild(ByteArray& msg);  // 5019
+    static void OnResponseTeamRoleEnterScene(ByteArray& msg);        // 5020
+    static void OnResponseTeamMemberHp(ByteArray& msg);              // 5021
+    static void OnResponseTeamInPvp(ByteArray& msg);                 // 5022
+    static void OnResponseDiffCamp(ByteArray& msg);                  // 5023
+    static void OnResponseTeamMemberPos(ByteArray& msg);             // 5024
+    static void ResponseTeamIDQuery(ByteArray& msg);                 // 5025
+    static void OnReponseTeamMemberBuff(ByteArray& msg);             // 5026
+    static void OnResponseORGANIZE_helpAuto(ByteArray& msg);         // 5029
+    static void OnResponseORGANIZE_helpNum(ByteArray& msg);          // 5030
+    static void OnResponseTeamMemberModel(ByteArray& msg);           // 5031
+    static void OnResponseTeamOffLine(ByteArray& msg);               // 5032
+    static void ResponseGroupList(ByteArray& msg);                   // 5500
+    static void ResponseGroupCreate(ByteArray& msg);                 // 5501
+    static void ResponseGroupApply(ByteArray& msg);                  // 5503
+    static void ResponseGroupApplyList(ByteArray& msg);              // 5504
+    static void ResponseGroupLeave(ByteArray& msg);                  // 5507
+    static void ResponseGroupApplyEmpty(ByteArray& msg);             // 5508
+    static void ResponseGroupAlert(ByteArray& msg);                  // 5510
+    static void ResponseGroupInfo(ByteArray& msg);                   // 5514
+    static void ResponseGroupRoleOffLine(ByteArray& msg);            // 5515
+    static void ResponseGroupRoleOnLine(ByteArray& msg);             // 5516
+    static void ResponseGroupTransferLeader(ByteArray& msg);         // 5518
+    static void ResponseGroupGetRoleList(ByteArray& msg);            // 5519
+    static void ResponseGroupRequestTeamID(ByteArray& msg);          // 5525
+    static void OnResponseTeamMemberGuanZhan(ByteArray& msg);        // 18427
+
+    // The leader change, following, the away state and automatic matching, bound by their own call.
+    static void RegisterLeaderDecoders(CommandManager& table);
+    static void OnResponseTeamFollow(ByteArray& msg);                // 5009
+    static void OnResponseTeamRoleAutoMatch(ByteArray& msg);         // 5013
+    static void OnResponseTransferTeamLeader(ByteArray& msg);        // 5018
+    static void ResponseChangeLeader(ByteArray& msg);                // 5028
+    static void OnResponseTeamChangeLeaderApply(ByteArray& msg);     // 5033
+    static void OnResponseTeamChangeLeaderCallBack(ByteArray& msg);  // 5034
+    static void OnResponseTeamRoleLeaveState(ByteArray& msg);        // 5035
 
     // The records as the model keeps them.
     static Team ToTeam(const team::TeamRecord<false>& record, std::int64_t selfID);

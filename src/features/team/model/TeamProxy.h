@@ -172,12 +172,93 @@ public:
     void RequestCallRobot();
     static constexpr float kCallRobotSeconds = 10;
 
+    // The team bullet-comment switch: the setting in memory; writing it does not store it.
+    bool IsDamMuEnable() const;
+    void SetIsDamMuEnable(bool on);
+
+    // Answers to the team messages.
+    void OnResponseTeamList(const std::vector<Team>& list, std::int32_t type);
+    void OnResponseCreateTeam(const Team& vo);
+    void OnResponseUpdateTeamSVO(const Team& vo);
+    void OnResponseLeaveTeam();
+    void OnResponseNearbyPlayers(std::vector<Member> mems);
+    void OnResponseApplyList(const std::vector<Member>& mems);
+    // An invitation whose first entry is the inviter; no entry throws (the dispatch logs it).
+    void OnResponseInviteAlert(const std::vector<Member>& mems, std::int32_t teamID);
+    void OnResponseTeamAlertMessage(std::int32_t type, std::int32_t teamID, const std::string& name);
+    void OnResponseRoleOffLine(std::int64_t roleID, const std::string& roleName);
+    void OnResponseRoleOnLine(std::int64_t roleID, const std::string& roleName);
+    void OnResponseTeamMemberHpPercent(std::int64_t roleID, std::int32_t percent);
+    void OnResponseUpdateTeamMemberSceneID(std::int64_t roleID, std::int32_t sceneID);
+    void OnResponseTeamMemberPos(std::int64_t roleID, std::int32_t x, std::int32_t y, std::int32_t z,
+                                 std::int32_t sceneID);
+    void OnResponseTeamMemberModel(std::int64_t roleId, std::int32_t model, std::int32_t weapon,
+                                   std::int32_t wing, std::int32_t dress);
+    void OnResponseTeamMemberGuanZhan(bool guanzhan, std::int64_t roleId);
+    void OnResponseTeamMemberBuff(std::int64_t roleID, std::int32_t type, std::int32_t buffID);
+    // Teams (5019) and raid groups (5519) alike.
+    void OnResponseGetRoleListFriendOrGuild(std::int32_t type, std::vector<Member> list);
+    void OnResponseQueryTeamID(std::int64_t targetID, std::int32_t teamID);
+    void OnResponseTeamHelpSupport(std::int32_t isHelp, std::int32_t p0, std::int32_t p1, std::int32_t p2);
+    void OnResponseTeamHelpSupportCount(std::int32_t count);
+    void OnResponseTeamOffLine(const std::vector<std::string>& names);
+    // Called by the application list after it acted on applicants.
+    void RemoveApplyPlayerByRoleID(std::int64_t roleID);
+    void ClearDictApplyMember();
+
+    // Raid groups: no battle-matching confirmation, no scene guard.
+    const std::optional<std::vector<Team>>& GetGroupList() const { return m_GroupsList; }
+    // The held raid groups of the filter's target (0 any) whose levels hold the player's.
+    std::vector<Team> GetGroupListByTargetFilter() const;
+    void RequestAllGroupList();
+    void RequestGroupListByTargetID(std::int32_t targetID);
+    void RequestCreateAGroup(std::int32_t targetid, std::int32_t minlv, std::int32_t maxlv,
+                             std::int32_t degree);
+    void RequestGroupApply(std::int32_t groupid, std::int64_t roleID);
+    void RequestGetGroupApplyList(std::int32_t groupID);
+    void RequestGroupAcceptApply(std::int32_t groupID, std::int64_t roleID);
+    void RequestGroupAcceptInvite(std::int32_t groupID, std::int64_t roleID, std::int64_t inviterID);
+    void RequestGroupInvite(std::int32_t groupID, const TeamMemberSVO& member);
+    void RequestGroupInvite(std::int32_t groupID, std::int64_t roleID, const std::string& roleName);
+    void RequestLeaveGroup(std::int32_t groupID, std::int64_t roleID);
+    void RequestKickLeaveGroup(std::int32_t groupID, std::int64_t roleID);
+    void RequestSetGroupTarget(std::int32_t groupID, std::int32_t targetID, std::int32_t minLv,
+                               std::int32_t maxLv, std::int32_t degree);
+    void RequestTransferGroupLeader(std::int64_t id);
+    void RequestGetGroupRoleListFriendOrGuild(std::int32_t type);
+    // One message per 255 ids, as for the team.
+    void RequestGroupClearApply(const std::vector<std::int64_t>& ids);
+    void RemoveGroupApplyPlayerByRoleID(std::int64_t roleID);
+    void ClearDictGroupApplyMember();
+
+    void OnResponseGroupList(const std::vector<Team>& list, std::int32_t type);
+    void OnResponseCreateGroup(const Team& vo);
+    void OnResponseUpdateGroupSVO(const Team& vo);
+    void OnResponseLeaveGroup();
+    void OnResponseGroupApplyList(const std::vector<Member>& mems);
+    void OnResponseGroupInviteAlert(const std::vector<Member>& mems, std::int32_t teamID);
+    void OnResponseGroupRoleOffLine(std::int64_t roleID, const std::string& roleName);
+    void OnResponseGroupRoleOnLine(std::int64_t roleID, const std::string& roleName);
+    void OnResponseTransferGroupLeader(std::int64_t targetID);
+    void OnResponseGroupAlertMessage(std::int32_t type, std::int32_t groupID, const std::string& name);
+
 private:
     // Runs send at once, or after the battle-matching confirmation.
     void ConfirmBattleMatching(std::function<void()> send);
     // False, with the "Team_wfcz" tip, where the scene refuses team operations.
     bool OperationGuard() const;
     void LeaveStep(std::int32_t teamID, std::int64_t roleID);
+    void _SetMyTeamSVO(const Team& vo);
+    // Holds a new empty team record when none is held; true when it did.
+    bool HoldMyTeam();
+    void MergeMyTeam(const TeamSVO& vo);
+    void OnAddMemberInTeam(const Member& member);
+    void OnRemoveMemberInTeam(const Member& member);
+    void OnMemberChange();
+    // The player's team member of that role, or none (and nothing is announced).
+    Member MyMember(std::int64_t roleID) const;
+    void _SetMyGroupSVO(const Team& vo);
+    Member MyGroupMember(std::int64_t roleID) const;
 
     std::vector<Team> FilterTeamByCamp(std::vector<Team> list) const;
     std::vector<Member> FilterTeamMembersByCamp(const std::vector<Member>* list) const;

@@ -11,6 +11,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "features/team/model/TeamProxy.h"
+#include "host/widgets/RichText.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
 #include "world/characters/Hero.h"
@@ -153,7 +154,7 @@ void TeamProxy::RequestKickLeaveTeam(std::int32_t teamID, std::int64_t roleID) {
     if (!OperationGuard()) return;
     Send(Request(ProtocolIn::CMD_ORGANIZE_LEAVE).WriteInt(teamID).WriteInt(2).WriteLong(roleID));
     if (const Member member = m_MyTeam ? m_MyTeam->GetMember(roleID) : nullptr)
-        PopTips::ShowPopTips("请离队员" + member->Name);
+        PopTips::ShowPopTips("请离队员" + host::RichText::Escape(member->Name));
 }
 
 void TeamProxy::RequestSetTeamTarget(std::int32_t teamID, std::int32_t targetID, std::int32_t minLv,

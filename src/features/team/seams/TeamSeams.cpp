@@ -125,6 +125,12 @@ void InstallHudSeams() {
     };
 }
 
+void InstallCombatSeams() {
+    CombatNeighbours::Instance().teamMemberHpPercent = [](std::int64_t roleId, int percent) {
+        if (TeamProxy* team = TeamProxy::Current()) team->OnResponseTeamMemberHpPercent(roleId, percent);
+    };
+}
+
 void InstallChatSeams() {
     ChatSeams& chat = ChatSeams::Instance();
     chat.hasMyGroup = [] { return MyGroup() != nullptr; };
@@ -140,6 +146,9 @@ void InstallChatSeams() {
     chat.requestApply = [](std::int64_t id) {
         if (TeamProxy* team = TeamProxy::Current()) team->RequestApply(static_cast<std::int32_t>(id), 0);
     };
+    chat.requestGroupApply = [](std::int64_t id) {
+        if (TeamProxy* team = TeamProxy::Current()) team->RequestGroupApply(static_cast<std::int32_t>(id), 0);
+    };
 }
 
 }  // namespace
@@ -148,5 +157,6 @@ void InstallTeamSeams() {
     InstallSharedFacts();
     InstallWorldSeams();
     InstallHudSeams();
+    InstallCombatSeams();
     InstallChatSeams();
 }
