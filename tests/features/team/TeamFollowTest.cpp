@@ -156,7 +156,9 @@ protected:
             const std::vector<Bytes> sent = Sent();
             EXPECT_LE(sent.size(), 1u) << "one report a tick at most";
             states.push_back(sent.empty() ? -1 : sent[0][2]);
-            if (!sent.empty()) EXPECT_EQ(sent[0], (Bytes{0xAB, 0x13, sent[0][2], 0, 0, 0}));
+            if (!sent.empty()) {
+                EXPECT_EQ(sent[0], (Bytes{0xAB, 0x13, sent[0][2], 0, 0, 0}));
+            }
         }
         return states;
     }
