@@ -72,6 +72,17 @@ void TeamDesk::SetPrintRequests(bool print) {
 }
 
 void TeamDesk::AttachTo(GameServer& server) {
+    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
+        const std::optional<std::int32_t> id = CommandIdOf(payload);
+        if (!id || (*id != In::CMD_LOGIN && *id != In::CMD_CREATE_ROLE)) return;
+        bool faults = false;
+        {
+            std::lock_guard lock(mutex_);
+            faults = faults_;
+        }
+        if (faults)
+            for (const Bytes& fault : FaultMessages()) to.Send(fault);
+    });
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
@@ -269,8 +280,6 @@ void TeamDesk::Answer(std::int32_t id, const Bytes& payload, const Player& sende
         case In::CMD_ORGANIZE_LIST:
         case In::CMD_GROUP_LIST: {
             const std::int32_t target = f.Int32();
-            if (id == In::CMD_ORGANIZE_LIST && faults_)
-                for (Bytes& fault : FaultMessages()) reply(std::move(fault));
             std::vector<Team> listed;
             for (const Team& team : teams_)
                 if (team.group == group && (target <= 0 || team.target == target)) listed.push_back(team);
@@ -473,25 +482,30 @@ void TeamDesk::Answer(std::int32_t id, const Bytes& payload, const Player& sende
     }
 }
 
-void TeamDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || !IsTeamRequest(*id)) return;
+std::map<std::int64_t, std::pair<GameServer::PeerId, TeamDesk::Player>> TeamDesk::Online(
+    GameServer& server, std::optional<Player>* sender) const {
     PlayerSource players;
     {
         std::lock_guard lock(mutex_);
         players = players_;
     }
-    // Who plays on each connection now, asked outside the lock.
+    // Asked outside the lock: the source may take locks of its own.
     std::map<std::int64_t, std::pair<GameServer::PeerId, Player>> online;
-    std::optional<Player> sender;
-    if (players) {
-        for (const GameServer::PeerId peer : server.Peers()) {
-            const std::optional<Player> player = players(peer);
-            if (!player) continue;
-            online[player->roleId] = {peer, *player};
-            if (peer == server.CurrentPeer()) sender = player;
-        }
+    if (!players) return online;
+    for (const GameServer::PeerId peer : server.Peers()) {
+        const std::optional<Player> player = players(peer);
+        if (!player) continue;
+        online[player->roleId] = {peer, *player};
+        if (sender && peer == server.CurrentPeer()) *sender = player;
     }
+    return online;
+}
+
+void TeamDesk::OnPayload(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    if (!id || !IsTeamRequest(*id)) return;
+    std::optional<Player> sender;
+    auto online = Online(server, &sender);
     std::vector<Out> out;
     bool print = false;
     {
@@ -520,10 +534,12 @@ void TeamDesk::Deliver(GameServer& server, const std::vector<Out>& out) {
 }
 
 std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group) {
+    auto online = Online(server, nullptr);
     std::vector<Out> out;
     std::int32_t id = 0;
     {
         std::lock_guard lock(mutex_);
+        online_ = std::move(online);
         const Player* player = Known(captain);
         if (!player || TeamWith(captain, group)) return 0;
         Team team;
@@ -542,9 +558,11 @@ std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std:
 }
 
 bool TeamDesk::Invite(GameServer& server, std::int64_t inviter, std::int64_t invitee) {
+    auto online = Online(server, nullptr);
     std::vector<Out> out;
     {
         std::lock_guard lock(mutex_);
+        online_ = std::move(online);
         const Player* from = Known(inviter);
         Team* team = TeamWith(inviter, false);
         if (!from || !team) return false;
@@ -555,9 +573,11 @@ bool TeamDesk::Invite(GameServer& server, std::int64_t inviter, std::int64_t inv
 }
 
 bool TeamDesk::Join(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
+    auto online = Online(server, nullptr);
     std::vector<Out> out;
     {
         std::lock_guard lock(mutex_);
+        online_ = std::move(online);
         Team* team = Find(teamId);
         const Player* player = Known(roleId);
         if (!team || !player || TeamWith(roleId, team->group)) return false;
@@ -570,9 +590,11 @@ bool TeamDesk::Join(GameServer& server, std::int32_t teamId, std::int64_t roleId
 }
 
 bool TeamDesk::TransferLeader(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
+    auto online = Online(server, nullptr);
     std::vector<Out> out;
     {
         std::lock_guard lock(mutex_);
+        online_ = std::move(online);
         Team* team = Find(teamId);
         if (!team || TeamWith(roleId, team->group) != team) return false;
         Lead(*team, roleId, out);

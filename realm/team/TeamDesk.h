@@ -85,7 +85,7 @@ public:
     // After a member's first team record of a membership, the scripted messages about a team mate
     // (ScriptedMessages).
     void SetScripted(bool on);
-    // Each answer to 5000 comes after the faults (FaultMessages).
+    // Every role login and creation hears the faults (FaultMessages) before its answer.
     void SetFaults(bool on);
     void SetPrintRequests(bool print);
     void AttachTo(GameServer& server);
@@ -119,6 +119,9 @@ private:
         std::int64_t roleId = 0;
         Bytes payload;
     };
+    // Who plays on each connection now; the one whose message this thread answers into sender.
+    std::map<std::int64_t, std::pair<GameServer::PeerId, Player>> Online(GameServer& server,
+                                                                         std::optional<Player>* sender) const;
     void OnPayload(GameServer& server, const Bytes& payload);
     // Runs under the lock: the answers to one request, each to a role.
     void Answer(std::int32_t id, const Bytes& payload, const Player& sender, std::vector<Out>& out);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,6 +245,82 @@ TEST_F(TeamAnswersTest, AnUpdateThatDropsAndAddsAMemberClearsTheLooksOfTheOneAnd
               (std::vector<std::int32_t>{0, 0, 0, 9}));
     ASSERT_EQ(team().GetMyTeam()->Members.size(), 2u);
     EXPECT_EQ(team().GetMyTeam()->Members[1]->RoleID, 8);
+}
+
+// Literal messages through the registered decoders, as the network layer dispatches them.
+class TeamDecodersTest : public TeamAnswersTest {
+protected:
+    void SetUp() override {
+        TeamAnswersTest::SetUp();
+        CommandManager::ResetForTests();
+        const CommandManager::Registration decoders[] = {&Message::TeamMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+    void TearDown() override {
+        CommandManager::ResetForTests();
+        TeamAnswersTest::TearDown();
+    }
+    static void Dispatch(const Bytes& message) {
+        ByteArray in = ByteArray::Create(message);
+        MessageDispatch::Dispatch(in, CommandManager::Instance(), {});
+    }
+    static Bytes Cat(std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+    static Bytes Long(std::uint8_t low) { return {low, 0, 0, 0, 0, 0, 0, 0}; }
+    // A team member of 5001 (no scene id): role, level 40, gender, class, camp, name "n", no guild,
+    // not following, school 1, health 100, not away.
+    static Bytes Entry(std::uint8_t id) {
+        return Cat({Long(id), {0x28, 0x01, 0x02, 0x01, 0x01, 0x00, 'n', 0x00, 0x00, 0x00, 0x01, 0x64, 0x00}});
+    }
+    static Bytes Candidate(std::uint8_t id) {
+        return Cat({Long(id), {0x28, 0x01, 0x02, 0x01, 0x01, 0x00, 'c', 0x00, 0x00, 0xE9, 0x07}});
+    }
+};
+
+TEST_F(TeamDecodersTest, EveryTeamAndRaidGroupMessageHasItsDecoderAndTheDroppedOnesNone) {
+    for (std::int32_t id : {5000, 5001, 5002, 5003, 5004, 5007, 5010, 5014, 5015, 5016, 5019, 5020,
+                            5021, 5022, 5023, 5024, 5025, 5026, 5029, 5030, 5031, 5032, 5500, 5501,
+                            5503, 5504, 5507, 5508, 5510, 5514, 5515, 5516, 5518, 5519, 5525, 18427})
+        EXPECT_NE(CommandManager::Instance().Find(id), nullptr) << id;
+    for (std::int32_t id : {5005, 5006, 5008, 5011, 5012})
+        EXPECT_EQ(CommandManager::Instance().Find(id), nullptr) << id;
+}
+
+TEST_F(TeamDecodersTest, TheCaptainComesFirstFriendsOutsideTheTeamAreKeptAndPositionsAreWholeUnits) {
+    // 5001: team 5, target 102, levels 1 to 100, captain 6 listed last.
+    Dispatch(Cat({{0x89, 0x13, 0x05, 0x66, 0x01, 0x64, 0x01, 0xE9, 0x07},
+                  Long(6),
+                  {0x00, 0x03, 0x00},
+                  Entry(kSelf),
+                  Entry(9),
+                  Entry(6)}));
+    ASSERT_TRUE(team().HasMyTeam());
+    std::vector<std::int64_t> order;
+    for (const Member& m : team().GetMyTeam()->Members) order.push_back(m->RoleID);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{6, kSelf, 9}));
+    EXPECT_TRUE(team().GetMyTeam()->Members[0]->IsCaptain);
+    EXPECT_TRUE(team().GetMyTeam()->Members[1]->IsSelf);
+    // 5019 of 7, 0 and 9 while 9 is in the team hands on 7 alone.
+    Dispatch(Cat({{0x9B, 0x13, 0x01, 0x03, 0x00}, Candidate(7), Long(0), Candidate(9)}));
+    ASSERT_TRUE(team().GetListFriendsOrGuildGroupMembers(1).has_value());
+    ASSERT_EQ(team().GetListFriendsOrGuildGroupMembers(1)->size(), 1u);
+    EXPECT_EQ(team().GetListFriendsOrGuildGroupMembers(1)->front()->RoleID, 7);
+    // 5024: 12345 hundredths become 123, -250 becomes -2.
+    Dispatch(
+        Cat({{0xA0, 0x13}, Long(6), {0xB9, 0x60}, {0x00}, {0x86, 0xFE, 0xFF, 0xFF, 0x0F}, {0xE9, 0x07}}));
+    const Member captain = team().GetMyTeam()->GetMember(6);
+    EXPECT_EQ((std::vector<std::int32_t>{captain->PosX, captain->PosY, captain->PosZ, captain->SceneID}),
+              (std::vector<std::int32_t>{123, 0, -2, 1001}));
+    // A cut 5014 changes nothing: the dispatch logs it and goes on.
+    Dispatch({0x96, 0x13, 0x05, 0x66});
+    EXPECT_EQ(team().GetMyTeam()->Members.size(), 3u);
+    // A list of a negative count is an empty list.
+    Dispatch({0x88, 0x13, 0x01, 0xFF, 0xFF});
+    EXPECT_TRUE(team().m_DictAllTeam.empty());
+    EXPECT_TRUE(team().HasMyTeam());
 }
 
 class TeamInvitationTest : public TeamAnswersTest {

@@ -186,4 +186,28 @@ TEST_F(TeamDeskRoad, ListsLooksFriendsHelpAndEchoesAnswerTheSender) {
     EXPECT_EQ(Read(*b), TeamDesk::Candidates(5004, 2, 1, {Player(2, "甲")}, true));
 }
 
+TEST_F(TeamDeskRoad, AScriptedPlayerCreatesInvitesAndHandsTheLeadOver) {
+    desk.AddPlayer(Player(7, "剑客"));
+    const std::int32_t id = desk.CreateTeam(server, 7, 102);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(desk.Invite(server, 7, 2));
+    EXPECT_EQ(Read(*a), TeamDesk::Candidates(5004, 2, id, {Player(7, "剑客")}, true));
+    // 甲 accepts the invitation (kind 2, its own id, the inviter).
+    Send(*a, realm::Payload(5005, realm::Concat({realm::Int32LE(id), realm::Int64LE(2), realm::Int32LE(2),
+                                                 realm::Int64LE(7)})));
+    EXPECT_EQ(Read(*a), TeamDesk::Info(*desk.TeamOf(7)));
+    EXPECT_EQ(desk.TeamOf(2)->members.size(), 2u);
+    // 甲 follows: its flag travels in the record.
+    Send(*a, realm::Payload(5009, realm::Concat({{0x01}, realm::Int32LE(id)})));
+    const Bytes following = Read(*a);
+    EXPECT_EQ(following, TeamDesk::Info(*desk.TeamOf(7)));
+    EXPECT_TRUE(desk.TeamOf(2)->members[1].follow);
+    // The lead passes to 甲: the scripted captain has no hero, so only the new one is marked.
+    ASSERT_TRUE(desk.TransferLeader(server, id, 2));
+    EXPECT_EQ(Read(*a), realm::Payload(5018, realm::Int64LE(2)));
+    EXPECT_EQ(Read(*a), realm::Payload(5028, {0x02, 0x00, 101}));
+    EXPECT_EQ(desk.TeamOf(2)->captain, 2);
+    EXPECT_FALSE(desk.TeamOf(2)->members[0].follow) << "the captain follows no one";
+}
+
 }  // namespace
