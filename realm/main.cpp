@@ -99,16 +99,11 @@ constexpr const char* kUsage =
     "  --team-script            after a member's first team record: a mate offline and online again, its\n"
     "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
     "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
-    "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut
-"
-    "                           5014, a team list of a negative count and alert 14
-"
-    "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose
-"
-    "                           HUD is ready, asks it to follow once it joined and hands it the lead
-"
-    "                           once it walks while following
-";
+    "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut\n"
+    "                           5014, a team list of a negative count and alert 14\n"
+    "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose\n"
+    "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
+    "                           once it walks while following\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
