@@ -12,7 +12,7 @@ namespace {
 
 ChatVO Vo(std::int32_t channel, std::string message, std::string name = "甲", std::int64_t id = 42,
           std::int32_t showType = 1) {
-    return ChatVO{channel, std::move(message), id, std::move(name), showType};
+    return ChatVO{channel, std::move(message), id, std::move(name), showType, {}};
 }
 
 const std::string kWorldBadge = "<quad name=@main_ui@chat_world x=49 y=22 width=2.6/>";
