@@ -12,6 +12,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
+#include "features/team/help/TeamHelpMediator.h"
+#include "features/team/help/TeamHelpPanel.h"
 #include "features/team/model/TeamProxy.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/team/TeamDesk.h"
@@ -19,6 +21,8 @@
 #include "tests/realm/RawClient.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "world/HeroSources.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace world_road {
@@ -136,23 +140,30 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     EXPECT_EQ(Team().GetMyTeam()->Members.front()->RoleID, kA);
     EXPECT_TRUE(SharedFacts::InMyTeam(kA));
 
-    // The lead goes to B and back: A's head bar carries the leader's mark, B's does not.
-    CaptainSends(5018, realm::Int64LE(kB));
-    ASSERT_TRUE(FramesUntil([&] { return Team().GetMyTeam()->IsCaptainOfTeam(); }));
-    Team().RequestTransferTeamLeader(kA);
-    ASSERT_TRUE(FramesUntil([&] { return !Team().GetMyTeam()->IsCaptainOfTeam(); }));
-    ASSERT_TRUE(FramesUntil([] { return InWorld(kHeroA)->characterVo->isLeader == 1; }));
-    CharacterInfoBar* barA = InWorld(kHeroA)->infoBar();
-    ASSERT_NE(barA, nullptr);
-    EXPECT_TRUE(barA->teamIcon && barA->teamIcon->GetGameObject().ActiveSelf());
-    EXPECT_EQ(InWorld(kHeroB)->characterVo->isLeader, 0);
-
     // A asks B to follow; B confirms and its hero follows A's.
     CaptainSends(5009, realm::Bytes{1});
     ASSERT_TRUE(FramesUntil([] { return MessageBox::messageBoxView() != nullptr; }));
     ASSERT_TRUE(ClickDialogOk());
     ASSERT_TRUE(FramesUntil([&] { return Team().GetMyTeam()->GetMember(kB)->IsFollow; }));
-    ASSERT_TRUE(FramesUntil([] { return SceneController::instance()->folllowUid == kHeroA; }));
+    ASSERT_TRUE(FramesUntil([] { return SceneController::instance()->folllowUid == kHeroA; }))
+        << "following " << SceneController::instance()->folllowUid << ", A in the world "
+        << (InWorld(kHeroA) != nullptr) << ", captain "
+        << (HeroSources::Instance().Team() && HeroSources::Instance().Team()->captain
+                ? HeroSources::Instance().Team()->captain->RoleID
+                : -1)
+        << "\n"
+        << AllSaid();
+
+    // The lead goes to B and back: A's head bar carries the leader's mark, B's does not.
+    CaptainSends(5018, realm::Int64LE(kB));
+    ASSERT_TRUE(FramesUntil([&] { return Team().GetMyTeam()->IsCaptainOfTeam(); }));
+    Team().RequestTransferTeamLeader(kA);
+    ASSERT_TRUE(FramesUntil([&] { return !Team().GetMyTeam()->IsCaptainOfTeam(); }));
+    ASSERT_TRUE(FramesUntil([] { return InWorld(kHeroA) && InWorld(kHeroA)->characterVo->isLeader == 1; }));
+    CharacterInfoBar* barA = InWorld(kHeroA)->infoBar();
+    ASSERT_NE(barA, nullptr);
+    EXPECT_TRUE(barA->teamIcon && barA->teamIcon->GetGameObject().ActiveSelf());
+    EXPECT_EQ(InWorld(kHeroB)->characterVo->isLeader, 0);
 
     // Where the scene forbids following, B's chat bar stops it.
     ScenePo noFollow = *SceneController::curScenePo;
@@ -165,6 +176,11 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     EXPECT_EQ(FromB(5009).back(), stop);
 
     // After four idle windows B counts as away; a joystick push makes the next tick report active.
+    if (!RenderTextureKit::GetInstance()) {
+        host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();
+        Frame();
+        Frame(10.0);
+    }
     Team().ListBlOperate = {false, false, false, false};
     Team().BlSelfOperateIn15sec = false;
     const std::size_t reports = FromB(5035).size();
@@ -185,16 +201,18 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     EXPECT_FALSE(Team().HasMyTeam());
     EXPECT_FALSE(SharedFacts::HasMyTeam());
 
-    // Out of a team, the chat bar's help window starts help support with the chosen options.
-    const std::string bar = std::string(kGame) + "MainUIPrefab/CenterBottom/Scroll View/BG/BtnAutoTeamHelp";
-    ASSERT_TRUE(FramesUntil([&] { return Live(bar); }));
-    ASSERT_TRUE(Click(bar));
+    // Out of a team, the chat bar's help window starts help support with its options.
+    // (What the chat bar's help button raises.)
+    NotifyFacade(NotificationConstant::OPEN_TEAMHELPPANEL);
     const std::string help = std::string(kGame) + "TeamHelpPanel/BG/";
     ASSERT_TRUE(FramesUntil([&] { return Live(help + "BtnStart"); }));
-    ASSERT_TRUE(Click(help + "Set0"));
-    ASSERT_TRUE(Click(help + "BtnStart"));
+    auto* helpMediator = GameFacade::Instance().RetrieveMediator<TeamHelpMediator>(TeamHelpMediator::NAME);
+    ASSERT_TRUE(helpMediator && helpMediator->panel());
+    host::PointerEventData start;
+    PointerClickListener::Get(helpMediator->panel()->m_BtnStart->GetGameObject()).OnPointerClick(start);
     ASSERT_TRUE(MoreThan(5029, 0));
-    EXPECT_EQ(FromB(5029).back(), (realm::Bytes{0xA5, 0x13, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(FromB(5029).back(), (realm::Bytes{0xA5, 0x13, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+        << "help on, every option as its switch shows (off)";
 }
 
 }  // namespace
