@@ -39,6 +39,7 @@
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
 #include "realm/skills/SkillsDesk.h"
+#include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
@@ -107,7 +108,10 @@ constexpr const char* kUsage =
     "  --chat-script FILE       once the HUD is ready, also send the chat script's marquees, gifts,\n"
     "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
-    "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n";
+    "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
+    "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose\n"
+    "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
+    "                           once it walks while following\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
     bool sectEnvoy = false;
     std::vector<std::string> questScript;
     bool teamScript = false, teamFaults = false;
+    bool teamDemo = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
     std::optional<std::int32_t> skillExp;
@@ -274,6 +279,8 @@ int main(int argc, char** argv) {
             teamScript = true;
         } else if (arg == "--team-faults") {
             teamFaults = true;
+        } else if (arg == "--team-demo") {
+            teamDemo = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -532,6 +539,11 @@ int main(int argc, char** argv) {
     teamDesk.SetFaults(teamFaults);
     teamDesk.SetPrintRequests(true);
     teamDesk.AttachTo(server);
+    realm::TeamDemoPlayer swordsman(teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    if (teamDemo) {
+        sceneHandshake.others.push_back(realm::TeamDemoPlayer::Spawn());
+        swordsman.AttachTo(server);
+    }
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

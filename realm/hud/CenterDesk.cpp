@@ -19,7 +19,8 @@ void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
                 if (payload.size() < 7) return;
                 follows_.push_back({payload[2], *Int32At(payload, 3)});
-                break;
+                // The team desk answers follows: an echo would read as the captain's call.
+                return;
             case ProtocolIn::CMD_GUILD:
                 if (payload.size() < 6) return;
                 guildQueries_.push_back(*Int32At(payload, 2));

@@ -5,8 +5,10 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/team/TeamTargetSelectMediator.h"
+#include "features/team/help/TeamHelpMediator.h"
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
+#include "features/team/seams/TeamSeams.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ const PlaceholderRow kMediators[] = {
     {"TeamInviteMemberMediator", kNone},
     {"TeamApplyListMediator", kNone},
     {"TeamCallMediator", kNone},
-    {"TeamHelpMediator", kNone},
 };
 
 // clang-format on
@@ -32,6 +33,9 @@ const PlaceholderRow kMediators[] = {
 void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TeamProxy>();
     catalog.AddDecoders(&Message::TeamMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TeamMessage::RegisterLeaderDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<TeamHelpMediator>();
     catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
+    InstallTeamSeams();
 }

@@ -133,7 +133,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
             {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "empty"}},
             // Owners that only the game's frames ask for.
-            {{"TeamSources", "getMyTeam"}, {"team", "empty"}},
+            {{"TeamSources", "getMyTeam"}, {"team", "filled"}},
             {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
             {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "empty"}},
         };

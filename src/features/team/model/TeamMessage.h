@@ -92,6 +92,16 @@ public:
     static void ResponseGroupRequestTeamID(ByteArray& msg);          // 5525
     static void OnResponseTeamMemberGuanZhan(ByteArray& msg);        // 18427
 
+    // The leader change, following, the away state and automatic matching, bound by their own call.
+    static void RegisterLeaderDecoders(CommandManager& table);
+    static void OnResponseTeamFollow(ByteArray& msg);                // 5009
+    static void OnResponseTeamRoleAutoMatch(ByteArray& msg);         // 5013
+    static void OnResponseTransferTeamLeader(ByteArray& msg);        // 5018
+    static void ResponseChangeLeader(ByteArray& msg);                // 5028
+    static void OnResponseTeamChangeLeaderApply(ByteArray& msg);     // 5033
+    static void OnResponseTeamChangeLeaderCallBack(ByteArray& msg);  // 5034
+    static void OnResponseTeamRoleLeaveState(ByteArray& msg);        // 5035
+
     // The records as the model keeps them.
     static Team ToTeam(const team::TeamRecord<false>& record, std::int64_t selfID);
     static Team ToTeam(const team::TeamRecord<true>& record, std::int64_t selfID);

@@ -134,6 +134,44 @@ public:
 
     static constexpr std::size_t kMaxClearIds = 255;
 
+    // Leader change. A member's application to lead goes out unguarded; the captain's answer names
+    // no one on the wire.
+    void RequestTransferTeamLeader(std::int64_t id);
+    void RequestTeamChangeLeaderApply();
+    void RequestTeamChangeLeaderCallBack(std::int32_t state, std::int64_t roleID);
+    void OnResponseTransferTeamLeader(std::int64_t targetID);
+    // uid and targetUid are world ids of characters, not role ids.
+    void OnResponseChangeLeader(std::int32_t type, std::int32_t uid, std::int32_t targetUid);
+    void OnResponseTeamChangeLeaderApply(std::int32_t errcode, std::int64_t roleID);
+    void OnResponseTeamChangeLeaderCallBack(std::int32_t rst);
+    // The captain's answer dialog lasts this long; unanswered, an active captain refuses and an
+    // idle one agrees.
+    static constexpr std::int32_t kLeaderApplySeconds = 60;
+
+    // Following the captain. Stopping (type 0) is never refused by the scene: it is what a scene
+    // that forbids following needs.
+    void RequestTeamInviteFollow(std::int32_t teamID);
+    void RequestTeamAcceptFollow(std::uint8_t type, std::int32_t teamID);
+    void OnResponseTeamFollow(std::int32_t isFollow);
+
+    // The away state the server keeps of each member.
+    void OnResponseTeamRoleLeaveState(std::int32_t result, std::int64_t roleID);
+
+    // Automatic matching: the player alone for the all-teams filter's target, or the player's team
+    // for the my-team filter's.
+    void ChangeTeamTargetAutoState(bool isAuto);
+    void ChangTeamTargetAutoStateFromRole(bool isAuto);
+    void RequestRoleAutoMatchTeam(std::int32_t targetID, std::int32_t isAuto);
+    void RequestTeamAutoMatchPlayer(std::int32_t teamID, std::int32_t isAuto);
+    void UpdateRoleAutoMatch(std::int32_t isAuto);
+    void OnResponseTeamRoleAutoMatch(std::int32_t targetID, std::int32_t isAuto);
+
+    // Robots: for targets of the computer-player table, at most once every kCallRobotSeconds of
+    // game time.
+    static bool CanCallRobotTeamTarget(std::int32_t teamTarget);
+    void RequestCallRobot();
+    static constexpr float kCallRobotSeconds = 10;
+
     // The team bullet-comment switch: the setting in memory; writing it does not store it.
     bool IsDamMuEnable() const;
     void SetIsDamMuEnable(bool on);
