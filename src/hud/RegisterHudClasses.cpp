@@ -8,6 +8,7 @@
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
 #include "hud/QuestNeighbourFills.h"
+#include "hud/TeamNeighbourFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/HudStartup.h"
@@ -103,6 +104,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudNeighbours();
     InstallHudUnlockAnswers();
     FillHudQuestNeighbours();
+    FillHudTeamNeighbours();
 }
 
 void RegisterChatBarComponents() {

@@ -10,6 +10,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -54,7 +55,12 @@ void Show(host::Button* button, bool shown) {
 }  // namespace
 
 TeamHelpMediator::TeamHelpMediator() : TableMediator(NAME), self_(std::make_shared<TeamHelpMediator*>(this)) {
-    if (host::Facade* facade = host::Facade::Current()) m_TeamProxy = facade->RetrieveProxy<TeamProxy>();
+    if (host::Facade* facade = host::Facade::Current()) {
+        // The role model is fetched too, as the registration's lookups hold, though the window
+        // reads only the team's help record.
+        facade->RetrieveProxy<RoleInfoProxy>();
+        m_TeamProxy = facade->RetrieveProxy<TeamProxy>();
+    }
     UIViewLoader::RegisterView<TeamHelpPanel>(TeamHelpPanel::kAssetName, {TeamHelpPanel::kAssetName});
 }
 

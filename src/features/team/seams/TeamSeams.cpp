@@ -7,10 +7,6 @@
 #include "core/facts/SharedFacts.h"
 #include "features/chat/ChatSeams.h"
 #include "features/team/model/TeamProxy.h"
-#include "hud/MainCenterNeighbours.h"
-#include "hud/activity/PanelSources.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
 #include "util/kit/KitLiteSources.h"
 #include "world/HeroSources.h"
 #include "world/TeamSources.h"
@@ -19,6 +15,10 @@
 namespace {
 
 using Member = TeamProxy::Member;
+
+}  // namespace
+
+namespace TeamSeamQueries {
 
 const TeamSVO* MyTeam() {
     const TeamProxy* team = TeamProxy::Current();
@@ -56,6 +56,12 @@ bool IsCaptain() {
     return self && self->IsCaptain;
 }
 
+}  // namespace TeamSeamQueries
+
+namespace {
+
+using namespace TeamSeamQueries;
+
 bool InMyTeam(std::int64_t roleId) {
     const TeamProxy* team = TeamProxy::Current();
     return team && team->IsInMyTeam(roleId);
@@ -91,32 +97,7 @@ void InstallWorldSeams() {
     };
 }
 
-void InstallHudSeams() {
-    SkillAreaNeighbours::Instance().selfOperateIn15sec = &MarkActed;
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
-    bar.requestTeamAcceptFollow = &AcceptFollow;
-    bar.teamSupportIsAuto = [] {
-        TeamProxy* team = TeamProxy::Current();
-        return team ? team->GetTeamSupportSVO().IsAuto : 0;
-    };
-    PanelSources::Instance().teamMember = [](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
-        const TeamSVO* team = MyTeam();
-        const Member member = team ? team->GetMember(roleId) : nullptr;
-        if (!member) return std::nullopt;
-        return PanelSources::TeamMember{member->Name, member->Clan};
-    };
-    MainCenterNeighbours& center = MainCenterNeighbours::Instance();
-    center.myTeam = []() -> std::optional<MainCenterNeighbours::MyTeam> {
-        const TeamSVO* team = MyTeam();
-        if (!team) return std::nullopt;
-        return MainCenterNeighbours::MyTeam{team->ID, IsCaptain()};
-    };
-    center.resetTeam = [] {
-        if (TeamProxy* team = TeamProxy::Current()) team->Reset();
-    };
-    center.createFilterAllTeamSelectVO = [](std::int32_t targetId, bool copy) {
-        if (TeamProxy* team = TeamProxy::Current()) team->CreateFilterAllTeamSelectVO(targetId, copy);
-    };
+void InstallKitSeams() {
     KitLiteSources::Instance().myTeamPlace = []() -> std::optional<KitLiteSources::TeamPlace> {
         const TeamSVO* team = MyTeam();
         const Member self = team ? SelfOf(*team) : nullptr;
@@ -156,7 +137,7 @@ void InstallChatSeams() {
 void InstallTeamSeams() {
     InstallSharedFacts();
     InstallWorldSeams();
-    InstallHudSeams();
+    InstallKitSeams();
     InstallCombatSeams();
     InstallChatSeams();
 }
