@@ -8,6 +8,8 @@
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/panel/MultiNewTaskItems.h"
+#include "features/quests/panel/NewTaskMiniMediator.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"NewTaskMiniMediator", kNone},
     {"SubmitItemMediator", kNone},
     {"NewTaskMediator", kNone},
     {"RumorMediator", kNone},
@@ -54,9 +55,11 @@ constexpr std::string_view kCommands[] = {
 void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewTaskProxy>();
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddMediator<NewTaskMiniMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
     FillQuestSeams();
+    TaskCellPools::RegisterComponents();
 }
