@@ -106,7 +106,9 @@ TEST_F(TaskPanelTest, TheRealmsListFillsThePanelWithOneCellOfItsKindPerTaskAndTh
     const host::RectTransform* above = nullptr;
     for (const auto& record : List().GetDataProvider()) {
         const auto* rect = List().CellOf(record.get())->GetGameObject().GetComponent<host::RectTransform>();
-        if (above) EXPECT_FLOAT_EQ(above->AnchoredPosition().y - rect->AnchoredPosition().y, above->Size().y);
+        if (above) {
+            EXPECT_FLOAT_EQ(above->AnchoredPosition().y - rect->AnchoredPosition().y, above->Size().y);
+        }
         above = rect;
     }
     // The upgrade tab holds none of them; the common tab draws them again from the same pools.

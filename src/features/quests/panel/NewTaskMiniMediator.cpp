@@ -117,6 +117,7 @@ void NewTaskMiniMediator::OnShowMiniBox(const host::Notification& n) {
 
 void NewTaskMiniMediator::Bind(NewTaskMiniPanel& view) {
     m_View = &view;
+    m_LastSaid.clear();
     host::UserLines::Say("task panel: shown on the main screen");
     if (ToggleContainer* tabs = view.m_ToggleContainer.Get())
         tabs->OnClick = [](host::GameObject* tab) {
@@ -176,9 +177,12 @@ void NewTaskMiniMediator::UpdateTriggerTaskInfos() {
     } catch (const std::exception& error) {
         return host::Log::Error(std::string("task panel: ") + error.what());
     }
-    host::UserLines::Say("task panel: mode " + std::to_string(static_cast<std::int32_t>(view->m_TaskMode)) +
-                         ", " + std::to_string(list->GetDataProvider().size()) + " tasks" +
-                         (said.empty() ? "" : ": " + said));
+    const std::string line =
+        "task panel: mode " + std::to_string(static_cast<std::int32_t>(view->m_TaskMode)) + ", " +
+        std::to_string(list->GetDataProvider().size()) + " tasks" + (said.empty() ? "" : ": " + said);
+    if (line == m_LastSaid) return;
+    m_LastSaid = line;
+    host::UserLines::Say(line);
 }
 
 void NewTaskMiniMediator::OnClearAllTasks() {
@@ -194,6 +198,7 @@ void NewTaskMiniMediator::ClearAllTaskInfos() {
     } catch (const std::exception& error) {
         return host::Log::Error(std::string("task panel: ") + error.what());
     }
+    m_LastSaid.clear();
     host::UserLines::Say("task panel: the task list is empty");
 }
 

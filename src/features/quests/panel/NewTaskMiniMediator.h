@@ -66,4 +66,6 @@ private:
     NewTaskProxy* m_NewTaskProxy = nullptr;
     TeamProxy* m_TeamProxy = nullptr;
     RoleInfoProxy* m_RoleInfoProxy = nullptr;
+    // The list as last told on standard error, so that a redraw of the same list says nothing.
+    std::string m_LastSaid;
 };
