@@ -1,4 +1,5 @@
 #include "hud/MainUIViewMediator.h"
+#include "hud/MainUIViewSeams.h"
 
 #include <charconv>
 #include <string_view>
@@ -234,7 +235,7 @@ void MainUIViewMediator::onMainUIReady() {
     SendNotification(NotificationConstant::MAIN_UI_READY);
     SendNotification(NotificationConstant::MAIN_UI_SHOW_CHAT_BAR,
                      ViewOn<MainUIChatBarView>(findTran("CenterBottom")));
-    // The task mini panel and the camp and boss panels have no view class yet: their mediators,
+    // The camp and boss panels have no view class yet: their mediators,
     // when they come, take the view of these hand-overs; until then the body is an empty handle.
     SendNotification(NotificationConstant::MAIN_UI_SHOW_MINI_MAP,
                      ViewOn<MainUIMiniMapView>(findTran("RightTop")));
@@ -246,7 +247,8 @@ void MainUIViewMediator::onMainUIReady() {
                      ViewOn<MainUIRoleInforView>(findTran("LeftTop")));
     SendNotification(NotificationConstant::MAIN_UI_SHOW_SKILL_AREA,
                      ViewOn<MainUISkillAreaView>(findTran(MainUIAddtionType::RIGHT_BOTTOM)));
-    SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, host::Handle<host::Component>());
+    SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
+                     MainUIViewSeams::TaskMiniPanelOn(findTran("NewTaskMiniPanel")));
     SendNotification(NotificationConstant::OPEN_CAMPFIGHTINFO_PANEL, host::Handle<host::Component>());
     SendNotification(NotificationConstant::INIT_CAMPPVPBAR, host::Handle<host::Component>());
     SendNotification(NotificationConstant::INIT_FIGHTBOSSINFO, host::Handle<host::Component>());

@@ -16,6 +16,7 @@
 #include "hud/MainUINeighbours.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
+#include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/tips/PopTips.h"
@@ -83,8 +84,7 @@ void MainUIViewMediator::setEntryState() {
     if (host::GameObject* panel = findTran(kTaskMiniPanel)) {
         if (neighbours.GroupShown(kRowTaskMini)) {
             panel->SetActive(true);
-            // The task mini panel's class comes with the quests; until then the body is empty.
-            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, host::Handle<host::Component>());
+            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, MainUIViewSeams::TaskMiniPanelOn(panel));
         } else {
             panel->SetActive(false);
         }

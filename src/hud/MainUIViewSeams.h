@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/seam/Seam.h"
+#include "host/scene/Component.h"
+#include "host/scene/Object.h"
 
 namespace host {
 class GameObject;
@@ -33,4 +35,13 @@ struct MainUIViewSeams : SeamOwner<MainUIViewSeams> {
     // The chat bar's "setChatBGWhileInActive" on "CenterBottom", when its view is bound.
     Seam<void(host::GameObject& centerBottom)> setChatBGWhileInActive{this, "setChatBGWhileInActive",
                                                                       Provider::Hud};
+    // The task panel's view on the screen's "NewTaskMiniPanel" object, made there when missing;
+    // absent: an empty handle, and the panel stays empty.
+    Seam<host::Handle<host::Component>(host::GameObject& panel)> taskMiniPanel{this, "taskMiniPanel",
+                                                                               Provider::Quests};
+
+    static host::Handle<host::Component> TaskMiniPanelOn(host::GameObject* panel) {
+        const auto& made = Instance().taskMiniPanel;
+        return panel && made ? made(*panel) : host::Handle<host::Component>();
+    }
 };

@@ -6,6 +6,9 @@
 
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/panel/NewTaskMiniPanel.h"
+#include "host/scene/GameObject.h"
+#include "hud/MainUIViewSeams.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
@@ -25,6 +28,9 @@ bool IsCamouflage() {
 }  // namespace
 
 void FillHudQuestNeighbours() {
+    MainUIViewSeams::Instance().taskMiniPanel = [](host::GameObject& panel) {
+        return host::Handle<host::Component>(&panel.GetOrAddComponent<NewTaskMiniPanel>());
+    };
     MainCenterNeighbours& center = MainCenterNeighbours::Instance();
     center.acceptedTasks = [] {
         std::vector<MainCenterNeighbours::AcceptedTask> accepted;

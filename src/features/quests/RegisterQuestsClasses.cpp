@@ -7,12 +7,14 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/quests/AnswerQuestMessage.h"
-#include "features/quests/QuestSeamFills.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
+#include "features/quests/panel/MultiNewTaskItems.h"
+#include "features/quests/panel/NewTaskMiniMediator.h"
 
 namespace {
 
@@ -30,7 +32,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"NewTaskMiniMediator", kNone},
     {"SubmitItemMediator", kNone},
     {"NewTaskMediator", kNone},
     {"RumorMediator", kNone},
@@ -58,6 +59,7 @@ constexpr std::string_view kCommands[] = {
 void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewTaskProxy>();
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddMediator<NewTaskMiniMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
@@ -68,4 +70,5 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
     FillQuestSeams();
+    TaskCellPools::RegisterComponents();
 }

@@ -15,15 +15,9 @@
 #include "host/widgets/LoopScrollRect.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "ui/list/IMultiSizeData.h"
 #include "ui/list/MultiSizeCellPool.h"
 
-// A record shown by a multi-size list.
-class IMultiSizeData {
-public:
-    virtual ~IMultiSizeData() = default;
-    virtual std::string GetRenderGoName() const = 0;
-    virtual CacheVars GetRenderCacheVars() const = 0;
-};
 
 // The base of a multi-size list's cells.
 class MultiSizeItem : public host::Component {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/list/IMultiSizeData.h"
 #include "util/kit/ITriggerTask.h"
 
 // The sort key of a task in the lists and the time it entered them.
@@ -22,13 +23,6 @@ public:
     virtual void SetProcess(std::int32_t value) = 0;
 };
 
-// Which list cell draws the task, and the cache slot of that cell kind.
-class IMultiSizeData {
-public:
-    virtual ~IMultiSizeData() = default;
-    virtual std::string GetRenderGoName() const = 0;
-    virtual std::int32_t GetRenderCacheVars() const = 0;
-};
 
 // A task record of the quest model: all four faces at once.
 class IQuestTask : public ITriggerTask,
