@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -25,6 +26,8 @@ public:
 
     // Decodes one code point at `at`, moving `at` past it; a bad byte decodes as U+FFFD, one byte.
     static char32_t NextCodePoint(std::string_view text, std::string_view::size_type& at);
+    // Appends the UTF-8 bytes of one code point.
+    static void AppendCodePoint(std::string& out, char32_t codePoint);
 };
 
 }  // namespace host
