@@ -195,7 +195,9 @@ TEST_F(TeamDeskRoad, AScriptedPlayerCreatesInvitesAndHandsTheLeadOver) {
     // 甲 accepts the invitation (kind 2, its own id, the inviter).
     Send(*a, realm::Payload(5005, realm::Concat({realm::Int32LE(id), realm::Int64LE(2), realm::Int32LE(2),
                                                  realm::Int64LE(7)})));
-    EXPECT_EQ(Read(*a), TeamDesk::Info(*desk.TeamOf(7)));
+    // Read before the desk's record is taken: the record changes with the acceptance.
+    const Bytes joined = Read(*a);
+    EXPECT_EQ(joined, TeamDesk::Info(*desk.TeamOf(7)));
     EXPECT_EQ(desk.TeamOf(2)->members.size(), 2u);
     // 甲 follows: its flag travels in the record.
     Send(*a, realm::Payload(5009, realm::Concat({{0x01}, realm::Int32LE(id)})));
