@@ -6,6 +6,7 @@
 
 #include "ClientWorldRoad.h"
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -84,10 +85,20 @@ protected:
             }
         });
     }
+    // The server wakes its waiters when it keeps a payload, before the desk has read it: a wait on
+    // the server for the desk's state would sleep out its patience. Asks the desk itself.
+    bool DeskUntil(const std::function<bool()>& done) const {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     void CaptainSends(std::int32_t id, const realm::Bytes& fields) {
         const std::size_t before = TeamRequests();
         captain->Send(realm::Frame(realm::Payload(id, fields)));
-        ASSERT_TRUE(server.WaitUntil([&](const auto&) { return TeamRequests() > before; }, kPatience));
+        ASSERT_TRUE(DeskUntil([&] { return TeamRequests() > before; }));
     }
     std::size_t TeamRequests() const { return team.Requests().size(); }
     // The requests of an id among those received (B's: A sends none of these ids after the follow).
@@ -119,10 +130,7 @@ protected:
     std::jthread drain;
 };
 
-// Off for now: in a full build the realm stops hearing A's requests once B has applied (A's
-// acceptance never reaches the team desk), so the road waits out its patience. The same steps
-// pass one by one in the team tests over the realm.
-TEST_F(TeamRoad, DISABLED_BJoinsAsTeamAndFollowsItsCaptainA) {
+TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     EnterTheWorld();
     ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
     // A's raw connection lives a minute at most: it enters once B is in the world.
@@ -135,8 +143,7 @@ TEST_F(TeamRoad, DISABLED_BJoinsAsTeamAndFollowsItsCaptainA) {
     const std::optional<realm::TeamDesk::Team> founded = team.TeamOf(kA);
     ASSERT_TRUE(founded);
     Team().RequestApply(founded->id, 0);
-    ASSERT_TRUE(
-        server.WaitUntil([&](const auto&) { return team.TeamOf(kA)->applicants.size() == 1; }, kPatience));
+    ASSERT_TRUE(DeskUntil([&] { return team.TeamOf(kA)->applicants.size() == 1; }));
     CaptainSends(5005, realm::Concat({realm::Int32LE(founded->id), realm::Int64LE(kB), realm::Int32LE(1),
                                       realm::Int64LE(0)}));
     ASSERT_TRUE(FramesUntil([&] { return Team().HasMyTeam(); }));
