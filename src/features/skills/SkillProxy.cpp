@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -177,11 +178,14 @@ void SkillProxy::AddSeatData(const SkillSlotVo& slot) {
 
 std::int32_t SkillProxy::AllSlotsLvTotal() const {
     if (!listSkills) return 0;
-    std::int32_t total = 0;
+    // The levels are the server's: summed wide and held to the int range, so that no message can
+    // wrap the total.
+    std::int64_t total = 0;
     for (const SkillSlotVo& slot : *listSkills) {
         if (slot.id != kSpecialSlot) total += slot.lv;
     }
-    return total;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 const SkillSeatPo* SkillProxy::GetSkillSeat(std::int32_t career, std::int32_t seat) {

@@ -266,6 +266,15 @@ TEST_F(SkillModelTest, TheNoviceDungeonPutsTheClansSkillsBehindTheButtons) {
     EXPECT_EQ(skills->getSkillIDByBehaviour(6), 0);
 }
 
+TEST_F(SkillModelTest, TheSlotLevelTotalHoldsToTheIntRangeWhateverTheServerSends) {
+    skills->listSkills = std::vector<SkillSlotVo>{{1, 3, 0}, {2, 4, 0}};
+    EXPECT_EQ(skills->AllSlotsLvTotal(), 7);
+    skills->listSkills = std::vector<SkillSlotVo>{{1, 2147483647, 0}, {2, 1955, 0}};
+    EXPECT_EQ(skills->AllSlotsLvTotal(), 2147483647);
+    skills->listSkills = std::vector<SkillSlotVo>{{1, -2147483647 - 1, 0}, {2, -1, 0}};
+    EXPECT_EQ(skills->AllSlotsLvTotal(), -2147483647 - 1);
+}
+
 TEST_F(SkillModelTest, DescriptionsCoolDownsAndTables) {
     role->roleAttributes(std::make_unique<RoleAttributesVO>());
     role->roleAttributes()->listRoleAttribute.push_back(
