@@ -30,39 +30,52 @@ std::vector<std::string_view> SplitAt(std::string_view text, char mark) {
 
 }  // namespace
 
-std::string ChatLineString::Escape(std::string_view text) {
+namespace {
+
+constexpr std::string_view kHex = "0123456789ABCDEF";
+
+}  // namespace
+
+std::string ChatLineString::PercentEscape(std::string_view text, std::string_view marks) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        if (c == '%')
-            out += "%25";
-        else if (c == '^')
-            out += "%5E";
-        else if (c == '|')
-            out += "%7C";
-        else
+        if (c == '%' || marks.find(c) != std::string_view::npos) {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
             out += c;
+        }
     }
     return out;
 }
 
-std::string ChatLineString::Unescape(std::string_view text) {
+std::string ChatLineString::PercentUnescape(std::string_view text, std::string_view marks) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '%' && at + 2 < text.size()) {
-            const std::string_view code = text.substr(at + 1, 2);
-            const char plain = code == "25" ? '%' : code == "5E" ? '^' : code == "7C" ? '|' : '\0';
-            if (plain != '\0') {
-                out += plain;
-                at += 2;
-                continue;
+            const std::size_t high = kHex.find(text[at + 1]);
+            const std::size_t low = kHex.find(text[at + 2]);
+            if (high != std::string_view::npos && low != std::string_view::npos) {
+                const char plain = static_cast<char>(high * 16 + low);
+                if (plain == '%' || marks.find(plain) != std::string_view::npos) {
+                    out += plain;
+                    at += 2;
+                    continue;
+                }
             }
         }
         out += text[at];
     }
     return out;
 }
+
+std::string ChatLineString::Escape(std::string_view text) { return PercentEscape(text, "^|"); }
+
+std::string ChatLineString::Unescape(std::string_view text) { return PercentUnescape(text, "^|"); }
 
 std::string ChatLineString::Build(const Fields& f) {
     return "3||" + Decimal(f.channel) + "^0^" + Escape(f.body) + "^" + Decimal(f.sender) + "^" +

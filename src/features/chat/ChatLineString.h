@@ -35,4 +35,9 @@ public:
     static std::string Escape(std::string_view text);
     // A '%' not followed by one of the three codes stays as it is.
     static std::string Unescape(std::string_view text);
+
+    // '%' and each of the marks as "%XX" (upper-case hex), and back: other records that join
+    // their fields by marks escape them the same way.
+    static std::string PercentEscape(std::string_view text, std::string_view marks);
+    static std::string PercentUnescape(std::string_view text, std::string_view marks);
 };

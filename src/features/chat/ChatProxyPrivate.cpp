@@ -10,6 +10,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/ChatType.h"
+#include "features/chat/ChatLineString.h"
 #include "features/chat/ChatProxy.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
@@ -20,37 +21,10 @@ constexpr const char* kInforKey = "Msg_Private_Infor_Key";
 constexpr const char* kRoleKey = "Msg_Private_Role_Key";
 constexpr const char* kAllKey = "Msg_Private_Infor_ALL_Key";
 
-std::string EscapeField(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '%')
-            out += "%25";
-        else if (c == '|')
-            out += "%7C";
-        else if (c == '@')
-            out += "%40";
-        else
-            out += c;
-    }
-    return out;
-}
+// A record's fields are joined by '|' and the records by '@'.
+std::string EscapeField(std::string_view text) { return ChatLineString::PercentEscape(text, "|@"); }
 
-std::string UnescapeField(std::string_view text) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 2 < text.size()) {
-            const std::string_view code = text.substr(at + 1, 2);
-            const char plain = code == "25" ? '%' : code == "7C" ? '|' : code == "40" ? '@' : '\0';
-            if (plain != '\0') {
-                out += plain;
-                at += 2;
-                continue;
-            }
-        }
-        out += text[at];
-    }
-    return out;
-}
+std::string UnescapeField(std::string_view text) { return ChatLineString::PercentUnescape(text, "|@"); }
 
 std::vector<std::string_view> SplitAt(std::string_view text, char mark) {
     std::vector<std::string_view> parts;
