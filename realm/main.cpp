@@ -38,6 +38,7 @@
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
+#include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/SkillsDesk.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
@@ -109,6 +110,8 @@ constexpr const char* kUsage =
     "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
+    "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
+    "                           and the role 200 guild contribution and 50 energy at every role login\n"
     "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose\n"
     "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
     "                           once it walks while following\n";
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     bool fight = false;
     bool arrival = false;
     bool fullBag = false;
+    bool lifeItems = false;
     bool genreItems = false;
     bool gains = false;
     bool sectEnvoy = false;
@@ -263,6 +267,8 @@ int main(int argc, char** argv) {
             chatScript = argv[++i];
         } else if (arg == "--genre-items") {
             genreItems = true;
+        } else if (arg == "--life-items") {
+            lifeItems = true;
         } else if (arg == "--full-bag") {
             fullBag = true;
         } else if (arg == "--gains") {
@@ -352,6 +358,8 @@ int main(int argc, char** argv) {
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
         for (const realm::ItemDesk::Item& item : realm::SkillsDesk::GenreItems()) demoItems.push_back(item);
+    if (lifeItems)
+        for (const realm::ItemDesk::Item& item : realm::LifeSkillDesk::DemoItems()) demoItems.push_back(item);
     realm::ItemDesk itemDesk(std::move(demoItems),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
@@ -379,6 +387,8 @@ int main(int argc, char** argv) {
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::SkillsDesk skillsDesk(skills);
+    realm::LifeSkillDesk lifeSkillDesk;
+    if (lifeItems) lifeSkillDesk.SetDemoPoints(200, 50);
     realm::QuestDesk questDesk;
     for (const std::string& what : questScript) {
         if (what == "unknown") {
@@ -512,6 +522,9 @@ int main(int argc, char** argv) {
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);
+    // The life skills after them, and the studies, breakthroughs and makings.
+    lifeSkillDesk.SetPrintRequests(true);
+    lifeSkillDesk.AttachTo(server);
     // The held tasks and the fortune at every role login.
     questDesk.SetPrintRequests(true);
     questDesk.AttachTo(server);

@@ -25,6 +25,7 @@
 #include "features/skills/window/SkillRootView.h"
 #include "features/skills/window/SkillUIPaths.h"
 #include "features/skills/window/SkillWindowViews.h"
+#include "features/skills/window/life/LifeSkillsView.h"
 #include "host/log/UserLines.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/screen/UIManager.h"
@@ -53,6 +54,25 @@ void SetTab(SkillRootView& view, std::int32_t index) {
 }
 
 std::string ScreenName() { return SkillRootView::kAssetName; }
+
+// Code 3 opens on a skill book (or an item of that kind) in the upgrade panel, on anything else
+// in the recipe that makes it; code 10 on the strengthening panel, then the upgrade panel.
+void ChooseLifeSkillPanel(LifeSkillsView& page, std::int32_t code, std::int32_t id) {
+    if (code == 10) {
+        page.ShowStrengthenTabView();
+        page.ShowSkillUpgradeTabView();
+        return;
+    }
+    if (code != 3) return;
+    bool book = false;
+    for (const NewLvConfigPo& row : Tables().GetStaticData<NewLvConfigPo>())
+        if (row.lifeSkilItem == id) book = true;
+    const NewItemPo* item = Tables().GetStaticData<NewItemPo>(id);
+    if (book || (item && item->subType == 21))
+        page.ShowSkillUpgradeTabView();
+    else
+        page.ShowLifeSkillTabViewByOutputItem(id);
+}
 
 }  // namespace
 
@@ -176,9 +196,9 @@ void SkillRootMediator::ChoosePage(SkillRootView& view, const std::vector<std::i
         case 3:
         case 8:
         case 10:
-            // The life-skill page's panels join with that page.
             SetTab(view, 2);
             LifeSkillTabOnSelected(true);
+            if (view.lifeSkillsView) ChooseLifeSkillPanel(*view.lifeSkillsView, code, id);
             break;
         case 4:
         case 6:
@@ -241,6 +261,7 @@ void SkillRootMediator::GenreTabOnSelected(bool) {
 
 void SkillRootMediator::LifeSkillTabOnSelected(bool) {
     ShowOnly(2, "生活技能");
+    if (SkillRootView* view = View(); view && view->lifeSkillsView) view->lifeSkillsView->UpdateView();
     NotifyFacade(N::START_DO_NOVICE, std::int32_t{224});
 }
 

@@ -11,6 +11,7 @@
 #include "ui/view/DeclaredView.h"
 
 class CombatSkillsView;
+class LifeSkillsView;
 struct CommonWidgetData;
 
 namespace host {
@@ -36,6 +37,7 @@ public:
     CombatSkillsView* combatSkillsView = nullptr;
     // The genre page's view once the genre page has joined; none until then.
     BaseUIView* skillGenreView = nullptr;
+    LifeSkillsView* lifeSkillsView = nullptr;
     std::shared_ptr<CommonWidgetData> cwd;
     std::int32_t selectIndex = 0;
 
