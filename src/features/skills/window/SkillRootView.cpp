@@ -35,8 +35,7 @@ void SkillRootView::Build() {
     combatSkillsView->Build();
     if (const auto& attach = SkillGenrePage::Instance().attach)
         skillGenreView = attach(pageSkillGenre->GetGameObject());
-    lifeSkillsView = &pageLifeSkills->GetGameObject().GetOrAddComponent<LifeSkillsView>();
-    lifeSkillsView->Build();
+    lifeSkillsView = &LifeSkillsView::Attach(pageLifeSkills->GetGameObject());
     host::Handle<SkillRootView> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
         if (SkillRootView* view = self.Get()) view->BtnCloseOnClick();

@@ -33,6 +33,14 @@ void LifeSkillsView::ResetForTests() {
     isShowSkillUpgradeView = false;
 }
 
+LifeSkillsView& LifeSkillsView::Attach(host::GameObject& page) {
+    host::GameObject* made = page.FindChild("LifeSkillsPage");
+    if (!made) made = &InstantiateGenreTemplate(kTemplate, page);
+    LifeSkillsView& view = made->GetOrAddComponent<LifeSkillsView>();
+    view.Build();
+    return view;
+}
+
 void LifeSkillsView::Build() {
     if (built_) return;
     built_ = true;

@@ -16,12 +16,18 @@ class SkillEffectView;
 class SkillUpgradeView;
 class StrengthenBodyView;
 
+namespace host {
+class GameObject;
+}
+
 // The life-skill page of the skill window: the player's life skills by kind on the left and, on
 // the right, the panel of the selected kind: making, upgrading or, for body strengthening, its
 // HP bonus. Two mode toggles choose between making and upgrading.
 class LifeSkillsView : public DeclaredView<LifeSkillsView> {
 public:
     // The modes are shared by every page object; only the toggle handlers change them.
+    static constexpr const char* kTemplate = "UI/SkillUI/New/LifeSkillsPage";
+
     static inline bool isShowSkillEffectView = true;
     static inline bool isShowSkillUpgradeView = false;
     static void ResetForTests();
@@ -41,8 +47,8 @@ public:
         using V = LifeSkillsView;
         return std::array{
             Widget<&V::scroll>("Left/Scroll"),
-            Widget<&V::content>("Left/Scroll/Content"),
-            Widget<&V::listGroup>("Left/Scroll/Content"),
+            Widget<&V::content>("Left/Scroll/Viewport/Content"),
+            Widget<&V::listGroup>("Left/Scroll/Viewport/Content"),
             Widget<&V::modeGroup>("Right/Toggles"),
             Widget<&V::skillEffectToggle>("Right/Toggles/BtnEffect"),
             Widget<&V::skillUpgradeToggle>("Right/Toggles/BtnUpgrade"),
@@ -60,6 +66,8 @@ public:
     SkillUpgradeView* skillUpgradeView = nullptr;
     StrengthenBodyView* strengthenBodyView = nullptr;
 
+    // The page's own layout under the window's page object, made once, with the page on it.
+    static LifeSkillsView& Attach(host::GameObject& page);
     void Build();
     // Builds the list once; later calls change nothing.
     void UpdateView();

@@ -260,8 +260,9 @@ void SkillUpgradeView::FillNormal(std::int32_t skillLv) {
             continue;
         }
         const char character = number[number.size() - 1 - place];
-        digit->sprite =
-            SpriteLoader::LoadSprite(kDigitAtlas, std::string(1, character)).value_or(host::Sprite{});
+        // Named even while the atlas is not loaded, so that the digit shown stays known.
+        const std::string name(1, character);
+        digit->sprite = SpriteLoader::LoadSprite(kDigitAtlas, name).value_or(host::Sprite{kDigitAtlas, name});
         SetShown(digit, true);
     }
 }
