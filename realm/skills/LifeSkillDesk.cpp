@@ -22,17 +22,17 @@ bool LifeSkillDesk::NeedsBreakthrough(std::int32_t type, std::int32_t lv) { retu
 std::int32_t LifeSkillDesk::ProductOf(std::int32_t type) {
     switch (type) {
         case 1:
-            return 400401;
+            return 460401;
         case 2:
-            return 400402;
+            return 460402;
         case 3:
-            return 400403;
+            return 460403;
         case 4:
             return kDish;
         case 5:
             return 200011;
         case 6:
-            return 400406;
+            return 460406;
         default:
             return 0;
     }

@@ -27,9 +27,9 @@ public:
     static constexpr std::int32_t kExpPerBook = 30;
     static constexpr std::int32_t kFill = 100;
     // The items of the demo bag: skill books, the breakthrough item, and the energy item.
-    static constexpr std::int32_t kSkillBook = 400101;
-    static constexpr std::int32_t kBreakItem = 400201;
-    static constexpr std::int32_t kEnergyItem = 400301;
+    static constexpr std::int32_t kSkillBook = 460101;
+    static constexpr std::int32_t kBreakItem = 460201;
+    static constexpr std::int32_t kEnergyItem = 460301;
     static constexpr std::int32_t kDish = 7001;
 
     struct Skill {

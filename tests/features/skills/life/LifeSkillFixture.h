@@ -45,10 +45,10 @@ using N = NotificationConstant;
 
 // Every level row names every column: the table reader takes its columns from the first row.
 // Role level 30 allows life-skill level 10. Every life-skill level fills at 100; cooking (4) needs
-// a breakthrough at level 3 (two of item 400201), and the first level row above 3 that allows more
+// a breakthrough at level 3 (two of item 460201), and the first level row above 3 that allows more
 // than 3 is 12. Recipes in table order: medicine (5), cooking (4) twice, weapons (1) and armour (2)
 // both making 400500, inscription (6) from level 2, strengthening (7). A study costs 10 guild
-// contribution, 20 training experience and 500 copper; two books a day; energy item 400301.
+// contribution, 20 training experience and 500 copper; two books a day; energy item 460301.
 // Without liftsCap no row allows more than level 3.
 inline std::string LevelRows(bool liftsCap = true) {
     std::string rows;
@@ -56,13 +56,13 @@ inline std::string LevelRows(bool liftsCap = true) {
         const int max = liftsCap ? lv / 3 : std::min(lv / 3, 3);
         rows +=
             "<R id=\"" + std::to_string(lv) + "\" lifeSkillMax=\"" + std::to_string(max) +
-            "\" lifeSkillExp=\"100\" lifeSkilItem=\"400101\" lifeSkillCostEnergy=\"5\" lifeSkillAddHp=\"" +
+            "\" lifeSkillExp=\"100\" lifeSkilItem=\"460101\" lifeSkillCostEnergy=\"5\" lifeSkillAddHp=\"" +
             std::to_string(lv * 50) + "\"" +
-            (lv == 3 ? " lifeSkillBreakCost4=\"400201|2\"" : " lifeSkillBreakCost4=\"\"") + "/>";
+            (lv == 3 ? " lifeSkillBreakCost4=\"460201|2\"" : " lifeSkillBreakCost4=\"\"") + "/>";
     }
     rows +=
         std::string("<R id=\"30\" lifeSkillMax=\"") + (liftsCap ? "10" : "3") +
-        R"(" lifeSkillExp="100" lifeSkilItem="400101" lifeSkillCostEnergy="5" lifeSkillAddHp="1500" lifeSkillBreakCost4=""/>)";
+        R"(" lifeSkillExp="100" lifeSkilItem="460101" lifeSkillCostEnergy="5" lifeSkillAddHp="1500" lifeSkillBreakCost4=""/>)";
     return rows;
 }
 
@@ -71,13 +71,13 @@ inline const char* const kRecipes = R"(<R id="1" itemId="200011" tab="5" tabDesc
                                     R"(<R id="3" itemId="7001" tab="4" tabDescripe="烹饪" needLv="1"/>)"
                                     R"(<R id="4" itemId="400500" tab="1" tabDescripe="兵器" needLv="1"/>)"
                                     R"(<R id="5" itemId="400500" tab="2" tabDescripe="护甲" needLv="1"/>)"
-                                    R"(<R id="6" itemId="400406" tab="6" tabDescripe="铭纹" needLv="2"/>)"
-                                    R"(<R id="7" itemId="400407" tab="7" tabDescripe="强身" needLv="1"/>)";
+                                    R"(<R id="6" itemId="460406" tab="6" tabDescripe="铭纹" needLv="2"/>)"
+                                    R"(<R id="7" itemId="460407" tab="7" tabDescripe="强身" needLv="1"/>)";
 
 inline const char* const kItems =
-    R"(<R id="400101" name="烹饪秘籍" quality="2" type="1" subType="21" packTab="2" getWay="3"/>)"
-    R"(<R id="400201" name="破境丹" quality="3" type="1" subType="1" packTab="2" getWay=""/>)"
-    R"(<R id="400301" name="精力丹" quality="2" type="1" subType="1" packTab="2" getWay=""/>)"
+    R"(<R id="460101" name="烹饪秘籍" quality="2" type="1" subType="21" packTab="2" getWay="3"/>)"
+    R"(<R id="460201" name="破境丹" quality="3" type="1" subType="1" packTab="2" getWay=""/>)"
+    R"(<R id="460301" name="精力丹" quality="2" type="1" subType="1" packTab="2" getWay=""/>)"
     R"(<R id="7001" name="清蒸鲈鱼" quality="2" type="1" subType="11" packTab="2" getWay=""/>)"
     R"(<R id="7002" name="红烧肉" quality="3" type="1" subType="11" packTab="2" getWay=""/>)"
     R"(<R id="200011" name="金创药" quality="1" type="1" subType="11" packTab="2" getWay=""/>)"
@@ -91,9 +91,9 @@ inline std::vector<std::pair<std::string, std::string>> Tables(bool shopSellsEne
         {"NewItem", kItems},
         {"SystemParam", R"(<R id="7" name="" param="100006|10,100011|20,100002|500"/>)"
                         R"(<R id="14" name="" param="2"/>)"
-                        R"(<R id="26" name="" param="400301"/>)"},
+                        R"(<R id="26" name="" param="460301"/>)"},
         {"ScoreShop",
-         shopSellsEnergy ? R"(<R id="3" itemId="400301" tab="3"/>)" : R"(<R id="3" itemId="1" tab="3"/>)"},
+         shopSellsEnergy ? R"(<R id="3" itemId="460301" tab="3"/>)" : R"(<R id="3" itemId="1" tab="3"/>)"},
     };
     return tables;
 }

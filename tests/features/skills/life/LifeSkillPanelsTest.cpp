@@ -118,7 +118,7 @@ TEST_F(LifeSkillPanelsTest, TheUpgradePanelShowsTheBreakthroughOnceTheBarIsFull)
     EXPECT_FLOAT_EQ(panel.imgProgress->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x,
                     63.8f);
     EXPECT_EQ(panel.txtDesc->text, "提升至5级可解锁红烧肉");
-    EXPECT_EQ(panel.breakThroughStr, "400201|2");
+    EXPECT_EQ(panel.breakThroughStr, "460201|2");
     EXPECT_TRUE(Shown(panel.normal));
     EXPECT_FALSE(Shown(panel.breakthrough));
     EXPECT_EQ(panel.txtPriceContribution->text, "10");
@@ -162,7 +162,7 @@ TEST_F(LifeSkillPanelsTest, TheBreakthroughIsDrawnByItemsAndRoleLevel) {
         SCOPED_TRACE(std::string(c.count) + " at " + std::to_string(c.roleLevel));
         WriteLifeTables(true, c.liftsCap);
         items->parcel_itemList.clear();
-        Bag(400201, c.owned);
+        Bag(460201, c.owned);
         role->roleBaseInfo().level = c.roleLevel;
         Skill(4).exp = 100;
         host::GameObject& object = host::GameObject::Create("Panel");
@@ -170,7 +170,9 @@ TEST_F(LifeSkillPanelsTest, TheBreakthroughIsDrawnByItemsAndRoleLevel) {
         panel.UpdateView(4, std::make_shared<std::vector<LifeSkillsPo>>());
         ASSERT_TRUE(Shown(panel.breakthrough));
         EXPECT_EQ(Shown(panel.txtNeedLv), c.needText != nullptr);
-        if (c.needText) EXPECT_EQ(panel.txtNeedLv->text, c.needText);
+        if (c.needText) {
+            EXPECT_EQ(panel.txtNeedLv->text, c.needText);
+        }
         EXPECT_EQ(panel.txtBreakCount->text, c.count);
         EXPECT_EQ(panel.breakDrawnUsable, c.usable);
         EXPECT_EQ(Shown(panel.imgBreakAdd), c.addShown);
@@ -260,20 +262,22 @@ TEST_F(LifeSkillPanelsTest, TheBookCountIsDrawnWithDigitImages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owned);
         items->parcel_itemList.clear();
-        if (c.owned > 0) Bag(400101, c.owned);
+        if (c.owned > 0) Bag(460101, c.owned);
         panel.UpdateView(4, panel.outputItems);
         EXPECT_EQ(Shown(panel.imgBookAdd), c.addShown);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(Shown(images[i]), c.digits[i] != nullptr) << i;
-            if (c.digits[i]) EXPECT_EQ(images[i]->sprite.name, c.digits[i]) << i;
+            if (c.digits[i]) {
+                EXPECT_EQ(images[i]->sprite.name, c.digits[i]) << i;
+            }
         }
     }
     // Four digits leave the images as they were.
     items->parcel_itemList.clear();
-    Bag(400101, 12);
+    Bag(460101, 12);
     panel.UpdateView(4, panel.outputItems);
     items->parcel_itemList.clear();
-    Bag(400101, 1000);
+    Bag(460101, 1000);
     panel.UpdateView(4, panel.outputItems);
     EXPECT_EQ(panel.imgNum1->sprite.name, "2");
     EXPECT_EQ(panel.imgNum2->sprite.name, "1");
@@ -286,7 +290,7 @@ TEST_F(LifeSkillPanelsTest, SkillBooksAreUsedUpToTheDailyLimit) {
     // No book: the quick purchase is offered, nothing is used.
     panel.BtnUseOnClick();
     EXPECT_EQ(Said("skills: use a skill book on life skill 4"), 0u);
-    Bag(400101, 3);
+    Bag(460101, 3);
     panel.UpdateView(4, panel.outputItems);
     panel.BtnUseOnClick();
     EXPECT_EQ(Said("skills: use a skill book on life skill 4"), 1u);
@@ -297,7 +301,7 @@ TEST_F(LifeSkillPanelsTest, SkillBooksAreUsedUpToTheDailyLimit) {
     panel.SkillBookOnClick();
     const host::Notification* way = Last(N::SHOW_GET_WAY_VIEW);
     ASSERT_NE(way, nullptr);
-    EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(way->Body()), (std::vector<std::int32_t>{400101, 1}));
+    EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(way->Body()), (std::vector<std::int32_t>{460101, 1}));
 }
 
 TEST_F(LifeSkillPanelsTest, MakingChecksLevelAndEnergy) {
@@ -324,8 +328,9 @@ TEST_F(LifeSkillPanelsTest, MakingChecksLevelAndEnergy) {
         EXPECT_EQ(panel.makeDrawnUsable, c.usable);
         EXPECT_EQ(panel.txtOwnEnergy->text, "精力：" + std::to_string(c.energy));
         EXPECT_EQ(panel.txtCostEnergy->text, c.costRed ? "消耗精力：<color=red>5</color>" : "消耗精力：5");
-        if (c.kind == 6)
+        if (c.kind == 6) {
             for (OutputItemView* cell : panel.outputItemViewList) EXPECT_TRUE(Shown(cell->lockImg));
+        }
         PopTips::ResetForTests();
         lines.clear();
         panel.BtnMakeOnClick();
@@ -351,8 +356,8 @@ TEST_F(LifeSkillPanelsTest, TheEnergyButtonOpensTheBagTheShopOrNothing) {
     const host::Notification* shop = Last(N::SHOPVIEW_QUICK_BUG);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(shop->Body()),
-              (std::vector<std::int32_t>{3, 400301, 1}));
-    Bag(400301, 2);
+              (std::vector<std::int32_t>{3, 460301, 1}));
+    Bag(460301, 2);
     panel.BtnAddResPointOnClick();
     EXPECT_EQ(Heard(N::PARCEL_TAB_OPEN), 1u);
     // Without a shop row and without the item nothing opens.

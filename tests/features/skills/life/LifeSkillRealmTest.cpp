@@ -39,7 +39,7 @@ protected:
 
 TEST_F(LifeSkillRealmTest, CookingIsStudiedTenTimesBrokenThroughAndMade) {
     Connect();
-    Bag(400201, 2);
+    Bag(460201, 2);
     LifeSkillsView& page = Page();
     page.ShowSkillUpgradeTabView();
     SkillUpgradeView& panel = *page.skillUpgradeView;
@@ -77,7 +77,7 @@ TEST_F(LifeSkillRealmTest, CookingIsStudiedTenTimesBrokenThroughAndMade) {
 
 TEST_F(LifeSkillRealmTest, StudiesAndBooksAreSentOnlyWhenAllowed) {
     Connect();
-    Bag(400101, 1);
+    Bag(460101, 1);
     LifeSkillsView& page = Page();
     page.ShowSkillUpgradeTabView();
     SkillUpgradeView& panel = *page.skillUpgradeView;
