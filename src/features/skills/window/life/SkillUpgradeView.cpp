@@ -299,7 +299,9 @@ void SkillUpgradeView::Study(std::int32_t times) {
     std::function<void()> action = [kind, times] {
         if (SkillProxy* skills = SkillProxy::Current()) skills->LifeSkillExp(kind, 0, times);
     };
-    NotifyFacade(N::OPEN_PE_SILVER, std::vector<std::any>{static_cast<std::int32_t>(price - copper), action});
+    // A price table beyond the int range asks for the most the exchange can name.
+    const auto shortfall = static_cast<std::int32_t>(std::min<std::int64_t>(price - copper, INT32_MAX));
+    NotifyFacade(N::OPEN_PE_SILVER, std::vector<std::any>{shortfall, action});
 }
 
 void SkillUpgradeView::BtnStudyOneTime() { Study(1); }
