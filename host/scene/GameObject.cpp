@@ -192,6 +192,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 void GameObject::SetSceneRecursive(Scene& scene) {
     scene_ = &scene;
+    HierarchyChanged();
     for (const auto& child : children_) child->SetSceneRecursive(scene);
 }
 

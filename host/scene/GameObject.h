@@ -156,7 +156,8 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     // Active itself with every ancestor active. The frame asks this of every component several
     // times per frame, so the answer is kept per object until any object's own flag or parent
-    // changes; the scene's loaded state is read live beside it.
+    // changes; the scene's loaded state is read live beside it. The epoch also moves when a scene
+    // finishes loading or a component is switched, which is what the frame's start search needs.
     bool ChainActive() const;
     static void HierarchyChanged() { ++hierarchyEpoch_; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 #include <set>
@@ -335,4 +336,41 @@ TEST_F(SceneTest, AComponentUnderAnAncestorSwitchedOffStopsUpdatingAndANewChildO
     EXPECT_TRUE(fresh.ActiveInHierarchy());
     EXPECT_EQ(journal, (std::vector<std::string>{"fresh.Awake", "fresh.OnEnable", "fresh.Start",
                                                  "fresh.Update", "fresh.LateUpdate"}));
+}
+
+// The frame looks for components to start only after something changed; each way a component
+// becomes ready still starts it on the next frame, several quiet frames later.
+TEST_F(SceneTest, AComponentStartsOnTheFrameAfterItBecomesReadyHoweverLongItWaited) {
+    auto& hidden = host::GameObject::Create("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(journal, "hidden");
+    auto& shown = host::GameObject::Create("shown");
+    auto& off = shown.AddComponent<Recorder>(journal, "off");
+    off.SetEnabled(false);
+    auto& parent = host::GameObject::Create("parent");
+    parent.SetActive(false);
+    auto& moved = host::GameObject::Create("moved");
+    auto& child = host::GameObject::Create("child", &parent);
+    child.AddComponent<Recorder>(journal, "child");
+    moved.SetParent(&parent);
+    for (int i = 0; i < 3; ++i) Frame();
+    journal.clear();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string started;
+    };
+    const std::vector<Step> steps{
+        {"an object switched on", [&] { hidden.SetActive(true); }, "hidden.Start"},
+        {"a component enabled", [&] { off.SetEnabled(true); }, "off.Start"},
+        {"moved out from under an inactive parent", [&] { child.SetParent(nullptr); }, "child.Start"},
+    };
+    for (const Step& step : steps) {
+        for (int i = 0; i < 3; ++i) Frame();
+        journal.clear();
+        step.change();
+        Frame();
+        EXPECT_NE(std::find(journal.begin(), journal.end(), step.started), journal.end()) << step.what;
+    }
 }
