@@ -25,8 +25,6 @@ Transform& Component::GetTransform() const { return gameObject_->GetTransform();
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    // The frame's search for components to start looks again.
-    GameObject::HierarchyChanged();
     if (destroyed_ || !awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;

@@ -177,24 +177,14 @@ void Engine::FixedSteps() {
 }
 
 void Engine::StartPending() {
-    const std::uint64_t epoch = GameObject::hierarchyEpoch_;
-    if (epoch == startSearchEpoch_ && unstarted_.size() == startSearchCount_) return;
-    // Components added during the pass are appended and wait for the next one.
-    const std::size_t count = unstarted_.size();
+    const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = unstarted_[i].Get();
+        Component* component = components_[i].Get();
         if (component && !component->started_ && component->IsActiveAndEnabled()) {
             component->started_ = true;
             component->Start();
         }
     }
-    const std::size_t added = unstarted_.size() - count;
-    std::erase_if(unstarted_,
-                  [](const Handle<Component>& component) { return !component || component->started_; });
-    // Those added meanwhile make the count differ, so that the next frame searches again; a
-    // Start that threw leaves the old marks, and the next frame searches again too.
-    startSearchCount_ = unstarted_.size() - added;
-    startSearchEpoch_ = epoch;
 }
 
 void Engine::UpdatePhase() {
@@ -366,10 +356,7 @@ void Engine::Remove(GameObject& object) { TakeOwned(object.Siblings(), &object);
 
 void Engine::Remove(Component& component) { TakeOwned(component.gameObject_->components_, &component); }
 
-void Engine::Register(Component& component) {
-    components_.emplace_back(&component);
-    unstarted_.emplace_back(&component);
-}
+void Engine::Register(Component& component) { components_.emplace_back(&component); }
 
 bool Engine::IsLive(const Component& component) const {
     return !component.destroyed_ && component.gameObject_ && component.gameObject_->ActiveInHierarchy();

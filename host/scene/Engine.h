@@ -194,12 +194,6 @@ private:
     SceneManager scenes_;
     RenderSettings render_;
     std::vector<Handle<Component>> components_;  // creation order, compacted each frame
-    // Those not started yet, in creation order: the frame looks for starts among these alone.
-    std::vector<Handle<Component>> unstarted_;
-    // The hierarchy epoch and the count of those not started at the last search: while neither
-    // moved, no component can have become ready to start.
-    std::uint64_t startSearchEpoch_ = 0;
-    std::size_t startSearchCount_ = 0;
     std::vector<FrameCallback> frameCallbacks_;
     std::vector<FrameCallback> lateCallbacks_;
     std::vector<Handle<Object>> destroyQueue_;

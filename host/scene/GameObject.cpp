@@ -65,21 +65,17 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
-bool GameObject::ChainActive() const {
-    if (chainEpoch_ != hierarchyEpoch_) {
-        chainActive_ = activeSelf_ && (!parent_ || parent_->ChainActive());
-        chainEpoch_ = hierarchyEpoch_;
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* node = this; node; node = node->parent_) {
+        if (!node->activeSelf_) return false;
     }
-    return chainActive_;
+    return scene_->IsLoaded();
 }
-
-bool GameObject::ActiveInHierarchy() const { return ChainActive() && scene_->IsLoaded(); }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool before = ActiveInHierarchy();
     activeSelf_ = active;
-    HierarchyChanged();
     if (ActiveInHierarchy() != before) PropagateActivation(!before);
 }
 
@@ -173,7 +169,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> self = TakeOwned(Siblings(), this);
     parent_ = parent;
-    HierarchyChanged();
     if (parent && parent->scene_ != scene_) SetSceneRecursive(*parent->scene_);
     Siblings().push_back(std::move(self));
 
@@ -192,7 +187,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
 void GameObject::SetSceneRecursive(Scene& scene) {
     scene_ = &scene;
-    HierarchyChanged();
     for (const auto& child : children_) child->SetSceneRecursive(scene);
 }
 

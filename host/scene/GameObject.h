@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -154,16 +153,6 @@ private:
     void PropagateActivation(bool active);
     void SetSceneRecursive(Scene& scene);
     std::vector<std::unique_ptr<GameObject>>& Siblings();
-    // Active itself with every ancestor active. The frame asks this of every component several
-    // times per frame, so the answer is kept per object until any object's own flag or parent
-    // changes; the scene's loaded state is read live beside it. The epoch also moves when a scene
-    // finishes loading or a component is switched, which is what the frame's start search needs.
-    bool ChainActive() const;
-    static void HierarchyChanged() { ++hierarchyEpoch_; }
-
-    static inline std::uint64_t hierarchyEpoch_ = 1;
-    mutable std::uint64_t chainEpoch_ = 0;
-    mutable bool chainActive_ = false;
 
     Transform transform_;
     Scene* scene_;

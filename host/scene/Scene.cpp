@@ -33,8 +33,6 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::FinishLoading() {
     loaded_ = true;
-    // Its objects may now start.
-    GameObject::HierarchyChanged();
     std::vector<Handle<GameObject>> roots;
     for (const auto& root : roots_) roots.emplace_back(root.get());
     for (const auto& root : roots) {
