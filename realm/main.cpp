@@ -38,6 +38,7 @@
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
+#include "realm/skills/PracticeDesk.h"
 #include "realm/skills/SkillsDesk.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
@@ -379,6 +380,7 @@ int main(int argc, char** argv) {
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::SkillsDesk skillsDesk(skills);
+    realm::PracticeDesk practiceDesk;
     realm::QuestDesk questDesk;
     for (const std::string& what : questScript) {
         if (what == "unknown") {
@@ -512,6 +514,8 @@ int main(int argc, char** argv) {
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);
+    practiceDesk.SetPrintRequests(true);
+    practiceDesk.AttachTo(server);
     // The held tasks and the fortune at every role login.
     questDesk.SetPrintRequests(true);
     questDesk.AttachTo(server);
