@@ -14,6 +14,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/records/SystemParamPo.h"
@@ -215,6 +216,22 @@ TEST_F(PracticePageTest, FreePointsChooseTheEditablePartsAndTheConfirmBar) {
         Cell(1).IncreaseBtnOnClick();
         EXPECT_EQ(Pending(1), c.editable ? 1 : -1);
         EXPECT_EQ(TipCount("加点已达上限"), 0u);
+        Window().CloseUI();
+        Frames(20);
+    }
+}
+
+// Code 4 opens the practice page whatever the practice system's state, its tab hidden or not.
+TEST_F(PracticePageTest, CodeFourOpensThePracticePageWhilePracticeIsClosed) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        seams.Set(SharedFacts::Instance().isSystemOpen, [open](std::int32_t) { return open; });
+        Practice(4);
+        ASSERT_TRUE(Open());
+        Frames(15);
+        EXPECT_TRUE(Active(kPage));
+        EXPECT_EQ(Window().View()->selectIndex, 3);
+        EXPECT_EQ(Window().View()->m_Title->text, "修炼");
         Window().CloseUI();
         Frames(20);
     }
