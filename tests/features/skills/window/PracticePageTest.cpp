@@ -307,7 +307,9 @@ TEST_F(PracticePageTest, KeypadDigitsAreCheckedAgainstTheCapAndTheCommittedPoint
         Key(step.key, step.source);
         EXPECT_EQ(Cell(1).m_keyboard, step.typed);
         EXPECT_EQ(TipCount("已到达点数上限") + TipCount("已到达点数下限"), step.tip ? 1u : 0u);
-        if (step.tip) EXPECT_EQ(TipCount(step.tip), 1u);
+        if (step.tip) {
+            EXPECT_EQ(TipCount(step.tip), 1u);
+        }
         EXPECT_EQ(Pending(1), step.pending);
     }
     EXPECT_EQ(Cell(1).m_count->text, "5");
