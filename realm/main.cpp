@@ -39,6 +39,7 @@
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ShopDesk.h"
 #include "realm/skills/LifeSkillDesk.h"
+#include "realm/skills/PracticeDesk.h"
 #include "realm/skills/SkillsDesk.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
@@ -389,6 +390,7 @@ int main(int argc, char** argv) {
     realm::SkillsDesk skillsDesk(skills);
     realm::LifeSkillDesk lifeSkillDesk;
     if (lifeItems) lifeSkillDesk.SetDemoPoints(200, 50);
+    realm::PracticeDesk practiceDesk;
     realm::QuestDesk questDesk;
     for (const std::string& what : questScript) {
         if (what == "unknown") {
@@ -525,6 +527,8 @@ int main(int argc, char** argv) {
     // The life skills after them, and the studies, breakthroughs and makings.
     lifeSkillDesk.SetPrintRequests(true);
     lifeSkillDesk.AttachTo(server);
+    practiceDesk.SetPrintRequests(true);
+    practiceDesk.AttachTo(server);
     // The held tasks and the fortune at every role login.
     questDesk.SetPrintRequests(true);
     questDesk.AttachTo(server);

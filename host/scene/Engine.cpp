@@ -176,11 +176,15 @@ void Engine::FixedSteps() {
     }
 }
 
+// The passes ask every component several times a frame whether it is enabled and active in the
+// hierarchy; walking its parents for that was most of an idle frame. The scene graph sets
+// enabledCalled_ exactly when it delivers OnEnable and clears it with OnDisable, so the flag is that
+// answer without the walk.
 void Engine::StartPending() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i].Get();
-        if (component && !component->started_ && component->IsActiveAndEnabled()) {
+        if (component && !component->started_ && component->enabledCalled_ && !component->destroyed_) {
             component->started_ = true;
             component->Start();
         }
@@ -203,7 +207,8 @@ void Engine::CallStarted(void (Component::*call)()) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i].Get();
-        if (component && component->started_ && component->IsActiveAndEnabled()) (component->*call)();
+        if (component && component->started_ && component->enabledCalled_ && !component->destroyed_)
+            (component->*call)();
     }
 }
 

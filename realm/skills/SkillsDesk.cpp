@@ -6,6 +6,7 @@
 #include "core/net/ProtocolOut.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/net/GameServer.h"
+#include "realm/skills/PracticeDesk.h"
 
 namespace realm {
 
@@ -79,9 +80,8 @@ Bytes SkillsDesk::LifeSkills() {
 }
 
 Bytes SkillsDesk::Practice() {
-    // Practice level 3, two points in item 1.
-    return Payload(ProtocolOut::CMD_TRAIN_PRE, Concat({Varint(3), Varint(10), Varint(0), Varint(0),
-                                                       Int16LE(1), Varint(1), Varint(2), Int16LE(0)}));
+    // The practice desk answers the requests from the same demo state.
+    return PracticeDesk::Preview(PracticeDesk::Demo());
 }
 
 void SkillsDesk::AttachTo(GameServer& server) {

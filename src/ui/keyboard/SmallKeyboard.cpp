@@ -30,7 +30,13 @@ void SmallKeyboardView::EnsureKeys() {
         const std::string caption = value < 10 ? std::to_string(value) : (value == 10 ? "Back" : "Sure");
         host::GameObject& key = host::GameObject::Create("Key" + caption, &GetGameObject());
         key.SetActive(false);
-        key.AddComponent<host::RectTransform>().sizeDelta = {60, 60};
+        host::RectTransform& rect = key.AddComponent<host::RectTransform>();
+        rect.sizeDelta = {60, 60};
+        // A phone keypad's grid, 1 2 3 on top and back, 0, sure at the bottom, so that a tap on
+        // one key does not land on another.
+        const int32_t cell = value == 0 ? 10 : (value < 10 ? value - 1 : (value == 10 ? 9 : 11));
+        rect.SetAnchoredPosition(
+            {static_cast<float>(cell % 3 - 1) * 70.0f, static_cast<float>(1 - cell / 3) * 70.0f + 35.0f});
         key.AddComponent<host::Image>();
         key.AddComponent<host::Button>();
         auto& view = key.AddComponent<SmallKeyView>();

@@ -28,14 +28,8 @@ std::string OneDecimal(float value) {
 RenderTextureKit::Bytes FetchCloudObject(const std::string&) { return std::nullopt; }
 
 // The world camera in use: the active camera tagged "MainCamera".
-host::Camera* CurrentWorldCamera() {
-    host::Engine* engine = host::Engine::Current();
-    if (!engine) return nullptr;
-    for (host::Camera* camera : engine->FindObjectsOfType<host::Camera>()) {
-        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag("MainCamera")) return camera;
-    }
-    return nullptr;
-}
+// The cameras' own list, not a search through every component of the frame.
+host::Camera* CurrentWorldCamera() { return host::Camera::main(); }
 
 host::Task AwayStateSchedule(host::Handle<RenderTextureKit> kit) {
     co_await host::WaitForSeconds{10};

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -259,5 +261,116 @@ TEST_F(SceneTest, MovedTransformsAreHandedOverOnceAndTopmostOnly) {
     for (const auto& c : cases) {
         c.change();
         EXPECT_EQ(taken(), c.handed) << c.what;
+    }
+}
+
+// Activity is asked of every object many times a frame and kept between changes: each step below
+// first reads every object, so a stale answer from before the change would show.
+TEST_F(SceneTest, ActivityInTheHierarchyFollowsEveryChangeOfAFlagOrParentAfterItWasRead) {
+    auto& top = host::GameObject::Create("top");
+    auto& mid = host::GameObject::Create("mid", &top);
+    auto& leaf = host::GameObject::Create("leaf", &mid);
+    auto& other = host::GameObject::Create("other");
+    auto& otherChild = host::GameObject::Create("otherChild", &other);
+    auto readAll = [&] {
+        return std::vector<bool>{top.ActiveInHierarchy(), mid.ActiveInHierarchy(), leaf.ActiveInHierarchy(),
+                                 other.ActiveInHierarchy(), otherChild.ActiveInHierarchy()};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<bool> expected;  // top, mid, leaf, other, otherChild
+    };
+    const std::vector<Step> steps{
+        {"all active", [] {}, {true, true, true, true, true}},
+        {"a grandparent off", [&] { top.SetActive(false); }, {false, false, false, true, true}},
+        {"the leaf moved under an active root",
+         [&] { leaf.SetParent(&other); },
+         {false, false, true, true, true}},
+        {"the leaf's new parent off", [&] { other.SetActive(false); }, {false, false, false, false, false}},
+        {"the leaf back under the inactive top",
+         [&] { leaf.SetParent(&mid); },
+         {false, false, false, false, false}},
+        {"the grandparent on again", [&] { top.SetActive(true); }, {true, true, true, false, false}},
+        {"the middle one off", [&] { mid.SetActive(false); }, {true, false, false, false, false}},
+        {"the middle one to the roots", [&] { mid.SetParent(nullptr); }, {true, false, false, false, false}},
+        {"the middle one on at the roots", [&] { mid.SetActive(true); }, {true, true, true, false, false}},
+        {"a child under the inactive other", [&] { other.SetActive(true); }, {true, true, true, true, true}},
+    };
+    for (const Step& step : steps) {
+        readAll();
+        step.change();
+        EXPECT_EQ(readAll(), step.expected) << step.what;
+    }
+}
+
+TEST_F(SceneTest, AComponentUnderAnAncestorSwitchedOffStopsUpdatingAndANewChildOfItIsInactive) {
+    auto& top = host::GameObject::Create("top");
+    auto& mid = host::GameObject::Create("mid", &top);
+    auto& leaf = host::GameObject::Create("leaf", &mid);
+    leaf.AddComponent<Recorder>(journal, "leaf");
+    Frame();
+    journal.clear();
+
+    top.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"leaf.OnDisable"}));
+    journal.clear();
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    auto& late = host::GameObject::Create("late", &leaf);
+    late.AddComponent<Recorder>(journal, "late");
+    EXPECT_FALSE(late.ActiveInHierarchy());
+    Frame();
+    EXPECT_TRUE(journal.empty());
+
+    // Destroying the switched-off branch's middle leaves the top's own answer alone.
+    host::Engine::Destroy(mid);
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"leaf.OnDestroy"}));  // "late" never woke
+    journal.clear();
+    top.SetActive(true);
+    EXPECT_TRUE(top.ActiveInHierarchy());
+    auto& fresh = host::GameObject::Create("fresh", &top);
+    fresh.AddComponent<Recorder>(journal, "fresh");
+    Frame();
+    EXPECT_TRUE(fresh.ActiveInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"fresh.Awake", "fresh.OnEnable", "fresh.Start",
+                                                 "fresh.Update", "fresh.LateUpdate"}));
+}
+
+// The frame looks for components to start only after something changed; each way a component
+// becomes ready still starts it on the next frame, several quiet frames later.
+TEST_F(SceneTest, AComponentStartsOnTheFrameAfterItBecomesReadyHoweverLongItWaited) {
+    auto& hidden = host::GameObject::Create("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(journal, "hidden");
+    auto& shown = host::GameObject::Create("shown");
+    auto& off = shown.AddComponent<Recorder>(journal, "off");
+    off.SetEnabled(false);
+    auto& parent = host::GameObject::Create("parent");
+    parent.SetActive(false);
+    auto& moved = host::GameObject::Create("moved");
+    auto& child = host::GameObject::Create("child", &parent);
+    child.AddComponent<Recorder>(journal, "child");
+    moved.SetParent(&parent);
+    for (int i = 0; i < 3; ++i) Frame();
+    journal.clear();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string started;
+    };
+    const std::vector<Step> steps{
+        {"an object switched on", [&] { hidden.SetActive(true); }, "hidden.Start"},
+        {"a component enabled", [&] { off.SetEnabled(true); }, "off.Start"},
+        {"moved out from under an inactive parent", [&] { child.SetParent(nullptr); }, "child.Start"},
+    };
+    for (const Step& step : steps) {
+        for (int i = 0; i < 3; ++i) Frame();
+        journal.clear();
+        step.change();
+        Frame();
+        EXPECT_NE(std::find(journal.begin(), journal.end(), step.started), journal.end()) << step.what;
     }
 }

@@ -22,6 +22,7 @@
 #include "features/skills/SkillRedTips.h"
 #include "features/skills/window/CombatSkillsView.h"
 #include "features/skills/window/SkillGenrePage.h"
+#include "features/skills/window/SkillPracticePage.h"
 #include "features/skills/window/SkillRootView.h"
 #include "features/skills/window/SkillUIPaths.h"
 #include "features/skills/window/SkillWindowViews.h"
@@ -113,6 +114,7 @@ host::InterestTable<SkillRootMediator> SkillRootMediator::Interests() {
         {N::EVENT_LIFE_SKILL_OUTPUT, &M::OnLifeSkillOutput},
         {N::UI_SKILL_BREACH_SUCCEED, &M::OnBreachSucceed},
         {N::UI_SKILL_SHOW_NAVIGATION_UI, &M::OnShowNavigation},
+        {N::SMALL_KEYBOARD_VIEW_SEND, &M::OnKeyboard},
     };
 }
 
@@ -336,6 +338,15 @@ void SkillRootMediator::OnBreachSucceed() {
 }
 
 void SkillRootMediator::OnShowNavigation() { NotifyFacade(N::OPEN_NAVIGATION, ScreenName()); }
+
+void SkillRootMediator::OnKeyboard(const host::Notification& n) {
+    // Only the digits and back are meant for the practice page's cells.
+    const auto* key = std::any_cast<std::int32_t>(&n.Body());
+    if (n.Type().value_or("") != "TrainSkill" || !key || *key > 10) return;
+    SkillRootView* view = View();
+    const SkillPracticePage& practice = SkillPracticePage::Instance();
+    if (view && view->skillPracticeView && practice.change) practice.change(*view->skillPracticeView, *key);
+}
 
 void SkillRootMediator::CheckSoltUpgradeRedTip() {
     if (SkillProxy* skills = SkillProxy::Current()) SkillRedTips::CheckSoltUpgradeRedTip(*skills);

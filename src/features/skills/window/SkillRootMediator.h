@@ -51,6 +51,7 @@ public:
     void OnLifeSkillOutput(std::int32_t itemId);
     void OnBreachSucceed();
     void OnShowNavigation();
+    void OnKeyboard(const host::Notification& n);
 
     static void CheckSoltUpgradeRedTip();
     static void CheckGenreUpgradeRedTip();

@@ -10,6 +10,7 @@
 #include "features/skills/window/CombatSkillsView.h"
 #include "features/skills/window/SkillGenrePage.h"
 #include "features/skills/window/life/LifeSkillsView.h"
+#include "features/skills/window/SkillPracticePage.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
@@ -36,6 +37,8 @@ void SkillRootView::Build() {
     if (const auto& attach = SkillGenrePage::Instance().attach)
         skillGenreView = attach(pageSkillGenre->GetGameObject());
     lifeSkillsView = &LifeSkillsView::Attach(pageLifeSkills->GetGameObject());
+    if (const auto& attach = SkillPracticePage::Instance().attach)
+        skillPracticeView = attach(pagePractice->GetGameObject());
     host::Handle<SkillRootView> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
         if (SkillRootView* view = self.Get()) view->BtnCloseOnClick();

@@ -38,6 +38,8 @@ public:
     // The genre page's view once the genre page has joined; none until then.
     BaseUIView* skillGenreView = nullptr;
     LifeSkillsView* lifeSkillsView = nullptr;
+    // The practice page's view once the practice page has joined; none until then.
+    BaseUIView* skillPracticeView = nullptr;
     std::shared_ptr<CommonWidgetData> cwd;
     std::int32_t selectIndex = 0;
 

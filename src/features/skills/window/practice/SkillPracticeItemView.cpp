@@ -1,0 +1,238 @@
+#include "features/skills/window/practice/SkillPracticeItemView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "features/skills/SkillProxy.h"
+#include "features/skills/TrainVO.h"
+#include "features/skills/window/practice/PracticeParams.h"
+#include "features/skills/window/practice/SkillPracticeView.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/press/UIScale.h"
+#include "ui/tips/PopTips.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+TrainVO::Pair* PairOf(std::vector<TrainVO::Pair>& list, std::int32_t id) {
+    for (TrainVO::Pair& pair : list)
+        if (pair.id == id) return &pair;
+    return nullptr;
+}
+
+}  // namespace
+
+void SkillPracticeItemView::Build(SkillPracticeView& page) {
+    page_ = &page;
+    if (built_) return;
+    built_ = true;
+    DeclareWidgets();
+    // The template's hidden sample holds the colour of a changed value; the editable value text
+    // holds the normal one.
+    m_changeColor = m_changeColorSample->color;
+    m_changeColorSample->GetGameObject().SetActive(false);
+    m_iniColor = m_value->color;
+    host::Handle<SkillPracticeItemView> self(this);
+    const auto bind = [&self](host::Button* button, void (SkillPracticeItemView::*handler)()) {
+        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
+            if (SkillPracticeItemView* cell = self.Get()) (cell->*handler)();
+        });
+    };
+    bind(m_increaseBtn, &SkillPracticeItemView::IncreaseBtnOnClick);
+    bind(m_decreaseBtn, &SkillPracticeItemView::DecreaseBtnOnClick);
+    bind(m_inputBtn, &SkillPracticeItemView::InputBtnOnClick);
+    for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
+        button->GetGameObject().GetOrAddComponent<UIScale>();
+}
+
+TrainVO* SkillPracticeItemView::Train() const { return SkillPracticeView::Train(); }
+
+void SkillPracticeItemView::SetItem(const std::string& name) { m_name->text = name; }
+
+void SkillPracticeItemView::SetSkillPoint(std::int32_t point) {
+    count_ = point;
+    m_count->text = std::to_string(point);
+    m_readOnlyCount->text = "(" + std::to_string(point) + ")";
+    m_readOnlyCount->color = point != 0 ? m_changeColor : m_iniColor;
+}
+
+void SkillPracticeItemView::Show(bool isEnough) {
+    m_edit->GetGameObject().SetActive(isEnough);
+    m_readOnly->GetGameObject().SetActive(!isEnough);
+}
+
+void SkillPracticeItemView::HideAll() {
+    host::GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) object.GetChild(i).SetActive(false);
+}
+
+void SkillPracticeItemView::SetValue(double value) { SetValueText(PracticeParams::PercentText(value)); }
+
+void SkillPracticeItemView::SetValueText(const std::string& text) {
+    m_value->text = text;
+    m_readOnlyValue->text = text;
+}
+
+void SkillPracticeItemView::SetValueColor(bool changed) {
+    m_value->color = changed ? m_changeColor : m_iniColor;
+}
+
+double SkillPracticeItemView::EditableValue() const {
+    return PracticeParams::NumberBeforePercent(m_value->text);
+}
+
+double SkillPracticeItemView::ReadOnlyValue() const {
+    return PracticeParams::NumberBeforePercent(m_readOnlyValue->text);
+}
+
+std::int32_t SkillPracticeItemView::GroupCap() const {
+    const TrainVO* train = Train();
+    if (!train) return 0;
+    switch (m_attrGrade) {
+        case 1:
+            return PracticeParams::At(train->firstTrainLimit, train->m_firstTrainGrade);
+        case 2:
+            return PracticeParams::At(train->secondTrainLimit, train->m_secondTrainGrade);
+        case 3:
+            return PracticeParams::At(train->thirdTrainLimit, train->m_thirdTrainGrade);
+        default:
+            return 0;
+    }
+}
+
+void SkillPracticeItemView::IncreaseBtnOnClick() {
+    TrainVO* train = Train();
+    if (!page_ || !train) return;
+    const std::int32_t free = page_->FreePoint();
+    if (free < 1) return;
+    if (count_ >= GroupCap()) {
+        PopTips::ShowPopTips("加点已达上限");
+        return;
+    }
+    page_->SetFreePoint(free - 1);
+    if (TrainVO::Pair* pending = PairOf(train->tempTrainSkillList, m_skillId))
+        ++pending->value;
+    else
+        train->tempTrainSkillList.emplace_back(m_skillId, 1);
+    SetSkillPoint(count_ + 1);
+    SetValue(EditableValue() + m_percentPerPoint);
+    SetValueColor(true);
+    if (m_attrGrade == 1) ++train->m_firstTrainSkillsPoint;
+    if (m_attrGrade == 2) ++train->m_secondTrainSkillsPoint;
+    page_->UpdateButtonState();
+    NotifyFacade(N::START_DO_NOVICE, std::int32_t{248});
+}
+
+void SkillPracticeItemView::DecreaseBtnOnClick() {
+    TrainVO* train = Train();
+    if (!page_ || !train) return;
+    TrainVO::Pair* pending = PairOf(train->tempTrainSkillList, m_skillId);
+    // Committed points cannot be taken back.
+    if (count_ == 0 || !pending || pending->value <= 0) return;
+    if (pending->value == 1) SetValueColor(false);
+    page_->SetFreePoint(page_->FreePoint() + 1);
+    --pending->value;
+    SetSkillPoint(count_ - 1);
+    const double value = EditableValue() - m_percentPerPoint;
+    if (value <= 0)
+        SetValueText("0.0%");
+    else
+        SetValue(value);
+    if (m_attrGrade == 1) --train->m_firstTrainSkillsPoint;
+    if (m_attrGrade == 2) --train->m_secondTrainSkillsPoint;
+    page_->UpdateButtonState();
+    if (count_ != 0) SetValueColor(true);
+}
+
+void SkillPracticeItemView::InputBtnOnClick() {
+    if (!page_) return;
+    host::GameObject& anchor = page_->m_keyboardAnchor->GetGameObject();
+    NotifyFacade(N::SMALL_KEYBOARD_VIEW_SHOW, &anchor, SkillPracticeView::kKeyboardSource);
+    m_keyboard = 0;
+    // The keypad opens below a cell in the upper half, above one in the lower half.
+    const glm::vec3 at = GetTransform().Position();
+    anchor.GetTransform().SetPosition(at + glm::vec3(0, at.y > 0 ? -150.0f : 150.0f, 0));
+    if (m_actClicked) m_actClicked(&m_inputBtn->GetGameObject());
+}
+
+void SkillPracticeItemView::SetCount(std::int32_t value) {
+    TrainVO* train = Train();
+    if (!page_ || !train || value < 0 || value > 10) return;
+    std::int64_t fallback = 0;
+    if (value == 10) {
+        m_keyboard /= 10;
+    } else {
+        fallback = m_keyboard;
+        m_keyboard = m_keyboard * 10 + value;
+    }
+    if (m_keyboard > std::min<std::int64_t>(page_->FreePoint(), GroupCap())) {
+        m_keyboard = fallback;
+        PopTips::ShowPopTips("已到达点数上限");
+        return;
+    }
+    const TrainVO::Pair* committed = PairOf(train->curTrainSkillList, m_skillId);
+    // Without points committed nothing is refused here.
+    if (committed && committed->value >= m_keyboard) {
+        m_keyboard = fallback;
+        PopTips::ShowPopTips("已到达点数下限");
+        return;
+    }
+    const std::int32_t old = count_;
+    SetPoint(static_cast<std::int32_t>(m_keyboard), committed ? committed->value : 0);
+    if (m_attrGrade == 1) train->m_firstTrainSkillsPoint += count_ - old;
+    if (m_attrGrade == 2) train->m_secondTrainSkillsPoint += count_ - old;
+    page_->UpdateButtonState();
+}
+
+void SkillPracticeItemView::SetPoint(std::int32_t value, std::int32_t tempValue) {
+    TrainVO* train = Train();
+    if (!train) return;
+    if (TrainVO::Pair* pending = PairOf(train->tempTrainSkillList, m_skillId))
+        pending->value = value - tempValue;
+    else
+        train->tempTrainSkillList.emplace_back(m_skillId, value - tempValue);
+    const std::int32_t old = count_;
+    SetSkillPoint(value);
+    const double step = std::abs(static_cast<double>(value) - old) * m_percentPerPoint;
+    SetValue(ReadOnlyValue() + (value < old ? -step : step));
+    SetValueColor(true);
+}
+
+void SkillPracticeItemView::SetUsable(bool usable) {
+    for (host::Button* button : {m_increaseBtn, m_decreaseBtn, m_inputBtn}) button->interactable = usable;
+    for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
+        if (UIScale* scale = button->GetGameObject().GetComponent<UIScale>()) scale->SetEnabled(usable);
+}
+
+void SkillPracticeItemView::UpdateButtonState() {
+    TrainVO* train = Train();
+    if (!train || m_attrGrade == 1) return;
+    bool locked = false;
+    if (m_attrGrade == 3) {
+        locked = static_cast<std::int64_t>(train->m_firstTrainSkillsPoint) + train->m_secondTrainSkillsPoint <
+                 m_stepPoint;
+    } else if (m_attrGrade == 2) {
+        locked = train->m_firstTrainSkillsPoint < m_stepPoint;
+        if (locked) {
+            train->m_secondTrainSkillsPoint = 0;
+            m_value->color = m_iniColor;
+            m_readOnlyValue->color = m_iniColor;
+        }
+    }
+    if (!locked) {
+        SetUsable(true);
+        return;
+    }
+    SetUsable(false);
+    if (TrainVO::Pair* pending = PairOf(train->tempTrainSkillList, m_skillId)) {
+        pending->value = 0;
+        count_ = 0;
+        m_count->text = "0";
+    }
+    SetValueText("0.0%");
+}

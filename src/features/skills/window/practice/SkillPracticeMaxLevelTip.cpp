@@ -1,0 +1,52 @@
+#include "features/skills/window/practice/SkillPracticeMaxLevelTip.h"
+
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/SystemParamPo.h"
+#include "features/skills/window/practice/PracticeParams.h"
+#include "features/skills/window/practice/PracticeTemplate.h"
+#include "host/scene/GameObject.h"
+#include "ui/pointer/PointerClickListener.h"
+
+namespace {
+
+constexpr std::int32_t kLevelParam = 11;
+
+host::Text& ChildText(host::GameObject& parent, const char* name) {
+    host::GameObject* child = parent.FindChild(name);
+    if (!child) child = &host::GameObject::Create(name, &parent);
+    return child->GetOrAddComponent<host::Text>();
+}
+
+}  // namespace
+
+void SkillPracticeMaxLevelTip::Build() {
+    if (built_) return;
+    built_ = true;
+    DeclareWidgets();
+    host::Handle<SkillPracticeMaxLevelTip> self(this);
+    PointerClickListener::Bind(host::Handle<host::Button>(m_close), nullptr, [self] {
+        if (SkillPracticeMaxLevelTip* tip = self.Get()) tip->CloseOnClick();
+    });
+}
+
+void SkillPracticeMaxLevelTip::CloseOnClick() { GetGameObject().SetActive(false); }
+
+void SkillPracticeMaxLevelTip::OnEnable() {
+    BaseUIView::OnEnable();
+    Build();
+    BuildRows();
+}
+
+void SkillPracticeMaxLevelTip::BuildRows() {
+    if (rowsBuilt_) return;
+    rowsBuilt_ = true;
+    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kLevelParam);
+    for (const PracticeParams::LevelText& pair :
+         PracticeParams::ReadLevelTexts(row ? row->param : std::string())) {
+        host::GameObject& made = InstantiatePracticeTemplate(kRowTemplate, m_content->GetGameObject());
+        ChildText(made, "Level").text = pair.level;
+        ChildText(made, "MaxTrain").text = pair.value;
+    }
+}
