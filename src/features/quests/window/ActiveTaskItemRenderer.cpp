@@ -1,5 +1,7 @@
 #include "features/quests/window/ActiveTaskItemRenderer.h"
 
+#include <string>
+
 #include "core/records/NewTaskPo.h"
 #include "features/quests/window/ActiveTaskVO.h"
 #include "host/widgets/Graphic.h"
@@ -29,6 +31,8 @@ void ActiveTaskItemRenderer::OnRenderer() {
     Bind();
     const auto row = GetData<ActiveTaskVO>();
     if (!row) return;
+    // Named after its task, so that a script or a dump can tell the rows apart.
+    GetGameObject().SetName("ActiveTask_" + std::to_string(row->TaskId()));
     const NewTaskPo* po = row->Row();
     m_TxtName->text = po ? KitLite::ParseColorString(po->name) : std::string();
     m_GoSelect->SetActive(row->m_Select);

@@ -124,8 +124,11 @@ TEST_F(TaskBannerTest, TwoBossComingsShowOneBannerThatTheFirstTimerHides) {
     Say(N::OPEN_BOSS_COMING);
     Frames(2);
     EXPECT_EQ(Banners().BossComingPanel(), banner);
-    // The first timer runs out 1 s after the first showing.
+    // The first timer runs out 1 s after the first showing and the hide takes its 0.3 s; the
+    // second timer would keep it up until 1.8 s.
     Run(0.6);
+    EXPECT_TRUE(Up(BossComing::kAssetName));
+    Run(0.3);
     EXPECT_FALSE(Up(BossComing::kAssetName));
 }
 
