@@ -1,6 +1,8 @@
 #include "features/quests/window/NewTaskMediator.h"
 
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/bus/Notify.h"
