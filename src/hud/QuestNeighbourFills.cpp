@@ -7,11 +7,13 @@
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
+#include "features/quests/window/TaskBannerNeighbours.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
+#include "hud/levelup/PlayerLevelUpUIView.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/skill/SkillAreaNeighbours.h"
 #include "util/kit/KitLite.h"
@@ -117,4 +119,5 @@ void FillHudQuestNeighbours() {
     EntrysNeighbours::Instance().isCamouflageState = [] { return IsCamouflage(); };
     ChatBarNeighbours::Instance().isCamouflageState = [] { return IsCamouflage(); };
     SkillAreaNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
+    TaskBannerNeighbours::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
 }

@@ -15,6 +15,8 @@
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
+#include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/window/NewTaskMediator.h"
 
 namespace {
 
@@ -33,13 +35,11 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"SubmitItemMediator", kNone},
-    {"NewTaskMediator", kNone},
     {"RumorMediator", kNone},
     {"RumorV2Mediator", kNone},
     {"RumorTalkMediator", kNone},
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
-    {"NewTaskHasFinishMediator", kNone},
     {"NpcMiniDialogMediator", kNone},
     {"TaskQuickUseMediator", kNone},
     {"SmallGameMediator", kNone},
@@ -63,6 +63,8 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
+    catalog.AddMediator<NewTaskMediator>();
+    catalog.AddMediator<NewTaskHasFinishMediator>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));

@@ -1,0 +1,93 @@
+#include "features/quests/window/NewTaskHasFinishMediator.h"
+
+#include <string>
+
+#include "core/constants/NotificationConstant.h"
+#include "features/quests/executors/QuestRoutines.h"
+#include "features/quests/window/BossComing.h"
+#include "features/quests/window/NewTaskHasFinishPanel.h"
+#include "features/quests/window/TaskBannerNeighbours.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+#include "util/sound/SoundUtil.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+NewTaskHasFinishMediator* Live() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveMediator<NewTaskHasFinishMediator>(NewTaskHasFinishMediator::NAME)
+                  : nullptr;
+}
+
+bool LevelUpShowing() {
+    const auto& showing = TaskBannerNeighbours::Instance().isLevelUpShowing;
+    return showing && showing();
+}
+
+}  // namespace
+
+NewTaskHasFinishMediator::NewTaskHasFinishMediator() : TableMediator(NAME) {
+    UIViewLoader::RegisterView<NewTaskHasFinishPanel>(NewTaskHasFinishPanel::kAssetName,
+                                                      {NewTaskHasFinishPanel::kAssetName});
+    UIViewLoader::RegisterView<BossComing>(BossComing::kAssetName, {BossComing::kAssetName});
+}
+
+host::InterestTable<NewTaskHasFinishMediator> NewTaskHasFinishMediator::Interests() {
+    using M = NewTaskHasFinishMediator;
+    return {
+        {N::OPEN_TASKFINISHPANEL, &M::OnTaskFinish},
+        {N::OPEN_BOSS_COMING, &M::OnBossComing},
+        {N::CLOSE_TASKFINISHPANEL, &M::OnCloseTaskFinish},
+    };
+}
+
+void NewTaskHasFinishMediator::OnTaskFinish() { StartQuestRoutine(ShowTaskFinishLater()); }
+
+host::Task NewTaskHasFinishMediator::ShowTaskFinishLater() {
+    co_await host::WaitForSeconds{kShowDelay};
+    if (!Live()) co_return;
+    if (LevelUpShowing()) {
+        host::UserLines::Say("banner: a task finished under the level-up popup; no banner");
+        co_return;
+    }
+    UIManager::ShowUIAsync(
+        NewTaskHasFinishPanel::kUIPath, CanvasLayerOption::Dynamic, false, true, false,
+        [](BaseUIView& loaded) {
+            auto* view = dynamic_cast<NewTaskHasFinishPanel*>(&loaded);
+            NewTaskHasFinishMediator* self = Live();
+            if (!view || !self) return;
+            self->panel = view;
+            host::UserLines::Say(std::string("banner: ") + NewTaskHasFinishPanel::kUIPath + " shows");
+            self->ShowImageEffect();
+            SoundUtil::playUISound(kSound, 1);
+        });
+}
+
+void NewTaskHasFinishMediator::OnBossComing() {
+    UIManager::ShowUIAsync(BossComing::kUIPath, CanvasLayerOption::Overlay, false, true, false,
+                           [](BaseUIView& loaded) {
+                               auto* view = dynamic_cast<BossComing*>(&loaded);
+                               NewTaskHasFinishMediator* self = Live();
+                               if (!view || !self) return;
+                               self->bossComingPanel = view;
+                               host::UserLines::Say(std::string("banner: ") + BossComing::kUIPath + " shows");
+                               self->ShowBossComing();
+                               SoundUtil::playUISound(kSound, 1);
+                           });
+}
+
+void NewTaskHasFinishMediator::OnCloseTaskFinish() {
+    if (NewTaskHasFinishPanel* banner = panel.Get()) banner->hideView();
+}
+
+void NewTaskHasFinishMediator::ShowImageEffect() {
+    if (NewTaskHasFinishPanel* banner = panel.Get()) banner->PlayEffect();
+}
+
+void NewTaskHasFinishMediator::ShowBossComing() {
+    if (BossComing* banner = bossComingPanel.Get()) banner->PlayEffect();
+}
