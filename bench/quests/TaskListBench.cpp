@@ -17,6 +17,7 @@
 #include "bench/BaselineRatioReporter.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
@@ -101,6 +102,8 @@ std::vector<std::uint8_t> TaskList(int count) {
 // The client around the task model: a hero out of battle in a loaded scene, the task panel bound
 // to its mediator and drawing from the asset pools.
 struct Client {
+    // The asset pools the panel's cells come from, as the start-up fills them.
+    SeamOverride pools;
     host::ManualClock clock;
     host::Engine engine{clock};
     QuietFacade facade;
@@ -110,10 +113,11 @@ struct Client {
     Client() {
         WriteTables();
         MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
-        pool.Get = [](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
+        pools.Set(pool.Get, [](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
             return ObjectPoolCacheable::Get(kind, parent);
-        };
-        pool.Put = [](CacheVars kind, host::GameObject& object) { ObjectPoolCacheable::Put(kind, &object); };
+        });
+        pools.Set(pool.Put,
+                  [](CacheVars kind, host::GameObject& object) { ObjectPoolCacheable::Put(kind, &object); });
         TaskCellPools::RegisterComponents();
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<NewTaskProxy>());
@@ -130,11 +134,7 @@ struct Client {
                                 host::Handle<host::Component>(panel));
         Step(0.1);
     }
-    ~Client() {
-        NewTaskFinishCondi::Reset();
-        MultiSizeCellPool::Instance().Get = {};
-        MultiSizeCellPool::Instance().Put = {};
-    }
+    ~Client() { NewTaskFinishCondi::Reset(); }
     void Step(double seconds) {
         clock.Advance(seconds);
         engine.Step();
