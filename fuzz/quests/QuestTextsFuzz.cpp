@@ -1,9 +1,13 @@
 // Random table texts through the quest rows' readings: the input is split at NUL bytes into a
 // task's para2 and para3 (the point of a walk, the camp activity point), tuning parameter 153 (the
-// conditions that show progress), 352 (the camp PvP activities) and 366 (the disguise scene). Each
-// is read as the model and its executors read it, never a crash or a sanitizer report. Every input
-// meets a fresh process.
+// conditions that show progress), 352 (the camp PvP activities), 366 (the disguise scene), the
+// main-line task's knightIslandRate (the island progress bar), the bounty's para2 entries (its
+// points by kind), 123 (the school NPC of each clan), 302 (the endless corridor's maps) and 402
+// (the maps of the camp battle NPC). Each is read as the model, its executors, the task panel's
+// bar and cells and the NPC menus read it, never a crash or a sanitizer report. Every input meets
+// a fresh process.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,16 +19,23 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
+#include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/panel/MainLineTaskProcess.h"
+#include "features/quests/panel/MultiNewTaskItems.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -33,15 +44,25 @@ public:
     QuietFacade() { InitializeFacade(); }
 };
 
-// One task of each built condition; the texts are written into its row and the parameters in place.
+// One task of each built condition and a bounty; the texts are written into their rows and the
+// parameters in place. The NPCs are the sect's envoy (menu 13) and the camp battle's (menu 50);
+// maps 1001 and 1002 are what parameter 402 may name.
 const std::filesystem::path& Tables() {
     static const std::filesystem::path folder = WriteTableFolder(
         "quest_texts", StaticDataManager::kNormalBundle,
         {{"Config/Normal/NewTask.xml",
-          R"(<RECORDS><R id="1" taskType="1" taskMode="1" taskCondition="716" taskCondtionNum="2" para1="5" endNpcId="0" changeResource="x" HuoDongID="0"/>)"
-          R"(<R id="2" taskType="5" taskMode="1" taskCondition="795" para1="0" HuoDongID="7"/></RECORDS>)"},
+          R"(<RECORDS><R id="1" taskType="1" taskMode="1" taskCondition="716" taskCondtionNum="2" para1="5" endNpcId="0" changeResource="x" HuoDongID="0" knightIslandRate="" para2="" isShowTask="1"/>)"
+          R"(<R id="2" taskType="5" taskMode="1" taskCondition="795" para1="0" HuoDongID="7"/>)"
+          R"(<R id="3" taskType="5" taskMode="1" taskCondition="702" taskCondtionNum="100" para1="300001" isShowTask="1"/></RECORDS>)"},
+         {"Config/Normal/NewMonster.xml",
+          R"(<RECORDS><R id="212000101" name="师门使者" sceneId="1001" function="13"/>)"
+          R"(<R id="212000102" name="阵营使者" sceneId="1001" function="50"/></RECORDS>)"},
+         {"Config/Normal/GameSystem.xml", R"(<RECORDS><R id="5101" openLv="1"/></RECORDS>)"},
+         {"Config/Normal/Scene.xml",
+          R"(<RECORDS><R id="1001" name="新手村" mapLv="1"/><R id="1002" name="江南" mapLv="200"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml",
-          R"(<RECORDS><R id="153" param=""/><R id="352" param=""/><R id="366" param=""/></RECORDS>)"}});
+          R"(<RECORDS><R id="123" param=""/><R id="153" param=""/><R id="302" param=""/><R id="352" param=""/>)"
+          R"(<R id="366" param=""/><R id="402" param=""/></RECORDS>)"}});
     return folder;
 }
 
@@ -75,21 +96,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
     facade.RegisterProxy(std::make_unique<NewTaskProxy>());
     NewTaskProxy* tasks = facade.RetrieveProxy<NewTaskProxy>();
-    const std::vector<std::string> texts = Texts(data, size, 5);
+    const std::vector<std::string> texts = Texts(data, size, 10);
     StaticDataManager& tables = StaticDataManager::Instance();
     NewTaskPo* row = tables.GetStaticData<NewTaskPo>(1);
-    SystemParamPo* p153 = tables.GetStaticData<SystemParamPo>(153);
-    SystemParamPo* p352 = tables.GetStaticData<SystemParamPo>(352);
-    SystemParamPo* p366 = tables.GetStaticData<SystemParamPo>(366);
-    if (!row || !p153 || !p352 || !p366) std::abort();
+    NewTaskPo* bounty = tables.GetStaticData<NewTaskPo>(3);
+    const std::int32_t ids[] = {153, 352, 366, 123, 302, 402};
+    std::vector<SystemParamPo*> params;
+    for (std::int32_t id : ids) params.push_back(tables.GetStaticData<SystemParamPo>(id));
+    if (!row || !bounty || std::find(params.begin(), params.end(), nullptr) != params.end()) std::abort();
     row->para2 = texts[0];
     row->para3 = texts[1];
-    p153->param = texts[2];
-    p352->param = texts[3];
-    p366->param = texts[4];
-    std::vector<TaskVO> list(2);
+    params[0]->param = texts[2];
+    params[1]->param = texts[3];
+    params[2]->param = texts[4];
+    row->knightIslandRate = texts[5];
+    bounty->para2 = texts[6];
+    params[3]->param = texts[7];
+    params[4]->param = texts[8];
+    params[5]->param = texts[9];
+    RoleInfoProxy* role = facade.RetrieveProxy<RoleInfoProxy>();
+    role->roleBaseInfo().level = 100;
+    role->roleBaseInfo().clan = size % 4;
+    std::vector<TaskVO> list(3);
     list[0].SetId(1);
     list[1].SetId(2);
+    list[2].SetId(3);
     for (TaskVO& task : list) task.status = 1;
     tasks->OnResponseUpdateTaskList(list);
     for (IQuestTask* task : tasks->GetInteractiveTasks(TaskMode::All, true)) task->GetConditionProcess();
@@ -104,5 +135,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         probe.Run2CampActivityPointAction();
     } catch (const std::exception&) {
     }
+    // The bar reads the held main-line task's progress as it is shown and refreshed.
+    host::GameObject& holder = host::GameObject::Create("m_MainLine");
+    holder.AddComponent<host::RectTransform>();
+    MainLineTaskProcess& bar = holder.AddComponent<MainLineTaskProcess>();
+    clock.Advance(0.02);
+    engine.Step();
+    bar.Refresh();
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(0.3);
+        engine.Step();
+    }
+    try {
+        MultiNewTaskRewardItem::PointsText(bounty->para2, 7, bounty->taskCondtionNum);
+    } catch (const std::exception&) {
+        // A malformed entry is a table error the cell logs.
+    }
+    for (std::int32_t scene : {1001, 1002}) {
+        ScenePo current;
+        current.id = scene;
+        SceneController::curScenePo = current;
+        OpenNpcDialogVO::IsWuXianHuiLang();
+    }
+    SceneController::curScenePo.reset();
+    for (std::int32_t npc : {212000101, 212000102}) OpenNpcDialogVO(npc, 0).GetClickActions();
     return 0;
 }

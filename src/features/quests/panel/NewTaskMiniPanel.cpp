@@ -5,6 +5,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
+#include "features/quests/panel/MainLineTaskProcess.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "host/anim/Animator.h"
 #include "host/log/UserLines.h"
@@ -66,7 +67,9 @@ void NewTaskMiniPanel::DeclareWidgets() {
     host::GameObject& content =
         DeclareWidget<host::RectTransform>("m_GoContainer/m_GoTaskContent/Scroll/Content").GetGameObject();
     m_MultiList = &content.GetOrAddComponent<MultiSizeVerticalListRender>();
-    DeclareWidget<host::RectTransform>("m_GoContainer/m_GoTaskContent/m_MainLine");
+    DeclareWidget<host::RectTransform>("m_GoContainer/m_GoTaskContent/m_MainLine")
+        .GetGameObject()
+        .GetOrAddComponent<MainLineTaskProcess>();
     m_TaskContent = &m_GoTaskContent->GetOrAddComponent<NewTaskContentMini>();
 }
 
