@@ -1,16 +1,19 @@
 #include "features/quests/games/MedicationGame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include <glm/geometric.hpp>
 
 #include "camera/EffectController.h"
+#include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/games/MedicationGameItem.h"
 #include "features/quests/games/SmallGameNeighbours.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TargetTweens.h"
@@ -31,6 +34,17 @@ constexpr glm::vec2 kSuccessTo{0, 100};
 constexpr glm::vec2 kShakeOffset{1, 0};
 
 void Say(const std::string& line) { host::UserLines::Say("medicine game: " + line); }
+
+double GameTime() {
+    const host::Engine* engine = host::Engine::Current();
+    return engine ? engine->Time().time : 0;
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1);
+    return ec == std::errc() ? std::string(text, end) : std::string("?");
+}
 
 void SetActive(const host::Handle<host::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -200,13 +214,20 @@ void MedicationGame::ShakePool() {
 }
 
 void MedicationGame::CompleteGame() {
+    if (m_NewTaskPo) {
+        const std::string task = "task " + std::to_string(m_NewTaskPo->id);
+        Say(NewTaskFinishCondi::IsNewTaskCondiActive(m_NewTaskPo->id)
+                ? task + " moves on"
+                : task + " has no running step to move on");
+    }
     SmallGameUnit::CompleteGame();
-    if (m_NewTaskPo) Say("task " + std::to_string(m_NewTaskPo->id) + " moves on");
 }
 
 void MedicationGame::CloseGame() {
     closed_ = true;
-    Say("closed " + std::string(kTemplatePath));
+    std::string line = "closed " + std::string(kTemplatePath);
+    if (resultAt_ >= 0) line += ", " + Seconds(GameTime() - resultAt_) + " s after the pounding";
+    Say(line);
     SmallGameUnit::CloseGame();
 }
 
@@ -221,7 +242,8 @@ void MedicationGame::ShowResult() {
                 host::Tweens::AnchorPos(*rect, kSuccessTo, kVanishSeconds)));
         }
     }
-    Say("the medicine is made");
+    resultAt_ = GameTime();
+    Say("the pounding is done and the medicine made");
 }
 
 host::Task MedicationGame::Ending(host::Handle<MedicationGame> game) {

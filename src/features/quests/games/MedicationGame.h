@@ -93,4 +93,6 @@ private:
     host::TweenHandle pounding_;
     bool started_ = false;
     bool closed_ = false;
+    // Game time when the result panel came up; below 0 before.
+    double resultAt_ = -1;
 };
