@@ -14,6 +14,8 @@
 #include "combat/entity/BattleTarget.h"
 #include "combat/entity/IEntityChar.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewTaskPo.h"
 #include "features/skills/SkillProxy.h"
 #include "host/input/Input.h"
 #include "host/log/UserLines.h"
@@ -331,6 +333,23 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::NextFrame{};
                 break;
             }
+            case ScriptStep::Kind::Game: {
+                host::Facade* facade = host::Facade::Current();
+                const NewTaskPo* row =
+                    StaticDataManager::Instance().GetStaticData<NewTaskPo>(step.value.value_or(0));
+                if (!row) {
+                    Fail(*state, step, "no task row " + std::to_string(step.value.value_or(0)));
+                    co_return;
+                }
+                if (!facade) {
+                    Fail(*state, step, "no facade to open the game of task " + std::to_string(row->id));
+                    co_return;
+                }
+                facade->SendNotification(NotificationConstant::SHOW_SMALL_GAME_VIEW, *row);
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
+                break;
+            }
             case ScriptStep::Kind::Tap: {
                 co_await host::WaitUntil(InTheWorldOrTimeUp());
                 if (!InTheWorld()) {
@@ -571,6 +590,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 step.value = values.front();
             else
                 step.values = std::move(values);
+        } else if (command == "game") {
+            if (words.size() != 2) return bad("game TASK");
+            step.kind = ScriptStep::Kind::Game;
+            std::int32_t task = 0;
+            if (!Number(words[1], task)) return bad("game needs a task id, not '" + words[1] + "'");
+            step.value = task;
         } else if (command == "notify64") {
             if (words.size() != 3) return bad("notify64 NAME INT64");
             step.kind = ScriptStep::Kind::Notify;

@@ -27,6 +27,8 @@
 //                      place of a button not built yet; a NAME that is no notification fails
 //   notify NAME N N ...  the same with two or more integers: an int32 array body
 //   notify64 NAME N    the same with a 64-bit integer body (a role id)
+//   game TASK          the quest mini-game of the task row TASK opens, as its task step opens it
+//                      ("SHOW_SMALL_GAME_VIEW" with the row); a task without a row fails
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
@@ -63,7 +65,8 @@ struct ScriptStep {
         Joystick,
         JoystickRelease,
         Jump,
-        Auto
+        Auto,
+        Game
     };
     int line = 0;
     Kind kind = Kind::Sleep;

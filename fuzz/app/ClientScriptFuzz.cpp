@@ -2,7 +2,7 @@
 // is whole (a path where one is needed and none where the step takes none, finite drag, tap,
 // joystick and aimed points, no negative waits, a notify step naming one word with at most an
 // integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
-// from 1 to 9 when it has one).
+// from 1 to 9 when it has one, a mini-game step's task id and no path).
 
 #include <cmath>
 #include <cstddef>
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         line = step.line;
         const bool carriesValue = step.kind == ScriptStep::Kind::Notify ||
                                   step.kind == ScriptStep::Kind::Skill ||
-                                  step.kind == ScriptStep::Kind::Auto || step.kind == ScriptStep::Kind::Click;
+                                  step.kind == ScriptStep::Kind::Auto ||
+                                  step.kind == ScriptStep::Kind::Click || step.kind == ScriptStep::Kind::Game;
         if (!carriesValue && step.value) __builtin_trap();
         if (step.aimed && step.kind != ScriptStep::Kind::Skill) __builtin_trap();
         switch (step.kind) {
@@ -55,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case ScriptStep::Kind::Auto:
                 if (!step.path.empty() || !step.value || (*step.value != 0 && *step.value != 1))
                     __builtin_trap();
+                break;
+            case ScriptStep::Kind::Game:
+                if (!step.path.empty() || !step.value) __builtin_trap();
                 break;
             case ScriptStep::Kind::Attack:
             case ScriptStep::Kind::JoystickRelease:

@@ -65,6 +65,17 @@ float Evaluate(Ease ease, float t) {
             return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc:
             return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::OutQuint: {
+            const float u = t - 1;
+            return u * u * u * u * u + 1;
+        }
+        case Ease::InOutQuint: {
+            if (t < 0.5f) return 16 * t * t * t * t * t;
+            const float u = t - 1;
+            return 1 + 16 * u * u * u * u * u;
+        }
     }
     return t;
 }

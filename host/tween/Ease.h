@@ -19,6 +19,9 @@ enum class Ease {
     OutBounce,
     InCirc,
     OutCirc,
+    InQuint,
+    OutQuint,
+    InOutQuint,
 };
 
 float Evaluate(Ease ease, float t);

@@ -32,10 +32,16 @@ private:
     };
 
     void Grow(float end);
+    // Moves the children to `to` and fires the callbacks in (from, to] of one loop.
+    void Play(float from, float to);
+
+    // A single step that jumps over more loops than this plays only this many of them.
+    static constexpr long kMostSkippedLoops = 1000;
 
     std::vector<Item> items_;
     float end_ = 0;
     float lastPosition_ = -1;
+    long lastLoop_ = 0;
 };
 
 }  // namespace host

@@ -37,6 +37,7 @@
 #include "features/items/widgets/ItemTipViews.h"
 #include "features/items/widgets/PropTip.h"
 #include "features/items/widgets/PropTipCenterMediator.h"
+#include "features/quests/games/SmallGameNeighbours.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/screen/UIManager.h"
@@ -75,6 +76,16 @@ void FillItemTipSeams() {
         const ItemVOPtr item = ItemProxy::buildItemVoByByteArray(msg);
         if (!item) return std::nullopt;
         return *item;
+    };
+    // The medicine game's result cell.
+    SmallGameNeighbours::Instance().showItemCell = [](host::GameObject& cell, std::int32_t itemId) {
+        ItemCellView* view = cell.GetComponent<ItemCellView>();
+        if (!view) return;
+        view->UpdateItemCellView2(itemId, 1, false);
+        view->SetOnClickAction2([itemId] {
+            if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+                PropTip::Show(PropTipData(*row));
+        });
     };
 }
 

@@ -11,6 +11,8 @@
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
+#include "features/quests/games/SmallGameComponents.h"
+#include "features/quests/games/SmallGameMediator.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
@@ -42,7 +44,6 @@ const PlaceholderRow kMediators[] = {
     {"LevelRushMediator", kNone},
     {"NpcMiniDialogMediator", kNone},
     {"TaskQuickUseMediator", kNone},
-    {"SmallGameMediator", kNone},
     {"ImperialExaminationMediator", kNone},
     {"ImperialChooseExamMediator", kNone},
     {"AnswerQuestionMediator", kNone},
@@ -73,4 +74,6 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
     FillQuestSeams();
     TaskCellPools::RegisterComponents();
+    catalog.AddMediator<SmallGameMediator>();
+    RegisterSmallGameComponents();
 }

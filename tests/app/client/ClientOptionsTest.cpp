@@ -76,6 +76,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::JoystickRelease, "release,"},
         {Kind::Jump, "jump"},
         {Kind::Auto, "auto on|off"},
+        {Kind::Game, "game TASK"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;
