@@ -11,10 +11,13 @@
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
+#include "features/quests/minidlg/NpcMiniDialogMediator.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
+#include "features/quests/quiz/AnswerQuestionMediator.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 
 namespace {
 
@@ -28,7 +31,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"RumorProxy", kModel},
-    {"ImperialExaminationProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -40,12 +42,10 @@ const PlaceholderRow kMediators[] = {
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
     {"NewTaskHasFinishMediator", kNone},
-    {"NpcMiniDialogMediator", kNone},
     {"TaskQuickUseMediator", kNone},
     {"SmallGameMediator", kNone},
     {"ImperialExaminationMediator", kNone},
     {"ImperialChooseExamMediator", kNone},
-    {"AnswerQuestionMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {
@@ -63,6 +63,9 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
+    catalog.AddProxy<ImperialExaminationProxy>();
+    catalog.AddMediator<NpcMiniDialogMediator>();
+    catalog.AddMediator<AnswerQuestionMediator>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
