@@ -123,7 +123,8 @@ void RegisterChatBarComponents() {
     };
     QuestSeams::Instance().openQuestionRightAnswer = []() -> std::optional<std::string> {
         const GameNoticeProxy* notices = GameNoticeProxy::Current();
-        if (!notices || !notices->answerQuestionData || notices->answerQuestionData->size() < 2) return std::nullopt;
+        if (!notices || !notices->answerQuestionData || notices->answerQuestionData->size() < 2)
+            return std::nullopt;
         const std::string* right = std::any_cast<std::string>(&(*notices->answerQuestionData)[1]);
         return right ? std::optional<std::string>(*right) : std::nullopt;
     };
