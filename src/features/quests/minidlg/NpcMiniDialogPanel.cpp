@@ -47,30 +47,35 @@ void NpcMiniDialogPanel::SetData(const NewLinesPo& po) {
     Prepare();
     const glm::vec2 size(kPortraitSize, kPortraitSize);
     const CameraSettingParams camera = PortraitCamera();
-    std::string speaker;
     if (po.npcName != "none") {
-        speaker = po.npcName;
-        m_TxtName->text = speaker;
+        m_TxtName->text = po.npcName;
+        // The text comes before the portrait, so that a row with a broken icon still says its line.
+        ShowText(po.npcName, po.lines);
         const std::optional<std::int32_t> icon = NpcMenuText::Int(po.npcIcon);
         if (!icon)
             throw std::runtime_error("NewLine npcIcon " + po.npcIcon + " Type Error ID" +
                                      std::to_string(po.id));
         const ModelObjectSettingParams model(po.position, po.rotation, po.scale, ',');
         PreviewBuilders::SetNpcRenderTexture(*icon, size, &camera, &model, *m_ImgHead);
-    } else {
-        RoleInfoProxy* role = RoleInfoProxy::Current();
-        // The player's own name reaches rich text, where it must stay plain text.
-        speaker = NpcMenuText::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
-        m_TxtName->text = speaker;
-        SceneController* scene = SceneController::instance();
-        Hero* hero = scene ? scene->hero() : nullptr;
-        if (!hero || !hero->characterVo) return;
-        const CharacterVo& look = *hero->characterVo;
-        const ModelObjectSettingParams model(po.position, po.rotation, po.scale, ',');
-        PreviewBuilders::SetRoleRenderTexture(
-            look.modelAvatar, look.bodyDressId, look.faceDressId, "", role ? role->roleBaseInfo().clan : 0,
-            role ? role->roleBaseInfo().gender : 0, size, &camera, &model, *m_ImgHead, 0);
+        return;
     }
-    m_TxtInfo->text = po.lines;
-    host::UserLines::Say(std::string("scene talk: ") + kUIPath + " " + speaker + ": " + po.lines);
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    // The player's own name reaches rich text, where it must stay plain text.
+    const std::string speaker =
+        NpcMenuText::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
+    m_TxtName->text = speaker;
+    SceneController* scene = SceneController::instance();
+    Hero* hero = scene ? scene->hero() : nullptr;
+    if (!hero || !hero->characterVo) return;
+    const CharacterVo& look = *hero->characterVo;
+    const ModelObjectSettingParams model(po.position, po.rotation, po.scale, ',');
+    PreviewBuilders::SetRoleRenderTexture(
+        look.modelAvatar, look.bodyDressId, look.faceDressId, "", role ? role->roleBaseInfo().clan : 0,
+        role ? role->roleBaseInfo().gender : 0, size, &camera, &model, *m_ImgHead, 0);
+    ShowText(speaker, po.lines);
+}
+
+void NpcMiniDialogPanel::ShowText(const std::string& speaker, const std::string& lines) {
+    m_TxtInfo->text = lines;
+    host::UserLines::Say(std::string("scene talk: ") + kUIPath + " " + speaker + ": " + lines);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
@@ -43,5 +44,7 @@ public:
     void SetData(const NewLinesPo& po);
 
 private:
+    void ShowText(const std::string& speaker, const std::string& lines);
+
     bool prepared_ = false;
 };
