@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/log/DebugUtil.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -79,7 +78,7 @@ void NpcMiniDialogMediator::SetData(std::int32_t newline) {
     } catch (const std::runtime_error& error) {
         // Without lines no timing routine would ever close the strip, and every later event would
         // wait behind it: the strip goes and the next one comes.
-        DebugUtil::log(error.what(), DebugUtil::ERROR);
+        host::Log::Error(error.what());
         host::Log::Warning("NpcMiniDialogMediator: event " + std::to_string(newline) +
                            " has no lines; the strip closes");
         ClosePanel();
@@ -102,7 +101,7 @@ void NpcMiniDialogMediator::SetDialogContent(const NewLinesPo& po) {
         view->SetData(po);
     } catch (const std::exception& error) {
         // A broken row costs its portrait, not the rest of the event.
-        DebugUtil::log(error.what(), DebugUtil::ERROR);
+        host::Log::Error(error.what());
     }
 }
 

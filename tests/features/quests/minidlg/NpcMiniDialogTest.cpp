@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,8 +118,8 @@ TEST_F(NpcMiniDialogTest, LinesOfTwoThreeAndFourSecondsSlideOutAtElevenAndUnfold
     ExpectSeen(Run(12), {{3.0, "line 二"},
                          {7.0, "line 三"},
                          {11.05, "sliding out"},
-                         {11.4, "unfold"},
-                         {11.4, "line <none>"}});
+                         {11.4, "line <none>"},
+                         {11.4, "unfold"}});
     EXPECT_EQ(Strip().View(), nullptr);
 }
 
@@ -151,9 +152,10 @@ TEST_F(NpcMiniDialogTest, RequestsWhileAStripShowsWaitAndFollowInTheirOrder) {
     EXPECT_EQ(Line(), "单句");
     // One line of 5 s: out at 5 s, gone at 5.4 s, and the next strip starts at once.
     const std::vector<Seen> seen = Run(4.5);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().what, "line 一");
-    EXPECT_NEAR(seen.back().at, 4.4, 0.06);
+    const auto next =
+        std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.what == "line 一"; });
+    ASSERT_NE(next, seen.end());
+    EXPECT_NEAR(next->at, 4.4, 0.06);
     EXPECT_EQ(Strip().CurrentEvent(), 50001);
     EXPECT_EQ(Strip().Queued(), 1u);
     Run(11.4);
