@@ -19,6 +19,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
+#include "core/seam/SeamOverride.h"
 #include "core/wire/ByteArray.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/QuestSeams.h"
@@ -48,24 +49,25 @@ struct World {
     host::Engine engine{clock};
     QuietFacade facade;
     std::optional<std::vector<std::any>> open;
+    SeamOverride seams;
     World() {
         host::BundleRegistry::SetFolder(Tables());
         std::string error;
         host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ImperialExaminationProxy>());
-        QuestSeams& seams = QuestSeams::Instance();
-        seams.onQuestion = [this](const std::array<std::string, 5>& texts, double at) {
+        QuestSeams& quest = QuestSeams::Instance();
+        seams.Set(quest.onQuestion, [this](const std::array<std::string, 5>& texts, double at) {
             std::vector<std::any> record(texts.begin(), texts.end());
             record.emplace_back(at);
             open = record;
-        };
-        seams.openQuestionRightAnswer = [this]() -> std::optional<std::string> {
+        });
+        seams.Set(quest.openQuestionRightAnswer, [this]() -> std::optional<std::string> {
             if (!open) return std::nullopt;
             return std::any_cast<std::string>((*open)[1]);
-        };
-        seams.answerQuest = [](const std::string&) {};
-        seams.clearOpenQuestion = [this] { open.reset(); };
+        });
+        seams.Set(quest.answerQuest, [](const std::string&) {});
+        seams.Set(quest.clearOpenQuestion, [this] { open.reset(); });
         const CommandManager::Registration decoders[] = {&Message::AnswerQuestMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }

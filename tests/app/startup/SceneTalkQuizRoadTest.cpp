@@ -75,7 +75,8 @@ TEST_F(SceneTalkQuizRoad, TheDescribedAreaShowsItsStripOnceAndTheRealmsTalkShows
 
 TEST_F(SceneTalkQuizRoad, TheRealmsQuestionLightsTheButtonAndTheAnswerGoesToTheRealmAndTheWorldChannel) {
     ASSERT_TRUE(FramesUntil([&] { return Live(kQuizButton); })) << AllSaid();
-    ASSERT_TRUE(Click(kQuizButton));
+    const host::UiDriver::Outcome tap = host::UiDriver::Click(kQuizButton);
+    ASSERT_TRUE(tap.reached) << tap.hitPath;
     ASSERT_TRUE(FramesUntil([] { return Window() != nullptr && Window()->SecondsLeft() > 0; })) << AllSaid();
     EXPECT_TRUE(Said("quiz: UI/AnswerQuestion/AnswerQuestionTemplate asks \"武林大会每几年举办一次？\""))
         << AllSaid();
@@ -110,7 +111,8 @@ TEST_F(SceneTalkQuizRoad, TheRealmsQuestionLightsTheButtonAndTheAnswerGoesToTheR
 
     ASSERT_TRUE(FramesUntil([] { return UIManager::GetUI(AnswerQuestionView::kAssetName) == nullptr; }));
     EXPECT_NEAR(Now() - answered, 3.0, 0.2);
-    EXPECT_TRUE(Said("quiz: UI/AnswerQuestion/AnswerQuestionTemplate closes")) << AllSaid();
+    EXPECT_TRUE(FramesUntil([&] { return Said("quiz: UI/AnswerQuestion/AnswerQuestionTemplate closes"); }))
+        << AllSaid();
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ void NpcMiniDialogPanel::Prepare() {
     DeclareWidgets();
     if (prepared_) return;
     prepared_ = true;
+    // The strip takes no input: taps go through it to the HUD and the world below.
+    for (host::CanvasGroup* group : {&canvasGroup(), m_GoContainer}) {
+        group->blocksRaycasts = false;
+        group->interactable = false;
+    }
     host::Transform& strip = m_GoContainer->GetGameObject().GetTransform();
     const glm::vec3 at = strip.LocalPosition();
     strip.SetLocalPosition({kHiddenPosX, at.y, at.z});
