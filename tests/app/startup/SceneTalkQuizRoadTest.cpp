@@ -2,7 +2,8 @@
 // realm puts the hero into the test scene's described area, whose strip shows its three lines once
 // while the task panel folds, and the realm's 20122 shows it again; the realm's quiz question
 // lights the chat bar's quiz button, the window takes the answer, which the realm records as 10000
-// and as a world chat line, and closes 3 s later.
+// and as a world chat line, and closes 3 s later; the realm's examination messages fill the stage
+// records.
 
 #include "ClientWorldRoad.h"
 
@@ -11,6 +12,7 @@
 #include "features/quests/minidlg/NpcMiniDialogMediator.h"
 #include "features/quests/quiz/AnswerQuestionMediator.h"
 #include "features/quests/quiz/AnswerQuestionView.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "realm/chat/ChatDesk.h"
 #include "tests/realm/RawClient.h"
 #include "ui/screen/UIManager.h"
@@ -113,6 +115,31 @@ TEST_F(SceneTalkQuizRoad, TheRealmsQuestionLightsTheButtonAndTheAnswerGoesToTheR
     EXPECT_NEAR(Now() - answered, 3.0, 0.2);
     EXPECT_TRUE(FramesUntil([&] { return Said("quiz: UI/AnswerQuestion/AnswerQuestionTemplate closes"); }))
         << AllSaid();
+}
+
+TEST_F(SceneTalkQuizRoad, TheRealmsExaminationMessagesFillTheStageRecordsAndTheExaminersMoveIsTold) {
+    ImperialExaminationProxy& exam = *GameFacade::Instance().RetrieveProxy<ImperialExaminationProxy>();
+    // 10001 of the retrial (question 4 of 10, examiner 30002, stage time 1700000000, rewards
+    // "100003|20", question "Q?", answers a to d, no previous answer, not ended, no rank, notify);
+    // then 10002 (examiner 7, kind 2) and 10004 of the final ("100003|5").
+    ASSERT_TRUE(
+        server.Send(test::Hex("11 27  0A 03 78 04 B2 EA 01 00  00 F1 53 65 00 00 00 00  5A"
+                              "  09 00 31 30 30 30 30 33 7C 32 30  01  02 00 51 3F"
+                              "  01 00 61 01 00 62 01 00 63 01 00 64"
+                              "  FF FF FF FF 0F 00 FF FF FF FF 0F 01")));
+    ASSERT_TRUE(server.Send(test::Hex("12 27 07 02")));
+    ASSERT_TRUE(server.Send(test::Hex("14 27 02 08 00 31 30 30 30 30 33 7C 35")));
+    ASSERT_TRUE(FramesUntil([&] { return exam.NPC_MOVE_NPC_INDEX == 7; }));
+    EXPECT_EQ(exam.retrialData.npcId, 30002);
+    EXPECT_EQ(exam.retrialData.nowIndex, 4);
+    EXPECT_EQ(exam.retrialData.stageTime, 1700000000);
+    EXPECT_EQ(exam.retrialData.question, "Q?");
+    EXPECT_EQ(exam.retrialData.answers, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(exam.retrialData.gold, 20);
+    EXPECT_EQ(exam.rightAnswer, -1);
+    EXPECT_EQ(exam.NPC_TYPE, 2);
+    EXPECT_EQ(exam.data.nowIndex, 1) << "the first stage keeps its fresh record";
+    EXPECT_EQ(exam.finalData.lastExp, 0) << "gold is no experience";
 }
 
 }  // namespace
