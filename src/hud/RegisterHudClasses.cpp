@@ -118,4 +118,17 @@ void RegisterChatBarComponents() {
     QuestSeams::Instance().onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
     };
+    QuestSeams::Instance().answerQuest = [](const std::string& answer) {
+        if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->answerQuest(answer);
+    };
+    QuestSeams::Instance().openQuestionRightAnswer = []() -> std::optional<std::string> {
+        const GameNoticeProxy* notices = GameNoticeProxy::Current();
+        if (!notices || !notices->answerQuestionData || notices->answerQuestionData->size() < 2)
+            return std::nullopt;
+        const std::string* right = std::any_cast<std::string>(&(*notices->answerQuestionData)[1]);
+        return right ? std::optional<std::string>(*right) : std::nullopt;
+    };
+    QuestSeams::Instance().clearOpenQuestion = [] {
+        if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->answerQuestionData.reset();
+    };
 }

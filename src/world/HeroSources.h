@@ -35,7 +35,8 @@ struct HeroSources : SeamOwner<HeroSources> {
     Seam<bool()> canRun{this, "canRun", Provider::Combat};
     // The tavern model's area checks; absent: nothing is checked.
     Seam<void(Hero&)> validateHeroInBotArea{this, "validateHeroInBotArea", Provider::Map};
-    Seam<void(Hero&)> validateHeroInSceneDescArea{this, "validateHeroInSceneDescArea", Provider::Map};
+    // The scene's description areas, whose first entry shows the area's talk strip (quests).
+    Seam<void(Hero&)> validateHeroInSceneDescArea{this, "validateHeroInSceneDescArea", Provider::Quests};
     Seam<void(Hero&)> validateHeroInSceneCloseToNpcArea{this, "validateHeroInSceneCloseToNpcArea",
                                                         Provider::Map};
     // The fashion view shows its mount page; absent: it does not.

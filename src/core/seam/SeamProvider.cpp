@@ -31,8 +31,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::SkillModel, "skill-model", "features/skills", true,
      "the genres, upgrades, red tips and the table's cool-down changes"},
     {Provider::Quests, "quests", "features/quests", false,
-     "the quest model, its executors, disguise and the examination (only the answer message and "
-     "the NPC dialog record are)"},
+     "the quest model, its executors, disguise and the examination (only the quiz and examination "
+     "messages, the NPC dialog record, the scene talk strip and its description areas are)"},
     {Provider::Team, "team", "features/team", false, "the team model (only the team target screen is)"},
     {Provider::Chat, "chat", "features/chat", true,
      "the chat model, sending, the intake, the markup, the filter and the private records"},

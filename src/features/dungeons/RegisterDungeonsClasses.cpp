@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/dungeons/DungeonMessage.h"
 
 namespace {
 
@@ -71,4 +72,5 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
 }

@@ -7,14 +7,19 @@
 
 #include "base/log/DebugUtil.h"
 #include "combat/control/HeroControlSources.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/minidlg/SceneDescAreas.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "util/kit/KitLiteSources.h"
 #include "world/HeroSources.h"
 #include "world/NpcSources.h"
 #include "world/SceneSources.h"
+#include "world/characters/Hero.h"
 #include "world/headbar/HeadBarSources.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -76,6 +81,14 @@ void FillQuestSeams() {
             tasks->StartTriggerTaskItemImpl(*task, true);
     };
 
+    // The hero's first step into a description area of its scene shows the area's talk strip.
+    HeroSources::Instance().validateHeroInSceneDescArea = [](Hero& hero) {
+        const std::optional<ScenePo>& scene = SceneController::curScenePo;
+        if (!scene || scene->storyLineID.empty()) return;
+        for (std::int32_t eventId :
+             SceneDescAreas::Instance().Enter(scene->id, scene->storyLineID, hero.GetTransform().Position()))
+            NotifyFacade(NotificationConstant::OPEN_NPCMINIDIALOGPANEL, eventId);
+    };
     HeroSources::Instance().resetActiveCondiAutoExec = [] {
         if (NewTaskProxy* tasks = Tasks()) tasks->ResetActiveCondiAutoExec();
     };

@@ -13,12 +13,15 @@
 #include "features/quests/TaskNeighbours.h"
 #include "features/quests/games/SmallGameComponents.h"
 #include "features/quests/games/SmallGameMediator.h"
+#include "features/quests/minidlg/NpcMiniDialogMediator.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
 #include "features/quests/window/NewTaskHasFinishMediator.h"
 #include "features/quests/window/NewTaskMediator.h"
+#include "features/quests/quiz/AnswerQuestionMediator.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 
 namespace {
 
@@ -32,7 +35,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"RumorProxy", kModel},
-    {"ImperialExaminationProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -42,11 +44,9 @@ const PlaceholderRow kMediators[] = {
     {"RumorTalkMediator", kNone},
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
-    {"NpcMiniDialogMediator", kNone},
     {"TaskQuickUseMediator", kNone},
     {"ImperialExaminationMediator", kNone},
     {"ImperialChooseExamMediator", kNone},
-    {"AnswerQuestionMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {
@@ -66,6 +66,9 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddMediator<NewTaskMediator>();
     catalog.AddMediator<NewTaskHasFinishMediator>();
+    catalog.AddProxy<ImperialExaminationProxy>();
+    catalog.AddMediator<NpcMiniDialogMediator>();
+    catalog.AddMediator<AnswerQuestionMediator>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));

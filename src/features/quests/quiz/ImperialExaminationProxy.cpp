@@ -1,0 +1,118 @@
+#include "features/quests/quiz/ImperialExaminationProxy.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
+#include "core/records/NewLvConfigPo.h"
+#include "host/log/Log.h"
+#include "host/mvc/Facade.h"
+#include "role/RoleInfoProxy.h"
+
+namespace {
+
+std::optional<std::int64_t> Whole(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::int32_t Clamped(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// Calls visit(id, amount) for every well-formed "id|amount" entry of the text.
+template <class Visit>
+void ForEachReward(std::string_view rewards, Visit visit) {
+    while (!rewards.empty()) {
+        const std::size_t comma = rewards.find(',');
+        const std::string_view entry = rewards.substr(0, comma);
+        rewards = comma == std::string_view::npos ? std::string_view() : rewards.substr(comma + 1);
+        const std::size_t bar = entry.find('|');
+        if (bar == std::string_view::npos) continue;
+        const std::optional<std::int64_t> id = Whole(entry.substr(0, bar));
+        const std::optional<std::int64_t> amount = Whole(entry.substr(bar + 1));
+        if (!id || !amount) {
+            host::Log::Warning("ImperialExaminationProxy: reward \"" + std::string(entry) +
+                               "\" is no item id and amount; it counts nothing");
+            continue;
+        }
+        visit(*id, *amount);
+    }
+}
+
+std::int64_t LevelExpParam() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    if (!role) return 0;
+    const std::int32_t level = role->roleBaseInfo().level;
+    const NewLvConfigPo* row = StaticDataManager::Instance().GetStaticData<NewLvConfigPo>(level);
+    if (!row) {
+        host::Log::Warning("ImperialExaminationProxy: level " + std::to_string(level) +
+                           " has no level row; rewards give no experience");
+        return 0;
+    }
+    return row->lvExpParam;
+}
+
+}  // namespace
+
+ImperialExaminationProxy::ImperialExaminationProxy() : host::Proxy(NAME) {
+    DataModelManager::RegisterDataModel(this);
+}
+
+ImperialExaminationProxy* ImperialExaminationProxy::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? facade->RetrieveProxy<ImperialExaminationProxy>() : nullptr;
+}
+
+ExaminationVo* ImperialExaminationProxy::StageRecord(std::int32_t type) {
+    switch (type) {
+        case EXAM_CONSTANT::EXAM_FIRST:
+            return &data;
+        case EXAM_CONSTANT::EXAM_RETRIAL:
+            return &retrialData;
+        case EXAM_CONSTANT::EXAM_FINAL:
+            return &finalData;
+        default:
+            return nullptr;
+    }
+}
+
+std::int64_t ImperialExaminationProxy::RewardSum(std::string_view rewards, std::int32_t itemId) {
+    std::int64_t sum = 0;
+    ForEachReward(rewards, [&](std::int64_t id, std::int64_t amount) {
+        // Each amount is held to the int range first, so that no run of entries can wrap the sum.
+        if (id == itemId)
+            sum = std::clamp<std::int64_t>(sum + Clamped(amount), -(std::int64_t{1} << 52),
+                                           std::int64_t{1} << 52);
+    });
+    return sum;
+}
+
+std::int32_t ImperialExaminationProxy::RewardExp(std::string_view rewards) {
+    if (rewards.empty()) return 0;
+    const std::int64_t amounts = RewardSum(rewards, LEVELEXP) + RewardSum(rewards, EXPERIENCE);
+    if (amounts == 0) return 0;
+    const double scaled = static_cast<double>(amounts) * static_cast<double>(LevelExpParam()) / 100.0;
+    return Clamped(static_cast<std::int64_t>(std::clamp(scaled, -9.0e18, 9.0e18)));
+}
+
+void ImperialExaminationProxy::ParseReward(ExaminationVo& record) {
+    record.exp = RewardExp(record.rewards);
+    record.gold = Clamped(RewardSum(record.rewards, GOLD));
+}
+
+void ImperialExaminationProxy::Reset() {
+    data = {};
+    retrialData = {};
+    finalData = {};
+    rightAnswer = 0;
+    NPC_MOVE_NPC_INDEX = 0;
+    NPC_TYPE = 0;
+}
