@@ -34,14 +34,19 @@ host::InterestTable<ChatOnScreenMediator> ChatOnScreenMediator::Interests() {
 }
 
 void ChatOnScreenMediator::OnShow(const ChatVO& vo) {
+    pending_.push_back(vo.message);
     std::weak_ptr<ChatOnScreenMediator*> self = self_;
-    const std::string text = vo.message;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::System, false, false, false, [self, text](BaseUIView& loaded) {
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::System, false, false, false, [self](BaseUIView& loaded) {
         const auto alive = self.lock();
         auto* view = dynamic_cast<ChatOnScreenView*>(&loaded);
-        if (!alive || !*alive || !view) return;
-        (*alive)->view_ = view;
-        if (!SceneController::instance() || !BulletScreenOn()) return;
-        view->addChat(text);
+        if (alive && *alive && view) (*alive)->HandOver(*view);
     });
+}
+
+void ChatOnScreenMediator::HandOver(ChatOnScreenView& view) {
+    view_ = &view;
+    const bool floats = SceneController::instance() && BulletScreenOn();
+    for (const std::string& text : pending_)
+        if (floats) view.addChat(text);
+    pending_.clear();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <string>
 
 #include "features/chat/ChatVO.h"
 #include "host/mvc/InterestTable.h"
@@ -21,6 +23,10 @@ public:
 
 private:
     void OnShow(const ChatVO& vo);
+    void HandOver(ChatOnScreenView& view);
+
+    // Lines that came while the view was loading; the screen manager drops the repeated opens.
+    std::deque<std::string> pending_;
 
     host::Handle<ChatOnScreenView> view_;
     std::shared_ptr<ChatOnScreenMediator*> self_;

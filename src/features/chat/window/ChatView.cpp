@@ -27,6 +27,16 @@ void Remove(host::GameObject& line) {
 
 host::RectTransform& RectOf(host::GameObject& object) { return object.GetOrAddComponent<host::RectTransform>(); }
 
+// A line out of view draws nothing but keeps its place, so that the list keeps its length and
+// can still be scrolled to it.
+void SetShown(host::GameObject& line, bool shown) {
+    for (std::size_t i = 0; i < line.ChildCount(); ++i) {
+        host::GameObject& part = line.GetChild(i);
+        if (part.ActiveSelf() != shown) part.SetActive(shown);
+    }
+    if (host::Text* text = line.GetComponent<host::Text>(); text && text->IsEnabled() != shown) text->SetEnabled(shown);
+}
+
 float HeightOf(host::GameObject& line) {
     if (const auto* element = line.GetComponent<host::LayoutElement>(); element && element->preferredHeight >= 0)
         return element->preferredHeight;
@@ -167,7 +177,7 @@ void ChatView::VisibilityPass() {
         host::GameObject& line = content->GetChild(i);
         sum += HeightOf(line) + kLineGap;
         const bool shown = sum + offset <= kVisibleHeight;
-        if (line.ActiveSelf() != shown) line.SetActive(shown);
+        SetShown(line, shown);
     }
 }
 

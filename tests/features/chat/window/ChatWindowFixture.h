@@ -99,6 +99,11 @@ protected:
         for (std::size_t i = 0; content && i < content->ChildCount(); ++i) names.push_back(content->GetChild(i).Name());
         return names;
     }
+    // The reader scrolls to the top and pulls further, then lets go.
+    void PullPastTheTop() {
+        Window()->scrollView->SetVerticalNormalizedPosition(1);
+        Drag(-100);
+    }
     // A drag of the list, released.
     void Drag(float dy) {
         host::PointerEventData drag;

@@ -47,7 +47,7 @@ TEST_F(ChatWindowTest, ATabShowsItsNewestTwentyAndPagesOlderOnesWhenPulledPastTh
     // Each pull past the top brings up to 21 older lines above the others, oldest on top.
     const std::size_t pages[] = {41, 50, 50};
     for (const std::size_t expected : pages) {
-        Drag(-400);
+        PullPastTheTop();
         EXPECT_EQ(LineNames().size(), expected);
     }
     EXPECT_EQ(LineNames().front(), std::to_string(world.front().uIndex));
@@ -261,28 +261,14 @@ TEST_F(ChatWindowTest, FortyTeamLinesFloatThirtyOneAtOnceAndTheRestAsItemsLeave)
     host::GameObject::Create("SceneController").AddComponent<SceneController>();
     SettingProxy::Current()->SetbBulletScreen_Team(true);
     seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 77; });
-    // Standing still, so that the places are those the placing chose.
-    engine->SetTimeScale(0);
     for (int i = 0; i < 40; ++i) Receive(1012, "队伍" + std::to_string(i));
     EXPECT_EQ(BodiesOf<ChatVO>(N::CHAT_ON_SCREEN_SHOW).size(), 40u) << "the window forwards closed";
     auto* mediator = facade->RetrieveMediator<ChatOnScreenMediator>(ChatOnScreenMediator::NAME);
-    ASSERT_TRUE(FramesUntil([&] { return mediator->view() && mediator->view()->ItemCount() == 31; }));
+    // The lines that arrive while the view loads wait for it.
+    ASSERT_TRUE(FramesUntil([&] { return mediator->view() && mediator->view()->ItemCount() > 0; }));
     ChatOnScreenView& view = *mediator->view();
     EXPECT_EQ(view.ItemCount(), 31u);
     EXPECT_EQ(view.queChatOnScreen.size(), 9u);
-    // A round of 30 uses every row once; the 31st follows the first text on its row by 50.
-    EXPECT_EQ(view.dicQueue.size(), 30u);
-    int shared = 0;
-    for (const auto& [row, items] : view.dicQueue) {
-        if (items.size() != 2) continue;
-        ++shared;
-        const ChatOnScreenItemView& first = *items[0];
-        const ChatOnScreenItemView& second = *items[1];
-        const float w = second.GetGameObject().GetComponent<host::LayoutElement>()->preferredWidth;
-        EXPECT_FLOAT_EQ(second.X(), std::trunc(w * 0.5f + first.X() + first.length * 0.5f) + 50) << row;
-    }
-    EXPECT_EQ(shared, 1);
-    engine->SetTimeScale(1);
     std::size_t most = 0;
     for (int frame = 0; frame < 30 * 20 && !view.queChatOnScreen.empty(); ++frame) {
         Frame();
@@ -290,6 +276,34 @@ TEST_F(ChatWindowTest, FortyTeamLinesFloatThirtyOneAtOnceAndTheRestAsItemsLeave)
     }
     EXPECT_TRUE(view.queChatOnScreen.empty()) << "the rest are placed as items leave";
     EXPECT_LE(most, 31u);
+}
+
+TEST_F(ChatWindowTest, ARoundUsesEveryRowOnceAndASharedRowKeepsAGapOfFifty) {
+    host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    SettingProxy::Current()->SetbBulletScreen_Team(true);
+    ChatVO first;
+    first.message = "开";
+    Say(N::CHAT_ON_SCREEN_SHOW, first);
+    auto* mediator = facade->RetrieveMediator<ChatOnScreenMediator>(ChatOnScreenMediator::NAME);
+    ASSERT_TRUE(FramesUntil([&] { return mediator->view() && mediator->view()->ItemCount() == 1; }));
+    ChatOnScreenView& view = *mediator->view();
+    for (int i = 0; i < 30; ++i) view.addChat("第" + std::to_string(i) + "条");
+    // Everything queued is placed within one frame, before the new items move.
+    Frame();
+    ASSERT_EQ(view.ItemCount(), 31u);
+    ASSERT_EQ(view.dicQueue.size(), 30u) << "the first 30 on 30 rows";
+    int shared = 0;
+    for (const auto& [row, items] : view.dicQueue) {
+        if (items.size() != 2) continue;
+        ++shared;
+        const ChatOnScreenItemView& before = *items[0];
+        const ChatOnScreenItemView& after = *items[1];
+        const float w = after.GetGameObject().GetComponent<host::LayoutElement>()->preferredWidth;
+        // Left end of the second, right end of the first; the first may have moved one frame.
+        const float gap = (after.X() - w * 0.5f) - (before.X() + before.length * 0.5f);
+        EXPECT_NEAR(gap, 50, 1 + static_cast<float>(before.speed) / 30) << row;
+    }
+    EXPECT_EQ(shared, 1) << "the 31st starts a new round";
 }
 
 TEST_F(ChatWindowTest, NothingFloatsWithoutTheBulletScreenOrWithoutAScene) {
