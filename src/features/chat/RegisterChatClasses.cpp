@@ -112,7 +112,8 @@ void RegisterChatLineComponents() {
     host::Template::RegisterComponent("ChatBubbleFit", [](host::GameObject& object, const nlohmann::json&) {
         object.GetOrAddComponent<ChatBubbleFit>();
     });
-    host::Template::RegisterComponent("DynamicEmotionAnimView", [](host::GameObject& object, const nlohmann::json&) {
-        object.GetOrAddComponent<DynamicEmotionAnimView>();
-    });
+    host::Template::RegisterComponent("DynamicEmotionAnimView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<DynamicEmotionAnimView>();
+                                      });
 }

@@ -39,9 +39,11 @@ void Place(host::Component* widget, glm::vec2 at) {
 
 }  // namespace
 
-ChatExtendedMediator::ChatExtendedMediator() : TableMediator(NAME), self_(std::make_shared<ChatExtendedMediator*>(this)) {
+ChatExtendedMediator::ChatExtendedMediator()
+    : TableMediator(NAME), self_(std::make_shared<ChatExtendedMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) chatProxy = facade->RetrieveProxy<ChatProxy>();
-    UIViewLoader::RegisterView<ChatExtendedView>(ChatExtendedView::kAssetName, {ChatExtendedView::kAssetName});
+    UIViewLoader::RegisterView<ChatExtendedView>(ChatExtendedView::kAssetName,
+                                                 {ChatExtendedView::kAssetName});
 }
 
 ChatExtendedMediator::~ChatExtendedMediator() { *self_ = nullptr; }
@@ -49,12 +51,9 @@ ChatExtendedMediator::~ChatExtendedMediator() { *self_ = nullptr; }
 host::InterestTable<ChatExtendedMediator> ChatExtendedMediator::Interests() {
     using M = ChatExtendedMediator;
     return {
-        {N::CHAT_CHAT_EXTENDED_SHOW, &M::OnShow},
-        {N::CHAT_CHAT_EXTENDED_SHOW_INDEX, &M::OnShowIndex},
-        {N::CHAT_HORN_UI_SEND_CLICK, &M::OnHide},
-        {N::POINTER_ON_NONE_UI, &M::OnClose},
-        {N::CHAT_CHAT_EXTEND_CLOSE, &M::OnClose},
-        {N::OPEN_NPCDIALOGPANEL_STATE, &M::OnHide},
+        {N::CHAT_CHAT_EXTENDED_SHOW, &M::OnShow}, {N::CHAT_CHAT_EXTENDED_SHOW_INDEX, &M::OnShowIndex},
+        {N::CHAT_HORN_UI_SEND_CLICK, &M::OnHide}, {N::POINTER_ON_NONE_UI, &M::OnClose},
+        {N::CHAT_CHAT_EXTEND_CLOSE, &M::OnClose}, {N::OPEN_NPCDIALOGPANEL_STATE, &M::OnHide},
     };
 }
 
@@ -119,7 +118,8 @@ void ChatExtendedMediator::OnViewReady(ChatExtendedView& view, std::int32_t page
     }
     view.showList(page);
     const auto toggles = view.toggles();
-    for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->SetIsOn(static_cast<std::int32_t>(i) + 1 == page);
+    for (std::size_t i = 0; i < toggles.size(); ++i)
+        toggles[i]->SetIsOn(static_cast<std::int32_t>(i) + 1 == page);
     view.buildEmotionPage(false);
     sourceType = source;
     const bool circle = source == CIRCLE_UI || source == EDITORCIRCLE_UI || source == CIRCLEMYMESSAGEINFO;
@@ -234,8 +234,8 @@ void ChatExtendedMediator::onEquipPick(const ItemVOPtr& item, std::int32_t posit
     const std::int32_t n = chatProxy->addDicInputEquip(position, name);
     const std::string label = n == 0 ? "[" + name + "]" : "[" + name + std::to_string(n) + "]";
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    const std::string keyText =
-        std::to_string(role ? role->roleBaseInfo().userId : 0) + std::to_string(static_cast<std::int64_t>(item->index) * 7);
+    const std::string keyText = std::to_string(role ? role->roleBaseInfo().userId : 0) +
+                                std::to_string(static_cast<std::int64_t>(item->index) * 7);
     std::int64_t key = 0;
     std::from_chars(keyText.data(), keyText.data() + keyText.size(), key);
     if (chatProxy->dicInputEquip.size() > 1) {

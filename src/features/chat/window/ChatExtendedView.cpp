@@ -28,7 +28,8 @@ void ClearRows(host::GameObject& content) {
 
 host::GameObject& Instance(const std::shared_ptr<const host::Template>& layout, const char* fallback,
                            host::GameObject& parent) {
-    host::GameObject& made = layout ? layout->Instantiate(&parent) : host::GameObject::Create(fallback, &parent);
+    host::GameObject& made =
+        layout ? layout->Instantiate(&parent) : host::GameObject::Create(fallback, &parent);
     host::Template::StripClone(made);
     return made;
 }
@@ -58,7 +59,7 @@ host::GameObject& ChatExtendedView::ContentOf(host::ScrollRect& list) {
 void ChatExtendedView::showList(std::int32_t page) {
     for (host::ScrollRect* list : {emoticonList, textList, equipList, bigEmoticonList})
         list->GetGameObject().SetActive(false);
-    host::ScrollRect* shown = page == EMOTION                              ? emoticonList
+    host::ScrollRect* shown = page == EMOTION                            ? emoticonList
                               : page == QUICK_MESSAGE || page == HISTORY ? textList
                               : page == EQUIP                            ? equipList
                               : page == BIG_EMOTION                      ? bigEmoticonList
@@ -78,7 +79,7 @@ void ChatExtendedView::buildEmotionPage(bool big) {
         host::GameObject& cell = Instance(emotionCell_, "DynamicEmotionTemplate", content);
         cell.SetName(key);
         host::Image& image = cell.GetComponent<host::Image>() ? *cell.GetComponent<host::Image>()
-                                                                : cell.AddComponent<host::Image>();
+                                                              : cell.AddComponent<host::Image>();
         image.raycastTarget = true;
         host::Button& button = cell.GetOrAddComponent<host::Button>();
         button.interactable = true;
@@ -96,7 +97,8 @@ void ChatExtendedView::buildEmotionPage(bool big) {
     }
 }
 
-void ChatExtendedView::fillTextList(const std::vector<std::string>& shown, const std::vector<std::string>& values) {
+void ChatExtendedView::fillTextList(const std::vector<std::string>& shown,
+                                    const std::vector<std::string>& values) {
     host::GameObject& content = ContentOf(*textList);
     ClearRows(content);
     host::Handle<ChatExtendedView> self(this);

@@ -6,15 +6,15 @@
 #include "base/log/DebugUtil.h"
 
 #include "core/records/ChatType.h"
+#include "features/chat/TextPic.h"
 #include "host/scene/GameObject.h"
-#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "session/chat/ChatLineBuilder.h"
 #include "util/color/ColorUtil.h"
 #include "util/string/StringUtil.h"
-#include "features/chat/TextPic.h"
 
 namespace {
 
@@ -35,11 +35,13 @@ host::GameObject& SimpleLine(const std::string& markup) {
     pic.SetText(markup);
     host::Text* text = pic.TextComponent();
     const float size = text ? text->fontSize : 20.0f;
-    const float w = StringUtil::calTextWidth(StringUtil::buildOriginalString(markup), "", static_cast<int>(size), 0);
+    const float w =
+        StringUtil::calTextWidth(StringUtil::buildOriginalString(markup), "", static_cast<int>(size), 0);
     const float e = StringUtil::calEmotoinLength(markup, size);
     host::LayoutElement& element = object->GetOrAddComponent<host::LayoutElement>();
     element.preferredWidth = kSimpleWidth;
-    element.preferredHeight = kSimpleRow + kSimpleRow * static_cast<float>(static_cast<int>((w + e) / kSimpleWidth));
+    element.preferredHeight =
+        kSimpleRow + kSimpleRow * static_cast<float>(static_cast<int>((w + e) / kSimpleWidth));
     return *object;
 }
 
@@ -82,7 +84,8 @@ host::GameObject& ChatItemView::BuildKind(const ChatVO& vo, bool own) {
         }
         case ChatType::CHAT_SHOW_TYPE_GM: {
             const std::string name = ColorUtil::buildColor("[" + vo.senderName + "]", "00ccff");
-            const std::string body = ColorUtil::buildMsgInColor(vo.messageColor2, vo.channelId).value_or(vo.messageColor2);
+            const std::string body =
+                ColorUtil::buildMsgInColor(vo.messageColor2, vo.channelId).value_or(vo.messageColor2);
             host::GameObject& object = SimpleLine(name + body);
             object.AddComponent<ChatItemView>().setData(line);
             return object;

@@ -68,10 +68,9 @@ std::vector<std::int32_t> ChannelsOf(std::int32_t tab) {
 }
 
 // The tab of each toggle of the window's list, in its order.
-constexpr std::int32_t kToggleTabs[7] = {ChatType::CHAT_TAB_WORLD,   ChatType::CHAT_TAB_TEAM,
-                                         ChatType::CHAT_TAB_RAID,    ChatType::CHAT_TAB_GUILD,
-                                         ChatType::CHAT_TAB_CAMP,    ChatType::CHAT_TAB_CURRENT,
-                                         ChatType::CHAT_TAB_SYSTEM};
+constexpr std::int32_t kToggleTabs[7] = {
+    ChatType::CHAT_TAB_WORLD, ChatType::CHAT_TAB_TEAM,    ChatType::CHAT_TAB_RAID,  ChatType::CHAT_TAB_GUILD,
+    ChatType::CHAT_TAB_CAMP,  ChatType::CHAT_TAB_CURRENT, ChatType::CHAT_TAB_SYSTEM};
 
 void Show(host::Component* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
@@ -170,7 +169,8 @@ void ChatMediator::OnViewReady(ChatView& view, std::int32_t tab) {
     view.ScrollToBottom();
     SendNotification(N::MAIN_UI_ADDITIONAL_VIEW_OPEN, IdValueVO<std::string, bool>("CenterBottom", false));
     if (chatProxy) {
-        if (chatProxy->extendIndex >= 0) SendNotification(N::CHAT_CHAT_EXTENDED_SHOW_INDEX, chatProxy->extendIndex);
+        if (chatProxy->extendIndex >= 0)
+            SendNotification(N::CHAT_CHAT_EXTENDED_SHOW_INDEX, chatProxy->extendIndex);
         chatProxy->extendIndex = -1;
     }
 }
@@ -442,8 +442,9 @@ void ChatMediator::onHornClick() {
     const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kHornItemParam);
     const std::int32_t itemId = param ? StringUtil::TryParseInt(param->param).value_or(0) : 0;
     const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-    const std::string name = item ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality)
-                                  : std::string();
+    const std::string name =
+        item ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality)
+             : std::string();
     PopTips::ShowPopTips("在该频道发言需要消耗道具" + name);
     SendNotification(N::CHAT_CHAT_HORN_SHOW);
 }

@@ -19,8 +19,8 @@ void ChatOnScreenItemView::setData(std::int32_t speedX, float width, float x, st
 float ChatOnScreenItemView::Measure() const {
     const host::Text* text = GetGameObject().GetComponent<host::Text>();
     if (!text) return 0;
-    return StringUtil::calTextWidth(StringUtil::buildOriginalString(text->text), "", static_cast<int>(text->fontSize),
-                                    0) +
+    return StringUtil::calTextWidth(StringUtil::buildOriginalString(text->text), "",
+                                    static_cast<int>(text->fontSize), 0) +
            StringUtil::calEmotoinLength(text->text, text->fontSize);
 }
 

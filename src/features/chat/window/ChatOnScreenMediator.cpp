@@ -24,7 +24,8 @@ bool BulletScreenOn() {
 
 ChatOnScreenMediator::ChatOnScreenMediator()
     : TableMediator(NAME), self_(std::make_shared<ChatOnScreenMediator*>(this)) {
-    UIViewLoader::RegisterView<ChatOnScreenView>(ChatOnScreenView::kAssetName, {ChatOnScreenView::kAssetName});
+    UIViewLoader::RegisterView<ChatOnScreenView>(ChatOnScreenView::kAssetName,
+                                                 {ChatOnScreenView::kAssetName});
 }
 
 ChatOnScreenMediator::~ChatOnScreenMediator() { *self_ = nullptr; }

@@ -40,7 +40,8 @@ void ChatOnScreenView::addChat(const std::string& text) { queChatOnScreen.push_b
 std::size_t ChatOnScreenView::ItemCount() const {
     std::size_t count = 0;
     for (const auto& [row, items] : dicQueue)
-        count += static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](const auto& h) { return static_cast<bool>(h); }));
+        count += static_cast<std::size_t>(
+            std::count_if(items.begin(), items.end(), [](const auto& h) { return static_cast<bool>(h); }));
     return count;
 }
 
@@ -77,8 +78,8 @@ void ChatOnScreenView::Place() {
     } else {
         x = static_cast<float>(static_cast<std::int32_t>(std::trunc(w)) / 2);
     }
-    host::GameObject& object =
-        item_ ? item_->Instantiate(&GetGameObject()) : host::GameObject::Create("ChatOnScreeItemTemplate", &GetGameObject());
+    host::GameObject& object = item_ ? item_->Instantiate(&GetGameObject())
+                                     : host::GameObject::Create("ChatOnScreeItemTemplate", &GetGameObject());
     host::Template::StripClone(object);
     if (!object.GetComponent<host::Text>()) host::Template::AddWidget(object, "Text");
     if (const host::Text* own = GetGameObject().GetComponent<host::Text>())

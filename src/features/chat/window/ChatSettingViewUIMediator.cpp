@@ -27,7 +27,8 @@ constexpr const char* kPath = "UI/Chat/ChatSetUITemplate";
 
 ChatSettingViewUIMediator::ChatSettingViewUIMediator()
     : TableMediator(NAME), self_(std::make_shared<ChatSettingViewUIMediator*>(this)) {
-    UIViewLoader::RegisterView<ChatSettingViewUI>(ChatSettingViewUI::kAssetName, {ChatSettingViewUI::kAssetName});
+    UIViewLoader::RegisterView<ChatSettingViewUI>(ChatSettingViewUI::kAssetName,
+                                                  {ChatSettingViewUI::kAssetName});
 }
 
 ChatSettingViewUIMediator::~ChatSettingViewUIMediator() { *self_ = nullptr; }
@@ -58,7 +59,8 @@ void ChatSettingViewUIMediator::OnViewReady(ChatSettingViewUI& view) {
         Bind(view);
     }
     const auto toggles = view.channelToggles();
-    for (std::size_t i = 0; i < toggles.size(); ++i) toggles[i]->SetIsOn(host::Prefs::GetInt(kChannelKeys[i]) == 0);
+    for (std::size_t i = 0; i < toggles.size(); ++i)
+        toggles[i]->SetIsOn(host::Prefs::GetInt(kChannelKeys[i]) == 0);
     view.toggleRecruit->SetIsOn(host::Prefs::GetInt(SettingModel::Setting_bInvitation_Team) == 1);
 }
 
@@ -80,9 +82,8 @@ void ChatSettingViewUIMediator::Bind(ChatSettingViewUI& view) {
     });
     const auto slide = [](host::GameObject& holder, const char* key) {
         const bool on = host::Prefs::GetInt(key, -1) == 1;
-        host::GameObject& made = SlideSwitch::AddSlideSwitch(holder, on, [key](bool state) {
-            host::Prefs::SetInt(key, state ? 1 : 0);
-        });
+        host::GameObject& made = SlideSwitch::AddSlideSwitch(
+            holder, on, [key](bool state) { host::Prefs::SetInt(key, state ? 1 : 0); });
         return host::Handle<SlideSwitch>(made.GetComponent<SlideSwitch>());
     };
     view.recruitSwitch = slide(view.recruitHolder->GetGameObject(), ChatProxy::CHAT_SETTING_RECRUIT_SHOW_ME);

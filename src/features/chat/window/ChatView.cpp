@@ -25,7 +25,9 @@ void Remove(host::GameObject& line) {
     host::Engine::Destroy(line);
 }
 
-host::RectTransform& RectOf(host::GameObject& object) { return object.GetOrAddComponent<host::RectTransform>(); }
+host::RectTransform& RectOf(host::GameObject& object) {
+    return object.GetOrAddComponent<host::RectTransform>();
+}
 
 // A line out of view draws nothing but keeps its place, so that the list keeps its length and
 // can still be scrolled to it.
@@ -34,11 +36,13 @@ void SetShown(host::GameObject& line, bool shown) {
         host::GameObject& part = line.GetChild(i);
         if (part.ActiveSelf() != shown) part.SetActive(shown);
     }
-    if (host::Text* text = line.GetComponent<host::Text>(); text && text->IsEnabled() != shown) text->SetEnabled(shown);
+    if (host::Text* text = line.GetComponent<host::Text>(); text && text->IsEnabled() != shown)
+        text->SetEnabled(shown);
 }
 
 float HeightOf(host::GameObject& line) {
-    if (const auto* element = line.GetComponent<host::LayoutElement>(); element && element->preferredHeight >= 0)
+    if (const auto* element = line.GetComponent<host::LayoutElement>();
+        element && element->preferredHeight >= 0)
         return element->preferredHeight;
     const auto* rect = line.GetComponent<host::RectTransform>();
     return rect ? rect->Size().y : 0.0f;
@@ -56,7 +60,8 @@ void ChatView::Init() {
     if (!scrollView->content) {
         host::GameObject& list = scrollView->GetGameObject();
         host::RectTransform& listRect = RectOf(list);
-        listRect.sizeDelta = {400, kVisibleHeight};
+        // A list built without a layout gets the window's height.
+        if (listRect.sizeDelta == glm::vec2(100, 100)) listRect.sizeDelta = {400, kVisibleHeight};
         host::GameObject* viewport = list.FindChild("Viewport");
         if (!viewport) viewport = &host::GameObject::Create("Viewport", &list);
         host::RectTransform& viewRect = RectOf(*viewport);

@@ -23,10 +23,10 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "hud/RegisterHudClasses.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
-#include "hud/RegisterHudClasses.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -68,8 +68,8 @@ protected:
                 f.RegisterMediator(std::make_unique<MainUIChatBarViewMediator>());
             },
             {N::CHAT_ON_SCREEN_SHOW, N::MAIN_UI_ADDITIONAL_VIEW_OPEN, N::EXTENDED_CHAT_SET_INPUT_TEXT,
-             N::EXTENDED_CHAT_HORN_SET_INPUT_TEXT, N::CHAT_CHAT_EXTENDED_SHOW_OPENED, N::CHAT_CHAT_EXTEND_CLOSE,
-             N::CHAT_CHAT_SETTING_SHOW, N::CHAT_VOICE_PRESSRECORD});
+             N::EXTENDED_CHAT_HORN_SET_INPUT_TEXT, N::CHAT_CHAT_EXTENDED_SHOW_OPENED,
+             N::CHAT_CHAT_EXTEND_CLOSE, N::CHAT_CHAT_SETTING_SHOW, N::CHAT_VOICE_PRESSRECORD});
         RoleBaseInfoVO& own = RoleInfoProxy::Current()->roleBaseInfo();
         own.roleid = kSelf;
         own.userId = 7;
@@ -96,7 +96,8 @@ protected:
     std::vector<std::string> LineNames() {
         std::vector<std::string> names;
         host::GameObject* content = Window() ? Window()->Content() : nullptr;
-        for (std::size_t i = 0; content && i < content->ChildCount(); ++i) names.push_back(content->GetChild(i).Name());
+        for (std::size_t i = 0; content && i < content->ChildCount(); ++i)
+            names.push_back(content->GetChild(i).Name());
         return names;
     }
     // The reader scrolls to the top and pulls further, then lets go.

@@ -9,14 +9,14 @@
 #include <cmath>
 
 #include "ChatWindowFixture.h"
+#include "core/records/ChatType.h"
 #include "features/chat/window/ChatBubbleFit.h"
 #include "features/chat/window/ChatItemView.h"
 #include "features/chat/window/ChatOnScreenItemView.h"
 #include "features/chat/window/DynamicEmotionAnimView.h"
-#include "core/records/ChatType.h"
 #include "host/widgets/LayoutGroup.h"
-#include "ui/toggle/SlideSwitch.h"
 #include "host/widgets/RectTransform.h"
+#include "ui/toggle/SlideSwitch.h"
 #include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
