@@ -100,6 +100,7 @@ ChatMediator::ChatMediator() : TableMediator(NAME), self_(std::make_shared<ChatM
     if (host::Facade* facade = host::Facade::Current()) {
         chatProxy = facade->RetrieveProxy<ChatProxy>();
         resourcePointProxy = facade->RetrieveProxy<ResourcePointProxy>();
+        gangProxy = facade->RetrieveProxy("GangProxy");
     }
     UIViewLoader::RegisterView<ChatView>(ChatView::kAssetName, {ChatView::kAssetName});
 }

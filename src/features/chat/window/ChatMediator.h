@@ -11,6 +11,9 @@
 #include "host/scene/Object.h"
 
 class ChatProxy;
+namespace host {
+class Proxy;
+}
 class ChatView;
 class ResourcePointProxy;
 class RoleInfoProxy;
@@ -42,6 +45,8 @@ public:
 
     ChatProxy* chatProxy = nullptr;
     ResourcePointProxy* resourcePointProxy = nullptr;
+    // The guild model while it stands as a placeholder; the quiz goes through ChatWindowSeams.
+    host::Proxy* gangProxy = nullptr;
 
 private:
     void OnShow(const std::int32_t* tab);

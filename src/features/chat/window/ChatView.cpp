@@ -1,11 +1,13 @@
 #include "features/chat/window/ChatView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "features/chat/window/ChatItemView.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
@@ -18,6 +20,12 @@ namespace {
 constexpr double kScrollDelay = 0.1;
 constexpr float kMovedUpY = 200;
 constexpr float kLineGap = 4;
+constexpr double kShowSeconds = 0.4;
+constexpr float kShowShift = 40;
+constexpr double kTabSeconds = 0.2;
+constexpr double kTabStagger = 0.1;
+constexpr float kTabFrom = -80;
+constexpr float kTabTo = -1;
 
 void Remove(host::GameObject& line) {
     line.SetActive(false);
@@ -89,7 +97,6 @@ void ChatView::Init() {
     scrollView->onValueChanged.AddListener([self](glm::vec2 position) {
         if (self) self->OnScroll(position);
     });
-    initX = RectOf(GetGameObject()).AnchoredPosition().x;
     unreadMarker->GetGameObject().SetActive(false);
     for (host::Toggle* toggle : toggleList()) toggle->SetIsOnWithoutNotify(false);
 }
@@ -200,11 +207,53 @@ void ChatView::MoveUp() {
     originalPos = false;
 }
 
+void ChatView::Awake() {
+    BaseUIView::Awake();
+    initX = RectOf(GetGameObject()).AnchoredPosition().x;
+}
+
+void ChatView::OnEnable() { tabsAni_ = 0; }
+
+void ChatView::PlayUIShowAni() {
+    showAni_ = 0;
+    canvasGroup().alpha = 0;
+    host::RectTransform& rect = RectOf(GetGameObject());
+    rect.SetAnchoredPosition({initX - kShowShift, rect.AnchoredPosition().y});
+}
+
+void ChatView::Animate(double dt) {
+    if (showAni_ >= 0) {
+        showAni_ = std::min(showAni_ + dt, kShowSeconds);
+        const auto t = static_cast<float>(showAni_ / kShowSeconds);
+        canvasGroup().alpha = t;
+        host::RectTransform& rect = RectOf(GetGameObject());
+        rect.SetAnchoredPosition({initX - kShowShift * (1 - t), rect.AnchoredPosition().y});
+        if (showAni_ >= kShowSeconds) {
+            showAni_ = -1;
+            OnUIShowAniEnd();
+        }
+    }
+    if (tabsAni_ >= 0 && initialised_) {
+        tabsAni_ += dt;
+        const auto toggles = toggleList();
+        for (std::size_t i = 0; i < toggles.size(); ++i) {
+            const double t =
+                std::clamp((tabsAni_ - kTabStagger * static_cast<double>(i)) / kTabSeconds, 0.0, 1.0);
+            host::Transform& transform = toggles[i]->GetTransform();
+            glm::vec3 local = transform.LocalPosition();
+            local.x = std::round(kTabFrom + (kTabTo - kTabFrom) * static_cast<float>(t));
+            transform.SetLocalPosition(local);
+        }
+        if (tabsAni_ >= kTabStagger * static_cast<double>(toggles.size() - 1) + kTabSeconds) tabsAni_ = -1;
+    }
+}
+
 void ChatView::Update() {
+    const host::Engine* engine = host::Engine::Current();
+    Animate(engine ? engine->Time().deltaTime : 0.0);
     if (!initialised_) return;
     if (placeholder) placeholder->text = inputField->IsFocused() ? "" : "点击输入聊天内容";
     if (scrollDue_ < 0) return;
-    const host::Engine* engine = host::Engine::Current();
     scrollDue_ -= engine ? engine->Time().deltaTime : kScrollDelay;
     if (scrollDue_ > 0) return;
     scrollDue_ = -1;

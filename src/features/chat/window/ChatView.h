@@ -136,10 +136,19 @@ public:
 
     std::int64_t selfId = 0;
 
+    // Fades in while sliding 40 units from the left, in place of the screens' own show.
+    void PlayUIShowAni() override;
+
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
+    void Animate(double dt);
+
+    double showAni_ = -1;
+    double tabsAni_ = -1;
     bool initialised_ = false;
     host::Handle<LongPressEventTrigger> press_;
     host::Handle<host::RectTransform> content_;

@@ -382,5 +382,20 @@ TEST_F(ChatWindowTest, AnEmotionCyclesItsFramesFiveTimesASecond) {
     EXPECT_EQ(shown, (std::vector<std::string>{"f0", "f1", "f2", "f0"}));
 }
 
+TEST_F(ChatWindowTest, TheWindowFadesInFromTheLeftAndItsTabsSlideInOneAfterAnother) {
+    Say(N::MAIN_UI_CHAT_SHOW, std::int32_t{1});
+    ASSERT_TRUE(FramesUntil([&] { return Window() != nullptr; }));
+    ChatView& view = *Window();
+    const auto x = [&] {
+        return view.GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition().x;
+    };
+    EXPECT_LT(view.canvasGroup().alpha, 1.0f);
+    EXPECT_LT(x(), view.initX);
+    Frames(15);
+    EXPECT_FLOAT_EQ(view.canvasGroup().alpha, 1.0f);
+    EXPECT_FLOAT_EQ(x(), view.initX);
+    for (host::Toggle* toggle : view.toggleList()) EXPECT_EQ(toggle->GetTransform().LocalPosition().x, -1.0f);
+}
+
 }  // namespace
 }  // namespace chat_window_test
