@@ -19,6 +19,12 @@
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
+#include "features/chat/window/ChatBubbleFit.h"
+#include "features/chat/window/ChatExtendedMediator.h"
+#include "features/chat/window/ChatMediator.h"
+#include "features/chat/window/ChatOnScreenMediator.h"
+#include "features/chat/window/ChatSettingViewUIMediator.h"
+#include "features/chat/window/DynamicEmotionAnimView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "world/NpcSources.h"
@@ -39,11 +45,8 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"ChatMediator", kNone},
     {"ChatVoiceMediator", kNone},
-    {"ChatExtendedMediator", kNone},
     {"ChatHornMediator", kNone},
-    {"ChatSettingViewUIMediator", kNone},
     {"RedEnvelopeMediator", kNone},
     {"RedEnvelopeDetailMediator", kNone},
     {"RedEnvelopeSendMediator", kNone},
@@ -51,7 +54,6 @@ const PlaceholderRow kMediators[] = {
     {"RedEnvelopeEndMediator", kNone},
     {"RedEnvelopeBroadcastMediator", kNone},
     {"BulletWordsMediator", kNone},
-    {"ChatOnScreenMediator", kNone},
     {"HornMediator", kNone},
     {"SystemBroadcastViewMediator", kNone},
 };
@@ -67,6 +69,11 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MarqueeProxy>();
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
+    // The chat window, its picker panel, the channel settings and the floating team lines.
+    catalog.AddMediator<ChatMediator>();
+    catalog.AddMediator<ChatExtendedMediator>();
+    catalog.AddMediator<ChatSettingViewUIMediator>();
+    catalog.AddMediator<ChatOnScreenMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
@@ -101,5 +108,12 @@ void RegisterChatLineComponents() {
                                           if (auto source = properties.find("source");
                                               source != properties.end() && source->is_number_integer())
                                               href.source = source->get<std::int32_t>();
+                                      });
+    host::Template::RegisterComponent("ChatBubbleFit", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<ChatBubbleFit>();
+    });
+    host::Template::RegisterComponent("DynamicEmotionAnimView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<DynamicEmotionAnimView>();
                                       });
 }
