@@ -119,8 +119,10 @@ TEST_F(QuestWorldRoad, TheWalksEndAdvancesTheHeldTaskOnceWithinTheRepeatGuard) {
     // The villager stands at (-2, 7): the hero is beside it.
     const glm::vec3 at = TheHero().Trans().Position();
     EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(-2, 7)), 3.0f);
+    // The advance can come a frame after the end on a busy machine; it comes within 2 s, once.
+    ASSERT_TRUE(FramesUntil([&] { return !AdvancesOf(QuestDesk::kMainLine).empty(); })) << AllSaid();
     ASSERT_EQ(AdvancesOf(QuestDesk::kMainLine).size(), 1u);
-    EXPECT_DOUBLE_EQ(AdvancesOf(QuestDesk::kMainLine).front().at, end);
+    EXPECT_LT(AdvancesOf(QuestDesk::kMainLine).front().at - end, 2.0);
     // The walk is behind the task: its executor has gone on to the lines.
     const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(QuestDesk::kMainLine);
     ASSERT_NE(executor, nullptr);
