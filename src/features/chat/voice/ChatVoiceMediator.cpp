@@ -44,6 +44,11 @@ void ChatVoiceMediator::onPressRecord(const ChatRecordVo& order) {
         if (order.isStop) PopTips::ShowPopTips("聊天正在cd中");
         return;
     }
+    // A release while the screen still loads is kept for it: the recording it ends has not begun.
+    if (UIManager::IsLoadingUI(ChatVoiceView::PATH)) {
+        if (order.isStop) pendingRelease_ = order;
+        return;
+    }
     std::weak_ptr<ChatVoiceMediator*> weak = self_;
     UIManager::ShowUIAsync(ChatVoiceView::PATH, CanvasLayerOption::Game, false, false, false,
                            [weak, order](BaseUIView& handed) {
@@ -60,10 +65,16 @@ void ChatVoiceMediator::Loaded(ChatVoiceView& view, const ChatRecordVo& order) {
         SoundUtil::pauseAllSound();
         if (!voice.startRecord()) {
             PopTips::ShowPopTips("语音录制失败");
+            pendingRelease_.reset();
             return;
         }
         view.Pulse();
         host::UserLines::Say("voice: recording for channel " + std::to_string(order.channel));
+        if (pendingRelease_) {
+            const ChatRecordVo release = *pendingRelease_;
+            pendingRelease_.reset();
+            Loaded(view, release);
+        }
         return;
     }
     SoundUtil::resumeAllSound();

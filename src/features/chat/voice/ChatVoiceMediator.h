@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "features/chat/ChatVO.h"
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
-struct ChatRecordVo;
 class ChatVoiceView;
 
 // The talk buttons' recording screen: a press starts the microphone behind the screen, the
@@ -30,5 +32,6 @@ private:
     void Loaded(ChatVoiceView& view, const ChatRecordVo& order);
 
     host::Handle<ChatVoiceView> view_;
+    std::optional<ChatRecordVo> pendingRelease_;
     std::shared_ptr<ChatVoiceMediator*> self_;
 };

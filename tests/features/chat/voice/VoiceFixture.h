@@ -95,18 +95,29 @@ protected:
     }
     // A press of a talk button, `seconds` held, and its release.
     void Hold(double seconds, std::int32_t channel, std::int64_t receiver = 0) {
-        capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD,
-                                  ChatRecordVo{false, receiver, channel});
-        Step();
+        Press(receiver, channel);
         clock_.Advance(seconds);
         capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD,
                                   ChatRecordVo{true, receiver, channel});
-        Step();
+        EXPECT_TRUE(StepUntil([] { return UIManager::GetUI(ChatVoiceView::ASSET_NAME) == nullptr; }));
     }
-    bool Answered(std::size_t uploads) {
-        return StepUntil([&] {
-            return service.Requests().size() >= uploads && VoiceMgr::getInstance().voiceSend.empty();
-        });
+    // The press, to its screen open.
+    void Press(std::int64_t receiver, std::int32_t channel) {
+        capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD,
+                                  ChatRecordVo{false, receiver, channel});
+        EXPECT_TRUE(StepUntil([] {
+            return UIManager::GetUI(ChatVoiceView::ASSET_NAME) != nullptr &&
+                   !UIManager::IsLoadingUI(ChatVoiceView::PATH);
+        }));
+    }
+    ::testing::AssertionResult Answered(std::size_t uploads) {
+        if (StepUntil([&] {
+                return service.Requests().size() >= uploads && VoiceMgr::getInstance().voiceSend.empty();
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << service.Requests().size() << " requests of " << uploads
+                                             << ", " << VoiceMgr::getInstance().voiceSend.size()
+                                             << " waiting, tips " << ::testing::PrintToString(Tips());
     }
     host::AudioSource* Playing() { return VoiceMgr::getInstance().playSource(); }
 

@@ -55,8 +55,7 @@ TEST_F(VoiceMgrTest, TheHeldTimeDecidesTheClip) {
 }
 
 TEST_F(VoiceMgrTest, APressWhileRecordingStartsNothingAndTheIndicatorPulses) {
-    capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD, ChatRecordVo{false, 0, 1011});
-    Step();
+    Press(0, 1011);
     auto* view = dynamic_cast<ChatVoiceView*>(UIManager::GetUI(ChatVoiceView::ASSET_NAME));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->pulsing());
@@ -64,6 +63,15 @@ TEST_F(VoiceMgrTest, APressWhileRecordingStartsNothingAndTheIndicatorPulses) {
     capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD, ChatRecordVo{false, 0, 1011});
     Step();
     EXPECT_EQ(Tips(), std::vector<std::string>{"语音录制失败"});
+}
+
+TEST_F(VoiceMgrTest, AReleaseBeforeTheScreenHasLoadedStillEndsTheRecording) {
+    capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD, ChatRecordVo{false, 0, 1011});
+    capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD, ChatRecordVo{true, 0, 1011});
+    ASSERT_TRUE(StepUntil([] { return !Tips().empty(); }));
+    EXPECT_EQ(Tips(), std::vector<std::string>{"少侠，录制时间太短"});
+    EXPECT_FALSE(VoiceMgr::getInstance().isRecord);
+    EXPECT_FALSE(host::Microphone::IsRecording(""));
 }
 
 TEST_F(VoiceMgrTest, WithoutAMicrophoneTheReleaseSaysTheDeviceIsNotReady) {
@@ -77,7 +85,10 @@ TEST_F(VoiceMgrTest, WithoutAMicrophoneTheReleaseSaysTheDeviceIsNotReady) {
 TEST_F(VoiceMgrTest, AReleaseDuringTheSendChannelsCoolDownSaysSo) {
     chat().sendChannel = 1011;
     GameCDMgr::getInstance().startCDTimer(1011, 10, 1);
-    Hold(2, 1012);
+    capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD, ChatRecordVo{false, 0, 1012});
+    capture->SendNotification(NotificationConstant::CHAT_VOICE_PRESSRECORD, ChatRecordVo{true, 0, 1012});
+    Step();
+    EXPECT_EQ(UIManager::GetUI(ChatVoiceView::ASSET_NAME), nullptr);
     const std::vector<std::string> tips = Tips();
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "聊天正在cd中");
@@ -113,8 +124,8 @@ TEST_F(VoiceMgrTest, EachAnswerResolvesItsOwnUpload) {
         service.ScriptUploads(c.faults);
         const std::size_t before = service.Uploads().size();
         // A private clip first, then one for the world, both in flight together.
-        Hold(2, 1010, 300020);
-        Hold(3, 1011);
+        Hold(1.2, 1010, 300020);
+        Hold(2.2, 1011);
         uploads += 2;
         ASSERT_TRUE(Answered(uploads));
         std::vector<std::int32_t> channels;
@@ -133,7 +144,7 @@ TEST_F(VoiceMgrTest, EachAnswerResolvesItsOwnUpload) {
 }
 
 TEST_F(VoiceMgrTest, ADownloadPlaysAtMostEightSecondsAndAnExpiredOneSaysSo) {
-    Hold(2, 1011);
+    Hold(1.2, 1011);
     ASSERT_TRUE(Answered(1));
     ASSERT_EQ(sent.size(), 1u);
     const std::string key = sent[0].key;
