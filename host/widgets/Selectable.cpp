@@ -177,6 +177,10 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
     const glm::vec2 overflow = content->Size() - ViewSize();
     const glm::vec2 at = content->AnchoredPosition();
     // Content hangs from the top left: x scrolls left (negative), y scrolls up (positive).
+    if (movementType == MovementType::Elastic) {
+        const glm::vec2 span = glm::max(overflow, glm::vec2(1));
+        return {-at.x / span.x, 1 - at.y / span.y};
+    }
     const float x = overflow.x > 0 ? std::clamp(-at.x / overflow.x, 0.0f, 1.0f) : 0.0f;
     const float y = overflow.y > 0 ? std::clamp(1 - at.y / overflow.y, 0.0f, 1.0f) : 1.0f;
     return {x, y};
@@ -200,7 +204,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (!content) return;
     const glm::vec2 overflow = glm::max(content->Size() - ViewSize(), glm::vec2(0));
     glm::vec2 at = content->AnchoredPosition();
-    const bool free = movementType == MovementType::Unrestricted;
+    const bool free = movementType != MovementType::Clamped;
     if (horizontal) at.x = free ? at.x + data.delta.x : std::clamp(at.x + data.delta.x, -overflow.x, 0.0f);
     if (vertical) at.y = free ? at.y + data.delta.y : std::clamp(at.y + data.delta.y, 0.0f, overflow.y);
     const glm::vec2 before = NormalizedPosition();
@@ -208,6 +212,14 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (NormalizedPosition() != before) onValueChanged.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) {}
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    if (!content || movementType != MovementType::Elastic) return;
+    const glm::vec2 overflow = glm::max(content->Size() - ViewSize(), glm::vec2(0));
+    const glm::vec2 at = content->AnchoredPosition();
+    const glm::vec2 back{std::clamp(at.x, -overflow.x, 0.0f), std::clamp(at.y, 0.0f, overflow.y)};
+    if (back == at) return;
+    content->SetAnchoredPosition(back);
+    onValueChanged.Invoke(NormalizedPosition());
+}
 
 }  // namespace host

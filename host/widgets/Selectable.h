@@ -137,8 +137,11 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
 public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
-    // Clamped keeps the content inside the view while dragging; Unrestricted lets it go anywhere.
-    enum class MovementType { Clamped, Unrestricted };
+    // Clamped keeps the content inside the view while dragging; Unrestricted lets it go anywhere;
+    // Elastic lets a drag pull it past either end (the position then reads below 0 or above 1,
+    // as if the content were at least one unit taller than the view) and puts it back in range
+    // when the drag ends.
+    enum class MovementType { Clamped, Unrestricted, Elastic };
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;

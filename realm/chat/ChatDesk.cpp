@@ -356,6 +356,9 @@ void ChatDesk::AttachTo(GameServer& server) {
         }
         if (id != ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) return;
         std::lock_guard lock(mutex_);
+        // The client asks for the server level more than once (when the HUD is up, and again when
+        // it has loaded and at every level-up); the script plays once a connection.
+        if (!served_.insert(to.CurrentPeer()).second) return;
         if (!script_.quiz.empty()) to.Send(Quiz(script_.quiz));
         for (const Line& line : script_.lines) to.Send(ChatLine(line));
         for (const Bytes& extra : script_.extra) to.Send(extra);

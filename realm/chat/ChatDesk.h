@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
     // Appends the entries of a chat script (ParseScript).
     void AddScript(std::vector<Bytes> payloads);
 
-    // Sends the script after every ready request from now on and answers every 20000; the
+    // Sends the script after the first ready request of each connection and answers every 20000; the
     // responder keeps this object, which must outlive the server's connection.
     void AttachTo(GameServer& server);
 
@@ -122,6 +123,7 @@ private:
     std::function<std::optional<Speaker>(GameServer::PeerId)> speakers_;
     std::function<std::optional<std::int32_t>(GameServer::PeerId)> sceneOf_;
     std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf_;
+    std::set<GameServer::PeerId> served_;
 };
 
 }  // namespace realm

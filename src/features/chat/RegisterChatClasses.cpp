@@ -22,6 +22,12 @@
 #include "features/chat/voice/ChatVoiceMediator.h"
 #include "features/chat/voice/ChatVoiceView.h"
 #include "features/chat/voice/VoiceMgr.h"
+#include "features/chat/window/ChatBubbleFit.h"
+#include "features/chat/window/ChatExtendedMediator.h"
+#include "features/chat/window/ChatMediator.h"
+#include "features/chat/window/ChatOnScreenMediator.h"
+#include "features/chat/window/ChatSettingViewUIMediator.h"
+#include "features/chat/window/DynamicEmotionAnimView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "session/chat/ChatLineSeams.h"
@@ -43,10 +49,7 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"ChatMediator", kNone},
-    {"ChatExtendedMediator", kNone},
     {"ChatHornMediator", kNone},
-    {"ChatSettingViewUIMediator", kNone},
     {"RedEnvelopeMediator", kNone},
     {"RedEnvelopeDetailMediator", kNone},
     {"RedEnvelopeSendMediator", kNone},
@@ -54,7 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"RedEnvelopeEndMediator", kNone},
     {"RedEnvelopeBroadcastMediator", kNone},
     {"BulletWordsMediator", kNone},
-    {"ChatOnScreenMediator", kNone},
     {"HornMediator", kNone},
     {"SystemBroadcastViewMediator", kNone},
 };
@@ -71,6 +73,11 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ChatVoiceMediator>();
+    // The chat window, its picker panel, the channel settings and the floating team lines.
+    catalog.AddMediator<ChatMediator>();
+    catalog.AddMediator<ChatExtendedMediator>();
+    catalog.AddMediator<ChatSettingViewUIMediator>();
+    catalog.AddMediator<ChatOnScreenMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
@@ -121,5 +128,12 @@ void RegisterChatLineComponents() {
                                           if (auto source = properties.find("source");
                                               source != properties.end() && source->is_number_integer())
                                               href.source = source->get<std::int32_t>();
+                                      });
+    host::Template::RegisterComponent("ChatBubbleFit", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<ChatBubbleFit>();
+    });
+    host::Template::RegisterComponent("DynamicEmotionAnimView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<DynamicEmotionAnimView>();
                                       });
 }

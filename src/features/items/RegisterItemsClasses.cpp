@@ -5,6 +5,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatSeams.h"
+#include "features/chat/window/ChatWindowSeams.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
@@ -75,6 +76,18 @@ void FillItemTipSeams() {
         const ItemVOPtr item = ItemProxy::buildItemVoByByteArray(msg);
         if (!item) return std::nullopt;
         return *item;
+    };
+    // The chat's item page lists what the player owns and draws it in the shared cell.
+    ChatWindowSeams::Instance().chatShowItems = [] {
+        const ItemProxy* items = ItemProxy::Current();
+        return items ? items->getChatShowItemList() : ItemProxy::ItemList{};
+    };
+    ChatWindowSeams::Instance().makeItemCell = [](host::GameObject& parent,
+                                                  const ItemVOPtr& item) -> host::GameObject* {
+        ItemCellView* cell = ItemCellView::Create({}, &parent);
+        if (!cell) return nullptr;
+        cell->UpdateItemCellView(item);
+        return &cell->GetGameObject();
     };
 }
 

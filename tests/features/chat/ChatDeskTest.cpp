@@ -125,4 +125,35 @@ TEST(ChatDeskScript, EntriesReadIntoTheirMessagesAndAMalformedOneIsNamed) {
     EXPECT_FALSE(ChatDesk::ReadSent(Bytes{0x20, 0x4E, 0x01}).has_value()) << "a cut request";
 }
 
+TEST(ChatDeskReady, TheScriptPlaysOnceAConnectionHoweverOftenTheClientAsksForTheServerLevel) {
+    ChatDesk desk{ChatDesk::Script{{}, {{1011, "A", 2, "x"}}, {}}};
+    desk.SetSpeakers([](realm::GameServer::PeerId peer) -> std::optional<ChatDesk::Speaker> {
+        return ChatDesk::Speaker{static_cast<std::int64_t>(100 + peer), "P", 30, 1, 1, 0};
+    });
+    realm::GameServer server;
+    server.KeepSeveralClients(true);
+    desk.AttachTo(server);
+    std::string error;
+    ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
+    const auto script = [&] {
+        test::RawGameClient client(server.Port());
+        const Bytes ready = realm::Payload(ChatDesk::kReady, {});
+        client.Send(realm::Frame(ready));
+        client.Send(realm::Frame(ready));
+        client.Send(realm::Frame(Line(1011, 0, "end")));
+        int lines = 0;
+        for (;;) {
+            const Bytes frame = client.ReadFrame();
+            if (frame.size() < 6) break;
+            const bool end = IdOf(frame) == 30000 && frame.back() == 0 && frame[frame.size() - 4] == 'e';
+            if (end) break;
+            lines += IdOf(frame) == 30000;
+        }
+        return lines;
+    };
+    EXPECT_EQ(script(), 1);
+    EXPECT_EQ(script(), 1) << "a new connection hears it again";
+    server.Stop();
+}
+
 }  // namespace
