@@ -1,7 +1,8 @@
 // A team line over the realm on 127.0.0.1: the client as the executable builds it plays B, the
-// demo role, and a second client written from the bytes plays A, the captain of B's team in the
-// same scene. A's line on the team channel reaches B's HUD chat bar, the bubble over A's head and
-// the chat window's team tab.
+// demo role, and a second client written from the bytes plays A, who founds a team in the same
+// scene, takes B in and hands B the lead. A's line on the team channel reaches B's HUD chat bar,
+// the bubble over A's head (a leader's head shows the leader's mark instead) and the chat
+// window's team tab.
 
 #include "ClientWorldRoad.h"
 
@@ -126,7 +127,7 @@ protected:
     std::jthread drain;
 };
 
-TEST_F(ChatTeamRoad, ACaptainsTeamLineReachesTheBarTheHeadBubbleAndTheTeamTab) {
+TEST_F(ChatTeamRoad, AMembersTeamLineReachesTheBarTheHeadBubbleAndTheTeamTab) {
     EnterTheWorld();
     ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
     CaptainEnters();
@@ -144,6 +145,9 @@ TEST_F(ChatTeamRoad, ACaptainsTeamLineReachesTheBarTheHeadBubbleAndTheTeamTab) {
     captain->Send(realm::Frame(realm::Payload(5005, realm::Concat({realm::Int32LE(teamId), realm::Int64LE(kB),
                                                                    realm::Int32LE(1), realm::Int64LE(0)}))));
     ASSERT_TRUE(FramesUntil([&] { return Team().HasMyTeam(); }));
+    captain->Send(realm::Frame(realm::Payload(5018, realm::Int64LE(kB))));
+    ASSERT_TRUE(FramesUntil([&] { return Team().GetMyTeam()->IsCaptainOfTeam(); }));
+    ASSERT_TRUE(FramesUntil([] { return InWorld(kHeroA) && InWorld(kHeroA)->characterVo->isLeader == 0; }));
 
     // A says "队伍见" on the team channel: 20000, channel 1012, no receiver, the text, no voice.
     captain->Send(

@@ -41,7 +41,6 @@ void Place(host::Component* widget, glm::vec2 at) {
 
 ChatExtendedMediator::ChatExtendedMediator()
     : TableMediator(NAME), self_(std::make_shared<ChatExtendedMediator*>(this)) {
-    if (host::Facade* facade = host::Facade::Current()) chatProxy = facade->RetrieveProxy<ChatProxy>();
     UIViewLoader::RegisterView<ChatExtendedView>(ChatExtendedView::kAssetName,
                                                  {ChatExtendedView::kAssetName});
 }
@@ -81,6 +80,8 @@ const char* ChatExtendedMediator::PickNotification(std::int32_t source) {
             return "";
     }
 }
+
+ChatProxy* ChatExtendedMediator::Chat() const { return ChatProxy::Current(); }
 
 void ChatExtendedMediator::OnShow(std::int32_t source) { open(ChatExtendedView::EMOTION, source); }
 
@@ -155,7 +156,7 @@ void ChatExtendedMediator::Bind(ChatExtendedView& view) {
 
 void ChatExtendedMediator::onPage(std::int32_t page) {
     ChatExtendedView* view = viewUI();
-    if (!view || !chatProxy) return;
+    if (!view || !Chat()) return;
     view->showList(page);
     switch (page) {
         case ChatExtendedView::EMOTION:
@@ -165,12 +166,12 @@ void ChatExtendedMediator::onPage(std::int32_t page) {
             view->buildEmotionPage(true);
             break;
         case ChatExtendedView::QUICK_MESSAGE:
-            view->fillTextList(chatProxy->fastTermList);
+            view->fillTextList(Chat()->fastTermList);
             break;
         case ChatExtendedView::HISTORY: {
             std::vector<std::string> sent;
             std::vector<std::string> typed;
-            for (const auto& entry : chatProxy->listHistory) {
+            for (const auto& entry : Chat()->listHistory) {
                 sent.push_back(entry.value);
                 typed.push_back(entry.id);
             }
@@ -204,9 +205,9 @@ void ChatExtendedMediator::onBigEmotionPick(const std::string& key) {
         PopTips::ShowPopTips("萌萌哒只能在普通聊天中使用");
         return;
     }
-    if (!chatProxy) return;
-    const std::int32_t channel = chatProxy->sendChannel;
-    if (chatProxy->isInChatCD(channel)) return;
+    if (!Chat()) return;
+    const std::int32_t channel = Chat()->sendChannel;
+    if (Chat()->isInChatCD(channel)) return;
     const std::int32_t cost = ChatProxy::getWorldChatCost();
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     if (channel == ChatType::CHAT_TYPE_CHANNEL_WORLD && (points ? points->getPoint(kCopper) : 0) < cost) {
@@ -223,27 +224,27 @@ void ChatExtendedMediator::onBigEmotionPick(const std::string& key) {
         PopTips::ShowPopTips(row->chatName + "频道聊天需达到" + std::to_string(row->lv) + "级");
         return;
     }
-    chatProxy->sendChat("#" + key, channel, false, 0, false);
-    chatProxy->startChatCD(channel);
+    Chat()->sendChat("#" + key, channel, false, 0, false);
+    Chat()->startChatCD(channel);
 }
 
 void ChatExtendedMediator::onEquipPick(const ItemVOPtr& item, std::int32_t position) {
-    if (!item || !chatProxy || chatProxy->dicInputEquip.count(position)) return;
+    if (!item || !Chat() || Chat()->dicInputEquip.count(position)) return;
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
     const std::string name = KitLite::GetItemName(row, item.get());
-    const std::int32_t n = chatProxy->addDicInputEquip(position, name);
+    const std::int32_t n = Chat()->addDicInputEquip(position, name);
     const std::string label = n == 0 ? "[" + name + "]" : "[" + name + std::to_string(n) + "]";
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::string keyText = std::to_string(role ? role->roleBaseInfo().userId : 0) +
                                 std::to_string(static_cast<std::int64_t>(item->index) * 7);
     std::int64_t key = 0;
     std::from_chars(keyText.data(), keyText.data() + keyText.size(), key);
-    if (chatProxy->dicInputEquip.size() > 1) {
+    if (Chat()->dicInputEquip.size() > 1) {
         PopTips::ShowPopTips("一次最多发送1件装备");
         return;
     }
-    chatProxy->addShowItemString(label, ChatProxy::buildShowEquipString(item->itemId, key));
-    chatProxy->addSendItemVoJasonStr(keyText, *item);
+    Chat()->addShowItemString(label, ChatProxy::buildShowEquipString(item->itemId, key));
+    Chat()->addSendItemVoJasonStr(keyText, *item);
     Pick(2, label);
 }
 

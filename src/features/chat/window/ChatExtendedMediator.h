@@ -57,7 +57,8 @@ private:
     void Bind(ChatExtendedView& view);
     void Pick(std::int32_t kind, const std::string& text);
 
-    ChatProxy* chatProxy = nullptr;
+    // The chat model, asked for at each use: the constructor looks nothing up.
+    ChatProxy* Chat() const;
     host::Handle<ChatExtendedView> view_;
     host::Handle<ChatExtendedView> bound_;
     std::shared_ptr<ChatExtendedMediator*> self_;

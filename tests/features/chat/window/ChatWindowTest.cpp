@@ -394,6 +394,8 @@ TEST_F(ChatWindowTest, TheWindowFadesInFromTheLeftAndItsTabsSlideInOneAfterAnoth
     Frames(15);
     EXPECT_FLOAT_EQ(view.canvasGroup().alpha, 1.0f);
     EXPECT_FLOAT_EQ(x(), view.initX);
+    // The last of the seven starts 0.6 s in and takes 0.2 s.
+    Frames(10);
     for (host::Toggle* toggle : view.toggleList()) EXPECT_EQ(toggle->GetTransform().LocalPosition().x, -1.0f);
 }
 
