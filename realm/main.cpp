@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "realm/chat/ChatDesk.h"
+#include "realm/chat/VoiceService.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/quests/QuestDesk.h"
@@ -109,6 +110,14 @@ constexpr const char* kUsage =
     "                           5014, a team list of a negative count and alert 14\n"
     "  --chat-script FILE       once the HUD is ready, also send the chat script's marquees, gifts,\n"
     "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n"
+    "  --voice-port N           the voice service's port (default: chosen); it speaks HTTPS with the auth's\n"
+    "                           certificate, and keeps the clips the client uploads for it to fetch again\n"
+    "  --voice-http             the voice service speaks plain HTTP (for a client with auth.allowHttp)\n"
+    "  --voice-faults F[,F...]  the voice calls' faults, one a call in order: upload:fail, upload:empty (\"ok\"\n"
+    "                           without a text), upload:late (answered after the next upload), upload:ok,\n"
+    "                           download:fail, download:expired, download:long (70,000 samples), download:ok\n"
+    "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
+    "                           private voice line with the same clip\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
     "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
@@ -149,6 +158,9 @@ int main(int argc, char** argv) {
     std::string resources, caFile, signInFile, bridgeScript, bridgeChannel = "quarnel";
     std::string freshSignInFile;
     std::string chatScript;
+    std::string voiceFaults;
+    std::uint16_t voicePort = 0;
+    bool voiceHttp = false, voiceEcho = false;
     bool allowSuper = false, noticeEject = false, listHttps = false;
     bool fight = false;
     bool arrival = false;
@@ -266,6 +278,19 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--chat-script" && hasValue) {
             chatScript = argv[++i];
+        } else if (arg == "--voice-faults" && hasValue) {
+            voiceFaults = argv[++i];
+            if (!realm::VoiceService().ScriptFaults(voiceFaults))
+                return Usage("--voice-faults needs faults like upload:fail,upload:empty,upload:late,"
+                             "download:expired,download:long");
+        } else if (arg == "--voice-port" && hasValue) {
+            long long value = 0;
+            if (!Number(argv[++i], 0, 65535, value)) return Usage("--voice-port needs a port");
+            voicePort = static_cast<std::uint16_t>(value);
+        } else if (arg == "--voice-http") {
+            voiceHttp = true;
+        } else if (arg == "--voice-echo") {
+            voiceEcho = true;
         } else if (arg == "--genre-items") {
             genreItems = true;
         } else if (arg == "--life-items") {
@@ -435,6 +460,15 @@ int main(int argc, char** argv) {
     }
     realm::GameServer& server = login.server();
     realm::LoginDesk& desk = login.desk();
+    // The voice clips on the friend circle's service, whose address the account login names.
+    realm::VoiceService voice;
+    voice.SetPrintRequests(true);
+    voice.ScriptFaults(voiceFaults);
+    if (!voice.Start(error, voiceHttp ? nullptr : login.shared_identity(), voicePort)) {
+        std::cerr << "realm: voice: " << error << "\n";
+        return 1;
+    }
+    desk.SetCircleUrl(voice.BaseUrl());
     if (arrival) {
         realm::SceneHandshake::Script script;
         script.mapNotices = kArrivalNotices;
@@ -481,6 +515,7 @@ int main(int argc, char** argv) {
         return relay ? relay->SceneOf(peer) : std::nullopt;
     });
     chatDesk.SetPrintRequests(true);
+    if (voiceEcho) chatDesk.SetVoiceEcho(realm::ChatDesk::Speaker{300020, "说书人", 50, 1, 1, 0});
     chatDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
@@ -599,6 +634,7 @@ int main(int argc, char** argv) {
               << " fallback 127.0.0.1:" << list.Port(ListService::Side::Fallback) << std::endl;
     std::cout << "realm: auth on " << auth.AuthUrl() << " test accounts on https://127.0.0.1:" << auth.Port()
               << realm::AuthService::kAccountPath << std::endl;
+    std::cout << "realm: voice on " << voice.BaseUrl() << std::endl;
     if (!caFile.empty()) std::cout << "realm: certificate in " << caFile << std::endl;
     if (!signInFile.empty()) std::cout << "realm: sign-in credential of demo in " << signInFile << std::endl;
     if (!freshSignInFile.empty())
@@ -663,6 +699,7 @@ int main(int argc, char** argv) {
         }
     }
     if (resourceServer) resourceServer->Stop();
+    voice.Stop();
     login.Stop();
     std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
     return 0;

@@ -81,6 +81,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             ClientSetting setting{v->substr(0, equals), v->substr(equals + 1)};
             if (!CheckClientSetting(setting, error)) return std::nullopt;
             options.settings.push_back(std::move(setting));
+        } else if (arg == "--mic") {
+            const std::string* v = value("a WAV file");
+            if (!v) return std::nullopt;
+            options.mic = *v;
         } else if (arg == "--sign-in" || arg == "--script") {
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
@@ -140,6 +144,9 @@ const char* ClientUsage() {
            "                       http.caFile, auth.allowHttp, superLoginEnabled (developer builds),\n"
            "                       assets.loadMode (streamingAssets: every bundle from the package,\n"
            "                       nothing fetched; server), assets.host, assets.scheme\n"
+           "  --mic FILE           the microphone records FILE (a 16-bit mono WAV at 8000 samples a\n"
+           "                       second) from its start at each recording, then silence; without it\n"
+           "                       the default capture device records, where there is one\n"
            "  --sign-in FILE       the game-services sign-in reads its account from FILE\n"
            "  --script FILE        drive the screens and the world, one step a line, each said done:\n"
            "                       wait PATH [S] (30 s unless S), expect PATH TEXT (shown there or\n"

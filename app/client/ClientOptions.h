@@ -36,6 +36,7 @@ struct ClientOptions {
     std::optional<std::string> signIn;   // --sign-in FILE: the game-services sign-in's credential file
     std::optional<std::string> script;   // --script FILE: the input script (ClientScript.h)
     std::optional<std::string> uiLoads;  // --ui-loads FILE: delays and failures of template loads
+    std::optional<std::string> mic;      // --mic FILE: a 16-bit mono WAV at 8000 Hz as the microphone
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

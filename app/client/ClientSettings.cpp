@@ -9,6 +9,7 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "core/records/BuildingConfig.h"
 #include "host/http/HttpClient.h"
+#include "features/chat/voice/VoiceMgr.h"
 #include "login/roles/EnterGameMediator.h"
 #include "login/servers/GameServerProxy.h"
 #include "login/flow/ULVTempUserSystem.h"
@@ -111,7 +112,10 @@ const std::map<std::string, Row>& Table() {
               }}},
             {"auth.allowHttp",
              {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
-              [](const std::string& v) { EnterGameMediator::allowHttpAuth = *Flag(v); }}},
+              [](const std::string& v) {
+                  EnterGameMediator::allowHttpAuth = *Flag(v);
+                  VoiceMgr::allowHttp = *Flag(v);
+              }}},
 #if CLIENT_DEV_TOOLS
             {"superLoginEnabled",
              {"true or false", [](const std::string& v) { return Flag(v).has_value(); },

@@ -8,6 +8,7 @@
 #include "ClientScreens.h"
 #include "ClientScript.h"
 #include "ClientSettings.h"
+#include "ClientMicrophone.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
 #include "PackageCheck.h"
@@ -25,6 +26,8 @@
 #include "features/skills/SkillDump.h"
 #include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
+#include "host/audio/Microphone.h"
+#include "host/audio/OpenAlMicrophone.h"
 #include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
@@ -109,6 +112,15 @@ int RunPackage(const ClientOptions& options) {
     host::WallClock clock;
     host::Engine engine(clock);
     engine.SetTargetFrameRate(30);
+    if (options.mic) {
+        std::string micError;
+        if (!UseMicrophoneFile(*options.mic, [&engine] { return engine.RealtimeSinceStartup(); }, micError)) {
+            std::cerr << "client: --mic " << *options.mic << ": " << micError << "\n";
+            return 2;
+        }
+    } else {
+        host::Microphone::UseBackend(host::OpenAlMicrophone::TryMake());
+    }
     if (options.log) LogConsole::Open();
     // Static data reads the config bundles at the package's config folder.
     host::BundleRegistry::SetFolder(fs::absolute(package) / "config");

@@ -1,5 +1,7 @@
 #include "host/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace host {
@@ -32,6 +34,49 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float lengthSecon
     auto clip = std::make_shared<AudioClip>(std::move(name), 1, 44100, std::vector<std::int16_t>{});
     clip->length_ = lengthSeconds > 0 ? lengthSeconds : 0;
     return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency,
+                                             bool stream) {
+    const int perFrame = channels > 0 ? channels : 1;
+    const std::size_t count = lengthSamples > 0 ? static_cast<std::size_t>(lengthSamples) * perFrame : 0;
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), perFrame, frequency, std::vector<std::int16_t>(count));
+    clip->stream_ = stream;
+    return clip;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offset) {
+    if (offset < 0 || static_cast<std::size_t>(offset) * channels_ > samples_.size()) return false;
+    const std::size_t at = static_cast<std::size_t>(offset) * channels_;
+    const std::size_t count = std::min(data.size(), samples_.size() - at);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float v = std::isnan(data[i]) ? 0.0f : std::clamp(data[i], -1.0f, 1.0f);
+        samples_[at + i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+    }
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const std::int16_t> data, int offset) {
+    if (offset < 0 || static_cast<std::size_t>(offset) * channels_ > samples_.size()) return false;
+    const std::size_t at = static_cast<std::size_t>(offset) * channels_;
+    const std::size_t count = std::min(data.size(), samples_.size() - at);
+    std::copy_n(data.begin(), count, samples_.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+}
+
+bool AudioClip::GetData(std::span<float> data, int offset) const {
+    if (offset < 0 || static_cast<std::size_t>(offset) * channels_ > samples_.size()) return false;
+    const std::size_t at = static_cast<std::size_t>(offset) * channels_;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        data[i] = at + i < samples_.size() ? std::max(-1.0f, samples_[at + i] / 32767.0f) : 0.0f;
+    }
+    return true;
+}
+
+void AudioClip::UnloadAudioData() {
+    samples_.clear();
+    samples_.shrink_to_fit();
 }
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)

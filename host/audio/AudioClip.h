@@ -21,6 +21,11 @@ public:
     // std::invalid_argument when the bytes are not such a file.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::uint8_t> bytes);
 
+    // A clip of `lengthSamples` frames of silence that its owner fills with SetData (a recording,
+    // a decoded stream). `stream` is kept for the owner's sake; the samples are held either way.
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency,
+                                             bool stream);
+
     AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
 
     const std::string& name() const { return name_; }
@@ -28,6 +33,20 @@ public:
     int frequency() const { return sampleRate_; }
     const std::vector<std::int16_t>& samples() const { return samples_; }
     float length() const { return length_; }
+    // Frames (samples per channel) the clip holds; 0 once its data is unloaded.
+    int frameCount() const { return static_cast<int>(samples_.size()) / channels_; }
+    bool isStream() const { return stream_; }
+
+    // Writes samples (-1 to 1, clamped; interleaved by channel) from frame `offset` on; whatever
+    // would run past the end of the clip is dropped. False when the offset lies outside the clip.
+    bool SetData(std::span<const float> data, int offset);
+    // The 16-bit form of the same: what a capture device delivers.
+    bool SetData(std::span<const std::int16_t> data, int offset);
+    // Reads samples from frame `offset` on into `data` (value / 32767); what lies past the end of
+    // the clip reads as silence. False when the offset lies outside the clip.
+    bool GetData(std::span<float> data, int offset) const;
+    // Frees the sample data; the length stays, so a source still playing it ends on time.
+    void UnloadAudioData();
 
     // Whether the sample data is ready; a clip handed over while its data still decodes reports
     // Loading until the loader calls MarkLoaded or MarkFailed.
@@ -42,6 +61,7 @@ private:
     int sampleRate_ = 44100;
     std::vector<std::int16_t> samples_;
     float length_ = 0;
+    bool stream_ = false;
     LoadState loadState_ = LoadState::Loaded;
 };
 

@@ -331,6 +331,20 @@ void ChatDesk::Answer(GameServer& server, const Bytes& payload) {
         if (scene) hears = peer == from || (myScene && sceneOf_(peer) == myScene);
         if (hears) server.SendTo(peer, line);
     }
+    if (voiceEcho_ && sent->voiceSec > 0) {
+        Sent echo = *sent;
+        echo.channel = 1010;
+        echo.receiver = speaker->roleId;
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+        server.SendTo(from, PrivateLine(*voiceEcho_, *speaker, echo, now));
+    }
+}
+
+void ChatDesk::SetVoiceEcho(std::optional<Speaker> echo) {
+    std::lock_guard lock(mutex_);
+    voiceEcho_ = std::move(echo);
 }
 
 void ChatDesk::AttachTo(GameServer& server) {

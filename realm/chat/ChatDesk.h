@@ -73,6 +73,9 @@ public:
     void SetTeamOf(std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf);
     // Each line received as one line on standard output.
     void SetPrintRequests(bool on);
+    // A voice line a client writes on a channel is then also told back to that client by this
+    // speaker as a private voice line with the same clip, the way a listener repeats it.
+    void SetVoiceEcho(std::optional<Speaker> echo);
     // Appends the entries of a chat script (ParseScript).
     void AddScript(std::vector<Bytes> payloads);
 
@@ -116,6 +119,7 @@ private:
     std::mutex mutex_;
     Script script_;
     bool print_ = false;
+    std::optional<Speaker> voiceEcho_;
     std::function<std::optional<Speaker>(GameServer::PeerId)> speakers_;
     std::function<std::optional<std::int32_t>(GameServer::PeerId)> sceneOf_;
     std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf_;

@@ -51,6 +51,8 @@ public:
     OrderDesk& orders() { return orders_; }
     RenameDesk& renames() { return renames_; }
     const TlsIdentity& identity() const { return *identity_; }
+    // The same identity, for another service that speaks TLS beside these.
+    std::shared_ptr<const TlsIdentity> shared_identity() const { return identity_; }
     // The one server the list names (its id 1, this game server, this auth address).
     const ListService::Server& listed() const { return listed_; }
 

@@ -172,6 +172,8 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
         {{"--setting", "testAccount.port=0"}, "the setting testAccount.port needs"},
         {{"--setting", "noequals"}, "--setting needs NAME=VALUE"},
         {{"--script", "/no/such/script"}, "cannot read the script /no/such/script"},
+        {{"--mic", "/no/such.wav"}, "--mic /no/such.wav: cannot read the file"},
+        {{"--mic", CLIENT_SOURCE_DIR "/fixtures/package/version.txt"}, "not a RIFF/WAVE file"},
 #if CLIENT_DEV_TOOLS
         {{"--setting", "superLoginEnabled=maybe"}, "the setting superLoginEnabled needs true or false"},
 #else

@@ -36,7 +36,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Team, "team", "features/team", false, "the team model (only the team target screen is)"},
     {Provider::Chat, "chat", "features/chat", true,
      "the chat model, sending, the intake, the markup, the filter and the private records"},
-    {Provider::ChatProtocol, "chat-protocol", "features/chat", false, "the voice clips"},
+    {Provider::ChatProtocol, "chat-protocol", "features/chat", true, "the voice clips"},
     {Provider::RedEnvelopes, "red-envelopes", "features/chat", false, "red envelopes"},
     {Provider::Camera, "camera", "camera", true, "the main camera and the effect player"},
     {Provider::OrbitCamera, "orbit-camera", "camera", false, "the orbit camera and the screen effects"},

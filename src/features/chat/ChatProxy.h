@@ -16,6 +16,9 @@
 #include "host/widgets/Graphic.h"
 
 struct ItemVO;
+namespace host {
+class AudioSource;
+}
 
 // The chat model: every stored line of every channel in arrival order, the channel and tab rules,
 // the input history, the markup stores (emotion pictures, item labels and the item records lines
@@ -171,6 +174,11 @@ public:
     static std::optional<PrivateChatRoleVo> buildPrivateChatRoleVo(const std::string& s);
     static std::string validateChatHistory(const std::string& s);
     std::optional<ChatVO> buildChatVoByPrivateChatInfoVo(const std::optional<PrivateChatInfoVo>& vo);
+
+    // ---- Voice clips decoded ahead of play, by clip id.
+    std::map<std::int32_t, std::vector<float>> voiceClips;
+    // Plays the samples on the source, on a clip of 20 s at 8000 samples a second.
+    static void playVoice(host::AudioSource& aud, const std::vector<float>& data);
 
     // Lets the role model write its lines.
     static void InstallForRole();

@@ -19,6 +19,9 @@
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
+#include "features/chat/voice/ChatVoiceMediator.h"
+#include "features/chat/voice/ChatVoiceView.h"
+#include "features/chat/voice/VoiceMgr.h"
 #include "features/chat/window/ChatBubbleFit.h"
 #include "features/chat/window/ChatExtendedMediator.h"
 #include "features/chat/window/ChatMediator.h"
@@ -27,6 +30,7 @@
 #include "features/chat/window/DynamicEmotionAnimView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "session/chat/ChatLineSeams.h"
 #include "world/NpcSources.h"
 
 namespace {
@@ -45,7 +49,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"ChatVoiceMediator", kNone},
     {"ChatHornMediator", kNone},
     {"RedEnvelopeMediator", kNone},
     {"RedEnvelopeDetailMediator", kNone},
@@ -69,6 +72,7 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MarqueeProxy>();
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<ChatVoiceMediator>();
     // The chat window, its picker panel, the channel settings and the floating team lines.
     catalog.AddMediator<ChatMediator>();
     catalog.AddMediator<ChatExtendedMediator>();
@@ -78,6 +82,7 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
     RegisterChatLineComponents();
+    RegisterVoice();
     // The speech lines of the world's characters convert their emotion codes as chat does.
     NpcSources::Instance().sendStr = [](const std::string& line) {
         ChatProxy* chat = ChatProxy::Current();
@@ -95,6 +100,21 @@ void RegisterChatClasses(ClassCatalog& catalog) {
             request.WriteInt(guildId).WriteByte(0);
             net->SendRequest(request);
         }
+    };
+}
+
+void RegisterVoice() {
+    ChatVoiceView::Register();
+    // A voice line's tap and auto-play fetch the clip and play it.
+    const auto fetch = [](const std::string& key) { VoiceMgr::getInstance().httpGetVoice(key); };
+    ChatSeams::Instance().httpGetVoice = fetch;
+    ChatLineSeams::Instance().playVoice = fetch;
+    // Until a chat screen puts its own sender in the slot, an answered upload goes out as the
+    // voice line of the channel it was recorded for (the HUD's talk buttons record with no
+    // screen open).
+    VoiceMgr::getInstance().onChatVoiceFromServer = [](const std::string& text, const ChatVoiceVo& vo) {
+        if (ChatProxy* chat = ChatProxy::Current())
+            chat->sendVoice(text, vo.channel, vo.key, vo.sec, vo.receiver);
     };
 }
 
