@@ -22,7 +22,9 @@ std::int64_t OwnRoleId() {
 }  // namespace
 
 ChatVoiceMediator::ChatVoiceMediator()
-    : TableMediator(NAME), self_(std::make_shared<ChatVoiceMediator*>(this)) {}
+    : TableMediator(NAME), self_(std::make_shared<ChatVoiceMediator*>(this)) {
+    if (host::Facade* facade = host::Facade::Current()) chatProxy_ = facade->RetrieveProxy<ChatProxy>();
+}
 
 ChatVoiceMediator::~ChatVoiceMediator() { *self_ = nullptr; }
 
@@ -40,7 +42,7 @@ ChatVoiceView* ChatVoiceMediator::view() const { return view_.Get(); }
 void ChatVoiceMediator::onPressRecord(const ChatRecordVo& order) {
     // The window's send channel is the one whose cool-down counts, whatever channel the button
     // records for.
-    if (ChatProxy* chat = ChatProxy::Current(); chat && chat->isInChatCD(chat->sendChannel)) {
+    if (ChatProxy* chat = chatProxy_; chat && chat->isInChatCD(chat->sendChannel)) {
         if (order.isStop) PopTips::ShowPopTips("聊天正在cd中");
         return;
     }
@@ -83,7 +85,7 @@ void ChatVoiceMediator::Loaded(ChatVoiceView& view, const ChatRecordVo& order) {
 }
 
 void ChatVoiceMediator::onPlay(std::int32_t clipId) {
-    ChatProxy* chat = ChatProxy::Current();
+    ChatProxy* chat = chatProxy_;
     if (ChatVoiceView* shown = view_.Get(); chat && shown) {
         if (const auto clip = chat->voiceClips.find(clipId); clip != chat->voiceClips.end()) {
             ChatProxy::playVoice(shown->audPlay(), clip->second);

@@ -10,6 +10,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
+class ChatProxy;
 class ChatVoiceView;
 
 // The talk buttons' recording screen: a press starts the microphone behind the screen, the
@@ -31,6 +32,7 @@ private:
     void onSceneDestroy();
     void Loaded(ChatVoiceView& view, const ChatRecordVo& order);
 
+    ChatProxy* chatProxy_ = nullptr;
     host::Handle<ChatVoiceView> view_;
     std::optional<ChatRecordVo> pendingRelease_;
     std::shared_ptr<ChatVoiceMediator*> self_;
