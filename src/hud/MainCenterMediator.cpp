@@ -193,9 +193,11 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
     const double now = Now();
     DebugUtil::log("OnFindRoadFinish!" + std::to_string(now) + " taskid" + std::to_string(road.taskId));
     if (road.taskId >= 1) {
+        // The guard is against the same end told twice; a task's first end always counts, also in
+        // the first seconds after start-up.
         const auto found = m_TaskAutoRoadCache.find(road.taskId);
-        const double last = found == m_TaskAutoRoadCache.end() ? 0 : found->second;
-        if (now - last > kRoadRepeatSeconds) quests.Advance(road.taskId);
+        if (found == m_TaskAutoRoadCache.end() || now - found->second > kRoadRepeatSeconds)
+            quests.Advance(road.taskId);
         m_TaskAutoRoadCache[road.taskId] = now;
     } else if (road.taskId == -2) {
         const bool open = MainUIViewSeams::Instance().activityInOpenTime &&

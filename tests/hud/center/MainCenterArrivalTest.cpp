@@ -224,6 +224,17 @@ TEST_F(MainCenterTest, PathEndsForOneQuestWithinTwoSecondsAdvanceItOnce) {
         2u);
 }
 
+TEST_F(MainCenterTest, AQuestsFirstPathEndInTheFirstTwoSecondsAfterStartUpAdvancesIt) {
+    auto vo = std::make_shared<AutoFindVo>();
+    vo->taskId = 9;
+    At(1.0);
+    Say(N::CHARACTER_FINDROAD_FINISHED, vo);
+    EXPECT_EQ(advanced, (std::vector<std::int32_t>{9}));
+    At(2.5);
+    Say(N::CHARACTER_FINDROAD_FINISHED, vo);
+    EXPECT_EQ(advanced, (std::vector<std::int32_t>{9}));
+}
+
 TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
     WriteTables(
         {{"NewMonster", R"(<R id="11" function="11" npcType="2"/><R id="22" function="22" npcType="2"/>)"
