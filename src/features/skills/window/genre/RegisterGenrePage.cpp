@@ -1,7 +1,7 @@
 #include "features/skills/window/genre/RegisterGenrePage.h"
 
 #include "features/skills/window/SkillGenrePage.h"
-#include "features/skills/window/genre/GenreTemplate.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/genre/SkillGenreView.h"
 #include "features/skills/window/genre/SkillIconTip.h"
 #include "host/scene/GameObject.h"
@@ -19,7 +19,7 @@ void RegisterGenrePage() {
     page.attach = [](host::GameObject& object) -> BaseUIView* {
         // The page's own layout under the window's page object, made once.
         host::GameObject* made = object.FindChild("SkillGenrePage");
-        if (!made) made = &InstantiateGenreTemplate(kPageTemplate, object);
+        if (!made) made = &InstantiateSkillTemplate(kPageTemplate, object);
         return &made->GetOrAddComponent<SkillGenreView>();
     };
     page.selected = [](BaseUIView& shown, bool unlocked) {

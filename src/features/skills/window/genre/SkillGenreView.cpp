@@ -15,8 +15,8 @@
 #include "core/records/SchoolSkillPo.h"
 #include "features/skills/PassiveSkillPo.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/SkillWindowHooks.h"
-#include "features/skills/window/genre/GenreTemplate.h"
 #include "features/skills/window/genre/LvSkillGridItemView.h"
 #include "features/skills/window/genre/RechargeSchoolPointsView.h"
 #include "features/skills/window/genre/SkillBreachView.h"
@@ -201,7 +201,7 @@ void SkillGenreView::SkillGenresListView() {
         host::Handle<SkillGenreView> self(this);
         for (const SchoolPo& genre : clanSchoolPoList) {
             host::GameObject& object =
-                InstantiateGenreTemplate(SkillGenreGridItemView::kTemplate, genreContent->GetGameObject());
+                InstantiateSkillTemplate(SkillGenreGridItemView::kTemplate, genreContent->GetGameObject());
             object.SetName("Genre" + std::to_string(genre.id));
             SkillGenreGridItemView& entry = object.GetOrAddComponent<SkillGenreGridItemView>();
             entry.schoolPo = genre;
@@ -254,7 +254,7 @@ void SkillGenreView::BuildGenreRows(std::int32_t genreId) {
         // The row's template is chosen once, when it is built.
         const char* path =
             roleLevel < needLv ? SkillGridItemView::kLockedTemplate : SkillGridItemView::kUnlockedTemplate;
-        host::GameObject& object = InstantiateGenreTemplate(path, skillContent->GetGameObject());
+        host::GameObject& object = InstantiateSkillTemplate(path, skillContent->GetGameObject());
         object.SetName("Row" + std::to_string(genreId) + "_" + std::to_string(needLv));
         SkillGridItemView& row = object.GetOrAddComponent<SkillGridItemView>();
         row.genreId = genreId;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/skills/window/genre/GenreTemplate.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/genre/LvSkillGridItemView.h"
 #include "features/skills/window/genre/SkillGenreView.h"
 #include "host/scene/GameObject.h"
@@ -14,7 +14,7 @@ void SkillGridItemView::UpdateView(const std::vector<SchoolSkillPo>& group) {
     host::GameObject& grid = gridLayoutGroup->GetGameObject();
     if (grid.ChildCount() > 0) return;
     for (std::size_t i = 0; i < group.size(); ++i) {
-        host::GameObject& object = InstantiateGenreTemplate(LvSkillGridItemView::kTemplate, grid);
+        host::GameObject& object = InstantiateSkillTemplate(LvSkillGridItemView::kTemplate, grid);
         LvSkillGridItemView& cell = object.GetOrAddComponent<LvSkillGridItemView>();
         SkillGenreView::lvSkillGridItemViewList.emplace_back(&cell);
         cell.UpdateView(group[i]);

@@ -7,7 +7,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "features/skills/window/genre/GenreTemplate.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/life/LiefSkillGridItemView.h"
 #include "features/skills/window/life/LifeSkillFacts.h"
 #include "features/skills/window/life/SkillEffectView.h"
@@ -35,7 +35,7 @@ void LifeSkillsView::ResetForTests() {
 
 LifeSkillsView& LifeSkillsView::Attach(host::GameObject& page) {
     host::GameObject* made = page.FindChild("LifeSkillsPage");
-    if (!made) made = &InstantiateGenreTemplate(kTemplate, page);
+    if (!made) made = &InstantiateSkillTemplate(kTemplate, page);
     LifeSkillsView& view = made->GetOrAddComponent<LifeSkillsView>();
     view.Build();
     return view;
@@ -91,7 +91,7 @@ void LifeSkillsView::UpdateView() {
     }
     host::GameObject& holder = content->GetGameObject();
     for (const auto& [kind, rows] : lifeSkillTypes) {
-        host::GameObject& made = InstantiateGenreTemplate(LiefSkillGridItemView::kTemplate, holder);
+        host::GameObject& made = InstantiateSkillTemplate(LiefSkillGridItemView::kTemplate, holder);
         made.SetName(std::to_string(kind));
         auto& cell = made.GetOrAddComponent<LiefSkillGridItemView>();
         liefSkillGridItemViewDic[kind] = &cell;

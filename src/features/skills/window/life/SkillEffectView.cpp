@@ -12,7 +12,7 @@
 #include "features/shops/ScoreShopPo.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/window/SkillRootMediator.h"
-#include "features/skills/window/genre/GenreTemplate.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/life/LifeSkillFacts.h"
 #include "features/skills/window/life/OutputItemView.h"
 #include "host/log/UserLines.h"
@@ -92,7 +92,7 @@ void SkillEffectView::UpdateView(std::int32_t kind, std::shared_ptr<std::vector<
             host::Engine::Destroy(child);
         }
         for (const LifeSkillsPo& row : *rows) {
-            host::GameObject& made = InstantiateGenreTemplate(OutputItemView::kTemplate, holder);
+            host::GameObject& made = InstantiateSkillTemplate(OutputItemView::kTemplate, holder);
             made.SetName("Output" + std::to_string(row.itemId));
             auto& cell = made.GetOrAddComponent<OutputItemView>();
             cell.UpdateView(kind, row);

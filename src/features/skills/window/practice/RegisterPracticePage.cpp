@@ -1,7 +1,7 @@
 #include "features/skills/window/practice/RegisterPracticePage.h"
 
 #include "features/skills/window/SkillPracticePage.h"
-#include "features/skills/window/practice/PracticeTemplate.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/practice/SkillPracticeView.h"
 #include "host/scene/GameObject.h"
 
@@ -16,7 +16,7 @@ void RegisterPracticePage() {
     page.attach = [](host::GameObject& object) -> BaseUIView* {
         // The page's own layout under the window's page object, made once.
         host::GameObject* made = object.FindChild("SkillPracticePage");
-        if (!made) made = &InstantiatePracticeTemplate(kPageTemplate, object);
+        if (!made) made = &InstantiateSkillTemplate(kPageTemplate, object);
         return &made->GetOrAddComponent<SkillPracticeView>();
     };
     page.change = [](BaseUIView& shown, std::int32_t key) {

@@ -4,8 +4,8 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/practice/PracticeParams.h"
-#include "features/skills/window/practice/PracticeTemplate.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 
@@ -45,7 +45,7 @@ void SkillPracticeMaxLevelTip::BuildRows() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kLevelParam);
     for (const PracticeParams::LevelText& pair :
          PracticeParams::ReadLevelTexts(row ? row->param : std::string())) {
-        host::GameObject& made = InstantiatePracticeTemplate(kRowTemplate, m_content->GetGameObject());
+        host::GameObject& made = InstantiateSkillTemplate(kRowTemplate, m_content->GetGameObject());
         ChildText(made, "Level").text = pair.level;
         ChildText(made, "MaxTrain").text = pair.value;
     }

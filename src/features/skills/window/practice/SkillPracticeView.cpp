@@ -16,8 +16,8 @@
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/TrainVO.h"
+#include "features/skills/window/SkillTemplate.h"
 #include "features/skills/window/practice/PracticeParams.h"
-#include "features/skills/window/practice/PracticeTemplate.h"
 #include "features/skills/window/practice/SkillPracticeItemView.h"
 #include "features/skills/window/practice/SkillPracticeLevelUpView.h"
 #include "host/log/UserLines.h"
@@ -152,7 +152,7 @@ void SkillPracticeView::UpdateView() {
 }
 
 SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, const char* path) {
-    host::GameObject& object = InstantiatePracticeTemplate(path, parent);
+    host::GameObject& object = InstantiateSkillTemplate(path, parent);
     SkillPracticeItemView& cell = object.GetOrAddComponent<SkillPracticeItemView>();
     cell.Build(*this);
     return cell;
@@ -179,9 +179,9 @@ SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, const
 }
 
 host::GameObject& SkillPracticeView::AddTitle(host::GameObject& parent, const char* caption) {
-    host::GameObject& title = InstantiatePracticeTemplate(kTitle, parent);
+    host::GameObject& title = InstantiateSkillTemplate(kTitle, parent);
     if (caption) ChildText(title, "Text").text = caption;
-    InstantiatePracticeTemplate(kLine, parent);
+    InstantiateSkillTemplate(kLine, parent);
     return title;
 }
 
@@ -232,7 +232,7 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
         SkillPracticeItemView& cell = AddRow(parent, kItemOther, *row, editable);
         cell.m_stepPoint = row->stepNeedPoint;
         // The list alternates real and blank cells and ends with a blank one.
-        host::GameObject& blank = InstantiatePracticeTemplate(kItemOther, parent);
+        host::GameObject& blank = InstantiateSkillTemplate(kItemOther, parent);
         blank.SetName("Blank");
         for (std::size_t i = 0; i < blank.ChildCount(); ++i) blank.GetChild(i).SetActive(false);
         if (!train->tempTrainSkillList.empty()) {

@@ -1,4 +1,4 @@
-#include "features/skills/window/practice/PracticeTemplate.h"
+#include "features/skills/window/SkillTemplate.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 
-host::GameObject& InstantiatePracticeTemplate(const std::string& path, host::GameObject& parent) {
+host::GameObject& InstantiateSkillTemplate(const std::string& path, host::GameObject& parent) {
     if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(path)) {
         host::GameObject& object = made->Instantiate(&parent);
         host::Template::StripClone(object);
