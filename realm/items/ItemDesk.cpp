@@ -41,6 +41,19 @@ constexpr std::int32_t kWarehouseLast = 3000;
 
 }  // namespace
 
+std::vector<ItemDesk::Item> ItemDesk::Stacks(std::initializer_list<Stack> stacks) {
+    std::vector<Item> items;
+    for (const Stack& stack : stacks) {
+        Item item;
+        item.index = stack.index;
+        item.itemId = stack.itemId;
+        item.num = stack.num;
+        item.max = 99;
+        items.push_back(item);
+    }
+    return items;
+}
+
 std::vector<ItemDesk::Item> ItemDesk::Demo() {
     Item pills;  // the double-experience pill, a stack in the bag
     pills.index = 1;

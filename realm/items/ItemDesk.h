@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -63,6 +64,13 @@ public:
     };
 
     // The demo's items, the ids those of the fixture item table.
+    // Stackable records (stack limit 99) for the given bag cells, each {cell, item id, count}.
+    struct Stack {
+        std::int32_t index;
+        std::int32_t itemId;
+        std::int32_t num;
+    };
+    static std::vector<Item> Stacks(std::initializer_list<Stack> stacks);
     static std::vector<Item> Demo();
     static constexpr std::int32_t kBagCells = 40;
     static constexpr std::int32_t kBagPurchases = 2;

@@ -39,17 +39,7 @@ std::int32_t LifeSkillDesk::ProductOf(std::int32_t type) {
 }
 
 std::vector<ItemDesk::Item> LifeSkillDesk::DemoItems() {
-    const std::int32_t ids[][3] = {{30, kSkillBook, 3}, {31, kBreakItem, 2}};
-    std::vector<ItemDesk::Item> items;
-    for (const auto& [index, itemId, num] : ids) {
-        ItemDesk::Item item;
-        item.index = index;
-        item.itemId = itemId;
-        item.num = num;
-        item.max = 99;
-        items.push_back(item);
-    }
-    return items;
+    return ItemDesk::Stacks({{30, kSkillBook, 3}, {31, kBreakItem, 2}});
 }
 
 Bytes LifeSkillDesk::LifeSkills(const std::vector<Skill>& skills) {

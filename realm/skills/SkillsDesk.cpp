@@ -44,17 +44,7 @@ SkillsDesk::Genre SkillsDesk::DemoGenre() {
 
 std::vector<ItemDesk::Item> SkillsDesk::GenreItems() {
     // Bag cells past the demo bag's own; the ids are those of the genre parameters and BreakCost.
-    const std::int32_t ids[][3] = {{20, kBreakItem, 4}, {21, 300002, 1}, {22, 300003, 10}};
-    std::vector<ItemDesk::Item> items;
-    for (const auto& [index, itemId, num] : ids) {
-        ItemDesk::Item item;
-        item.index = index;
-        item.itemId = itemId;
-        item.num = num;
-        item.max = 99;
-        items.push_back(item);
-    }
-    return items;
+    return ItemDesk::Stacks({{20, kBreakItem, 4}, {21, 300002, 1}, {22, 300003, 10}});
 }
 
 SkillsDesk::SkillsDesk(SkillDesk& slots) : slots_(slots), genre_(DemoGenre()) {}
