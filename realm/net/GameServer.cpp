@@ -193,14 +193,14 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
         if (length < 0 || length > kMaxPayload) break;
         Bytes payload(static_cast<std::size_t>(length));
         if (!ReadExactly(socket, payload)) break;
+        answering_ = connection;
+        Handle(payload);
+        answering_.reset();
         {
             std::lock_guard lock(mutex_);
             received_.push_back(payload);
         }
         changed_.notify_all();
-        answering_ = connection;
-        Handle(payload);
-        answering_.reset();
     }
     socket.Shutdown();
     connection->open = false;

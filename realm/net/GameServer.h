@@ -91,7 +91,8 @@ public:
     static constexpr int kStalledReceiveBuffer = 64 * 1024;
     bool HasClient() const;
 
-    // Every payload received, over every connection, in arrival order.
+    // Every payload received, over every connection, in arrival order. A payload is listed once the
+    // desks have answered it, so whoever waits for a request also sees its effects.
     std::vector<Bytes> Received() const;
     // Every byte read from the client, frame headers included, over every connection.
     Bytes ReceivedStream() const;

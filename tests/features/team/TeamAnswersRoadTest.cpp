@@ -132,6 +132,13 @@ protected:
             order.insert(order.begin() + static_cast<long>(followAt[i] + i), MsgType::TEAM_FOLLOW_CAPTAIN);
         return order;
     }
+    // What a message itself announced. The members' looks it asks for can come back before the
+    // marker that follows it, each with its own redraw, so only the first entries are its own.
+    std::vector<std::string> Leading(std::size_t count) {
+        std::vector<std::string> order = Order();
+        order.resize(std::min(order.size(), count));
+        return order;
+    }
     void Clear() {
         capture->ClearHeard();
         followAt.clear();
@@ -164,8 +171,8 @@ protected:
 TEST_F(TeamAnswersRoadTest, AListHoldingThePlayersTeamMakesItTheTeamOnceAndAsksEachMembersLooks) {
     const Bytes list = TeamDesk::List({Theirs()}, 1, false);
     Deliver(list);
-    EXPECT_EQ(Names(), (std::vector<std::string>{N::UPDATE_MYTEAMSELECT_FILTER_DATA,
-                                                 N::ENTERTEAM_THIS_INSTANT, N::RESPONSE_GET_TEAMLIST}));
+    EXPECT_EQ(Leading(3), (std::vector<std::string>{N::UPDATE_MYTEAMSELECT_FILTER_DATA,
+                                                    N::ENTERTEAM_THIS_INSTANT, N::RESPONSE_GET_TEAMLIST}));
     ASSERT_TRUE(team().HasMyTeam());
     EXPECT_EQ(team().GetMyTeam()->Members.front()->RoleID, 7) << "the captain first";
     EXPECT_EQ(team().GetFilterMyTeamSelectVO()->TargetID, 102);
@@ -190,8 +197,9 @@ TEST_F(TeamAnswersRoadTest, AnUpdateNamesTheCaptainFirstAndAnnouncesBeforeTheFol
     EXPECT_EQ(members[0]->RoleID, 7);
     EXPECT_TRUE(members[0]->IsCaptain);
     EXPECT_TRUE(members[1]->IsSelf);
-    EXPECT_EQ(Order(), (std::vector<std::string>{N::OnUpdateMyTeamSVO, MsgType::TEAM_FOLLOW_CAPTAIN,
-                                                 N::ENTERTEAM_THIS_INSTANT}));
+    EXPECT_EQ(Leading(3), (std::vector<std::string>{N::OnUpdateMyTeamSVO, MsgType::TEAM_FOLLOW_CAPTAIN,
+                                                    N::ENTERTEAM_THIS_INSTANT}));
+    RoundTrip();
 
     // Leaving: the applicants, the follow prompt, the team, the applied ids, then the follow check.
     team().RequestApply(9, 0);
