@@ -28,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
     if (destroyed_ || !awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
+        Engine::StartDue();
         OnEnable();
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;

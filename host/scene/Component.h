@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
@@ -61,7 +62,25 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // The per-step passes a class overrides: the engine calls only those, so the many components
+    // that never override FixedUpdate, Update or LateUpdate cost nothing per frame. A class whose
+    // override cannot be seen from here (declared private) counts as overriding.
+    enum Pass : unsigned char { kFixedPass = 1, kUpdatePass = 2, kLatePass = 4, kEveryPass = 7 };
+    template <class T>
+    static constexpr unsigned char PassesOf() {
+        using Own = void (Component::*)();
+        unsigned char passes = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Own>; })
+            passes |= kFixedPass;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Own>; })
+            passes |= kUpdatePass;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Own>; })
+            passes |= kLatePass;
+        return passes;
+    }
+
     GameObject* gameObject_ = nullptr;
+    unsigned char passes_ = kEveryPass;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered, OnDisable not yet

@@ -171,7 +171,7 @@ void Engine::FixedSteps() {
         time_.fixedTime = time_.time - maximumFixedCatchUp_;
     while (time_.fixedTime + step <= time_.time + kTolerance) {
         time_.fixedTime += step;
-        CallStarted(&Component::FixedUpdate);
+        CallStarted(fixedPass_, &Component::FixedUpdate);
         tasks_.ResumeAfterFixedStep(tasks_.FixedStep() + 1);
     }
 }
@@ -181,32 +181,48 @@ void Engine::FixedSteps() {
 // enabledCalled_ exactly when it delivers OnEnable and clears it with OnDisable, so the flag is that
 // answer without the walk.
 void Engine::StartPending() {
-    const std::size_t count = components_.size();
+    // Components added by a Start are appended and wait for the next search.
+    if (!startDue_) return;
+    startDue_ = false;
+    const std::size_t count = unstarted_.size();
+    bool startedAny = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i].Get();
+        Component* component = unstarted_[i].Get();
         if (component && !component->started_ && component->enabledCalled_ && !component->destroyed_) {
             component->started_ = true;
-            component->Start();
+            startedAny = true;
+            try {
+                component->Start();
+            } catch (...) {
+                // The frame barrier takes the throw; those not reached yet start next frame.
+                startDue_ = true;
+                throw;
+            }
         }
+    }
+    if (startedAny) {
+        std::erase_if(unstarted_, [](const Handle<Component>& component) {
+            return !component || component.Get()->started_;
+        });
     }
 }
 
 void Engine::UpdatePhase() {
     StartPending();
-    CallStarted(&Component::Update);
+    CallStarted(updatePass_, &Component::Update);
     RunCallbacks(frameCallbacks_);
 }
 
 void Engine::LatePhase() {
-    CallStarted(&Component::LateUpdate);
+    CallStarted(latePass_, &Component::LateUpdate);
     RunCallbacks(lateCallbacks_);
 }
 
-void Engine::CallStarted(void (Component::*call)()) {
+void Engine::CallStarted(const std::vector<Handle<Component>>& pass, void (Component::*call)()) {
     // Components added during the pass are appended and wait for the next one.
-    const std::size_t count = components_.size();
+    const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components_[i].Get();
+        Component* component = pass[i].Get();
         if (component && component->started_ && component->enabledCalled_ && !component->destroyed_)
             (component->*call)();
     }
@@ -315,6 +331,7 @@ void Engine::DestroyPending() {
 
 void Engine::Teardown(Component& component) {
     Handle<Component> self(&component);
+    compactDue_ = true;
     component.destroyRequested_ = true;
     tasks_.StopOwnedBy(component);
     if (component.enabledCalled_) {
@@ -361,14 +378,31 @@ void Engine::Remove(GameObject& object) { TakeOwned(object.Siblings(), &object);
 
 void Engine::Remove(Component& component) { TakeOwned(component.gameObject_->components_, &component); }
 
-void Engine::Register(Component& component) { components_.emplace_back(&component); }
+void Engine::StartDue() {
+    if (Engine* engine = Current()) engine->startDue_ = true;
+}
+
+void Engine::Register(Component& component) {
+    startDue_ = true;
+    components_.emplace_back(&component);
+    unstarted_.emplace_back(&component);
+    if (component.passes_ & Component::kFixedPass) fixedPass_.emplace_back(&component);
+    if (component.passes_ & Component::kUpdatePass) updatePass_.emplace_back(&component);
+    if (component.passes_ & Component::kLatePass) latePass_.emplace_back(&component);
+}
 
 bool Engine::IsLive(const Component& component) const {
     return !component.destroyed_ && component.gameObject_ && component.gameObject_->ActiveInHierarchy();
 }
 
 void Engine::CompactComponents() {
-    std::erase_if(components_, [](const Handle<Component>& component) { return !component; });
+    if (compactDue_) {
+        compactDue_ = false;
+        auto gone = [](const Handle<Component>& component) { return !component; };
+        for (auto* list : {&components_, &unstarted_, &fixedPass_, &updatePass_, &latePass_})
+            std::erase_if(*list, gone);
+    }
+    // Callbacks are removed without a destroy, and there are few: they are swept every frame.
     auto dropped = [](const FrameCallback& entry) { return entry.id == 0 || (entry.owned && !entry.owner); };
     std::erase_if(frameCallbacks_, dropped);
     std::erase_if(lateCallbacks_, dropped);

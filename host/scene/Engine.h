@@ -163,11 +163,13 @@ private:
     void FixedSteps();
     void UpdatePhase();
     void LatePhase();
-    void CallStarted(void (Component::*call)());
+    void CallStarted(const std::vector<Handle<Component>>& pass, void (Component::*call)());
     int AddCallback(std::vector<FrameCallback>& callbacks, Callback callback, Handle<Object> owner);
     void RunCallbacks(std::vector<FrameCallback>& callbacks);
     void DestroyPending();
     void Register(Component& component);
+    // A component was enabled: the next start search has work.
+    static void StartDue();
     bool IsLive(const Component& component) const;
     void CompactComponents();
 
@@ -194,6 +196,15 @@ private:
     SceneManager scenes_;
     RenderSettings render_;
     std::vector<Handle<Component>> components_;  // creation order, compacted each frame
+    // The same, narrowed: those not started yet, and those whose class overrides each pass.
+    std::vector<Handle<Component>> unstarted_;
+    std::vector<Handle<Component>> fixedPass_;
+    std::vector<Handle<Component>> updatePass_;
+    std::vector<Handle<Component>> latePass_;
+    // Set when a component may have become startable (OnEnable delivered) or was destroyed, so that
+    // idle frames neither search the unstarted nor compact the lists.
+    bool startDue_ = false;
+    bool compactDue_ = false;
     std::vector<FrameCallback> frameCallbacks_;
     std::vector<FrameCallback> lateCallbacks_;
     std::vector<Handle<Object>> destroyQueue_;

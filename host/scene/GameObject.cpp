@@ -97,6 +97,7 @@ void GameObject::PropagateActivation(bool active) {
             }
             if (component && component->enabled_ && !component->enabledCalled_ && ActiveInHierarchy()) {
                 component->enabledCalled_ = true;
+                Engine::StartDue();
                 component->OnEnable();
             }
         } else if (component->enabledCalled_) {
@@ -222,6 +223,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     added->Awake();
     if (added && added->enabled_ && !added->enabledCalled_ && ActiveInHierarchy()) {
         added->enabledCalled_ = true;
+        Engine::StartDue();
         added->OnEnable();
     }
 }

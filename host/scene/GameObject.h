@@ -78,6 +78,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->passes_ = Component::PassesOf<T>();
         T& added = *component;
         Attach(std::move(component));
         return added;
