@@ -1,8 +1,10 @@
 #include "features/skills/window/SlotsUpgradeView.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
@@ -236,6 +238,7 @@ void SlotsUpgradeView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {
 void SlotsUpgradeView::OnEnable() {
     BaseUIView::OnEnable();
     if (!built_ || updateToken_ != 0) return;
+    shownInputs_.clear();
     allSlotsUpgradeExpAmount = 0;
     allSlotsUpgradeSilverAmount = 0;
     host::Handle<SlotsUpgradeView> self(this);
@@ -254,10 +257,36 @@ void SlotsUpgradeView::OnEnable() {
     UpdateView();
 }
 
+void SlotsUpgradeView::ReadRefreshInputs(std::vector<std::int64_t>& into) const {
+    into.clear();
+    const SkillSlotUnitView* cell = skillSlotsView ? skillSlotsView->GetSelectedSkillSlotView() : nullptr;
+    into.push_back(reinterpret_cast<std::intptr_t>(cell));
+    if (cell) {
+        into.push_back(cell->skillSlotVo.id);
+        into.push_back(cell->skillSlotVo.lv);
+        into.push_back(reinterpret_cast<std::intptr_t>(cell->skillSeatPo));
+    }
+    into.push_back(RoleLevel());
+    into.push_back(Point(ResourcePointType::COPPER));
+    into.push_back(Point(ResourcePointType::EXPERIENC));
+    const SkillProxy* skills = SkillProxy::Current();
+    if (skills && skills->listSkills)
+        for (const SkillSlotVo& slot : *skills->listSkills) {
+            into.push_back(slot.id);
+            into.push_back(slot.lv);
+        }
+}
+
+// The full refresh sums every slot's costs up to the role's level from the level table; the
+// frame's refresh is skipped while nothing it reads has moved, which shows the same.
 void SlotsUpgradeView::Update() {
     BaseUIView::Update();
     if (!built_ || !GoRedP1) return;
-    UpdateView();
+    ReadRefreshInputs(frameInputs_);
+    if (frameInputs_ != shownInputs_) {
+        UpdateView();
+        shownInputs_.swap(frameInputs_);
+    }
     if (const SkillProxy* skills = SkillProxy::Current())
         OnSlotUpgradeRedTipVisibleChanged(skills->slotUpgradeRedTipVisible);
 }

@@ -88,7 +88,11 @@ protected:
 
 private:
     void SetButton(host::Button& button, host::Image& image, bool enabled);
+    // Everything a refresh reads that can change while the panel is shown.
+    void ReadRefreshInputs(std::vector<std::int64_t>& into) const;
     bool built_ = false;
+    std::vector<std::int64_t> shownInputs_;
+    std::vector<std::int64_t> frameInputs_;
     int updateToken_ = 0;
     int selectedToken_ = 0;
     int redTipToken_ = 0;
