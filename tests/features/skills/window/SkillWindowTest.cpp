@@ -297,6 +297,12 @@ TEST_F(SkillWindowTest, RaisingAllSlotsReachesTheRealmUntilTheCap) {
     tips = Tips();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "技能格等级已经达到当前角色等级上限，请提升角色等级"),
               tips.end());
+
+    // A level gained while the panel is shown, with no message about it, is counted next frame.
+    RoleInfoProxy::Current()->roleBaseInfo().level = 30;
+    Frames(1);
+    EXPECT_EQ(panel.silverAmountAllSlotsUpgradeCount, 3 * 3000);
+    EXPECT_EQ(panel.expAmountAllSlotsUpgradeCount, 3 * 300);
 }
 
 // The settings window lists the clan's skills; a tick taken off and saved is stored for the role
