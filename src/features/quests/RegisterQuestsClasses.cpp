@@ -18,13 +18,13 @@
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
-#include "features/quests/window/NewTaskHasFinishMediator.h"
-#include "features/quests/window/NewTaskMediator.h"
 #include "features/quests/quiz/AnswerQuestionMediator.h"
 #include "features/quests/quiz/ExamVewCommand.h"
 #include "features/quests/quiz/ImperialChooseExamMediator.h"
 #include "features/quests/quiz/ImperialExaminationMediator.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/window/NewTaskMediator.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ const PlaceholderRow kMediators[] = {
     {"LevelRushMediator", kNone},
     {"TaskQuickUseMediator", kNone},
 };
-
 
 // clang-format on
 

@@ -30,6 +30,7 @@ std::vector<host::Button*> ImerialExamRetrialView::btns() {
         if (auto* button = child.GetComponent<host::Button>()) found.push_back(button);
     }
     if (!found.empty()) return found;
-    for (std::size_t kind = 1; kind <= kKinds; ++kind) found.push_back(&DeclareWidget<host::Button>(std::to_string(kind)));
+    for (std::size_t kind = 1; kind <= kKinds; ++kind)
+        found.push_back(&DeclareWidget<host::Button>(std::to_string(kind)));
     return found;
 }

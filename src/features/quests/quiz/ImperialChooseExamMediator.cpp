@@ -9,6 +9,7 @@
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -18,6 +19,9 @@
 using N = NotificationConstant;
 
 ImperialChooseExamMediator::ImperialChooseExamMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current())
+        imperialExaminationProxy =
+            facade->RetrieveProxy<ImperialExaminationProxy>(ImperialExaminationProxy::NAME);
     UIViewLoader::RegisterView<ImerialExamRetrialView>(ImerialExamRetrialView::kAssetName,
                                                        {ImerialExamRetrialView::kAssetName});
 }
@@ -34,7 +38,8 @@ void ImperialChooseExamMediator::OnOpen() {
 void ImperialChooseExamMediator::OnLoaded(BaseUIView& loaded) {
     auto* view = dynamic_cast<ImerialExamRetrialView*>(&loaded);
     if (!view) {
-        host::Log::Error(std::string(NAME) + ": " + ImerialExamRetrialView::kUIPath + " has no kind choice view");
+        host::Log::Error(std::string(NAME) + ": " + ImerialExamRetrialView::kUIPath +
+                         " has no kind choice view");
         return;
     }
     view_ = view;
@@ -61,7 +66,7 @@ void ImperialChooseExamMediator::OnChoose(const host::GameObject& button) {
         host::Log::Warning(std::string(NAME) + ": the kind button \"" + name + "\" is not named by a number");
         return;
     }
-    if (ImperialExaminationProxy* exam = ImperialExaminationProxy::Current()) exam->chooseQuestionType(kind);
+    if (imperialExaminationProxy) imperialExaminationProxy->chooseQuestionType(kind);
     host::UserLines::Say("exam: kind " + name + " chosen");
     Close();
 }

@@ -5,6 +5,7 @@
 #include "host/scene/Object.h"
 
 class BaseUIView;
+class ImperialExaminationProxy;
 class ImerialExamRetrialView;
 namespace host {
 class GameObject;
@@ -23,6 +24,7 @@ public:
     void OnChoose(const host::GameObject& button);
 
     ImerialExamRetrialView* View() const { return view_.Get(); }
+    ImperialExaminationProxy* imperialExaminationProxy = nullptr;
 
 private:
     void OnLoaded(BaseUIView& loaded);

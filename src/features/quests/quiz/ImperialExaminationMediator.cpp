@@ -11,6 +11,7 @@
 #include "features/quests/quiz/ImperialExaminationView.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -25,11 +26,14 @@ namespace {
 // Tags this window's listener on the shared cool-down, so that each judgement replaces it.
 const char kJudgementTag = 0;
 
-ImperialExaminationProxy* Exam() { return ImperialExaminationProxy::Current(); }
-
 }  // namespace
 
 ImperialExaminationMediator::ImperialExaminationMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current()) {
+        imperialExaminationProxy =
+            facade->RetrieveProxy<ImperialExaminationProxy>(ImperialExaminationProxy::NAME);
+        m_NewTaskProxy = facade->RetrieveProxy<NewTaskProxy>(NewTaskProxy::NAME);
+    }
     UIViewLoader::RegisterView<ImperialExaminationView>(ImperialExaminationView::kAssetName,
                                                         {ImperialExaminationView::kAssetName});
 }
@@ -52,22 +56,24 @@ void ImperialExaminationMediator::OnStart() {
 void ImperialExaminationMediator::OnLoaded(BaseUIView& loaded) {
     auto* view = dynamic_cast<ImperialExaminationView*>(&loaded);
     if (!view) {
-        host::Log::Error(std::string(NAME) + ": " + ImperialExaminationView::kUIPath + " has no examination view");
+        host::Log::Error(std::string(NAME) + ": " + ImperialExaminationView::kUIPath +
+                         " has no examination view");
         return;
     }
     view_ = view;
     view->Prepare();
     canClick = true;
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ImperialExaminationView::kAnswers); ++n)
-        PointerClickListener::Get(view->AnswerButton(n)->GetGameObject()).onClick = [this, n](host::GameObject*) {
-            OnAnswer(n);
-        };
-    PointerClickListener::Get(view->btnClose->GetGameObject()).onClick = [this](host::GameObject*) { OnClose(); };
+        PointerClickListener::Get(view->AnswerButton(n)->GetGameObject()).onClick =
+            [this, n](host::GameObject*) { OnAnswer(n); };
+    PointerClickListener::Get(view->btnClose->GetGameObject()).onClick = [this](host::GameObject*) {
+        OnClose();
+    };
     BindData();
 }
 
 const ExaminationVo* ImperialExaminationMediator::StageData() {
-    ImperialExaminationProxy* exam = Exam();
+    ImperialExaminationProxy* exam = imperialExaminationProxy;
     if (const ExaminationVo* record = exam ? exam->StageRecord(exam->SEND_TYPE) : nullptr) data = *record;
     return data ? &*data : nullptr;
 }
@@ -77,21 +83,22 @@ void ImperialExaminationMediator::BindData() {
     const ExaminationVo* record = StageData();
     if (!view || !record) return;
     view->Draw(*record, false);
-    host::UserLines::Say("exam: " + view->kindTitle->text + " " + view->txtProgress->text + " \"" + record->question +
-                         "\", right " + view->txtRight->text + ", exp " + view->txtExp->text +
-                         (view->txtExpLast->text.empty() ? std::string() : " (" + view->txtExpLast->text + ")") +
-                         (record->isEnd ? ", over" : ""));
+    host::UserLines::Say(
+        "exam: " + view->kindTitle->text + " " + view->txtProgress->text + " \"" + record->question +
+        "\", right " + view->txtRight->text + ", exp " + view->txtExp->text +
+        (view->txtExpLast->text.empty() ? std::string() : " (" + view->txtExpLast->text + ")") +
+        (record->isEnd ? ", over" : ""));
 }
 
 void ImperialExaminationMediator::OnAnswer(std::int32_t n) {
-    ImperialExaminationProxy* exam = Exam();
+    ImperialExaminationProxy* exam = imperialExaminationProxy;
     if (!canClick || !exam) return;
     canClick = false;
     exam->answerQuestion(n, exam->SEND_TYPE);
 }
 
 void ImperialExaminationMediator::OnUpdate() {
-    ImperialExaminationProxy* exam = Exam();
+    ImperialExaminationProxy* exam = imperialExaminationProxy;
     if (!exam) return;
     if (const std::shared_ptr<GameCD> pause =
             GameCDMgr::getInstance().startCDTimer(GameCDMgr::delayCD, kJudgementSeconds, 0.05f)) {
@@ -105,9 +112,9 @@ void ImperialExaminationMediator::OnUpdate() {
     if (!view) return;
     view->ShowJudgement(exam->Answer, exam->rightAnswer);
     host::UserLines::Say(std::string("exam: answer ") + std::to_string(exam->Answer) +
-                         (exam->Answer == exam->rightAnswer ? " is right"
-                                                            : " is wrong, " + std::to_string(exam->rightAnswer) +
-                                                                  " was right"));
+                         (exam->Answer == exam->rightAnswer
+                              ? " is right"
+                              : " is wrong, " + std::to_string(exam->rightAnswer) + " was right"));
     if (const ExaminationVo* record = StageData()) view->Draw(*record, true);
 }
 
@@ -118,12 +125,12 @@ void ImperialExaminationMediator::OnClose() {
 }
 
 void ImperialExaminationMediator::OnMoveToNpc() {
-    ImperialExaminationProxy* exam = Exam();
+    ImperialExaminationProxy* exam = imperialExaminationProxy;
     const NewMonsterPo* npc = exam ? NewTaskProxy::GetNpcDataByNpcID(exam->retrialData.npcId) : nullptr;
     if (!npc) {
         host::Log::Warning(std::string(NAME) + ": the retrial's examiner has no NPC row; the hero stays");
         return;
     }
-    SceneController::autoFindRoad(2, npc->sceneId, npc->id, glm::vec3(0, 0, 0), 0, kExamWalk, std::any(kExamWalk),
-                                  "", false, 0, 0);
+    SceneController::autoFindRoad(2, npc->sceneId, npc->id, glm::vec3(0, 0, 0), 0, kExamWalk,
+                                  std::any(kExamWalk), "", false, 0, 0);
 }

@@ -9,7 +9,9 @@
 #include "host/scene/Object.h"
 
 class BaseUIView;
+class ImperialExaminationProxy;
 class ImperialExaminationView;
+class NewTaskProxy;
 
 // The examination's question window: opened by the server's answer to a state request, it takes
 // one answer at a time, shows the server's judgement for a second and then the next question;
@@ -32,6 +34,8 @@ public:
     void OnAnswer(std::int32_t n);
 
     ImperialExaminationView* View() const { return view_.Get(); }
+    ImperialExaminationProxy* imperialExaminationProxy = nullptr;
+    NewTaskProxy* m_NewTaskProxy = nullptr;
     bool canClick = true;
     // The record shown.
     std::optional<ExaminationVo> data;

@@ -151,7 +151,8 @@ bool ImperialExaminationProxy::checkRetrialIsCurrentNPC(std::int32_t npcId) cons
         return false;
     }
     if (retrialData.length == 0) {
-        const GameSystemPo* activity = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kRetrialActivity);
+        const GameSystemPo* activity =
+            StaticDataManager::Instance().GetStaticData<GameSystemPo>(kRetrialActivity);
         PopTips::ShowPopTips("请您到" + NpcName(activity ? activity->npcId : 0) + "选择您的擅长类型");
         return false;
     }

@@ -46,7 +46,9 @@ bool ImperialExaminationView::MarkShown(std::int32_t n, const char* name) {
 
 host::Text& ImperialExaminationView::ScoreTip() { return DeclareWidget<host::Text>("TxtScoreTip"); }
 
-host::Text& ImperialExaminationView::EndExp() { return DeclareWidget<host::Text>("QuestionEnd/Expbar/Value"); }
+host::Text& ImperialExaminationView::EndExp() {
+    return DeclareWidget<host::Text>("QuestionEnd/Expbar/Value");
+}
 
 void ImperialExaminationView::Draw(const ExaminationVo& record, bool scoreOnly) {
     DeclareWidgets();

@@ -64,8 +64,8 @@ protected:
         return framed;
     }
     // The server's state of a stage, through the client's decoder.
-    static void State(std::int32_t type, std::int32_t nowIndex, std::int32_t lastAnswer, std::int32_t rightNum = 0,
-                      const std::string& rewards = "") {
+    static void State(std::int32_t type, std::int32_t nowIndex, std::int32_t lastAnswer,
+                      std::int32_t rightNum = 0, const std::string& rewards = "") {
         Message::ExamStateRecord record;
         record.length = 10;
         record.type = type;
@@ -98,16 +98,18 @@ TEST_F(ImperialExaminationWindowTest, EnteringAStageAsksForItsRewardFirstOnlyWhi
     Connect();
     Say(N::IMPERAIL_EXAMINATION_OPEN, std::int32_t{1});
     // 10004 (stage 1), then 10001 (-1, stage 1), little-endian ints.
-    EXPECT_EQ(Received(2), (std::vector<realm::Bytes>{
-                               {0x00, 0x00, 0x00, 0x06, 0x14, 0x27, 0x01, 0x00, 0x00, 0x00},
-                               {0x00, 0x00, 0x00, 0x0A, 0x11, 0x27, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00}}));
+    EXPECT_EQ(Received(2),
+              (std::vector<realm::Bytes>{
+                  {0x00, 0x00, 0x00, 0x06, 0x14, 0x27, 0x01, 0x00, 0x00, 0x00},
+                  {0x00, 0x00, 0x00, 0x0A, 0x11, 0x27, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00}}));
     EXPECT_EQ(Exam().SEND_TYPE, 1);
 
     Exam().data.lastExp = 1;
     Say(N::IMPERAIL_EXAMINATION_OPEN, std::string("0"));
     const std::vector<realm::Bytes> sent = Received(3);
     ASSERT_EQ(sent.size(), 3u) << "no reward asked for a record that has one";
-    EXPECT_EQ(sent[2], (realm::Bytes{0x00, 0x00, 0x00, 0x0A, 0x11, 0x27, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
+    EXPECT_EQ(sent[2],
+              (realm::Bytes{0x00, 0x00, 0x00, 0x0A, 0x11, 0x27, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}));
 
     Say(N::IMPERAIL_EXAMINATION_START_FINAL, std::int32_t{2});
     EXPECT_EQ(Received(4).back(), (realm::Bytes{0x00, 0x00, 0x00, 0x02, 0x13, 0x27}));
@@ -141,7 +143,8 @@ TEST_F(ImperialExaminationWindowTest, AnAnswerIsJudgedAndTheNextQuestionFollowsA
         State(0, index, c.right, c.right == c.pick ? 1 : 0, "100001|" + std::to_string(100 * index));
         EXPECT_TRUE(view.MarkShown(c.pick, c.wrongShown ? "Wrong" : "Right")) << c.pick;
         EXPECT_TRUE(view.MarkShown(c.right, "Right"));
-        EXPECT_EQ(view.Question->text, "题" + std::to_string(index - 1)) << "the question stays for the second";
+        EXPECT_EQ(view.Question->text, "题" + std::to_string(index - 1))
+            << "the question stays for the second";
         Steps(0.9);
         EXPECT_FALSE(Window().canClick);
         Steps(0.2);
@@ -188,7 +191,8 @@ TEST_F(ImperialExaminationWindowTest, TheKindChoiceSendsTheButtonsKindAndCloses)
     EXPECT_STREQ(ImerialExamRetrialView::KindLabel(6), "体育");
     host::GameObject& fourth = buttons[3]->GetGameObject();
     PointerClickListener::Get(fourth).onClick(&fourth);
-    EXPECT_EQ(Received(1).front(), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0x12, 0x27, 0x04, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(Received(1).front(),
+              (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0x12, 0x27, 0x04, 0x00, 0x00, 0x00}));
     EXPECT_TRUE(FramesUntil([] { return UIManager::GetUI(ImerialExamRetrialView::kAssetName) == nullptr; }));
 }
 
