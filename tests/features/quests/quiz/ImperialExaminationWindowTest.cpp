@@ -22,6 +22,7 @@
 #include "host/widgets/Graphic.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/quests/ExamDesk.h"
 #include "ui/screen/UIManager.h"
 
 namespace quiz_test {
@@ -232,6 +233,38 @@ TEST_F(ImperialExaminationWindowTest, TheRetrialIsAnsweredOnlyAtItsExaminerAfter
     EXPECT_FALSE(Exam().checkActivityFinalFinished());
     Exam().finalData.isEnd = true;
     EXPECT_TRUE(Exam().checkActivityFinalFinished());
+}
+
+// The whole preliminary against the realm's examination desk: the window opens on the first
+// question, each answer comes back judged, and the last one ends the stage with its experience.
+TEST_F(ImperialExaminationWindowTest, ThePreliminaryRunsToItsEndAgainstTheRealm) {
+    Connect();
+    realm::ExamDesk desk;
+    desk.AttachTo(server);
+    CommandManager::ResetForTests();
+    const CommandManager::Registration decoders[] = {&AnswerQuestMessage::RegisterDecoders};
+    CommandManager::Instance().init(decoders);
+    Say(N::IMPERAIL_EXAMINATION_OPEN, std::int32_t{0});
+    ASSERT_TRUE(FramesUntil([] { return ExamView() != nullptr && !ExamView()->Question->text.empty(); }));
+    const auto& questions = realm::ExamDesk::Questions();
+    // Right, wrong, right.
+    const std::int32_t picks[] = {questions[0].right, questions[1].right % 4 + 1, questions[2].right};
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        ASSERT_TRUE(FramesUntil([] { return Window().canClick; }));
+        EXPECT_EQ(ExamView()->txtProgress->text, std::to_string(i + 1) + "/3题");
+        Window().OnAnswer(picks[i]);
+        ASSERT_TRUE(FramesUntil(
+            [&] { return Exam().data.nowIndex == static_cast<std::int32_t>(i + 2) || Exam().data.isEnd; }));
+        EXPECT_EQ(Exam().rightAnswer, questions[i].right);
+        Steps(1.1);
+    }
+    ASSERT_TRUE(FramesUntil(
+        [] { return Exam().data.isEnd && ExamView()->QuestionEnd->GetGameObject().ActiveSelf(); }));
+    EXPECT_EQ(ExamView()->txtRight->text, "2/3");
+    EXPECT_EQ(ExamView()->txtScore->text, "20");
+    // 200 experience at factor 150.
+    EXPECT_EQ(ExamView()->EndExp().text, "300");
+    EXPECT_FALSE(ExamView()->questionParent->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
