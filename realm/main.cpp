@@ -19,6 +19,7 @@
 #include "realm/chat/VoiceService.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/quests/ExamDesk.h"
 #include "realm/quests/QuestDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
@@ -567,6 +568,8 @@ int main(int argc, char** argv) {
     // The held tasks and the fortune at every role login.
     questDesk.SetPrintRequests(true);
     questDesk.AttachTo(server);
+    realm::ExamDesk examDesk;
+    examDesk.AttachTo(server);
     // Teams between the connected roles.
     teamDesk.SetPlayers([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::TeamDesk::Player> {
         const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);

@@ -7,10 +7,11 @@
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "features/quests/window/TaskBannerNeighbours.h"
 #include "host/scene/GameObject.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/MainCenterNeighbours.h"
+#include "hud/MainUIViewSeams.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
@@ -33,7 +34,17 @@ void FillHudQuestNeighbours() {
     MainUIViewSeams::Instance().taskMiniPanel = [](host::GameObject& panel) {
         return host::Handle<host::Component>(&panel.GetOrAddComponent<NewTaskMiniPanel>());
     };
+    MainUIViewSeams::Instance().examRetrial = [] {
+        const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+        if (!exam) return MainUIViewSeams::ExamRetrial{};
+        const ExaminationVo& retrial = exam->retrialData;
+        return MainUIViewSeams::ExamRetrial{retrial.length, retrial.isEnd, retrial.npcId, retrial.stageTime};
+    };
     MainCenterNeighbours& center = MainCenterNeighbours::Instance();
+    center.refusesRetrialAt = [](std::int32_t npcId) {
+        const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+        return exam && !exam->checkRetrialIsCurrentNPC(npcId);
+    };
     center.acceptedTasks = [] {
         std::vector<MainCenterNeighbours::AcceptedTask> accepted;
         NewTaskProxy* tasks = Tasks();

@@ -18,10 +18,13 @@
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
+#include "features/quests/quiz/AnswerQuestionMediator.h"
+#include "features/quests/quiz/ExamVewCommand.h"
+#include "features/quests/quiz/ImperialChooseExamMediator.h"
+#include "features/quests/quiz/ImperialExaminationMediator.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "features/quests/window/NewTaskHasFinishMediator.h"
 #include "features/quests/window/NewTaskMediator.h"
-#include "features/quests/quiz/AnswerQuestionMediator.h"
-#include "features/quests/quiz/ImperialExaminationProxy.h"
 
 namespace {
 
@@ -45,12 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
     {"TaskQuickUseMediator", kNone},
-    {"ImperialExaminationMediator", kNone},
-    {"ImperialChooseExamMediator", kNone},
-};
-
-constexpr std::string_view kCommands[] = {
-    "ExamVewCommand",
 };
 
 // clang-format on
@@ -62,13 +59,15 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddMediator<NewTaskMiniMediator>();
     AddPlaceholderMediators(catalog, kMediators);
-    AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddMediator<NewTaskMediator>();
     catalog.AddMediator<NewTaskHasFinishMediator>();
     catalog.AddProxy<ImperialExaminationProxy>();
     catalog.AddMediator<NpcMiniDialogMediator>();
     catalog.AddMediator<AnswerQuestionMediator>();
+    catalog.AddMediator<ImperialExaminationMediator>();
+    catalog.AddMediator<ImperialChooseExamMediator>();
+    catalog.AddCommand<ExamVewCommand>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));

@@ -86,7 +86,7 @@ TEST_F(SceneTalkQuizRoad, TheRealmsQuestionLightsTheButtonAndTheAnswerGoesToTheR
     for (std::size_t i = 0; i < AnswerQuestionView::kAnswers; ++i)
         if (Window()->AnswerOf(i) == "四年") right = i;
     ASSERT_LT(right, AnswerQuestionView::kAnswers);
-    ASSERT_TRUE(Click(std::string(kGame) + "AnswerQuestionTemplate/btnAnswer" + std::to_string(right + 1)));
+    ASSERT_TRUE(Click(std::string(kGame) + "AnswerQuestionTemplate/Btn" + std::to_string(right + 1)));
     const double answered = Now();
     EXPECT_TRUE(Window()->RightShown(right));
 

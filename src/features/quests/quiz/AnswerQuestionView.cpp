@@ -27,21 +27,21 @@ host::Button* AnswerQuestionView::AnswerButton(std::size_t index) {
 
 host::Text* AnswerQuestionView::AnswerText(std::size_t index) {
     if (index >= kAnswers) return nullptr;
-    return &DeclareWidget<host::Text>("btnAnswer" + std::to_string(index + 1) + "/Text");
+    return &DeclareWidget<host::Text>("Btn" + std::to_string(index + 1) + "/Text");
 }
 
 host::Image& AnswerQuestionView::Mark(std::size_t index, const char* name) {
-    return DeclareWidget<host::Image>("btnAnswer" + std::to_string(index + 1) + "/" + name);
+    return DeclareWidget<host::Image>("Btn" + std::to_string(index + 1) + "/" + name);
 }
 
 bool AnswerQuestionView::OutlineShown(std::size_t index) {
-    return Mark(index, "Outline").GetGameObject().ActiveSelf();
+    return Mark(index, "OutLine").GetGameObject().ActiveSelf();
 }
 bool AnswerQuestionView::WrongShown(std::size_t index) {
     return Mark(index, "Wrong").GetGameObject().ActiveSelf();
 }
 bool AnswerQuestionView::RightShown(std::size_t index) {
-    return Mark(index, "Right").GetGameObject().ActiveSelf();
+    return Mark(index, "Tick").GetGameObject().ActiveSelf();
 }
 
 void AnswerQuestionView::showUI(const std::string& question, const std::string& right,
@@ -56,7 +56,7 @@ void AnswerQuestionView::showUI(const std::string& question, const std::string& 
     for (std::size_t i = 0; i < kAnswers; ++i) {
         answers_[i] = dealt[i];
         AnswerText(i)->text = NpcMenuText::EscapeRichText(dealt[i]);
-        for (const char* mark : {"Outline", "Wrong", "Right"}) Mark(i, mark).GetGameObject().SetActive(false);
+        for (const char* mark : {"OutLine", "Wrong", "Tick"}) Mark(i, mark).GetGameObject().SetActive(false);
         shown += (i ? " | " : "") + dealt[i];
     }
     secondsLeft_ = secondsLeft;
@@ -79,7 +79,7 @@ host::Task AnswerQuestionView::CountDown() {
 
 void AnswerQuestionView::showAnswer(std::size_t picked, const std::string& rightAnswer) {
     if (picked >= kAnswers) return;
-    Mark(picked, "Outline").GetGameObject().SetActive(true);
+    Mark(picked, "OutLine").GetGameObject().SetActive(true);
     host::UserLines::Say("quiz: picked \"" + answers_[picked] + "\", " +
                          (answers_[picked] == rightAnswer ? "right" : "wrong"));
     if (answers_[picked] == rightAnswer) {
@@ -101,7 +101,7 @@ void AnswerQuestionView::showAnswer(std::size_t picked, const std::string& right
 }
 
 void AnswerQuestionView::Tick(std::size_t index) {
-    host::Image& right = Mark(index, "Right");
+    host::Image& right = Mark(index, "Tick");
     right.GetGameObject().SetActive(true);
     host::Button* button = AnswerButton(index);
     if (!button) return;

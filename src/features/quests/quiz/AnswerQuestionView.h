@@ -32,10 +32,9 @@ public:
     static auto Widgets() {
         using V = AnswerQuestionView;
         return std::array{
-            Widget<&V::btnAnswer1>("btnAnswer1"), Widget<&V::btnAnswer2>("btnAnswer2"),
-            Widget<&V::btnAnswer3>("btnAnswer3"), Widget<&V::btnAnswer4>("btnAnswer4"),
-            Widget<&V::btnClose>("btnClose"),     Widget<&V::txtQuestion>("txtQuestion"),
-            Widget<&V::txtTime>("txtTime"),
+            Widget<&V::btnAnswer1>("Btn1"), Widget<&V::btnAnswer2>("Btn2"),   Widget<&V::btnAnswer3>("Btn3"),
+            Widget<&V::btnAnswer4>("Btn4"), Widget<&V::btnClose>("BtnClose"), Widget<&V::txtQuestion>("Text"),
+            Widget<&V::txtTime>("TxtTime"),
         };
     }
 

@@ -8,10 +8,17 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewLvConfigPo.h"
+#include "core/records/NewMonsterPo.h"
+#include "core/wire/ByteArray.h"
+#include "features/activity/GameSystemPo.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/tips/PopTips.h"
 
 namespace {
 
@@ -58,6 +65,15 @@ std::int64_t LevelExpParam() {
         return 0;
     }
     return row->lvExpParam;
+}
+
+void Send(const ByteArray& request) {
+    if (NetMgr* net = NetMgr::Existing()) net->SendRequest(request);
+}
+
+std::string NpcName(std::int32_t npcId) {
+    const NewMonsterPo* npc = NewTaskProxy::GetNpcDataByNpcID(npcId);
+    return npc ? npc->name : std::string();
 }
 
 }  // namespace
@@ -108,11 +124,66 @@ void ImperialExaminationProxy::ParseReward(ExaminationVo& record) {
     record.gold = Clamped(RewardSum(record.rewards, GOLD));
 }
 
+void ImperialExaminationProxy::answerQuestion(std::int32_t answer, std::int32_t type) {
+    Answer = answer;
+    ByteArray request(ProtocolIn::CMD_ANSWER_MSG_EXAM);
+    request.WriteInt(answer).WriteInt(type);
+    Send(request);
+}
+
+void ImperialExaminationProxy::chooseQuestionType(std::int32_t type) {
+    ByteArray request(ProtocolIn::CMD_ANSWER_CHOOSE_EXAM);
+    request.WriteInt(type);
+    Send(request);
+}
+
+void ImperialExaminationProxy::startFinal() { Send(ByteArray(ProtocolIn::CMD_ANSWER_START_FINAL)); }
+
+void ImperialExaminationProxy::requestLastReward(std::int32_t type) {
+    ByteArray request(ProtocolIn::CMD_ANSWER_REQLASTREWARD);
+    request.WriteInt(type);
+    Send(request);
+}
+
+bool ImperialExaminationProxy::checkRetrialIsCurrentNPC(std::int32_t npcId) const {
+    if (retrialData.isEnd) {
+        PopTips::ShowPopTips(kFinishedTip);
+        return false;
+    }
+    if (retrialData.length == 0) {
+        const GameSystemPo* activity =
+            StaticDataManager::Instance().GetStaticData<GameSystemPo>(kRetrialActivity);
+        PopTips::ShowPopTips("请您到" + NpcName(activity ? activity->npcId : 0) + "选择您的擅长类型");
+        return false;
+    }
+    if (retrialData.length < 1 || npcId == retrialData.npcId) return true;
+    PopTips::ShowPopTips("请您到" + NpcName(retrialData.npcId) + "答题");
+    return false;
+}
+
+bool ImperialExaminationProxy::checkActivityRetrialAccepted() const {
+    if (retrialData.isEnd) {
+        PopTips::ShowPopTips(kFinishedTip);
+        return false;
+    }
+    if (retrialData.length < 1) return true;
+    PopTips::ShowPopTips("请您到" + NpcName(retrialData.npcId) + "答题");
+    return false;
+}
+
+bool ImperialExaminationProxy::checkActivityFinalFinished() const {
+    if (!finalData.isEnd) return false;
+    PopTips::ShowPopTips(kFinishedTip);
+    return true;
+}
+
 void ImperialExaminationProxy::Reset() {
     data = {};
     retrialData = {};
     finalData = {};
-    rightAnswer = 0;
+    rightAnswer = 1;
     NPC_MOVE_NPC_INDEX = 0;
     NPC_TYPE = 0;
+    SEND_TYPE = EXAM_CONSTANT::EXAM_FIRST;
+    Answer = 1;
 }

@@ -1,0 +1,77 @@
+#include "features/quests/quiz/ImperialChooseExamMediator.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "core/constants/NotificationConstant.h"
+#include "features/quests/quiz/ImerialExamRetrialView.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "host/log/Log.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+using N = NotificationConstant;
+
+ImperialChooseExamMediator::ImperialChooseExamMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current())
+        imperialExaminationProxy =
+            facade->RetrieveProxy<ImperialExaminationProxy>(ImperialExaminationProxy::NAME);
+    UIViewLoader::RegisterView<ImerialExamRetrialView>(ImerialExamRetrialView::kAssetName,
+                                                       {ImerialExamRetrialView::kAssetName});
+}
+
+host::InterestTable<ImperialChooseExamMediator> ImperialChooseExamMediator::Interests() {
+    return {{N::IMPERAIL_EXAMCHOOSE_OPEN, &ImperialChooseExamMediator::OnOpen}};
+}
+
+void ImperialChooseExamMediator::OnOpen() {
+    UIManager::ShowUIAsync(ImerialExamRetrialView::kUIPath, CanvasLayerOption::Game, true, true, false,
+                           [this](BaseUIView& loaded) { OnLoaded(loaded); });
+}
+
+void ImperialChooseExamMediator::OnLoaded(BaseUIView& loaded) {
+    auto* view = dynamic_cast<ImerialExamRetrialView*>(&loaded);
+    if (!view) {
+        host::Log::Error(std::string(NAME) + ": " + ImerialExamRetrialView::kUIPath +
+                         " has no kind choice view");
+        return;
+    }
+    view_ = view;
+    PointerClickListener::Get(view->close->GetGameObject()).onClick = [this](host::GameObject*) { Close(); };
+    const auto buttons = view->btns();
+    std::string kinds;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        host::GameObject& object = buttons[i]->GetGameObject();
+        PointerClickListener::Get(object).onClick = [this](host::GameObject* clicked) {
+            if (clicked) OnChoose(*clicked);
+        };
+        const char* label = ImerialExamRetrialView::KindLabel(i + 1);
+        view->DeclareWidget<host::Text>(object.Name() + "/TxtQuest").text = label;
+        kinds += (i ? " " : "") + object.Name() + ":" + label;
+    }
+    host::UserLines::Say("exam: choose your best kind: " + kinds);
+}
+
+void ImperialChooseExamMediator::OnChoose(const host::GameObject& button) {
+    const std::string& name = button.Name();
+    std::int32_t kind = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), kind);
+    if (error != std::errc() || end != name.data() + name.size()) {
+        host::Log::Warning(std::string(NAME) + ": the kind button \"" + name + "\" is not named by a number");
+        return;
+    }
+    if (imperialExaminationProxy) imperialExaminationProxy->chooseQuestionType(kind);
+    host::UserLines::Say("exam: kind " + name + " chosen");
+    Close();
+}
+
+void ImperialChooseExamMediator::Close() {
+    if (View()) UIManager::HideUI(ImerialExamRetrialView::kAssetName, true, true);
+    view_ = {};
+}
