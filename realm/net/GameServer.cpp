@@ -193,12 +193,16 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
         if (length < 0 || length > kMaxPayload) break;
         Bytes payload(static_cast<std::size_t>(length));
         if (!ReadExactly(socket, payload)) break;
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(payload);
+        }
         answering_ = connection;
         Handle(payload);
         answering_.reset();
         {
             std::lock_guard lock(mutex_);
-            received_.push_back(payload);
+            answered_.push_back(payload);
         }
         changed_.notify_all();
     }
@@ -362,7 +366,7 @@ int GameServer::HeartbeatsAnswered() const {
 bool GameServer::WaitUntil(const std::function<bool(const std::vector<Bytes>&)>& condition,
                            std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return condition(received_); });
+    return changed_.wait_for(lock, timeout, [&] { return condition(answered_); });
 }
 
 bool GameServer::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {

@@ -91,8 +91,8 @@ public:
     static constexpr int kStalledReceiveBuffer = 64 * 1024;
     bool HasClient() const;
 
-    // Every payload received, over every connection, in arrival order. A payload is listed once the
-    // desks have answered it, so whoever waits for a request also sees its effects.
+    // Every payload received, over every connection, in arrival order: listed on arrival, before
+    // the desks answer it, so that whoever has seen an answer finds its request here.
     std::vector<Bytes> Received() const;
     // Every byte read from the client, frame headers included, over every connection.
     Bytes ReceivedStream() const;
@@ -101,7 +101,7 @@ public:
     int Connections() const;
     int HeartbeatsAnswered() const;
 
-    // Waits until the condition over what was received holds; false on time-out.
+    // Waits until the condition over what was received and answered holds; false on time-out.
     bool WaitUntil(const std::function<bool(const std::vector<Bytes>& received)>& condition,
                    std::chrono::milliseconds timeout) const;
     bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -133,6 +133,9 @@ private:
     std::shared_ptr<Connection> current_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::vector<Bytes> received_;
+    // The same, each once the desks have answered it: what the waits look at, so that whoever
+    // waited for a request also sees its effects.
+    std::vector<Bytes> answered_;
     Bytes stream_;
     std::vector<Responder> responders_;
     Responder roleEntry_;
