@@ -19,6 +19,9 @@
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
 #include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/windows/LevelRushMediator.h"
+#include "features/quests/windows/QuestLocalMediator.h"
+#include "features/quests/windows/SubmitItemMediator.h"
 #include "features/quests/window/NewTaskMediator.h"
 #include "features/quests/quiz/AnswerQuestionMediator.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
@@ -38,12 +41,9 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"SubmitItemMediator", kNone},
     {"RumorMediator", kNone},
     {"RumorV2Mediator", kNone},
     {"RumorTalkMediator", kNone},
-    {"QuestLocalMediator", kNone},
-    {"LevelRushMediator", kNone},
     {"TaskQuickUseMediator", kNone},
     {"ImperialExaminationMediator", kNone},
     {"ImperialChooseExamMediator", kNone},
@@ -79,4 +79,7 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     TaskCellPools::RegisterComponents();
     catalog.AddMediator<SmallGameMediator>();
     RegisterSmallGameComponents();
+    catalog.AddMediator<SubmitItemMediator>();
+    catalog.AddMediator<QuestLocalMediator>();
+    catalog.AddMediator<LevelRushMediator>();
 }
