@@ -19,6 +19,7 @@
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
 #include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/windows/ChapterForecastView.h"
 #include "features/quests/windows/LevelRushMediator.h"
 #include "features/quests/windows/QuestLocalMediator.h"
 #include "features/quests/windows/SubmitItemMediator.h"
@@ -82,4 +83,5 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SubmitItemMediator>();
     catalog.AddMediator<QuestLocalMediator>();
     catalog.AddMediator<LevelRushMediator>();
+    ChapterForecastView::Register();
 }

@@ -17,6 +17,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
 
@@ -34,6 +35,10 @@ void ShowLayers(bool shown) {
 }
 
 }  // namespace
+
+void ChapterForecastView::Register() {
+    UIViewLoader::RegisterView<ChapterForecastView>(kAssetName, {kAssetName});
+}
 
 void ChapterForecastView::ShowChapterForecastView(std::int32_t noticeID, std::int32_t taskID) {
     UIManager::ShowUIAsync(

@@ -37,6 +37,8 @@ public:
     std::int32_t taskID = 0;
     host::Handle<host::Animator> ani;
 
+    // Makes the view the screen of its path; once at start-up.
+    static void Register();
     static void ShowChapterForecastView(std::int32_t noticeID, std::int32_t taskID);
 
     void Init(std::int32_t id, std::int32_t task);

@@ -49,7 +49,8 @@ protected:
                      {"NewMonster", R"(<R id="48260" name="药铺掌柜" sceneId="1001"/>)"},
                      {"NewItem", kItems},
                      {"QuestionBank", kQuestions},
-                     {"Break", kBreaks}});
+                     {"Break", kBreaks},
+                     {"Subtitles", kSubtitles}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -111,6 +112,11 @@ protected:
             if (std::find(names.begin(), names.end(), h.name) != names.end()) order.push_back(h.name);
         return order;
     }
+    // The forecast tasks: 48220 and 48221 show chapter 48230 (the task going on at the end, and at
+    // once), 48222 to 48225 chapters that cannot play.
+    static constexpr std::int32_t kChapterTask = 48220;
+    static constexpr std::int32_t kChapterAutoTask = 48221;
+
     // Frames over that much game time, in steps of a thirtieth of a second.
     void StepFor(double seconds) {
         const int frames = static_cast<int>(seconds * 30 + 0.5);
@@ -126,11 +132,17 @@ protected:
     std::vector<ItemVO> bag;
 
     static constexpr const char* kTasks =
-        R"(<R id="48201" name="送药" taskType="2" taskCondition="716" para1="48250" para3="" taskCondtionNum="5" activeLv="0" endNpcId="48260"/>)"
-        R"(<R id="48202" name="送玉" taskType="2" taskCondition="716" para1="48251" para3="" taskCondtionNum="1" activeLv="0" endNpcId="48260"/>)"
-        R"(<R id="48203" name="考校" taskType="2" taskCondition="716" para1="48203" para3="48270|48271|48272" taskCondtionNum="1" activeLv="0" endNpcId="48260"/>)"
-        R"(<R id="48204" name="空考" taskType="2" taskCondition="716" para1="48204" para3="" taskCondtionNum="1" activeLv="0" endNpcId="48260"/>)"
-        R"(<R id="48205" name="突破" taskType="18" taskCondition="716" para1="48290" para3="" taskCondtionNum="1" activeLv="59" endNpcId="48260"/>)";
+        R"(<R id="48201" name="送药" taskType="2" taskCondition="716" para1="48250" para3="" taskCondtionNum="5" activeLv="0" noticeId="0" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48202" name="送玉" taskType="2" taskCondition="716" para1="48251" para3="" taskCondtionNum="1" activeLv="0" noticeId="0" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48203" name="考校" taskType="2" taskCondition="716" para1="48203" para3="48270|48271|48272" taskCondtionNum="1" activeLv="0" noticeId="0" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48204" name="空考" taskType="2" taskCondition="716" para1="48204" para3="" taskCondtionNum="1" activeLv="0" noticeId="0" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48205" name="突破" taskType="18" taskCondition="716" para1="48290" para3="" taskCondtionNum="1" activeLv="59" noticeId="0" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48220" name="第一章" taskType="2" taskCondition="716" para1="48220" para3="" taskCondtionNum="1" activeLv="0" noticeId="48230" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48221" name="第一章续" taskType="2" taskCondition="716" para1="48221" para3="" taskCondtionNum="1" activeLv="0" noticeId="48230" isNoticeAuto="1" endNpcId="48260"/>)"
+        R"(<R id="48222" name="无字幕" taskType="2" taskCondition="716" para1="48222" para3="" taskCondtionNum="1" activeLv="0" noticeId="48239" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48223" name="无特效" taskType="2" taskCondition="716" para1="48223" para3="" taskCondtionNum="1" activeLv="0" noticeId="48231" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48224" name="无动画" taskType="2" taskCondition="716" para1="48224" para3="" taskCondtionNum="1" activeLv="0" noticeId="48232" isNoticeAuto="0" endNpcId="48260"/>)"
+        R"(<R id="48225" name="缺特效" taskType="2" taskCondition="716" para1="48225" para3="" taskCondtionNum="1" activeLv="0" noticeId="48233" isNoticeAuto="0" endNpcId="48260"/>)";
     static constexpr const char* kItems = R"(<R id="48250" name="白芷" quality="1"/>)"
                                           R"(<R id="48251" name="紫玉" quality="4"/>)";
     static constexpr const char* kQuestions =
@@ -141,6 +153,13 @@ protected:
         R"(<R id="48210" breakTask="48205" breakIcon="newquest_ui|icon_mount" breakDes="坐骑|可骑乘坐骑"/>)"
         R"(<R id="48211" breakTask="48299" breakIcon="newquest_ui|icon_x" breakDes="别的|另一任务"/>)"
         R"(<R id="48212" breakTask="48205" breakIcon="newquest_ui|icon_wing" breakDes="翅膀|可装备翅膀"/>)";
+    // Chapter 48230 plays the title effect ChapterTitle01; 48231 names none, 48232 names one
+    // without the title animator and 48233 one that no bundle holds.
+    static constexpr const char* kSubtitles =
+        R"(<R id="48230" title="第一章" subTitle="初入江湖" Effect="ChapterTitle01" showLv="1" skip="0" lagtime="0"/>)"
+        R"(<R id="48231" title="第二章" subTitle="" Effect="" showLv="1" skip="0" lagtime="0"/>)"
+        R"(<R id="48232" title="第三章" subTitle="" Effect="ChapterTitleBare" showLv="1" skip="0" lagtime="0"/>)"
+        R"(<R id="48233" title="第四章" subTitle="" Effect="ChapterTitleGone" showLv="1" skip="0" lagtime="0"/>)";
 };
 
 }  // namespace quest_windows_test
