@@ -620,11 +620,13 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.value = task;
         } else if (command == "taskwindow" || command == "chapter") {
             const bool chapter = command == "chapter";
-            if (words.size() != (chapter ? 2u : 3u)) return bad(chapter ? "chapter TASK" : "taskwindow NAME TASK");
+            if (words.size() != (chapter ? 2u : 3u))
+                return bad(chapter ? "chapter TASK" : "taskwindow NAME TASK");
             step.kind = chapter ? ScriptStep::Kind::Chapter : ScriptStep::Kind::TaskWindow;
             if (!chapter) step.text = words[1];
             std::int32_t task = 0;
-            if (!Number(words.back(), task)) return bad(command + " needs a task id, not '" + words.back() + "'");
+            if (!Number(words.back(), task))
+                return bad(command + " needs a task id, not '" + words.back() + "'");
             step.value = task;
         } else if (command == "notify64") {
             if (words.size() != 3) return bad("notify64 NAME INT64");
