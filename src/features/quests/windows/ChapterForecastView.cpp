@@ -10,6 +10,8 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/loop/MainLoop.h"
+#include "features/quests/windows/ChapterForecastView_2.h"
+#include "features/quests/windows/ChapterForecastView_3.h"
 #include "host/anim/Animator.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -38,6 +40,9 @@ void ShowLayers(bool shown) {
 
 void ChapterForecastView::Register() {
     UIViewLoader::RegisterView<ChapterForecastView>(kAssetName, {kAssetName});
+    // The fixed-timing pair joins as template components only: its host screen is a layout's.
+    UIViewLoader::RegisterView<ChapterForecastView_2>("ChapterForecastView_2");
+    UIViewLoader::RegisterView<ChapterForecastView_3>("ChapterForecastView_3");
 }
 
 void ChapterForecastView::ShowChapterForecastView(std::int32_t noticeID, std::int32_t taskID) {

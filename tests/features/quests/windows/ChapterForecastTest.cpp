@@ -10,10 +10,13 @@
 #include "assets/ResourcesMgr.h"
 #include "assets/patch/UpdateGame.h"
 #include "features/quests/windows/ChapterForecastView.h"
+#include "features/quests/windows/ChapterForecastView_2.h"
+#include "features/quests/windows/ChapterForecastView_3.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Application.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/Graphic.h"
 #include "ui/screen/UIManager.h"
 
 namespace quest_windows_test {
@@ -42,6 +45,8 @@ protected:
             R"({"name": "ChapterTitle01", "children": [{"name": "02", "components": [{"type": "Animator",
                         "controller": {"name": "Title", "states": [{"name": "Play", "length": 2, "loop": false}]}}]}]})");
         EffectBundle("ChapterTitleBare", R"({"name": "ChapterTitleBare", "children": [{"name": "01"}]})");
+        EffectBundle("words_appear", Words("words_appear", 1.5));
+        EffectBundle("words_disappear", Words("words_disappear", 1.0));
     }
     void TearDown() override {
         AssetBundles::Manager::AssetLoader::ResetForTests();
@@ -64,6 +69,14 @@ protected:
         info.crc = 7;
         UpdateGame::Instance()->_netVersionDict.Add(info);
         UpdateGame::Instance()->_localVersionDict.Add(info);
+    }
+
+    // A word effect whose clip lasts that long.
+    static std::string Words(const std::string& name, double seconds) {
+        return R"({"name": ")" + name +
+               R"(", "children": [{"name": "Text", "components": [{"type": "Animator",
+            "controller": {"name": "Words", "states": [{"name": "Play", "length": )" +
+               std::to_string(seconds) + R"(, "loop": false}]}}]}]})";
     }
 
     static ChapterForecastView* View() {
@@ -166,6 +179,48 @@ TEST_F(ChapterForecastTest, AForecastThatCannotPlayClosesAtOnceRestoresTheLayers
         EXPECT_TRUE(Logged(c.logged));
         ASSERT_TRUE(FramesUntil([] { return !View(); }));
     }
+}
+
+TEST_F(ChapterForecastTest, TheFixedTimingPairClearsItsMaskPlaysTheWordsAndFadesOutOnTime) {
+    host::GameObject& outer = host::GameObject::Create("ChapterPair");
+    outer.SetActive(false);
+    host::GameObject& inner = host::GameObject::Create("Words", &outer);
+    host::GameObject& sprite = host::GameObject::Create(ChapterForecastView_2::kHiddenSprite, &inner);
+    host::Image& mask = host::GameObject::Create("Sprite_Mask", &outer).AddComponent<host::Image>();
+    mask.color.a = 0;
+    auto& words = inner.AddComponent<ChapterForecastView_3>();
+    auto& pair = outer.AddComponent<ChapterForecastView_2>();
+    pair.Sprite_Mask = &mask;
+    const host::Handle<ChapterForecastView_2> alive(&pair);
+    outer.SetActive(true);
+    EXPECT_EQ(words.parent.Get(), &pair);
+    EXPECT_FLOAT_EQ(mask.color.a, 1);
+    StepFor(1.9);
+    EXPECT_GT(mask.color.a, 0);
+    EXPECT_FALSE(words.Effect_Appear);
+    StepFor(0.2);
+    EXPECT_FLOAT_EQ(mask.color.a, 0);
+    ASSERT_TRUE(FramesUntil([&] { return words.Effect_Appear.Get() != nullptr; }));
+    host::GameObject& appear = *words.Effect_Appear.Get();
+    host::GameObject& disappear = *words.Effect_Disappear.Get();
+    EXPECT_TRUE(appear.ActiveSelf());
+    EXPECT_FALSE(disappear.ActiveSelf());
+    StepFor(4.4);
+    EXPECT_TRUE(appear.ActiveSelf());
+    StepFor(0.2);
+    EXPECT_FALSE(appear.ActiveSelf());
+    EXPECT_TRUE(disappear.ActiveSelf());
+    StepFor(0.8);
+    EXPECT_FLOAT_EQ(mask.color.a, 0);
+    StepFor(0.2);
+    EXPECT_GT(mask.color.a, 0);
+    EXPECT_TRUE(sprite.ActiveSelf());
+    StepFor(2.0);
+    EXPECT_FALSE(sprite.ActiveSelf());
+    StepFor(1.7);
+    EXPECT_TRUE(alive);
+    StepFor(0.4);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
