@@ -4,6 +4,7 @@
 
 #include "QuestWindowsFixture.h"
 #include "core/records/DungeonInfoVO.h"
+#include "features/quests/QuestSeamFills.h"
 #include "features/quests/windows/LevelRushItem.h"
 #include "features/quests/windows/LevelRushPanel.h"
 #include "features/quests/windows/RushFinishPanel.h"
@@ -30,7 +31,8 @@ protected:
         for (DynamicInfinityItem* item : Panel()->m_Dl->Items()) {
             auto* cell = dynamic_cast<LevelRushItem*>(item);
             if (!cell || !cell->GetGameObject().ActiveSelf() || !cell->DRect()) continue;
-            shown.push_back({cell->DRect()->Index, cell->m_TxtName->text + "|" + cell->m_TxtDesc->text});
+            shown.push_back({cell->DRect()->Index, cell->m_TxtName->text + "|" + cell->m_TxtDesc->text + "@" +
+                                                       cell->m_ImgItem->sprite.name});
         }
         std::sort(shown.begin(), shown.end());
         std::vector<std::string> texts;
@@ -42,10 +44,21 @@ protected:
 TEST_F(LevelRushWindowTest, TheTitleNamesTheNextLevelAndTheListHoldsTheTasksUnlocksInTableOrder) {
     Open();
     EXPECT_EQ(Panel()->m_TxtTitle->text, "突破60级，解锁更多玩法");
-    EXPECT_EQ(Unlocks(), (std::vector<std::string>{"坐骑|可骑乘坐骑", "翅膀|可装备翅膀"}));
-    for (DynamicInfinityItem* item : Panel()->m_Dl->Items())
-        if (auto* cell = dynamic_cast<LevelRushItem*>(item); cell && cell->GetGameObject().ActiveSelf())
-            EXPECT_EQ(cell->m_ImgItem->sprite.atlas.find("newquest_ui") != std::string::npos, true);
+    EXPECT_EQ(Unlocks(),
+              (std::vector<std::string>{"坐骑|可骑乘坐骑@icon_mount", "翅膀|可装备翅膀@icon_wing"}));
+}
+
+TEST_F(LevelRushWindowTest, GoStartsTheHeldTaskAsAClickInTheTaskListDoesAndClosesTheWindow) {
+    TaskVO held;
+    held.SetId(kRushTask);
+    held.status = 1;
+    Tasks().OnResponseUpdateTaskList({held});
+    // The task list's click starts tasks through the quests' own fills.
+    FillQuestSeams();
+    Open();
+    ASSERT_TRUE(Click("LevelRushPanel/m_BtnGo"));
+    EXPECT_TRUE(NewTaskFinishCondi::Find(kRushTask));
+    EXPECT_TRUE(FramesUntil([] { return Panel() == nullptr && !Find("LevelRushPanel"); }));
 }
 
 TEST_F(LevelRushWindowTest, LaterAndCloseOnlyCloseAndGoStartsTheTaskOnlyWhileItIsAccepted) {
