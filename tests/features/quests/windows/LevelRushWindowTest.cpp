@@ -4,6 +4,7 @@
 
 #include "QuestWindowsFixture.h"
 #include "core/records/DungeonInfoVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/windows/LevelRushItem.h"
 #include "features/quests/windows/LevelRushPanel.h"
@@ -95,6 +96,24 @@ TEST_F(LevelRushWindowTest, TheTrialOfAHeldTaskEntersItsDungeonBeforeAutomaticBa
             EXPECT_TRUE(*on);
         }
     }
+}
+
+// The trial NPC (menu kind 49) sends the first held level rush into its trial; without one it only
+// says what is missing.
+TEST_F(LevelRushWindowTest, TheTrialNpcsFirstEntryAsksForTheHeldLevelRushOrSaysThereIsNone) {
+    const auto press = [] { OpenNpcDialogVO(48261, 0).GetClickActions().at(0).m_Action(); };
+    ASSERT_EQ(OpenNpcDialogVO(48261, 0).GetClickActions().at(0).m_BtnName, "前往挑战");
+    press();
+    EXPECT_EQ(Heard(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE), 0u);
+    const std::vector<std::string> tips = Tips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "领取了等级突破任务才能开启心魔试炼"), tips.end());
+    TaskVO held;
+    held.SetId(kRushTask);
+    held.status = 1;
+    Tasks().OnResponseUpdateTaskList({held});
+    press();
+    EXPECT_EQ(Heard(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE), 1u);
+    EXPECT_EQ(Heard(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE), 1u);
 }
 
 TEST_F(LevelRushWindowTest, TheFinishScreenGoesTwoSecondsAfterItHasLoaded) {

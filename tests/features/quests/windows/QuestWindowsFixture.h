@@ -46,7 +46,8 @@ protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
         WriteTables({{"NewTask", kTasks},
-                     {"NewMonster", R"(<R id="48260" name="药铺掌柜" sceneId="1001"/>)"},
+                     {"NewMonster", R"(<R id="48260" name="药铺掌柜" sceneId="1001" function="0"/>)"
+                                    R"(<R id="48261" name="心魔使者" sceneId="1001" function="49"/>)"},
                      {"NewItem", kItems},
                      {"QuestionBank", kQuestions},
                      {"Break", kBreaks},
