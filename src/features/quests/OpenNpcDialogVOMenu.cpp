@@ -369,7 +369,8 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("前往挑战", [] {
                 NewTaskProxy* tasks = NewTaskProxy::Current();
                 const std::vector<IQuestTask*> rush =
-                    tasks ? tasks->GetITriggerTasksByTaskType(TaskType::RushTask) : std::vector<IQuestTask*>{};
+                    tasks ? tasks->GetITriggerTasksByTaskType(TaskType::RushTask)
+                          : std::vector<IQuestTask*>{};
                 const NewTaskPo* row = rush.empty() ? nullptr : rush.front()->GetNewTaskPo();
                 if (!row) {
                     PopTips::ShowPopTips("领取了等级突破任务才能开启心魔试炼");
