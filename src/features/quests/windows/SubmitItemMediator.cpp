@@ -55,8 +55,10 @@ std::string Replace(std::string format, const std::string& place, const std::str
 }  // namespace
 
 SubmitItemMediator::SubmitItemMediator() : TableMediator(NAME) {
-    if (host::Facade* facade = host::Facade::Current())
+    if (host::Facade* facade = host::Facade::Current()) {
         m_NewTaskProxy = facade->RetrieveProxy<NewTaskProxy>(NewTaskProxy::NAME);
+        m_ItemProxy = facade->RetrieveProxy("ItemProxy");
+    }
     UIViewLoader::RegisterView<SubmitItemPanel>(SubmitItemPanel::kAssetName, {SubmitItemPanel::kAssetName});
     host::Template::RegisterComponent(SubmitItem::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<SubmitItem>();

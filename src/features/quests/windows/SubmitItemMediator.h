@@ -5,6 +5,7 @@
 #include "core/records/NewTaskPo.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
+#include "host/mvc/Proxy.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 
@@ -31,6 +32,7 @@ public:
 
     SubmitItemPanel* Panel() const { return panel.Get(); }
     const NewTaskPo& Task() const { return m_NewTaskPo; }
+    host::Proxy* ItemModel() const { return m_ItemProxy; }
 
     void SetInfo(const NewTaskPo& newTask);
     void AddEvent();
@@ -45,6 +47,9 @@ private:
     host::Task _DelaySubmitHandler();
 
     NewTaskProxy* m_NewTaskProxy = nullptr;
+    // The item model sits above the quests: it is held by name, and the bag is read through
+    // QuestWindowNeighbours.
+    host::Proxy* m_ItemProxy = nullptr;
     host::Handle<SubmitItemPanel> panel;
     NewTaskPo m_NewTaskPo;
     host::Coroutine m_Cor;

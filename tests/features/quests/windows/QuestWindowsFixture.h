@@ -66,11 +66,12 @@ protected:
              N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, N::CLOSE_CHAPTER_PANEL_FROMTASKEND,
              N::OPEN_NPCDIALOGPANEL_STATE, N::CHAPTER_FORCAST_LOADED});
         NewTaskFinishCondi::Reset();
-        QuestWindowNeighbours::Instance().parcelItem = [this](std::int32_t itemId) -> std::optional<ItemVO> {
-            for (const ItemVO& item : bag)
-                if (item.itemId == itemId) return item;
-            return std::nullopt;
-        };
+        seams.Set(QuestWindowNeighbours::Instance().parcelItem,
+                  [this](std::int32_t itemId) -> std::optional<ItemVO> {
+                      for (const ItemVO& item : bag)
+                          if (item.itemId == itemId) return item;
+                      return std::nullopt;
+                  });
         bag = {Stack(kHerb, 1), Stack(kJade, 1)};
         SetRole(1001);
     }
