@@ -16,6 +16,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
+#include "features/quests/windows/ChapterForecastView.h"
 #include "features/skills/SkillProxy.h"
 #include "host/input/Input.h"
 #include "host/log/UserLines.h"
@@ -350,6 +351,27 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::NextFrame{};
                 break;
             }
+            case ScriptStep::Kind::TaskWindow:
+            case ScriptStep::Kind::Chapter: {
+                host::Facade* facade = host::Facade::Current();
+                const NewTaskPo* row =
+                    StaticDataManager::Instance().GetStaticData<NewTaskPo>(step.value.value_or(0));
+                if (!row) {
+                    Fail(*state, step, "no task row " + std::to_string(step.value.value_or(0)));
+                    co_return;
+                }
+                if (!facade) {
+                    Fail(*state, step, "no facade to open the window of task " + std::to_string(row->id));
+                    co_return;
+                }
+                if (step.kind == ScriptStep::Kind::Chapter)
+                    ChapterForecastView::ShowChapterForecastView(row->noticeId, row->id);
+                else
+                    facade->SendNotification(step.text, *row);
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
+                break;
+            }
             case ScriptStep::Kind::Tap: {
                 co_await host::WaitUntil(InTheWorldOrTimeUp());
                 if (!InTheWorld()) {
@@ -595,6 +617,16 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Game;
             std::int32_t task = 0;
             if (!Number(words[1], task)) return bad("game needs a task id, not '" + words[1] + "'");
+            step.value = task;
+        } else if (command == "taskwindow" || command == "chapter") {
+            const bool chapter = command == "chapter";
+            if (words.size() != (chapter ? 2u : 3u))
+                return bad(chapter ? "chapter TASK" : "taskwindow NAME TASK");
+            step.kind = chapter ? ScriptStep::Kind::Chapter : ScriptStep::Kind::TaskWindow;
+            if (!chapter) step.text = words[1];
+            std::int32_t task = 0;
+            if (!Number(words.back(), task))
+                return bad(command + " needs a task id, not '" + words.back() + "'");
             step.value = task;
         } else if (command == "notify64") {
             if (words.size() != 3) return bad("notify64 NAME INT64");

@@ -29,6 +29,10 @@
 //   notify64 NAME N    the same with a 64-bit integer body (a role id)
 //   game TASK          the quest mini-game of the task row TASK opens, as its task step opens it
 //                      ("SHOW_SMALL_GAME_VIEW" with the row); a task without a row fails
+//   taskwindow NAME TASK  the facade notification NAME with the task row TASK as its body, as a
+//                      task step opens its quest window ("OPEN_SUBMITITEMPANEL", ...)
+//   chapter TASK       the chapter forecast of the task row TASK (its noticeId), as its task step
+//                      shows it
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
@@ -66,7 +70,9 @@ struct ScriptStep {
         JoystickRelease,
         Jump,
         Auto,
-        Game
+        Game,
+        TaskWindow,
+        Chapter
     };
     int line = 0;
     Kind kind = Kind::Sleep;

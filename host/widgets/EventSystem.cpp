@@ -26,8 +26,10 @@ struct Layer {
 void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>& layers, bool isLayerRoot) {
     if (!object.ActiveInHierarchy()) return;
     if (!isLayerRoot) {
-        if (const Canvas* canvas = object.GetComponent<Canvas>();
-            canvas && canvas->IsEnabled() && canvas->overrideSorting) {
+        const Canvas* canvas = object.GetComponent<Canvas>();
+        // A switched-off canvas draws nothing below it, nested ones included.
+        if (canvas && !canvas->IsEnabled()) return;
+        if (canvas && canvas->overrideSorting) {
             Layer layer{canvas->sortingOrder, layers.size(), {}};
             Collect(object, layer.graphics, layers, true);
             layers.push_back(std::move(layer));
@@ -102,6 +104,8 @@ Rect WorldRectIn(const Rect& local, const glm::mat4& toWorld) {
 void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame& parent,
                  std::vector<Graphic*>& hits, std::size_t& sequence, bool isLayerRoot, HitLayers& layers) {
     if (!object.ActiveSelf() || object.IsDestroyRequested()) return;
+    // What a switched-off canvas does not draw cannot be touched.
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
     const RectTransform* rect = nullptr;
     bool clips = false;
     std::vector<Graphic*> graphics;

@@ -39,6 +39,7 @@
 #include "features/items/widgets/PropTip.h"
 #include "features/items/widgets/PropTipCenterMediator.h"
 #include "features/quests/games/SmallGameNeighbours.h"
+#include "features/quests/windows/QuestWindowNeighbours.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "ui/screen/UIManager.h"
@@ -87,6 +88,13 @@ void FillItemTipSeams() {
             if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
                 PropTip::Show(PropTipData(*row));
         });
+    };
+    // The submission window hands in the first bag stack of its item.
+    QuestWindowNeighbours::Instance().parcelItem = [](std::int32_t itemId) -> std::optional<ItemVO> {
+        const ItemProxy* items = ItemProxy::Current();
+        const ItemVOPtr stack = items ? items->GetParcelItemVOByID(itemId) : nullptr;
+        if (!stack) return std::nullopt;
+        return *stack;
     };
     // The chat's item page lists what the player owns and draws it in the shared cell.
     ChatWindowSeams::Instance().chatShowItems = [] {

@@ -366,7 +366,19 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("我知道了", Close);
             break;
         case M::LevelRush:
-            add("前往挑战", Unbuilt("49a", "the task model"));
+            add("前往挑战", [] {
+                NewTaskProxy* tasks = NewTaskProxy::Current();
+                const std::vector<IQuestTask*> rush =
+                    tasks ? tasks->GetITriggerTasksByTaskType(TaskType::RushTask)
+                          : std::vector<IQuestTask*>{};
+                const NewTaskPo* row = rush.empty() ? nullptr : rush.front()->GetNewTaskPo();
+                if (!row) {
+                    PopTips::ShowPopTips("领取了等级突破任务才能开启心魔试炼");
+                    return;
+                }
+                NotifyFacade(N::LEVELRUSH_DUNGEON, *row);
+                Close();
+            });
             add("便捷组队", Unbuilt("49b", "the task model"));
             add("我要变强", [] {
                 NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0});

@@ -24,6 +24,10 @@
 #include "features/quests/quiz/ImperialExaminationMediator.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/windows/ChapterForecastView.h"
+#include "features/quests/windows/LevelRushMediator.h"
+#include "features/quests/windows/QuestLocalMediator.h"
+#include "features/quests/windows/SubmitItemMediator.h"
 #include "features/quests/window/NewTaskMediator.h"
 
 namespace {
@@ -41,12 +45,9 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"SubmitItemMediator", kNone},
     {"RumorMediator", kNone},
     {"RumorV2Mediator", kNone},
     {"RumorTalkMediator", kNone},
-    {"QuestLocalMediator", kNone},
-    {"LevelRushMediator", kNone},
     {"TaskQuickUseMediator", kNone},
 };
 
@@ -78,4 +79,8 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     TaskCellPools::RegisterComponents();
     catalog.AddMediator<SmallGameMediator>();
     RegisterSmallGameComponents();
+    catalog.AddMediator<SubmitItemMediator>();
+    catalog.AddMediator<QuestLocalMediator>();
+    catalog.AddMediator<LevelRushMediator>();
+    ChapterForecastView::Register();
 }

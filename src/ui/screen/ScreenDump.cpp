@@ -24,7 +24,7 @@ void DumpOpenScreens(std::ostream& out) {
         std::size_t shown = 0;
         for (std::size_t i = 0; i < object.ChildCount(); ++i) shown += object.GetChild(i).ActiveSelf();
         out << "layer " << CanvasLayerName(layer) << " (order " << value << ")"
-            << (object.ActiveSelf() ? "" : " hidden") << ": " << shown << " open\n";
+            << (object.ActiveSelf() && canvas->IsEnabled() ? "" : " hidden") << ": " << shown << " open\n";
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
             host::GameObject& screen = object.GetChild(i);
             if (!screen.ActiveSelf()) continue;

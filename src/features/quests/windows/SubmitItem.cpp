@@ -1,0 +1,39 @@
+#include "features/quests/windows/SubmitItem.h"
+
+#include <memory>
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/ItemVO.h"
+#include "core/records/NewItemPo.h"
+#include "features/quests/games/SmallGameNeighbours.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/color/ColorUtil.h"
+#include "util/kit/KitLite.h"
+
+void SubmitItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    m_BtnSubmit = &screen_parts::Part<host::Button>(root, "m_BtnSubmit");
+    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
+    m_ItemCell = &screen_parts::Object(root, "m_ItemCell");
+    host::Handle<SubmitItem> self(this);
+    PointerClickListener::Get(m_BtnSubmit->GetGameObject()).onClick = [self](host::GameObject*) {
+        SubmitItem* cell = self.Get();
+        if (cell && cell->OnSelectHandler) cell->OnSelectHandler(cell);
+    };
+}
+
+void SubmitItem::OnRenderer() {
+    Bind();
+    const std::shared_ptr<ItemVO> item = GetData<ItemVO>();
+    if (!item) return;
+    if (const auto& show = SmallGameNeighbours::Instance().showItemCell) show(*m_ItemCell, item->itemId);
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
+    m_TxtName->text =
+        ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, item.get()), row ? row->quality : 0);
+}
