@@ -22,26 +22,24 @@
 #include "features/quests/window/NewTaskMediator.h"
 #include "features/quests/quiz/AnswerQuestionMediator.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "features/quests/rumor/RumorMediator.h"
+#include "features/quests/rumor/RumorMessage.h"
+#include "features/quests/rumor/RumorProxy.h"
+#include "features/quests/rumor/RumorTalkMediator.h"
+#include "features/quests/rumor/RumorV2Mediator.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
+[[maybe_unused]] constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Quests and NPC dialogs.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"RumorProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"SubmitItemMediator", kNone},
-    {"RumorMediator", kNone},
-    {"RumorV2Mediator", kNone},
-    {"RumorTalkMediator", kNone},
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
     {"TaskQuickUseMediator", kNone},
@@ -59,9 +57,12 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewTaskProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<RumorProxy>();
     catalog.AddMediator<NewTaskMiniMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<RumorMediator>();
+    catalog.AddMediator<RumorV2Mediator>();
+    catalog.AddMediator<RumorTalkMediator>();
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddMediator<NewTaskMediator>();
@@ -75,6 +76,7 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RumorMessage::RegisterDecoders);
     FillQuestSeams();
     TaskCellPools::RegisterComponents();
     catalog.AddMediator<SmallGameMediator>();
