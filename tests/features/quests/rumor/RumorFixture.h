@@ -14,6 +14,9 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "features/dungeons/EndlessMessage.h"
+#include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/rumor/RumorMediator.h"
 #include "features/quests/rumor/RumorMessage.h"
 #include "features/quests/rumor/RumorProxy.h"
@@ -25,7 +28,9 @@
 #include "realm/net/GameServer.h"
 #include "realm/quests/RumorDesk.h"
 #include "role/ResourcePointProxy.h"
+#include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
+#include "settings/novice/NoviceProxy.h"
 
 namespace rumor_test {
 
@@ -41,13 +46,16 @@ protected:
 
     void SetUp() override {
         RoleScreensTest::SetUp();
-        WriteTables({{"Hearsay", kHearsay},
-                     {"HearsayNpc",
-                      R"(<R id="7" npcid="48390" position="0,-1,0" rotation="0,180,0" scale="1,1,1"/>)"},
-                     {"NewMonster", kMonsters},
-                     {"Scene", R"(<R id="1001" name="清溪村"/><R id="1003" name="后山"/>)"},
-                     {"SystemParam", R"(<R id="465" param="30"/>)"
-                                     R"(<R id="478" param="100002|20,100002|500,100002|20,100003|50"/>)"}});
+        WriteTables(
+            {{"Hearsay", kHearsay},
+             {"HearsayNpc",
+              R"(<R id="7" npcid="48390" position="0,-1,0" rotation="0,180,0" scale="1,1,1"/>)"},
+             {"NewMonster", kMonsters},
+             {"NewLines",
+              R"(<R id="1" eventId="48302" npcIcon="1" npcName="村民" textOrder="1" lines="货郎进山后再没回来" voice=""/>)"},
+             {"Scene", R"(<R id="1001" name="清溪村"/><R id="1003" name="后山"/>)"},
+             {"SystemParam", R"(<R id="465" param="30"/>)"
+                             R"(<R id="478" param="100002|20,100002|500,100002|20,100003|50"/>)"}});
         LocalizationText::ResetForTests();
         LocalizationText::loadSync = [](const std::string&,
                                         const std::string&) -> std::optional<std::string> {
@@ -56,6 +64,9 @@ protected:
         GameApp::serverSecond.store(kServerNow);
         MakeFacade(
             [](login_test::ScreensFacade& f) {
+                f.RegisterProxy(std::make_unique<RoleInfoProxy>());
+                f.RegisterProxy(std::make_unique<NoviceProxy>());
+                f.RegisterProxy(std::make_unique<NewTaskProxy>());
                 f.RegisterProxy(std::make_unique<ResourcePointProxy>());
                 f.RegisterProxy(std::make_unique<RumorProxy>());
             },
@@ -64,6 +75,7 @@ protected:
                 f.RegisterMediator(std::make_unique<RumorV2Mediator>());
                 f.RegisterMediator(std::make_unique<RumorTalkMediator>());
                 f.RegisterMediator(std::make_unique<NewTaskHasFinishMediator>());
+                f.RegisterMediator(std::make_unique<NpcDialogMediator>());
             },
             {N::UPDATE_RUMORVENTUREINFO, N::UPDATE_RUMORV2INFO, N::UPDATE_ONERUMOR_ACTIVE,
              N::UPDATE_REFRESHTIME, N::UPDATE_RUMORLEFTCOUNT, N::OPEN_RUMORNEW, N::OPEN_PE_SILVER,
@@ -83,6 +95,7 @@ protected:
     void TearDown() override {
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         server.Stop();
+        NewTaskFinishCondi::Reset();
         LocalizationText::loadSync = nullptr;
         LocalizationText::ResetForTests();
         GameApp::serverSecond.store(0);
@@ -146,16 +159,16 @@ protected:
     // Hearsays 48301 to 48306; 48399 has no row. The village head lives in the village (1001), the
     // villager at the back hill (1003).
     static constexpr const char* kHearsay =
-        R"(<R id="48301" name="山中异响" disposition="1" cwNpcId="212000101" cwContent="后山夜里常有异响" headPic="head_a" choiceText1="查看" choiceText2="不理"/>)"
-        R"(<R id="48302" name="失踪的货郎" disposition="2" cwNpcId="212000102" cwContent="货郎三日未归" headPic="head_b" choiceText1="寻人" choiceText2="报官"/>)"
+        R"(<R id="48301" name="山中异响" disposition="1" cwNpcId="212000101" cwContent="后山夜里常有异响" headPic="head_a" choiceText1="查看" choiceText2="不理" dialogueContent="48301"/>)"
+        R"(<R id="48302" name="失踪的货郎" disposition="2" cwNpcId="212000102" cwContent="货郎三日未归" headPic="head_b" choiceText1="寻人" choiceText2="报官" dialogueContent="48302"/>)"
         R"(<R id="48303" name="师门旧事" disposition="1" cwNpcId="212000101" cwContent="使者似有心事" headPic="head_c" choiceText1="追问" choiceText2="作罢"/>)"
         R"(<R id="48304" name="月下红线" disposition="1" cwNpcId="212000102" cwContent="红线不见了" headPic="head_d" choiceText1="寻找" choiceText2="一笑"/>)"
         R"(<R id="48305" name="阵营密信" disposition="2" cwNpcId="212000101" cwContent="密信丢了" headPic="head_e"/>)"
         R"(<R id="48306" name="轻功秘诀" disposition="1" cwNpcId="212000102" cwContent="在找传人" headPic="head_f"/>)";
     static constexpr const char* kMonsters =
-        R"(<R id="212000101" name="村长" model="1" function="0" sceneId="1001"/>)"
-        R"(<R id="212000102" name="村民" model="2" function="0" sceneId="1003"/>)"
-        R"(<R id="48390" name="说书人" model="3" function="54" sceneId="1001"/>)";
+        R"(<R id="212000101" name="村长" model="1" idleText="0" function="0" sceneId="1001"/>)"
+        R"(<R id="212000102" name="村民" model="2" idleText="0" function="1001" sceneId="1003"/>)"
+        R"(<R id="48390" name="说书人" model="3" idleText="0" function="54" sceneId="1001"/>)";
     static constexpr const char* kTexts =
         R"(<Root><Texts>)"
         R"(<TextKey name="qianwangxunzhao"><CN>前往(color=#00ff00){0}(/color)寻找{1}</CN></TextKey>)"

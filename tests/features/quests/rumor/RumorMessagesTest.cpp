@@ -11,6 +11,7 @@
 #include "RumorFixture.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "host/mvc/Mediator.h"
 
 namespace rumor_test {
@@ -218,6 +219,22 @@ TEST_F(RumorMessagesTest, RequestsGoOutAsTheRealmRecordsThemAndItsAnswersComeBac
               (std::vector<realm::Bytes>{
                   {0x00, 0x00, 0x00, 0x0A, 0xC1, 0x44, 0xB6, 0xBC, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}}));
     ASSERT_EQ(desk.Requests().size(), 5u);
+}
+
+// The villager's menu is of the hearsay kind (1001): it offers the two choices of its hearsay.
+TEST_F(RumorMessagesTest, TheHearsayNpcsMenuOffersTheTwoChoicesAndAChoiceGoesToTheRealm) {
+    EXPECT_TRUE(OpenNpcDialogVO(212000102, 0).GetClickActions().empty());
+    Receive(kThreeUnasked, N::UPDATE_RUMORV2INFO);
+    const std::vector<OpenNpcDialogVO::ClickAction> menu = OpenNpcDialogVO(212000102, 0).GetClickActions();
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu[0].m_BtnName, "寻人");
+    EXPECT_EQ(menu[1].m_BtnName, "报官");
+    menu[1].m_Action();
+    EXPECT_EQ(Requests(ProtocolIn::CMD_HEARSAY_CHOOSE, 1),
+              (std::vector<realm::Bytes>{
+                  {0x00, 0x00, 0x00, 0x0A, 0x27, 0x45, 0xAE, 0xBC, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}}));
+    ASSERT_TRUE(FramesUntil([&] { return Rumors().ListRumorV2.size() == 2; }));
+    EXPECT_TRUE(OpenNpcDialogVO(212000102, 0).GetClickActions().empty());
 }
 
 TEST_F(RumorMessagesTest, TheCorridorsBossMessageAnnouncesTheBossComing) {

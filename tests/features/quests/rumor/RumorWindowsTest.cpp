@@ -11,6 +11,9 @@
 
 #include "RumorFixture.h"
 #include "core/net/ProtocolIn.h"
+#include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/npc/ActivityMenuItem.h"
+#include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/rumor/RumorPanel.h"
 #include "features/quests/rumor/RumorTalkPanel.h"
 #include "features/quests/rumor/RumorV2Panel.h"
@@ -231,6 +234,22 @@ TEST_F(RumorWindowsTest, TheHearsayListShowsTheActiveSlotsAndItsGoButtonWalksToT
     EXPECT_EQ(Count(N::START_RUN2NPC_AND_DOING_ACITVITY), 1u);
     Run(0.5);
     EXPECT_EQ(Mediator<RumorV2Mediator>().Panel(), nullptr);
+}
+
+TEST_F(RumorWindowsTest, TheHearsaysNpcSpeaksItsLinesWithItsTwoChoicesOnlyWhileTheSlotIsHeld) {
+    const auto dialog = [] { return Mediator<NpcDialogMediator>().View(); };
+    // Without idle lines and without a hearsay the villager has nothing to say.
+    Say(N::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(212000102, 0));
+    Run(0.5);
+    EXPECT_EQ(dialog(), nullptr);
+
+    Receive(kThreeUnasked, N::UPDATE_RUMORV2INFO);
+    Say(N::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(212000102, 0));
+    ASSERT_TRUE(FramesUntil([&] { return dialog() != nullptr; }));
+    Run(0.2);
+    EXPECT_EQ(dialog()->m_TxtInfo->text, "货郎进山后再没回来");
+    ASSERT_NE(dialog()->m_ActivityMenu.Get(), nullptr);
+    EXPECT_EQ(dialog()->m_ActivityMenu->Captions(), (std::vector<std::string>{"寻人", "报官"}));
 }
 
 }  // namespace
