@@ -32,6 +32,8 @@ RumorMediator::RumorMediator() : TableMediator(NAME) {
     KeyboardManager::registerKey(KeyCode::Z, [] { NotifyFacade(N::OPEN_RUMORNEW); });
 }
 
+RumorMediator::~RumorMediator() { KeyboardManager::unregisterKey(KeyCode::Z); }
+
 host::InterestTable<RumorMediator> RumorMediator::Interests() {
     using M = RumorMediator;
     return {

@@ -16,6 +16,8 @@ public:
     static constexpr const char* NAME = "RumorMediator";
 
     RumorMediator();
+    // Takes its key back, so that a facade built again can bind it.
+    ~RumorMediator() override;
     static host::InterestTable<RumorMediator> Interests();
 
     RumorPanel* Panel() const { return panel.Get(); }
