@@ -21,6 +21,7 @@
 #include "realm/combat/SkillDesk.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/QuestDesk.h"
+#include "realm/quests/RumorDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
@@ -104,6 +105,9 @@ constexpr const char* kUsage =
     "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
     "  --quest-script WHAT      after the login's task messages, WHAT (comma-separated): unknown (a 15000 of\n"
     "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n"
+    "  --rumour-script WHAT     at the first heartbeat after a role login, WHAT (comma-separated): ventures\n"
+    "                           (17600, one of them over), new (17602), zhurong (19520), boss (19515),\n"
+    "                           truncated (the first hearsay list 17700 cut short)\n"
     "  --team-script            after a member's first team record: a mate offline and online again, its\n"
     "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
     "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
     bool gains = false;
     bool sectEnvoy = false;
     std::vector<std::string> questScript;
+    std::vector<std::string> rumourScript;
     bool teamScript = false, teamFaults = false;
     bool teamDemo = false;
     std::int32_t couponResult = 1;
@@ -308,6 +313,12 @@ int main(int argc, char** argv) {
                     return Usage("--quest-script takes unknown, clear, kill, camp");
                 questScript.push_back(what);
             }
+        } else if (arg == "--rumour-script" && i + 1 < argc) {
+            for (const std::string& what : Split(argv[++i], ',', 8)) {
+                if (what != "ventures" && what != "new" && what != "zhurong" && what != "boss" && what != "truncated")
+                    return Usage("--rumour-script takes ventures, new, zhurong, boss, truncated");
+                rumourScript.push_back(what);
+            }
         } else if (arg == "--team-script") {
             teamScript = true;
         } else if (arg == "--team-faults") {
@@ -428,6 +439,23 @@ int main(int argc, char** argv) {
             questDesk.ScriptAtLogin(realm::QuestDesk::PvpKillInfo(1, "山贼", 1, 1));
         } else {
             questDesk.ScriptAtLogin(realm::QuestDesk::CampInfo(120, 3, 1, 4));
+        }
+    }
+    realm::RumorDesk rumorDesk;
+    for (const std::string& what : rumourScript) {
+        if (what == "ventures") {
+            rumorDesk.ScriptAfterEntry(realm::RumorDesk::DemoVentures(
+                std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count()));
+        } else if (what == "new") {
+            rumorDesk.ScriptAfterEntry(realm::RumorDesk::VentureAdd());
+        } else if (what == "zhurong") {
+            rumorDesk.ScriptAfterEntry(realm::RumorDesk::ZhuRongResult(2));
+        } else if (what == "boss") {
+            rumorDesk.ScriptAfterEntry(realm::RumorDesk::BossComing());
+        } else {
+            rumorDesk.SetTruncatedList(true);
         }
     }
     realm::TeamDesk teamDesk;
@@ -570,6 +598,8 @@ int main(int argc, char** argv) {
     questDesk.AttachTo(server);
     realm::ExamDesk examDesk;
     examDesk.AttachTo(server);
+    rumorDesk.SetPrintRequests(true);
+    rumorDesk.AttachTo(server);
     // Teams between the connected roles.
     teamDesk.SetPlayers([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::TeamDesk::Player> {
         const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);

@@ -1,5 +1,7 @@
 #include "host/widgets/AnchorAxisTweens.h"
 
+#include <cmath>
+
 #include "host/scene/GameObject.h"
 #include "host/tween/ValueTween.h"
 #include "host/widgets/RectTransform.h"
@@ -8,7 +10,8 @@ namespace host::Tweens {
 
 namespace {
 
-std::shared_ptr<Tween> AnchorAxis(RectTransform& target, int axis, float to, float seconds) {
+std::shared_ptr<Tween> AnchorAxis(RectTransform& target, int axis, float to, float seconds,
+                                  bool snapped = false) {
     Handle<GameObject> object{&target.GetGameObject()};
     auto rect = [object]() -> RectTransform* {
         return object ? object->GetComponent<RectTransform>() : nullptr;
@@ -18,11 +21,11 @@ std::shared_ptr<Tween> AnchorAxis(RectTransform& target, int axis, float to, flo
             RectTransform* live = rect();
             return live ? live->AnchoredPosition()[axis] : 0.0f;
         },
-        [rect, axis](const float& value) {
+        [rect, axis, snapped](const float& value) {
             RectTransform* live = rect();
             if (!live) return;
             glm::vec2 position = live->AnchoredPosition();
-            position[axis] = value;
+            position[axis] = snapped ? std::round(value) : value;
             live->SetAnchoredPosition(position);
         },
         to, seconds);
@@ -39,6 +42,10 @@ std::shared_ptr<Tween> AnchorPosX(RectTransform& target, float x, float seconds)
 
 std::shared_ptr<Tween> AnchorPosY(RectTransform& target, float y, float seconds) {
     return AnchorAxis(target, 1, y, seconds);
+}
+
+std::shared_ptr<Tween> AnchorPosYSnapped(RectTransform& target, float y, float seconds) {
+    return AnchorAxis(target, 1, y, seconds, true);
 }
 
 }  // namespace host::Tweens

@@ -14,6 +14,8 @@ namespace Tweens {
 
 std::shared_ptr<Tween> AnchorPosX(RectTransform& target, float x, float seconds);
 std::shared_ptr<Tween> AnchorPosY(RectTransform& target, float y, float seconds);
+// The anchored y rounded to the nearest whole unit at each step.
+std::shared_ptr<Tween> AnchorPosYSnapped(RectTransform& target, float y, float seconds);
 
 }  // namespace Tweens
 }  // namespace host

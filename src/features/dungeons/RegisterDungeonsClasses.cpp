@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
+#include "features/dungeons/EndlessMessage.h"
 
 namespace {
 
@@ -73,4 +74,5 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
 }

@@ -20,6 +20,8 @@
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcMenuText.h"
+#include "features/quests/records/HearsayPo.h"
+#include "features/quests/rumor/RumorProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
 #include "host/prefs/Prefs.h"
@@ -420,9 +422,21 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
                     Close();
                 });
             break;
-        case M::RumorType:
-            unbuiltMenu("the rumour model");
+        case M::RumorType: {
+            const RumorProxy* rumors = RumorProxy::Current();
+            const std::shared_ptr<RumorV2Svo> hearsay = rumors ? rumors->GetRumorV2ByNpcId(NpcId) : nullptr;
+            if (!hearsay || !hearsay->Po) break;
+            const std::int32_t id = hearsay->Id;
+            const auto choose = [id](std::int32_t type) {
+                return [id, type] {
+                    if (RumorProxy* model = RumorProxy::Current()) model->RequestHearsayChoose(id, type);
+                    Close();
+                };
+            };
+            add(hearsay->Po->choiceText1, choose(1));
+            add(hearsay->Po->choiceText2, choose(2));
             break;
+        }
         default:
             break;
     }

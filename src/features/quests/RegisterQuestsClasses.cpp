@@ -23,31 +23,29 @@
 #include "features/quests/quiz/ImperialChooseExamMediator.h"
 #include "features/quests/quiz/ImperialExaminationMediator.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "features/quests/rumor/RumorMediator.h"
+#include "features/quests/rumor/RumorMessage.h"
+#include "features/quests/rumor/RumorProxy.h"
+#include "features/quests/rumor/RumorTalkMediator.h"
+#include "features/quests/rumor/RumorV2Mediator.h"
 #include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/window/NewTaskMediator.h"
 #include "features/quests/windows/ChapterForecastView.h"
 #include "features/quests/windows/LevelRushMediator.h"
 #include "features/quests/windows/QuestLocalMediator.h"
 #include "features/quests/windows/SubmitItemMediator.h"
-#include "features/quests/window/NewTaskMediator.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
+[[maybe_unused]] constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Quests and NPC dialogs.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"RumorProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"RumorMediator", kNone},
-    {"RumorV2Mediator", kNone},
-    {"RumorTalkMediator", kNone},
     {"TaskQuickUseMediator", kNone},
 };
 
@@ -57,9 +55,12 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewTaskProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<RumorProxy>();
     catalog.AddMediator<NewTaskMiniMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<RumorMediator>();
+    catalog.AddMediator<RumorV2Mediator>();
+    catalog.AddMediator<RumorTalkMediator>();
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddMediator<NewTaskMediator>();
     catalog.AddMediator<NewTaskHasFinishMediator>();
@@ -75,6 +76,7 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RumorMessage::RegisterDecoders);
     FillQuestSeams();
     TaskCellPools::RegisterComponents();
     catalog.AddMediator<SmallGameMediator>();

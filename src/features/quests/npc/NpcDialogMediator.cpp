@@ -7,11 +7,13 @@
 #include <string>
 
 #include "base/log/DebugUtil.h"
+#include "base/text/LocalizationText.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
+#include "core/records/NewTaskPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
@@ -19,6 +21,8 @@
 #include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/npc/NpcDialogShowImpl.h"
 #include "features/quests/npc/NpcMenuText.h"
+#include "features/quests/records/HearsayPo.h"
+#include "features/quests/rumor/RumorProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
@@ -27,6 +31,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
 #include "world/characters/CharacterMgr.h"
@@ -198,10 +203,31 @@ void NpcDialogMediator::OnOpenByNpc(const OpenNpcDialogVO& npc) {
         IsTaskDialog = false;
         ShowDialog(npc);
     } else {
-        // An NPC without idle lines speaks a rumour, which the rumour model keeps.
-        host::Log::Warning("NpcDialogMediator: NPC " + std::to_string(npc.NpcId) +
-                           " has no idle lines and the rumour model is not built; nothing opens");
-        return;
+        // An NPC without idle lines speaks the hearsay that points to it, unless a rumour task
+        // sends the player elsewhere.
+        if (NewTaskProxy* tasks = NewTaskProxy::Current()) {
+            for (IQuestTask* task : tasks->GetRumorTasks()) {
+                const NewTaskPo* po = task->GetNewTaskPo();
+                if (po && po->endNpcId != npc.NpcId) {
+                    PopTips::ShowPopTips(LocalizationText::GetText("rumoralert"));
+                    return;
+                }
+            }
+        }
+        const RumorProxy* rumors = RumorProxy::Current();
+        const std::shared_ptr<RumorV2Svo> hearsay = rumors ? rumors->GetRumorV2ByNpcId(npc.NpcId) : nullptr;
+        if (!hearsay || !hearsay->Po) return;
+        if (!ShowScreen()) return;
+        AddEvent();
+        IsTaskDialog = false;
+        SetDialogs(hearsay->Po->dialogueContent, JustClose, false);
+        std::vector<OpenNpcDialogVO::ClickAction> menu;
+        try {
+            menu = npc.GetClickActions();
+        } catch (const std::runtime_error& error) {
+            host::Log::Warning(std::string("NpcDialogMediator: no menu: ") + error.what());
+        }
+        if (NpcDialogPanel* view = View()) view->SetMenuButtonInfo(std::move(menu));
     }
     if (View()) SendNotification(N::NPCDIALOGPANEL_STATE, true);
 }

@@ -1,0 +1,44 @@
+#include "features/quests/rumor/RumorTexts.h"
+
+#include <vector>
+
+#include "base/random/RandomUtil.h"
+#include "base/text/LocalizationText.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewMonsterPo.h"
+#include "core/records/ScenePo.h"
+
+namespace RumorTexts {
+
+std::string Format(std::string_view key, std::initializer_list<std::string> values) {
+    std::string text = LocalizationText::GetText(key);
+    std::size_t index = 0;
+    for (const std::string& value : values) {
+        const std::string hole = "{" + std::to_string(index++) + "}";
+        for (std::size_t at = text.find(hole); at != std::string::npos;
+             at = text.find(hole, at + value.size()))
+            text.replace(at, hole.size(), value);
+    }
+    return text;
+}
+
+std::string SceneName(const NewMonsterPo* monster) {
+    if (!monster) return {};
+    const ScenePo* scene = StaticDataManager::Instance().GetStaticData<ScenePo>(monster->sceneId);
+    return scene ? scene->name : std::string();
+}
+
+std::string RandomLine(std::string_view key) {
+    const std::string text = LocalizationText::GetText(key);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+        lines.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    lines.push_back(text.substr(start));
+    const std::int32_t pick = RandomUtil::getRandomInt(0, static_cast<std::int32_t>(lines.size()) - 1);
+    return lines[static_cast<std::size_t>(pick)];
+}
+
+}  // namespace RumorTexts
