@@ -13,17 +13,6 @@
 namespace team_windows {
 namespace {
 
-template <class Cell>
-std::vector<Cell*> Shown(DynamicListRendererBase& list) {
-    std::vector<Cell*> cells;
-    for (DynamicInfinityItem* item : list.Items())
-        if (item->DRect() && item->GetGameObject().ActiveSelf())
-            if (auto* cell = dynamic_cast<Cell*>(item)) cells.push_back(cell);
-    std::sort(cells.begin(), cells.end(),
-              [](Cell* a, Cell* b) { return a->DRect()->Index < b->DRect()->Index; });
-    return cells;
-}
-
 class ApplyListTest : public TeamWindowsTest {
 protected:
     void SetUp() override {

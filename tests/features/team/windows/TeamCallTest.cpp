@@ -95,6 +95,7 @@ TEST_F(TeamCallTest, AnEmptyInputPostsTheDefaultTextOnTheRecruitingChannelAndKee
     EXPECT_EQ(mediator->panel(), nullptr) << "posting closes the window";
     ASSERT_EQ(team().GetTeamCallHistorys().size(), 1u);
     EXPECT_EQ(team().GetTeamCallHistorys()[0].m_CallValue, "来人组队");
+    for (int i = 0; i < 20; ++i) Frame(0.1);
     Open(1);
     Click(mediator->panel()->m_BtnTeamChannel);
     EXPECT_EQ(team().GetTeamCallHistorys().size(), 1u) << "the same text is kept once";

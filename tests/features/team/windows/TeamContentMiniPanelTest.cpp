@@ -7,6 +7,7 @@
 #include "features/team/windows/TeamWindowsFixture.h"
 #include "host/mvc/Mediator.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RichText.h"
 
 namespace team_windows {

@@ -57,7 +57,8 @@ TEST_F(TeamTargetSelectTest, TheModeLaysTheScreenOut) {
         EXPECT_EQ(view.m_ToggleAutoMatch->GetGameObject().ActiveSelf(), c.autoSwitch)
             << static_cast<int>(c.mode);
         mediator->Close();
-        Frame();
+        // The hide animation ends and the view goes before the next opening.
+        for (int i = 0; i < 20; ++i) Frame(0.1);
     }
 }
 

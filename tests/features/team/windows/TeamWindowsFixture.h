@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
@@ -28,6 +29,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "realm/net/GameServer.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -53,6 +55,18 @@ inline Bytes Cat(std::initializer_list<Bytes> parts) {
 }
 inline Bytes Long(std::uint8_t low) { return {low, 0, 0, 0, 0, 0, 0, 0}; }
 inline Bytes Int(std::uint8_t low) { return {low, 0, 0, 0}; }
+
+// The cells of a list bound to a row and shown, in row order.
+template <class Cell>
+std::vector<Cell*> Shown(DynamicListRendererBase& list) {
+    std::vector<Cell*> cells;
+    for (DynamicInfinityItem* item : list.Items())
+        if (item->DRect() && item->GetGameObject().ActiveSelf())
+            if (auto* cell = dynamic_cast<Cell*>(item)) cells.push_back(cell);
+    std::sort(cells.begin(), cells.end(),
+              [](Cell* a, Cell* b) { return a->DRect()->Index < b->DRect()->Index; });
+    return cells;
+}
 
 class TeamWindowsTest : public TeamTest {
 protected:

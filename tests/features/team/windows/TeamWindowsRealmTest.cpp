@@ -17,15 +17,6 @@ namespace {
 
 constexpr std::int64_t kBlade = 7;
 
-template <class Cell>
-std::vector<Cell*> Shown(DynamicListRendererBase& list) {
-    std::vector<Cell*> cells;
-    for (DynamicInfinityItem* item : list.Items())
-        if (item->DRect() && item->GetGameObject().ActiveSelf())
-            if (auto* cell = dynamic_cast<Cell*>(item)) cells.push_back(cell);
-    return cells;
-}
-
 class TeamWindowsRealmTest : public TeamWindowsTest {
 protected:
     void SetUp() override {
