@@ -16,6 +16,8 @@
 #include "features/team/model/TeamSVO.h"
 #include "features/team/windows/TeamCallChatVO.h"
 #include "fuzz/FreshProcess.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 #include "host/widgets/RichText.h"
 
 namespace {
@@ -45,6 +47,9 @@ std::size_t Count(std::string_view text, std::string_view part) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     FreshProcess fresh;
+    // The table lookups of the target name live on the engine's objects.
+    host::ManualClock clock;
+    host::Engine engine{clock};
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 2) {
         case 0: {

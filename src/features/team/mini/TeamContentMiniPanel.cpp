@@ -9,6 +9,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -148,6 +149,9 @@ void TeamContentMiniPanel::SetMembers(const std::shared_ptr<TeamSVO>& team) {
         Show(m_GoIsMatching, false);
         Show(m_BtnCallFollow, false);
         Show(m_BtnFollowing, true);
+        // The following button's picture tells whether the player follows his captain.
+        auto& picture = screen_parts::Part<host::Image>(*m_BtnFollowing, "Image");
+        picture.sprite = screen_parts::Sprite("team_ui", self && self->IsFollow ? "fallow2" : "follow1");
     }
     std::vector<TeamProxy::Member> others;
     for (const auto& member : team->Members)

@@ -29,8 +29,8 @@ using Plat = TeamCallPanel::Plat;
 
 TeamCallMediator::TeamCallMediator() : TableMediator(NAME), self_(std::make_shared<TeamCallMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) {
-        m_TeamProxy = facade->RetrieveProxy<TeamProxy>();
         m_ChatProxy = facade->RetrieveProxy<ChatProxy>();
+        m_TeamProxy = facade->RetrieveProxy<TeamProxy>();
     }
     UIViewLoader::RegisterView<TeamCallPanel>(TeamCallPanel::kAssetName, {TeamCallPanel::kAssetName});
     host::Template::RegisterComponent(

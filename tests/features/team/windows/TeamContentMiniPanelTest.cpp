@@ -87,6 +87,7 @@ TEST_F(TeamContentMiniPanelTest, RowsShowSceneAndPresenceAndOnlyTheCaptainIsEver
     EXPECT_FLOAT_EQ(third.m_CanvasGroup->alpha, 1) << "offline is drawn grey, not faded";
     EXPECT_FALSE(third.m_VerGroup->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel.m_BtnFollowing->ActiveSelf());
+    EXPECT_EQ(panel.m_BtnFollowing->FindChild("Image")->GetComponent<host::Image>()->sprite.name, "follow1");
     EXPECT_FALSE(panel.m_BtnCallFollow->ActiveSelf());
 }
 
