@@ -98,6 +98,8 @@ public:
     bool Invite(GameServer& server, std::int64_t inviter, std::int64_t invitee);
     bool Join(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     bool TransferLeader(GameServer& server, std::int32_t teamId, std::int64_t roleId);
+    // A scripted player applies to the team (raid group) as 5003 / 5503 would: held, the captain told.
+    bool Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     std::optional<Team> TeamOf(std::int64_t roleId, bool group = false) const;
 
     // The messages, as the client reads them.

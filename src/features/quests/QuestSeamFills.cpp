@@ -12,6 +12,8 @@
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/minidlg/SceneDescAreas.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/team/mini/TeamContentMiniPanel.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "util/kit/KitLiteSources.h"
 #include "world/HeroSources.h"
@@ -46,6 +48,10 @@ bool StoryTaskEndsAt(std::int32_t npcId) {
 }  // namespace
 
 void FillQuestSeams() {
+    // The team subsystem sits below the quests: its side-panel page is filled in from here.
+    TaskPanelNeighbours::Instance().drawTeamContent = [](host::GameObject& teamContent) {
+        TeamContentMiniPanel::DrawOn(teamContent);
+    };
     NpcSources& npc = NpcSources::Instance();
     npc.move2NextTriggerAndExecute = [](std::int32_t taskId) {
         if (NewTaskProxy* tasks = Tasks()) tasks->Move2NextTriggerAndExecute(taskId);

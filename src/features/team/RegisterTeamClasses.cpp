@@ -9,6 +9,9 @@
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/seams/TeamSeams.h"
+#include "features/team/windows/TeamApplyListMediator.h"
+#include "features/team/windows/TeamCallMediator.h"
+#include "features/team/windows/TeamInviteMemberMediator.h"
 
 namespace {
 
@@ -21,9 +24,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"TeamPlatMediator", kNone},
-    {"TeamInviteMemberMediator", kNone},
-    {"TeamApplyListMediator", kNone},
-    {"TeamCallMediator", kNone},
 };
 
 // clang-format on
@@ -35,7 +35,10 @@ void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TeamMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TeamMessage::RegisterLeaderDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<TeamInviteMemberMediator>();
+    catalog.AddMediator<TeamApplyListMediator>();
+    catalog.AddMediator<TeamCallMediator>();
     catalog.AddMediator<TeamHelpMediator>();
-    catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<TeamTargetSelectMediator>();
     InstallTeamSeams();
 }

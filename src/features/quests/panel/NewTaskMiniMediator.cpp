@@ -11,6 +11,7 @@
 #include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/records/ChatType.h"
 #include "core/records/NewTaskPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/quests/TaskMessage.h"
@@ -22,6 +23,8 @@
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "features/quests/panel/TaskListEntry.h"
 #include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/chat/ChatVO.h"
+#include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
 #include "host/log/Log.h"
@@ -102,6 +105,8 @@ host::InterestTable<NewTaskMiniMediator> NewTaskMiniMediator::Interests() {
         {N::RESPONSE_GROUP_APPLY_LIST, &NewTaskMiniMediator::OnTeamChanged},
         {N::UPDATE_GROUP_APPLYLISTSTATE, &NewTaskMiniMediator::OnTeamChanged},
         {N::SYSTEM_OPEN_TRIGGER, &NewTaskMiniMediator::OnSystemOpen},
+        {N::CHAT_NEW_CHAT_RECEIVE, &NewTaskMiniMediator::OnNewChat},
+        {N::ROLE_FOCUS_ON_SELF, &NewTaskMiniMediator::OnRoleFocusOnSelf},
     };
 }
 
@@ -403,6 +408,22 @@ void NewTaskMiniMediator::UpdateTeamContentState() {
     host::GameObject* content = view ? view->m_GoTeamContent.Get() : nullptr;
     const auto& draw = TaskPanelNeighbours::Instance().drawTeamContent;
     if (content && draw) draw(*content);
+}
+
+// A team-channel line of a member shows as a bubble on his row.
+void NewTaskMiniMediator::OnNewChat(const ChatVO* vo) {
+    NewTaskMiniPanel* view = m_View.Get();
+    host::GameObject* content = view ? view->m_GoTeamContent.Get() : nullptr;
+    TeamContentMiniPanel* panel = content ? TeamContentMiniPanel::On(*content) : nullptr;
+    if (!vo || !panel || vo->channelId != ChatType::CHAT_TYPE_CHANNEL_TEAM) return;
+    if (m_TeamProxy && m_TeamProxy->IsInMyTeam(vo->senderId)) panel->SetMemberChat(vo->senderId, vo->message);
+}
+
+void NewTaskMiniMediator::OnRoleFocusOnSelf() {
+    NewTaskMiniPanel* view = m_View.Get();
+    host::GameObject* content = view ? view->m_GoTeamContent.Get() : nullptr;
+    if (TeamContentMiniPanel* panel = content ? TeamContentMiniPanel::On(*content) : nullptr)
+        panel->OnClickTeamMiniMemberHandler(nullptr);
 }
 
 void NewTaskMiniMediator::OnSystemOpen() {

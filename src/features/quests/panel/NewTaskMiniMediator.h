@@ -11,6 +11,7 @@
 
 class NewTaskMiniPanel;
 class NewTaskProxy;
+struct ChatVO;
 class RoleInfoProxy;
 class TeamProxy;
 namespace host {
@@ -54,6 +55,8 @@ private:
     void OnClearAllTasks();
     void OnTeamChanged();
     void OnSystemOpen();
+    void OnNewChat(const ChatVO* vo);
+    void OnRoleFocusOnSelf();
 
     void Bind(NewTaskMiniPanel& view);
     void OnTabClick(host::GameObject* tab);

@@ -1,0 +1,68 @@
+#include "features/team/select/TeamTargetTreeCataItem.h"
+
+#include <glm/vec3.hpp>
+
+#include "core/records/TeamPo.h"
+#include "features/team/model/TeamProxy.h"
+#include "features/team/targets/ITeamTargetNode.h"
+#include "features/team/targets/TeamTargetCatalogVO.h"
+#include "features/team/targets/TeamTargetVO.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+
+void TeamTargetTreeCataItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
+    m_GoBg = &screen_parts::Object(root, "m_GoBg");
+    m_ImgBg = &screen_parts::Part<host::Image>(*m_GoBg, "");
+    m_ImgArrow = &screen_parts::Part<host::Image>(root, "m_ImgArrow");
+    m_ImgState = &screen_parts::Part<host::Image>(root, "m_ImgState");
+    m_GoLock = &screen_parts::Object(root, "m_GoLock");
+    auto& button = screen_parts::Part<host::Button>(root, "");
+    PointerClickListener::Bind(host::Handle<host::Button>(&button), nullptr, [this] {
+        if (OnSelectHandler) OnSelectHandler(this);
+    });
+}
+
+void TeamTargetTreeCataItem::OnRenderer() {
+    Bind();
+    if (!teamproxy) teamproxy = TeamProxy::Current();
+    const auto node = GetData<ITeamTargetNode>();
+    if (!node) return;
+    auto* background = m_GoBg->GetComponent<host::RectTransform>();
+    if (node->GetID() == TeamTargetCatalogVO::kCatalogID) {
+        const auto* catalog = dynamic_cast<const TeamTargetCatalogVO*>(node.get());
+        const bool hasChildren = catalog && catalog->GetChildren<TeamTargetCatalogVO::Child>() != nullptr;
+        m_ImgArrow->GetGameObject().SetActive(hasChildren);
+        const bool expanded = catalog && catalog->m_IsExpand;
+        m_ImgArrow->GetTransform().SetLocalScale(expanded ? glm::vec3(1, 1, 1) : glm::vec3(1, -1, 1));
+        m_TxtName->fontSize = 22;
+        m_TxtName->text = node->GetCatalogName();
+        if (background) background->sizeDelta = {220, 49};
+        m_ImgState->GetGameObject().SetActive(false);
+    } else {
+        m_ImgArrow->GetGameObject().SetActive(false);
+        m_TxtName->fontSize = 18;
+        const std::string tag = node->GetTagName();
+        m_TxtName->text = node->GetTargetActiveName() + (tag.empty() ? std::string() : "【" + tag + "】");
+        if (background) background->sizeDelta = {190, 49};
+        const auto* target = dynamic_cast<const TeamTargetVO*>(node.get());
+        bool current = false;
+        if (teamproxy && target && target->PO) {
+            if (target->PO->PlatformType == 1)
+                current = teamproxy->HasMyTeam() && teamproxy->GetFilterAllTeamSelectVO() &&
+                          node->GetID() == teamproxy->GetFilterAllTeamSelectVO()->TargetID;
+            else
+                current = teamproxy->HasMyGroup() && node->GetID() == teamproxy->GetMyGroup()->TargetID;
+        }
+        m_ImgState->GetGameObject().SetActive(current);
+    }
+    m_ImgBg->sprite = screen_parts::Sprite(
+        "team_ui", node->GetIsSelect() ? "img_tab_level3_selected" : "img_tab_level3_unselected");
+    m_GoLock->SetActive(!node->GetEnable());
+}

@@ -1,0 +1,50 @@
+#include "features/team/windows/TeamInviteMemberItem.h"
+
+#include "features/team/TeamUiKit.h"
+#include "features/team/model/TeamMemberSVO.h"
+#include "features/team/model/TeamProxy.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/kit/KitLite.h"
+
+void TeamInviteMemberItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    m_ImgHead = &screen_parts::Part<host::Image>(root, "m_ImgHead");
+    m_TxtLv = &screen_parts::Part<host::Text>(root, "LvBg/m_TxtLv");
+    screen_parts::Part<host::Image>(root, "LvBg");
+    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
+    m_MemberName = &screen_parts::Part<host::Text>(root, "m_MemberName");
+    m_TxtMapName = &screen_parts::Part<host::Text>(root, "m_TxtMapName");
+    m_BtnInvite = &screen_parts::Part<host::Button>(root, "m_BtnInvite");
+    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnInvite), nullptr, [this] {
+        if (OnSelectHandler) OnSelectHandler(this);
+        m_BtnInvite->GetGameObject().SetActive(false);
+        m_Invited = true;
+    });
+}
+
+void TeamInviteMemberItem::OnRenderer() {
+    Bind();
+    m_Invited = false;
+    const auto member = GetData<TeamMemberSVO>();
+    if (!member) return;
+    SetTeamSprite(*m_ImgHead, KitLite::GetHeadImgage(member->Clan, member->Gender));
+    m_TxtLv->text = KitLite::GetLevelString(member->Lv, false);
+    if (host::GameObject* background = m_TxtLv->GetGameObject().Parent())
+        if (auto* image = background->GetComponent<host::Image>())
+            SetTeamSprite(*image,
+                          KitLite::GetPicByAtlas(
+                              "team_ui", KitLite::IsLevelOver(member->Lv) ? "levelcbg" : "levelcirclebg"));
+    // Names of other players are shown as typed, never as markup.
+    m_MemberName->text = host::RichText::Escape(member->Name);
+    KitLite::SetCampIcon(*m_ImgCamp, member->Camp);
+    m_TxtMapName->text = member->GetSceneName();
+    const TeamProxy* team = TeamProxy::Current();
+    const bool inGroup = team && (member->dataType == 0 ? team->HasMyTeam() : team->HasMyGroup());
+    m_BtnInvite->GetGameObject().SetActive(inGroup && !m_Invited);
+}
