@@ -8,6 +8,7 @@
 #include "features/team/help/TeamHelpMediator.h"
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
+#include "features/team/platform/TeamPlatMediator.h"
 #include "features/team/seams/TeamSeams.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"TeamPlatMediator", kNone},
     {"TeamInviteMemberMediator", kNone},
     {"TeamApplyListMediator", kNone},
     {"TeamCallMediator", kNone},
@@ -36,6 +36,7 @@ void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TeamMessage::RegisterLeaderDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<TeamHelpMediator>();
+    catalog.AddMediator<TeamPlatMediator>();
     catalog.AddMediator<TeamTargetSelectMediator>(ClassCatalog::Status::Placeholder);
     InstallTeamSeams();
 }
