@@ -20,6 +20,7 @@
 #include "features/team/platform/TeamPlatTabs.h"
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "features/team/targets/TeamTargetVO.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/widgets/Template.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -211,6 +212,8 @@ void TeamPlatMediator::OnOpen(std::int32_t tab) {
                                m.SetMyTeamInfo();
                                SoundUtil::playUISound(SoundUtil::ui_sound_zudui, 1);
                                NotifyFacade(N::OPEN_NAVIGATION, view->uiAssetName());
+                               host::UserLines::Say(std::string("team platform: opened on ") +
+                                                    TeamPlatPanel::TabName(view->CurrentTab()));
                            });
 }
 
@@ -222,6 +225,7 @@ void TeamPlatMediator::CloseTeamPanel() {
     NotifyFacade(N::CLOSE_NAVIGATION, name);
     UIManager::HideUI(name, true, false);
     view_.Reset();
+    host::UserLines::Say("team platform: closed");
     platCatalogs_.clear();
     corpsCatalogs_.clear();
     platTree_.reset();
@@ -247,6 +251,7 @@ void TeamPlatMediator::OnSelectTab(Plat tab) {
     TeamPlatPanel* view = m_View();
     TeamProxy* team = Team();
     if (!view || !team) return;
+    host::UserLines::Say(std::string("team platform: tab ") + TeamPlatPanel::TabName(tab));
     team->RequestAllTeamList();
     team->RequestAllGroupList();
     switch (tab) {
@@ -367,7 +372,15 @@ void TeamPlatMediator::OnRoleMatchAuto() {
 void TeamPlatMediator::SetApplyRedPointState() {
     TeamPlatPanel* view = m_View();
     if (!view || !Team()) return;
-    const bool any = !Team()->GetApplyPlayers().empty();
+    const auto applicants = Team()->GetApplyPlayers();
+    const bool any = !applicants.empty();
+    std::string names;
+    for (const TeamSVO::Member& member : applicants)
+        if (member) names += (names.empty() ? "" : ", ") + member->Name;
+    // The poll brings the same list every few seconds; the player notices only a change.
+    if (any && names != shownApplicants_)
+        host::UserLines::Say("team platform: applications from " + names + " (red points on)");
+    shownApplicants_ = names;
     ShowPart(view->m_SelfContent->m_GoApplyRedPoint, any);
     ShowPart(view->m_PlatContent->m_GoRedPoint, any);
     ShowPart(view->m_GoSelfTabRedPoint, any);
@@ -626,6 +639,8 @@ void TeamPlatMediator::UpdateSelfMemberBuffAlert(std::int64_t roleID, int type, 
                                        if (!alive || !*alive || !alert) return;
                                        (*alive)->alert_ = alert;
                                        alert->SetBuffText(buffID);
+                                       if (alert->m_Txt)
+                                           host::UserLines::Say("team alert: " + alert->m_Txt->text);
                                    });
         }
         if (!buff->say.empty())

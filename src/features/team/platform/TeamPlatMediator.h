@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "features/team/platform/TeamPlatPanel.h"
@@ -133,4 +134,5 @@ private:
     std::vector<std::shared_ptr<TeamTargetCatalogVO>> platCatalogs_, corpsCatalogs_;
     std::shared_ptr<ListRecords> platTree_, corpsTree_;
     bool opening_ = false;
+    std::string shownApplicants_;
 };

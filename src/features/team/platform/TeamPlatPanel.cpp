@@ -113,6 +113,24 @@ TeamPlatPanel::Plat TeamPlatPanel::CurrentTab() const {
     return Main;
 }
 
+const char* TeamPlatPanel::TabName(Plat tab) {
+    switch (tab) {
+        case Main:
+            return "Main";
+        case NearDW:
+            return "NearDW";
+        case NearWJ:
+            return "NearWJ";
+        case Self:
+            return "Self";
+        case CorpsPlat:
+            return "CorpsPlat";
+        case MyCorps:
+            return "MyCorps";
+    }
+    return "?";
+}
+
 void TeamPlatPanel::OnEnable() {
     BaseUIView::OnEnable();
     BindParts();

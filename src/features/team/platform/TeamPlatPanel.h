@@ -64,6 +64,7 @@ public:
     void OpenPlatPanel(Plat p);
     // The tab whose toggle is on; Main when none is.
     Plat CurrentTab() const;
+    static const char* TabName(Plat tab);
 
     // Other features' entry: with a team, opens my team and, a second later, sets the team's target
     // and starts matching; without one, opens the platform on that target.
