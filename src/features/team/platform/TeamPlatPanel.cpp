@@ -53,6 +53,13 @@ void TeamPlatPanel::BindParts() {
                                                    {m_ToCorpsPlat, CorpsPlat},
                                                    {m_ToMyCorps, MyCorps}};
     host::Handle<TeamPlatPanel> self(this);
+    // One tab on at a time: a tab turned on by a click turns the one before it off.
+    auto& group = m_ToPlat->GetGameObject().Parent()->GetOrAddComponent<host::ToggleGroup>();
+    group.allowSwitchOff = true;
+    for (const auto& [toggle, tab] : tabs) {
+        toggle->group = &group;
+        group.Register(*toggle);
+    }
     for (const auto& [toggle, tab] : tabs) {
         host::Toggle* at = toggle;
         const Plat plat = tab;
@@ -61,6 +68,9 @@ void TeamPlatPanel::BindParts() {
             if (TeamPlatPanel* view = self.Get()) view->OnTab(at, plat, on);
         });
     }
+    // The raid-group tab is decided when the window first shows: a feature opening later does not
+    // bring it into this view.
+    ShowPart(m_ToCorpsPlat, SystemOpenProxy::GetSystemOpenState(OpenSystemType::OPEN_SYSTEM_GROUP));
     // Until a tab is chosen no panel shows.
     for (host::Component* panel : std::initializer_list<host::Component*>{
              m_PlatContent, m_NearContent, m_SelfContent, m_CorpsPlatContent, m_MyCorpsContent})
@@ -133,11 +143,7 @@ const char* TeamPlatPanel::TabName(Plat tab) {
 
 void TeamPlatPanel::OnEnable() {
     BaseUIView::OnEnable();
-    BindParts();
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        ShowPart(m_ToCorpsPlat, SystemOpenProxy::GetSystemOpenState(OpenSystemType::OPEN_SYSTEM_GROUP));
-    }
+    // The parts are found once the template's children are built (BindParts); the poll needs none.
     poll_ = StartCoroutine(Poll());
 }
 

@@ -86,6 +86,5 @@ private:
     host::Task Poll();
 
     bool bound_ = false;
-    bool shownOnce_ = false;
     host::Coroutine poll_;
 };

@@ -96,6 +96,12 @@ void TeamPlatNear::Bind(BaseUIView& view) {
     m_TogNearWJ->onValueChanged.AddListener([self](bool on) {
         if (TeamPlatNear* near = self.Get()) near->OnPlayersTab(on);
     });
+    auto& group = m_TogNearDW->GetGameObject().Parent()->GetOrAddComponent<host::ToggleGroup>();
+    group.allowSwitchOff = true;
+    for (host::Toggle* toggle : {m_TogNearDW, m_TogNearWJ}) {
+        toggle->group = &group;
+        group.Register(*toggle);
+    }
     TeamPlatPanel::ShowToggleState(*m_TogNearWJ, false);
     ShowPart(m_ContentWJ, false);
     m_TogNearDW->SetIsOn(true);
