@@ -46,6 +46,7 @@
 #include "realm/skills/SkillsDesk.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
+#include "realm/team/TeamPlatformScript.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
@@ -129,7 +130,11 @@ constexpr const char* kUsage =
     "                           and the role 200 guild contribution and 50 energy at every role login\n"
     "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose\n"
     "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
-    "                           once it walks while following\n";
+    "                           once it walks while following\n"
+    "  --team-platform          teams for every target of the team platform, a raid group and nearby\n"
+    "                           players; \"刀客\" applies to each team a hero creates, and his acceptance\n"
+    "                           is told (5010 of kind 2) with a buff on the captain that asks for\n"
+    "                           purification (5026)\n";
 
 bool Number(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
@@ -178,6 +183,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rumourScript;
     bool teamScript = false, teamFaults = false;
     bool teamDemo = false;
+    bool teamPlatform = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
     std::optional<std::int32_t> skillExp;
@@ -325,6 +331,8 @@ int main(int argc, char** argv) {
             teamFaults = true;
         } else if (arg == "--team-demo") {
             teamDemo = true;
+        } else if (arg == "--team-platform") {
+            teamPlatform = true;
         } else if (arg == "--fight") {
             fight = true;
         } else if (arg == "--arrival") {
@@ -629,6 +637,8 @@ int main(int argc, char** argv) {
         sceneHandshake.others.push_back(realm::TeamDemoPlayer::Spawn());
         swordsman.AttachTo(server);
     }
+    realm::TeamPlatformScript platformTeams(teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    if (teamPlatform) platformTeams.AttachTo(server);
 
     if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         // The role that logs in or is created is the one the record tells.

@@ -126,6 +126,7 @@ int RunConnect(const ClientOptions& options) {
         HeadBarDump::Write(std::cout);
         DumpAccount(std::cout);
         HudDump::Write(std::cout);
+        TeamDump::WritePlatform(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

@@ -176,6 +176,7 @@ int RunPackage(const ClientOptions& options) {
         HeadBarDump::Write(std::cout);
         DumpAccount(std::cout);
         HudDump::Write(std::cout);
+        TeamDump::WritePlatform(std::cout, GameFacade::Instance());
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());

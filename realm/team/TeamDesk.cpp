@@ -533,7 +533,8 @@ void TeamDesk::Deliver(GameServer& server, const std::vector<Out>& out) {
     }
 }
 
-std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group) {
+std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group,
+                                  std::int32_t minLv, std::int32_t maxLv) {
     auto online = Online(server, nullptr);
     std::vector<Out> out;
     std::int32_t id = 0;
@@ -546,6 +547,8 @@ std::int32_t TeamDesk::CreateTeam(GameServer& server, std::int64_t captain, std:
         team.id = id = nextId_++;
         team.group = group;
         team.target = target;
+        team.minLv = minLv;
+        team.maxLv = maxLv;
         team.scene = player->scene;
         team.captain = captain;
         team.members.push_back({*player, false, false});
@@ -567,6 +570,26 @@ bool TeamDesk::Invite(GameServer& server, std::int64_t inviter, std::int64_t inv
         Team* team = TeamWith(inviter, false);
         if (!from || !team) return false;
         out.push_back({invitee, Candidates(PO::CMD_ORGANIZE_APPLY_LIST, 2, team->id, {*from}, true)});
+    }
+    Deliver(server, out);
+    return true;
+}
+
+bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
+    auto online = Online(server, nullptr);
+    std::vector<Out> out;
+    {
+        std::lock_guard lock(mutex_);
+        online_ = std::move(online);
+        Team* team = Find(teamId);
+        const Player* player = Known(roleId);
+        if (!team || !player) return false;
+        const auto held = std::find_if(team->applicants.begin(), team->applicants.end(),
+                                       [roleId](const Player& p) { return p.roleId == roleId; });
+        if (held == team->applicants.end()) team->applicants.push_back(*player);
+        out.push_back({team->captain,
+                       Candidates(team->group ? PO::CMD_GROUP_APPLY_LIST : PO::CMD_ORGANIZE_APPLY_LIST, 1,
+                                  team->id, {*player}, !team->group)});
     }
     Deliver(server, out);
     return true;

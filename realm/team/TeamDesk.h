@@ -94,7 +94,9 @@ public:
 
     // What a scripted player does, told to the connected members as a request of theirs would be.
     std::int32_t CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target,
-                            bool group = false);
+                            bool group = false, std::int32_t minLv = 1, std::int32_t maxLv = 100);
+    // The applicant is held by the team and its captain told (5004 / 5504 of kind 1).
+    bool Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     bool Invite(GameServer& server, std::int64_t inviter, std::int64_t invitee);
     bool Join(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     bool TransferLeader(GameServer& server, std::int32_t teamId, std::int64_t roleId);

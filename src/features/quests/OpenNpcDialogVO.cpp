@@ -15,6 +15,7 @@
 #include "features/quests/npc/NpcMenuText.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
+#include "features/team/platform/TeamPlatPanel.h"
 #include "host/log/Log.h"
 #include "ui/tips/PopTips.h"
 #include "world/scene/SceneController.h"
@@ -98,7 +99,5 @@ void OpenNpcDialogVO::QuickTeamAction() const {
     const GameSystemPo* activity =
         StaticDataManager::Instance().GetStaticData<GameSystemPo>(NpcPO().gameSystemId);
     if (!activity) throw std::runtime_error("快速组队活动ID有误");
-    // The team platform's screen is not part of this client yet: the request goes nowhere.
-    host::Log::Warning("NPC menu: the team platform is not built; team target " +
-                       std::to_string(activity->teamTarget) + " is not opened");
+    TeamPlatPanel::QuickTeamAction(activity->teamTarget);
 }

@@ -9,11 +9,13 @@
 #include "combat/control/HeroControlSources.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/minidlg/SceneDescAreas.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/TaskPanelNeighbours.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
+#include "features/team/platform/TeamPlatSources.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "util/kit/KitLiteSources.h"
 #include "world/HeroSources.h"
@@ -120,4 +122,17 @@ void FillQuestSeams() {
 
     RoleScreenNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
     HeroControlSources::Instance().isCamouflageState = [](const Hero&) { return IsCamouflage(); };
+
+    TeamPlatSources& plat = TeamPlatSources::Instance();
+    plat.startWuZhengRingTask = [] {
+        NewTaskProxy* tasks = Tasks();
+        if (!tasks) return false;
+        const std::vector<IQuestTask*> rings = tasks->GetITriggerTasksByTaskType(TaskType::WuZhengRing);
+        if (rings.empty() || !rings.front()) return false;
+        tasks->StartTriggerTaskItemImpl(*rings.front());
+        return true;
+    };
+    plat.runToNpcAndDoActivity = [](std::int32_t npcId) {
+        NotifyFacade(NotificationConstant::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(npcId, 0));
+    };
 }

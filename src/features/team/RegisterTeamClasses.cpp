@@ -1,44 +1,26 @@
 #include "features/team/RegisterTeamClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/team/TeamTargetSelectMediator.h"
 #include "features/team/help/TeamHelpMediator.h"
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
+#include "features/team/platform/TeamPlatMediator.h"
 #include "features/team/seams/TeamSeams.h"
 #include "features/team/windows/TeamApplyListMediator.h"
 #include "features/team/windows/TeamCallMediator.h"
 #include "features/team/windows/TeamInviteMemberMediator.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Team.
-// The mediators not built yet stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"TeamPlatMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterTeamClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TeamProxy>();
     catalog.AddDecoders(&Message::TeamMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TeamMessage::RegisterLeaderDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    // In the registration table's order.
+    catalog.AddMediator<TeamPlatMediator>();
+    catalog.AddMediator<TeamTargetSelectMediator>();
     catalog.AddMediator<TeamInviteMemberMediator>();
     catalog.AddMediator<TeamApplyListMediator>();
     catalog.AddMediator<TeamCallMediator>();
     catalog.AddMediator<TeamHelpMediator>();
-    catalog.AddMediator<TeamTargetSelectMediator>();
     InstallTeamSeams();
 }

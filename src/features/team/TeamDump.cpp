@@ -4,7 +4,12 @@
 #include <string>
 
 #include "features/team/model/TeamProxy.h"
+#include "features/team/platform/TeamMemberItem.h"
+#include "features/team/platform/TeamPlatMediator.h"
+#include "features/team/platform/TeamPlatTabs.h"
+#include "features/team/targets/ITeamTargetNode.h"
 #include "host/mvc/Facade.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 
 namespace {
 
@@ -53,7 +58,42 @@ void Filter(std::ostream& out, const char* name, const TeamProxy::Filter& filter
     out << " " << name << "=" << filter->TargetID << "/" << filter->MinLv << "-" << filter->MaxLv;
 }
 
+// The selected target of a tree, else its selected catalogue as "group N", else "-".
+std::string Selected(const ListRecords* tree) {
+    const std::shared_ptr<ITeamTargetNode> node = TeamPlatMediator::SelectedNode(tree, false);
+    if (!node) return "-";
+    const std::shared_ptr<ITeamTargetNode> target = TeamPlatMediator::SelectedNode(tree, true);
+    if (target) return std::to_string(target->GetID());
+    return "group " + std::to_string(node->GetGroupID());
+}
+
+std::size_t Rows(const DynamicInfinityListRenderer* list) {
+    return list && list->GetDataProvider() ? list->GetDataProvider()->size() : 0;
+}
+
 }  // namespace
+
+void TeamDump::WritePlatform(std::ostream& out, const host::Facade& facade) {
+    auto* mediator = dynamic_cast<TeamPlatMediator*>(facade.RetrieveMediator(TeamPlatMediator::NAME));
+    const TeamPlatPanel* view = mediator ? mediator->m_View() : nullptr;
+    if (!view) {
+        out << "team platform: closed\n";
+        return;
+    }
+    out << "team platform tab=" << TeamPlatPanel::TabName(view->CurrentTab())
+        << " currentTeamCondi=" << view->currentTeamCondi << " currentCorpCondi=" << view->currentCorpCondi
+        << "\n";
+    out << "team platform trees team=" << Selected(mediator->PlatTree().get())
+        << " raid=" << Selected(mediator->CorpsTree().get()) << "\n";
+    out << "team platform lists teams=" << Rows(view->m_PlatContent->m_ListPlatAll)
+        << " raids=" << Rows(view->m_CorpsPlatContent->m_DLList)
+        << " nearTeams=" << Rows(view->m_NearContent->m_NearList)
+        << " nearPlayers=" << Rows(view->m_NearContent->m_NearPlayerList) << "\n";
+    int members = 0;
+    for (const TeamMemberItem* slot : view->m_SelfContent->m_TeamMembers)
+        if (slot && slot->m_CurrentMode == TeamMemberItem::Full) ++members;
+    out << "team platform self members=" << members << "\n";
+}
 
 void TeamDump::Write(std::ostream& out, const host::Facade& facade) {
     TeamProxy* team = facade.RetrieveProxy<TeamProxy>(TeamProxy::NAME);

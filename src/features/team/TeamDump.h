@@ -12,4 +12,7 @@ class Facade;
 class TeamDump {
 public:
     static void Write(std::ostream& out, const host::Facade& facade);
+    // The team platform as the player sees it: closed, or its tab, the two list conditions, the
+    // selected nodes of its trees and the counts of its lists.
+    static void WritePlatform(std::ostream& out, const host::Facade& facade);
 };

@@ -7,11 +7,13 @@
 #include "base/random/RandomUtil.h"
 #include "features/chat/TextPic.h"
 #include "features/chat/window/ChatOnScreenItemView.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "util/string/StringUtil.h"
 
@@ -64,6 +66,7 @@ void ChatOnScreenView::Place() {
     const std::string text =
         ReplaceAll(queChatOnScreen.front(), "x=23 y=23 width=1.3", "x=40 y=40 width=1.1");
     queChatOnScreen.pop_front();
+    host::UserLines::Say("on screen: " + host::RichText(text, 24, 0).PlainText());
     if (randOutListY.empty()) randOutListY = listY;
     const std::vector<std::int32_t> left = randOutListY;
     const std::int32_t row = RandomUtil::randomOutList(left, randOutListY);

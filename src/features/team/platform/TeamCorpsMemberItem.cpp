@@ -1,0 +1,80 @@
+#include "features/team/platform/TeamCorpsMemberItem.h"
+
+#include <string>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/constants/Vars.h"
+#include "features/team/model/TeamProxy.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/kit/KitLite.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+// TeamInviteMemberPanel::Plat Group.
+constexpr std::int32_t kInviteGroup = 1;
+
+void Show(host::Component* part, bool shown) {
+    if (part) part->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void TeamCorpsMemberItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    m_GoNull = &screen_parts::Part<host::Image>(root, "m_GoNull");
+    m_BtnInvite = &screen_parts::Part<host::Button>(root, "m_GoNull/m_BtnInvite");
+    m_GoOpen = &screen_parts::Part<host::Image>(root, "m_GoOpen");
+    host::GameObject& open = m_GoOpen->GetGameObject();
+    m_TxtName = &screen_parts::Part<host::Text>(open, "m_TxtName");
+    m_LvBg = &screen_parts::Part<host::Image>(open, "m_LvBg");
+    m_TxtLV = &screen_parts::Part<host::Text>(open, "m_LvBg/m_TxtLV");
+    m_TxtSchool = &screen_parts::Part<host::Text>(open, "m_TxtSchool");
+    m_GoImgLeader = &screen_parts::Part<host::Image>(open, "m_GoImgLeader");
+    m_GoImgLineOff = &screen_parts::Part<host::Image>(open, "m_GoImgLineOff");
+    m_ImgCamp = &screen_parts::Part<host::Image>(open, "m_ImgCamp");
+    m_ImgHead = &screen_parts::Part<host::Button>(open, "m_ImgHead");
+    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnInvite), nullptr,
+                               [] { NotifyFacade(N::OPEN_TEAMINVITEMEMBERPANEL, kInviteGroup); });
+    host::Handle<TeamCorpsMemberItem> self(this);
+    PointerClickListener::Bind(host::Handle<host::Button>(m_ImgHead), nullptr, [self] {
+        if (TeamCorpsMemberItem* item = self.Get()) item->OnMemberClick();
+    });
+}
+
+void TeamCorpsMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& svo) {
+    Bind();
+    m_MemberVO = svo;
+    Show(m_GoOpen, svo != nullptr);
+    Show(m_GoNull, svo == nullptr);
+    if (!svo) return;
+    m_TxtName->text = host::RichText::Escape(svo->Name);
+    m_TxtLV->text = KitLite::GetLevelString(svo->Lv, false);
+    m_TxtSchool->text = svo->SchoolID == 0 ? std::string() : Vars::GetSchoolName(svo->SchoolID);
+    m_LvBg->sprite =
+        KitLite::GetPicByAtlas("team_ui", KitLite::IsLevelOver(svo->Lv) ? "levelcbg" : "levelcirclebg")
+            .value_or(host::Sprite{});
+    m_LvBg->SetNativeSize();
+    KitLite::SetCampIcon(*m_ImgCamp, svo->Camp);
+    if (auto* head = m_ImgHead->GetGameObject().GetComponent<host::Image>())
+        head->sprite = KitLite::GetHeadImgage(svo->Clan, svo->Gender).value_or(host::Sprite{});
+    Show(m_GoImgLeader, svo->IsCaptain);
+    Show(m_GoImgLineOff, !svo->IsOnLine);
+}
+
+void TeamCorpsMemberItem::OnMemberClick() {
+    if (!m_MemberVO) return;
+    TeamProxy* team = TeamProxy::Current();
+    if (!team || !team->HasMyGroup()) return;
+    const TeamSVO::Member self = team->GetMyGroup()->GetMember(m_MemberVO->RoleID);
+    if (self && self->IsSelf) return;
+    NotifyFacade(N::ROLE_OPERATION_VIEW_SHOW, m_MemberVO->RoleID, std::string("group"));
+}

@@ -1,0 +1,123 @@
+#include "features/team/platform/TeamMemberItem.h"
+
+#include <string>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/constants/Vars.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/CareerPo.h"
+#include "features/team/model/TeamProxy.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/kit/KitLite.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+// TeamInviteMemberPanel::Plat Team.
+constexpr std::int32_t kInviteTeam = 0;
+
+void Show(host::Component* part, bool shown) {
+    if (part) part->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void TeamMemberItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    m_GoImgBg = &screen_parts::Part<host::Button>(root, "m_GoImgBg");
+    m_GoNull = &screen_parts::Part<host::Image>(root, "m_GoNull");
+    m_MemberInvite = &screen_parts::Part<host::Button>(root, "m_GoNull/m_MemberInvite");
+    m_GoOpen = &screen_parts::Part<host::Image>(root, "m_GoOpen");
+    host::GameObject& open = m_GoOpen->GetGameObject();
+    m_MemberName = &screen_parts::Part<host::Text>(open, "m_MemberName");
+    m_MemberLv = &screen_parts::Part<host::Text>(open, "m_MemberLv");
+    m_MemberCamp = &screen_parts::Part<host::Text>(open, "m_MemberCamp");
+    m_ImgCamp = &screen_parts::Part<host::Image>(open, "m_ImgCamp");
+    m_RawImgHead = &screen_parts::Part<host::RawImage>(open, "m_RawImgHead");
+    m_ImgHead = &screen_parts::Part<host::Image>(open, "m_ImgHead");
+    m_GoImgLeader = &screen_parts::Part<host::Image>(open, "m_GoImgLeader");
+    m_GoImgLineOff = &screen_parts::Part<host::Image>(open, "m_GoImgLineOff");
+    m_GoBusy = &screen_parts::Part<host::Image>(open, "m_GoBusy");
+    // The model image takes its size when a model is rendered into it.
+    if (auto* rect = m_RawImgHead->GetGameObject().GetComponent<host::RectTransform>())
+        rect->sizeDelta = {0, 0};
+    PointerClickListener::Bind(host::Handle<host::Button>(m_MemberInvite), nullptr,
+                               [] { NotifyFacade(N::OPEN_TEAMINVITEMEMBERPANEL, kInviteTeam); });
+    host::Handle<TeamMemberItem> self(this);
+    PointerClickListener::Bind(host::Handle<host::Button>(m_GoImgBg), nullptr, [self] {
+        if (TeamMemberItem* item = self.Get()) item->OnMemberClick();
+    });
+}
+
+void TeamMemberItem::SetMode(Mode mode) {
+    Bind();
+    m_CurrentMode = mode;
+    Show(m_GoOpen, mode == Full);
+    Show(m_GoNull, mode == Empty);
+}
+
+std::string TeamMemberItem::ModelTexture(const TeamMemberSVO& vo) {
+    if (vo.Model == -1) return {};
+    std::int32_t model = vo.Model;
+    if (model == 0) {
+        const CareerPo* career = StaticDataManager::Instance().GetStaticData<CareerPo>(vo.Clan);
+        model = career ? career->defaultModel : 0;
+    }
+    return "ROLE_T|" + std::to_string(model) + "|" + std::to_string(vo.DressID) + "|" +
+           std::to_string(vo.Weapon) + "|" + std::to_string(vo.Wing) + "|" + std::to_string(vo.Clan) + "|" +
+           std::to_string(vo.Gender);
+}
+
+void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
+    Bind();
+    m_Data = vo;
+    if (!vo) return;
+    KitLite::SetShortText(*m_MemberName, host::RichText::Escape(vo->Name), kNameWidth);
+    m_MemberLv->text = KitLite::GetLevelString(vo->Lv, true) + "级";
+    m_MemberCamp->text = vo->SchoolID == 0 ? std::string() : Vars::GetSchoolName(vo->SchoolID);
+    KitLite::SetCampIcon(*m_ImgCamp, vo->Camp);
+    m_TeamProxy = TeamProxy::Current();
+    if (m_TeamProxy && m_TeamProxy->IsShowModelEnable) {
+        Show(m_ImgHead, false);
+        Show(m_RawImgHead, true);
+        // A place reused after a member left would otherwise show the old member's model under
+        // the new one's name until the looks arrive.
+        m_RawImgHead->texture = ModelTexture(*vo);
+        if (!m_RawImgHead->texture.empty()) {
+            if (auto* rect = m_RawImgHead->GetGameObject().GetComponent<host::RectTransform>()) {
+                rect->sizeDelta = {kModelSize, kModelSize};
+                m_RawImgHead->GetTransform().SetLocalScale({0.9F, 0.9F, 1});
+            }
+        }
+    } else {
+        Show(m_ImgHead, true);
+        m_ImgHead->sprite = KitLite::GetRoleBodyImage(vo->Clan, vo->Gender).value_or(host::Sprite{});
+        m_ImgHead->SetNativeSize();
+        Show(m_RawImgHead, false);
+    }
+    Show(m_GoImgLeader, vo->IsCaptain);
+    Show(m_GoImgLineOff, !vo->IsOnLine);
+    Show(m_GoBusy, vo->IsLeave && vo->IsCaptain);
+}
+
+void TeamMemberItem::OnMemberClick() {
+    if (m_CurrentMode != Full || !m_Data) return;
+    TeamProxy* team = TeamProxy::Current();
+    if (!team || !team->HasMyTeam()) return;
+    for (const TeamSVO::Member& member : team->GetMyTeam()->Members)
+        if (member && member->IsSelf && member->RoleID == m_Data->RoleID) return;
+    NotifyFacade(N::ROLE_OPERATION_VIEW_SHOW, m_Data->RoleID, std::string("team"));
+}
+
+void TeamMemberItem::OnDestroy() {
+    if (m_RawImgHead) m_RawImgHead->texture.clear();
+}
