@@ -41,4 +41,6 @@ void BM_PlainPass(benchmark::State& state) {
 BENCHMARK(BM_RubAndScan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) { return RunWithBaselineRatios(argc, argv, {{"BM_RubAndScan", "BM_PlainPass"}}); }
+int main(int argc, char** argv) {
+    return RunWithBaselineRatios(argc, argv, {{"BM_RubAndScan", "BM_PlainPass"}});
+}

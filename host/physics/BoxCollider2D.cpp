@@ -96,13 +96,16 @@ void BoxCollider2D::Step() {
         const std::vector<Handle<BoxCollider2D>> before = trigger->touching_;
         trigger->touching_ = now;
         const auto contains = [](const std::vector<Handle<BoxCollider2D>>& list, const BoxCollider2D* c) {
-            return std::any_of(list.begin(), list.end(), [c](const Handle<BoxCollider2D>& h) { return h.Get() == c; });
+            return std::any_of(list.begin(), list.end(),
+                               [c](const Handle<BoxCollider2D>& h) { return h.Get() == c; });
         };
         const auto tell = [&held](BoxCollider2D& other, bool enter) {
             if (!held) return;
             for (ITriggerHandler2D* handler : held->GetGameObject().GetComponents<ITriggerHandler2D>()) {
-                if (enter) handler->OnTriggerEnter2D(other);
-                else handler->OnTriggerExit2D(other);
+                if (enter)
+                    handler->OnTriggerEnter2D(other);
+                else
+                    handler->OnTriggerExit2D(other);
                 if (!held) return;
             }
         };

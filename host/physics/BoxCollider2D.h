@@ -24,8 +24,8 @@ public:
 // A box in the plane of its object (x and y of the local frame, centred on `offset`), turned and
 // scaled with the object's transform. A trigger reports the colliders that overlap it to the
 // trigger handlers on its object, once per frame after the frame's work: enter when an overlap
-// begins, exit when it ends (also when the other collider is disabled or its object deactivated; a destroyed one goes unreported). Only
-// colliders of active objects take part.
+// begins, exit when it ends (also when the other collider is disabled or its object deactivated; a destroyed
+// one goes unreported). Only colliders of active objects take part.
 class BoxCollider2D : public Component {
 public:
     BoxCollider2D();

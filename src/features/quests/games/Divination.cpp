@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text/LocalizationText.h"
 #include "camera/EffectController.h"
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/games/SmallGameParts.h"
@@ -13,7 +14,6 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "base/text/LocalizationText.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "world/scene/SceneObjectFactory.h"
 
@@ -68,8 +68,9 @@ bool Divination::FindParts() {
     titleText = small_game::FindComponent<host::Text>(root, "Bg/signInfo/titleText", kName);
     signRiddleInfo = small_game::FindComponent<host::Text>(root, "Bg/signInfo/signRiddleInfo", kName);
     CloseTip = small_game::FindComponent<host::Text>(root, "Bg/signInfo/CloseTip", kName);
-    complete = complete && rollSign && TitleInfoText && rollBarrellBtn && signCanister && handle && rollGroup &&
-               closeBtn && closeBtn2 && signInfo && signLevel && signName && titleText && signRiddleInfo && CloseTip;
+    complete = complete && rollSign && TitleInfoText && rollBarrellBtn && signCanister && handle &&
+               rollGroup && closeBtn && closeBtn2 && signInfo && signLevel && signName && titleText &&
+               signRiddleInfo && CloseTip;
     if (!complete) return false;
     found_ = true;
     host::Handle<Divination> self{this};
@@ -92,8 +93,7 @@ bool Divination::init() {
     small_game::PlayEffect(small_game::kEffectsUi, "ui_huadong03", handle.Get(), glm::vec3(0, 0, 0), false);
     SetActive(TitleInfoText, true);
     Show(rollBarrellBtn, true);
-    for (std::size_t i = 0; i + 1 < rollTransList.size(); ++i)
-        SetActive(rollTransList[i], true);
+    for (std::size_t i = 0; i + 1 < rollTransList.size(); ++i) SetActive(rollTransList[i], true);
     SetActive(rollTransList.back(), false);
     SetActive(signInfo, false);
     small_game::Say(kName, "shake the phone or press the canister");
@@ -114,25 +114,26 @@ void Divination::Update() {
 
 void Divination::rollBarrellBtnOnClick() {
     Show(rollBarrellBtn, false);
-    for (std::size_t i = 0; i + 1 < rollTransList.size(); ++i)
-        SetActive(rollTransList[i], false);
+    for (std::size_t i = 0; i + 1 < rollTransList.size(); ++i) SetActive(rollTransList[i], false);
     SetActive(signCanister, true);
     SetActive(handle, false);
     if (drawing_) return;
     drawing_ = true;
     ++draws_;
     host::Handle<Divination> self{this};
-    SceneObjectFactory::createEffect(small_game::kEffectsOther, signCanister->Name(), [self](host::GameObject& made) {
-        host::GameObject* canister = self ? self->signCanister.Get() : nullptr;
-        if (!canister || canister->ChildCount() > 0) {
-            host::Engine::Destroy(made);
-            return;
-        }
-        made.SetParent(canister, false);
-        made.GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
-        made.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-        if (EffectController* effects = EffectController::instance()) effects->playEffect(&made, false, 1);
-    });
+    SceneObjectFactory::createEffect(
+        small_game::kEffectsOther, signCanister->Name(), [self](host::GameObject& made) {
+            host::GameObject* canister = self ? self->signCanister.Get() : nullptr;
+            if (!canister || canister->ChildCount() > 0) {
+                host::Engine::Destroy(made);
+                return;
+            }
+            made.SetParent(canister, false);
+            made.GetTransform().SetLocalPosition(glm::vec3(0, 0, 0));
+            made.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+            if (EffectController* effects = EffectController::instance())
+                effects->playEffect(&made, false, 1);
+        });
     StartQuestRoutine(rollEnd(this));
 }
 
@@ -149,7 +150,8 @@ host::Task Divination::rollEnd(host::Handle<Divination> unit) {
         co_await host::WaitForEndOfFrame{};
         if (gone()) co_return;
         host::GameObject* canister = unit->signCanister.Get();
-        host::ParticleSystem* first = canister ? canister->GetComponentInChildren<host::ParticleSystem>(true) : nullptr;
+        host::ParticleSystem* first =
+            canister ? canister->GetComponentInChildren<host::ParticleSystem>(true) : nullptr;
         if (!first || !first->isPlaying()) break;
         co_await host::NextFrame{};
     }

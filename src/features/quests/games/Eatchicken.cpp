@@ -5,8 +5,8 @@
 #include "features/quests/games/SmallGameParts.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
-#include "host/widgets/Selectable.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
 namespace {
@@ -32,7 +32,8 @@ void Eatchicken::FindParts() {
     m_LabTip = small_game::FindComponent<host::Text>(root, "Tip", kName);
     CloseBtn = small_game::FindComponent<host::Button>(root, "closeBtn", kName);
     StartBtn = small_game::FindComponent<host::Button>(root, "StartBtn", kName);
-    for (auto* hidden : {&m_OverChicken, &m_OverMeat1, &m_OverMeat2, &m_Win, &m_Failed}) SetActive(*hidden, false);
+    for (auto* hidden : {&m_OverChicken, &m_OverMeat1, &m_OverMeat2, &m_Win, &m_Failed})
+        SetActive(*hidden, false);
     m_OverTime = 2;
     host::Handle<Eatchicken> self{this};
     if (host::Button* close = CloseBtn.Get())

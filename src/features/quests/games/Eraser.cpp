@@ -142,7 +142,9 @@ std::int32_t Eraser::ClearedPixels() const {
 void Eraser::Complete() {
     isComplete = true;
     if (Tex2DImg) Tex2DImg->GetGameObject().SetActive(false);
-    if (Maizang) small_game::PlayEffect(small_game::kEffectsOther, Maizang->Name(), Maizang.Get(), glm::vec3(0, 0, 0), false);
+    if (Maizang)
+        small_game::PlayEffect(small_game::kEffectsOther, Maizang->Name(), Maizang.Get(), glm::vec3(0, 0, 0),
+                               false);
     small_game::Tip(LocalizationText::GetText(kRevealTip));
     StartQuestRoutine(CloseView(this, m_NewTaskPo));
 }
@@ -166,7 +168,8 @@ void Eraser::CloseGame() {
     tex2D.reset();
     if (Tex2DImg) {
         Tex2DImg->texture.clear();
-        if (auto* pixels = Tex2DImg->GetGameObject().GetComponent<host::TexturePixels>()) pixels->texture.reset();
+        if (auto* pixels = Tex2DImg->GetGameObject().GetComponent<host::TexturePixels>())
+            pixels->texture.reset();
     }
     SmallGameUnit::CloseGame();
 }

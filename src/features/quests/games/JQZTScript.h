@@ -26,5 +26,4 @@ protected:
 
 private:
     host::Task DelayShowImags();
-
 };

@@ -31,7 +31,6 @@ void Spring(const host::Handle<host::Image>& drum, float scale, float seconds) {
 
 }  // namespace
 
-
 void RapPanel::FindParts() {
     if (found_) return;
     found_ = true;

@@ -29,7 +29,8 @@ std::optional<std::pair<std::string, std::int32_t>> ShowEffect::ParseConfig(cons
     const std::string& delay = parts[1];
     std::int32_t millis = 0;
     const auto [end, ec] = std::from_chars(delay.data(), delay.data() + delay.size(), millis);
-    if (delay.empty() || ec != std::errc() || end != delay.data() + delay.size() || millis < 0) return std::nullopt;
+    if (delay.empty() || ec != std::errc() || end != delay.data() + delay.size() || millis < 0)
+        return std::nullopt;
     return std::make_pair(parts[0], millis);
 }
 
@@ -49,7 +50,8 @@ bool ShowEffect::Init() {
     return true;
 }
 
-host::Task ShowEffect::_DelayCloseEffect(host::Handle<ShowEffect> unit, std::optional<NewTaskPo> row, float delay) {
+host::Task ShowEffect::_DelayCloseEffect(host::Handle<ShowEffect> unit, std::optional<NewTaskPo> row,
+                                         float delay) {
     co_await host::WaitForSeconds{delay};
     CompleteGameOf(unit, row);
     if (unit) unit->CloseGame();

@@ -31,5 +31,6 @@ public:
     static std::optional<std::pair<std::string, std::int32_t>> ParseConfig(const std::string& para3);
 
 private:
-    static host::Task _DelayCloseEffect(host::Handle<ShowEffect> unit, std::optional<NewTaskPo> row, float delay);
+    static host::Task _DelayCloseEffect(host::Handle<ShowEffect> unit, std::optional<NewTaskPo> row,
+                                        float delay);
 };

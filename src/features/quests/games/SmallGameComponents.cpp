@@ -68,7 +68,8 @@ void RegisterSmallGameComponents() {
         unit.m_ShakeStren = Number(p, "m_ShakeStren", unit.m_ShakeStren);
         unit.m_ShakeVib = static_cast<int>(Number(p, "m_ShakeVib", static_cast<float>(unit.m_ShakeVib)));
         unit.m_ShakeRan = Number(p, "m_ShakeRan", unit.m_ShakeRan);
-        if (auto fade = p.find("m_ShakeFade"); fade != p.end() && fade->is_boolean()) unit.m_ShakeFade = fade->get<bool>();
+        if (auto fade = p.find("m_ShakeFade"); fade != p.end() && fade->is_boolean())
+            unit.m_ShakeFade = fade->get<bool>();
     });
     host::Template::RegisterComponent("NeigongCircle", [](host::GameObject& object,
                                                           const nlohmann::json& properties) {

@@ -4,16 +4,16 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "features/quests/executors/QuestRoutines.h"
-#include "features/quests/games/GameType.h"
 #include "features/quests/games/Divination.h"
 #include "features/quests/games/Eatchicken.h"
 #include "features/quests/games/Eraser.h"
+#include "features/quests/games/GameType.h"
 #include "features/quests/games/MedicationGame.h"
 #include "features/quests/games/PracticeNeigong.h"
 #include "features/quests/games/RapPanel.h"
 #include "features/quests/games/ShowEffect.h"
-#include "features/quests/games/UnLockGame.h"
 #include "features/quests/games/SmallGameView.h"
+#include "features/quests/games/UnLockGame.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -138,8 +138,8 @@ void SmallGameMediator::ShowView(const NewTaskPo& body, host::GameObject& obj) {
         NoGame(body, "starts no " + GameTypeName(*type) + " from " + obj.Name());
         return;
     }
-    host::UserLines::Say("small game: " + std::string(kUnitFolder) + GameTypeName(*type) + " opened for task " +
-                         std::to_string(body.id));
+    host::UserLines::Say("small game: " + std::string(kUnitFolder) + GameTypeName(*type) +
+                         " opened for task " + std::to_string(body.id));
 }
 
 bool SmallGameMediator::StartUnit(GameType type, const NewTaskPo& body, host::GameObject& obj) {

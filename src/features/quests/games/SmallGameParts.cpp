@@ -24,15 +24,17 @@ bool IsShown(const host::Handle<host::GameObject>& object) { return object && ob
 
 void PlayEffect(const char* folder, const std::string& name, host::GameObject* holder, glm::vec3 offset,
                 bool clear) {
-    EffectController* effects = EffectController::instance();
-    if (!effects || !holder) return;
+    if (!holder) return;
     holder->SetActive(true);
+    EffectController* effects = EffectController::instance();
+    if (!effects) return;
     effects->playEffect(folder, name, holder, offset, clear, 1);
 }
 
 void StopEffect(host::GameObject* holder) {
     if (!holder) return;
-    for (host::ParticleSystem* system : holder->GetComponentsInChildren<host::ParticleSystem>(true)) system->Stop();
+    for (host::ParticleSystem* system : holder->GetComponentsInChildren<host::ParticleSystem>(true))
+        system->Stop();
     holder->SetActive(false);
 }
 

@@ -18,7 +18,8 @@ void SmallGameUnit::CloseGame() {
     if (std::function<void()> close = OnClose) close();
 }
 
-void SmallGameUnit::CompleteGameOf(const host::Handle<SmallGameUnit>& unit, const std::optional<NewTaskPo>& row) {
+void SmallGameUnit::CompleteGameOf(const host::Handle<SmallGameUnit>& unit,
+                                   const std::optional<NewTaskPo>& row) {
     if (SmallGameUnit* live = unit.Get()) {
         live->CompleteGame();
         return;

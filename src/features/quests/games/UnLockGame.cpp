@@ -54,7 +54,9 @@ void UnLockGame::ResetValue() {
     m_ce = nullptr;
 }
 
-glm::vec2 UnLockGame::At(const host::GameObject& object) { return glm::vec2(object.GetTransform().Position()); }
+glm::vec2 UnLockGame::At(const host::GameObject& object) {
+    return glm::vec2(object.GetTransform().Position());
+}
 
 CircleEvent* UnLockGame::DotAt(glm::vec2 point) const {
     for (const host::Handle<CircleEvent>& dot : m_buttons) {
@@ -101,7 +103,8 @@ void UnLockGame::CreateLine(glm::vec2 pos) {
     const host::GameObject& model = *m_lineTemplate;
     const auto* modelRect = model.GetComponent<host::RectTransform>();
     const float width = modelRect ? modelRect->sizeDelta.x : 10;
-    host::GameObject& line = host::GameObject::Create("line" + std::to_string(m_lineCount), m_lineParent.Get());
+    host::GameObject& line =
+        host::GameObject::Create("line" + std::to_string(m_lineCount), m_lineParent.Get());
     line.SetLayer(model.Layer());
     auto& rect = line.GetOrAddComponent<host::RectTransform>();
     // It hangs from the end where it starts.
@@ -138,7 +141,9 @@ void UnLockGame::LianChengLine(glm::vec2 cur) {
     const float width = rect ? rect->sizeDelta.x : 10;
     if (rect) rect->sizeDelta = {width, d};
     float angle = 0;
-    if (d > 0) angle = std::acos(std::clamp(glm::dot(glm::vec2(0, -1), along / d), -1.0f, 1.0f)) * 180.0f / 3.14159265f;
+    if (d > 0)
+        angle =
+            std::acos(std::clamp(glm::dot(glm::vec2(0, -1), along / d), -1.0f, 1.0f)) * 180.0f / 3.14159265f;
     if (cur.x < start.x) angle = -angle;
     m_line->GetTransform().SetLocalEulerAngles(glm::vec3(0, 0, angle));
     if (auto* box = m_line->GetComponent<host::BoxCollider2D>()) {

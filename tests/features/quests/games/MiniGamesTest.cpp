@@ -62,14 +62,18 @@ TEST_F(MiniGamesTest, TheHostStartsEachGameAsItsTypeAsks) {
         std::int32_t task;
         const char* unit;
         std::size_t listCloses;
-    } cases[] = {{45210, "Eraser(Clone)", 2}, {45209, "Divination(Clone)", 2}, {45208, "NeiGong(Clone)", 1},
-                 {45207, "Eatchicken(Clone)", 1}, {45203, "RapPanel(Clone)", 1}};
+    } cases[] = {{45210, "Eraser(Clone)", 2},
+                 {45209, "Divination(Clone)", 2},
+                 {45208, "NeiGong(Clone)", 1},
+                 {45207, "Eatchicken(Clone)", 1},
+                 {45203, "RapPanel(Clone)", 1}};
     for (const Case& c : cases) {
         facade->heard.clear();
         NewTaskFinishCondi::Get(c.task);
         Say(N::SHOW_SMALL_GAME_VIEW, Row(c.task));
-        ASSERT_TRUE(FramesUntil([&] { return host::GameObject::Find(kScreen + std::string(c.unit)) != nullptr; }))
-            << c.unit;
+        ASSERT_TRUE(FramesUntil([&] {
+            return host::GameObject::Find(kScreen + std::string(c.unit)) != nullptr;
+        })) << c.unit;
         Step();
         EXPECT_EQ(Heard(N::EQUIPMENT_LIST_CLOSE), c.listCloses) << c.unit;
         EXPECT_TRUE(Host().View()) << c.unit;
@@ -91,7 +95,8 @@ TEST_F(MiniGamesTest, TenTapsFinishTheMealTheHintLeadingAndTheGameClosesAboutThr
         ASSERT_TRUE(meal->NextFood()) << tap;
         EXPECT_EQ(meal->NextFood()->Name(), order[tap]);
         ASSERT_TRUE(meal->m_Effect) << tap;
-        EXPECT_EQ(meal->m_Effect->GetTransform().Parent(), &meal->NextFood()->GetTransform()) << "the hint marks it";
+        EXPECT_EQ(meal->m_Effect->GetTransform().Parent(), &meal->NextFood()->GetTransform())
+            << "the hint marks it";
         EXPECT_EQ(StepOf(45207), 0) << tap;
         Click("Eatchicken(Clone)/" + std::string(order[tap]));
         EXPECT_FALSE(meal->GetGameObject().FindChild(order[tap])->ActiveSelf()) << order[tap];
@@ -115,13 +120,16 @@ TEST_F(MiniGamesTest, AGameClosedByItsOwnButtonLeavesTheTaskAtItsStep) {
     struct Case {
         std::int32_t task;
         const char* button;
-    } cases[] = {{45207, "Eatchicken(Clone)/closeBtn"}, {45208, "NeiGong(Clone)/Close"},
-                 {45203, "RapPanel(Clone)/BtnClose"}, {45209, "Divination(Clone)/Bg/closeBtn"},
+    } cases[] = {{45207, "Eatchicken(Clone)/closeBtn"},
+                 {45208, "NeiGong(Clone)/Close"},
+                 {45203, "RapPanel(Clone)/BtnClose"},
+                 {45209, "Divination(Clone)/Bg/closeBtn"},
                  {45210, "Eraser(Clone)/closeBtn"}};
     for (const Case& c : cases) {
         NewTaskFinishCondi::Get(c.task);
         Say(N::SHOW_SMALL_GAME_VIEW, Row(c.task));
-        ASSERT_TRUE(FramesUntil([&] { return host::GameObject::Find(kScreen + std::string(c.button)) != nullptr; }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return host::GameObject::Find(kScreen + std::string(c.button)) != nullptr; }));
         Step();
         Click(c.button);
         EXPECT_TRUE(FramesUntil(Closed)) << c.button;
@@ -216,7 +224,8 @@ TEST_F(MiniGamesTest, ARiseOfTheAccelerationAboveTheThresholdDrawsOneStickAndThe
     struct Case {
         glm::vec3 reading;
         bool draws;
-    } cases[] = {{{0, 0.81f, 0}, true}, {{0, 0, 0.9f}, true}, {{0.8f, 0, 0}, false}, {{-1.5f, -1.5f, -1.5f}, false}};
+    } cases[] = {
+        {{0, 0.81f, 0}, true}, {{0, 0, 0.9f}, true}, {{0.8f, 0, 0}, false}, {{-1.5f, -1.5f, -1.5f}, false}};
     for (const Case& c : cases) {
         host::Input::ResetForTests();
         Divination* stick = OpenUnit<Divination>(45209);
@@ -259,8 +268,10 @@ TEST_F(MiniGamesTest, TheCanisterEffectIsWaitedForUntilItsParticlesStop) {
     particles.duration = 3;
     particles.Play();
     Click("Divination(Clone)/Bg/rollSign/rollBarrelBtn");
-    Click("Divination(Clone)/Bg/rollSign/rollBarrelBtn");
+    // A second press in the same moment, before the button has gone.
+    stick->rollBarrellBtnOnClick();
     EXPECT_EQ(stick->Draws(), 1);
+    EXPECT_EQ(stick->signCanister->ChildCount(), 1u);
     StepFor(2.5);
     EXPECT_TRUE(stick->signCanister->ActiveSelf()) << "still shaking";
     StepFor(2);
@@ -342,8 +353,10 @@ TEST_F(EraserTest, RubbingWithTheFingerRevealsAndThreeSecondsLaterTheTaskMovesOn
         EXPECT_EQ(Tips().back(), Eraser::kRevealTip);
         StepFor(1);
         EXPECT_EQ(StepOf(45210), 0);
-        if (pressClose) Click("Eraser(Clone)/closeBtn");
-        else StepFor(2.1);
+        if (pressClose)
+            Click("Eraser(Clone)/closeBtn");
+        else
+            StepFor(2.1);
         EXPECT_EQ(StepOf(45210), 1) << pressClose;
         EXPECT_TRUE(FramesUntil(Closed));
         StepFor(3);
@@ -371,7 +384,8 @@ protected:
         return *unit;
     }
     static glm::vec2 Dot(char name) {
-        return glm::vec2(host::GameObject::Find(kScreen + std::string(kGrid) + name)->GetTransform().Position());
+        return glm::vec2(
+            host::GameObject::Find(kScreen + std::string(kGrid) + name)->GetTransform().Position());
     }
     // A finger down on the first dot, over each next one a frame apart, lifted on the last.
     void Stroke(const std::string& dots) {

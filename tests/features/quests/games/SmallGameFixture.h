@@ -139,7 +139,7 @@ protected:
     }
 
     static constexpr const char* kTasks =
-        R"(<R id="45201" name="捣药" taskType="2" taskCondition="716" para1="45201" para2="9" endNpcId="45301"/>)"
+        R"(<R id="45201" name="捣药" taskType="2" taskCondition="716" para1="45201" para2="9" para3="" endNpcId="45301"/>)"
         R"(<R id="45202" name="无名游戏" taskType="2" taskCondition="716" para1="45202" para2="药" endNpcId="45301"/>)"
         R"(<R id="45203" name="鼓" taskType="2" taskCondition="716" para1="45203" para2="3" endNpcId="45301"/>)"
         R"(<R id="45204" name="观景" taskType="2" taskCondition="716" para1="45204" para2="10" para3="x|2500" endNpcId="45301"/>)"
