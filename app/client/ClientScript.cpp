@@ -363,6 +363,9 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     co_return;
                 }
                 for (const std::string& path : step.paths) {
+                    // Two frames a widget: one for the screens to follow the finger, one for what
+                    // they touch on the way to be told.
+                    co_await host::NextFrame{};
                     co_await host::NextFrame{};
                     const host::GameObject* next = host::GameObject::Find(path);
                     const auto* rect = next ? next->GetComponent<host::RectTransform>() : nullptr;
@@ -373,6 +376,7 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     }
                     host::EventSystem::MovePressed(rect->WorldRect().center());
                 }
+                co_await host::NextFrame{};
                 co_await host::NextFrame{};
                 host::EventSystem::ReleasePressed();
                 host::UserLines::Say(Where(step) + "done");

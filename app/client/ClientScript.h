@@ -23,7 +23,7 @@
 //                      of game time, one drag event a frame, and lifted there (the joystick walks
 //                      the hero while it is dragged); the next step runs after the release
 //   stroke PATH PATH…  a finger put down on the first widget's centre, moved over each next
-//                      widget's centre (one frame each) and lifted on the last (the unlock grid)
+//                      widget's centre (two frames each) and lifted on the last (the unlock grid)
 //   accel X Y Z        the device's acceleration reads (X, Y, Z) in g from the next frame on
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in

@@ -11,6 +11,8 @@
 #include "features/quests/games/MedicationGame.h"
 #include "features/quests/games/MedicationGameItem.h"
 #include "features/quests/games/NeigongCircle.h"
+#include "features/quests/games/Poetry.h"
+#include "features/quests/games/PoetryItem.h"
 #include "features/quests/games/PracticeNeigong.h"
 #include "features/quests/games/RapPanel.h"
 #include "features/quests/games/ShowEffect.h"
@@ -42,6 +44,8 @@ void RegisterSmallGameComponents() {
     Register<ShowEffect>("ShowEffect");
     Register<JQZTScript>("JQZTScript");
     Register<UnLockGame>("UnLockGame");
+    Register<Poetry>("Poetry");
+    Register<PoetryItem>("PoetryItem");
     Register<CircleEvent>("CircleEvent");
     Register<CollisionEvent>("CollisionEvent");
     host::Template::RegisterComponent("BoxCollider2D", [](host::GameObject& object, const nlohmann::json& p) {

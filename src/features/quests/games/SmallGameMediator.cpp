@@ -9,6 +9,7 @@
 #include "features/quests/games/Eraser.h"
 #include "features/quests/games/GameType.h"
 #include "features/quests/games/MedicationGame.h"
+#include "features/quests/games/Poetry.h"
 #include "features/quests/games/PracticeNeigong.h"
 #include "features/quests/games/RapPanel.h"
 #include "features/quests/games/ShowEffect.h"
@@ -147,8 +148,10 @@ bool SmallGameMediator::StartUnit(GameType type, const NewTaskPo& body, host::Ga
         case GameType::UnLockGame:
             if (auto* unit = Prepare<UnLockGame>(obj, body)) return unit->SetGivenValue(kUnlockPattern);
             return false;
-        case GameType::JigsawPuzzle:
         case GameType::Poetry:
+            if (auto* unit = Prepare<Poetry>(obj, body)) return unit->Init();
+            return false;
+        case GameType::JigsawPuzzle:
             return false;
         case GameType::RapPanel:
             return Prepare<RapPanel>(obj, body) != nullptr;

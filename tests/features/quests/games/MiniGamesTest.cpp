@@ -8,13 +8,17 @@
 #include "features/quests/games/Eatchicken.h"
 #include "features/quests/games/Eraser.h"
 #include "features/quests/games/NeigongCircle.h"
+#include "features/quests/games/Poetry.h"
+#include "features/quests/games/PoetryItem.h"
 #include "features/quests/games/PracticeNeigong.h"
 #include "features/quests/games/RapPanel.h"
 #include "features/quests/games/ShowEffect.h"
 #include "features/quests/games/UnLockGame.h"
+#include "host/anim/Animator.h"
 #include "host/fx/ParticleSystem.h"
 #include "host/input/Input.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Texture2D.h"
 #include "host/widgets/UiDriver.h"
 
@@ -465,6 +469,77 @@ TEST_F(UnlockTest, AReleaseThatJoinedNoDotReArmsTheGridWithoutATip) {
     EXPECT_FALSE(game.m_clicked);
     Stroke("7418369");
     EXPECT_EQ(StepOf(45211), 1);
+}
+
+class PoetryTest : public MiniGamesTest {
+protected:
+    static constexpr const char* kRoot = "Poetry(Clone)/";
+    Poetry& Open() {
+        Poetry* unit = OpenUnit<Poetry>(45212);
+        EXPECT_TRUE(unit);
+        return *unit;
+    }
+    static glm::vec2 At(const std::string& path) {
+        return glm::vec2(
+            host::GameObject::Find(kScreen + std::string(kRoot) + path)->GetTransform().Position());
+    }
+    void Drop(const std::string& item, glm::vec2 to) {
+        host::EventSystem::Press(At(item));
+        host::EventSystem::MovePressed(to);
+        Step();
+        host::EventSystem::ReleasePressed();
+        Step();
+    }
+};
+
+TEST_F(PoetryTest, TheVerseShowsItsLinesWithTheBlankAndTheCandidatesOfItsRow) {
+    Poetry& game = Open();
+    ASSERT_EQ(game.GoListItems.size(), 4u);
+    const char* lines[] = {"山高月小", "水落石出", "风清云淡", "花开叶落"};
+    for (int i = 0; i < 4; ++i) {
+        host::GameObject& slot = *game.GoListItems[i];
+        EXPECT_EQ(slot.FindChild("Image/Text")->GetComponent<host::Text>()->text, lines[i]);
+        EXPECT_EQ(slot.FindChild("Image")->ActiveSelf(), i != 2) << i;
+    }
+    EXPECT_EQ(game.GetBlankGo(), game.GoListItems[2].Get());
+    const char* candidates[] = {"雨打芭蕉", "风清云淡", "雪满长安"};
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(game.PeoListItems[j]->m_Txt->text, candidates[j]);
+    EXPECT_TRUE(game.GoMaskOperate->ActiveSelf()) << "no input before the hint has shown";
+    StepFor(2.1);
+    EXPECT_FALSE(game.GoMaskOperate->ActiveSelf());
+}
+
+TEST_F(PoetryTest, AWrongLineDissolvesAndTheRightOneEndsTheGameAboutEightSecondsAfterItsDrop) {
+    Poetry& game = Open();
+    StepFor(2.1);
+    const glm::vec2 blank = glm::vec2(game.GetBlankGo()->GetTransform().Position());
+    // Let go away from the blank: back where the drag began, nothing judged.
+    const glm::vec2 home =
+        game.PeoListItems[0]->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition();
+    Drop("Candidates/Item1", blank + glm::vec2(0, 300));
+    EXPECT_EQ(game.PeoListItems[0]->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition(),
+              home);
+    EXPECT_FALSE(game.GoMaskOperate->ActiveSelf());
+
+    Drop("Candidates/Item1", blank);
+    EXPECT_TRUE(game.GoMaskOperate->ActiveSelf());
+    StepFor(3.1);
+    EXPECT_FALSE(game.PeoListItems[0]->GetGameObject().ActiveSelf()) << "dissolved for good";
+    EXPECT_EQ(Tips().back(), Poetry::kWrongTip);
+    EXPECT_FALSE(game.GetBlankGo()->FindChild("Image")->ActiveSelf());
+
+    Drop("Candidates/Item2", blank);
+    StepFor(3.1);
+    EXPECT_TRUE(game.GoListItems[2]->FindChild("Image")->ActiveSelf()) << "the line is filled";
+    EXPECT_EQ(game.Ani->GetInteger("poeAniState"), 2);
+    StepFor(2);
+    EXPECT_EQ(game.Ani->GetInteger("poeAniState"), 3);
+    EXPECT_EQ(Tips().back(), Poetry::kRightTip);
+    StepFor(2.6);
+    EXPECT_EQ(StepOf(45212), 0) << "not before eight seconds";
+    StepFor(0.4);
+    EXPECT_EQ(StepOf(45212), 1);
+    EXPECT_TRUE(FramesUntil(Closed));
 }
 
 }  // namespace

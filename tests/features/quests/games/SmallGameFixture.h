@@ -39,7 +39,9 @@ protected:
 
     void SetUp() override {
         RoleScreensTest::SetUp();
-        WriteTables({{"NewTask", kTasks}, {"NewMonster", R"(<R id="45301" name="药童" sceneId="1001"/>)"}});
+        WriteTables({{"NewTask", kTasks},
+                     {"NewMonster", R"(<R id="45301" name="药童" sceneId="1001"/>)"},
+                     {"PoetryBlank", kVerses}});
         RegisterSmallGameComponents();
         MakeFacade(
             [](login_test::ScreensFacade& f) {
@@ -138,6 +140,11 @@ protected:
         return executor ? executor->GetActionProcess() : -1;
     }
 
+    // A verse of four lines whose third is blank, offered among two lines of other verses.
+    static constexpr const char* kVerses =
+        R"(<R id="46001" poetry="" sortVerse="46011|46012|46013|46014" blankVerse="46021|46013|46022" poetryType="1"/>)"
+        R"(<R id="46011" poetry="山高月小"/><R id="46012" poetry="水落石出"/><R id="46013" poetry="风清云淡"/>)"
+        R"(<R id="46014" poetry="花开叶落"/><R id="46021" poetry="雨打芭蕉"/><R id="46022" poetry="雪满长安"/>)";
     static constexpr const char* kTasks =
         R"(<R id="45201" name="捣药" taskType="2" taskCondition="716" para1="45201" para2="9" para3="" endNpcId="45301"/>)"
         R"(<R id="45202" name="无名游戏" taskType="2" taskCondition="716" para1="45202" para2="药" endNpcId="45301"/>)"
