@@ -8,6 +8,8 @@
 #include "features/quests/games/Eatchicken.h"
 #include "features/quests/games/Eraser.h"
 #include "features/quests/games/JQZTScript.h"
+#include "features/quests/games/JigsawPuzzle.h"
+#include "features/quests/games/JigsawPuzzleFrag.h"
 #include "features/quests/games/MedicationGame.h"
 #include "features/quests/games/MedicationGameItem.h"
 #include "features/quests/games/NeigongCircle.h"
@@ -45,6 +47,8 @@ void RegisterSmallGameComponents() {
     Register<JQZTScript>("JQZTScript");
     Register<UnLockGame>("UnLockGame");
     Register<Poetry>("Poetry");
+    Register<JigsawPuzzle>("JigsawPuzzle");
+    Register<JigsawPuzzleFrag>("JigsawPuzzleFrag");
     Register<PoetryItem>("PoetryItem");
     Register<CircleEvent>("CircleEvent");
     Register<CollisionEvent>("CollisionEvent");

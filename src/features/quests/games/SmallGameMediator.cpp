@@ -8,6 +8,7 @@
 #include "features/quests/games/Eatchicken.h"
 #include "features/quests/games/Eraser.h"
 #include "features/quests/games/GameType.h"
+#include "features/quests/games/JigsawPuzzle.h"
 #include "features/quests/games/MedicationGame.h"
 #include "features/quests/games/Poetry.h"
 #include "features/quests/games/PracticeNeigong.h"
@@ -152,6 +153,7 @@ bool SmallGameMediator::StartUnit(GameType type, const NewTaskPo& body, host::Ga
             if (auto* unit = Prepare<Poetry>(obj, body)) return unit->Init();
             return false;
         case GameType::JigsawPuzzle:
+            if (auto* unit = Prepare<JigsawPuzzle>(obj, body)) return unit->Init();
             return false;
         case GameType::RapPanel:
             return Prepare<RapPanel>(obj, body) != nullptr;

@@ -7,6 +7,9 @@
 #include "features/quests/games/Divination.h"
 #include "features/quests/games/Eatchicken.h"
 #include "features/quests/games/Eraser.h"
+#include "features/quests/games/JQZTScript.h"
+#include "features/quests/games/JigsawPuzzle.h"
+#include "features/quests/games/JigsawPuzzleFrag.h"
 #include "features/quests/games/NeigongCircle.h"
 #include "features/quests/games/Poetry.h"
 #include "features/quests/games/PoetryItem.h"
@@ -17,6 +20,7 @@
 #include "host/anim/Animator.h"
 #include "host/fx/ParticleSystem.h"
 #include "host/input/Input.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Texture2D.h"
@@ -124,11 +128,9 @@ TEST_F(MiniGamesTest, AGameClosedByItsOwnButtonLeavesTheTaskAtItsStep) {
     struct Case {
         std::int32_t task;
         const char* button;
-    } cases[] = {{45207, "Eatchicken(Clone)/closeBtn"},
-                 {45208, "NeiGong(Clone)/Close"},
-                 {45203, "RapPanel(Clone)/BtnClose"},
-                 {45209, "Divination(Clone)/Bg/closeBtn"},
-                 {45210, "Eraser(Clone)/closeBtn"}};
+    } cases[] = {{45207, "Eatchicken(Clone)/closeBtn"}, {45208, "NeiGong(Clone)/Close"},
+                 {45203, "RapPanel(Clone)/BtnClose"},   {45209, "Divination(Clone)/Bg/closeBtn"},
+                 {45210, "Eraser(Clone)/closeBtn"},     {45213, "JigsawPuzzle(Clone)/Node/Close"}};
     for (const Case& c : cases) {
         NewTaskFinishCondi::Get(c.task);
         Say(N::SHOW_SMALL_GAME_VIEW, Row(c.task));
@@ -539,6 +541,103 @@ TEST_F(PoetryTest, AWrongLineDissolvesAndTheRightOneEndsTheGameAboutEightSeconds
     EXPECT_EQ(StepOf(45212), 0) << "not before eight seconds";
     StepFor(0.4);
     EXPECT_EQ(StepOf(45212), 1);
+    EXPECT_TRUE(FramesUntil(Closed));
+}
+
+TEST_F(MiniGamesTest, ThreePicturesStartHalfASecondApartAndTheirObjectGoesAtTwoAndAHalfSeconds) {
+    host::Canvas* layer = UIManager::GetCanvasLayer(CanvasLayerOption::Game);
+    host::GameObject& row = host::GameObject::Create("Reveal", &layer->GetGameObject());
+    std::vector<host::Handle<host::RawImage>> pictures;
+    for (int i = 0; i < 3; ++i) {
+        host::GameObject& picture = host::GameObject::Create("Picture" + std::to_string(i), &row);
+        auto& raw = picture.AddComponent<host::RawImage>();
+        raw.color = {0.2f, 0.2f, 0.2f, 0};
+        pictures.emplace_back(&raw);
+    }
+    host::Handle<host::GameObject> held{&row};
+    row.AddComponent<JQZTScript>();
+    const auto started = [&](int i) { return pictures[i] && pictures[i]->color.a > 0; };
+    // Checked a little after each start.
+    struct Mark {
+        double at;
+        int started;
+    } marks[] = {{0.45, 0}, {0.6, 1}, {1.1, 2}, {1.6, 3}};
+    double now = 0;
+    for (const Mark& m : marks) {
+        StepFor(m.at - now);
+        now = m.at;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(started(i), i < m.started) << m.at << " " << i;
+    }
+    StepFor(2.4 - now);
+    EXPECT_TRUE(held) << "still there before 2.5 s";
+    EXPECT_NEAR(pictures[0]->color.a, 1, 1e-3) << "the first has ended its second";
+    StepFor(0.2);
+    EXPECT_FALSE(held);
+}
+
+class JigsawTest : public MiniGamesTest {
+protected:
+    JigsawPuzzle& Open() {
+        JigsawPuzzle* unit = OpenUnit<JigsawPuzzle>(45213);
+        EXPECT_TRUE(unit);
+        return *unit;
+    }
+    static glm::vec2 At(const host::GameObject& object) {
+        return glm::vec2(object.GetTransform().Position());
+    }
+    // A finger on the fragment moved in steps to the point, moved a little there once more (a
+    // fragment is judged where the previous step left it), lifted.
+    void DragTo(JigsawPuzzleFrag& frag, glm::vec2 to) {
+        const glm::vec2 from = At(frag.GetGameObject());
+        host::EventSystem::Press(from);
+        for (int step = 1; step <= 4; ++step) {
+            host::EventSystem::MovePressed(from + (to - from) * (static_cast<float>(step) / 4));
+            Step();
+        }
+        host::EventSystem::MovePressed(to + glm::vec2(1, 0));
+        Step();
+        host::EventSystem::ReleasePressed();
+        Step();
+    }
+};
+
+TEST_F(JigsawTest, AFragmentWithinAHundredSnapsInAndOneLetGoElseGlidesBackInHalfASecond) {
+    JigsawPuzzle& board = Open();
+    ASSERT_EQ(board.m_frags.size(), 6u);
+    JigsawPuzzleFrag& frag = *board.m_frags[0];
+    EXPECT_FLOAT_EQ(frag.GetTransform().LocalScale().x, 0.5f);
+    const glm::vec2 rest = frag.m_startPos;
+    const glm::vec2 place = At(*frag.m_target);
+    DragTo(frag, place + glm::vec2(0, 250));
+    EXPECT_FALSE(frag.m_done);
+    StepFor(0.25);
+    EXPECT_GT(glm::distance(At(frag.GetGameObject()), rest), 1.0f) << "still gliding";
+    StepFor(0.3);
+    EXPECT_LT(glm::distance(At(frag.GetGameObject()), rest), 0.01f);
+    EXPECT_NEAR(frag.GetTransform().LocalScale().x, 0.5f, 1e-3f);
+    EXPECT_EQ(board.m_count, 0);
+
+    DragTo(frag, place + glm::vec2(60, 60));
+    EXPECT_TRUE(frag.m_done) << "84 from its place";
+    EXPECT_EQ(board.m_count, 1);
+    StepFor(0.6);
+    EXPECT_LT(glm::distance(At(frag.GetGameObject()), place), 0.01f);
+    EXPECT_EQ(frag.GetTransform().Parent(), frag.m_target->GetTransform().Parent()) << "under the places";
+    const glm::vec2 placed = At(frag.GetGameObject());
+    DragTo(frag, placed + glm::vec2(400, 0));
+    EXPECT_EQ(At(frag.GetGameObject()), placed) << "never draggable again";
+}
+
+TEST_F(JigsawTest, TheSixthFragmentShowsTheWholeMapAndTheTaskMovesOnAfterTheSlide) {
+    JigsawPuzzle& board = Open();
+    for (int i = 5; i >= 0; --i) DragTo(*board.m_frags[i], At(*board.m_frags[i]->m_target));
+    EXPECT_EQ(board.m_count, 6);
+    StepFor(2.05 + 1.05);
+    EXPECT_TRUE(board.m_all->ActiveSelf());
+    EXPECT_EQ(Tips().back(), JigsawPuzzle::kTip);
+    EXPECT_EQ(StepOf(45213), 0);
+    StepFor(2.05);
+    EXPECT_EQ(StepOf(45213), 1);
     EXPECT_TRUE(FramesUntil(Closed));
 }
 
