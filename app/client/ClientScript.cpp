@@ -26,6 +26,7 @@
 #include "host/scene/Task.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "ui/screen/UIManager.h"
@@ -372,6 +373,38 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::NextFrame{};
                 break;
             }
+            case ScriptStep::Kind::Accel: {
+                host::Input::SetAcceleration(glm::vec3(step.dx, step.dy, step.dz));
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
+                break;
+            }
+            case ScriptStep::Kind::Stroke: {
+                if (const host::UiDriver::Outcome pressed = host::UiDriver::Press(step.path); !pressed.reached) {
+                    Fail(*state, step, Missed(pressed, step.path));
+                    co_return;
+                }
+                for (const std::string& path : step.paths) {
+                    // Two frames a widget: one for the screens to follow the finger, one for what
+                    // they touch on the way to be told.
+                    co_await host::NextFrame{};
+                    co_await host::NextFrame{};
+                    const host::GameObject* next = host::GameObject::Find(path);
+                    const auto* rect = next ? next->GetComponent<host::RectTransform>() : nullptr;
+                    if (!rect || !next->ActiveInHierarchy()) {
+                        host::EventSystem::ReleasePressed();
+                        Fail(*state, step, "no active widget at " + path);
+                        co_return;
+                    }
+                    host::EventSystem::MovePressed(rect->WorldRect().center());
+                }
+                co_await host::NextFrame{};
+                co_await host::NextFrame{};
+                host::EventSystem::ReleasePressed();
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
+                break;
+            }
             case ScriptStep::Kind::Tap: {
                 co_await host::WaitUntil(InTheWorldOrTimeUp());
                 if (!InTheWorld()) {
@@ -628,6 +661,16 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (!Number(words.back(), task))
                 return bad(command + " needs a task id, not '" + words.back() + "'");
             step.value = task;
+        } else if (command == "stroke") {
+            if (words.size() < 3) return bad("stroke PATH PATH...");
+            step.kind = ScriptStep::Kind::Stroke;
+            step.path = words[1];
+            step.paths.assign(words.begin() + 2, words.end());
+        } else if (command == "accel") {
+            if (words.size() != 4) return bad("accel X Y Z");
+            step.kind = ScriptStep::Kind::Accel;
+            if (!Point(words[1], words[2], step) || !Number(words[3], step.dz))
+                return bad("accel needs three numbers");
         } else if (command == "notify64") {
             if (words.size() != 3) return bad("notify64 NAME INT64");
             step.kind = ScriptStep::Kind::Notify;

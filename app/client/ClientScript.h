@@ -22,6 +22,9 @@
 //   swipe PATH DX DY S a finger put down on the widget's centre, moved by (DX, DY) over S seconds
 //                      of game time, one drag event a frame, and lifted there (the joystick walks
 //                      the hero while it is dragged); the next step runs after the release
+//   stroke PATH PATH…  a finger put down on the first widget's centre, moved over each next
+//                      widget's centre (two frames each) and lifted on the last (the unlock grid)
+//   accel X Y Z        the device's acceleration reads (X, Y, Z) in g from the next frame on
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
 //                      place of a button not built yet; a NAME that is no notification fails
@@ -72,7 +75,9 @@ struct ScriptStep {
         Auto,
         Game,
         TaskWindow,
-        Chapter
+        Chapter,
+        Stroke,
+        Accel
     };
     int line = 0;
     Kind kind = Kind::Sleep;
@@ -90,6 +95,9 @@ struct ScriptStep {
     std::optional<std::int64_t> value64;
     // A skill step aims at (dx, dy).
     bool aimed = false;
+    // A stroke's widgets after the first (path); an acceleration's z.
+    std::vector<std::string> paths;
+    float dz = 0;
 };
 
 struct ClientScript {

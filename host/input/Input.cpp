@@ -26,6 +26,8 @@ struct State {
     std::map<KeyCode, long long> upFrame;
     std::map<KeyCode, long long> releaseAfter;
     bool gesturesOverUI = false;
+    glm::vec3 acceleration{0, 0, 0};
+    int vibrations = 0;
 };
 
 State& S() {
@@ -158,6 +160,11 @@ void Input::SetKey(KeyCode key, bool held) {
 
 bool Input::GesturesOverUI() { return S().gesturesOverUI; }
 void Input::SetGesturesOverUI(bool value) { S().gesturesOverUI = value; }
+
+glm::vec3 Input::acceleration() { return S().acceleration; }
+void Input::SetAcceleration(glm::vec3 value) { S().acceleration = value; }
+void Input::Vibrate() { ++S().vibrations; }
+int Input::VibrateCount() { return S().vibrations; }
 
 void Input::ResetForTests() { S() = State{}; }
 

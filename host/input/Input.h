@@ -58,6 +58,13 @@ public:
     static bool GesturesOverUI();
     static void SetGesturesOverUI(bool value);
 
+    // The device's acceleration in g along its three axes (0 on a desk-bound test machine).
+    static glm::vec3 acceleration();
+    static void SetAcceleration(glm::vec3 value);
+    // One short buzz of the device; headless, the buzzes are counted.
+    static void Vibrate();
+    static int VibrateCount();
+
     static void ResetForTests();
 };
 

@@ -6,11 +6,13 @@
 
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Texture2D.h"
 
 namespace host {
 
@@ -90,6 +92,10 @@ void ApplyRect(RectTransform& rect, const json& node) {
 
 void Build(const json& node, GameObject& object) {
     object.SetActive(Value<bool>(node, "active", true));
+    if (const std::string layer = Value<std::string>(node, "layer", ""); !layer.empty()) {
+        if (const int index = Layers::NameToLayer(layer); index >= 0) object.SetLayer(index);
+        else Log::Warning("template node " + object.Name() + ": no layer named " + layer);
+    }
     RectTransform& rect = object.GetOrAddComponent<RectTransform>();
     ApplyRect(rect, node);
     if (auto it = node.find("widgets"); it != node.end() && it->is_array()) {
@@ -97,6 +103,19 @@ void Build(const json& node, GameObject& object) {
             if (!kind.is_string() || !Template::AddWidget(object, kind.get<std::string>(), node)) {
                 Log::Warning("template node " + object.Name() + ": unknown widget kind " + kind.dump());
             }
+        }
+    }
+    if (auto it = node.find("readable"); it != node.end() && it->is_object()) {
+        // A texture whose pixels the game reads, in one colour: "readable": {"size": [w, h]}.
+        const glm::vec2 size = Vec2(*it, "size", {0, 0});
+        constexpr float kMaxSide = 4096;
+        if (size.x >= 1 && size.y >= 1 && size.x <= kMaxSide && size.y <= kMaxSide) {
+            auto texture = std::make_shared<Texture2D>(Value<std::string>(*it, "name", object.Name()),
+                                                       static_cast<int>(size.x), static_cast<int>(size.y));
+            texture->Fill(Color(*it, {1, 1, 1, 1}));
+            object.GetOrAddComponent<TexturePixels>().texture = std::move(texture);
+        } else {
+            Log::Warning("template node " + object.Name() + ": a readable texture needs a size of 1 to 4096");
         }
     }
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {

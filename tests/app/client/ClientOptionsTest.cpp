@@ -79,6 +79,8 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Game, "game TASK"},
         {Kind::TaskWindow, "taskwindow NAME TASK"},
         {Kind::Chapter, "chapter TASK"},
+        {Kind::Stroke, "stroke PATH PATH..."},
+        {Kind::Accel, "accel X Y Z"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;

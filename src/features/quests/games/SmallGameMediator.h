@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/records/NewTaskPo.h"
+#include "features/quests/games/GameType.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -16,12 +17,15 @@ class SmallGameView;
 
 // The host of the quest mini-games: on a task row it opens its full screen, hides the navigation
 // bar, closes the windows that could sit over the game, loads the game the row's `para2` names and
-// hands it the task row and its own close. The medicine game (9) is the one served; the others log
-// that they are not there and leave the screen open until it is closed from outside.
+// hands it the task row and its own close. When no game starts (an unknown number, a missing
+// template or component, a game refusing its row) the screen goes again and the task stays at
+// its game step.
 class SmallGameMediator : public host::TableMediator<SmallGameMediator> {
 public:
     static constexpr const char* NAME = "SmallGameMediator";
     static constexpr const char* kUnitFolder = "UI/SmallGameView/";
+    // The dots of the unlock grid in the order the player joins them.
+    static constexpr const char* kUnlockPattern = "7418369";
 
     SmallGameMediator();
     static host::InterestTable<SmallGameMediator> Interests();
@@ -37,6 +41,8 @@ public:
 
 private:
     static host::Task loadUnitAsyn(host::Handle<SmallGameView> screen, NewTaskPo body);
+    static void NoGame(const NewTaskPo& body, const std::string& why);
+    bool StartUnit(GameType type, const NewTaskPo& body, host::GameObject& obj);
 
     host::Handle<SmallGameView> m_View;
 };

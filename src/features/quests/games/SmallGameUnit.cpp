@@ -17,3 +17,13 @@ void SmallGameUnit::CloseGame() {
     // The callback may take the game down with its screen: run a copy.
     if (std::function<void()> close = OnClose) close();
 }
+
+void SmallGameUnit::CompleteGameOf(const host::Handle<SmallGameUnit>& unit,
+                                   const std::optional<NewTaskPo>& row) {
+    if (SmallGameUnit* live = unit.Get()) {
+        live->CompleteGame();
+        return;
+    }
+    if (!row) return;
+    if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->Move2NextTriggerAndExecute(row->id);
+}

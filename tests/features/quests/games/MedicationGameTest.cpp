@@ -233,32 +233,32 @@ TEST_F(SmallGameTest, AGameWithoutItsTaskRowFinishesWithoutMovingAnyTaskOn) {
     EXPECT_FALSE(game->GetGameObject().ActiveSelf()) << "it still closes itself, with no host to tell";
 }
 
-TEST_F(SmallGameTest, WhatTheHostCannotPlayItLogsAndTheOutsideCloseTakesItsScreenDown) {
+TEST_F(SmallGameTest, WhatTheHostCannotPlayItLogsAndTakesItsScreenDownLeavingTheTaskAtItsStep) {
     Say(N::SHOW_SMALL_GAME_VIEW);
     Frames(3);
     EXPECT_TRUE(Logged("检查小游戏任务类型"));
     EXPECT_FALSE(UIManager::GetUI(SmallGameView::kAssetName));
     EXPECT_EQ(Heard(N::HIDEN_NAVIGATION), 0u);
 
+    // No number, a number past the games, a game whose row it refuses.
     struct Case {
         std::int32_t task;
         const char* logged;
-    } cases[] = {{45202, "names no game: '药'"}, {45203, "UI/SmallGameView/RapPanel is not there"}};
+    } cases[] = {{45202, "names no game: '药'"}, {45206, "UI/SmallGameView/11"}, {45205, "ERROR Config"}};
     for (const Case& c : cases) {
+        NewTaskFinishCondi::Get(c.task);
         const std::size_t hidden = Heard(N::HIDEN_NAVIGATION);
+        const std::size_t shown = Heard(N::SHOW_NAVIGATION);
         Say(N::SHOW_SMALL_GAME_VIEW, Row(c.task));
         ASSERT_TRUE(FramesUntil([&] { return Logged(c.logged); })) << c.task;
-        Frames(3);
+        EXPECT_TRUE(FramesUntil([] { return !Host().View(); })) << c.task;
         EXPECT_EQ(Heard(N::HIDEN_NAVIGATION), hidden + 1) << c.task;
-        ASSERT_TRUE(Host().View()) << "the screen stays for the outside close";
-        EXPECT_FALSE(Game());
-        const std::size_t shown = Heard(N::SHOW_NAVIGATION);
-        Say(N::CLOSE_SMALL_GAME_VIEW);
-        EXPECT_EQ(Heard(N::SHOW_NAVIGATION), shown + 1);
-        EXPECT_TRUE(FramesUntil([] { return !Host().View(); }));
+        EXPECT_EQ(Heard(N::SHOW_NAVIGATION), shown + 1) << "the bar comes back: " << c.task;
+        EXPECT_EQ(StepOf(c.task), 0) << c.task;
         Say(N::CLOSE_SMALL_GAME_VIEW);
         EXPECT_EQ(Heard(N::SHOW_NAVIGATION), shown + 1) << "nothing left to close";
     }
+    EXPECT_EQ(Heard(N::OPEN_NPCDIALOGPANEL), 0u);
 }
 
 }  // namespace

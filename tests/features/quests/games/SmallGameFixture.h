@@ -39,7 +39,9 @@ protected:
 
     void SetUp() override {
         RoleScreensTest::SetUp();
-        WriteTables({{"NewTask", kTasks}, {"NewMonster", R"(<R id="45301" name="药童" sceneId="1001"/>)"}});
+        WriteTables({{"NewTask", kTasks},
+                     {"NewMonster", R"(<R id="45301" name="药童" sceneId="1001"/>)"},
+                     {"PoetryBlank", kVerses}});
         RegisterSmallGameComponents();
         MakeFacade(
             [](login_test::ScreensFacade& f) {
@@ -114,15 +116,50 @@ protected:
             StepFor(MedicationGame::kVanishSeconds + 0.1);
         }
     }
+    // The running game of its class under the host screen, or none.
+    template <class U>
+    static U* Unit() {
+        SmallGameView* view = Host().View();
+        return view ? view->GetGameObject().GetComponentInChildren<U>(true) : nullptr;
+    }
+    // The task's game has opened; its executor stands at its walk.
+    template <class U>
+    U* OpenUnit(std::int32_t task) {
+        NewTaskFinishCondi::Get(task);
+        Say(N::SHOW_SMALL_GAME_VIEW, Row(task));
+        EXPECT_TRUE(FramesUntil([] { return Unit<U>() != nullptr; })) << task;
+        Step();
+        return Unit<U>();
+    }
+    static std::int32_t StepOf(std::int32_t task) {
+        auto executor = NewTaskFinishCondi::Find(task);
+        return executor ? executor->GetActionProcess() : -1;
+    }
     std::int32_t StepOfTask() const {
         auto executor = NewTaskFinishCondi::Find(kTask);
         return executor ? executor->GetActionProcess() : -1;
     }
 
+    // A verse of four lines whose third is blank, offered among two lines of other verses.
+    static constexpr const char* kVerses =
+        R"(<R id="46001" poetry="" sortVerse="46011|46012|46013|46014" blankVerse="46021|46013|46022" poetryType="1"/>)"
+        R"(<R id="46011" poetry="山高月小"/><R id="46012" poetry="水落石出"/><R id="46013" poetry="风清云淡"/>)"
+        R"(<R id="46014" poetry="花开叶落"/><R id="46021" poetry="雨打芭蕉"/><R id="46022" poetry="雪满长安"/>)";
     static constexpr const char* kTasks =
-        R"(<R id="45201" name="捣药" taskType="2" taskCondition="716" para1="45201" para2="9" endNpcId="45301"/>)"
+        R"(<R id="45201" name="捣药" taskType="2" taskCondition="716" para1="45201" para2="9" para3="" endNpcId="45301"/>)"
         R"(<R id="45202" name="无名游戏" taskType="2" taskCondition="716" para1="45202" para2="药" endNpcId="45301"/>)"
-        R"(<R id="45203" name="鼓" taskType="2" taskCondition="716" para1="45203" para2="3" endNpcId="45301"/>)";
+        R"(<R id="45203" name="鼓" taskType="2" taskCondition="716" para1="45203" para2="3" endNpcId="45301"/>)"
+        R"(<R id="45204" name="观景" taskType="2" taskCondition="716" para1="45204" para2="10" para3="x|2500" endNpcId="45301"/>)"
+        R"(<R id="45205" name="观景无时" taskType="2" taskCondition="716" para1="45205" para2="10" para3="x" endNpcId="45301"/>)"
+        R"(<R id="45206" name="未知" taskType="2" taskCondition="716" para1="45206" para2="11" endNpcId="45301"/>)"
+        R"(<R id="45207" name="吃鸡" taskType="2" taskCondition="716" para1="45207" para2="7" endNpcId="45301"/>)"
+        R"(<R id="45208" name="内功" taskType="2" taskCondition="716" para1="45208" para2="6" endNpcId="45301"/>)"
+        R"(<R id="45209" name="求签" taskType="2" taskCondition="716" para1="45209" para2="5" endNpcId="45301"/>)"
+        R"(<R id="45210" name="拓碑" taskType="2" taskCondition="716" para1="45210" para2="4" endNpcId="45301"/>)"
+        R"(<R id="45211" name="解锁" taskType="2" taskCondition="716" para1="45211" para2="2" endNpcId="45301"/>)"
+        R"(<R id="45212" name="填诗" taskType="2" taskCondition="716" para1="45212" para2="8" para3="46001" endNpcId="45301"/>)"
+        R"(<R id="45213" name="拼图" taskType="2" taskCondition="716" para1="45213" para2="1" endNpcId="45301"/>)"
+        R"(<R id="45214" name="观景零" taskType="2" taskCondition="716" para1="45214" para2="10" para3="x|0" endNpcId="45301"/>)";
 };
 
 }  // namespace small_game_test
