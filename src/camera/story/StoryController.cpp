@@ -219,6 +219,7 @@ void StoryController::loadTriggerStoryAction(std::int32_t group, bool showUI) {
     }
     actionGroup = group;
     playing_ = true;
+    ++run_;
     playStoryAction();
     NotifyFacade(N::CLOSE_RECPANEL);
     NotifyFacade(N::CLOSE_TAKE_PHTOTPANEL);
@@ -328,9 +329,11 @@ void StoryController::DelayToInvokeDo(std::function<void()> action, float delayS
 
 void StoryController::onDelayAction(float time) {
     host::Handle<StoryController> self(this);
+    const int run = run_;
     DelayToInvokeDo(
-        [self] {
-            if (StoryController* live = self.Get()) live->playStoryAction();
+        [self, run] {
+            StoryController* live = self.Get();
+            if (live && live->run_ == run) live->playStoryAction();
         },
         time);
 }

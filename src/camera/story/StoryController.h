@@ -93,6 +93,8 @@ private:
     bool firesMovePostion(const StoryTriggerPo& row) const;
 
     bool playing_ = false;
+    // Counts the groups started: a timed wait of an earlier group, ended or skipped, is dropped.
+    int run_ = 0;
     bool talkRegistered_ = false;
     bool cameraPathMissing_ = false;
     std::string waiting_ = "none";

@@ -133,6 +133,7 @@ TEST_F(StoryFlowTest, ACameraPathStepWaitsForThePathsEndAndAMissingPathIsPassed)
                 {2, "cg_Cam", "cam_Path", 2, 2000, "StoryPath"},
                 {3, "cg_Defaut", "cg_Delay", 3, 5000}});
     story.loadTriggerStoryAction(400, true);
+    Frame(0.1);
     EXPECT_EQ(story.Waiting(), "event");
     for (int i = 0; i < 19; ++i) Frame(0.1);
     EXPECT_EQ(story.storyActionId, 2);

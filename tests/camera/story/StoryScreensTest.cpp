@@ -14,6 +14,7 @@
 #include "camera/story/UIStoryQTEView.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/constants/NotificationConstant.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "tests/settings/stored/StoredSettingsFixture.h"
 #include "util/timer/TimerController.h"
@@ -107,8 +108,15 @@ TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButt
     for (int i = 0; i < 15; ++i) Frame(0.1);
     EXPECT_NEAR(ring->fillAmount, 0.0f, 0.05f);
     EXPECT_EQ(view.m_Btns.size(), 2u);
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    // The first frame with less than nothing left plays out the buttons left, in their order.
     Frame(0.1);
-    EXPECT_TRUE(view.m_Btns.empty());
+    Frame(0.1);
+    host::UserLines::ResetForTests();
+    EXPECT_EQ(said, (std::vector<std::string>{"cutscene: quick-time failed",
+                                              "cutscene: quick-time button 0 played out",
+                                              "cutscene: quick-time button 2 played out"}));
     EXPECT_EQ(facade->Names(), std::vector<std::string>{N::STORY_QTE_END});
     EXPECT_EQ(resume.heard, 1);
     Frame();
@@ -164,6 +172,9 @@ TEST_F(StoryScreensTest, TheBossBandShowsBetweenItsDelaysAndACardOutsideACutscen
 TEST_F(StoryScreensTest, ACardUnderTheLockWaitsForTheCloseUpsEnd) {
     host::GameObject& eye = host::GameObject::Create("Main Camera");
     eye.AddComponent<StoryController>().actionGroup = 9001;
+    // The close-up's group has no file here: it ends at the controller's first frame, and the lock
+    // of the cutscene around the card is taken after.
+    Frame();
     StoryMgr::isPlayingCG = true;
     Say(N::SHOW_BOSS_SHOW_VIEW);
     ASSERT_TRUE(FramesUntil([&] { return Mediator<BossShowMediator>().View() != nullptr; }));
