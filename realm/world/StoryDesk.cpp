@@ -42,7 +42,7 @@ void StoryDesk::AttachTo(GameServer& server) {
         if (!id) return;
         switch (*id) {
             case ProtocolIn::CMD_MAP_MOVE_POS:
-                std::cerr << "realm: the hero was put at (cm)" << Ints(payload) << "\n";
+                std::cerr << "realm: the hero stands at (cm)" << Ints(payload) << "\n";
                 break;
             case ProtocolIn::CMD_LEAVE_RAID:
                 std::cerr << "realm: the cutscene leaves the dungeon\n";
