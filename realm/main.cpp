@@ -49,6 +49,7 @@
 #include "realm/team/TeamPlatformScript.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
+#include "realm/world/StoryDesk.h"
 #include "realm/world/WorldRelay.h"
 
 using realm::ListService;
@@ -125,6 +126,7 @@ constexpr const char* kUsage =
     "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
     "                           private voice line with the same clip\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
+    "  --refuse-teleport        refuse every teleport (18002) with the error code of a full scene (1009)\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
     "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
     "                           and the role 200 guild contribution and 50 energy at every role login\n"
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
     bool genreItems = false;
     bool gains = false;
     bool sectEnvoy = false;
+    bool refuseTeleport = false;
     std::vector<std::string> questScript;
     std::vector<std::string> rumourScript;
     bool teamScript = false, teamFaults = false;
@@ -313,6 +316,8 @@ int main(int argc, char** argv) {
             gains = true;
         } else if (arg == "--sect-envoy") {
             sectEnvoy = true;
+        } else if (arg == "--refuse-teleport") {
+            refuseTeleport = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
             for (const std::string& what : Split(argv[++i], ',', 8)) {
                 if (what != "unknown" && what != "clear" && what != "kill" && what != "camp")
@@ -513,6 +518,9 @@ int main(int argc, char** argv) {
     }
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
+    realm::StoryDesk storyDesk;
+    storyDesk.refuseTeleport = sceneHandshake.refuseTeleport = refuseTeleport;
+    storyDesk.AttachTo(server);
     skills.AttachTo(server);
     pointQueries.AttachTo(server);
     centerDesk.AttachTo(server);

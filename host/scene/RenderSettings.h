@@ -18,6 +18,8 @@ public:
     // Components of a colour are clamped to 0..1; a colour with a non-finite component changes
     // nothing.
     void SetAmbientFlat(const glm::vec4& colour);
+    // The global fog switch.
+    bool fog = true;
 
 private:
     AmbientMode mode_ = AmbientMode::Skybox;

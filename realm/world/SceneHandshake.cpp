@@ -225,6 +225,7 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
         server.Send(Teleport(kTestScene));
         if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script, me)));
     } else if (*id == ProtocolIn::CMD_MAP_TELEPORT) {
+        if (refuseTeleport) return;
         if (const std::optional<std::int32_t> scene = FirstInt32(payload)) server.Send(Teleport(*scene));
     } else if (*id == ProtocolIn::CMD_MAP_BACK_SCENE_BORN) {
         server.Send(BackToPath());

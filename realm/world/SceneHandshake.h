@@ -117,6 +117,8 @@ public:
 
     Spawn hero;
     std::vector<Spawn> others;
+    // A teleport request is left to whoever refuses it (the cutscene desk's option).
+    bool refuseTeleport = false;
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload) const;

@@ -9,39 +9,18 @@
 #include "assets/StartupSeams.h"
 #include "camera/EffectController.h"
 #include "camera/ShadowProjector.h"
+#include "camera/story/RegisterStory.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "world/PlayerSources.h"
 #include "world/SceneMoveSources.h"
-#include "world/scene/SceneObjectFactory.h"
 #include "world/SceneSources.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Cameras, cutscenes and screen effects.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"StoryViewProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"StoryViewMediator", kNone},
-    {"UIStoryQTEMediator", kNone},
-    {"BossShowMediator", kNone},
-    {"DarkViewMediator", kNone},
-};
-
-// clang-format on
 
 // Until the camera controllers come, the world is seen from straight above the scene's origin,
 // 30 m up with +z at the top of the screen, so that a tap on the screen reaches the ground.
@@ -109,8 +88,7 @@ void FillWorldSeams() {
 }  // namespace
 
 void RegisterCameraClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderMediators(catalog, kMediators);
+    RegisterStoryClasses(catalog);
     ShadowProjector::RegisterTemplateComponent();
     FillWorldSeams();
 }

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "camera/story/StoryMgr.h"
 #include "combat/CombatNeighbours.h"
+#include "hud/MainUINeighbours.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
@@ -105,6 +107,8 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudUnlockAnswers();
     FillHudQuestNeighbours();
     FillHudTeamNeighbours();
+    // The HUD lets go of a cutscene lock it finds left over.
+    MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }
 
 void RegisterChatBarComponents() {

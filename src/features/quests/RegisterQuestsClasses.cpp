@@ -11,6 +11,7 @@
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
+#include "camera/story/StoryController.h"
 #include "features/quests/games/SmallGameComponents.h"
 #include "features/quests/games/SmallGameMediator.h"
 #include "features/quests/minidlg/NpcMiniDialogMediator.h"
@@ -85,4 +86,8 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QuestLocalMediator>();
     catalog.AddMediator<LevelRushMediator>();
     ChapterForecastView::Register();
+    // A handed-in task lets the cutscene triggers waiting for it fire.
+    TaskNeighbours::Instance().checkStoryConditions = [](std::int32_t kind, std::int32_t value) {
+        if (StoryController* story = StoryController::instance()) story->checkcConditions(std::make_pair(kind, value));
+    };
 }

@@ -189,5 +189,7 @@ void ErrorCode::CheckError(std::int32_t code) {
     ActivityIndicator::HideActivityIndicatorView();
     if (code == ERR_FRIEND_WISH_ERROR) Notify(NotificationConstant::FRIEND_CLOSE_WISH_UI);
     if (code == ERR_ACTIVITY_MAX_TIMES) Notify(NotificationConstant::TOVAND_MASK_CANCEL);
+    // A full scene refuses a teleport: no loading screen comes to close a cutscene's dark screen.
+    if (code == ERR_SCENE_PLAYER_MAX) Notify(NotificationConstant::CLOSE_DARKVIEW);
     PopTips::ShowPopTips(LocalizationText::GetText(TextKey(code)));
 }

@@ -131,7 +131,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             {{"RoleNeighbours", "getRoleEquip"}, {"items", "filled"}},
             {{"ChatBarNeighbours", "currentScene"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
-            {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "empty"}},
+            {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "filled"}},
             // Owners that only the game's frames ask for.
             {{"TeamSources", "getMyTeam"}, {"team", "filled"}},
             {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
@@ -143,7 +143,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
         EXPECT_EQ(found->second, value) << key.first << ' ' << key.second;
     }
     EXPECT_EQ(seams.providers.at("world"), "built");
-    EXPECT_EQ(seams.providers.at("cutscenes"), "not-built");
+    EXPECT_EQ(seams.providers.at("cutscenes"), "built");
 }
 
 // Tests, benchmarks and fuzz targets give a seam their own answer through SeamOverride only (the

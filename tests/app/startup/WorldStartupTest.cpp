@@ -95,8 +95,9 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     EXPECT_TRUE(SharedFacts::SelectingRole());
     UserProxy::isSelectRole = false;
     EXPECT_FALSE(SharedFacts::SelectingRole());
-    // Neighbours not built yet stay absent.
-    EXPECT_FALSE(SharedFacts::Instance().isPlayingCG);
+    // The cutscene player answers: no cutscene plays.
+    ASSERT_TRUE(SharedFacts::Instance().isPlayingCG);
+    EXPECT_FALSE(SharedFacts::PlayingCG());
     ASSERT_TRUE(scene.quality);
     EXPECT_EQ(scene.quality(), std::nullopt) << "no facade, no settings";
 

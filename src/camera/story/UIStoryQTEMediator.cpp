@@ -1,0 +1,199 @@
+#include "camera/story/UIStoryQTEMediator.h"
+
+#include <algorithm>
+
+#include "base/log/DebugUtil.h"
+#include "camera/story/QtePo.h"
+#include "camera/story/StoryScreens.h"
+#include "camera/story/StoryValues.h"
+#include "camera/story/UIStoryQTEView.h"
+#include "core/bus/MessagerMgr.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "host/log/UserLines.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/screen/UIManager.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+constexpr const char* kAtlas = "SpriteSheet/common_ui";
+
+float RealNow() {
+    const host::Engine* engine = host::Engine::Current();
+    return engine ? static_cast<float>(engine->Time().unscaledTime) : 0.0f;
+}
+
+host::Image* ImageOf(host::GameObject& object) { return object.GetComponent<host::Image>(); }
+
+}  // namespace
+
+UIStoryQTEMediator::UIStoryQTEMediator() : TableMediator(NAME) { RegisterStoryScreens(); }
+
+host::InterestTable<UIStoryQTEMediator> UIStoryQTEMediator::Interests() {
+    return {
+        {N::STORY_QTE_START, &UIStoryQTEMediator::OnStart},
+        {N::STORY_QTE_END, &UIStoryQTEMediator::OnEnd},
+    };
+}
+
+void UIStoryQTEMediator::OnStart(std::int32_t id) { showView(id); }
+
+void UIStoryQTEMediator::OnEnd() {
+    MessagerMgr::getInstance().sendMessage(std::any(static_cast<const void*>(this)), "STORY_RESUME");
+    hideView();
+}
+
+void UIStoryQTEMediator::showView(std::int32_t id) {
+    m_QteID = id;
+    const QtePo* row = nullptr;
+    try {
+        row = StaticDataManager::Instance().GetStaticData<QtePo>(id);
+    } catch (const std::exception& error) {
+        DebugUtil::log(std::string("QtePo 读取失败: ") + error.what(), DebugUtil::ERROR);
+    }
+    if (!row) {
+        DebugUtil::log("QtePo is Null  id is =" + std::to_string(id), DebugUtil::ERROR);
+        MessagerMgr::getInstance().sendMessage(std::any(static_cast<const void*>(this)), "STORY_RESUME");
+        return;
+    }
+    m_isNeedTiming = row->time > 0;
+    m_waitTime = m_NeedWaitTime = static_cast<float>(row->time) / 1000.0f;
+    const QtePo shown = *row;
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Overlay, false, false, false,
+                           [this, shown](BaseUIView& loaded) {
+                               auto* view = dynamic_cast<UIStoryQTEView*>(&loaded);
+                               if (!view) return;
+                               view_ = host::Handle<UIStoryQTEView>(view);
+                               view->m_Update = [this] { Update(); };
+                               Build(*view, shown);
+                           });
+}
+
+void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
+    view.PrepareTemplate();
+    for (auto& button : view.m_Btns)
+        if (button) host::Engine::Destroy(*button);
+    for (auto& effect : view.m_BtnEffects)
+        if (effect) host::Engine::Destroy(*effect);
+    view.m_Btns.clear();
+    view.m_BtnEffects.clear();
+    m_BtnEffectlastTime = RealNow();
+    const std::vector<glm::vec3> positions = QtePo::getBtnPos(row.buttonPos);
+    const std::vector<std::string_view> up = StoryValues::Split(row.buttonClickUpPic, '|');
+    // Buttons without a place of their own are not shown: they count as tapped.
+    const std::size_t count = std::min(row.buttonCount(), positions.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        host::GameObject& button = host::GameObject::Create(std::to_string(i), &view.GetGameObject());
+        auto& rect = button.AddComponent<host::RectTransform>();
+        rect.SetAnchoredPosition({positions[i].x, positions[i].y});
+        auto& image = button.AddComponent<host::Image>();
+        image.sprite.atlas = kAtlas;
+        image.sprite.name = std::string(up[i]);
+        button.AddComponent<host::Button>();
+        host::GameObject& cd = host::GameObject::Create("CD", &button);
+        cd.AddComponent<host::RectTransform>();
+        auto& ring = cd.AddComponent<host::Image>();
+        if (!row.cdPic.empty()) {
+            ring.sprite.atlas = kAtlas;
+            ring.sprite.name = row.cdPic;
+        } else {
+            cd.SetActive(false);
+        }
+        button.SetActive(true);
+        view.m_Btns.emplace_back(&button);
+        host::Handle<host::GameObject> handle(&button);
+        button.GetComponent<host::Button>()->onClick.AddListener([this, handle] {
+            if (host::GameObject* live = handle.Get()) OnClick(*live);
+        });
+    }
+    if (view.m_Tip) {
+        host::GameObject& tip = view.m_Tip->GetGameObject();
+        if (!row.noticePic.empty()) {
+            view.m_Tip->sprite.atlas = kAtlas;
+            view.m_Tip->sprite.name = row.noticePic;
+            const glm::vec3 at = QtePo::getPosByStr(row.picturePos);
+            if (auto* rect = tip.GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({at.x, at.y});
+            tip.SetActive(true);
+        } else {
+            tip.SetActive(false);
+        }
+    }
+    if (view.m_Btns.empty()) NotifyFacade(N::STORY_QTE_END);
+}
+
+void UIStoryQTEMediator::OnClick(host::GameObject& button) {
+    host::UserLines::Say("cutscene: quick-time button " + button.Name() + " tapped");
+    PlayOut(button);
+}
+
+void UIStoryQTEMediator::PlayOut(host::GameObject& button) {
+    UIStoryQTEView* view = view_.Get();
+    if (!view) return;
+    if (auto* widget = button.GetComponent<host::Button>()) {
+        widget->interactable = false;
+        widget->onClick.RemoveAllListeners();
+    }
+    if (host::Image* image = ImageOf(button)) image->SetEnabled(false);
+    if (view->m_Tip) view->m_Tip->GetGameObject().SetActive(false);
+    const std::int32_t name = StoryValues::ToInt(button.Name());
+    auto& buttons = view->m_Btns;
+    for (auto it = buttons.begin(); it != buttons.end(); ++it) {
+        host::GameObject* live = it->Get();
+        if (!live || StoryValues::ToInt(live->Name()) != name) continue;
+        live->SetActive(false);
+        buttons.erase(it);
+        break;
+    }
+    if (buttons.empty()) NotifyFacade(N::STORY_QTE_END);
+}
+
+void UIStoryQTEMediator::Failure() {
+    UIStoryQTEView* view = view_.Get();
+    if (!view) return;
+    // Played out in list order; the last one ends the event.
+    const std::vector<host::Handle<host::GameObject>> left = view->m_Btns;
+    for (const auto& button : left) {
+        if (host::GameObject* live = button.Get()) {
+            host::UserLines::Say("cutscene: quick-time button " + live->Name() + " played out");
+            PlayOut(*live);
+        }
+        if (!view_) return;
+    }
+}
+
+void UIStoryQTEMediator::Update() {
+    UIStoryQTEView* view = view_.Get();
+    if (!view) return;
+    const float now = RealNow();
+    const float dt = now - m_BtnEffectlastTime;
+    if (m_isNeedTiming) {
+        for (const auto& button : view->m_Btns) {
+            host::GameObject* live = button.Get();
+            host::GameObject* cd = live ? live->FindChild("CD") : nullptr;
+            if (host::Image* ring = cd ? ImageOf(*cd) : nullptr)
+                ring->fillAmount = m_NeedWaitTime > 0 ? m_waitTime / m_NeedWaitTime : 0;
+        }
+        if (m_waitTime < 0) {
+            DebugUtil::log("QTE failed", DebugUtil::INFO);
+            host::UserLines::Say("cutscene: quick-time failed");
+            m_isNeedTiming = false;
+            Failure();
+            if (!view_) return;
+        }
+        m_waitTime -= dt;
+    }
+    m_BtnEffectlastTime = now;
+}
+
+void UIStoryQTEMediator::hideView() {
+    UIStoryQTEView* view = view_.Get();
+    if (!view) return;
+    UIManager::HideUI(view->uiAssetName(), true, false);
+    view_ = {};
+}

@@ -1,0 +1,188 @@
+// The cutscene's screens on the manual clock: the curtain's lines, the quick-time buttons against
+// their real-time limit, the boss card's timed steps and its own close.
+
+#include <gtest/gtest.h>
+
+#include "camera/story/BossShowMediator.h"
+#include "camera/story/BossShowView.h"
+#include "camera/story/StoryController.h"
+#include "camera/story/StoryMgr.h"
+#include "camera/story/StoryView.h"
+#include "camera/story/StoryViewMediator.h"
+#include "camera/story/StoryViewProxy.h"
+#include "camera/story/UIStoryQTEMediator.h"
+#include "camera/story/UIStoryQTEView.h"
+#include "core/bus/MessagerMgr.h"
+#include "core/constants/NotificationConstant.h"
+#include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
+#include "tests/settings/stored/StoredSettingsFixture.h"
+#include "util/timer/TimerController.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+// Counts the bus's "STORY_RESUME", as the cutscene controller would hear it.
+struct ResumeEar {
+    int heard = 0;
+    void OnResume(const std::any&, const MsgArgs*) { ++heard; }
+    ResumeEar() {
+        MessagerMgr::getInstance().addMessageLister(this, "STORY_RESUME",
+                                                    MsgHandler::Of<&ResumeEar::OnResume>(this));
+    }
+    ~ResumeEar() {
+        MessagerMgr::getInstance().delMessageLister(this, "STORY_RESUME",
+                                                    MsgHandler::Of<&ResumeEar::OnResume>(this));
+    }
+};
+
+class StoryScreensTest : public stored_settings_test::StoredSettingsTest {
+protected:
+    void SetUp() override {
+        StoredSettingsTest::SetUp();
+        WriteTables(
+            {{"Qte", R"(<R id="5" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
+                     R"(buttonPos="0|0|0,100|0|0,200|0|0" buttonEffects="" clickEffects="" noticePic="tip" )"
+                     R"(picturePos="10|20|0" time="3000" storyKeyId="0" cdPic="ring"/>)"
+                     R"(<R id="6" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
+                     R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="" noticePic="" )"
+                     R"(picturePos="" time="0" storyKeyId="0" cdPic=""/>)"},
+             {"NewMonster",
+              R"(<R id="9001" name="山贼头目" storyType="0" storyUiDelay="500" )"
+              R"(storyUiMiss="3000" storyNameDelay="0" storyNameMiss="0" )"
+              R"(description="(color=red)山贼(/color)\n头目" StoryClan="0" StoryDes="" StorySkillList=""/>)"}});
+        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<StoryViewProxy>()); },
+                   [](login_test::ScreensFacade& f) {
+                       f.RegisterMediator(std::make_unique<StoryViewMediator>());
+                       f.RegisterMediator(std::make_unique<UIStoryQTEMediator>());
+                       f.RegisterMediator(std::make_unique<BossShowMediator>());
+                   },
+                   {N::STORY_QTE_END});
+    }
+    void TearDown() override {
+        StoryMgr::ResetForTests();
+        StoredSettingsTest::TearDown();
+    }
+    template <class M>
+    M& Mediator() {
+        return *facade->RetrieveMediator<M>(M::NAME);
+    }
+    // A frame and a pass of the numbered timers, as the world's frame runs them.
+    void Tick(double seconds) {
+        Frame(seconds);
+        TimerController::getInstance().update();
+    }
+};
+
+TEST_F(StoryScreensTest, EachLineIsClearedByItsOwnTimer) {
+    Say(N::STORY_PLAY_START);
+    StoryView* view = Mediator<StoryViewMediator>().View();
+    ASSERT_NE(view, nullptr);
+    Say(N::STORY_PLAY_TALK, std::vector<std::string>{"第一句", "3000"});
+    for (int i = 0; i < 10; ++i) Tick(0.1);
+    Say(N::STORY_PLAY_TALK, std::vector<std::string>{"第二句", "3000"});
+    // Past the first line's three seconds: the second stays.
+    for (int i = 0; i < 25; ++i) Tick(0.1);
+    EXPECT_EQ(view->txtTalk->text, "第二句");
+    for (int i = 0; i < 6; ++i) Tick(0.1);
+    EXPECT_EQ(view->txtTalk->text, "");
+    Say(N::STORY_PLAY_FINISHED);
+    Frame();
+    EXPECT_EQ(Mediator<StoryViewMediator>().View(), nullptr);
+}
+
+TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButtonsLeft) {
+    ResumeEar resume;
+    engine->SetTimeScale(0.1);
+    Say(N::STORY_QTE_START, std::int32_t{5});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 3u);
+    host::Image* ring = view.m_Btns[0]->FindChild("CD")->GetComponent<host::Image>();
+    view.m_Btns[1]->GetComponent<host::Button>()->onClick.Invoke();
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    // Real seconds: at a tenth of the game's speed the rings still empty in three of them.
+    for (int i = 0; i < 15; ++i) Frame(0.1);
+    EXPECT_NEAR(ring->fillAmount, 0.5f, 0.05f);
+    for (int i = 0; i < 15; ++i) Frame(0.1);
+    EXPECT_NEAR(ring->fillAmount, 0.0f, 0.05f);
+    EXPECT_EQ(view.m_Btns.size(), 2u);
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    // The first frame with less than nothing left plays out the buttons left, in their order.
+    Frame(0.1);
+    Frame(0.1);
+    host::UserLines::ResetForTests();
+    EXPECT_EQ(said, (std::vector<std::string>{"cutscene: quick-time failed",
+                                              "cutscene: quick-time button 0 played out",
+                                              "cutscene: quick-time button 2 played out"}));
+    EXPECT_EQ(facade->Names(), std::vector<std::string>{N::STORY_QTE_END});
+    EXPECT_EQ(resume.heard, 1);
+    Frame();
+    EXPECT_EQ(Mediator<UIStoryQTEMediator>().View(), nullptr);
+}
+
+TEST_F(StoryScreensTest, ButtonsWithoutAPlaceCountAsTappedAndAnUnknownEventResumesAtOnce) {
+    ResumeEar resume;
+    Say(N::STORY_QTE_START, std::int32_t{6});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    EXPECT_FALSE(view.m_Tip->GetGameObject().ActiveSelf());
+    // No limit: nothing fails while the player waits.
+    for (int i = 0; i < 50; ++i) Frame(0.1);
+    EXPECT_EQ(view.m_Btns.size(), 2u);
+    for (int i = 0; i < 2; ++i) view.m_Btns.front()->GetComponent<host::Button>()->onClick.Invoke();
+    EXPECT_EQ(resume.heard, 1);
+    Say(N::STORY_QTE_START, std::int32_t{77});
+    EXPECT_EQ(resume.heard, 2);
+}
+
+TEST_F(StoryScreensTest, TheBossBandShowsBetweenItsDelaysAndACardOutsideACutsceneClosesItself) {
+    host::GameObject& eye = host::GameObject::Create("Main Camera");
+    StoryController& story = eye.AddComponent<StoryController>();
+    story.actionGroup = 9001;
+    Say(N::SHOW_BOSS_SHOW_VIEW);
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<BossShowMediator>().View() != nullptr; }));
+    BossShowView& card = *Mediator<BossShowMediator>().View();
+    host::GameObject& band = card.bossShowBg->GetGameObject();
+    EXPECT_EQ(card.bossDesc->text, "<color=red>山贼</color>\n头目");
+    double t = 0;
+    auto until = [&](double at) {
+        while (t < at - 1e-9) {
+            Frame(0.1);
+            t += 0.1;
+        }
+    };
+    until(0.4);
+    EXPECT_FALSE(band.ActiveSelf());
+    until(0.6);
+    EXPECT_TRUE(band.ActiveSelf());
+    until(2.9);
+    EXPECT_TRUE(band.ActiveSelf());
+    until(3.1);
+    EXPECT_FALSE(band.ActiveSelf());
+    until(14.9);
+    EXPECT_NE(UIManager::GetUI(BossShowView::kAssetName), nullptr);
+    until(15.2);
+    EXPECT_EQ(UIManager::GetUI(BossShowView::kAssetName), nullptr);
+}
+
+TEST_F(StoryScreensTest, ACardUnderTheLockWaitsForTheCloseUpsEnd) {
+    host::GameObject& eye = host::GameObject::Create("Main Camera");
+    eye.AddComponent<StoryController>().actionGroup = 9001;
+    // The close-up's group has no file here: it ends at the controller's first frame, and the lock
+    // of the cutscene around the card is taken after.
+    Frame();
+    StoryMgr::isPlayingCG = true;
+    Say(N::SHOW_BOSS_SHOW_VIEW);
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<BossShowMediator>().View() != nullptr; }));
+    for (int i = 0; i < 160; ++i) Frame(0.1);
+    EXPECT_NE(UIManager::GetUI(BossShowView::kAssetName), nullptr);
+    Say(N::CLOSE_BOSS_SHOW_VIEW);
+    Frame();
+    EXPECT_EQ(UIManager::GetUI(BossShowView::kAssetName), nullptr);
+}
+
+}  // namespace
