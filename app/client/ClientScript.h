@@ -29,6 +29,8 @@
 //   notify64 NAME N    the same with a 64-bit integer body (a role id)
 //   game TASK          the quest mini-game of the task row TASK opens, as its task step opens it
 //                      ("SHOW_SMALL_GAME_VIEW" with the row); a task without a row fails
+//   task ID            the accepted task ID runs as a click on its cell does, once the model holds
+//                      it (at most 30 seconds); a task not held by then fails
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
@@ -66,7 +68,8 @@ struct ScriptStep {
         JoystickRelease,
         Jump,
         Auto,
-        Game
+        Game,
+        Task
     };
     int line = 0;
     Kind kind = Kind::Sleep;

@@ -1,11 +1,13 @@
 #include "features/quests/RegisterQuestsClasses.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/QuestSeamFills.h"
@@ -18,10 +20,12 @@
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
-#include "features/quests/window/NewTaskHasFinishMediator.h"
-#include "features/quests/window/NewTaskMediator.h"
+#include "features/quests/quickuse/TaskQuickUseMediator.h"
 #include "features/quests/quiz/AnswerQuestionMediator.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "features/quests/window/NewTaskHasFinishMediator.h"
+#include "features/quests/window/NewTaskMediator.h"
+#include "host/log/UserLines.h"
 
 namespace {
 
@@ -44,7 +48,10 @@ const PlaceholderRow kMediators[] = {
     {"RumorTalkMediator", kNone},
     {"QuestLocalMediator", kNone},
     {"LevelRushMediator", kNone},
-    {"TaskQuickUseMediator", kNone},
+};
+
+// After the quick-use window, in registration order.
+const PlaceholderRow kMediatorsAfterQuickUse[] = {
     {"ImperialExaminationMediator", kNone},
     {"ImperialChooseExamMediator", kNone},
 };
@@ -62,6 +69,8 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddMediator<NewTaskMiniMediator>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<TaskQuickUseMediator>();
+    AddPlaceholderMediators(catalog, kMediatorsAfterQuickUse);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddMediator<NewTaskMediator>();
@@ -72,6 +81,15 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
+    };
+    // The dungeon model sits below the quests: its answer is filled in here.
+    TaskNeighbours::Instance().isCurMainDungeon = [] { return MainDungeonProxy::IsCurMainDungeon(); };
+    // Until the chapter forecast plays, a chapter's notice counts as seen at once, as at the end of
+    // the forecast.
+    TaskNeighbours::Instance().showChapterForecast = [](std::int32_t noticeId, std::int32_t taskId) {
+        host::UserLines::Say("chapter forecast: notice " + std::to_string(noticeId) + " of task " +
+                             std::to_string(taskId) + " has no view; it closes at once");
+        NotifyFacade(NotificationConstant::CLOSE_CHAPTER_PANEL_FROMTASKEND, taskId);
     };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
