@@ -124,6 +124,7 @@ constexpr const char* kUsage =
     "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
     "                           private voice line with the same clip\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
+    "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
     "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
     "                           and the role 200 guild contribution and 50 energy at every role login\n"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     bool genreItems = false;
     bool gains = false;
     bool sectEnvoy = false;
+    bool questHerbs = false;
     std::vector<std::string> questScript;
     std::vector<std::int32_t> questHold;
     bool teamScript = false, teamFaults = false;
@@ -309,6 +311,8 @@ int main(int argc, char** argv) {
             gains = true;
         } else if (arg == "--sect-envoy") {
             sectEnvoy = true;
+        } else if (arg == "--quest-herbs") {
+            questHerbs = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
             for (const std::string& what : Split(argv[++i], ',', 8)) {
                 if (what != "unknown" && what != "clear" && what != "kill" && what != "camp" &&
@@ -407,6 +411,11 @@ int main(int argc, char** argv) {
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     if (sectEnvoy) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8015, 2, 100, 550, 30001));
+    if (questHerbs) {
+        for (const std::int32_t id : {48131, 48132, 48133})
+            sceneHandshake.others.push_back(
+                realm::SceneHandshake::Make(id, 5, 400 + (id - 48131) * 100, 400, 400003));
+    }
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
