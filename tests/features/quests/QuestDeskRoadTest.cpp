@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QuestsFixture.h"
+#include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
 #include "realm/quests/QuestDesk.h"
 
@@ -99,11 +100,12 @@ TEST_F(QuestDeskRoadTest, AnUnknownTaskInTheRealmsListFailsTheWholeList) {
 
 TEST_F(QuestDeskRoadTest, ACollectionTaskReportsEachHerbAndTheRealmCountsItToItsTarget) {
     // Three herbs (400003) to collect, each collection reported.
-    WriteTables(
-        {{"NewTask", Records(kTaskRows + R"(<R id="48101" name="采药" taskMode="1" taskType="2" )"
-                                         R"(taskCondition="748" taskCondtionNum="3" para1="400003" )"
-                                         R"(para2="0" endNpcId="212000101" minLv="1" maxLv="100"/>)")},
-         {"NewMonster", Records(kMonsterRows + R"(<R id="400003" name="草药" sceneId="1001"/>)")}});
+    // First, so that its para2 is a column of the table (the reader takes them from the first row).
+    std::string collect = TaskRow(realm::QuestDesk::kCollect, 2, 748, 400003, 212000101, 1, 0, 0, 3);
+    collect.insert(collect.size() - 2, " para2=\"0\"");
+    WriteTables({{"NewTask", Records(collect + kTaskRows)},
+                 {"NewMonster", Records(kMonsterRows + R"(<R id="400003" name="草药" sceneId="1001"/>)")}});
+    StaticDataManager::ResetForTests();
     desk.Hold(realm::QuestDesk::kCollect);
     ASSERT_TRUE(server.Send(
         realm::QuestDesk::TaskList({*realm::QuestDesk::FixtureTask(realm::QuestDesk::kCollect)})));

@@ -13,6 +13,8 @@
 #include "QuestsFixture.h"
 #include "base/log/DebugUtil.h"
 #include "base/text/FloatingTip.h"
+#include "core/clock/GameApp.h"
+#include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
 #include "features/quests/TaskNeighbours.h"
@@ -30,6 +32,12 @@ std::int32_t TaskOf(std::int32_t condition) { return 48000 + condition; }
 std::string Row(std::int32_t condition, const std::map<std::string, std::string>& columns,
                 std::int32_t id = 0) {
     std::map<std::string, std::string> all = {{"name", "条件" + std::to_string(condition)},
+                                              // Every row names every column: the tables' reader takes
+                                              // its columns from the first row.
+                                              {"para2", ""},
+                                              {"para3", ""},
+                                              {"noticeId", "0"},
+                                              {"CampScene", "0"},
                                               {"taskMode", "1"},
                                               {"minLv", "1"},
                                               {"maxLv", "100"},
@@ -80,23 +88,37 @@ std::string TaskRows() {
 }
 
 const char* const kMonsters =
-    R"(<R id="212000101" name="村长" sceneId="1001"/><R id="212000102" name="村民" sceneId="1001"/>)"
+    R"(<R id="212000101" name="村长" sceneId="1001" function="0"/><R id="212000102" name="村民" sceneId="1001"/>)"
     R"(<R id="300001" name="山贼" sceneId="1001"/><R id="400003" name="草药" sceneId="1001"/>)"
     R"(<R id="48190001" name="副本使者" sceneId="1001" function="101"/>)"
     R"(<R id="48190002" name="奇遇使者" sceneId="1001" function="1001"/>)"
     R"(<R id="48190003" name="副本向导" sceneId="1001" function="0"/>)";
 
-// What one run through every step did: the windows and tips, and the task requests sent.
+// What one run through every step did: its steps, its walks flag, the windows and tips.
 struct Walkthrough {
     std::int32_t steps = 0;
     bool walks = true;
     std::vector<std::string> opened;
-    // Command id with its first two int32 fields (the second 0 when the request has one).
-    std::vector<std::vector<std::int32_t>> sent;
 };
 
 class TaskConditionsTest : public QuestsTest {
 protected:
+    TaskConditionsTest() {
+        alsoHeard = {N::OPEN_SUBMITITEMPANEL,
+                     N::ON_START_ENTER_DUNGEON,
+                     N::UI_ACTIVITYHALLVIEW_OPEN,
+                     N::START_RUN2NPC_AND_DOING_ACITVITY,
+                     N::BAGPACK_OPEN,
+                     N::OPEN_LEARNJUMPFLYPANEL,
+                     N::CHANGENAME_SHOW,
+                     N::OPEN_TAKE_PHOTOPANEL,
+                     N::OPEN_QUESTLOCALPANEL,
+                     N::SHOW_SMALL_GAME_VIEW,
+                     N::SHOW_GET_WAY_VIEW,
+                     N::OPEN_TASKQUICKUSEPANEL,
+                     N::OPEN_TOVANDAOENTRANCE_PANEL,
+                     N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE};
+    }
     void SetUp() override {
         QuestsTest::SetUp();
         WriteTables(
@@ -108,6 +130,7 @@ protected:
                   R"(<R id="1001" name="村子" type="1"/><R id="2001" name="山洞" type="2" defaultAuto="1"/>)")},
              {"SystemParam", Records(R"(<R id="123" param="212000101|212000102"/><R id="153" param="748"/>)"
                                      R"(<R id="177" param="3001"/><R id="179" param="900"/>)")}});
+        StaticDataManager::ResetForTests();
         RoleInfoProxy::Current()->roleBaseInfo().clan = 2;
         FloatingTip::Install([this](const std::string& text) { opened.push_back("tip " + text); });
         seams.Set(TaskNeighbours::Instance().openNpcDialogByNpc,
@@ -180,48 +203,31 @@ protected:
             const std::int32_t step = NewTaskFinishCondi::Find(id)->GetActionProcess();
             Advance(0.5);
             Advance(0.5);
+            // The bare server answers no heartbeat; the table's run is longer than the client waits
+            // for one, so the answer's effect stands in for it.
+            GameApp::pingCount = 0;
             if (NewTaskFinishCondi::IsNewTaskCondiActive(id) &&
                 NewTaskFinishCondi::Find(id)->GetActionProcess() == step)
                 tasks->Move2NextTriggerAndExecute(id);
         }
         Advance(0.5);
         run.opened = Opened();
-        run.sent = SentSinceMarker(id);
         return run;
     }
 
-    // The task requests that reached the realm since the last marker; a marker (15003 with the
-    // task id, which no executor sends) closes each run, so that a run that sends nothing is seen.
-    std::vector<std::vector<std::int32_t>> SentSinceMarker(std::int32_t marker) {
-        tasks->RequstTaskDel(marker);
-        const std::size_t markers = ++markersSent;
-        server.WaitUntil(
-            [&](const std::vector<realm::Bytes>& received) {
-                std::size_t seen = 0;
-                for (const realm::Bytes& payload : received)
-                    seen += realm::CommandIdOf(payload) == ProtocolIn::CMD_TASK_CANCEL;
-                return seen >= markers;
-            },
-            kPatience);
+    // The fields of the requests of the command that reached the realm, once `count` of them did:
+    // its first two int32 fields (the second 0 when the request has one).
+    std::vector<std::vector<std::int32_t>> Sent(std::int32_t command, std::size_t count) {
         std::vector<std::vector<std::int32_t>> sent;
-        const std::vector<realm::Bytes> received = server.Received();
-        for (std::size_t i = consumed; i < received.size(); ++i) {
-            const realm::Bytes& payload = received[i];
-            const std::optional<std::int32_t> command = realm::CommandIdOf(payload);
-            consumed = i + 1;
-            if (command == ProtocolIn::CMD_TASK_CANCEL) break;
-            if (!command ||
-                (*command != ProtocolIn::CMD_TASK_NOTIFY && *command != ProtocolIn::CMD_TASK_SUBMIT &&
-                 *command != ProtocolIn::CMD_ENTER_RAID && *command != ProtocolIn::CMD_ENTER_FAKE_PVP &&
-                 *command != ProtocolIn::CMD_VENTURE_TASK_NOTIFY))
-                continue;
-            auto at = [&payload](std::size_t offset) {
+        for (const realm::Bytes& framed : Requests(command, count)) {
+            // Frame length (4), command id (2), then the fields.
+            auto at = [&framed](std::size_t offset) {
                 std::int32_t value = 0;
-                for (std::size_t b = 0; b < 4 && offset + b < payload.size(); ++b)
-                    value |= static_cast<std::int32_t>(payload[offset + b]) << (8 * b);
+                for (std::size_t b = 0; b < 4 && offset + b < framed.size(); ++b)
+                    value |= static_cast<std::int32_t>(framed[offset + b]) << (8 * b);
                 return value;
             };
-            sent.push_back({*command, at(2), payload.size() > 6 ? at(6) : 0});
+            sent.push_back({command, at(6), framed.size() > 10 ? at(10) : 0});
         }
         return sent;
     }
@@ -230,8 +236,6 @@ protected:
     std::vector<std::string> errors;
     std::int32_t bagHolds = 5;
     int logged = 0;
-    std::size_t markersSent = 0;
-    std::size_t consumed = 0;
 };
 
 TEST_F(TaskConditionsTest, EveryConditionBuildsItsStepsAndSendsWhatItReports) {
@@ -296,14 +300,34 @@ TEST_F(TaskConditionsTest, EveryConditionBuildsItsStepsAndSendsWhatItReports) {
         {795, 2, false, {N::OPEN_NPCDIALOGPANEL}, {}},
     };
     ASSERT_EQ(cases.size(), kConditions.size());
+    // The requests so far, per command: each case's own are the last ones of its commands.
+    std::map<std::int32_t, std::size_t> sentSoFar;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
         const Walkthrough run = RunThrough(TaskOf(c.condition));
         EXPECT_EQ(run.steps, c.steps);
         EXPECT_EQ(run.walks, c.walks);
         EXPECT_EQ(run.opened, c.opened);
-        EXPECT_EQ(run.sent, c.sent);
+        std::map<std::int32_t, std::size_t> own;
+        for (const auto& request : c.sent) ++own[request[0]];
+        std::vector<std::vector<std::int32_t>> sent;
+        for (const auto& [command, count] : own) {
+            sentSoFar[command] += count;
+            const auto all = Sent(command, sentSoFar[command]);
+            ASSERT_EQ(all.size(), sentSoFar[command]);
+            sent.insert(sent.end(), all.end() - static_cast<std::ptrdiff_t>(count), all.end());
+        }
+        EXPECT_EQ(sent, c.sent);
         EXPECT_FALSE(NewTaskFinishCondi::IsNewTaskCondiActive(TaskOf(c.condition)));
+    }
+    // Nothing else was sent: once a last request arrived, every command's count is the table's.
+    tasks->RequstTaskDel(1);
+    Requests(ProtocolIn::CMD_TASK_CANCEL, 1);
+    for (const std::int32_t command :
+         {ProtocolIn::CMD_TASK_NOTIFY, ProtocolIn::CMD_TASK_SUBMIT, ProtocolIn::CMD_ENTER_RAID,
+          ProtocolIn::CMD_ENTER_FAKE_PVP, ProtocolIn::CMD_VENTURE_TASK_NOTIFY}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(server.ReceivedWithId(command).size(), sentSoFar[command]);
     }
 }
 
@@ -375,9 +399,10 @@ TEST_F(TaskConditionsTest, TheDungeonTaskStartsByTheSceneAndTheIslandOpensItsEnt
     ExecutorClick(island);
     EXPECT_EQ(Opened(), std::vector<std::string>{N::OPEN_TOVANDAOENTRANCE_PANEL});
     EXPECT_EQ(NewTaskFinishCondi::Find(TaskOf(739))->GetActionProcess(), 0);
-    // Inside it the click runs the dungeon steps.
+    // Inside it the click is the task's run, which starts at the dungeon's third step.
     SceneController::curScenePo->id = 2001;
-    ExecutorClick(island);
+    EXPECT_FALSE(NewTaskFinishCondi::Find(TaskOf(739))->GetClickDoingEnable());
+    tasks->StartTriggerTaskItemImpl(island, false);
     EXPECT_EQ(NewTaskFinishCondi::Find(TaskOf(739))->GetActionProcess(), 2);
 }
 
@@ -441,6 +466,7 @@ TEST_F(TaskConditionsTest, RowTextsOfTheWrongShapeAreTableErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
         WriteTables({{"NewTask", Records(Row(c.condition, c.columns))}, {"NewMonster", Records(kMonsters)}});
+        StaticDataManager::ResetForTests();
         NewTaskFinishCondi::Reset();
         capture->ClearHeard();
         EXPECT_THROW(NewTaskFinishCondi::Get(TaskOf(c.condition))->TriggerFunction(), std::runtime_error);

@@ -70,15 +70,15 @@ TEST_F(TaskMessageTest, ATaskWithoutARowFailsTheWholeListAndTheDispatchNamesTheC
     const std::vector<std::uint8_t> list = {0x98, 0x3A, 0x02, 0x00, 0xAE, 0x4E, 0x01, 0x00, 0x01, 0x00,
                                             0x00, 0x9F, 0x9C, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00};
     ByteArray message(list);
-    std::vector<std::string> errors;
+    std::vector<std::string> lines;
     MessageDispatch::Hooks hooks;
-    hooks.hostError = [&errors](const std::string& line) { errors.push_back(line); };
+    hooks.hostInfo = [&lines](const std::string& line) { lines.push_back(line); };
+    hooks.hostError = [&lines](const std::string& line) { lines.push_back(line); };
     MessageDispatch::Dispatch(message, table, hooks);
     EXPECT_TRUE(HeldIds().empty());
     EXPECT_TRUE(capture->Heard().empty());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.front().find("15000"), std::string::npos) << errors.front();
-    EXPECT_NE(errors.front().find("19999"), std::string::npos) << errors.front();
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"协议id：15000 解析异常", "@策划！！任务配置不存在 ID=19999"}));
 }
 
 TEST_F(TaskMessageTest, AnUnchangedRecordIsNotAnnouncedAgainAndKeepsItsStamp) {
