@@ -77,6 +77,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Jump, "jump"},
         {Kind::Auto, "auto on|off"},
         {Kind::Game, "game TASK"},
+        {Kind::Task, "task ID"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;
