@@ -20,7 +20,6 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/quests/ExamDesk.h"
-#include "realm/quests/QuestDesk.h"
 #include "realm/quests/RumorDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
@@ -37,6 +36,7 @@
 #include "realm/login/RoleFixture.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
+#include "realm/quests/QuestDesk.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
@@ -105,8 +105,11 @@ constexpr const char* kUsage =
     "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
     "s)\n"
     "  --stove-exp-items N      every role entry puts N of the stove's experience item in the bag\n"
-    "  --quest-script WHAT      after the login's task messages, WHAT (comma-separated): unknown (a 15000 of\n"
-    "                           an unknown task and the bounty), clear (15004), kill (20115), camp (20117)\n"
+    "  --quest-script WHAT      after the login's task messages, WHAT (comma-separated): unknown (a 15000 "
+    "of\n"
+    "                           the bounty and an unknown task), clear (15004), kill (20115), camp (20117),\n"
+    "                           answers (20113 and 20116 granted, 20114 of 30 points)\n"
+    "  --quest-hold IDS         the role also holds these fixture tasks (comma-separated, 48100 to 48107)\n"
     "  --rumour-script WHAT     at the first heartbeat after a role login, WHAT (comma-separated): ventures\n"
     "                           (17600, one of them over), new (17602), zhurong (19520), boss (19515),\n"
     "                           truncated (the first hearsay list 17700 cut short)\n"
@@ -120,17 +123,21 @@ constexpr const char* kUsage =
     "  --voice-port N           the voice service's port (default: chosen); it speaks HTTPS with the auth's\n"
     "                           certificate, and keeps the clips the client uploads for it to fetch again\n"
     "  --voice-http             the voice service speaks plain HTTP (for a client with auth.allowHttp)\n"
-    "  --voice-faults F[,F...]  the voice calls' faults, one a call in order: upload:fail, upload:empty (\"ok\"\n"
+    "  --voice-faults F[,F...]  the voice calls' faults, one a call in order: upload:fail, upload:empty "
+    "(\"ok\"\n"
     "                           without a text), upload:late (answered after the next upload), upload:ok,\n"
-    "                           download:fail, download:expired, download:long (70,000 samples), download:ok\n"
+    "                           download:fail, download:expired, download:long (70,000 samples), "
+    "download:ok\n"
     "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
     "                           private voice line with the same clip\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
     "  --refuse-teleport        refuse every teleport (18002) with the error code of a full scene (1009)\n"
+    "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
     "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
     "                           and the role 200 guild contribution and 50 energy at every role login\n"
-    "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero whose\n"
+    "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero "
+    "whose\n"
     "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
     "                           once it walks while following\n"
     "  --team-platform          teams for every target of the team platform, a raid group and nearby\n"
@@ -184,6 +191,8 @@ int main(int argc, char** argv) {
     bool refuseTeleport = false;
     std::vector<std::string> questScript;
     std::vector<std::string> rumourScript;
+    bool questHerbs = false;
+    std::vector<std::int32_t> questHold;
     bool teamScript = false, teamFaults = false;
     bool teamDemo = false;
     bool teamPlatform = false;
@@ -296,8 +305,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--voice-faults" && hasValue) {
             voiceFaults = argv[++i];
             if (!realm::VoiceService().ScriptFaults(voiceFaults))
-                return Usage("--voice-faults needs faults like upload:fail,upload:empty,upload:late,"
-                             "download:expired,download:long");
+                return Usage(
+                    "--voice-faults needs faults like upload:fail,upload:empty,upload:late,"
+                    "download:expired,download:long");
         } else if (arg == "--voice-port" && hasValue) {
             long long value = 0;
             if (!Number(argv[++i], 0, 65535, value)) return Usage("--voice-port needs a port");
@@ -318,10 +328,13 @@ int main(int argc, char** argv) {
             sectEnvoy = true;
         } else if (arg == "--refuse-teleport") {
             refuseTeleport = true;
+        } else if (arg == "--quest-herbs") {
+            questHerbs = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
             for (const std::string& what : Split(argv[++i], ',', 8)) {
-                if (what != "unknown" && what != "clear" && what != "kill" && what != "camp")
-                    return Usage("--quest-script takes unknown, clear, kill, camp");
+                if (what != "unknown" && what != "clear" && what != "kill" && what != "camp" &&
+                    what != "answers")
+                    return Usage("--quest-script takes unknown, clear, kill, camp, answers");
                 questScript.push_back(what);
             }
         } else if (arg == "--rumour-script" && i + 1 < argc) {
@@ -329,6 +342,14 @@ int main(int argc, char** argv) {
                 if (what != "ventures" && what != "new" && what != "zhurong" && what != "boss" && what != "truncated")
                     return Usage("--rumour-script takes ventures, new, zhurong, boss, truncated");
                 rumourScript.push_back(what);
+            }
+        } else if (arg == "--quest-hold" && i + 1 < argc) {
+            for (const std::string& id : Split(argv[++i], ',', 8)) {
+                long long task = 0;
+                if (!Number(id, 0, std::numeric_limits<std::int32_t>::max(), task) ||
+                    !realm::QuestDesk::FixtureTask(static_cast<std::int32_t>(task)))
+                    return Usage("--quest-hold takes fixture task ids");
+                questHold.push_back(static_cast<std::int32_t>(task));
             }
         } else if (arg == "--team-script") {
             teamScript = true;
@@ -415,6 +436,11 @@ int main(int argc, char** argv) {
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     if (sectEnvoy) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8015, 2, 100, 550, 30001));
+    if (questHerbs) {
+        for (const std::int32_t id : {48131, 48132, 48133})
+            sceneHandshake.others.push_back(
+                realm::SceneHandshake::Make(id, 5, 400 + (id - 48131) * 100, 400, 400003));
+    }
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -442,14 +468,20 @@ int main(int argc, char** argv) {
     if (lifeItems) lifeSkillDesk.SetDemoPoints(200, 50);
     realm::PracticeDesk practiceDesk;
     realm::QuestDesk questDesk;
+    for (const std::int32_t id : questHold) questDesk.Hold(id);
     for (const std::string& what : questScript) {
         if (what == "unknown") {
-            questDesk.ScriptAtLogin(realm::QuestDesk::TaskList(
-                {{realm::QuestDesk::kUnknownTask, 1}, *realm::QuestDesk::FixtureTask(realm::QuestDesk::kBounty)}));
+            questDesk.ScriptAtLogin(
+                realm::QuestDesk::TaskList({*realm::QuestDesk::FixtureTask(realm::QuestDesk::kBounty),
+                                            {realm::QuestDesk::kUnknownTask, 1}}));
         } else if (what == "clear") {
             questDesk.ScriptAtLogin(realm::QuestDesk::ClearAll());
         } else if (what == "kill") {
             questDesk.ScriptAtLogin(realm::QuestDesk::PvpKillInfo(1, "山贼", 1, 1));
+        } else if (what == "answers") {
+            questDesk.ScriptAtLogin(realm::QuestDesk::Value(ProtocolOut::CMD_ACC_WUZHENG, 1));
+            questDesk.ScriptAtLogin(realm::QuestDesk::Value(ProtocolOut::CMD_PVP_POINT, 30));
+            questDesk.ScriptAtLogin(realm::QuestDesk::Value(ProtocolOut::CMD_ACC_PVP, 1));
         } else {
             questDesk.ScriptAtLogin(realm::QuestDesk::CampInfo(120, 3, 1, 4));
         }
@@ -546,15 +578,16 @@ int main(int argc, char** argv) {
     // The quiz and the chat lines come once the HUD is ready; a line a client writes reaches its
     // channel's audience.
     if (!chatScript.empty()) {
-        const std::optional<std::vector<realm::Bytes>> entries = realm::ChatDesk::LoadScript(chatScript, error);
+        const std::optional<std::vector<realm::Bytes>> entries =
+            realm::ChatDesk::LoadScript(chatScript, error);
         if (!entries) return Usage(error);
         chatDesk.AddScript(*entries);
     }
     chatDesk.SetSpeakers([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::ChatDesk::Speaker> {
         const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
         if (!role) return std::nullopt;
-        return realm::ChatDesk::Speaker{role->role.roleId,   role->role.roleName,   role->role.roleLv,
-                                        role->role.clan,     role->role.roleGendar, 0};
+        return realm::ChatDesk::Speaker{role->role.roleId, role->role.roleName,   role->role.roleLv,
+                                        role->role.clan,   role->role.roleGendar, 0};
     });
     chatDesk.SetSceneOf([&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->SceneOf(peer) : std::nullopt;
@@ -640,7 +673,8 @@ int main(int argc, char** argv) {
     teamDesk.SetFaults(teamFaults);
     teamDesk.SetPrintRequests(true);
     teamDesk.AttachTo(server);
-    realm::TeamDemoPlayer swordsman(teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    realm::TeamDemoPlayer swordsman(teamDesk,
+                                    [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
     if (teamDemo) {
         sceneHandshake.others.push_back(realm::TeamDemoPlayer::Spawn());
         swordsman.AttachTo(server);

@@ -17,6 +17,8 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
 #include "features/quests/windows/ChapterForecastView.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/skills/SkillProxy.h"
 #include "host/input/Input.h"
 #include "host/log/UserLines.h"
@@ -405,6 +407,26 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::NextFrame{};
                 break;
             }
+            case ScriptStep::Kind::Task: {
+                const std::int32_t id = step.value.value_or(0);
+                host::Engine& engine = host::Engine::Require();
+                const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
+                auto held = [id, until, &engine] {
+                    const NewTaskProxy* tasks = NewTaskProxy::Current();
+                    return (tasks && tasks->GetITriggerTask(id)) || engine.RealtimeSinceStartup() >= until;
+                };
+                co_await host::WaitUntil(held);
+                NewTaskProxy* tasks = NewTaskProxy::Current();
+                IQuestTask* task = tasks ? tasks->GetITriggerTask(id) : nullptr;
+                if (!task) {
+                    Fail(*state, step, "no accepted task " + std::to_string(id));
+                    co_return;
+                }
+                ExecutorClick(*task);
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
+                break;
+            }
             case ScriptStep::Kind::Tap: {
                 co_await host::WaitUntil(InTheWorldOrTimeUp());
                 if (!InTheWorld()) {
@@ -671,6 +693,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Accel;
             if (!Point(words[1], words[2], step) || !Number(words[3], step.dz))
                 return bad("accel needs three numbers");
+        } else if (command == "task") {
+            if (words.size() != 2) return bad("task ID");
+            step.kind = ScriptStep::Kind::Task;
+            std::int32_t task = 0;
+            if (!Number(words[1], task)) return bad("task needs a task id, not '" + words[1] + "'");
+            step.value = task;
         } else if (command == "notify64") {
             if (words.size() != 3) return bad("notify64 NAME INT64");
             step.kind = ScriptStep::Kind::Notify;

@@ -36,6 +36,8 @@
 //                      task step opens its quest window ("OPEN_SUBMITITEMPANEL", ...)
 //   chapter TASK       the chapter forecast of the task row TASK (its noticeId), as its task step
 //                      shows it
+//   task ID            the accepted task ID runs as a click on its cell does, once the model holds
+//                      it (at most 30 seconds); a task not held by then fails
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
@@ -77,7 +79,8 @@ struct ScriptStep {
         TaskWindow,
         Chapter,
         Stroke,
-        Accel
+        Accel,
+        Task
     };
     int line = 0;
     Kind kind = Kind::Sleep;

@@ -3,6 +3,10 @@
 // of each new task run out, then the list cleared (15004): against the same road for a list of 10
 // tasks, run five times, so that both sides handle 50 tasks per iteration and their ratio is the
 // cost per task at 50 over that at 10.
+//
+// Second pair: the same 50 tasks decoded, merged into the model and given their executors, without
+// the panel, against only reading the message's bytes into its wire record: the ratio is what the
+// model and the executors cost over the reading.
 
 #include <benchmark/benchmark.h>
 
@@ -180,8 +184,53 @@ BENCHMARK(BM_TaskListOf50)->Unit(benchmark::kMicrosecond);
 void BM_TaskListOf10FiveTimes(benchmark::State& state) { Run(state, kSmall, kLarge / kSmall); }
 BENCHMARK(BM_TaskListOf10FiveTimes)->Unit(benchmark::kMicrosecond);
 
+// The model and executors only: decoded, merged, an executor per task, then cleared.
+void BM_TaskListDecodedMergedAndExecuted(benchmark::State& state) {
+    SeamOverride none;
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    WriteTables();
+    facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+    facade.RegisterProxy(std::make_unique<NewTaskProxy>());
+    NewTaskProxy* tasks = facade.RetrieveProxy<NewTaskProxy>();
+    std::vector<std::uint8_t> bytes = TaskList(kLarge);
+    std::size_t held = 0;
+    for (auto _ : state) {
+        ByteArray list = ByteArray::Borrow(bytes);
+        Message::TaskMessage::GetTaskList(list);
+        std::size_t steps = 0;
+        for (const auto& task : tasks->TaskList())
+            steps += static_cast<std::size_t>(NewTaskFinishCondi::Get(task->GetID())->ActionCount());
+        benchmark::DoNotOptimize(steps);
+        held = tasks->TaskList().size();
+        tasks->OnResponseClearAllTasks();
+        NewTaskFinishCondi::Reset();
+    }
+    // The model keeps one main-line task of the list.
+    if (held != static_cast<std::size_t>(kLarge))
+        state.SkipWithError("the model held the wrong number of tasks");
+    state.SetItemsProcessed(state.iterations() * kLarge);
+}
+BENCHMARK(BM_TaskListDecodedMergedAndExecuted)->Unit(benchmark::kMicrosecond);
+
+// The same bytes read into the wire record alone.
+void BM_TaskListBytesReadAlone(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes = TaskList(kLarge);
+    for (auto _ : state) {
+        ByteArray list = ByteArray::Borrow(bytes);
+        const Message::TaskListRecord record = Message::TaskListRecord::Read(list);
+        benchmark::DoNotOptimize(record.tasks.data());
+        if (record.tasks.size() != static_cast<std::size_t>(kLarge)) state.SkipWithError("short read");
+    }
+    state.SetItemsProcessed(state.iterations() * kLarge);
+}
+BENCHMARK(BM_TaskListBytesReadAlone)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithBaselineRatios(argc, argv, {{"BM_TaskListOf50", "BM_TaskListOf10FiveTimes"}});
+    return RunWithBaselineRatios(argc, argv,
+                                 {{"BM_TaskListOf50", "BM_TaskListOf10FiveTimes"},
+                                  {"BM_TaskListDecodedMergedAndExecuted", "BM_TaskListBytesReadAlone"}});
 }

@@ -3,9 +3,10 @@
 // conditions that show progress), 352 (the camp PvP activities), 366 (the disguise scene), the
 // main-line task's knightIslandRate (the island progress bar), the bounty's para2 entries (its
 // points by kind), 123 (the school NPC of each clan), 302 (the endless corridor's maps) and 402
-// (the maps of the camp battle NPC). Each is read as the model, its executors, the task panel's
-// bar and cells and the NPC menus read it, never a crash or a sanitizer report. Every input meets
-// a fresh process.
+// (the maps of the camp battle NPC). Each is read as the model, its executors (their checked
+// readers, the sect errand's clan entry, the place task's "x|z"), the quick-use window's
+// "item|caption", the task panel's bar and cells and the NPC menus read it, never a crash or a
+// sanitizer report. Every input meets a fresh process.
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,11 @@
 #include "core/records/SystemParamPo.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/executors/TaskRowTexts.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/MainLineTaskProcess.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
+#include "features/quests/quickuse/TaskQuickUseMediator.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -53,7 +57,9 @@ const std::filesystem::path& Tables() {
         {{"Config/Normal/NewTask.xml",
           R"(<RECORDS><R id="1" taskType="1" taskMode="1" taskCondition="716" taskCondtionNum="2" para1="5" endNpcId="0" changeResource="x" HuoDongID="0" knightIslandRate="" para2="" isShowTask="1"/>)"
           R"(<R id="2" taskType="5" taskMode="1" taskCondition="795" para1="0" HuoDongID="7"/>)"
-          R"(<R id="3" taskType="5" taskMode="1" taskCondition="702" taskCondtionNum="100" para1="300001" isShowTask="1"/></RECORDS>)"},
+          R"(<R id="3" taskType="5" taskMode="1" taskCondition="702" taskCondtionNum="100" para1="300001" isShowTask="1"/>)"
+          R"(<R id="4" taskType="2" taskMode="1" taskCondition="719" para1="0"/>)"
+          R"(<R id="5" taskType="2" taskMode="1" taskCondition="760" para1="1001"/></RECORDS>)"},
          {"Config/Normal/NewMonster.xml",
           R"(<RECORDS><R id="212000101" name="师门使者" sceneId="1001" function="13"/>)"
           R"(<R id="212000102" name="阵营使者" sceneId="1001" function="50"/></RECORDS>)"},
@@ -159,5 +165,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     SceneController::curScenePo.reset();
     for (std::int32_t npc : {212000101, 212000102}) OpenNpcDialogVO(npc, 0).GetClickActions();
+    // The checked readers of the executors over the same texts, every separator and place.
+    for (const char separator : {'|', ','}) {
+        for (std::size_t index = 0; index < 3; ++index) {
+            try {
+                TaskRowTexts::IntAt(1, "para2", texts[0], separator, index);
+                TaskRowTexts::FloatAt(1, "para3", texts[1], separator, index);
+            } catch (const std::runtime_error&) {
+                // A part missing or not a number: the table error the step stops with.
+            }
+        }
+    }
+    // The sect errand reads parameter 123 at the clan; the place task its point from para2.
+    if (NewTaskPo* place = tables.GetStaticData<NewTaskPo>(5)) place->para2 = texts[0];
+    for (const std::int32_t id : {4, 5}) {
+        try {
+            NewTaskFinishCondi::Get(id)->TriggerFunction();
+        } catch (const std::runtime_error&) {
+        }
+    }
+    // The quick-use window's "item id|caption".
+    TaskQuickUseMediator quickUse;
+    NewTaskPo useRow;
+    useRow.para3 = texts[1];
+    quickUse.SetInfo(useRow);
+    NewTaskFinishCondi::Reset();
     return 0;
 }

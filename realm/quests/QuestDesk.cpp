@@ -24,6 +24,14 @@ const std::vector<QuestDesk::Task>& Chain() {
         {QuestDesk::kChoice, 1, 0, 795, 3, 0},
         {QuestDesk::kSect, 1, 0, 716, 10020, 0},
         {QuestDesk::kBounty, 1, 0, 702, 300001, 0},
+        {QuestDesk::kStory, 1, 0, 701, 48100, 0},
+        {QuestDesk::kCollect, 1, 0, 748, 400003, 0, 3},
+        {QuestDesk::kSubmit, 1, 0, 703, 200011, 0},
+        {QuestDesk::kNpcMenu, 1, 0, 716, 48103, 0},
+        {QuestDesk::kViewScene, 1, 0, 717, 1001, 0},
+        {QuestDesk::kQuiz, 1, 0, 761, 48105, 0},
+        {QuestDesk::kGainItems, 1, 0, 794, 200011, 0},
+        {QuestDesk::kLevelRush, 1, 0, 711, 0, 0},
     };
     return chain;
 }
@@ -72,6 +80,17 @@ std::optional<QuestDesk::Task> QuestDesk::FixtureTask(std::int32_t id) {
     for (const Task& task : Chain())
         if (task.id == id) return task;
     return std::nullopt;
+}
+
+void QuestDesk::Hold(std::int32_t id) {
+    const std::optional<Task> task = FixtureTask(id);
+    if (!task) return;
+    std::lock_guard lock(mutex_);
+    held_.push_back(*task);
+}
+
+Bytes QuestDesk::Value(std::int32_t command, std::int32_t value) {
+    return Payload(command, Varint(static_cast<std::uint32_t>(value)));
 }
 
 void QuestDesk::SetPrintRequests(bool on) {
@@ -174,6 +193,10 @@ void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
                     return t.taskCondition == *first && t.para1 == *second;
                 });
                 if (done == held_.end()) break;
+                if (++done->condition < done->target) {
+                    answers.push_back(TaskList({*done}));
+                    break;
+                }
                 const Task finished = *done;
                 held_.erase(done);
                 answers.push_back(TaskRemove(finished.id));
@@ -181,6 +204,25 @@ void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
                     held_.push_back(*next);
                     answers.push_back(TaskList({*next}));
                 }
+                break;
+            }
+            case ProtocolIn::CMD_TASK_SUBMIT: {
+                if (!first) break;
+                const auto given = heldAt(*first);
+                if (given == held_.end()) break;
+                held_.erase(given);
+                answers.push_back(TaskRemove(*first));
+                break;
+            }
+            case ProtocolIn::CMD_VENTURE_TASK_NOTIFY: {
+                if (!first || !second) break;
+                const auto chosen = std::find_if(held_.begin(), held_.end(), [&](const Task& t) {
+                    return t.taskCondition == *first && t.para1 == *second;
+                });
+                if (chosen == held_.end()) break;
+                const std::int32_t id = chosen->id;
+                held_.erase(chosen);
+                answers.push_back(TaskRemove(id));
                 break;
             }
             case ProtocolIn::CMD_TASK_ACCEPT: {

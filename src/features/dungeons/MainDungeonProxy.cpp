@@ -18,3 +18,18 @@ bool MainDungeonProxy::isInNewBieDungeon() {
     const std::optional<std::int32_t> scene = StringUtil::TryParseInt(fields[0]);
     return scene && *scene == SceneController::curScenePo->id;
 }
+
+namespace {
+
+DungeonInfoVO& StoredDungeonInfo() {
+    static DungeonInfoVO info;
+    return info;
+}
+
+}  // namespace
+
+bool MainDungeonProxy::IsCurMainDungeon() { return false; }
+
+void MainDungeonProxy::SetDungeonInfo(const DungeonInfoVO& info) { StoredDungeonInfo() = info; }
+
+const DungeonInfoVO& MainDungeonProxy::GetDungeonInfo() { return StoredDungeonInfo(); }

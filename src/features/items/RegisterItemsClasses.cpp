@@ -38,6 +38,7 @@
 #include "features/items/widgets/ItemTipViews.h"
 #include "features/items/widgets/PropTip.h"
 #include "features/items/widgets/PropTipCenterMediator.h"
+#include "features/quests/TaskNeighbours.h"
 #include "features/quests/games/SmallGameNeighbours.h"
 #include "features/quests/windows/QuestWindowNeighbours.h"
 #include "host/scene/GameObject.h"
@@ -95,6 +96,15 @@ void FillItemTipSeams() {
         const ItemVOPtr stack = items ? items->GetParcelItemVOByID(itemId) : nullptr;
         if (!stack) return std::nullopt;
         return *stack;
+    };
+    // The quest executors count the bag stack of a task's item; the quick-use window shows it.
+    TaskNeighbours::Instance().bagItemNum = [](std::int32_t itemId) -> std::int32_t {
+        const ItemProxy* items = ItemProxy::Current();
+        const ItemVOPtr stack = items ? items->GetParcelItemVOByID(itemId) : nullptr;
+        return stack ? stack->num : 0;
+    };
+    TaskNeighbours::Instance().showItemInCell = [](host::GameObject& cell, std::int32_t itemId) {
+        if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->UpdateItemCellView(itemId);
     };
     // The chat's item page lists what the player owns and draws it in the shared cell.
     ChatWindowSeams::Instance().chatShowItems = [] {

@@ -50,6 +50,7 @@ void QuestDump::Write(std::ostream& out, const host::Facade& facade) {
         Executor(out, *executor);
         out << "\n";
     }
+    out << "quests hand-in auto=" << (tasks->GetSubmitAutoState() ? 1 : 0) << "\n";
     out << "quests main-line auto-start=" << (tasks->BlNeedAutoExecuteMainLineTask ? 1 : 0)
         << " interrupted=" << tasks->StackNewTaskAutoExecInterruptByStory.size() << "\n";
 }

@@ -1,17 +1,17 @@
 #include "features/quests/RegisterQuestsClasses.h"
 
-#include <string_view>
+#include <string>
 
+#include "camera/story/StoryController.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
-#include "camera/story/StoryController.h"
 #include "features/quests/games/SmallGameComponents.h"
 #include "features/quests/games/SmallGameMediator.h"
 #include "features/quests/minidlg/NpcMiniDialogMediator.h"
@@ -19,6 +19,7 @@
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
+#include "features/quests/quickuse/TaskQuickUseMediator.h"
 #include "features/quests/quiz/AnswerQuestionMediator.h"
 #include "features/quests/quiz/ExamVewCommand.h"
 #include "features/quests/quiz/ImperialChooseExamMediator.h"
@@ -36,32 +37,14 @@
 #include "features/quests/windows/QuestLocalMediator.h"
 #include "features/quests/windows/SubmitItemMediator.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-[[maybe_unused]] constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Quests and NPC dialogs.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"TaskQuickUseMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewTaskProxy>();
     catalog.AddProxy<RumorProxy>();
     catalog.AddMediator<NewTaskMiniMediator>();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<RumorMediator>();
     catalog.AddMediator<RumorV2Mediator>();
     catalog.AddMediator<RumorTalkMediator>();
+    catalog.AddMediator<TaskQuickUseMediator>();
     catalog.AddMediator<NpcDialogMediator>();
     catalog.AddMediator<NewTaskMediator>();
     catalog.AddMediator<NewTaskHasFinishMediator>();
@@ -74,6 +57,11 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
+    };
+    // The dungeon model sits below the quests: its answer is filled in here.
+    TaskNeighbours::Instance().isCurMainDungeon = [] { return MainDungeonProxy::IsCurMainDungeon(); };
+    TaskNeighbours::Instance().showChapterForecast = [](std::int32_t noticeId, std::int32_t taskId) {
+        ChapterForecastView::ShowChapterForecastView(noticeId, taskId);
     };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
@@ -88,6 +76,7 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     ChapterForecastView::Register();
     // A handed-in task lets the cutscene triggers waiting for it fire.
     TaskNeighbours::Instance().checkStoryConditions = [](std::int32_t kind, std::int32_t value) {
-        if (StoryController* story = StoryController::instance()) story->checkcConditions(std::make_pair(kind, value));
+        if (StoryController* story = StoryController::instance())
+            story->checkcConditions(std::make_pair(kind, value));
     };
 }

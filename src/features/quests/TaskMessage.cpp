@@ -41,13 +41,8 @@ void TaskMessage::GetTaskList(ByteArray& msg) {
     list.reserve(record.tasks.size());
     for (const TaskRecord& task : record.tasks) {
         TaskVO vo;
-        try {
-            vo.SetId(task.id);
-        } catch (const std::runtime_error& missing) {
-            // One task the tables lack must not cost the player the others of the list.
-            DebugUtil::log(missing.what(), DebugUtil::ERROR);
-            continue;
-        }
+        // A task the tables lack fails the whole list: the model never holds half a message.
+        vo.SetId(task.id);
         vo.quality = task.quality;
         vo.condition = task.condition;
         vo.status = task.status;

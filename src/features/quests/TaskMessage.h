@@ -116,8 +116,9 @@ class TaskMessage {
 public:
     static void RegisterDecoders(CommandManager& table);
 
-    // 15000: the records in reverse wire order. A record whose task has no table row is skipped
-    // and logged; the others still arrive.
+    // 15000: the records in reverse wire order. A record whose task has no table row fails the
+    // message (std::runtime_error naming the id, logged by the dispatch with 15000): none of its
+    // records reaches the model.
     static void GetTaskList(ByteArray& msg);
     static void ResponseTaskRemove(ByteArray& msg);
     static void ResponseFortuneInfo(ByteArray& msg);

@@ -4,6 +4,10 @@
 
 #include "core/seam/Seam.h"
 
+namespace host {
+class GameObject;
+}
+
 // What the task model and its executors ask of the subsystems above or beside them. An empty entry
 // is a neighbour that is not there; each says what the quests then do.
 struct TaskNeighbours : SeamOwner<TaskNeighbours> {
@@ -27,4 +31,16 @@ struct TaskNeighbours : SeamOwner<TaskNeighbours> {
     // world id, 0 for any); absent: logged, no dialog.
     Seam<void(std::int32_t npcId, std::int32_t npcUid)> openNpcDialogByNpc{this, "openNpcDialogByNpc",
                                                                            Provider::Quests};
+    // How many of the item the bag stack of that id holds; absent: none held.
+    Seam<std::int32_t(std::int32_t itemId)> bagItemNum{this, "bagItemNum", Provider::Items};
+    // Leads the player to the activity as the activity hall does; absent: logged, nothing.
+    Seam<void(std::int32_t activityId)> gotoActivity{this, "gotoActivity", Provider::Activity};
+    // Shows the chapter forecast of the notice for the task, which lets the task go on when it is
+    // done; absent: the chapter counts as seen at once.
+    Seam<void(std::int32_t noticeId, std::int32_t taskId)> showChapterForecast{this, "showChapterForecast",
+                                                                               Provider::Quests};
+    // The item cell on the object shows the item's quality frame and icon; absent: the cell stays
+    // as it is.
+    Seam<void(host::GameObject& cell, std::int32_t itemId)> showItemInCell{this, "showItemInCell",
+                                                                           Provider::ItemCells};
 };

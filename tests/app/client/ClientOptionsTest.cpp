@@ -81,6 +81,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Chapter, "chapter TASK"},
         {Kind::Stroke, "stroke PATH PATH..."},
         {Kind::Accel, "accel X Y Z"},
+        {Kind::Task, "task ID"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QuestsFixture.h"
+#include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
 #include "realm/quests/QuestDesk.h"
 
@@ -85,13 +86,64 @@ TEST_F(QuestDeskRoadTest, GivingUpTheBranchDroppingTheFortuneAndAChoiceGoOutAsTh
                                          ProtocolIn::CMD_VENTURE_TASK_NOTIFY, ProtocolIn::CMD_TASK_SHIMEN}));
 }
 
-TEST_F(QuestDeskRoadTest, AnUnknownTaskInTheRealmsListCostsTheOthersNothing) {
+TEST_F(QuestDeskRoadTest, AnUnknownTaskInTheRealmsListFailsTheWholeList) {
     ASSERT_TRUE(server.Send(realm::QuestDesk::TaskList(
-        {{realm::QuestDesk::kUnknownTask, 1}, *realm::QuestDesk::FixtureTask(realm::QuestDesk::kSect)})));
-    ASSERT_TRUE(FramesUntil([&] { return Holds(realm::QuestDesk::kSect); }));
+        {*realm::QuestDesk::FixtureTask(realm::QuestDesk::kSect), {realm::QuestDesk::kUnknownTask, 1}})));
+    // The removal after it shows the list was read, and that it held nothing of the list.
+    ASSERT_TRUE(server.Send(realm::QuestDesk::TaskRemove(realm::QuestDesk::kBranch)));
+    ASSERT_TRUE(FramesUntil([&] { return !Holds(realm::QuestDesk::kBranch); }));
+    EXPECT_FALSE(Holds(realm::QuestDesk::kSect));
     EXPECT_EQ(tasks->GetTaskVO(realm::QuestDesk::kUnknownTask), nullptr);
     ASSERT_TRUE(server.Send(realm::QuestDesk::ClearAll()));
     ASSERT_TRUE(FramesUntil([&] { return HeldIds().empty(); }));
+}
+
+TEST_F(QuestDeskRoadTest, ACollectionTaskReportsEachHerbAndTheRealmCountsItToItsTarget) {
+    // Three herbs (400003) to collect, each collection reported.
+    // First, so that its para2 is a column of the table (the reader takes them from the first row).
+    std::string collect = TaskRow(realm::QuestDesk::kCollect, 2, 748, 400003, 212000101, 1, 0, 0, 3);
+    collect.insert(collect.size() - 2, " para2=\"0\"");
+    WriteTables({{"NewTask", Records(collect + kTaskRows)},
+                 {"NewMonster", Records(kMonsterRows + R"(<R id="400003" name="草药" sceneId="1001"/>)")}});
+    StaticDataManager::ResetForTests();
+    desk.Hold(realm::QuestDesk::kCollect);
+    ASSERT_TRUE(server.Send(
+        realm::QuestDesk::TaskList({*realm::QuestDesk::FixtureTask(realm::QuestDesk::kCollect)})));
+    ASSERT_TRUE(FramesUntil([&] { return Holds(realm::QuestDesk::kCollect); }));
+    tasks->StartTriggerTaskItemImpl(*tasks->GetTaskVO(realm::QuestDesk::kCollect), false);
+    const realm::Bytes report = {0x00, 0x00, 0x00, 0x0A, 0x9C, 0x3A, 0xEC,
+                                 0x02, 0x00, 0x00, 0x83, 0x1A, 0x06, 0x00};
+    for (std::int32_t herb = 1; herb <= 3; ++herb) {
+        SCOPED_TRACE(herb);
+        // The herb is collected: the collection event moves the task to its report.
+        Advance(0.3);
+        tasks->Move2NextTriggerAndExecute(realm::QuestDesk::kCollect);
+        Advance(0.01);
+        Advance(0.01);
+        EXPECT_EQ(Requests(ProtocolIn::CMD_TASK_NOTIFY, static_cast<std::size_t>(herb)),
+                  std::vector<realm::Bytes>(static_cast<std::size_t>(herb), report));
+        if (herb < 3) {
+            ASSERT_TRUE(FramesUntil([&] {
+                const TaskVO* task = tasks->GetTaskVO(realm::QuestDesk::kCollect);
+                return task && task->condition == herb;
+            }));
+            EXPECT_EQ(NewTaskFinishCondi::Find(realm::QuestDesk::kCollect)->GetActionProcess(), 2 * herb);
+        }
+    }
+    ASSERT_TRUE(FramesUntil([&] { return !Holds(realm::QuestDesk::kCollect); }));
+    EXPECT_EQ(IntsOf(N::TASK_COMPLETE), std::vector<std::int32_t>{realm::QuestDesk::kCollect});
+    EXPECT_FALSE(NewTaskFinishCondi::IsNewTaskCondiActive(realm::QuestDesk::kCollect));
+}
+
+TEST_F(QuestDeskRoadTest, AHandInAndAChoiceAreAnsweredByTheirRemoval) {
+    tasks->RequestTaskSubmit(realm::QuestDesk::kBranch);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_TASK_SUBMIT, 1),
+              (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x06, 0x9A, 0x3A, 0x1A, 0x27, 0x00, 0x00}}));
+    ASSERT_TRUE(FramesUntil([&] { return !Holds(realm::QuestDesk::kBranch); }));
+    tasks->RequestVentureTaskNotify(795, 3, 1);
+    ASSERT_TRUE(FramesUntil([&] { return !Holds(realm::QuestDesk::kChoice); }));
+    EXPECT_EQ(IntsOf(N::TASK_COMPLETE),
+              (std::vector<std::int32_t>{realm::QuestDesk::kBranch, realm::QuestDesk::kChoice}));
 }
 
 }  // namespace

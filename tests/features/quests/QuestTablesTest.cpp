@@ -10,6 +10,7 @@
 #include "features/quests/records/HearsayNpcPo.h"
 #include "features/quests/records/HearsayPo.h"
 #include "features/quests/records/PoetryBlankPo.h"
+#include "features/quests/records/QuestionBankPo.h"
 #include "role/RoleTestSupport.h"
 
 namespace {
@@ -29,7 +30,9 @@ TEST_F(QuestTablesTest, RowsReadEveryColumnTheirReadersUse) {
                   R"(<R id="20" poetry="" blankVerse="14|12" sortVerse="11|12|13|14" poetryType="2"/>)")},
          {"Break", Records(R"(<R id="1" breakTask="5012" breakIcon="a|b" breakDes="名|说明"/>)"
                            R"(<R id="2" breakTask="5013" breakIcon="" breakDes=""/>)"
-                           R"(<R id="3" breakTask="5012" breakIcon="c|d" breakDes="名二|说明二"/>)")}});
+                           R"(<R id="3" breakTask="5012" breakIcon="c|d" breakDes="名二|说明二"/>)")},
+         {"QuestionBank", Records(R"(<R id="5" question="江湖第一剑？" answer="独孤" wrongAnswer1="甲" )"
+                                  R"(wrongAnswer2="乙" wrongAnswer3="丙"/>)")}});
     StaticDataManager& tables = StaticDataManager::Instance();
     const HearsayPo* rumour = tables.GetStaticData<HearsayPo>(1);
     ASSERT_NE(rumour, nullptr);
@@ -56,6 +59,11 @@ TEST_F(QuestTablesTest, RowsReadEveryColumnTheirReadersUse) {
     for (const BreakPo* row : BreakPo::RowsOfTask(5012)) rows.push_back(row->id);
     EXPECT_EQ(rows, (std::vector<std::int32_t>{1, 3}));
     EXPECT_TRUE(BreakPo::RowsOfTask(501).empty());
+    const QuestionBankPo* question = tables.GetStaticData<QuestionBankPo>(5);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->question, "江湖第一剑？");
+    EXPECT_EQ(question->answer, "独孤");
+    EXPECT_EQ(question->wrongAnswer3, "丙");
 }
 
 }  // namespace

@@ -74,13 +74,18 @@ protected:
         WriteTables({{"NewTask", Records(kTaskRows)},
                      {"NewMonster", Records(kMonsterRows)},
                      {"SystemParam", Records(R"(<R id="153" param="702|703"/><R id="366" param="1010"/>)")}});
-        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
-            N::CLEAR_ALL_TASKS, N::UPDATA_NEWUNSUMBITEDTASKLISTS, N::ADD_ONE_NEWTASK,
-            N::ONRESPONSE_PERSONLUCK_FORTUNE, N::OPEN_PERSONLUCKPANEL, N::TASK_COMPLETE,
-            N::OPEN_TASKFINISHPANEL, N::OPEN_CAMPFIGHTRESULTPANEL, N::OPEN_CAMPKILLCOUNTPANEL,
-            N::UPDATA_CAMPFIGHTINFO, N::OPEN_NPCDIALOGPANEL, N::ROLE_CONTROL_SWITCH_AUTO_BATTLE,
-            N::SHOW_SKILLS_UI, N::ROLE_ATTRIBUTE_TAB_SHOW, N::EQUIPMAKEVIEW_OPEN, N::OPEN_TOVAN_SOMEONE_TAB,
-            N::GANG_VIEW_OPEN_CREATE_UI, N::FACTION_GANG_TASK_VIEW_SHOW, N::OPEN_RUSHFINISHPANEL});
+        std::vector<std::string> names{N::CLEAR_ALL_TASKS,          N::UPDATA_NEWUNSUMBITEDTASKLISTS,
+                                       N::ADD_ONE_NEWTASK,          N::ONRESPONSE_PERSONLUCK_FORTUNE,
+                                       N::OPEN_PERSONLUCKPANEL,     N::TASK_COMPLETE,
+                                       N::OPEN_TASKFINISHPANEL,     N::OPEN_CAMPFIGHTRESULTPANEL,
+                                       N::OPEN_CAMPKILLCOUNTPANEL,  N::UPDATA_CAMPFIGHTINFO,
+                                       N::OPEN_NPCDIALOGPANEL,      N::ROLE_CONTROL_SWITCH_AUTO_BATTLE,
+                                       N::SHOW_SKILLS_UI,           N::ROLE_ATTRIBUTE_TAB_SHOW,
+                                       N::EQUIPMAKEVIEW_OPEN,       N::OPEN_TOVAN_SOMEONE_TAB,
+                                       N::GANG_VIEW_OPEN_CREATE_UI, N::FACTION_GANG_TASK_VIEW_SHOW,
+                                       N::OPEN_RUSHFINISHPANEL};
+        names.insert(names.end(), alsoHeard.begin(), alsoHeard.end());
+        capture = std::make_unique<NotificationCapture>(std::move(names));
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<NewTaskProxy>());
         tasks = capture->RetrieveProxy<NewTaskProxy>();
@@ -163,6 +168,8 @@ protected:
     }
 
     CommandManager table;
+    // Further names a suite's capture notes (set before SetUp).
+    std::vector<std::string> alsoHeard;
     std::unique_ptr<NotificationCapture> capture;
     NewTaskProxy* tasks = nullptr;
     realm::GameServer server;

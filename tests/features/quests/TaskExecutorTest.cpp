@@ -33,9 +33,9 @@ TEST_F(TaskExecutorTest, TheFactoryBuildsOnlyTheConditionsItKnows) {
     }
     EXPECT_FALSE(NewTaskFinishCondi::IsNewTaskCondiActive(10099));
     EXPECT_THROW(NewTaskFinishCondi::Get(424242), std::runtime_error);
-    // 716 walks, shows the lines and ends at the NPC; 795 only shows the lines.
+    // 716 walks, shows the lines and ends at the NPC; 795 walks and shows the lines.
     EXPECT_EQ(NewTaskFinishCondi::Get(10001)->ActionCount(), 3);
-    EXPECT_EQ(NewTaskFinishCondi::Get(10011)->ActionCount(), 1);
+    EXPECT_EQ(NewTaskFinishCondi::Get(10011)->ActionCount(), 2);
 }
 
 TEST_F(TaskExecutorTest, TheCursorStaysInsideTheListAndEndsPastTheLastStep) {
@@ -145,7 +145,7 @@ TEST_F(TaskExecutorTest, TheDialogStepAdvancesTheTaskBeforeTheNpcDialogOpens) {
     EXPECT_EQ(order, std::vector<std::string>{"dialog 212000102 0 active 0"});
 }
 
-TEST_F(TaskExecutorTest, ARoutineWhoseExecutorWentCompletesWithItsOwnValues) {
+TEST_F(TaskExecutorTest, ARoutineWhoseExecutorWentDoesNothing) {
     std::vector<std::int32_t> opened;
     seams.Set(TaskNeighbours::Instance().openNpcDialogByNpc,
               [&](std::int32_t npc, std::int32_t) { opened.push_back(npc); });
@@ -153,9 +153,11 @@ TEST_F(TaskExecutorTest, ARoutineWhoseExecutorWentCompletesWithItsOwnValues) {
     executor->SetActionProcess(2);
     executor->TriggerFunction();
     NewTaskFinishCondi::Reset();
+    // A fresh executor of the same task is not the one the routine belongs to either.
+    NewTaskFinishCondi::Get(10001);
     Advance(0.2);
-    EXPECT_EQ(opened, std::vector<std::int32_t>{212000102});
-    EXPECT_EQ(NewTaskFinishCondi::Find(10001), nullptr);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(NewTaskFinishCondi::Find(10001)->GetActionProcess(), 0);
 }
 
 TEST_F(TaskExecutorTest, TheWalkToTheEndNpcChecksItsRowsAndChangesNothingOnAnError) {

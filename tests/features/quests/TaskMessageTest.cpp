@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "QuestsFixture.h"
+#include "core/net/MessageDispatch.h"
 #include "core/records/ScenePo.h"
+#include "core/wire/ByteArray.h"
 #include "features/quests/TaskNeighbours.h"
 #include "features/quests/model/CampFightResultVO.h"
 #include "features/quests/model/SimulationTaskVO.h"
@@ -45,11 +47,6 @@ TEST_F(TaskMessageTest, ListsKeepRunningTasksOnlyAndAtMostOneMainLine) {
            0x00, 0x00}},
          {},
          {}},
-        {"a task of an id without a table row is skipped; the others of the list stay",
-         {{0x98, 0x3A, 0x02, 0x00, 0x9F, 0x9C, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0xAE, 0x4E, 0x01, 0x00,
-           0x01, 0x00, 0x00}},
-         {10030},
-         {10030}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,6 +56,29 @@ TEST_F(TaskMessageTest, ListsKeepRunningTasksOnlyAndAtMostOneMainLine) {
         EXPECT_EQ(HeldIds(), c.held);
         EXPECT_EQ(IntsOf(N::ADD_ONE_NEWTASK), c.announced);
     }
+}
+
+TEST_F(TaskMessageTest, ThreeNewTasksAreAnnouncedLastOnTheWireFirst) {
+    // 10010, 10011, 10030 in wire order.
+    Feed({0x98, 0x3A, 0x03, 0x00, 0x9A, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00, 0x9B, 0x4E,
+          0x01, 0x00, 0x01, 0x00, 0x00, 0xAE, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00});
+    EXPECT_EQ(IntsOf(N::ADD_ONE_NEWTASK), (std::vector<std::int32_t>{10030, 10011, 10010}));
+}
+
+TEST_F(TaskMessageTest, ATaskWithoutARowFailsTheWholeListAndTheDispatchNamesTheCommand) {
+    // 10030 first, then 19999 which the table lacks.
+    const std::vector<std::uint8_t> list = {0x98, 0x3A, 0x02, 0x00, 0xAE, 0x4E, 0x01, 0x00, 0x01, 0x00,
+                                            0x00, 0x9F, 0x9C, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00};
+    ByteArray message(list);
+    std::vector<std::string> lines;
+    MessageDispatch::Hooks hooks;
+    hooks.hostInfo = [&lines](const std::string& line) { lines.push_back(line); };
+    hooks.hostError = [&lines](const std::string& line) { lines.push_back(line); };
+    MessageDispatch::Dispatch(message, table, hooks);
+    EXPECT_TRUE(HeldIds().empty());
+    EXPECT_TRUE(capture->Heard().empty());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"协议id：15000 解析异常", "@策划！！任务配置不存在 ID=19999"}));
 }
 
 TEST_F(TaskMessageTest, AnUnchangedRecordIsNotAnnouncedAgainAndKeepsItsStamp) {

@@ -15,14 +15,21 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/DungeonInfoVO.h"
 #include "core/records/NewMonsterPo.h"
+#include "features/dungeons/MainDungeonProxy.h"
+#include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
 #include "features/quests/executors/QuestRoutines.h"
-#include "features/quests/executors/TaskFinishCondi716.h"
-#include "features/quests/executors/TaskFinishCondi795.h"
+#include "features/quests/executors/TaskFinishCondiFamily.h"
+#include "features/quests/executors/TaskRowTexts.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/team/model/TeamProxy.h"
+#include "role/RoleInfoProxy.h"
 #include "settings/ElfProxy.h"
+#include "ui/dialog/MessageBox.h"
 #include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
@@ -46,11 +53,30 @@ auto FindEntry(std::int32_t taskID) {
                         [taskID](const auto& e) { return e.first == taskID; });
 }
 
-// The finish conditions whose executor class is built.
+// One maker per finish condition, by its executor class.
+template <class Condi>
+std::pair<const std::int32_t, std::function<Executor(std::int32_t)>> Maker(std::int32_t condition) {
+    return {condition, [](std::int32_t id) { return Executor(std::make_shared<Condi>(id)); }};
+}
+
 const std::map<std::int32_t, std::function<Executor(std::int32_t)>>& Factory() {
     static const std::map<std::int32_t, std::function<Executor(std::int32_t)>> factory = {
-        {716, [](std::int32_t id) { return Executor(std::make_shared<TaskFinishCondi716>(id)); }},
-        {795, [](std::int32_t id) { return Executor(std::make_shared<TaskFinishCondi795>(id)); }},
+        Maker<TaskFinishCondi701>(701), Maker<TaskFinishCondi702>(702), Maker<TaskFinishCondi703>(703),
+        Maker<TaskFinishCondi708>(708), Maker<TaskFinishCondi711>(711), Maker<TaskFinishCondi716>(716),
+        Maker<TaskFinishCondi717>(717), Maker<TaskFinishCondi718>(718), Maker<TaskFinishCondi719>(719),
+        Maker<TaskFinishCondi720>(720), Maker<TaskFinishCondi721>(721), Maker<TaskFinishCondi724>(724),
+        Maker<TaskFinishCondi725>(725), Maker<TaskFinishCondi728>(728), Maker<TaskFinishCondi729>(729),
+        Maker<TaskFinishCondi730>(730), Maker<TaskFinishCondi731>(731), Maker<TaskFinishCondi733>(733),
+        Maker<TaskFinishCondi734>(734), Maker<TaskFinishCondi735>(735), Maker<TaskFinishCondi736>(736),
+        Maker<TaskFinishCondi737>(737), Maker<TaskFinishCondi738>(738), Maker<TaskFinishCondi739>(739),
+        Maker<TaskFinishCondi740>(740), Maker<TaskFinishCondi741>(741), Maker<TaskFinishCondi742>(742),
+        Maker<TaskFinishCondi743>(743), Maker<TaskFinishCondi744>(744), Maker<TaskFinishCondi745>(745),
+        Maker<TaskFinishCondi748>(748), Maker<TaskFinishCondi760>(760), Maker<TaskFinishCondi761>(761),
+        Maker<TaskFinishCondi762>(762), Maker<TaskFinishCondi763>(763), Maker<TaskFinishCondi764>(764),
+        Maker<TaskFinishCondi765>(765), Maker<TaskFinishCondi766>(766), Maker<TaskFinishCondi767>(767),
+        Maker<TaskFinishCondi768>(768), Maker<TaskFinishCondi769>(769), Maker<TaskFinishCondi770>(770),
+        Maker<TaskFinishCondi790>(790), Maker<TaskFinishCondi791>(791), Maker<TaskFinishCondi792>(792),
+        Maker<TaskFinishCondi793>(793), Maker<TaskFinishCondi794>(794), Maker<TaskFinishCondi795>(795),
     };
     return factory;
 }
@@ -67,22 +93,25 @@ std::string Fill(std::string format, const std::vector<std::string>& args) {
     return format;
 }
 
-// The waits before a walk: the values are taken when the step runs, the walk goes ahead with them
-// whatever became of the executor.
-host::Task DelayedFindRoad(int findType, std::int32_t sceneId, std::int32_t monsterId, std::int32_t targetUid,
-                           std::int32_t taskId, std::string showText, bool isAutoAttack,
-                           std::int32_t workAnimationId) {
+// The wait before a walk. The walk belongs to the run that asked for it: when another task was run
+// meanwhile (its executor dropped this one), walking now would replace that task's walk.
+host::Task DelayedFindRoad(std::weak_ptr<NewTaskFinishCondi> owner, int findType, std::int32_t sceneId,
+                           std::int32_t monsterId, std::int32_t targetUid, std::int32_t taskId,
+                           std::string showText, bool isAutoAttack, std::int32_t workAnimationId) {
     co_await host::WaitForSeconds{0.3};
+    if (!NewTaskFinishCondi::IsStillCurrent(owner)) co_return;
     SceneController::autoFindRoad(findType, sceneId, monsterId, glm::vec3(0.0f), targetUid, taskId,
                                   std::any(), showText, isAutoAttack, workAnimationId, 0);
 }
 
-host::Task DialogRoutine(std::int32_t taskId, bool report, std::int32_t condition, std::int32_t para1,
-                         std::int32_t npcId) {
+host::Task DialogRoutine(std::weak_ptr<NewTaskFinishCondi> owner, std::int32_t taskId, bool report,
+                         std::int32_t condition, std::int32_t para1, std::int32_t npcId) {
     co_await host::WaitForSeconds{0.1};
+    if (!NewTaskFinishCondi::IsStillCurrent(owner)) co_return;
     NewTaskProxy* proxy = NewTaskProxy::Current();
     if (report && proxy) proxy->RequestTaskNotify(condition, para1);
-    // The task moves on before the dialog opens.
+    // The task moves on before the dialog opens; the dialog is this step's own end, so it opens
+    // even though that advance may have ended the executor.
     if (proxy) proxy->Move2NextTriggerAndExecute(taskId);
     co_await host::WaitForEndOfFrame{};
     const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
@@ -240,6 +269,26 @@ void NewTaskFinishCondi::TriggerFunction() {
 
 void NewTaskFinishCondi::Destory() { NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, false); }
 
+bool NewTaskFinishCondi::IsStillCurrent(const std::weak_ptr<NewTaskFinishCondi>& executor) {
+    const Executor held = executor.lock();
+    return held && held->m_State != State::End && Find(held->GetTaskID()) == held;
+}
+
+std::int32_t NewTaskFinishCondi::CurrentSceneId() {
+    return SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+}
+
+void NewTaskFinishCondi::WalkLater(int findType, std::int32_t sceneId, std::int32_t monsterId,
+                                   std::int32_t targetUid, const std::string& showText, bool isAutoAttack,
+                                   std::int32_t workAnimationId) {
+    StartQuestRoutine(DelayedFindRoad(Weak(), findType, sceneId, monsterId, targetUid, GetTaskID(), showText,
+                                      isAutoAttack, workAnimationId));
+}
+
+void NewTaskFinishCondi::AddStep(DoActionDeleVO::Action action) {
+    m_ActionList.push_back(std::make_shared<DoActionDeleVO>(std::move(action)));
+}
+
 void NewTaskFinishCondi::AddAction(void (NewTaskFinishCondi::*step)()) {
     // The step is owned by this executor's list, which never outlives it.
     m_ActionList.push_back(std::make_shared<DoActionDeleVO>([this, step] { (this->*step)(); }));
@@ -259,15 +308,16 @@ void NewTaskFinishCondi::Run2NpcAction() {
         FloatingTip::Show("请先退出副本");
         return;
     }
-    StartQuestRoutine(DelayedFindRoad(2, npc->sceneId, npc->id, 0, GetTaskID(), std::string(), false, 0));
+    StartQuestRoutine(
+        DelayedFindRoad(Weak(), 2, npc->sceneId, npc->id, 0, GetTaskID(), std::string(), false, 0));
 }
 
 void NewTaskFinishCondi::Run2PointAction() {
     StopAutoFight();
     if (m_Task.para1 == 0)
         throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
-    const float x = StringUtil::TryParseFloat(m_Task.para2).value_or(0.0f);
-    const float z = StringUtil::TryParseFloat(m_Task.para3).value_or(0.0f);
+    const float x = TaskRowTexts::Float(GetTaskID(), "para2", m_Task.para2);
+    const float z = TaskRowTexts::Float(GetTaskID(), "para3", m_Task.para3);
     SceneController::autoFindRoad(4, m_Task.para1, 0, glm::vec3(x, 0.0f, z), 0, GetTaskID(), std::any(),
                                   std::string(), false, 0, 0);
 }
@@ -281,20 +331,21 @@ void NewTaskFinishCondi::Run2CampActivityPointAction() {
     StopAutoFight();
     if (m_Task.para1 == 0)
         throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
-    const std::string head = m_Task.para3.substr(0, m_Task.para3.find(','));
-    const std::vector<std::string> parts = StringUtil::Split(head, '|');
-    const float x = parts.size() > 0 ? StringUtil::TryParseFloat(parts[0]).value_or(0.0f) : 0.0f;
-    const float z = parts.size() > 1 ? StringUtil::TryParseFloat(parts[1]).value_or(0.0f) : 0.0f;
+    const std::string head = TaskRowTexts::PartAt(GetTaskID(), "para3", m_Task.para3, ',', 0);
+    const float x = TaskRowTexts::FloatAt(GetTaskID(), "para3", head, '|', 0);
+    const float z = TaskRowTexts::FloatAt(GetTaskID(), "para3", head, '|', 1);
     SceneController::autoFindRoad(4, m_Task.para1, 0, glm::vec3(x, 0.0f, z), 0, GetTaskID(), std::any(),
                                   std::string(), false, 0, 0);
 }
 
 void NewTaskFinishCondi::ShowDialogsAndFinishByNpcAction() {
-    StartQuestRoutine(DialogRoutine(GetTaskID(), true, m_Task.taskCondition, m_Task.para1, m_Task.endNpcId));
+    StartQuestRoutine(
+        DialogRoutine(Weak(), GetTaskID(), true, m_Task.taskCondition, m_Task.para1, m_Task.endNpcId));
 }
 
 void NewTaskFinishCondi::ShowDialogsByNpcAction() {
-    StartQuestRoutine(DialogRoutine(GetTaskID(), false, m_Task.taskCondition, m_Task.para1, m_Task.endNpcId));
+    StartQuestRoutine(
+        DialogRoutine(Weak(), GetTaskID(), false, m_Task.taskCondition, m_Task.para1, m_Task.endNpcId));
 }
 
 void NewTaskFinishCondi::Run2MonsterAction() {
@@ -303,7 +354,7 @@ void NewTaskFinishCondi::Run2MonsterAction() {
         throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
     const NewMonsterPo* monster = MonsterOrThrow(m_Task, m_Task.para1, "参数1");
     StartQuestRoutine(
-        DelayedFindRoad(2, monster->sceneId, monster->id, 0, GetTaskID(), std::string(), true, 0));
+        DelayedFindRoad(Weak(), 2, monster->sceneId, monster->id, 0, GetTaskID(), std::string(), true, 0));
 }
 
 void NewTaskFinishCondi::Run2CollectAction() {
@@ -311,8 +362,8 @@ void NewTaskFinishCondi::Run2CollectAction() {
     if (m_Task.para1 == 0)
         throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
     const NewMonsterPo* monster = MonsterOrThrow(m_Task, m_Task.para1, "参数1");
-    StartQuestRoutine(DelayedFindRoad(3, monster->sceneId, monster->id, 10000, GetTaskID(), m_Task.showtext,
-                                      false, m_Task.workAnimationId));
+    StartQuestRoutine(DelayedFindRoad(Weak(), 3, monster->sceneId, monster->id, 10000, GetTaskID(),
+                                      m_Task.showtext, false, m_Task.workAnimationId));
 }
 
 void NewTaskFinishCondi::OpenActivityPanelAction() { NotifyFacade(N::UI_ACTIVITYHALLVIEW_OPEN); }
@@ -335,6 +386,58 @@ void NewTaskFinishCondi::OpenStrenghEquipPanelAction() {
 }
 
 void NewTaskFinishCondi::OpenBagPanelAction() { NotifyFacade(N::BAGPACK_OPEN); }
+
+void NewTaskFinishCondi::OpenChapterAction() {
+    if (m_Task.noticeId == 0) {
+        TerminateCurrentAction();
+        return;
+    }
+    const auto& show = TaskNeighbours::Instance().showChapterForecast;
+    if (show) {
+        show(m_Task.noticeId, GetTaskID());
+    } else {
+        // Without the forecast the story must not stall: the chapter counts as seen.
+        DebugUtil::log("no chapter forecast for notice " + std::to_string(m_Task.noticeId),
+                       DebugUtil::WARNING);
+        TerminateCurrentAction();
+    }
+}
+
+void NewTaskFinishCondi::ClickNpcEnterRaidAction() {
+    if (TeamProxy* team = TeamProxy::Current()) team->RequestTeamEnterRaid(m_Task.para1);
+    TerminateCurrentAction();
+}
+
+void NewTaskFinishCondi::OpenDungeonInfoAction() {
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{m_Task.para1, 0, GetTaskID()});
+}
+
+void NewTaskFinishCondi::EnterMainDungeonAction() {
+    const std::int32_t dungeon = m_Task.para1;
+    const std::int32_t taskId = GetTaskID();
+    auto enter = [dungeon, taskId] {
+        MainDungeonProxy::SetDungeonInfo(DungeonInfoVO{dungeon, 0, taskId});
+        NetMgr::Instance().SendRequest(
+            wire::Outgoing(ProtocolIn::CMD_ENTER_RAID, Message::TaskIdRequest{dungeon}));
+        NotifyFacade(N::ON_START_ENTER_DUNGEON, DungeonInfoVO{dungeon, 0, taskId});
+    };
+    TeamProxy* team = TeamProxy::Current();
+    if (team && team->HasMyTeam()) {
+        MessageBox::Show(
+            "", "进入副本需要离开队伍，是否离开？",
+            [enter] {
+                TeamProxy* mine = TeamProxy::Current();
+                RoleInfoProxy* role = RoleInfoProxy::Current();
+                if (mine && mine->HasMyTeam())
+                    mine->RequestLeaveTeam(mine->GetMyTeam()->ID, role ? role->roleBaseInfo().roleid : 0,
+                                           false);
+                enter();
+            },
+            MessageBoxStyleType::OK_CANCLE);
+        return;
+    }
+    enter();
+}
 
 void NewTaskFinishCondi::CloseChapterAction() {
     ReportCondition();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,12 @@ public:
     void TerminateCurrentAction();
     void StartAutoFight();
     void StopAutoFight();
+    // The 15004 report of this task's condition and first parameter.
+    void ReportCondition();
+    // Whether the delayed part of a step may still act: its executor is the task's registered,
+    // running one. A step resumed after a newer run dropped its executor must not walk or report
+    // for it.
+    static bool IsStillCurrent(const std::weak_ptr<NewTaskFinishCondi>& executor);
 
     virtual bool IsAutoExec() const;
     virtual void DefaultClickDoing() {}
@@ -87,6 +94,7 @@ public:
     virtual void ShowDialogsAndFinishByNpcAction();
     virtual void ShowDialogsByNpcAction();
     virtual void GotoActivityAction() {}
+    virtual void ClickNpcEnterRaidAction();
     virtual void Run2MonsterAction();
     virtual void Run2CollectAction();
     virtual void DoNothingAction() {}
@@ -96,7 +104,10 @@ public:
     virtual void NotifyServerTaskFinishAction();
     virtual void InSceneAction();
     virtual void OpenStrenghEquipPanelAction();
+    virtual void OpenDungeonInfoAction();
+    virtual void EnterMainDungeonAction();
     virtual void OpenBagPanelAction();
+    virtual void OpenChapterAction();
     virtual void CloseChapterAction();
     virtual void OpenActivityHallPanelAction();
     virtual void OpenRoleGemPanelAction();
@@ -112,6 +123,21 @@ protected:
 
     // A step that runs one of this executor's operations (so an override is what runs).
     void AddAction(void (NewTaskFinishCondi::*step)());
+    // A step of a subclass's own operation.
+    template <class Derived>
+    void AddOwnAction(void (Derived::*step)()) {
+        Derived* self = static_cast<Derived*>(this);
+        AddStep([self, step] { (self->*step)(); });
+    }
+    void AddStep(DoActionDeleVO::Action action);
+    void ClearActions() { m_ActionList.clear(); }
+    // After the base's 0.3 s, the path-finding of the kind to the NPC or monster with this task;
+    // dropped when the executor is no longer the task's current one by then.
+    void WalkLater(int findType, std::int32_t sceneId, std::int32_t monsterId, std::int32_t targetUid,
+                   const std::string& showText, bool isAutoAttack, std::int32_t workAnimationId);
+    std::weak_ptr<NewTaskFinishCondi> Weak() { return weak_from_this(); }
+    // The current scene's id, 0 outside any.
+    static std::int32_t CurrentSceneId();
 
     NewTaskPo m_Task;
     NewTaskProxy* m_NewTaskProxy = nullptr;
@@ -120,11 +146,10 @@ protected:
     float m_TimeStampLastOper = 0;
     bool m_BlGainNewEffect = false;
     State m_State = State::Start;
-    bool m_ClickDoingEnable = false;
+    // GetClickDoingEnable may refresh it from the scene.
+    mutable bool m_ClickDoingEnable = false;
 
 private:
-    void ReportCondition();
-
     std::vector<std::shared_ptr<DoActionDeleVO>> m_ActionList;
     ListIterator<DoActionDeleVO> m_Actions;
 };

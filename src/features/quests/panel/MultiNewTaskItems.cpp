@@ -68,6 +68,8 @@ void ClearInterruptStack() {
     }
 }
 
+}  // namespace
+
 // The executor's own click when it has one; else the task starts as a player's click.
 void ExecutorClick(IQuestTask& task) {
     const std::shared_ptr<NewTaskFinishCondi> executor = ExecutorOf(task.GetID(), true);
@@ -78,8 +80,6 @@ void ExecutorClick(IQuestTask& task) {
         KitLite::StartTriggerTaskItemImplByManuallyClick(task);
     }
 }
-
-}  // namespace
 
 // The shared shape.
 

@@ -10,6 +10,10 @@
 
 class IQuestTask;
 struct NewTaskPo;
+
+// A click on the task's cell: the executor's own click when it has one (the companion island's
+// entrance, an escort under way), else the task starts as a player's click.
+void ExecutorClick(IQuestTask& task);
 namespace host {
 class GameObject;
 class Text;

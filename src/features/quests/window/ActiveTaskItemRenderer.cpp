@@ -13,9 +13,9 @@ void ActiveTaskItemRenderer::Bind() {
     if (bound_) return;
     bound_ = true;
     host::GameObject& root = GetGameObject();
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoSelect = &screen_parts::Part<host::Image>(root, "m_GoSelect").GetGameObject();
-    m_GoUnselect = &screen_parts::Part<host::Image>(root, "m_GoUnselect").GetGameObject();
+    m_TxtTaskName = &screen_parts::Part<host::Text>(root, "m_TxtTaskName");
+    m_GoSelected = &screen_parts::Part<host::Image>(root, "m_GoSelected").GetGameObject();
+    m_GoUnSelected = &screen_parts::Part<host::Image>(root, "m_GoUnSelected").GetGameObject();
     host::Handle<ActiveTaskItemRenderer> self(this);
     PointerClickListener::Get(root).onClick = [self](host::GameObject*) {
         if (ActiveTaskItemRenderer* cell = self.Get()) cell->Click();
@@ -34,7 +34,7 @@ void ActiveTaskItemRenderer::OnRenderer() {
     // Named after its task, so that a script or a dump can tell the rows apart.
     GetGameObject().SetName("ActiveTask_" + std::to_string(row->TaskId()));
     const NewTaskPo* po = row->Row();
-    m_TxtName->text = po ? KitLite::ParseColorString(po->name) : std::string();
-    m_GoSelect->SetActive(row->m_Select);
-    m_GoUnselect->SetActive(!row->m_Select);
+    m_TxtTaskName->text = po ? KitLite::ParseColorString(po->name) : std::string();
+    m_GoSelected->SetActive(row->m_Select);
+    m_GoUnSelected->SetActive(!row->m_Select);
 }

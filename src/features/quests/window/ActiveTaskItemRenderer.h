@@ -13,9 +13,9 @@ class ActiveTaskItemRenderer : public DynamicInfinityItem {
 public:
     static constexpr const char* kType = "ActiveTaskItemRenderer";
 
-    host::Text* m_TxtName = nullptr;
-    host::GameObject* m_GoSelect = nullptr;
-    host::GameObject* m_GoUnselect = nullptr;
+    host::Text* m_TxtTaskName = nullptr;
+    host::GameObject* m_GoSelected = nullptr;
+    host::GameObject* m_GoUnSelected = nullptr;
 
     // Finds or builds the parts and binds the tap; once.
     void Bind();

@@ -84,14 +84,14 @@ TEST_F(TaskWindowViewTest, ListsTheShownTasksInOrderAndGivesUpTheBranchWithTheRe
     EXPECT_FALSE(Shown(view->m_BtnCancel));
     ActiveTaskItemRenderer* branch = CellOf(10010);
     ASSERT_NE(branch, nullptr);
-    EXPECT_EQ(branch->m_TxtName->text, "村民的请托");
-    EXPECT_FALSE(branch->m_GoSelect->ActiveSelf());
+    EXPECT_EQ(branch->m_TxtTaskName->text, "村民的请托");
+    EXPECT_FALSE(branch->m_GoSelected->ActiveSelf());
 
     branch->Click();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"10001", "*10010", "10011"}));
     EXPECT_EQ(view->m_TxtName->text, "村民的请托");
     ASSERT_TRUE(Shown(view->m_BtnCancel));
-    ASSERT_TRUE(FramesUntil([&] { return branch->m_GoSelect->ActiveSelf(); }));
+    ASSERT_TRUE(FramesUntil([&] { return branch->m_GoSelected->ActiveSelf(); }));
 
     Tap(view->m_BtnCancel);
     EXPECT_EQ(Requests(ProtocolIn::CMD_TASK_CANCEL, 1),

@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi711.h"
+
+void TaskFinishCondi711::InitActions() { AddAction(&NewTaskFinishCondi::OpenActivityPanelAction); }

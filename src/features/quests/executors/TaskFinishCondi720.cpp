@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi720.h"
+
+void TaskFinishCondi720::InitActions() { AddAction(&NewTaskFinishCondi::OpenStrenghEquipPanelAction); }

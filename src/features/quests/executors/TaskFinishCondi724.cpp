@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi724.h"
+
+void TaskFinishCondi724::InitActions() { AddAction(&NewTaskFinishCondi::OpenSkillPanelAction); }

@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi735.h"
+
+void TaskFinishCondi735::InitActions() { AddAction(&NewTaskFinishCondi::OpenActivityHallPanelAction); }

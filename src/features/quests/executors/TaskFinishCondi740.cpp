@@ -1,0 +1,15 @@
+#include "features/quests/executors/TaskFinishCondi740.h"
+
+#include "features/quests/TaskNeighbours.h"
+
+void TaskFinishCondi740::InitActions() {
+    AddAction(&NewTaskFinishCondi::Run2NpcAction);
+    AddAction(&NewTaskFinishCondi::ShowDialogsByNpcAction);
+}
+
+void TaskFinishCondi740::ShowDialogsByNpcAction() {
+    const std::int32_t npc = m_Task.endNpcId;
+    const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
+    if (open) open(npc, 0);
+    TerminateCurrentAction();
+}

@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi762.h"
+
+void TaskFinishCondi762::InitActions() { AddAction(&NewTaskFinishCondi::OpenSkillAction); }

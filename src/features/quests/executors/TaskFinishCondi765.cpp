@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi765.h"
+
+void TaskFinishCondi765::InitActions() { AddAction(&NewTaskFinishCondi::OpenTovanTujianAction); }

@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi767.h"
+
+void TaskFinishCondi767::InitActions() { AddAction(&NewTaskFinishCondi::OpenRoleGemPanelAction); }

@@ -1,0 +1,3 @@
+#include "features/quests/executors/TaskFinishCondi792.h"
+
+void TaskFinishCondi792::InitActions() { AddAction(&NewTaskFinishCondi::NotifyServerTaskFinishAction); }

@@ -1,0 +1,107 @@
+#include "features/quests/quickuse/TaskQuickUseMediator.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewItemPo.h"
+#include "features/quests/TaskNeighbours.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/quickuse/TaskQuickUse.h"
+#include "host/log/Log.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+#include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
+
+using N = NotificationConstant;
+
+TaskQuickUseMediator::TaskQuickUseMediator() : TableMediator(NAME) {
+    UIViewLoader::RegisterView<TaskQuickUse>(TaskQuickUse::kAssetName, {TaskQuickUse::kAssetName});
+    m_NewTaskProxy = NewTaskProxy::Current();
+}
+
+host::InterestTable<TaskQuickUseMediator> TaskQuickUseMediator::Interests() {
+    return {{N::OPEN_TASKQUICKUSEPANEL, &TaskQuickUseMediator::OnOpen}};
+}
+
+void TaskQuickUseMediator::OnOpen(const NewTaskPo& task) {
+    UIManager::ShowUIAsync(TaskQuickUse::kUIPath, CanvasLayerOption::Game, false, true, false,
+                           [this, task](BaseUIView& loaded) { OnLoaded(loaded, task); });
+}
+
+void TaskQuickUseMediator::OnLoaded(BaseUIView& loaded, const NewTaskPo& task) {
+    auto* view = dynamic_cast<TaskQuickUse*>(&loaded);
+    if (!view) {
+        host::Log::Error(std::string("TaskQuickUseMediator: ") + TaskQuickUse::kUIPath +
+                         " has no quick-use view");
+        return;
+    }
+    panel = view;
+    view->DeclareWidgets();
+    if (!SetInfo(task)) {
+        // A window without its item could only be closed: the task starts over instead.
+        if (NewTaskProxy* proxy = NewTaskProxy::Current()) proxy->RemoveTaskFinishCondiByTaskID(task.id);
+        Close();
+        return;
+    }
+    AddEvent();
+}
+
+bool TaskQuickUseMediator::SetInfo(const NewTaskPo& task) {
+    m_Task = task;
+    const std::vector<std::string> parts = StringUtil::Split(task.para3, '|');
+    const std::optional<std::int32_t> itemId =
+        parts.size() >= 2 ? StringUtil::TryParseInt(parts[0]) : std::nullopt;
+    if (!itemId) {
+        host::Log::Error("TaskQuickUseMediator: task " + std::to_string(task.id) + " para3 \"" + task.para3 +
+                         "\" is not item id|caption; the window closes");
+        return false;
+    }
+    TaskQuickUse* view = panel.Get();
+    if (!view) return false;
+    if (view->m_BtnText) view->m_BtnText->text = parts[1];
+    if (view->m_Item) {
+        if (const auto& show = TaskNeighbours::Instance().showItemInCell)
+            show(view->m_Item->GetGameObject(), *itemId);
+    }
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(*itemId);
+    if (view->m_Desc) view->m_Desc->text = KitLite::GetItemName(row, nullptr);
+    host::UserLines::Say("quick use: " + (view->m_Desc ? view->m_Desc->text : std::string()) + " [" +
+                         parts[1] + "]");
+    return true;
+}
+
+void TaskQuickUseMediator::AddEvent() {
+    TaskQuickUse* view = panel.Get();
+    if (!view) return;
+    if (view->m_Btn)
+        PointerClickListener::Get(view->m_Btn->GetGameObject()).onClick = [this](host::GameObject*) {
+            OnUse();
+        };
+    if (view->m_BtnClose)
+        PointerClickListener::Get(view->m_BtnClose->GetGameObject()).onClick = [this](host::GameObject*) {
+            OnClose();
+        };
+}
+
+void TaskQuickUseMediator::OnUse() {
+    if (NewTaskProxy* proxy = NewTaskProxy::Current()) proxy->Move2NextTriggerAndExecute(m_Task.id);
+    Close();
+}
+
+void TaskQuickUseMediator::OnClose() {
+    if (NewTaskProxy* proxy = NewTaskProxy::Current()) proxy->RemoveTaskFinishCondiByTaskID(m_Task.id);
+    Close();
+}
+
+void TaskQuickUseMediator::Close() {
+    UIManager::HideUI(TaskQuickUse::kAssetName, true, true);
+    panel = nullptr;
+}
