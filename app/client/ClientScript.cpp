@@ -16,9 +16,9 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
-#include "features/quests/windows/ChapterForecastView.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
+#include "features/quests/windows/ChapterForecastView.h"
 #include "features/skills/SkillProxy.h"
 #include "host/input/Input.h"
 #include "host/log/UserLines.h"
@@ -382,7 +382,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 break;
             }
             case ScriptStep::Kind::Stroke: {
-                if (const host::UiDriver::Outcome pressed = host::UiDriver::Press(step.path); !pressed.reached) {
+                if (const host::UiDriver::Outcome pressed = host::UiDriver::Press(step.path);
+                    !pressed.reached) {
                     Fail(*state, step, Missed(pressed, step.path));
                     co_return;
                 }
