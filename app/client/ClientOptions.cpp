@@ -95,6 +95,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.uiLoads = *v;
         } else if (arg == "--dump-world") {
             options.dumpWorld = true;
+        } else if (arg == "--dump-camera") {
+            options.dumpCamera = true;
         } else if (arg == "--dump-settings") {
             options.dumpSettings = true;
         } else if (arg == "--dump-unlocks") {
@@ -163,6 +165,8 @@ const char* ClientUsage() {
            "                       {\"UI/MainUI/RightTop\": {\"delay\": 0.5}, \"UI/MainUI/MGZDMiniMap\":\n"
            "                       {\"fail\": true}} (trial runs of slow or broken packages)\n"
            "  --dump-world         print the scene and its characters at the end of the run\n"
+           "  --dump-camera        print the world camera at the end of the run: controller mode, orbit\n"
+           "                       state, distance, yaw, pitch, the effects on and the cutscene lock\n"
            "  --trace-anim ID      a line per status, AI and animator change of world id ID (0 the\n"
            "                       hero) on standard error, with the game-clock time\n"
            "  --dump-items         print the item model at the end of the run: per place its records (cell,\n"
