@@ -98,6 +98,7 @@ RotateCamera::RotateCamera()
     : distance(CameraInfoType::DISTANCE_NEAR), targetDistance(CameraInfoType::DISTANCE_NEAR) {}
 
 void RotateCamera::Awake() {
+    _camera = GetGameObject().GetComponent<host::Camera>();
     const auto& scene = SceneController::curScenePo;
     if (!scene) return;
     std::string view = scene->cameraInitView;

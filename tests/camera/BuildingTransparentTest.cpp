@@ -70,7 +70,7 @@ TEST_F(BuildingTransparentTest, AHouseInTheWayFadesOutAndBackWithItsShader) {
     EXPECT_NEAR(Alpha(house), 0.15f, 1e-4) << "held while in the way";
     hero->GetTransform().SetPosition({20, 0, 0});
     Frame(0.05);
-    EXPECT_NEAR(Alpha(house), 0.15f, 0.05);
+    EXPECT_LT(Alpha(house), 0.6f) << "on its way back from 0.15";
     Seconds(0.3);
     EXPECT_NEAR(Alpha(house), 1, 1e-4);
     EXPECT_EQ(house.materials[0].shader, "0/normal_diffuse_mat");

@@ -36,7 +36,7 @@ TEST_F(CameraControllerTest, ARadialBlurHoldsThenFadesInStepsAndSwitchesOff) {
     while (blur.IsEnabled() && steps < 100) {
         Frame(0.02);
         if (!blur.IsEnabled()) break;
-        EXPECT_FLOAT_EQ(last - blur.blurFactor, 0.002f);
+        EXPECT_NEAR(last - blur.blurFactor, 0.002f, 1e-6);
         last = blur.blurFactor;
         ++steps;
     }

@@ -50,19 +50,20 @@ TEST_F(DecorationsTest, GrassBendPointsLieApartAndGoAfterTwoSeconds) {
     host::GameObject& meadow = host::GameObject::Create("grass");
     host::Renderer& renderer = Grass(meadow);
     meadow.AddComponent<GrassEffect>().m_targetHero = hero;
-    hero->GetTransform().SetPosition({0.5f, 0, 0});
+    hero->GetTransform().SetPosition({1.5f, 0, 0});
     Frame(0.02);
     EXPECT_EQ(renderer.materials[0].shader, GrassEffect::kSwingShader);
-    EXPECT_EQ(Point(renderer, 1), glm::vec4(0.5f, 0, 0, 0));
-    hero->GetTransform().SetPosition({0.9f, 0, 0});
+    EXPECT_EQ(Point(renderer, 1), glm::vec4(1.5f, 0, 0, 0));
+    hero->GetTransform().SetPosition({1.9f, 0, 0});
     Frame(0.02);
     EXPECT_EQ(Point(renderer, 2), glm::vec4(0)) << "within 1 of a point: no new one";
-    hero->GetTransform().SetPosition({-0.8f, 0, 0.2f});
-    Seconds(1);
-    EXPECT_EQ(Point(renderer, 2), glm::vec4(-0.8f, 0, 0.2f, 0));
-    Seconds(1.02);
+    Seconds(0.96);
+    hero->GetTransform().SetPosition({-1.2f, 0, 0.8f});
+    Frame(0.02);
+    EXPECT_EQ(Point(renderer, 2), glm::vec4(-1.2f, 0, 0.8f, 0));
+    Seconds(1.04);
     EXPECT_EQ(Point(renderer, 1), glm::vec4(0)) << "the first point went after 2 s";
-    EXPECT_EQ(Point(renderer, 2), glm::vec4(-0.8f, 0, 0.2f, 0)) << "the second still lives";
+    EXPECT_EQ(Point(renderer, 2), glm::vec4(-1.2f, 0, 0.8f, 0)) << "the second still lives";
     hero->GetTransform().SetPosition({5, 0, 0});
     Seconds(1.9);
     EXPECT_EQ(renderer.materials[0].shader, GrassEffect::kSwingShader);
@@ -80,6 +81,7 @@ TEST_F(DecorationsTest, SimpleGrassSwayDiesDownInTenSteps) {
     hero->GetTransform().SetPosition({5, 0, 0});
     Frame(0.02);
     EXPECT_NEAR(renderer.materials[0].colors.at("_Direction").x, 0.04f, 1e-6);
+    Seconds(0.06);
     for (int step = 1; step <= 10; ++step) {
         Seconds(1);
         EXPECT_NEAR(renderer.materials[0].colors.at("_Direction").x, 0.04f - 0.002f * step, 1e-5) << step;
