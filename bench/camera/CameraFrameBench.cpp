@@ -23,9 +23,9 @@
 #include "host/scene/Screen.h"
 #include "host/scene/ShaderLibrary.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/ImageEffect.h"
 #include "host/widgets/RenderTexture.h"
-#include "world/scene/WorldLayers.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kBuildings = 200;
 class Town {
 public:
     Town() {
-        WorldLayers::Define();
+        host::Layers::Define(BuildingTransparent::kLayerNumber, BuildingTransparent::kLayer);
         host::Screen::SetResolution(1280, 720);
         for (const char* shader : {"0/normal_diffuse_mat_a", "Custom/Bloom", "Custom/RadialBlur",
                                    "Custom/WaterWave", "Custom/Passthough", "Custom/DepthOfField"})
@@ -44,7 +44,7 @@ public:
         std::uniform_real_distribution<float> spot(-60, 60);
         for (int i = 0; i < kBuildings; ++i) {
             auto& house = host::GameObject::Create("house");
-            house.SetLayer(WorldLayers::BUILDING);
+            house.SetLayer(BuildingTransparent::kLayerNumber);
             const bool inTheWay = i < 20;
             house.GetTransform().SetPosition(inTheWay ? glm::vec3(0, 1, -1 - 0.5f * static_cast<float>(i))
                                                       : glm::vec3(spot(random), 0, spot(random)));
@@ -89,7 +89,7 @@ void BM_CameraFrame(benchmark::State& state) {
     Town& town = TheTown();
     for (auto _ : state) {
         town.fader->step();
-        town.camera->Render();
+        host::CameraDrawing::Render(*town.camera);
         host::Graphics::ClearBlits();
     }
 }
@@ -97,7 +97,7 @@ BENCHMARK(BM_CameraFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BareRayCasts(benchmark::State& state) {
     Town& town = TheTown();
-    const std::uint32_t mask = host::Physics::LayerMask(WorldLayers::BUILDING);
+    const std::uint32_t mask = host::Physics::LayerMask(BuildingTransparent::kLayerNumber);
     const glm::vec3 from = town.rig->GetTransform().Position();
     const glm::vec3 to = town.hero->GetTransform().Position() + glm::vec3(0, 1, 0);
     for (auto _ : state) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -105,18 +104,6 @@ float AspectOfScreen() {
 }
 
 }  // namespace
-
-float Camera::Aspect() const {
-    if (aspectOverride > 0) return aspectOverride;
-    if (targetTexture && targetTexture->Height() > 0)
-        return static_cast<float>(targetTexture->Width()) / static_cast<float>(targetTexture->Height());
-    return AspectOfScreen();
-}
-
-void Camera::SetReplacementShader(std::string shader, std::string tag) {
-    replacementShader_ = std::move(shader);
-    replacementTag_ = replacementShader_.empty() ? std::string() : std::move(tag);
-}
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     const float width = static_cast<float>(Screen::width());

@@ -105,30 +105,6 @@ public:
     // The rendering layers the camera draws, one bit per layer (Layers::GetMask); all by default.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool Renders(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
-
-    // Width over height of what the camera draws into: the aspect set (above 0), else its
-    // target's, else the screen's.
-    float Aspect() const;
-    float aspectOverride = 0;
-    // Objects drawn with the shader of this name instead of their own, where their shader's tag
-    // (e.g. "RenderType") has a value; an empty shader draws them as they are.
-    void SetReplacementShader(std::string shader, std::string tag);
-    void ResetReplacementShader() { SetReplacementShader({}, {}); }
-    const std::string& ReplacementShader() const { return replacementShader_; }
-    const std::string& ReplacementTag() const { return replacementTag_; }
-    // Whether a depth image is drawn beside the colour one (the depth passes read it).
-    bool depthTexture = false;
-    bool useOcclusionCulling = true;
-    // Draws one frame: the image passes on the camera's object (ImageEffect) run in component
-    // order, each from the previous one's image, the last one into the target (the screen when
-    // none). Returns the frames rendered so far.
-    int Render();
-    int RenderCount() const { return renderCount_; }
-
-private:
-    std::string replacementShader_;
-    std::string replacementTag_;
-    int renderCount_ = 0;
 };
 
 }  // namespace host

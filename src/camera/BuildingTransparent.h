@@ -35,6 +35,8 @@ public:
     static constexpr const char* AlpahN = "_a";
     static constexpr const char* kAlphaValue = "_AlphaValue";
     static constexpr const char* kLayer = "Building";
+    // The layer's number in the world's layer table; the camera names it when it registers.
+    static constexpr int kLayerNumber = 14;
     static constexpr float TimeMaxToMin = 0.5f;
     static constexpr float TimeMinToMax = 0.3f;
 

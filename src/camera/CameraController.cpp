@@ -28,6 +28,7 @@
 #include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/system/LocalTime.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/stored/SettingProxy.h"
 #include "ui/tips/PopTips.h"
@@ -336,7 +337,7 @@ std::string CameraController::captureCamera() {
     host::RenderTexture target(width, height, 32);
     host::RenderTexture* previous = camera->targetTexture;
     camera->targetTexture = &target;
-    camera->Render();
+    host::CameraDrawing::Render(*camera);
     const host::Picture picture = host::Capture::CameraTarget(*camera, width, height);
     camera->targetTexture = previous == &target ? nullptr : previous;
     const std::filesystem::path folder = host::Application::PersistentDataPath();

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "host/scene/GameObject.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/RenderTexture.h"
 
 void DepthOfFiled::OnEnable() {
-    if (host::Camera* camera = GetGameObject().GetComponent<host::Camera>()) camera->depthTexture = true;
+    if (host::Camera* camera = GetGameObject().GetComponent<host::Camera>())
+        host::CameraDrawing::Of(*camera).depthTexture = true;
 }
 
 void DepthOfFiled::OnDisable() {
-    if (host::Camera* camera = GetGameObject().GetComponent<host::Camera>()) camera->depthTexture = false;
+    if (host::Camera* camera = GetGameObject().GetComponent<host::Camera>())
+        host::CameraDrawing::Of(*camera).depthTexture = false;
 }
 
 void DepthOfFiled::OnRenderImage(host::RenderTexture& source, host::RenderTexture* destination) {

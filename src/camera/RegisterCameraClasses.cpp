@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "assets/StartupSeams.h"
+#include "camera/BuildingTransparent.h"
 #include "camera/BulletTime.h"
 #include "camera/CameraController.h"
 #include "camera/EffectController.h"
@@ -17,6 +18,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/SettingProxySeams.h"
@@ -183,6 +185,7 @@ void RegisterCameraClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     ShadowProjector::RegisterTemplateComponent();
+    host::Layers::Define(BuildingTransparent::kLayerNumber, BuildingTransparent::kLayer);
     FillWorldSeams();
     FillCameraSeams();
 }

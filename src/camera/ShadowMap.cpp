@@ -10,6 +10,7 @@
 #include "host/scene/Renderer.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/RenderTexture.h"
 
 namespace {
@@ -25,7 +26,7 @@ host::Camera* FirstTagged(const char* tag) {
 }  // namespace
 
 void ShadowUtils::SetLightCamera(const host::Camera& mainCamera, host::Camera& lightCamera) {
-    const float aspect = mainCamera.Aspect();
+    const float aspect = host::CameraDrawing::Aspect(mainCamera);
     const float tangent = std::tan(glm::radians(mainCamera.fieldOfView) / 2);
     std::vector<glm::vec3> corners;
     for (float d : {mainCamera.nearClipPlane, mainCamera.farClipPlane}) {
@@ -56,7 +57,7 @@ void ShadowUtils::SetLightCamera(const host::Camera& mainCamera, host::Camera& l
     }
     lightCamera.orthographic = true;
     lightCamera.orthographicSize = maxY;
-    lightCamera.aspectOverride = maxY > 0 ? maxX / maxY : 1;
+    host::CameraDrawing::Of(lightCamera).aspect = maxY > 0 ? maxX / maxY : 1;
     lightCamera.nearClipPlane = 0;
     lightCamera.farClipPlane = std::fabs(maxZ);
 }
@@ -64,10 +65,11 @@ void ShadowUtils::SetLightCamera(const host::Camera& mainCamera, host::Camera& l
 void CreateDepthMap::Start() {
     host::Camera* camera = GetGameObject().GetComponent<host::Camera>();
     if (camera) {
-        camera->depthTexture = true;
+        host::CameraDrawing& drawing = host::CameraDrawing::Of(*camera);
+        drawing.depthTexture = true;
         camera->clearFlags = host::Camera::ClearFlags::SolidColor;
         camera->backgroundColor = {1, 1, 1, 1};
-        camera->SetReplacementShader(depthMapShader, "RenderType");
+        drawing.SetReplacementShader(depthMapShader, "RenderType");
         texture_ = std::make_unique<host::RenderTexture>(host::Screen::width(), host::Screen::height(), 0);
         camera->targetTexture = texture_.get();
     }

@@ -5,6 +5,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/Projector.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
@@ -50,8 +51,9 @@ void ShadowProjector::Start() {
     shadowTex_ = std::make_unique<host::RenderTexture>(kTextureWidth, kTextureHeight, 0, 2);
     camera.targetTexture = shadowTex_.get();
     camera.farClipPlane = 10;
-    camera.useOcclusionCulling = false;
-    camera.SetReplacementShader(shadowReplaceShader, "RenderType");
+    host::CameraDrawing& drawing = host::CameraDrawing::Of(camera);
+    drawing.useOcclusionCulling = false;
+    drawing.SetReplacementShader(shadowReplaceShader, "RenderType");
     lightCamera_ = &camera;
     if (host::Projector* projector = _projector.Get()) {
         projector->material.textures["_ShadowTex"] = shadowTex_->Describe();
@@ -68,7 +70,7 @@ void ShadowProjector::LateUpdate() {
     host::Projector* projector = _projector.Get();
     host::Camera* camera = lightCamera_.Get();
     if (!projector || !camera) return;
-    projector->aspectRatio = camera->Aspect();
+    projector->aspectRatio = host::CameraDrawing::Aspect(*camera);
     projector->orthographicSize = camera->orthographicSize;
     projector->nearClipPlane = camera->nearClipPlane;
     projector->farClipPlane = camera->farClipPlane;

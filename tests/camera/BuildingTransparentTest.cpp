@@ -14,14 +14,13 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TweenManager.h"
 #include "tests/host/scene/SceneFixture.h"
-#include "world/scene/WorldLayers.h"
 
 namespace {
 
 class BuildingTransparentTest : public SceneTest {
 protected:
     BuildingTransparentTest() {
-        WorldLayers::Define();
+        host::Layers::Define(BuildingTransparent::kLayerNumber, BuildingTransparent::kLayer);
         for (const char* shader : {"0/normal_diffuse_mat_a", "0/Tree_DiffuseCut_L_Anim_a"})
             host::ShaderLibrary::Add({shader, true, {}});
         host::GameObject& rig = host::GameObject::Create("rotateCamera");
@@ -39,7 +38,7 @@ protected:
     // A house on "Building" halfway between the camera and the hero, with its materials.
     host::Renderer& House(std::vector<std::string> shaders) {
         host::GameObject& house = host::GameObject::Create("house");
-        house.SetLayer(WorldLayers::BUILDING);
+        house.SetLayer(BuildingTransparent::kLayerNumber);
         house.GetTransform().SetPosition({0, 1, -5});
         house.AddComponent<host::BoxCollider>().size = glm::vec3(4, 4, 1);
         auto& renderer = house.AddComponent<host::MeshRenderer>();

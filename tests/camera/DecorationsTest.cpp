@@ -13,6 +13,7 @@
 #include "host/scene/Renderer.h"
 #include "host/scene/ShaderLibrary.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/RenderTexture.h"
 #include "tests/host/scene/SceneFixture.h"
 #include "util/timer/TimerController.h"
@@ -132,14 +133,14 @@ TEST_F(DecorationsTest, AFittedLightCameraCoversTheWholeFrustumFromPlaneZero) {
         ShadowUtils::SetLightCamera(main, light);
         EXPECT_TRUE(light.orthographic);
         EXPECT_FLOAT_EQ(light.nearClipPlane, 0);
-        const float halfWidth = light.orthographicSize * light.Aspect();
+        const float halfWidth = light.orthographicSize * host::CameraDrawing::Aspect(light);
         const float tangent = std::tan(glm::radians(main.fieldOfView) / 2);
         for (float d : {main.nearClipPlane, main.farClipPlane})
             for (float sx : {-1.0f, 1.0f})
                 for (float sy : {-1.0f, 1.0f}) {
                     const float h = tangent * d;
-                    const glm::vec3 world =
-                        main.GetTransform().TransformPoint({sx * main.Aspect() * h, sy * h, d});
+                    const glm::vec3 world = main.GetTransform().TransformPoint(
+                        {sx * host::CameraDrawing::Aspect(main) * h, sy * h, d});
                     const glm::vec3 seen = light.GetTransform().InverseTransformPoint(world);
                     EXPECT_GE(seen.z, -1e-3f);
                     EXPECT_LE(seen.z, light.farClipPlane + 1e-3f);

@@ -9,6 +9,7 @@
 #include "camera/WaterWaveEffect.h"
 #include "host/scene/Screen.h"
 #include "host/scene/ShaderLibrary.h"
+#include "host/widgets/CameraDrawing.h"
 #include "host/widgets/ImageEffect.h"
 #include "host/widgets/RenderTexture.h"
 #include "tests/host/scene/SceneFixture.h"
@@ -50,14 +51,14 @@ TEST_F(PostEffectsTest, APassWithoutItsShaderCopiesThroughAndTriesAgain) {
         if (c.known) host::ShaderLibrary::Add({"Custom/RadialBlur", c.supported, {}});
         auto& blur = eye->GetGameObject().AddComponent<RadialBlurEffect>();
         blur.shader = "Custom/RadialBlur";
-        eye->Render();
+        host::CameraDrawing::Render(*eye);
         ASSERT_EQ(host::Graphics::Blits().size(), 1u) << c.what;
         EXPECT_TRUE(host::Graphics::Blits()[0].copy) << c.what;
         EXPECT_TRUE(host::Graphics::Blits()[0].toScreen) << c.what;
         EXPECT_EQ(host::Graphics::Blits()[0].sourceWidth, 1280) << c.what;
         host::ShaderLibrary::Add({"Custom/RadialBlur", true, {}});
         host::Graphics::ClearBlits();
-        eye->Render();
+        host::CameraDrawing::Render(*eye);
         EXPECT_EQ(host::Graphics::Blits().size(), 3u) << c.what << ": the shader came, the pass draws";
         host::Engine::DestroyImmediate(blur);
     }
@@ -68,7 +69,7 @@ TEST_F(PostEffectsTest, BloomBlursAtTheDownSampledSize) {
     BloomEffect& bloom = Add<BloomEffect>("Custom/Bloom");
     bloom.downSample = 2;
     bloom.samplerScale = 1.5f;
-    eye->Render();
+    host::CameraDrawing::Render(*eye);
     const auto& blits = host::Graphics::Blits();
     ASSERT_EQ(blits.size(), 5u);
     struct Step {
@@ -95,7 +96,7 @@ TEST_F(PostEffectsTest, PassesChainInComponentOrderIntoTheTarget) {
     Add<WaterWaveEffect>("Custom/WaterWave");
     host::RenderTexture target(640, 360, 24);
     eye->targetTexture = &target;
-    eye->Render();
+    host::CameraDrawing::Render(*eye);
     const auto& blits = host::Graphics::Blits();
     ASSERT_EQ(blits.size(), 4u);
     EXPECT_FLOAT_EQ(blits[1].material.floats.at("_BlurFactor"), 0.07f);
@@ -110,13 +111,13 @@ TEST_F(PostEffectsTest, DepthOfFieldAsksForDepthWhileOnAndClampsItsFocus) {
     DepthOfFiled& focus = Add<DepthOfFiled>("Custom/DepthOfField");
     eye->nearClipPlane = 1;
     eye->farClipPlane = 101;
-    EXPECT_TRUE(eye->depthTexture);
+    EXPECT_TRUE(host::CameraDrawing::Of(*eye).depthTexture);
     focus.focalDistance = 500;
-    eye->Render();
+    host::CameraDrawing::Render(*eye);
     EXPECT_FLOAT_EQ(focus.focalDistance, 101);
     EXPECT_FLOAT_EQ(host::Graphics::Blits().back().material.floats.at("_focalDistance"), 1);
     focus.SetEnabled(false);
-    EXPECT_FALSE(eye->depthTexture);
+    EXPECT_FALSE(host::CameraDrawing::Of(*eye).depthTexture);
 }
 
 }  // namespace

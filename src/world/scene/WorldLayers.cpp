@@ -6,5 +6,4 @@ void WorldLayers::Define() {
     host::Layers::Define(NAV, "Nav");
     host::Layers::Define(CHARACTER, "Character");
     host::Layers::Define(MONSTER, "Monster");
-    host::Layers::Define(BUILDING, "Building");
 }

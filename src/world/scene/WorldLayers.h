@@ -6,7 +6,6 @@ constexpr int NAV = 8;         // "Nav": the ground every ground probe looks for
 constexpr int ROOF = 9;        // roofs: a hero under or on one does not walk an unreachable path
 constexpr int CHARACTER = 10;  // "Character": players, monsters, movable NPCs, mounts
 constexpr int MONSTER = 13;    // "Monster": chests, collectables and air walls
-constexpr int BUILDING = 14;   // "Building": houses, trees and grass the camera fades out of its way
 // Names the layers above in the host's layer table (start-up, tests).
 void Define();
 }  // namespace WorldLayers
