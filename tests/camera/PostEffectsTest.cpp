@@ -80,7 +80,9 @@ TEST_F(PostEffectsTest, BloomBlursAtTheDownSampledSize) {
     const Step steps[] = {{true, -1, 320}, {false, 0, 320}, {false, 1, 320}, {false, 1, 320}, {false, 2, 0}};
     for (std::size_t i = 0; i < blits.size(); ++i) {
         EXPECT_EQ(blits[i].copy, steps[i].copy) << i;
-        if (!blits[i].copy) EXPECT_EQ(blits[i].pass, steps[i].pass) << i;
+        if (!blits[i].copy) {
+            EXPECT_EQ(blits[i].pass, steps[i].pass) << i;
+        }
         EXPECT_EQ(blits[i].destinationWidth, steps[i].width) << i;
     }
     EXPECT_EQ(blits[1].destinationHeight, 180);
