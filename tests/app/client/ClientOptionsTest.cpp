@@ -77,6 +77,8 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Jump, "jump"},
         {Kind::Auto, "auto on|off"},
         {Kind::Game, "game TASK"},
+        {Kind::Pinch, "pinch PATH D"},
+        {Kind::Wheel, "wheel D"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;
