@@ -13,6 +13,7 @@
 #include "camera/EffectController.h"
 #include "camera/RotateCamera.h"
 #include "camera/ShadowProjector.h"
+#include "combat/CameraShakeSeam.h"
 #include "combat/CombatNeighbours.h"
 #include "combat/control/HeroControlSources.h"
 #include "core/facade/ClassCatalog.h"
@@ -174,7 +175,7 @@ void FillCameraSeams() {
         CameraController* camera = Controller();
         return camera && camera->rotateCamera && camera->rotateCamera->isResetCameraAngle;
     };
-    combat.holdCameraForShake = [](float seconds) {
+    CameraShakeSeam::Instance().holdCameraForShake = [](float seconds) {
         if (CameraController* camera = Controller()) camera->holdForShake(seconds);
     };
 }

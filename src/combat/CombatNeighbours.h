@@ -15,9 +15,6 @@ struct NewSkillPo;
 struct CombatNeighbours : SeamOwner<CombatNeighbours> {
     // The orbit camera is turning back to its rest angle (no camera effect then).
     Seam<bool()> cameraResettingAngle{this, "cameraResettingAngle", Provider::OrbitCamera};
-    // The camera controller leaves the camera alone for the seconds of a shake; absent: nothing
-    // places the camera, so the shake needs no pause.
-    Seam<void(float seconds)> holdCameraForShake{this, "holdCameraForShake", Provider::OrbitCamera};
     // The team model's hit-point share of a member (role id, 0 to 100); while it is empty the
     // share goes nowhere.
     Seam<void(std::int64_t roleId, int percent)> teamMemberHpPercent{this, "teamMemberHpPercent",

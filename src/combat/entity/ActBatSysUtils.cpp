@@ -1,6 +1,7 @@
 #include "combat/entity/ActBatSysUtils.h"
 
 #include "base/singleton/TestReset.h"
+#include "combat/CameraShakeSeam.h"
 #include "combat/CombatNeighbours.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/CharacterWrap.h"
@@ -67,7 +68,7 @@ void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float
     host::Camera* camera = GetCurCamera();
     if (!camera) return;
     // The camera controller would place the camera over the shake every frame: it pauses for it.
-    if (const auto& hold = CombatNeighbours::Instance().holdCameraForShake) hold(duration);
+    if (const auto& hold = CameraShakeSeam::Instance().holdCameraForShake) hold(duration);
     host::TweenManager::Instance().Start(
         host::Tweens::ShakePosition(camera->GetTransform(), duration, strength, vibrato, randomness, fade));
 }
