@@ -95,6 +95,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.uiLoads = *v;
         } else if (arg == "--dump-world") {
             options.dumpWorld = true;
+        } else if (arg == "--dump-camera") {
+            options.dumpCamera = true;
         } else if (arg == "--dump-settings") {
             options.dumpSettings = true;
         } else if (arg == "--dump-unlocks") {
@@ -163,11 +165,16 @@ const char* ClientUsage() {
            "                       a step opens its quest window), chapter TASK (the task's chapter\n"
            "                       forecast), stroke PATH PATH... (pressed on the first, passed over\n"
            "                       each next, released on the last), accel X Y Z (the device's\n"
-           "                       acceleration); a failing step ends the run with status 1\n"
+           "                       acceleration), pinch PATH D (two fingers around the screen point of\n"
+           "                       the object at PATH, \"hero\" the hero, moved D pixels apart), wheel D\n"
+           "                       (the mouse wheel turned D steps); a failing step ends the run with\n"
+           "                       status 1\n"
            "  --ui-loads FILE      the screen templates' asynchronous loads wait or fail as FILE says:\n"
            "                       {\"UI/MainUI/RightTop\": {\"delay\": 0.5}, \"UI/MainUI/MGZDMiniMap\":\n"
            "                       {\"fail\": true}} (trial runs of slow or broken packages)\n"
            "  --dump-world         print the scene and its characters at the end of the run\n"
+           "  --dump-camera        print the world camera at the end of the run: controller mode, orbit\n"
+           "                       state, distance, yaw, pitch, the effects on and the cutscene lock\n"
            "  --trace-anim ID      a line per status, AI and animator change of world id ID (0 the\n"
            "                       hero) on standard error, with the game-clock time\n"
            "  --dump-items         print the item model at the end of the run: per place its records (cell,\n"

@@ -23,6 +23,7 @@ struct ClientOptions {
     bool dumpTeam = false;               // --dump-team: the team model at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
+    bool dumpCamera = false;             // --dump-camera: the world camera and its effects at the end
     bool dumpUnlocks = false;            // --dump-unlocks: the unlock state and level rewards at the end
     bool dumpSettings = false;           // --dump-settings: every stored "Setting_" key at the end
     // --trace-anim ID: the status, AI and animator changes of world id ID (0 the hero) on stderr.

@@ -29,6 +29,7 @@
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "ui/screen/UIManager.h"
@@ -262,6 +263,24 @@ std::string HeroControl(const ScriptStep& step) {
     }
 }
 
+// The screen point a pinch centres on: a widget's centre, or a world object's place as the world
+// camera sees it.
+std::optional<glm::vec2> PinchCentre(const std::string& path) {
+    const host::GameObject* object = nullptr;
+    if (path == "hero") {
+        SceneController* scene = SceneController::instance();
+        if (Hero* hero = scene ? scene->hero() : nullptr) object = &hero->GetGameObject();
+    } else {
+        object = host::GameObject::Find(path);
+    }
+    if (!object) return std::nullopt;
+    if (const auto* rect = object->GetComponent<host::RectTransform>()) return rect->WorldRect().center();
+    const host::Camera* camera = host::Camera::main();
+    if (!camera) return std::nullopt;
+    const glm::vec3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+    return glm::vec2(screen.x, screen.y);
+}
+
 host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) {
     for (const ScriptStep& step : script.steps) {
         if (HeroStep(step.kind)) {
@@ -443,6 +462,44 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 // of the next one. The release comes in the frame after, and the world acts on it.
                 const glm::vec2 point{step.dx, step.dy};
                 host::Engine::Require().Post([point] { host::Input::ClickMouse(0, point); });
+                for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
+            case ScriptStep::Kind::Pinch: {
+                const std::optional<glm::vec2> centre = PinchCentre(step.path);
+                if (!centre) {
+                    Fail(*state, step, "no object at " + step.path + " to pinch on");
+                    co_return;
+                }
+                // Each change lands at the start of a frame, from the main-thread queue, so that the
+                // camera's late step of that frame reads it.
+                constexpr int kFrames = 6;
+                const glm::vec2 across{50, 0};
+                const glm::vec2 c = *centre;
+                const float spread = step.dx;
+                for (int frame = 0; frame <= kFrames + 1; ++frame) {
+                    const float share =
+                        frame == 0 ? 0.0f : std::min(frame, kFrames) / static_cast<float>(kFrames);
+                    const glm::vec2 half = across + glm::vec2(spread / 2 * share, 0);
+                    const host::TouchPhase phase = frame == 0             ? host::TouchPhase::Began
+                                                   : frame == kFrames + 1 ? host::TouchPhase::Ended
+                                                                          : host::TouchPhase::Moved;
+                    host::Engine::Require().Post([c, half, phase] {
+                        host::Input::SetTouches(
+                            {host::Touch{0, c - half, phase}, host::Touch{1, c + half, phase}});
+                    });
+                    co_await host::NextFrame{};
+                }
+                host::Engine::Require().Post([] { host::Input::SetTouches({}); });
+                co_await host::NextFrame{};
+                co_await host::NextFrame{};
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
+            case ScriptStep::Kind::Wheel: {
+                const float steps = step.dx;
+                host::Engine::Require().Post([steps] { host::Input::Scroll({0, steps}); });
                 for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
                 host::UserLines::Say(Where(step) + "done");
                 break;
@@ -648,6 +705,17 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Tap;
             if (!Point(words[1], words[2], step))
                 return bad("tap needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
+        } else if (command == "pinch") {
+            if (words.size() != 3) return bad("pinch PATH D");
+            step.kind = ScriptStep::Kind::Pinch;
+            step.path = words[1];
+            if (!Point(words[2], "0", step))
+                return bad("pinch needs a number of pixels, not '" + words[2] + "'");
+        } else if (command == "wheel") {
+            if (words.size() != 2) return bad("wheel D");
+            step.kind = ScriptStep::Kind::Wheel;
+            if (!Point(words[1], "0", step))
+                return bad("wheel needs a number of steps, not '" + words[1] + "'");
         } else if (command == "sleep") {
             if (words.size() != 2) return bad("sleep S");
             step.kind = ScriptStep::Kind::Sleep;

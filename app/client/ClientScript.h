@@ -43,6 +43,12 @@
 //                      it fails when a widget other than the head bars covers the point
 //   back               the device's back key (the Escape key) pressed and released; the next step
 //                      runs after the frame of the release
+//   pinch PATH D       two fingers put down 100 pixels apart around the screen point of the object
+//                      at PATH (a widget's centre, a world object's place in the world camera;
+//                      "hero" for the hero),
+//                      moved apart by D pixels in all (together when D is negative) over six
+//                      frames, and lifted; the next step runs after the lift
+//   wheel D            the mouse wheel turned by D steps (forward when positive) for one frame
 // The hero's controls, as the HUD's buttons and joystick call them, each once the hero is in a
 // scene (at most 30 seconds):
 //   attack             the attack button: the next base attack of the combo
@@ -80,7 +86,9 @@ struct ScriptStep {
         Chapter,
         Stroke,
         Accel,
-        Task
+        Task,
+        Pinch,
+        Wheel
     };
     int line = 0;
     Kind kind = Kind::Sleep;

@@ -35,6 +35,7 @@
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
 #include "world/WorldDump.h"
+#include "camera/CameraDump.h"
 #include "world/headbar/HeadBarDump.h"
 #include "world/scene/SceneController.h"
 
@@ -146,6 +147,7 @@ int RunConnect(const ClientOptions& options) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);
     }
+    if (options.dumpCamera) CameraDump::Write(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     if (!everConnected) {

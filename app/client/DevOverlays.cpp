@@ -33,6 +33,8 @@ const char* KindName(host::GuiKind kind) {
             return "text field";
         case host::GuiKind::ScrollView:
             return "scroll view";
+        case host::GuiKind::Texture:
+            return "texture";
     }
     return "?";
 }

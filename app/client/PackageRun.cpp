@@ -49,6 +49,7 @@
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
 #include "world/WorldDump.h"
+#include "camera/CameraDump.h"
 #include "world/headbar/HeadBarDump.h"
 #include "world/scene/SceneController.h"
 
@@ -195,6 +196,7 @@ int RunPackage(const ClientOptions& options) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);
     }
+    if (options.dumpCamera) CameraDump::Write(std::cout);
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();

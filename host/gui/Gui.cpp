@@ -26,6 +26,7 @@ struct State {
     std::string pressed;
     bool pressTaken = false;
     glm::vec4 color{1, 1, 1, 1};
+    int depth = 0;
     GuiStyle button;
     GuiStyle label{0, {1, 1, 1, 1}, false};
     GuiStyle textField;
@@ -49,8 +50,8 @@ void Hook() {
 
 void Record(GuiKind kind, GuiRect rect, std::string text, const GuiStyle& style) {
     State& s = S();
-    s.recording.push_back(
-        GuiControl{kind, rect, std::move(text), s.color, style.textColor, style.fontSize, style.background});
+    s.recording.push_back(GuiControl{kind, rect, std::move(text), s.color, style.textColor, style.fontSize,
+                                     style.background, s.depth});
 }
 
 }  // namespace
@@ -89,6 +90,13 @@ void Gui::Label(GuiRect rect, const std::string& text, const GuiStyle& style) {
     Record(GuiKind::Label, rect, text, style);
 }
 
+void Gui::DrawTexture(GuiRect rect, const std::string& texture) {
+    Record(GuiKind::Texture, rect, texture, GuiStyle{0, S().color, false});
+}
+
+int Gui::depth() { return S().depth; }
+void Gui::SetDepth(int value) { S().depth = value; }
+
 void Gui::TextField(GuiRect rect, const std::string& text) {
     Record(GuiKind::TextField, rect, text, S().textField);
 }
@@ -115,6 +123,7 @@ void Gui::RunEvent() {
     s.pressTaken = false;
     // Each event starts from the default colour, as drawers set theirs for what follows.
     s.color = {1, 1, 1, 1};
+    s.depth = 0;
     // A drawer may add or remove drawers: run over a copy of the ids.
     std::vector<int> ids;
     for (const Entry& e : s.drawers) ids.push_back(e.id);

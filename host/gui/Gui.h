@@ -18,7 +18,7 @@ struct GuiRect {
     bool operator==(const GuiRect&) const = default;
 };
 
-enum class GuiKind { Area, Button, Label, TextField, ScrollView };
+enum class GuiKind { Area, Button, Label, TextField, ScrollView, Texture };
 
 // One control of a GUI event as a renderer would draw it. Rectangles are screen pixels from the
 // top left, as the drawer gave them.
@@ -30,6 +30,7 @@ struct GuiControl {
     glm::vec4 textColor{1, 1, 1, 1};  // its style's text colour
     int fontSize = 0;                 // its style's font size; 0 the default
     bool background = true;           // whether its style draws a background
+    int depth = 0;                    // the GUI depth it was drawn at; lower draws on top
 };
 
 struct GuiStyle {
@@ -65,6 +66,10 @@ public:
     static void TextField(GuiRect rect, const std::string& text);
     static glm::vec2 BeginScrollView(GuiRect rect, glm::vec2 scrollPosition);
     static void EndScrollView() {}
+    // A texture by name stretched over the rectangle, tinted by the GUI colour.
+    static void DrawTexture(GuiRect rect, const std::string& texture);
+    static int depth();
+    static void SetDepth(int value);
 
     // The controls of the last GUI event, in drawing order.
     static const std::vector<GuiControl>& LastEvent();

@@ -504,7 +504,8 @@ bool AssetBundleLoadLevelOperation::Update() {
         return false;
     }
     Unpin();
-    // The scene's description is an asset of its bundle: one root object name a line.
+    // The scene's description is an asset of its bundle: one root object name a line; a line
+    // "parent/child" makes the child under that root (made when it is not there yet).
     std::optional<std::string> description = bundle->assetBundle->LoadText(m_LevelName);
     if (!description) {
         m_DownloadingError = "no scene " + m_LevelName + " in " + m_AssetBundleName;
@@ -516,7 +517,17 @@ bool AssetBundleLoadLevelOperation::Update() {
         std::string line;
         while (std::getline(lines, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) host::GameObject::Create(line);
+            if (line.empty()) continue;
+            host::GameObject* parent = nullptr;
+            std::size_t from = 0;
+            for (std::size_t slash = line.find('/'); slash != std::string::npos;
+                 slash = line.find('/', from)) {
+                const std::string name = line.substr(from, slash - from);
+                host::GameObject* found = parent ? parent->FindChild(name) : host::GameObject::Find(name);
+                parent = found ? found : &host::GameObject::Create(name, parent);
+                from = slash + 1;
+            }
+            host::GameObject::Create(line.substr(from), parent);
         }
     });
     m_Request = scenes.LoadSceneAsync(

@@ -7,33 +7,35 @@
 #include <glm/vec3.hpp>
 
 #include "assets/StartupSeams.h"
+#include "camera/BuildingTransparent.h"
+#include "camera/BulletTime.h"
+#include "camera/CameraController.h"
 #include "camera/EffectController.h"
+#include "camera/RotateCamera.h"
 #include "camera/ShadowProjector.h"
 #include "camera/story/RegisterStory.h"
+#include "combat/CameraShakeSeam.h"
+#include "combat/CombatNeighbours.h"
+#include "combat/control/HeroControlSources.h"
 #include "core/facade/ClassCatalog.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "settings/SettingProxySeams.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "util/sceneobject/WorldCamera.h"
+#include "world/NpcSources.h"
 #include "world/PlayerSources.h"
 #include "world/SceneMoveSources.h"
 #include "world/SceneSources.h"
+#include "world/characters/Character.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
-// Until the camera controllers come, the world is seen from straight above the scene's origin,
-// 30 m up with +z at the top of the screen, so that a tap on the screen reaches the ground.
-void LookDownOnTheScene() {
-    host::Camera* camera = host::Camera::main();
-    if (!camera) {
-        host::GameObject& eye = host::GameObject::Create("Main Camera");
-        eye.SetTag("MainCamera");
-        camera = &eye.AddComponent<host::Camera>();
-    }
-    camera->GetTransform().SetPosition(glm::vec3(0, 30, 0));
-    camera->GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
-}
+CameraController* Controller() { return CameraController::instance(); }
 
 void PlayEffect(host::GameObject& effect, bool isClearEffect, float speed) {
     if (EffectController* effects = EffectController::instance())
@@ -60,7 +62,6 @@ void PlaySceneEffect(std::int32_t resId, const glm::vec3& position, const glm::v
 // the main camera.
 void FillWorldSeams() {
     SceneSources& scene = SceneSources::Instance();
-    scene.switchThirdPersonCamera = &LookDownOnTheScene;
     scene.playEffect = &PlayEffect;
     scene.playRoleEffect = &PlayRoleEffect;
     scene.playSceneEffect = &PlaySceneEffect;
@@ -79,9 +80,82 @@ void FillWorldSeams() {
         PlayRoleEffect(resId, on, true, 1, 0);
     };
     PreviewSources::Instance().currentCameraYaw = []() -> std::optional<float> {
-        host::Camera* camera = host::Camera::main();
+        host::Camera* camera = Controller() ? Controller()->getCurCamera() : host::Camera::main();
         if (!camera) return std::nullopt;
         return camera->GetTransform().EulerAngles().y;
+    };
+}
+
+// The scene's camera controller, its orbit camera and its screen effects, for the world, combat,
+// the HUD and the settings.
+void FillCameraSeams() {
+    SceneSources& scene = SceneSources::Instance();
+    scene.hasCameraController = [] { return Controller() != nullptr; };
+    scene.addCameraController = [](host::GameObject& object) {
+        if (!Controller()) object.AddComponent<CameraController>();
+    };
+    scene.addBulletTime = [](host::GameObject& object) {
+        if (!object.GetComponent<BulletTime>()) object.AddComponent<BulletTime>();
+    };
+    scene.clearBulletTime = [] {
+        SceneController* controller = SceneController::instance();
+        if (BulletTime* bullet =
+                controller ? controller->GetGameObject().GetComponent<BulletTime>() : nullptr)
+            bullet->clear();
+    };
+    scene.checkDangerEffect = [] {
+        if (CameraController* camera = Controller()) camera->CheckIfShowDangerEffect();
+    };
+    scene.switchThirdPersonCamera = [] {
+        if (CameraController* camera = Controller()) camera->switchThirdPersonCamera();
+    };
+    scene.resetCameraAngle = [] {
+        if (CameraController* camera = Controller()) camera->resetCameraAngle();
+    };
+    // Teleports ask for the ripple, which this client does not draw.
+    scene.waterWave = [] {
+        if (CameraController* camera = Controller()) camera->startWaterWaveEffect(1, 0.5f, 0.8f, 3);
+    };
+    scene.setCameraTarget = [](host::Transform& target) {
+        if (CameraController* camera = Controller()) camera->setTarget(target);
+    };
+    PlayerSources& players = PlayerSources::Instance();
+    players.setCameraTarget = [](Character& character) {
+        if (CameraController* camera = Controller())
+            camera->setTarget(character.GetGameObject().GetTransform());
+    };
+    players.startRadialBlur = [](float blurFactor, float seconds) {
+        if (CameraController* camera = Controller()) camera->startRadialBlur(blurFactor, seconds);
+    };
+    NpcSources& npcs = NpcSources::Instance();
+    npcs.setCameraTarget = [](host::GameObject* target) {
+        if (CameraController* camera = Controller(); camera && target)
+            camera->setTarget(target->GetTransform());
+    };
+    npcs.setCameraDistance = [](float distance) {
+        if (CameraController* camera = Controller()) camera->setCameraDistance(distance);
+    };
+    SceneMoveSources::Instance().updateDangerEffect = [] {
+        if (CameraController* camera = Controller()) camera->CheckIfShowDangerEffect();
+    };
+    SettingProxySeams::Instance().setCameraDistance = [](float distance) {
+        if (CameraController* camera = Controller()) camera->setCameraDistance(distance);
+    };
+    WorldCamera& world = WorldCamera::Instance();
+    world.getCurCamera = []() -> host::Camera* {
+        return Controller() ? Controller()->getCurCamera() : nullptr;
+    };
+    world.isVisible = [](const host::Bounds& bounds, const host::Camera& camera) {
+        return CameraController::IsVisible(bounds, camera);
+    };
+    HeroControlSources::Instance().cameraDegree = [] { return CameraController::cameraDegree; };
+    CombatNeighbours& combat = CombatNeighbours::Instance();
+    combat.cameraResettingAngle = [] {
+        CameraController* camera = Controller();
+        return camera && camera->rotateCamera && camera->rotateCamera->isResetCameraAngle;
+    };
+    CameraShakeSeam::Instance().holdCameraForShake = [](float seconds) {
+        if (CameraController* camera = Controller()) camera->holdForShake(seconds);
     };
 }
 
@@ -90,5 +164,7 @@ void FillWorldSeams() {
 void RegisterCameraClasses(ClassCatalog& catalog) {
     RegisterStoryClasses(catalog);
     ShadowProjector::RegisterTemplateComponent();
+    host::Layers::Define(BuildingTransparent::kLayerNumber, BuildingTransparent::kLayer);
     FillWorldSeams();
+    FillCameraSeams();
 }

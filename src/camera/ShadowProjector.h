@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
@@ -8,6 +9,7 @@
 namespace host {
 class Camera;
 class GameObject;
+class Projector;
 class RenderTexture;
 }  // namespace host
 
@@ -28,8 +30,11 @@ public:
     // The object whose position the projector follows; the hero when none is set at start.
     host::Handle<host::GameObject> target;
     float shadowfactor = 0.45f;
+    // The shader the light camera draws characters with, chosen by their "RenderType" tag.
+    std::string shadowReplaceShader;
 
     host::Camera* lightCamera() const { return lightCamera_.Get(); }
+    host::Projector* projector() const { return _projector.Get(); }
     const host::RenderTexture* shadowTex() const { return shadowTex_.get(); }
 
 protected:
@@ -39,6 +44,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    host::Handle<host::Projector> _projector;
     host::Handle<host::Camera> lightCamera_;
     std::unique_ptr<host::RenderTexture> shadowTex_;
 };

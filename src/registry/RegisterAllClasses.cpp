@@ -28,6 +28,7 @@
 #include "login/RegisterLoginClasses.h"
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
+#include "registry/CameraSeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WorldSkillSeam.h"
@@ -76,4 +77,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallWorldSkillSeam();
     InstallItemTipSkillSeam();
     InstallSkillModelSeams();
+    InstallCameraSeams();
 }

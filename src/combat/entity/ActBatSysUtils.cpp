@@ -1,6 +1,7 @@
 #include "combat/entity/ActBatSysUtils.h"
 
 #include "base/singleton/TestReset.h"
+#include "combat/CameraShakeSeam.h"
 #include "combat/CombatNeighbours.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/CharacterWrap.h"
@@ -11,10 +12,10 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/stored/SettingProxy.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -64,9 +65,10 @@ bool ActBatSysUtils::CanShowCamEffect() {
 
 void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float randomness, bool fade) {
     if (!CanShowCamEffect()) return;
-    // This client has no orbit camera controller to pause: the main camera shakes by itself.
     host::Camera* camera = GetCurCamera();
     if (!camera) return;
+    // The camera controller would place the camera over the shake every frame: it pauses for it.
+    if (const auto& hold = CameraShakeSeam::Instance().holdCameraForShake) hold(duration);
     host::TweenManager::Instance().Start(
         host::Tweens::ShakePosition(camera->GetTransform(), duration, strength, vibrato, randomness, fade));
 }

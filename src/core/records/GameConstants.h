@@ -287,7 +287,9 @@ struct MsgType {
     static constexpr const char* SHOW_ICON_BY_NAME = "SHOW_ICON_BY_NAME";
 };
 
+// The orbit camera's far distance with the view-distance setting off and on; each scene's camera
+// controller stores its own.
 struct CameraInfoType {
-    static constexpr float DISTANCE_NEAR = 12.0f;
-    static constexpr float DISTANCE_FAR = 15.0f;
+    static inline float DISTANCE_NEAR = 12.0f;
+    static inline float DISTANCE_FAR = 15.0f;
 };

@@ -39,7 +39,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::ChatProtocol, "chat-protocol", "features/chat", true, "the voice clips"},
     {Provider::RedEnvelopes, "red-envelopes", "features/chat", false, "red envelopes"},
     {Provider::Camera, "camera", "camera", true, "the main camera and the effect player"},
-    {Provider::OrbitCamera, "orbit-camera", "camera", false, "the orbit camera and the screen effects"},
+    {Provider::OrbitCamera, "orbit-camera", "camera", true, "the orbit camera and the screen effects"},
     {Provider::Cutscenes, "cutscenes", "camera", true, "the cutscene player and the story triggers"},
     {Provider::Settings, "settings", "settings", true,
      "the stored settings, the painting-quality dialog and the focus-monster hint"},

@@ -82,6 +82,8 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Stroke, "stroke PATH PATH..."},
         {Kind::Accel, "accel X Y Z"},
         {Kind::Task, "task ID"},
+        {Kind::Pinch, "pinch PATH D"},
+        {Kind::Wheel, "wheel D"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;

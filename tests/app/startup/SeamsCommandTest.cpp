@@ -135,7 +135,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             // Owners that only the game's frames ask for.
             {{"TeamSources", "getMyTeam"}, {"team", "filled"}},
             {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
-            {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "empty"}},
+            {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "filled"}},
         };
     for (const auto& [key, value] : rows) {
         const auto found = seams.entries.find(key);

@@ -1,0 +1,38 @@
+#include "host/system/LocalTime.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace host {
+
+namespace {
+
+std::optional<LocalTimeReading>& Fixed() {
+    static std::optional<LocalTimeReading> fixed;
+    return fixed;
+}
+
+}  // namespace
+
+LocalTimeReading LocalTime::Now() {
+    if (Fixed()) return *Fixed();
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    LocalTimeReading reading;
+    reading.year = local.tm_year + 1900;
+    reading.month = local.tm_mon + 1;
+    reading.day = local.tm_mday;
+    reading.hour = local.tm_hour;
+    reading.minute = local.tm_min;
+    reading.second = local.tm_sec;
+    reading.millisecond = static_cast<std::int32_t>(millis < 0 ? millis + 1000 : millis);
+    return reading;
+}
+
+void LocalTime::SetForTests(std::optional<LocalTimeReading> reading) { Fixed() = reading; }
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace host {
+
+// The device's calendar clock in its own time zone, to the millisecond.
+struct LocalTimeReading {
+    std::int32_t year = 1970;
+    std::int32_t month = 1;
+    std::int32_t day = 1;
+    std::int32_t hour = 0;
+    std::int32_t minute = 0;
+    std::int32_t second = 0;
+    std::int32_t millisecond = 0;
+};
+
+class LocalTime {
+public:
+    // The time set for tests when there is one, else the system's.
+    static LocalTimeReading Now();
+    static void SetForTests(std::optional<LocalTimeReading> reading);
+};
+
+}  // namespace host

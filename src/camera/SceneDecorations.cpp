@@ -1,0 +1,53 @@
+#include "camera/SceneDecorations.h"
+
+#include <glm/vec3.hpp>
+
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Renderer.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/RenderTexture.h"
+
+namespace {
+
+host::Task ReactivateAfter(host::Handle<host::GameObject> object, double seconds) {
+    co_await host::WaitForSeconds{seconds};
+    if (object) object->SetActive(true);
+}
+
+host::Task DestroyAfter(host::Handle<host::GameObject> object, double seconds) {
+    co_await host::WaitForSeconds{seconds};
+    if (object) host::Engine::Destroy(*object);
+}
+
+}  // namespace
+
+void ScrollUV::Update() {
+    host::Renderer* renderer = GetGameObject().GetComponent<host::Renderer>();
+    if (!renderer || renderer->materials.empty()) return;
+    const float time = static_cast<float>(host::Engine::Require().Time().time);
+    renderer->materials.front().colors["_MainTex_ST_offset"] = {time * scrollSpeed_X, time * scrollSpeed_Y, 0,
+                                                                0};
+}
+
+void LightsBind::Start() { host::Engine::Require().Scenes().DontDestroyOnLoad(GetGameObject()); }
+
+void LightsBind::Update() {
+    host::Camera* camera = host::Camera::main();
+    if (!camera) return;
+    GetGameObject().GetTransform().SetEulerAngles({0, camera->GetTransform().EulerAngles().y + 180, 0});
+}
+
+void DelayDestroy::Start() {
+    // The engine holds the wait, so it runs out even though the object itself goes.
+    host::Engine::Require().StartCoroutine(DestroyAfter(&GetGameObject(), delayTime),
+                                           host::Handle<host::Object>(&GetGameObject()));
+}
+
+void SnowActive::Start() {
+    host::GameObject& object = GetGameObject();
+    host::Engine::Require().StartCoroutine(ReactivateAfter(&object, 0.8));
+    object.SetActive(false);
+}
+
+void SetParticleSortingLayer::Start() { appliedLayer = sortingLayerName; }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/scene/Component.h"
+
+// The published screen effects the rig may carry, kept as the state the client drives: the
+// accumulation motion blur's amount and the image enhancement's on/off (the component's enabled
+// flag).
+class MotionBlurEffect : public host::Component {
+public:
+    float blurAmount = 0.8f;
+};
+
+class BeautifyEffect : public host::Component {};
