@@ -575,26 +575,6 @@ bool TeamDesk::Invite(GameServer& server, std::int64_t inviter, std::int64_t inv
     return true;
 }
 
-bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
-    auto online = Online(server, nullptr);
-    std::vector<Out> out;
-    {
-        std::lock_guard lock(mutex_);
-        online_ = std::move(online);
-        Team* team = Find(teamId);
-        const Player* player = Known(roleId);
-        if (!team || !player) return false;
-        const auto held = std::find_if(team->applicants.begin(), team->applicants.end(),
-                                       [roleId](const Player& p) { return p.roleId == roleId; });
-        if (held == team->applicants.end()) team->applicants.push_back(*player);
-        out.push_back({team->captain,
-                       Candidates(team->group ? PO::CMD_GROUP_APPLY_LIST : PO::CMD_ORGANIZE_APPLY_LIST, 1,
-                                  team->id, {*player}, !team->group)});
-    }
-    Deliver(server, out);
-    return true;
-}
-
 bool TeamDesk::Join(GameServer& server, std::int32_t teamId, std::int64_t roleId) {
     auto online = Online(server, nullptr);
     std::vector<Out> out;

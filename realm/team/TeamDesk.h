@@ -95,13 +95,12 @@ public:
     // What a scripted player does, told to the connected members as a request of theirs would be.
     std::int32_t CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target,
                             bool group = false, std::int32_t minLv = 1, std::int32_t maxLv = 100);
-    // The applicant is held by the team and its captain told (5004 / 5504 of kind 1).
+    // A scripted player applies to the team (raid group) as 5003 / 5503 would: held, the captain
+    // told (5004 / 5504 of kind 1); refused to a player already in a team of that kind.
     bool Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     bool Invite(GameServer& server, std::int64_t inviter, std::int64_t invitee);
     bool Join(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     bool TransferLeader(GameServer& server, std::int32_t teamId, std::int64_t roleId);
-    // A scripted player applies to the team (raid group) as 5003 / 5503 would: held, the captain told.
-    bool Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId);
     std::optional<Team> TeamOf(std::int64_t roleId, bool group = false) const;
 
     // The messages, as the client reads them.
