@@ -46,10 +46,12 @@ inline void WriteGatherTables(const std::filesystem::path& folder) {
     std::stringstream text;
     text << file.rdbuf();
     std::string scenes = text.str();
-    const std::string preset =
-        R"(id="1001" name="测试场景" type="1" skipType="0" isLoading="0" mapScence="10" shadowDirection="50|30" music="bgm_test" storyID="0" funtionClose="0" defaultAuto="0" roleRotationY="90" isPresetMonster="0")";
-    const std::size_t at = scenes.find(preset);
-    ASSERT_NE(at, std::string::npos);
+    // Scene 1001's row, whatever else it holds, places its preset monsters.
+    const std::size_t row = scenes.find(R"(<RECORD id="1001" )");
+    ASSERT_NE(row, std::string::npos);
+    const std::string preset = R"(isPresetMonster="0")";
+    const std::size_t at = scenes.find(preset, row);
+    ASSERT_LT(at, scenes.find('\n', row));
     scenes.replace(at + preset.size() - 2, 1, "1");
     host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
     host::BundleRegistry::Release(StaticDataManager::kSceneDeployBundle, true);

@@ -24,6 +24,8 @@ using N = NotificationConstant;
 
 TaskQuickUseMediator::TaskQuickUseMediator() : TableMediator(NAME) {
     UIViewLoader::RegisterView<TaskQuickUse>(TaskQuickUse::kAssetName, {TaskQuickUse::kAssetName});
+    // The item model sits above the quests: it is held by name, and the bag is read through seams.
+    if (host::Facade* facade = host::Facade::Current()) m_ItemProxy = facade->RetrieveProxy("ItemProxy");
     m_NewTaskProxy = NewTaskProxy::Current();
 }
 

@@ -7,6 +7,9 @@
 
 class BaseUIView;
 class NewTaskProxy;
+namespace host {
+class Proxy;
+}
 class TaskQuickUse;
 
 // Opens the quick-use window of a collection task and fills it from the task row ("item id|
@@ -34,6 +37,7 @@ private:
     void OnClose();
     void Close();
 
+    host::Proxy* m_ItemProxy = nullptr;
     NewTaskProxy* m_NewTaskProxy = nullptr;
     host::Handle<TaskQuickUse> panel;
     NewTaskPo m_Task;
