@@ -447,20 +447,30 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::NextFrame{};
                 break;
             }
-            case ScriptStep::Kind::Tap: {
+            case ScriptStep::Kind::Tap:
+            case ScriptStep::Kind::TapGround: {
                 co_await host::WaitUntil(InTheWorldOrTimeUp());
                 if (!InTheWorld()) {
                     Fail(*state, step, NotInTheWorld());
                     co_return;
                 }
-                if (const std::string cover = CoverOf({step.dx, step.dy}); !cover.empty()) {
+                glm::vec2 point{step.dx, step.dy};
+                if (step.kind == ScriptStep::Kind::TapGround) {
+                    const host::Camera* camera = host::Camera::main();
+                    if (!camera) {
+                        Fail(*state, step, "no world camera shows the ground at " + Point(step));
+                        co_return;
+                    }
+                    const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(step.dx, 0, step.dy));
+                    point = glm::vec2(screen.x, screen.y);
+                }
+                if (const std::string cover = CoverOf(point); !cover.empty()) {
                     Fail(*state, step, "the world at " + Point(step) + " is covered by " + cover);
                     co_return;
                 }
                 // A press made here, late in the frame, would count for this frame after the
                 // world's frame work has run; made from the main-thread queue it lands at the start
                 // of the next one. The release comes in the frame after, and the world acts on it.
-                const glm::vec2 point{step.dx, step.dy};
                 host::Engine::Require().Post([point] { host::Input::ClickMouse(0, point); });
                 for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
                 host::UserLines::Say(Where(step) + "done");
@@ -700,11 +710,11 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 return bad("swipe needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
             if (!Number(words[4], step.seconds) || !Seconds(step.seconds))
                 return bad("swipe needs a number of seconds, not '" + words[4] + "'");
-        } else if (command == "tap") {
-            if (words.size() != 3) return bad("tap X Y");
-            step.kind = ScriptStep::Kind::Tap;
+        } else if (command == "tap" || command == "tapground") {
+            if (words.size() != 3) return bad(command == "tap" ? "tap X Y" : "tapground X Z");
+            step.kind = command == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::TapGround;
             if (!Point(words[1], words[2], step))
-                return bad("tap needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
+                return bad(command + " needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
         } else if (command == "pinch") {
             if (words.size() != 3) return bad("pinch PATH D");
             step.kind = ScriptStep::Kind::Pinch;

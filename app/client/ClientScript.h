@@ -41,6 +41,8 @@
 //   tap X Y            a tap on the world at the screen point (pixels from the bottom left), once
 //                      the hero is in a scene (at most 30 seconds), through the world's tap handling;
 //                      it fails when a widget other than the head bars covers the point
+//   tapground X Z      the same tap on the screen point of the ground at (X, 0, Z) m, as the world
+//                      camera shows it when the step runs
 //   back               the device's back key (the Escape key) pressed and released; the next step
 //                      runs after the frame of the release
 //   pinch PATH D       two fingers put down 100 pixels apart around the screen point of the object
@@ -87,6 +89,7 @@ struct ScriptStep {
         Stroke,
         Accel,
         Task,
+        TapGround,
         Pinch,
         Wheel
     };

@@ -65,6 +65,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Sleep, "sleep S"},
         {Kind::Notify, "notify NAME [INT]"},
         {Kind::Tap, "tap X Y"},
+        {Kind::TapGround, "tapground X Z"},
         {Kind::Back, "back (the device's back key)"},
         {Kind::Press, "press PATH"},
         {Kind::Release, "release PATH"},
