@@ -2,7 +2,8 @@
 // is whole (a path where one is needed and none where the step takes none, finite drag, tap,
 // joystick and aimed points, no negative waits, a notify step naming one word with at most an
 // integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
-// from 1 to 9 when it has one, a mini-game step's task id and no path).
+// from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
+// chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths).
 
 #include <cmath>
 #include <cstddef>
@@ -24,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ScriptStep& step : script->steps) {
         if (step.line <= line) __builtin_trap();
         line = step.line;
-        const bool carriesValue = step.kind == ScriptStep::Kind::Notify ||
-                                  step.kind == ScriptStep::Kind::Skill ||
-                                  step.kind == ScriptStep::Kind::Auto ||
-                                  step.kind == ScriptStep::Kind::Click || step.kind == ScriptStep::Kind::Game;
+        const bool carriesValue =
+            step.kind == ScriptStep::Kind::Notify || step.kind == ScriptStep::Kind::Skill ||
+            step.kind == ScriptStep::Kind::Auto || step.kind == ScriptStep::Kind::Click ||
+            step.kind == ScriptStep::Kind::Game || step.kind == ScriptStep::Kind::TaskWindow ||
+            step.kind == ScriptStep::Kind::Chapter || step.kind == ScriptStep::Kind::Task;
         if (!carriesValue && step.value) __builtin_trap();
         if (step.aimed && step.kind != ScriptStep::Kind::Skill) __builtin_trap();
         switch (step.kind) {
@@ -35,7 +37,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
                 break;
             case ScriptStep::Kind::Tap:
-                if (!std::isfinite(step.dx) || !std::isfinite(step.dy)) __builtin_trap();
+            case ScriptStep::Kind::TapGround:
+                if (!step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy))
+                    __builtin_trap();
+                break;
+            case ScriptStep::Kind::Accel:
+                if (!step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy) ||
+                    !std::isfinite(step.dz))
+                    __builtin_trap();
+                break;
+            case ScriptStep::Kind::Wheel:
+                if (!step.path.empty() || !std::isfinite(step.dx)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Pinch:
+                if (step.path.empty() || !std::isfinite(step.dx)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Stroke:
+                if (step.path.empty() || step.paths.empty()) __builtin_trap();
+                break;
+            case ScriptStep::Kind::TaskWindow:
+                if (!step.path.empty() || !step.value || step.text.empty()) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Chapter:
+            case ScriptStep::Kind::Task:
+                if (!step.path.empty() || !step.value) __builtin_trap();
                 break;
             case ScriptStep::Kind::Sleep:
             case ScriptStep::Kind::Wait:
