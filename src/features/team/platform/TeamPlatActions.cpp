@@ -8,7 +8,6 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/records/TeamPo.h"
 #include "features/team/model/TeamProxy.h"
-#include "features/team/platform/TeamPlatCells.h"
 #include "features/team/platform/TeamPlatMediator.h"
 #include "features/team/platform/TeamPlatSources.h"
 #include "features/team/platform/TeamPlatTabs.h"
@@ -151,16 +150,26 @@ void TeamPlatMediator::CreateASelectTeamHandler() {
         team->RequestCreateATeam(0, 1, 100, 1);
         return;
     }
+    if (!CreatableNode(node)) return;
     const std::int32_t minLv = node->GetShowMinLevel();
     const std::int32_t maxLv = node->GetShowMaxLevel();
-    if (!node->GetEnable()) {
-        Tip(FillTeamText("角色等级需要达到{0}级-{1}级，无法创建",
-                         {std::to_string(minLv), std::to_string(maxLv)}));
-        return;
-    }
     team->CreateFilterAllTeamSelectVO(node->GetID(), false);
     team->CreateMyTeamSelectVO(node->GetID(), minLv, maxLv, false);
     team->RequestCreateATeam(node->GetID(), minLv, maxLv, 1);
+}
+
+std::shared_ptr<ITeamTargetNode> TeamPlatMediator::CreatableNode(
+    const std::shared_ptr<ITeamTargetNode>& node) {
+    if (!node) {
+        Tip("请选择一个目标");
+        return nullptr;
+    }
+    if (!node->GetEnable()) {
+        Tip(FillTeamText("角色等级需要达到{0}级-{1}级，无法创建",
+                         {std::to_string(node->GetShowMinLevel()), std::to_string(node->GetShowMaxLevel())}));
+        return nullptr;
+    }
+    return node;
 }
 
 void TeamPlatMediator::CreateATeamHandler() {
@@ -185,37 +194,32 @@ void TeamPlatMediator::CreateASelectGroupHandler() {
         Tip("group is existed");
         return;
     }
-    const std::shared_ptr<ITeamTargetNode> node = SelectedNode(corpsTree_.get(), true);
-    if (!node) {
-        Tip("请选择一个目标");
-        return;
-    }
+    const std::shared_ptr<ITeamTargetNode> node = CreatableNode(SelectedNode(corpsTree_.get(), true));
+    if (!node) return;
     const std::int32_t minLv = node->GetShowMinLevel();
     const std::int32_t maxLv = node->GetShowMaxLevel();
-    if (!node->GetEnable()) {
-        Tip(FillTeamText("角色等级需要达到{0}级-{1}级，无法创建",
-                         {std::to_string(minLv), std::to_string(maxLv)}));
-        return;
-    }
     team->CreateMyCorpSelectVO(node->GetID(), minLv, maxLv);
     team->RequestCreateAGroup(node->GetID(), minLv, maxLv, 1);
 }
 
 // ---- Targets and matching.
 
+std::shared_ptr<ITeamTargetNode> TeamPlatMediator::TargetToSet(const ListRecords* tree) {
+    std::shared_ptr<ITeamTargetNode> node = SelectedNode(tree, true);
+    if (node && !node->GetEnable()) {
+        Tip("角色等级不满足");
+        return nullptr;
+    }
+    if (!node) Tip("请选择一个目标");
+    return node;
+}
+
 void TeamPlatMediator::SetTeamTargetHandler(bool fromButton) {
     TeamPlatPanel* view = m_View();
     TeamProxy* team = Team();
     if (!view || !team || Parade()) return;
-    const std::shared_ptr<ITeamTargetNode> node = SelectedNode(platTree_.get(), true);
-    if (node && !node->GetEnable()) {
-        Tip("角色等级不满足");
-        return;
-    }
-    if (!node) {
-        Tip("请选择一个目标");
-        return;
-    }
+    const std::shared_ptr<ITeamTargetNode> node = TargetToSet(platTree_.get());
+    if (!node) return;
     team->CreateFilterAllTeamSelectVO(node->GetID(), true);
     if (!m_View()) return;
     ShowPart(view->m_PlatContent->m_BtnGroup, true);
@@ -228,15 +232,8 @@ void TeamPlatMediator::SetGroupTargetHandler() {
     TeamPlatPanel* view = m_View();
     TeamProxy* team = Team();
     if (!view || !team) return;
-    const std::shared_ptr<ITeamTargetNode> node = SelectedNode(corpsTree_.get(), true);
-    if (node && !node->GetEnable()) {
-        Tip("角色等级不满足");
-        return;
-    }
-    if (!node) {
-        Tip("请选择一个目标");
-        return;
-    }
+    const std::shared_ptr<ITeamTargetNode> node = TargetToSet(corpsTree_.get());
+    if (!node) return;
     team->CreateMyCorpSelectVO(node->GetID(), 1, 100);
     if (!m_View()) return;
     ShowPart(view->m_CorpsPlatContent->m_BtnSet, false);
@@ -267,37 +264,29 @@ void TeamPlatMediator::MyTeamMatch(bool isAuto) {
 
 // ---- Applying and inviting.
 
-void TeamPlatMediator::ApplyTo(const std::shared_ptr<TeamSVO>& target) {
+void TeamPlatMediator::ApplyTo(const std::shared_ptr<TeamSVO>& target, bool group) {
     TeamProxy* team = Team();
     if (!team || !target || Parade()) return;
-    if (team->HasMyTeam()) {
-        Tip("你已在一个队伍中，无法加入其它队伍");
+    if (group ? team->HasMyGroup() : team->HasMyTeam()) {
+        Tip(group ? "你已在一个团队中，无法加入其它团队" : "你已在一个队伍中，无法加入其它队伍");
         return;
     }
     if (!target->MatchLevelFilter(RoleLevel())) {
         Tip("你不符合入队条件，无法申请队伍");
         return;
     }
-    team->RequestApply(target->ID, 0);
+    if (group)
+        team->RequestGroupApply(target->ID, 0);
+    else
+        team->RequestApply(target->ID, 0);
 }
 
 void TeamPlatMediator::OnSelectTeamTargetItemHandler(DynamicInfinityItem* item) {
-    if (item) ApplyTo(item->GetData<TeamSVO>());
+    if (item) ApplyTo(item->GetData<TeamSVO>(), false);
 }
 
 void TeamPlatMediator::OnSelectCorpTargetItemHandler(DynamicInfinityItem* item) {
-    TeamProxy* team = Team();
-    const std::shared_ptr<TeamSVO> group = item ? item->GetData<TeamSVO>() : nullptr;
-    if (!team || !group || Parade()) return;
-    if (team->HasMyGroup()) {
-        Tip("你已在一个团队中，无法加入其它团队");
-        return;
-    }
-    if (!group->MatchLevelFilter(RoleLevel())) {
-        Tip("你不符合入队条件，无法申请队伍");
-        return;
-    }
-    team->RequestGroupApply(group->ID, 0);
+    if (item) ApplyTo(item->GetData<TeamSVO>(), true);
 }
 
 void TeamPlatMediator::OnSelectTeamNearPlayerInviteHandler(DynamicInfinityItem* item) {
@@ -313,11 +302,11 @@ void TeamPlatMediator::OnSelectTeamNearPlayerInviteHandler(DynamicInfinityItem* 
 }
 
 void TeamPlatMediator::OnSelectTeamTargetTreeItemHandler(DynamicInfinityItem* item) {
-    if (auto* cell = dynamic_cast<TeamPlatTreeItem*>(item)) SetSelectTeamTargetTreeItemData(cell->Node());
+    if (item) SetSelectTeamTargetTreeItemData(item->GetData<ITeamTargetNode>());
 }
 
 void TeamPlatMediator::OnSelectCorpsTargetTreeItemHandler(DynamicInfinityItem* item) {
-    if (auto* cell = dynamic_cast<TeamPlatTreeItem*>(item)) SetSelectCorpsTargetTreeItemData(cell->Node());
+    if (item) SetSelectCorpsTargetTreeItemData(item->GetData<ITeamTargetNode>());
 }
 
 void TeamPlatMediator::Apply1KeyHandler() {
@@ -430,24 +419,18 @@ void TeamPlatMediator::RefreshNearHandler() {
 
 // ---- Other windows.
 
-void TeamPlatMediator::OpenApplyListHandler() {
-    TeamProxy* team = Team();
-    if (!team || Parade()) return;
-    if (team->GetApplyPlayers().empty()) {
-        Tip(LocalizationText::GetText("Team_mywjsq"));
-        return;
-    }
-    NotifyFacade(N::OPEN_TEAMAPPLYLISTPANEL, kApplyListTeam);
-}
+void TeamPlatMediator::OpenApplyListHandler() { OpenApplyList(false); }
 
-void TeamPlatMediator::OpenGroupApplyListHandler() {
+void TeamPlatMediator::OpenGroupApplyListHandler() { OpenApplyList(true); }
+
+void TeamPlatMediator::OpenApplyList(bool group) {
     TeamProxy* team = Team();
     if (!team || Parade()) return;
-    if (team->GetGroupApplyPlayers().empty()) {
+    if ((group ? team->GetGroupApplyPlayers() : team->GetApplyPlayers()).empty()) {
         Tip(LocalizationText::GetText("Team_mywjsq"));
         return;
     }
-    NotifyFacade(N::OPEN_TEAMAPPLYLISTPANEL, kApplyListGroup);
+    NotifyFacade(N::OPEN_TEAMAPPLYLISTPANEL, group ? kApplyListGroup : kApplyListTeam);
 }
 
 void TeamPlatMediator::OpenTargetSelect(std::int32_t mode) {

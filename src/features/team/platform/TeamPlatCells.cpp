@@ -1,11 +1,11 @@
 #include "features/team/platform/TeamPlatCells.h"
 
 #include <string>
+#include <vector>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/team/model/TeamProxy.h"
-#include "features/team/targets/TeamTargetCatalogVO.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
@@ -32,6 +32,18 @@ void BindSelect(DynamicInfinityItem& cell, host::Button* button) {
     });
 }
 
+// One badge per member, in member order.
+std::vector<OccLevelData> OccLevelsOf(const std::vector<TeamSVO::Member>& members) {
+    std::vector<OccLevelData> badges;
+    for (const TeamSVO::Member& member : members)
+        if (member) badges.emplace_back(member->Clan, member->Lv);
+    return badges;
+}
+
+OccLevel5& OccRowOf(host::GameObject& root, const char* path) {
+    return screen_parts::Object(root, path).GetOrAddComponent<OccLevel5>();
+}
+
 std::string Safe(const std::string& text) { return host::RichText::Escape(text); }
 
 void DrawCaptain(const TeamSVO& team, host::Text& name, host::Text& level, host::Image& camp, float width) {
@@ -47,24 +59,6 @@ void DrawCaptain(const TeamSVO& team, host::Text& name, host::Text& level, host:
 
 }  // namespace
 
-void TeamOccBadges::Bind(host::GameObject& root, const char* path, std::size_t count) {
-    if (!badges_.empty()) return;
-    host::GameObject& row = screen_parts::Object(root, path);
-    for (std::size_t i = 0; i < count; ++i)
-        badges_.push_back(&screen_parts::Part<host::Text>(row, "Occ" + std::to_string(i)));
-}
-
-void TeamOccBadges::SetDatas(const std::vector<TeamSVO::Member>& members) {
-    for (std::size_t i = 0; i < badges_.size(); ++i) {
-        host::Text& badge = *badges_[i];
-        const bool drawn = i < members.size() && members[i];
-        badge.GetGameObject().SetActive(drawn);
-        badge.text =
-            drawn ? KitLite::GetCareer(members[i]->Clan) + " " + KitLite::GetLevelString(members[i]->Lv)
-                  : std::string();
-    }
-}
-
 void SetLevelBadge(host::Text& level, std::int32_t lv) {
     host::GameObject* parent = level.GetGameObject().Parent();
     if (!parent) return;
@@ -75,19 +69,35 @@ void SetLevelBadge(host::Text& level, std::int32_t lv) {
     badge->sprite = sprite.value_or(host::Sprite{});
 }
 
-void TeamPlatItemRender::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void TeamPlatRowCell::BindRow() {
     host::GameObject& root = GetGameObject();
     m_BtnApply = &screen_parts::Part<host::Button>(root, "m_BtnApply");
     m_TxtTeamTargetName = &screen_parts::Part<host::Text>(root, "m_TxtTeamTargetName");
     m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
     m_TxtLevel = &screen_parts::Part<host::Text>(root, "m_TxtLevel");
     m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_OccLevel5.Bind(root, "m_OccLevel5", TeamOccBadges::kTeamBadges);
     m_GoApplied = &screen_parts::Part<host::Image>(root, "m_GoApplied");
     m_GoMySelf = &screen_parts::Part<host::Image>(root, "m_GoMySelf");
     BindSelect(*this, m_BtnApply);
+}
+
+void TeamPlatRowCell::DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine) {
+    m_TxtTeamTargetName->text = team.GetTargetName(true);
+    DrawCaptain(team, *m_TxtName, *m_TxtLevel, *m_ImgCamp, nameWidth);
+    Show(m_BtnApply, !applied);
+    Show(m_GoApplied, applied);
+    Show(m_GoMySelf, false);
+    if (mine) {
+        Show(m_BtnApply, false);
+        Show(m_GoApplied, false);
+        Show(m_GoMySelf, mine->ID == team.ID);
+    }
+}
+
+void TeamPlatItemRender::Bind() {
+    if (m_OccLevel5) return;
+    BindRow();
+    m_OccLevel5 = &OccRowOf(GetGameObject(), "m_OccLevel5");
 }
 
 void TeamPlatItemRender::OnRenderer() {
@@ -96,33 +106,17 @@ void TeamPlatItemRender::OnRenderer() {
     const std::shared_ptr<TeamSVO> team = GetData<TeamSVO>();
     TeamProxy* proxy = Team();
     if (!team || !proxy) return;
-    m_TxtTeamTargetName->text = team->GetTargetName(true);
-    DrawCaptain(*team, *m_TxtName, *m_TxtLevel, *m_ImgCamp, kNameWidth);
-    m_OccLevel5.SetDatas(team->Members);
-    const bool applied = proxy->HasAppliedTeam(team->ID);
-    Show(m_BtnApply, !applied);
-    Show(m_GoApplied, applied);
-    Show(m_GoMySelf, false);
-    if (proxy->HasMyTeam()) {
-        Show(m_BtnApply, false);
-        Show(m_GoApplied, false);
-        Show(m_GoMySelf, proxy->GetMyTeam()->ID == team->ID);
-    }
+    DrawRow(*team, kNameWidth, proxy->HasAppliedTeam(team->ID),
+            proxy->HasMyTeam() ? proxy->GetMyTeam().get() : nullptr);
+    m_OccLevel5->SetDatas(OccLevelsOf(team->Members));
 }
 
 void TeamPlatGroupItemRender::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_BtnApply = &screen_parts::Part<host::Button>(root, "m_BtnApply");
-    m_TxtTeamTargetName = &screen_parts::Part<host::Text>(root, "m_TxtTeamTargetName");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    m_TxtLevel = &screen_parts::Part<host::Text>(root, "m_TxtLevel");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoApplied = &screen_parts::Part<host::Image>(root, "m_GoApplied");
-    m_GoMySelf = &screen_parts::Part<host::Image>(root, "m_GoMySelf");
-    m_Occs.Bind(root, "m_Occs", kBadges);
-    BindSelect(*this, m_BtnApply);
+    if (m_Occs[0]) return;
+    BindRow();
+    host::GameObject& row = screen_parts::Object(GetGameObject(), "m_Occs");
+    for (std::size_t i = 0; i < kBadges; ++i)
+        m_Occs[i] = &screen_parts::Object(row, "Occ" + std::to_string(i)).GetOrAddComponent<OccLevelItem>();
 }
 
 void TeamPlatGroupItemRender::OnRenderer() {
@@ -131,17 +125,14 @@ void TeamPlatGroupItemRender::OnRenderer() {
     const std::shared_ptr<TeamSVO> group = GetData<TeamSVO>();
     TeamProxy* proxy = Team();
     if (!group || !proxy) return;
-    m_TxtTeamTargetName->text = group->GetTargetName(true);
-    DrawCaptain(*group, *m_TxtName, *m_TxtLevel, *m_ImgCamp, 0);
-    m_Occs.SetDatas(group->Members);
-    const bool applied = proxy->HasAppliedGroup(group->ID);
-    Show(m_BtnApply, !applied);
-    Show(m_GoApplied, applied);
-    Show(m_GoMySelf, false);
-    if (proxy->HasMyGroup()) {
-        Show(m_BtnApply, false);
-        Show(m_GoApplied, false);
-        Show(m_GoMySelf, proxy->GetMyGroup()->ID == group->ID);
+    DrawRow(*group, 0, proxy->HasAppliedGroup(group->ID),
+            proxy->HasMyGroup() ? proxy->GetMyGroup().get() : nullptr);
+    const std::vector<OccLevelData> badges = OccLevelsOf(group->Members);
+    for (std::size_t i = 0; i < kBadges; ++i) {
+        if (i < badges.size())
+            m_Occs[i]->SetData(badges[i]);
+        else
+            m_Occs[i]->Clear();
     }
 }
 
@@ -155,7 +146,7 @@ void TeamNearItemRenderer::Bind() {
     m_StateContainer = &screen_parts::Part<host::Image>(root, "m_StateContainer");
     m_BtnApply = &screen_parts::Part<host::Button>(root, "m_StateContainer/m_BtnApply");
     m_GoApplied = &screen_parts::Part<host::Image>(root, "m_StateContainer/m_GoApplied");
-    m_OccLevel5.Bind(root, "m_OccLevel5", TeamOccBadges::kTeamBadges);
+    m_OccLevel5 = &OccRowOf(root, "m_OccLevel5");
     m_ImgHead = &screen_parts::Part<host::Image>(root, "m_ImgHead");
     m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
     BindSelect(*this, m_BtnApply);
@@ -174,7 +165,7 @@ void TeamNearItemRenderer::OnRenderer() {
         KitLite::SetCampIcon(*m_ImgCamp, captain->Camp);
         m_ImgHead->sprite = KitLite::GetHeadImgage(captain->Clan, captain->Gender).value_or(host::Sprite{});
     }
-    m_OccLevel5.SetDatas(team->Members);
+    m_OccLevel5->SetDatas(OccLevelsOf(team->Members));
     const bool applied = proxy->HasAppliedTeam(team->ID);
     Show(m_BtnApply, !applied);
     Show(m_GoApplied, applied);
@@ -215,28 +206,4 @@ void TeamNearPlayerRenderer::OnRenderer() {
         head->sprite = KitLite::GetHeadImgage(player->Clan, player->Gender).value_or(host::Sprite{});
     m_TxtMapName->text = player->GetSceneName();
     Show(m_BtnInvite, proxy->HasMyTeam());
-}
-
-void TeamPlatTreeItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_Btn = &screen_parts::Part<host::Button>(root, "m_Btn");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoSelect = &screen_parts::Part<host::Image>(root, "m_GoSelect");
-    m_GoExpand = &screen_parts::Part<host::Image>(root, "m_GoExpand");
-    BindSelect(*this, m_Btn);
-}
-
-std::shared_ptr<ITeamTargetNode> TeamPlatTreeItem::Node() const { return GetData<ITeamTargetNode>(); }
-
-void TeamPlatTreeItem::OnRenderer() {
-    DynamicInfinityItem::OnRenderer();
-    Bind();
-    const std::shared_ptr<ITeamTargetNode> node = Node();
-    if (!node) return;
-    const auto* catalog = dynamic_cast<const TeamTargetCatalogVO*>(node.get());
-    m_TxtName->text = catalog ? node->GetCatalogName() : node->GetTargetActiveName() + node->GetTagName();
-    Show(m_GoSelect, node->GetIsSelect());
-    Show(m_GoExpand, catalog && catalog->m_IsExpand);
 }

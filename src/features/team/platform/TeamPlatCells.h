@@ -1,12 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "features/team/model/TeamSVO.h"
+#include "features/team/select/OccLevel5.h"
 #include "ui/list/DynamicInfinityItem.h"
 
-class ITeamTargetNode;
 namespace host {
 class Button;
 class Image;
@@ -17,66 +18,51 @@ class Text;
 // its button to the list's select handler, so that the platform decides what the click does.
 // Other players' names reach the text widgets escaped: a name is no markup.
 
-// The row of class-and-level badges of a team's members, the first `count` drawn and the rest
-// cleared.
-class TeamOccBadges {
+// What the team and raid-group rows share: the target line, the captain, the apply button and the
+// applied and own marks. A row's own part draws its badges.
+class TeamPlatRowCell : public DynamicInfinityItem {
 public:
-    static constexpr std::size_t kTeamBadges = 5;
+    host::Button* m_BtnApply = nullptr;
+    host::Text* m_TxtTeamTargetName = nullptr;
+    host::Image* m_ImgCamp = nullptr;
+    host::Text* m_TxtLevel = nullptr;
+    host::Text* m_TxtName = nullptr;
+    host::Image* m_GoApplied = nullptr;
+    host::Image* m_GoMySelf = nullptr;
 
-    void Bind(host::GameObject& root, const char* path, std::size_t count);
-    void SetDatas(const std::vector<TeamSVO::Member>& members);
-    const std::vector<host::Text*>& Badges() const { return badges_; }
-
-private:
-    std::vector<host::Text*> badges_;
+protected:
+    void BindRow();
+    // The captain's name is cut to nameWidth pixels, kept whole at 0; `mine` is the player's own
+    // team or raid group of this row's kind, or none.
+    void DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine);
 };
 
-class TeamPlatItemRender : public DynamicInfinityItem {
+class TeamPlatItemRender : public TeamPlatRowCell {
 public:
     static constexpr const char* kType = "TeamPlatItemRender";
     static constexpr float kNameWidth = 90;
 
-    host::Button* m_BtnApply = nullptr;
-    host::Text* m_TxtTeamTargetName = nullptr;
-    host::Image* m_ImgCamp = nullptr;
-    host::Text* m_TxtLevel = nullptr;
-    host::Text* m_TxtName = nullptr;
-    TeamOccBadges m_OccLevel5;
-    host::Image* m_GoApplied = nullptr;
-    host::Image* m_GoMySelf = nullptr;
+    OccLevel5* m_OccLevel5 = nullptr;
 
     void Bind();
 
 protected:
     void Awake() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    bool bound_ = false;
 };
 
-class TeamPlatGroupItemRender : public DynamicInfinityItem {
+class TeamPlatGroupItemRender : public TeamPlatRowCell {
 public:
     static constexpr const char* kType = "TeamPlatGroupItemRender";
     static constexpr std::size_t kBadges = 10;
 
-    host::Button* m_BtnApply = nullptr;
-    host::Text* m_TxtTeamTargetName = nullptr;
-    host::Image* m_ImgCamp = nullptr;
-    host::Text* m_TxtLevel = nullptr;
-    host::Text* m_TxtName = nullptr;
-    host::Image* m_GoApplied = nullptr;
-    host::Image* m_GoMySelf = nullptr;
-    TeamOccBadges m_Occs;
+    std::array<OccLevelItem*, kBadges> m_Occs{};
 
     void Bind();
 
 protected:
     void Awake() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    bool bound_ = false;
 };
 
 class TeamNearItemRenderer : public DynamicInfinityItem {
@@ -86,7 +72,7 @@ public:
     host::Text* m_TxtLv = nullptr;
     host::Text* m_TxtName = nullptr;
     host::Button* m_BtnApply = nullptr;
-    TeamOccBadges m_OccLevel5;
+    OccLevel5* m_OccLevel5 = nullptr;
     host::Image* m_ImgHead = nullptr;
     host::Image* m_ImgCamp = nullptr;
     host::Image* m_GoApplied = nullptr;
@@ -114,28 +100,6 @@ public:
     host::Button* m_ImgHead = nullptr;
 
     void Bind();
-
-protected:
-    void Awake() override { Bind(); }
-    void OnRenderer() override;
-
-private:
-    bool bound_ = false;
-};
-
-// A node of the platform's two target trees: a catalogue with its open or closed mark, or one of
-// its targets; the selected node carries a mark.
-class TeamPlatTreeItem : public DynamicInfinityItem {
-public:
-    static constexpr const char* kType = "TeamPlatTreeItem";
-
-    host::Button* m_Btn = nullptr;
-    host::Text* m_TxtName = nullptr;
-    host::Image* m_GoSelect = nullptr;
-    host::Image* m_GoExpand = nullptr;
-
-    void Bind();
-    std::shared_ptr<ITeamTargetNode> Node() const;
 
 protected:
     void Awake() override { Bind(); }

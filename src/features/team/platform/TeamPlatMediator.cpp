@@ -18,6 +18,7 @@
 #include "features/team/platform/TeamOperItem.h"
 #include "features/team/platform/TeamPlatCells.h"
 #include "features/team/platform/TeamPlatTabs.h"
+#include "features/team/select/TeamTargetTreeCataItem.h"
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "features/team/targets/TeamTargetVO.h"
 #include "host/log/UserLines.h"
@@ -109,6 +110,44 @@ bool Expand(ListRecords& tree, const std::shared_ptr<ITeamTargetNode>& node, std
     return true;
 }
 
+// What a click on a node of a tree did: whether the list of its condition is to be asked for
+// again, and whether the captain may make the chosen target the team's (it is not already).
+struct TreeClick {
+    bool ask = false;
+    bool setTarget = false;
+};
+
+// A target becomes the condition; an open catalogue closes; a closed one opens on the condition's
+// target or its first. In the team tree target 0 and a catalogue without targets stand for every
+// team (condition -1); the raid tree has no such node.
+TreeClick ClickTree(ListRecords& tree, const std::shared_ptr<ITeamTargetNode>& node, std::int32_t& condition,
+                    std::int32_t filterTarget, bool captain, bool teamTree) {
+    MarkSelected(tree, node);
+    TreeClick click;
+    TeamTargetCatalogVO* catalog = CatalogOf(node);
+    if (!catalog) {
+        click.setTarget = captain && filterTarget != node->GetID();
+        condition = teamTree && node->GetID() == 0 ? -1 : node->GetID();
+        click.ask = true;
+        return click;
+    }
+    RemoveTargets(tree);
+    if (catalog->GetChildren<TeamTargetCatalogVO::Child>()) {
+        if (catalog->m_IsExpand) {
+            catalog->m_IsExpand = false;
+            return click;
+        }
+        std::int32_t first = 0;
+        Expand(tree, node, condition, first);
+        click.setTarget = captain && filterTarget != first;
+        click.ask = true;
+    } else if (teamTree) {
+        condition = -1;
+        click.ask = true;
+    }
+    return click;
+}
+
 void Refresh(DynamicInfinityListRenderer* list) {
     if (list) list->RefreshDataProvider();
 }
@@ -126,7 +165,7 @@ TeamPlatMediator::TeamPlatMediator() : TableMediator(NAME), self_(std::make_shar
     RegisterCell<TeamPlatGroupItemRender>();
     RegisterCell<TeamNearItemRenderer>();
     RegisterCell<TeamNearPlayerRenderer>();
-    RegisterCell<TeamPlatTreeItem>();
+    RegisterCell<TeamTargetTreeCataItem>();
     host::Template::RegisterComponent("TeamOperItem", [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<TeamOperItem>();
     });
@@ -515,90 +554,50 @@ void TeamPlatMediator::SetMyGroupSelectFilterData(const TeamTargetSelectVO& vo) 
 
 void TeamPlatMediator::SetPlatCatalogList() {
     TeamPlatPanel* view = m_View();
-    TeamProxy* team = Team();
-    if (!view || !team) return;
-    platCatalogs_ = team->GetTeamTargetCatalogList(kTeamPlatform);
-    for (const auto& catalog : platCatalogs_)
-        if (auto children = team->GetTeamTargetsByGroupID(catalog->m_GroupID, catalog.get(), kTeamPlatform))
-            catalog->SetChildren(std::move(*children));
-    platTree_ = TreeOf(platCatalogs_);
-    view->m_PlatContent->m_ListPlatCata->SetDataProvider(platTree_);
+    if (!view) return;
+    platTree_ = BuildTree(kTeamPlatform, platCatalogs_);
+    if (platTree_) view->m_PlatContent->m_ListPlatCata->SetDataProvider(platTree_);
 }
 
 void TeamPlatMediator::SetCorpsPlatCatalogList() {
     TeamPlatPanel* view = m_View();
+    if (!view) return;
+    corpsTree_ = BuildTree(kGroupPlatform, corpsCatalogs_);
+    if (corpsTree_) view->m_CorpsPlatContent->m_DLCata->SetDataProvider(corpsTree_);
+}
+
+std::shared_ptr<ListRecords> TeamPlatMediator::BuildTree(
+    std::int32_t platform, std::vector<std::shared_ptr<TeamTargetCatalogVO>>& catalogs) {
     TeamProxy* team = Team();
-    if (!view || !team) return;
-    corpsCatalogs_ = team->GetTeamTargetCatalogList(kGroupPlatform);
-    for (const auto& catalog : corpsCatalogs_)
-        if (auto children = team->GetTeamTargetsByGroupID(catalog->m_GroupID, catalog.get(), kGroupPlatform))
+    if (!team) return nullptr;
+    catalogs = team->GetTeamTargetCatalogList(platform);
+    for (const auto& catalog : catalogs)
+        if (auto children = team->GetTeamTargetsByGroupID(catalog->m_GroupID, catalog.get(), platform))
             catalog->SetChildren(std::move(*children));
-    corpsTree_ = TreeOf(corpsCatalogs_);
-    view->m_CorpsPlatContent->m_DLCata->SetDataProvider(corpsTree_);
+    return TreeOf(catalogs);
 }
 
 void TeamPlatMediator::SetSelectTeamTargetTreeItemData(const std::shared_ptr<ITeamTargetNode>& node) {
     TeamPlatPanel* view = m_View();
     TeamProxy* team = Team();
     if (!view || !team || !platTree_ || !node) return;
-    ListRecords& tree = *platTree_;
-    MarkSelected(tree, node);
-    bool setTarget = false;
-    const std::int32_t filterTarget = team->GetFilterAllTeamSelectVO()->TargetID;
-    if (!CatalogOf(node)) {
-        setTarget = Captains() && filterTarget != node->GetID();
-        view->currentTeamCondi = node->GetID() == 0 ? -1 : node->GetID();
-        team->RequestTeamListByTargetID(view->currentTeamCondi);
-    } else {
-        TeamTargetCatalogVO* catalog = CatalogOf(node);
-        RemoveTargets(tree);
-        if (catalog->GetChildren<TeamTargetCatalogVO::Child>()) {
-            if (catalog->m_IsExpand) {
-                catalog->m_IsExpand = false;
-            } else {
-                std::int32_t first = 0;
-                Expand(tree, node, view->currentTeamCondi, first);
-                setTarget = Captains() && filterTarget != first;
-                team->RequestTeamListByTargetID(view->currentTeamCondi);
-            }
-        } else {
-            view->currentTeamCondi = -1;
-            team->RequestTeamListByTargetID(-1);
-        }
-    }
+    const TreeClick click = ClickTree(*platTree_, node, view->currentTeamCondi,
+                                      team->GetFilterAllTeamSelectVO()->TargetID, Captains(), true);
+    if (click.ask) team->RequestTeamListByTargetID(view->currentTeamCondi);
     Refresh(view->m_PlatContent->m_ListPlatCata);
-    ShowPart(view->m_PlatContent->m_BtnSetTarget, setTarget);
-    ShowPart(view->m_PlatContent->m_BtnGroup, !setTarget);
+    ShowPart(view->m_PlatContent->m_BtnSetTarget, click.setTarget);
+    ShowPart(view->m_PlatContent->m_BtnGroup, !click.setTarget);
 }
 
 void TeamPlatMediator::SetSelectCorpsTargetTreeItemData(const std::shared_ptr<ITeamTargetNode>& node) {
     TeamPlatPanel* view = m_View();
     TeamProxy* team = Team();
     if (!view || !team || !corpsTree_ || !node) return;
-    ListRecords& tree = *corpsTree_;
-    MarkSelected(tree, node);
-    bool setTarget = false;
-    const std::int32_t filterTarget = team->GetFilterMyCorpSelectVO()->TargetID;
-    if (!CatalogOf(node)) {
-        setTarget = CaptainsGroup() && filterTarget != node->GetID();
-        view->currentCorpCondi = node->GetID();
-        team->RequestGroupListByTargetID(view->currentCorpCondi);
-    } else {
-        TeamTargetCatalogVO* catalog = CatalogOf(node);
-        RemoveTargets(tree);
-        if (catalog->GetChildren<TeamTargetCatalogVO::Child>()) {
-            if (catalog->m_IsExpand) {
-                catalog->m_IsExpand = false;
-            } else {
-                std::int32_t first = 0;
-                Expand(tree, node, view->currentCorpCondi, first);
-                setTarget = CaptainsGroup() && filterTarget != first;
-                team->RequestGroupListByTargetID(view->currentCorpCondi);
-            }
-        }
-    }
+    const TreeClick click = ClickTree(*corpsTree_, node, view->currentCorpCondi,
+                                      team->GetFilterMyCorpSelectVO()->TargetID, CaptainsGroup(), false);
+    if (click.ask) team->RequestGroupListByTargetID(view->currentCorpCondi);
     Refresh(view->m_CorpsPlatContent->m_DLCata);
-    ShowPart(view->m_CorpsPlatContent->m_BtnSet, setTarget);
+    ShowPart(view->m_CorpsPlatContent->m_BtnSet, click.setTarget);
 }
 
 std::shared_ptr<ITeamTargetNode> TeamPlatMediator::SelectedNode(const ListRecords* tree, bool targetsOnly) {

@@ -126,7 +126,14 @@ private:
     bool Parade() const;
     bool Captains() const;
     bool CaptainsGroup() const;
-    void ApplyTo(const std::shared_ptr<class TeamSVO>& team);
+    void ApplyTo(const std::shared_ptr<class TeamSVO>& target, bool group);
+    std::shared_ptr<ListRecords> BuildTree(std::int32_t platform,
+                                           std::vector<std::shared_ptr<TeamTargetCatalogVO>>& catalogs);
+    // The tree's selected target for setting it as the team's, none after the tip.
+    std::shared_ptr<ITeamTargetNode> TargetToSet(const ListRecords* tree);
+    // The tree's selected node for creating a team of its target, none after the tip.
+    std::shared_ptr<ITeamTargetNode> CreatableNode(const std::shared_ptr<ITeamTargetNode>& node);
+    void OpenApplyList(bool group);
 
     host::Handle<TeamPlatPanel> view_;
     host::Handle<TeamBuffAlert> alert_;

@@ -6,6 +6,7 @@
 #include "features/team/platform/TeamCorpsMemberItem.h"
 #include "features/team/platform/TeamMemberItem.h"
 #include "features/team/platform/TeamPlatCells.h"
+#include "features/team/select/TeamTargetTreeCataItem.h"
 #include "features/team/targets/TeamTargetSelectVO.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
@@ -58,7 +59,7 @@ void TeamPlatMain::Bind(BaseUIView& view) {
     m_GoNoneList = At<host::Image>(view, kPath, "m_GoNoneList");
     m_ToggDanmu = At<host::Toggle>(view, kPath, "m_ToggDanmu");
     m_TxtTargetName = At<host::Text>(view, kPath, "m_TxtTargetName");
-    m_ListPlatCata = ListAt(view, kPath, "m_ListPlatCata", {200, 60}, TeamPlatTreeItem::kType);
+    m_ListPlatCata = ListAt(view, kPath, "m_ListPlatCata", {200, 60}, TeamTargetTreeCataItem::kType);
     ShowPart(m_GoRedPoint, false);
 }
 
@@ -209,7 +210,7 @@ void TeamCorpsPlat::Bind(BaseUIView& view) {
     m_BtnSet = At<host::Button>(view, kPath, "m_BtnSet");
     m_GoList = At<host::Image>(view, kPath, "m_GoList");
     m_DLList = ListAt(view, kPath, "m_GoList/m_DLList", {520, 100}, TeamPlatGroupItemRender::kType);
-    m_DLCata = ListAt(view, kPath, "m_DLCata", {200, 60}, TeamPlatTreeItem::kType);
+    m_DLCata = ListAt(view, kPath, "m_DLCata", {200, 60}, TeamTargetTreeCataItem::kType);
     m_GoNull = At<host::Image>(view, kPath, "m_GoNull");
     m_GoApplyRedPoint = At<host::Image>(view, kPath, "m_BtnApply/m_GoApplyRedPoint");
     ShowPart(m_GoApplyRedPoint, false);
