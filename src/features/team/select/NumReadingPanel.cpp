@@ -48,6 +48,12 @@ Picker& Wheel(host::GameObject& root, std::string_view path, float x) {
     picker.m_VBox = &content.AddComponent<VBoxLayout>();
     picker.m_VBox->m_SpaceY = 0;
     picker.m_Pin = &pin;
+    // The column moves under the finger through a vertical scroll view, which a clear image over
+    // the wheel hands the drag to; the picker only watches the drag begin and end.
+    view.GetOrAddComponent<host::Image>().color = {1, 1, 1, 0};
+    auto& scroll = view.GetOrAddComponent<host::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.content = &rect;
     content.SetActive(true);
     return picker;
 }
