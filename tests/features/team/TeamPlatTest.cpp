@@ -230,6 +230,43 @@ TEST_F(TeamPlatTest, TeamCellsShowTheMarksOfTheirCase) {
     }
 }
 
+TEST_F(TeamPlatTest, RowsDrawABadgePerMemberInOrderAndClearTheRest) {
+    auto teamOf = [](std::size_t members) {
+        auto listed = std::make_shared<TeamSVO>();
+        listed->ID = 3;
+        listed->CaptainID = 100;
+        for (std::size_t i = 0; i < members; ++i) {
+            auto member = MemberOf(100 + static_cast<std::int64_t>(i), "侠客", i == 0);
+            member->Lv = 30 + static_cast<std::int32_t>(i);
+            listed->Members.push_back(member);
+        }
+        return listed;
+    };
+    auto shown = [](OccLevelItem* badge) { return badge->m_ImgOcc->GetGameObject().ActiveSelf(); };
+    struct Case {
+        std::size_t members;
+        bool group;
+        std::size_t drawn;
+    } cases[] = {{3, false, 3}, {7, false, 5}, {12, true, 10}, {2, true, 2}};
+    for (const Case& c : cases) {
+        std::vector<OccLevelItem*> badges;
+        if (c.group) {
+            auto& cell = host::GameObject::Create("Raid").AddComponent<TeamPlatGroupItemRender>();
+            cell.SetData(ListRecord(teamOf(c.members)));
+            badges.assign(cell.m_Occs.begin(), cell.m_Occs.end());
+        } else {
+            auto& cell = host::GameObject::Create("Team").AddComponent<TeamPlatItemRender>();
+            cell.SetData(ListRecord(teamOf(c.members)));
+            badges.assign(cell.m_OccLevel5->m_Occs.begin(), cell.m_OccLevel5->m_Occs.end());
+        }
+        for (std::size_t i = 0; i < badges.size(); ++i) {
+            EXPECT_EQ(shown(badges[i]), i < c.drawn) << c.members << " members, badge " << i;
+            EXPECT_EQ(badges[i]->m_TxtLv->text, i < c.drawn ? std::to_string(30 + i) : std::string())
+                << c.members << " members, badge " << i;
+        }
+    }
+}
+
 TEST_F(TeamPlatTest, MemberPlacesShowAwayModelAndTheClearedModelOfNewLooks) {
     struct Case {
         const char* name;

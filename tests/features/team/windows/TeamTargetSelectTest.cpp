@@ -1,6 +1,8 @@
 // The target selection screen over the team's target table (the local role at level 40): its
 // layout by mode, the level range the wheels give, and what confirming does or refuses.
 
+#include <string>
+
 #include "features/team/TeamTargetSelectMediator.h"
 #include "features/team/select/LevelNumberData.h"
 #include "features/team/select/NumReadingPanel.h"
@@ -8,6 +10,7 @@
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "features/team/windows/TeamWindowsFixture.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/UiDriver.h"
 #include "ui/scroll/Picker.h"
 
 namespace team_windows {
@@ -93,6 +96,24 @@ TEST_F(TeamTargetSelectTest, TheWheelsReportTheRangeAscendingAndItIsClampedToThe
     EXPECT_EQ(view.m_V2num, (std::pair<std::int32_t, std::int32_t>{0, 32}));
     mediator->OnLevelRange(20, 130);
     EXPECT_EQ(view.m_V2num, (std::pair<std::int32_t, std::int32_t>{20, 100}));
+}
+
+TEST_F(TeamTargetSelectTest, ADragTurnsAWheelByWholeLevels) {
+    MyTeam(true);
+    TeamTargetSelectPanel& view = Open(Mode::FromPlatSelf);
+    mediator->SelectCatalog(Catalog(6), nullptr);
+    Click(view.m_BtnSelectLv);
+    ASSERT_TRUE(view.m_NumReadingPanel);
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_EQ(view.m_V2num, (std::pair<std::int32_t, std::int32_t>{30, 40}));
+    // Two entries up on the minimum wheel, one down on the maximum one: each comes to
+    // rest on a whole level.
+    const std::string wheels = view.m_NumReadingPanel->GetGameObject().Path();
+    EXPECT_TRUE(host::UiDriver::Drag(wheels + "/m_NumMinReader", {0, 100}, 10).reached);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_TRUE(host::UiDriver::Drag(wheels + "/m_NumMaxReader", {0, -50}, 10).reached);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(view.m_V2num, (std::pair<std::int32_t, std::int32_t>{32, 39}));
 }
 
 TEST_F(TeamTargetSelectTest, AMemberOutsideTheRangeKeepsTheScreenOpen) {
