@@ -24,6 +24,9 @@ void DungeonMessage::RegisterDecoders(CommandManager& table) {
 
 void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
     const DungeonInfoRecord record = DungeonInfoRecord::Read(msg);
+    DebugUtil::log("响应 副本信息 raidTemId:" + std::to_string(record.raidTemId) +
+                       " status:" + std::to_string(record.status),
+                   DebugUtil::INFO);
     const DungeonPo* row = nullptr;
     try {
         row = StaticDataManager::Instance().GetStaticData<DungeonPo>(record.raidTemId);
