@@ -132,6 +132,9 @@ constexpr const char* kUsage =
     "                           private voice line with the same clip\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
     "  --refuse-teleport        refuse every teleport (18002) with the error code of a full scene (1009)\n"
+    "  --boss-dungeon           once the hero's HUD is up (19525) the test scene stands for dungeon 9015,\n"
+    "                           whose boss close-up shows (20100); the close-up's monster event (20117)\n"
+    "                           brings boss 1010012's close-up (20120)\n"
     "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
     "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
@@ -189,6 +192,7 @@ int main(int argc, char** argv) {
     bool gains = false;
     bool sectEnvoy = false;
     bool refuseTeleport = false;
+    bool bossDungeon = false;
     std::vector<std::string> questScript;
     std::vector<std::string> rumourScript;
     bool questHerbs = false;
@@ -328,6 +332,8 @@ int main(int argc, char** argv) {
             sectEnvoy = true;
         } else if (arg == "--refuse-teleport") {
             refuseTeleport = true;
+        } else if (arg == "--boss-dungeon") {
+            bossDungeon = true;
         } else if (arg == "--quest-herbs") {
             questHerbs = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
@@ -552,6 +558,7 @@ int main(int argc, char** argv) {
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;
     storyDesk.refuseTeleport = sceneHandshake.refuseTeleport = refuseTeleport;
+    storyDesk.bossDungeon = bossDungeon;
     storyDesk.AttachTo(server);
     skills.AttachTo(server);
     pointQueries.AttachTo(server);

@@ -15,6 +15,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/dungeons/DungeonMessage.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/model/ItemMessage.h"
@@ -51,7 +52,8 @@ using Records = std::tuple<
     ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
     StoreDealRecord, StoreDealRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
     team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
-    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage>;
+    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoRecord,
+    RaidTalkRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

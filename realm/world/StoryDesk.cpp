@@ -36,6 +36,16 @@ Bytes StoryDesk::ErrorCode(std::int32_t code) {
     return message;
 }
 
+Bytes StoryDesk::DungeonInfo(std::int32_t dungeonId, std::int32_t millisLeft, std::int32_t state) {
+    return Payload(ProtocolOut::CMD_RAID_INFO, Concat({Varint(static_cast<std::uint32_t>(dungeonId)),
+                                                       Varint(static_cast<std::uint32_t>(millisLeft)),
+                                                       Varint(static_cast<std::uint32_t>(state))}));
+}
+
+Bytes StoryDesk::BossPlot(std::int32_t bossId) {
+    return Payload(ProtocolOut::CMD_RAID_PLOT, Varint(static_cast<std::uint32_t>(bossId)));
+}
+
 void StoryDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
@@ -49,6 +59,16 @@ void StoryDesk::AttachTo(GameServer& server) {
                 break;
             case ProtocolIn::CMD_RAID_CLIENT:
                 std::cerr << "realm: the cutscene's monster event" << Ints(payload) << "\n";
+                if (!bossDungeon) break;
+                std::cerr << "realm: the event brings boss " << kEventBoss << ", its close-up (20120)\n";
+                to.Send(BossPlot(kEventBoss));
+                break;
+            case ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV:
+                if (!bossDungeon || dungeonNamed_) break;
+                dungeonNamed_ = true;
+                std::cerr << "realm: the hero is in dungeon " << kBossDungeon
+                          << ", whose boss shows (20100)\n";
+                to.Send(DungeonInfo(kBossDungeon, kDungeonMillis, 0));
                 break;
             case ProtocolIn::CMD_RAID_CALL_PET:
                 std::cerr << "realm: the cutscene calls companion" << Ints(payload) << "\n";

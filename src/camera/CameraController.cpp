@@ -28,6 +28,7 @@
 #include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/system/LocalTime.h"
+#include "host/timeline/CameraPathFollower.h"
 #include "host/widgets/CameraDrawing.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/stored/SettingProxy.h"
@@ -166,6 +167,8 @@ void CameraController::switchThirdPersonCamera() {
     Hero* hero = SceneHero();
     host::Camera* camera = getCurCamera();
     if (!follower || !hero || !camera) return;
+    if (auto* rail = follower->GetComponent<host::CameraPathFollower>())
+        rail->SetPlayer(&hero->GetTransform());
     const glm::quat rotation = host::EulerToRotation({35, 350, 0});
     camera->GetTransform().SetRotation(rotation);
     camera->GetTransform().SetPosition(hero->GetTransform().Position() +

@@ -1,6 +1,8 @@
 #include "camera/CameraDump.h"
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "camera/BloomEffect.h"
 #include "camera/BuildingTransparent.h"
@@ -17,8 +19,8 @@
 
 namespace {
 
-std::vector<std::function<void(std::ostream&)>>& Writers() {
-    static std::vector<std::function<void(std::ostream&)>> writers;
+std::vector<std::pair<std::string, std::function<void(std::ostream&)>>>& Writers() {
+    static std::vector<std::pair<std::string, std::function<void(std::ostream&)>>> writers;
     return writers;
 }
 
@@ -41,8 +43,13 @@ bool On(const host::Handle<T>& effect) {
 
 }  // namespace
 
-void CameraDump::AddWriter(std::function<void(std::ostream&)> writer) {
-    Writers().push_back(std::move(writer));
+void CameraDump::AddWriter(const std::string& name, std::function<void(std::ostream&)> writer) {
+    for (auto& [known, kept] : Writers())
+        if (known == name) {
+            kept = std::move(writer);
+            return;
+        }
+    Writers().emplace_back(name, std::move(writer));
 }
 
 void CameraDump::Write(std::ostream& out) {
@@ -79,5 +86,5 @@ void CameraDump::Write(std::ostream& out) {
             out << "  faded renderers " << fader->Tracked().size() << "\n";
     }
     out << "  cutscene lock " << (SharedFacts::PlayingCG() ? "on" : "off") << "\n";
-    for (const auto& writer : Writers()) writer(out);
+    for (const auto& [name, writer] : Writers()) writer(out);
 }

@@ -21,6 +21,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
+#include "host/timeline/CameraPathFollower.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/SettingProxySeams.h"
 #include "ui/previewbuilders/PreviewSources.h"
@@ -164,6 +165,7 @@ void FillCameraSeams() {
 void RegisterCameraClasses(ClassCatalog& catalog) {
     RegisterStoryClasses(catalog);
     ShadowProjector::RegisterTemplateComponent();
+    host::CameraPathFollower::RegisterTemplateComponent();
     host::Layers::Define(BuildingTransparent::kLayerNumber, BuildingTransparent::kLayer);
     FillWorldSeams();
     FillCameraSeams();

@@ -6,6 +6,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/RenderTexture.h"
 
 namespace {
@@ -51,3 +52,13 @@ void SnowActive::Start() {
 }
 
 void SetParticleSortingLayer::Start() { appliedLayer = sortingLayerName; }
+
+void LiteMirrorKit::Start() {
+    host::GameObject* parent = GetGameObject().Parent();
+    m_TextureSource = parent ? parent->GetComponent<host::RawImage>() : nullptr;
+    host::RawImage* own = GetGameObject().GetComponent<host::RawImage>();
+    const host::RawImage* source = m_TextureSource.Get();
+    if (!own || !source) return;
+    own->texture = source->texture;
+    own->renderTarget = source->renderTarget;
+}

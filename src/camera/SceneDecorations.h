@@ -4,11 +4,13 @@
 #include <string>
 
 #include "host/scene/Component.h"
+#include "host/scene/Object.h"
 #include "host/scene/Task.h"
 
 namespace host {
+class RawImage;
 class Renderer;
-}
+}  // namespace host
 
 // The small decoration components of scene and template content, one behaviour each.
 
@@ -50,6 +52,15 @@ public:
     std::string sortingLayerName;
     // The layer it was put in (there is no sorting-layer table here).
     std::string appliedLayer;
+
+protected:
+    void Start() override;
+};
+
+// Shows on its own screen image what the screen image of its parent shows (a mirror's picture).
+class LiteMirrorKit : public host::Component {
+public:
+    host::Handle<host::RawImage> m_TextureSource;
 
 protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/scene/Component.h"
 
 // The published screen effects the rig may carry, kept as the state the client drives: the
@@ -11,3 +13,12 @@ public:
 };
 
 class BeautifyEffect : public host::Component {};
+
+// The published full-screen blur a cutscene lays over the picture for a while.
+class FastBlurEffect : public host::Component {
+public:
+    int downsample = 1;
+    float blurSize = 3;
+    int blurIterations = 2;
+    std::string shader;
+};

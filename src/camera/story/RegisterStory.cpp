@@ -1,5 +1,8 @@
 #include "camera/story/RegisterStory.h"
 
+#include <ostream>
+
+#include "camera/CameraDump.h"
 #include "camera/story/BossShowMediator.h"
 #include "camera/story/CameraMoveLook.h"
 #include "camera/story/DarkViewMediator.h"
@@ -69,4 +72,10 @@ void RegisterStoryClasses(ClassCatalog& catalog) {
     CameraViewChange::RegisterTemplateComponent();
     QTETimelineBehaviour::RegisterClipType();
     FillStorySeams();
+    CameraDump::AddWriter("cutscene", [](std::ostream& out) {
+        if (const StoryController* controller = StoryController::instance())
+            controller->WriteState(out);
+        else
+            out << "  no cutscene controller\n";
+    });
 }

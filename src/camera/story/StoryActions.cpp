@@ -1,10 +1,13 @@
 // The action interpreter of the cutscene controller and its camera-path and timeline operations.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "camera/CameraController.h"
+#include "camera/RotateCamera.h"
 #include "camera/story/StoryController.h"
 #include "camera/story/StoryMgr.h"
 #include "camera/story/StoryType.h"
@@ -174,6 +177,29 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
             info.type = 0;
             info.taskId = 0;
             NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, info);
+        }
+    } else if (act == "cam_Fadein") {
+        StoryMgr::doFadeInOut(true, time, false);
+    } else if (act == "cam_Fadeout") {
+        StoryMgr::doFadeInOut(false, time, false);
+    } else if (act == "cam_Fadein_White") {
+        StoryMgr::doFadeInOut(true, time, true);
+    } else if (act == "cam_Fadeout_White") {
+        StoryMgr::doFadeInOut(false, time, true);
+    } else if (act == "cam_Vague") {
+        if (other.empty()) {
+            StoryMgr::screenBlurEffect(V::ToFloat(special), time);
+        } else if (CameraController* camera = CameraController::instance()) {
+            camera->startRadialBlur(V::ToFloat(special), time);
+        }
+    } else if (act == "cam_InitView") {
+        CameraController* camera = CameraController::instance();
+        if (!camera || !camera->rotateCamera) return;
+        try {
+            camera->rotateCamera->init(special);
+        } catch (const std::invalid_argument&) {
+            // The orbit keeps the view it had: a row's own text is no reason to stop the cutscene.
+            DebugUtil::log("剧情镜头初始视角不合法:" + special, DebugUtil::ERROR);
         }
     } else if (act == "cam_Vibration") {
         StoryMgr::doScreenShake(time);
@@ -359,7 +385,14 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
     } else if (act == "cg_OpenAutoBattle") {
         NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, V::ToInt(special) == 1);
     } else if (act == "cg_ShowEvent") {
-        if (special == "ResetWeapon") {
+        if (special == "Show_DepthOfFiled") {
+            if (CameraController* camera = CameraController::instance()) {
+                if (other == "1")
+                    camera->startDepthOfFiled(7);
+                else
+                    camera->stopDepthOfFiled();
+            }
+        } else if (special == "ResetWeapon") {
             StoryMgr::weaponResId = 0;
         } else if (special == "Task_Auto") {
             if (other == "1")

@@ -1,10 +1,13 @@
 #include "camera/story/StoryController.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "camera/CameraController.h"
+#include "camera/FadeInOut.h"
 #include "camera/story/StoryMgr.h"
 #include "camera/story/StoryType.h"
 #include "camera/story/StoryValues.h"
@@ -13,6 +16,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
+#include "host/anim/Animator.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -219,6 +223,7 @@ void StoryController::loadTriggerStoryAction(std::int32_t group, bool showUI) {
     }
     actionGroup = group;
     playing_ = true;
+    step_ = 0;
     ++run_;
     playStoryAction();
     NotifyFacade(N::CLOSE_RECPANEL);
@@ -233,6 +238,7 @@ void StoryController::playStoryAction() {
     while (!storyActionList.empty()) {
         std::vector<StoryActionPo> step = std::move(storyActionList.front());
         storyActionList.pop_front();
+        ++step_;
         host::UserLines::Say("cutscene: group " + std::to_string(actionGroup) + " step " +
                              std::to_string(step.empty() ? 0 : step.front().groupId) + " (" +
                              std::to_string(step.size()) + " rows)");
@@ -285,6 +291,10 @@ void StoryController::endGroup() {
     clearStoryRoot(storyRoot.Get());
     if (StoryController* live = instance())
         live->checkcConditions(std::make_pair(StoryType::StoryPlayEnd, group));
+    if (host::Camera* camera = host::Camera::main()) {
+        FadeInOut* fade = camera->GetGameObject().GetComponent<FadeInOut>();
+        if (fade && fade->fadeDir == 1) fade->fadeIn(0.5f);
+    }
     if (auto* path = cameraPath ? cameraPath->GetComponent<host::CameraPathAnimator>() : nullptr)
         path->Stop();
     if (host::GameObject* motion = cameraMotionPath.Get()) {
@@ -292,7 +302,9 @@ void StoryController::endGroup() {
             if (camera->GetTransform().Parent() == &motion->GetTransform())
                 camera->GetGameObject().SetParent(nullptr, true);
         }
+        if (host::Animator* animator = motion->GetComponent<host::Animator>()) animator->Play("defult");
     }
+    if (CameraController* camera = CameraController::instance()) camera->stopDepthOfFiled();
     if (SceneHero() != nullptr) {
         if (Hero* hero = SceneHero()) hero->setVisibel(true);
         host::UserLines::Say("cutscene: STORY_PLAY_FINISHED");
@@ -395,4 +407,13 @@ void StoryController::clearStoryRoot(host::GameObject* obj) {
         host::GameObject& child = obj->GetChild(i - 1);
         if (!child.CompareTag("Flag")) host::Engine::Destroy(child);
     }
+}
+
+void StoryController::WriteState(std::ostream& out) const {
+    if (!playing_) {
+        out << "  cutscene idle, story " << storyId << ", last group " << actionGroup << "\n";
+        return;
+    }
+    out << "  cutscene group " << actionGroup << " step " << step_ << " of "
+        << step_ + static_cast<int>(storyActionList.size()) << " waiting " << waiting_ << "\n";
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ public:
     host::GameObject* Timeline() const { return timeline_.Get(); }
     // What the running group waits for: "none", "time", "event" or "timeline".
     const std::string& Waiting() const { return waiting_; }
+    // The step of the running group played last, counted from 1; 0 before its first.
+    int Step() const { return step_; }
+    // The cutscene as the camera dump tells it: the group, its step and what it waits for.
+    void WriteState(std::ostream& out) const;
 
     // The handlers of the string-keyed bus.
     void onStoryNext(const std::any& sender, const MsgArgs* e);
@@ -98,5 +103,6 @@ private:
     bool talkRegistered_ = false;
     bool cameraPathMissing_ = false;
     std::string waiting_ = "none";
+    int step_ = 0;
     host::Handle<host::GameObject> timeline_;
 };

@@ -1,9 +1,14 @@
 #include "camera/story/StoryMgr.h"
 
 #include "base/log/DebugUtil.h"
+#include "camera/CameraController.h"
+#include "camera/FadeInOut.h"
+#include "camera/ScreenEffects.h"
+#include "camera/ShadowProjector.h"
 #include "camera/story/CameraMoveLook.h"
 #include "camera/story/StoryController.h"
 #include "camera/story/StoryType.h"
+#include "combat/scene/ActBatBehavior.h"
 #include "host/anim/Animator.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -37,6 +42,19 @@ void SetLayersActive(bool active) {
             canvas->GetGameObject().SetActive(active);
 }
 
+// What the world shows of combat (the battle scene's effects and its end effects), held back
+// while the lock holds; nothing is made when the scene has none.
+void SetCombatActive(bool active) {
+    if (host::Engine* engine = host::Engine::Current())
+        if (ActBatBehavior* combat = engine->FindObjectOfType<ActBatBehavior>())
+            combat->GetGameObject().SetActive(active);
+    if (host::GameObject* pool = host::GameObject::Find("EndEffectPool")) pool->SetActive(active);
+}
+
+void SetProjectedShadowActive(bool active) {
+    if (ShadowProjector* shadow = ShadowProjector::instance()) shadow->GetGameObject().SetActive(active);
+}
+
 host::Transform* MainCamera() {
     host::Camera* camera = host::Camera::main();
     return camera ? &camera->GetTransform() : nullptr;
@@ -63,6 +81,8 @@ void StoryMgr::playStoryAction(std::int32_t actionGroup) {
 
 void StoryMgr::cgLock(bool isLock, bool fogState) {
     isPlayingCG = isLock;
+    if (CameraController* camera = CameraController::instance()) camera->setCameraLockStat(isLock);
+    SetCombatActive(!isLock);
     if (!SceneAndHero()) {
         if (isLock)
             setFogState(fogState);
@@ -76,9 +96,11 @@ void StoryMgr::cgLock(bool isLock, bool fogState) {
         const bool keepNpcs =
             controller && controller->currStoryTriggerPo && controller->currStoryTriggerPo->showNpc == 1;
         CharacterMgr::getInstance().setRolesVisibel(false, keepNpcs ? kNpcType : -1);
+        SetProjectedShadowActive(false);
         setFogState(fogState);
     } else {
         CharacterMgr::getInstance().setRolesVisibel(true, -1);
+        SetProjectedShadowActive(true);
         setFogState(true);
     }
 }
@@ -158,6 +180,39 @@ void StoryMgr::doScreenShake(float time) {
     host::Transform* camera = MainCamera();
     if (!camera) return;
     host::TweenManager::Instance().Start(host::Tweens::ShakePosition(*camera, time, 0.2f, 10, 90, false));
+}
+
+void StoryMgr::doFadeInOut(bool inFade, float time, bool white) {
+    host::Camera* camera = host::Camera::main();
+    if (!camera) return;
+    host::GameObject& eye = camera->GetGameObject();
+    FadeInOut* fade = eye.GetComponent<FadeInOut>();
+    if (!fade) fade = &eye.AddComponent<FadeInOut>();
+    fade->SetEnabled(true);
+    fade->fadeOutTexture = white ? "Texture2D 1x1 white" : "Texture2D 1x1 black";
+    fade->color = white ? glm::vec4(1, 1, 1, 1) : glm::vec4(0, 0, 0, 1);
+    if (inFade)
+        fade->fadeIn(time);
+    else
+        fade->fadeOut(time);
+}
+
+void StoryMgr::screenBlurEffect(float blurFactor, float time) {
+    host::Camera* camera = host::Camera::main();
+    if (!camera) return;
+    FastBlurEffect& blur = camera->GetGameObject().AddComponent<FastBlurEffect>();
+    blur.downsample = 1;
+    blur.blurSize = blurFactor;
+    blur.blurIterations = 1;
+    blur.shader = "Hidden/FastBlur";
+    StoryController* controller = StoryController::instance();
+    if (!controller) return;
+    host::Handle<FastBlurEffect> kept(&blur);
+    controller->DelayToInvokeDo(
+        [kept] {
+            if (FastBlurEffect* live = kept.Get()) host::Engine::Destroy(*live);
+        },
+        time);
 }
 
 void StoryMgr::ResetForTests() {

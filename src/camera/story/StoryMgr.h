@@ -42,6 +42,11 @@ public:
                            host::Transform* lookObj, float time, host::Ease ease);
     static void cameraView(std::int32_t farClipPlane);
     static void doScreenShake(float time);
+    // Clears the screen from black or white (inFade) or covers it with the colour, over time.
+    static void doFadeInOut(bool inFade, float time, bool white);
+    // A full-screen blur on the main camera, gone after time of game time when a cutscene
+    // controller is there to count it.
+    static void screenBlurEffect(float blurFactor, float time);
 
     static void ResetForTests();
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
 #include "util/string/StringUtil.h"
@@ -26,6 +27,16 @@ DungeonInfoVO& StoredDungeonInfo() {
     return info;
 }
 
+std::int32_t gDungeonId = 0;
+std::int32_t gDungeonState = 0;
+
+void ForgetDungeon() {
+    gDungeonId = 0;
+    gDungeonState = 0;
+}
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&ForgetDungeon);
+
 }  // namespace
 
 bool MainDungeonProxy::IsCurMainDungeon() { return false; }
@@ -33,3 +44,12 @@ bool MainDungeonProxy::IsCurMainDungeon() { return false; }
 void MainDungeonProxy::SetDungeonInfo(const DungeonInfoVO& info) { StoredDungeonInfo() = info; }
 
 const DungeonInfoVO& MainDungeonProxy::GetDungeonInfo() { return StoredDungeonInfo(); }
+
+std::int32_t MainDungeonProxy::GetDungeonID() { return gDungeonId; }
+
+std::int32_t MainDungeonProxy::GetDungeonState() { return gDungeonState; }
+
+void MainDungeonProxy::SetDungeonState(std::int32_t dungeonId, std::int32_t state) {
+    gDungeonId = dungeonId;
+    gDungeonState = state;
+}

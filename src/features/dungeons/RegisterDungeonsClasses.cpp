@@ -6,6 +6,8 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/MainDungeonProxy.h"
+#include "world/SceneSources.h"
 
 namespace {
 
@@ -75,4 +77,7 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
+    SceneSources& scene = SceneSources::Instance();
+    scene.currentDungeonId = &MainDungeonProxy::GetDungeonID;
+    scene.dungeonState = &MainDungeonProxy::GetDungeonState;
 }
