@@ -48,6 +48,26 @@ void SkillPracticeItemView::Build(SkillPracticeView& page) {
     bind(m_inputBtn, &SkillPracticeItemView::InputBtnOnClick);
     for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
         button->GetGameObject().GetOrAddComponent<UIScale>();
+    made_.valueColor = m_value->color;
+    made_.readOnlyValueColor = m_readOnlyValue->color;
+    made_.interactable = {m_increaseBtn->interactable, m_decreaseBtn->interactable, m_inputBtn->interactable};
+    made_.scaling = {m_increaseBtn->GetGameObject().GetComponent<UIScale>()->IsEnabled(),
+                     m_decreaseBtn->GetGameObject().GetComponent<UIScale>()->IsEnabled()};
+}
+
+void SkillPracticeItemView::Renew() {
+    m_skillId = 0;
+    m_attrGrade = 0;
+    m_stepPoint = 0;
+    m_percentPerPoint = 0;
+    m_keyboard = 0;
+    m_actClicked = nullptr;
+    m_value->color = made_.valueColor;
+    m_readOnlyValue->color = made_.readOnlyValueColor;
+    const std::array<host::Button*, 3> buttons{m_increaseBtn, m_decreaseBtn, m_inputBtn};
+    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->interactable = made_.interactable[i];
+    for (std::size_t i = 0; i < made_.scaling.size(); ++i)
+        buttons[i]->GetGameObject().GetComponent<UIScale>()->SetEnabled(made_.scaling[i]);
 }
 
 TrainVO* SkillPracticeItemView::Train() const { return SkillPracticeView::Train(); }

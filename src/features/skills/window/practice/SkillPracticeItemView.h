@@ -60,6 +60,9 @@ public:
 
     // Finds the widgets, reads the two colours and binds the buttons, once.
     void Build(SkillPracticeView& page);
+    // Puts back what the page's filling and gating change, as the template made it, so that a
+    // rebuild can fill the cell again in place and show what a new cell would.
+    void Renew();
     void SetItem(const std::string& name);
     void SetSkillPoint(std::int32_t point);
     void Show(bool isEnough);
@@ -84,7 +87,16 @@ private:
     void SetUsable(bool usable);
     std::int32_t GroupCap() const;
 
+    // The template's state of what the page changes, read once by Build.
+    struct Made {
+        glm::vec4 valueColor{1, 1, 1, 1};
+        glm::vec4 readOnlyValueColor{1, 1, 1, 1};
+        std::array<bool, 3> interactable{true, true, true};
+        std::array<bool, 2> scaling{true, true};
+    };
+
     SkillPracticeView* page_ = nullptr;
     std::int32_t count_ = 0;
     bool built_ = false;
+    Made made_;
 };

@@ -23,6 +23,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
@@ -40,6 +41,8 @@ constexpr const char* kLine = "UI/SkillUI/SkillPractice/Line";
 constexpr const char* kItem = "UI/SkillUI/SkillPractice/PracticeAttributeItem";
 constexpr const char* kItemOther = "UI/SkillUI/SkillPractice/PracticeAttributeItemOther";
 constexpr int kRebuildFrames = 30;
+// The fingers a touch screen tells apart; a press of any of them may be held over the page.
+constexpr int kPointers = 10;
 
 StaticDataManager& Tables() { return StaticDataManager::Instance(); }
 
@@ -143,6 +146,7 @@ void SkillPracticeView::UpdateView() {
     UpdateFirstSkillList(content, groups[0]);
     UpdateOtherSkillList(content, groups[1], 2);
     UpdateOtherSkillList(content, groups[2], 3);
+    DestroyFrom(content, filled_);
     const std::int32_t remain = train->remainPoint();
     SetFreePoint(remain - PendingSum());
     m_confirmBar->GetGameObject().SetActive(remain >= 1);
@@ -151,16 +155,53 @@ void SkillPracticeView::UpdateView() {
     UpdateLevelUpView();
 }
 
-SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, const char* path) {
+// A rebuild fills the children that the last one made again, in child order, and makes only those
+// it lacks: instantiating the templates costs more than the thirty frames between rebuilds. A
+// child that does not hold what this place needs, or that a held press landed on, is made anew
+// with all after it, as the press would have lost its object to a new one.
+host::GameObject& SkillPracticeView::Take(host::GameObject& parent, Piece piece) {
+    const std::size_t at = filled_++;
+    if (at < pieces_.size()) {
+        host::GameObject* object = pieces_[at].object.Get();
+        if (object && pieces_[at].piece == piece && at < parent.ChildCount() &&
+            &parent.GetChild(at) == object && !Pressed(*object))
+            return *object;
+        DestroyFrom(parent, at);
+    }
+    const char* path = piece == Piece::Title  ? kTitle
+                       : piece == Piece::Line ? kLine
+                       : piece == Piece::Item ? kItem
+                                              : kItemOther;
     host::GameObject& object = InstantiateSkillTemplate(path, parent);
+    pieces_.push_back({host::Handle<host::GameObject>(&object), piece});
+    return object;
+}
+
+bool SkillPracticeView::Pressed(const host::GameObject& object) const {
+    for (const host::Handle<host::GameObject>& held : pressed_) {
+        const host::GameObject* hit = held.Get();
+        if (hit && (hit == &object || hit->IsChildOf(object))) return true;
+    }
+    return false;
+}
+
+void SkillPracticeView::DestroyFrom(host::GameObject& parent, std::size_t index) {
+    while (parent.ChildCount() > index)
+        host::Engine::DestroyImmediate(parent.GetChild(parent.ChildCount() - 1));
+    if (pieces_.size() > index) pieces_.resize(index);
+}
+
+SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, Piece piece) {
+    host::GameObject& object = Take(parent, piece);
     SkillPracticeItemView& cell = object.GetOrAddComponent<SkillPracticeItemView>();
     cell.Build(*this);
+    cell.Renew();
     return cell;
 }
 
-SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, const char* path,
+SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, Piece piece,
                                                  const TrainSkillsPo& row, bool editable) {
-    SkillPracticeItemView& cell = MakeCell(parent, path);
+    SkillPracticeItemView& cell = MakeCell(parent, piece);
     cell.GetGameObject().SetName(std::to_string(row.id));
     const AttributePo* attribute = Tables().GetStaticData<AttributePo>(row.atbId);
     cell.SetItem(attribute ? attribute->name : std::string());
@@ -179,9 +220,9 @@ SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, const
 }
 
 host::GameObject& SkillPracticeView::AddTitle(host::GameObject& parent, const char* caption) {
-    host::GameObject& title = InstantiateSkillTemplate(kTitle, parent);
+    host::GameObject& title = Take(parent, Piece::Title);
     if (caption) ChildText(title, "Text").text = caption;
-    InstantiateSkillTemplate(kLine, parent);
+    Take(parent, Piece::Line);
     return title;
 }
 
@@ -189,14 +230,22 @@ void SkillPracticeView::UpdateFirstSkillList(host::GameObject& parent,
                                              const std::vector<const TrainSkillsPo*>& list) {
     TrainVO* train = Train();
     if (!train) return;
-    // Every rebuild makes the cells anew; a keypad target among them is gone with them.
-    while (parent.ChildCount() > 0) host::Engine::DestroyImmediate(parent.GetChild(parent.ChildCount() - 1));
+    // A rebuild stands for new cells: the keypad target and a selected input box among them are
+    // let go, as they would be with the cells they belonged to.
+    filled_ = 0;
     cells_.clear();
+    pressed_.clear();
+    for (int pointer = 0; pointer < kPointers; ++pointer)
+        if (host::GameObject* hit = host::EventSystem::PressedObject(pointer)) pressed_.emplace_back(hit);
+    keyboardTarget_ = nullptr;
+    if (const host::GameObject* selected = host::EventSystem::CurrentSelected();
+        selected && selected->IsChildOf(parent))
+        host::EventSystem::SetSelectedGameObject(nullptr);
     AddTitle(parent, nullptr);
     train->m_firstTrainSkillsPoint = 0;
     const bool editable = train->remainPoint() >= 1;
     for (const TrainSkillsPo* row : list) {
-        SkillPracticeItemView& cell = AddRow(parent, kItem, *row, editable);
+        SkillPracticeItemView& cell = AddRow(parent, Piece::Item, *row, editable);
         if (train->tempTrainSkillList.empty()) {
             for (const TrainVO::Pair& pair : train->curTrainSkillList) {
                 if (pair.id != row->id) continue;
@@ -229,10 +278,10 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
     if (index == 2) train->m_secondTrainSkillsPoint = 0;
     const bool editable = train->remainPoint() > 0;
     for (const TrainSkillsPo* row : list) {
-        SkillPracticeItemView& cell = AddRow(parent, kItemOther, *row, editable);
+        SkillPracticeItemView& cell = AddRow(parent, Piece::ItemOther, *row, editable);
         cell.m_stepPoint = row->stepNeedPoint;
         // The list alternates real and blank cells and ends with a blank one.
-        host::GameObject& blank = InstantiateSkillTemplate(kItemOther, parent);
+        host::GameObject& blank = Take(parent, Piece::Blank);
         blank.SetName("Blank");
         for (std::size_t i = 0; i < blank.ChildCount(); ++i) blank.GetChild(i).SetActive(false);
         if (!train->tempTrainSkillList.empty()) {

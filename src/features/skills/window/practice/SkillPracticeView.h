@@ -101,9 +101,19 @@ protected:
     void Update() override;
 
 private:
+    // What a child of the scroll content was made from.
+    enum class Piece { Title, Line, Item, ItemOther, Blank };
+    struct Made {
+        host::Handle<host::GameObject> object;
+        Piece piece;
+    };
+
     void Build();
-    SkillPracticeItemView& MakeCell(host::GameObject& parent, const char* path);
-    SkillPracticeItemView& AddRow(host::GameObject& parent, const char* path, const TrainSkillsPo& row,
+    host::GameObject& Take(host::GameObject& parent, Piece piece);
+    void DestroyFrom(host::GameObject& parent, std::size_t index);
+    bool Pressed(const host::GameObject& object) const;
+    SkillPracticeItemView& MakeCell(host::GameObject& parent, Piece piece);
+    SkillPracticeItemView& AddRow(host::GameObject& parent, Piece piece, const TrainSkillsPo& row,
                                   bool editable);
     host::GameObject& AddTitle(host::GameObject& parent, const char* caption);
     host::Task RebuildSoon();
@@ -114,6 +124,12 @@ private:
     host::Handle<host::GameObject> keyboardTarget_;
     host::Handle<SkillPracticeLevelUpView> levelUpView_;
     std::vector<host::Handle<SkillPracticeItemView>> cells_;
+    // The scroll content's children as the last rebuild left them, and how many of them the
+    // rebuild in progress has filled again.
+    std::vector<Made> pieces_;
+    std::size_t filled_ = 0;
+    // What the pointers held down at the start of the rebuild in progress.
+    std::vector<host::Handle<host::GameObject>> pressed_;
     std::int32_t freePoint_ = 0;
     bool built_ = false;
 };
