@@ -46,13 +46,11 @@ void SkillPracticeItemView::Build(SkillPracticeView& page) {
     bind(m_increaseBtn, &SkillPracticeItemView::IncreaseBtnOnClick);
     bind(m_decreaseBtn, &SkillPracticeItemView::DecreaseBtnOnClick);
     bind(m_inputBtn, &SkillPracticeItemView::InputBtnOnClick);
-    for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
-        button->GetGameObject().GetOrAddComponent<UIScale>();
+    // Looked up once: every rebuild and every gating switches them.
+    scales_ = {host::Handle<UIScale>(&m_increaseBtn->GetGameObject().GetOrAddComponent<UIScale>()),
+               host::Handle<UIScale>(&m_decreaseBtn->GetGameObject().GetOrAddComponent<UIScale>())};
     made_.valueColor = m_value->color;
     made_.readOnlyValueColor = m_readOnlyValue->color;
-    made_.interactable = {m_increaseBtn->interactable, m_decreaseBtn->interactable, m_inputBtn->interactable};
-    made_.scaling = {m_increaseBtn->GetGameObject().GetComponent<UIScale>()->IsEnabled(),
-                     m_decreaseBtn->GetGameObject().GetComponent<UIScale>()->IsEnabled()};
 }
 
 void SkillPracticeItemView::Renew() {
@@ -61,16 +59,14 @@ void SkillPracticeItemView::Renew() {
     m_stepPoint = 0;
     m_percentPerPoint = 0;
     m_keyboard = 0;
-    m_actClicked = nullptr;
     m_value->color = made_.valueColor;
     m_readOnlyValue->color = made_.readOnlyValueColor;
-    const std::array<host::Button*, 3> buttons{m_increaseBtn, m_decreaseBtn, m_inputBtn};
-    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->interactable = made_.interactable[i];
-    for (std::size_t i = 0; i < made_.scaling.size(); ++i)
-        buttons[i]->GetGameObject().GetComponent<UIScale>()->SetEnabled(made_.scaling[i]);
+    // The buttons keep their state: nothing changes a group-1 cell's, and the gating that ends
+    // every rebuild sets those of groups 2 and 3, whose cells come from another template. Switching
+    // the press-scale effects back and forth would wake the engine's start pass each time.
 }
 
-TrainVO* SkillPracticeItemView::Train() const { return SkillPracticeView::Train(); }
+TrainVO* SkillPracticeItemView::Train() const { return page_ ? page_->Train() : nullptr; }
 
 void SkillPracticeItemView::SetItem(const std::string& name) { m_name->text = name; }
 
@@ -225,8 +221,8 @@ void SkillPracticeItemView::SetPoint(std::int32_t value, std::int32_t tempValue)
 
 void SkillPracticeItemView::SetUsable(bool usable) {
     for (host::Button* button : {m_increaseBtn, m_decreaseBtn, m_inputBtn}) button->interactable = usable;
-    for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
-        if (UIScale* scale = button->GetGameObject().GetComponent<UIScale>()) scale->SetEnabled(usable);
+    for (const host::Handle<UIScale>& handle : scales_)
+        if (UIScale* scale = handle.Get()) scale->SetEnabled(usable);
 }
 
 void SkillPracticeItemView::UpdateButtonState() {

@@ -9,6 +9,7 @@
 
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/press/UIScale.h"
 #include "ui/view/DeclaredView.h"
 
 class SkillPracticeView;
@@ -87,16 +88,16 @@ private:
     void SetUsable(bool usable);
     std::int32_t GroupCap() const;
 
-    // The template's state of what the page changes, read once by Build.
+    // The template's colours of the two value texts, which the filling and the gating change.
     struct Made {
         glm::vec4 valueColor{1, 1, 1, 1};
         glm::vec4 readOnlyValueColor{1, 1, 1, 1};
-        std::array<bool, 3> interactable{true, true, true};
-        std::array<bool, 2> scaling{true, true};
     };
 
     SkillPracticeView* page_ = nullptr;
     std::int32_t count_ = 0;
     bool built_ = false;
     Made made_;
+    // The press-scale effects of increase and decrease.
+    std::array<host::Handle<UIScale>, 2> scales_;
 };

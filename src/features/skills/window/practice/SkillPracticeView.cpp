@@ -69,9 +69,10 @@ SkillPracticeView::SkillPracticeView() = default;
 
 SkillPracticeView::~SkillPracticeView() = default;
 
-TrainVO* SkillPracticeView::Train() {
-    SkillProxy* skills = SkillProxy::Current();
-    return skills ? &skills->trainSkillsVO : nullptr;
+TrainVO* SkillPracticeView::Train() const {
+    // Proxies live as long as the facade; the page asks once it has one.
+    if (!skills_) skills_ = SkillProxy::Current();
+    return skills_ ? &skills_->trainSkillsVO : nullptr;
 }
 
 void SkillPracticeView::Awake() {
@@ -84,6 +85,7 @@ void SkillPracticeView::Build() {
     built_ = true;
     DeclareWidgets();
     role_ = RoleInfoProxy::Current();
+    skills_ = SkillProxy::Current();
     host::Handle<SkillPracticeView> self(this);
     const auto bind = [&self](host::Button* button, void (SkillPracticeView::*handler)()) {
         PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
@@ -173,7 +175,7 @@ host::GameObject& SkillPracticeView::Take(host::GameObject& parent, Piece piece)
                        : piece == Piece::Item ? kItem
                                               : kItemOther;
     host::GameObject& object = InstantiateSkillTemplate(path, parent);
-    pieces_.push_back({host::Handle<host::GameObject>(&object), piece});
+    pieces_.push_back({host::Handle<host::GameObject>(&object), piece, {}, {}, {}});
     return object;
 }
 
@@ -193,10 +195,15 @@ void SkillPracticeView::DestroyFrom(host::GameObject& parent, std::size_t index)
 
 SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, Piece piece) {
     host::GameObject& object = Take(parent, piece);
-    SkillPracticeItemView& cell = object.GetOrAddComponent<SkillPracticeItemView>();
-    cell.Build(*this);
-    cell.Renew();
-    return cell;
+    Made& made = pieces_[filled_ - 1];
+    SkillPracticeItemView* cell = made.cell.Get();
+    if (!cell) {
+        cell = &object.GetOrAddComponent<SkillPracticeItemView>();
+        cell->Build(*this);
+        made.cell = cell;
+    }
+    cell->Renew();
+    return *cell;
 }
 
 SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, Piece piece,
@@ -210,20 +217,32 @@ SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, Piece
     cell.m_skillId = row.id;
     cell.m_attrGrade = row.step;
     cell.m_percentPerPoint = static_cast<float>(row.addAtb) / 100.0f;
-    host::Handle<SkillPracticeView> self(this);
-    cell.m_actClicked = [self](host::GameObject* obj) {
-        if (SkillPracticeView* page = self.Get()) page->OnClickShowKeyboard(obj);
-    };
+    // The same for every fill of the cell.
+    if (!cell.m_actClicked) {
+        host::Handle<SkillPracticeView> self(this);
+        cell.m_actClicked = [self](host::GameObject* obj) {
+            if (SkillPracticeView* page = self.Get()) page->OnClickShowKeyboard(obj);
+        };
+    }
     cell.Show(editable);
     cells_.emplace_back(&cell);
     return cell;
 }
 
-host::GameObject& SkillPracticeView::AddTitle(host::GameObject& parent, const char* caption) {
-    host::GameObject& title = Take(parent, Piece::Title);
-    if (caption) ChildText(title, "Text").text = caption;
+std::size_t SkillPracticeView::AddTitle(host::GameObject& parent, const char* caption) {
+    Take(parent, Piece::Title);
+    const std::size_t at = filled_ - 1;
+    if (caption) TitleText(at, pieces_[at].caption, "Text").text = caption;
     Take(parent, Piece::Line);
-    return title;
+    return at;
+}
+
+host::Text& SkillPracticeView::TitleText(std::size_t title, host::Handle<host::Text>& cached,
+                                         const char* name) {
+    if (host::Text* text = cached.Get()) return *text;
+    host::Text& text = ChildText(*pieces_[title].object, name);
+    cached = &text;
+    return text;
 }
 
 void SkillPracticeView::UpdateFirstSkillList(host::GameObject& parent,
@@ -273,7 +292,7 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
                                              std::int32_t index) {
     TrainVO* train = Train();
     if (!train) return;
-    host::GameObject& title =
+    const std::size_t title =
         AddTitle(parent, index == 2 ? "二重修炼  需要前置点数：" : "三重修炼  需要前置点数：");
     if (index == 2) train->m_secondTrainSkillsPoint = 0;
     const bool editable = train->remainPoint() > 0;
@@ -305,7 +324,7 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
         cell.UpdateButtonState();
     }
     // A group without rows has no point figure to show.
-    ChildText(title, "Point").text =
+    TitleText(title, pieces_[title].point, "Point").text =
         list.empty() ? std::string() : std::to_string(list.front()->stepNeedPoint);
 }
 

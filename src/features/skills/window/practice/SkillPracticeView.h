@@ -13,6 +13,7 @@
 #include "ui/view/DeclaredView.h"
 
 class RoleInfoProxy;
+class SkillProxy;
 class SkillPracticeItemView;
 class SkillPracticeLevelUpView;
 struct TrainVO;
@@ -93,7 +94,7 @@ public:
     const std::vector<host::Handle<SkillPracticeItemView>>& Cells() const { return cells_; }
     SkillPracticeLevelUpView* LevelUpView() const { return levelUpView_.Get(); }
     host::GameObject* KeyboardTarget() const { return keyboardTarget_.Get(); }
-    static TrainVO* Train();
+    TrainVO* Train() const;
 
 protected:
     void Awake() override;
@@ -106,6 +107,10 @@ private:
     struct Made {
         host::Handle<host::GameObject> object;
         Piece piece;
+        // A real cell's view, or a title's caption and point figure, once looked up.
+        host::Handle<SkillPracticeItemView> cell;
+        host::Handle<host::Text> caption;
+        host::Handle<host::Text> point;
     };
 
     void Build();
@@ -115,12 +120,15 @@ private:
     SkillPracticeItemView& MakeCell(host::GameObject& parent, Piece piece);
     SkillPracticeItemView& AddRow(host::GameObject& parent, Piece piece, const TrainSkillsPo& row,
                                   bool editable);
-    host::GameObject& AddTitle(host::GameObject& parent, const char* caption);
+    // The title's place among the pieces.
+    std::size_t AddTitle(host::GameObject& parent, const char* caption);
+    host::Text& TitleText(std::size_t title, host::Handle<host::Text>& cached, const char* name);
     host::Task RebuildSoon();
     std::int32_t PendingSum() const;
 
     std::unique_ptr<Notify::Notifier> notifier_;
     RoleInfoProxy* role_ = nullptr;
+    mutable SkillProxy* skills_ = nullptr;
     host::Handle<host::GameObject> keyboardTarget_;
     host::Handle<SkillPracticeLevelUpView> levelUpView_;
     std::vector<host::Handle<SkillPracticeItemView>> cells_;
