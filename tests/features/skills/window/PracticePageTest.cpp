@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
@@ -21,6 +24,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/TrainSkillsPo.h"
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillRootView.h"
 #include "features/skills/window/practice/RegisterPracticePage.h"
@@ -28,8 +32,14 @@
 #include "features/skills/window/practice/SkillPracticeLevelUpView.h"
 #include "features/skills/window/practice/SkillPracticeMaxLevelTip.h"
 #include "features/skills/window/practice/SkillPracticeView.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
+#include "host/widgets/WidgetDump.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/skills/PracticeDesk.h"
@@ -179,6 +189,223 @@ protected:
     realm::GameServer server;
     realm::PracticeDesk desk;
 };
+
+std::ostream& operator<<(std::ostream& out, const glm::vec4& v) {
+    return out << "(" << v.r << "," << v.g << "," << v.b << "," << v.a << ")";
+}
+
+// Every state of an object tree that the page or a player could tell apart: the widget dump
+// (names, active flags, texts, disabled buttons, rectangles) and, per object, each component with
+// its enabled flag, colour and interactable state, and the scale.
+void Describe(const host::GameObject& object, std::ostream& out, int depth = 0) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.Name() << " scale=("
+        << object.GetTransform().LocalScale().x << "," << object.GetTransform().LocalScale().y << ")";
+    for (const auto& component : object.Components()) {
+        const host::Component& part = *component;
+        out << " " << typeid(part).name() << (component->IsEnabled() ? "" : "[off]");
+        if (const auto* graphic = dynamic_cast<const host::Graphic*>(component.get())) out << graphic->color;
+        if (const auto* selectable = dynamic_cast<const host::Selectable*>(component.get()))
+            out << (selectable->interactable ? "" : "[disabled]");
+    }
+    out << "\n";
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Describe(object.GetChild(i), out, depth + 1);
+}
+
+// The practice page as it shows after a rebuild: the scroll content, the cells' own fields, the
+// free points and the bars, the keypad target, the selection, the practice record's totals and
+// pending points.
+std::string Picture(SkillPracticeView& page) {
+    host::GameObject& content = page.m_content->GetGameObject();
+    // The frame lays the list out after the rebuild; new children stand at their template's place
+    // until then.
+    if (auto* layout = content.GetComponent<host::LayoutGroup>()) layout->Apply();
+    std::ostringstream out;
+    host::DumpWidgetTree(content, out);
+    Describe(content, out);
+    for (const host::Handle<SkillPracticeItemView>& handle : page.Cells()) {
+        const SkillPracticeItemView& cell = *handle.Get();
+        out << "cell " << cell.m_skillId << " grade=" << cell.m_attrGrade << " step=" << cell.m_stepPoint
+            << " per=" << cell.m_percentPerPoint << " typed=" << cell.m_keyboard << " count=" << cell.Count()
+            << " change=" << cell.m_changeColor << " ini=" << cell.m_iniColor
+            << " clicked=" << static_cast<bool>(cell.m_actClicked) << "\n";
+    }
+    const TrainVO& train = SkillProxy::Current()->trainSkillsVO;
+    out << "free=" << page.FreePoint() << " text=" << page.m_freePoint->text
+        << " confirm=" << page.m_confirmBar->GetGameObject().ActiveSelf()
+        << " level=" << page.m_levelPanel->GetGameObject().ActiveSelf() << " " << page.m_levelText->text
+        << " target=" << (page.KeyboardTarget() != nullptr)
+        << " selected=" << (host::EventSystem::CurrentSelected() != nullptr)
+        << " pressed=" << (host::EventSystem::PressedObject() != nullptr)
+        << " totals=" << train.m_firstTrainSkillsPoint << "," << train.m_secondTrainSkillsPoint
+        << " pending=";
+    for (const TrainVO::Pair& pair : train.tempTrainSkillList) out << pair.id << ":" << pair.value << " ";
+    return out.str();
+}
+
+// A rebuild fills the cells of the last one again; what it shows must be what cells made anew
+// show, whatever the last rebuild and the player left in them: counts and rows growing and
+// shrinking, locks opening and closing, the editable part giving way, the keypad open on a cell,
+// a selected input box, a press held on a button.
+TEST_F(PracticePageTest, ARebuildInPlaceShowsWhatNewCellsShow) {
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::vector<TrainVO::Pair> committed;
+        // What the player does on the page after it opened.
+        std::function<void()> play;
+        // What changes before the rebuild: the server's answers, the tables.
+        std::function<void()> change;
+        // The steps of the practice rows while the case runs (row id, step).
+        std::vector<std::pair<std::int32_t, std::int32_t>> steps;
+    };
+    const auto press = [](std::int32_t row, const char* button, int times) {
+        return [row, button, times] {
+            for (int i = 0; i < times; ++i) ASSERT_TRUE(Press(row, button));
+        };
+    };
+    const Case cases[] = {
+        {"pending points grow",
+         10,
+         {{1, 2}},
+         press(1, "BtnIncrease", 2),
+         [] {
+             Train().tempTrainSkillList = {{1, 3}, {2, 4}};
+         },
+         {}},
+        {"committed points grow",
+         20,
+         {{1, 2}},
+         press(1, "BtnIncrease", 3),
+         [] {
+             Train().curTrainSkillList = {{1, 5}, {3, 2}};
+             Train().tempTrainSkillList.clear();
+         },
+         {}},
+        {"counts shrink to nothing",
+         20,
+         {{1, 4}, {3, 1}},
+         press(1, "BtnIncrease", 1),
+         [] {
+             Train().curTrainSkillList.clear();
+             Train().tempTrainSkillList.clear();
+         },
+         {}},
+        {"a group-2 lock opens",
+         20,
+         {},
+         press(1, "BtnIncrease", 2),
+         [] {
+             Train().tempTrainSkillList = {{1, 3}, {3, 2}};
+         },
+         {}},
+        {"a group-2 lock closes and takes group 3 along",
+         20,
+         {},
+         [] {
+             for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(1, "BtnIncrease"));
+             for (int i = 0; i < 2; ++i) ASSERT_TRUE(Press(3, "BtnIncrease"));
+             ASSERT_TRUE(Press(4, "BtnIncrease"));
+         },
+         [] {
+             Train().tempTrainSkillList = {{1, 1}, {3, 2}, {4, 1}};
+         },
+         {}},
+        {"the free points run out",
+         10,
+         {{1, 2}},
+         press(2, "BtnIncrease", 2),
+         [] {
+             Train().curTrainSkillList = {{1, 5}, {2, 4}};
+             Train().tempTrainSkillList.clear();
+         },
+         {}},
+        {"free points come", 3, {{1, 2}}, {}, [] { Train().m_trainLevel = 12; }, {}},
+        {"rows grow at the end",
+         20,
+         {},
+         press(1, "BtnIncrease", 3),
+         [] { StaticDataManager::Instance().GetStaticData<TrainSkillsPo>(9)->step = 3; },
+         {}},
+        {"a row moves from group 1 to group 2",
+         20,
+         {},
+         press(2, "BtnIncrease", 2),
+         [] { StaticDataManager::Instance().GetStaticData<TrainSkillsPo>(2)->step = 2; },
+         {}},
+        {"group 2 loses its row",
+         20,
+         {},
+         press(1, "BtnIncrease", 3),
+         [] { StaticDataManager::Instance().GetStaticData<TrainSkillsPo>(3)->step = 4; },
+         {}},
+        {"rows shrink",
+         20,
+         {},
+         press(4, "BtnIncrease", 1),
+         [] { StaticDataManager::Instance().GetStaticData<TrainSkillsPo>(9)->step = 4; },
+         {{9, 3}}},
+        {"the keypad is open on a cell",
+         20,
+         {{1, 2}},
+         [] {
+             ASSERT_TRUE(Press(1, "Input"));
+             host::Facade::Current()->SendNotification(N::SMALL_KEYBOARD_VIEW_SEND, std::int32_t{4},
+                                                       SkillPracticeView::kKeyboardSource);
+             ASSERT_EQ(Cell(1).m_keyboard, 4);
+             ASSERT_NE(host::EventSystem::CurrentSelected(), nullptr);
+         },
+         [] {},
+         {}},
+        {"a press is held on a button",
+         20,
+         {},
+         [] {
+             ASSERT_TRUE(host::UiDriver::Press(std::string(kContent) + "/1/Edit/BtnIncrease").found);
+             ASSERT_NE(host::EventSystem::PressedObject(), nullptr);
+         },
+         [] {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TrainSkillsPo>& rows = StaticDataManager::Instance().GetStaticData<TrainSkillsPo>();
+        std::vector<std::int32_t> steps;
+        for (TrainSkillsPo& row : rows) steps.push_back(row.step);
+        for (const auto& [id, step] : c.steps)
+            StaticDataManager::Instance().GetStaticData<TrainSkillsPo>(id)->step = step;
+        Practice(c.level, c.committed);
+        ASSERT_TRUE(Open());
+        Frames(2);
+        if (c.play) c.play();
+        c.change();
+        const TrainVO before = Train();
+        SkillPracticeItemView* first = &Cell(1);
+        Page().UpdateView();
+        const bool pressed = host::EventSystem::PressedObject() != nullptr;
+        const std::string refilled = Picture(Page());
+        // The first cell is kept unless a press held on it asks for a new one.
+        EXPECT_EQ(&Cell(1) == first, std::string(c.name) != "a press is held on a button");
+        EXPECT_FALSE(pressed);
+
+        Train() = before;
+        host::GameObject& content = Page().m_content->GetGameObject();
+        while (content.ChildCount() > 0) host::Engine::DestroyImmediate(content.GetChild(0));
+        Page().UpdateView();
+        EXPECT_EQ(refilled, Picture(Page()));
+
+        // Keys after the rebuild go nowhere; a released press clicks nothing.
+        const std::vector<TrainVO::Pair> pending = Train().tempTrainSkillList;
+        Key(5);
+        host::EventSystem::ReleasePressed();
+        EXPECT_EQ(Train().tempTrainSkillList.size(), pending.size());
+        for (std::size_t i = 0; i < pending.size() && i < Train().tempTrainSkillList.size(); ++i)
+            EXPECT_EQ(Train().tempTrainSkillList[i].value, pending[i].value);
+
+        Window().CloseUI();
+        Frames(20);
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].step = steps[i];
+    }
+}
 
 // Without free points every cell shows its read-only part and the level panel stands in for the
 // confirm bar; with them the cells are editable. Rows of another group are left out.

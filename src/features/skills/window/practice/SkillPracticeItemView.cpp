@@ -46,11 +46,27 @@ void SkillPracticeItemView::Build(SkillPracticeView& page) {
     bind(m_increaseBtn, &SkillPracticeItemView::IncreaseBtnOnClick);
     bind(m_decreaseBtn, &SkillPracticeItemView::DecreaseBtnOnClick);
     bind(m_inputBtn, &SkillPracticeItemView::InputBtnOnClick);
-    for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
-        button->GetGameObject().GetOrAddComponent<UIScale>();
+    // Looked up once: every rebuild and every gating switches them.
+    scales_ = {host::Handle<UIScale>(&m_increaseBtn->GetGameObject().GetOrAddComponent<UIScale>()),
+               host::Handle<UIScale>(&m_decreaseBtn->GetGameObject().GetOrAddComponent<UIScale>())};
+    made_.valueColor = m_value->color;
+    made_.readOnlyValueColor = m_readOnlyValue->color;
 }
 
-TrainVO* SkillPracticeItemView::Train() const { return SkillPracticeView::Train(); }
+void SkillPracticeItemView::Renew() {
+    m_skillId = 0;
+    m_attrGrade = 0;
+    m_stepPoint = 0;
+    m_percentPerPoint = 0;
+    m_keyboard = 0;
+    m_value->color = made_.valueColor;
+    m_readOnlyValue->color = made_.readOnlyValueColor;
+    // The buttons keep their state: nothing changes a group-1 cell's, and the gating that ends
+    // every rebuild sets those of groups 2 and 3, whose cells come from another template. Switching
+    // the press-scale effects back and forth would wake the engine's start pass each time.
+}
+
+TrainVO* SkillPracticeItemView::Train() const { return page_ ? page_->Train() : nullptr; }
 
 void SkillPracticeItemView::SetItem(const std::string& name) { m_name->text = name; }
 
@@ -205,8 +221,8 @@ void SkillPracticeItemView::SetPoint(std::int32_t value, std::int32_t tempValue)
 
 void SkillPracticeItemView::SetUsable(bool usable) {
     for (host::Button* button : {m_increaseBtn, m_decreaseBtn, m_inputBtn}) button->interactable = usable;
-    for (host::Button* button : {m_increaseBtn, m_decreaseBtn})
-        if (UIScale* scale = button->GetGameObject().GetComponent<UIScale>()) scale->SetEnabled(usable);
+    for (const host::Handle<UIScale>& handle : scales_)
+        if (UIScale* scale = handle.Get()) scale->SetEnabled(usable);
 }
 
 void SkillPracticeItemView::UpdateButtonState() {

@@ -9,6 +9,7 @@
 
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/press/UIScale.h"
 #include "ui/view/DeclaredView.h"
 
 class SkillPracticeView;
@@ -60,6 +61,9 @@ public:
 
     // Finds the widgets, reads the two colours and binds the buttons, once.
     void Build(SkillPracticeView& page);
+    // Puts back what the page's filling and gating change, as the template made it, so that a
+    // rebuild can fill the cell again in place and show what a new cell would.
+    void Renew();
     void SetItem(const std::string& name);
     void SetSkillPoint(std::int32_t point);
     void Show(bool isEnough);
@@ -84,7 +88,16 @@ private:
     void SetUsable(bool usable);
     std::int32_t GroupCap() const;
 
+    // The template's colours of the two value texts, which the filling and the gating change.
+    struct Made {
+        glm::vec4 valueColor{1, 1, 1, 1};
+        glm::vec4 readOnlyValueColor{1, 1, 1, 1};
+    };
+
     SkillPracticeView* page_ = nullptr;
     std::int32_t count_ = 0;
     bool built_ = false;
+    Made made_;
+    // The press-scale effects of increase and decrease.
+    std::array<host::Handle<UIScale>, 2> scales_;
 };

@@ -23,6 +23,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
@@ -40,6 +41,8 @@ constexpr const char* kLine = "UI/SkillUI/SkillPractice/Line";
 constexpr const char* kItem = "UI/SkillUI/SkillPractice/PracticeAttributeItem";
 constexpr const char* kItemOther = "UI/SkillUI/SkillPractice/PracticeAttributeItemOther";
 constexpr int kRebuildFrames = 30;
+// The fingers a touch screen tells apart; a press of any of them may be held over the page.
+constexpr int kPointers = 10;
 
 StaticDataManager& Tables() { return StaticDataManager::Instance(); }
 
@@ -66,9 +69,10 @@ SkillPracticeView::SkillPracticeView() = default;
 
 SkillPracticeView::~SkillPracticeView() = default;
 
-TrainVO* SkillPracticeView::Train() {
-    SkillProxy* skills = SkillProxy::Current();
-    return skills ? &skills->trainSkillsVO : nullptr;
+TrainVO* SkillPracticeView::Train() const {
+    // Proxies live as long as the facade; the page asks once it has one.
+    if (!skills_) skills_ = SkillProxy::Current();
+    return skills_ ? &skills_->trainSkillsVO : nullptr;
 }
 
 void SkillPracticeView::Awake() {
@@ -81,6 +85,7 @@ void SkillPracticeView::Build() {
     built_ = true;
     DeclareWidgets();
     role_ = RoleInfoProxy::Current();
+    skills_ = SkillProxy::Current();
     host::Handle<SkillPracticeView> self(this);
     const auto bind = [&self](host::Button* button, void (SkillPracticeView::*handler)()) {
         PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
@@ -143,6 +148,7 @@ void SkillPracticeView::UpdateView() {
     UpdateFirstSkillList(content, groups[0]);
     UpdateOtherSkillList(content, groups[1], 2);
     UpdateOtherSkillList(content, groups[2], 3);
+    DestroyFrom(content, filled_);
     const std::int32_t remain = train->remainPoint();
     SetFreePoint(remain - PendingSum());
     m_confirmBar->GetGameObject().SetActive(remain >= 1);
@@ -151,16 +157,58 @@ void SkillPracticeView::UpdateView() {
     UpdateLevelUpView();
 }
 
-SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, const char* path) {
+// A rebuild fills the children that the last one made again, in child order, and makes only those
+// it lacks: instantiating the templates costs more than the thirty frames between rebuilds. A
+// child that does not hold what this place needs, or that a held press landed on, is made anew
+// with all after it, as the press would have lost its object to a new one.
+host::GameObject& SkillPracticeView::Take(host::GameObject& parent, Piece piece) {
+    const std::size_t at = filled_++;
+    if (at < pieces_.size()) {
+        host::GameObject* object = pieces_[at].object.Get();
+        if (object && pieces_[at].piece == piece && at < parent.ChildCount() &&
+            &parent.GetChild(at) == object && !Pressed(*object))
+            return *object;
+        DestroyFrom(parent, at);
+    }
+    const char* path = piece == Piece::Title  ? kTitle
+                       : piece == Piece::Line ? kLine
+                       : piece == Piece::Item ? kItem
+                                              : kItemOther;
     host::GameObject& object = InstantiateSkillTemplate(path, parent);
-    SkillPracticeItemView& cell = object.GetOrAddComponent<SkillPracticeItemView>();
-    cell.Build(*this);
-    return cell;
+    pieces_.push_back({host::Handle<host::GameObject>(&object), piece, {}, {}, {}});
+    return object;
 }
 
-SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, const char* path,
+bool SkillPracticeView::Pressed(const host::GameObject& object) const {
+    for (const host::Handle<host::GameObject>& held : pressed_) {
+        const host::GameObject* hit = held.Get();
+        if (hit && (hit == &object || hit->IsChildOf(object))) return true;
+    }
+    return false;
+}
+
+void SkillPracticeView::DestroyFrom(host::GameObject& parent, std::size_t index) {
+    while (parent.ChildCount() > index)
+        host::Engine::DestroyImmediate(parent.GetChild(parent.ChildCount() - 1));
+    if (pieces_.size() > index) pieces_.resize(index);
+}
+
+SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, Piece piece) {
+    host::GameObject& object = Take(parent, piece);
+    Made& made = pieces_[filled_ - 1];
+    SkillPracticeItemView* cell = made.cell.Get();
+    if (!cell) {
+        cell = &object.GetOrAddComponent<SkillPracticeItemView>();
+        cell->Build(*this);
+        made.cell = cell;
+    }
+    cell->Renew();
+    return *cell;
+}
+
+SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, Piece piece,
                                                  const TrainSkillsPo& row, bool editable) {
-    SkillPracticeItemView& cell = MakeCell(parent, path);
+    SkillPracticeItemView& cell = MakeCell(parent, piece);
     cell.GetGameObject().SetName(std::to_string(row.id));
     const AttributePo* attribute = Tables().GetStaticData<AttributePo>(row.atbId);
     cell.SetItem(attribute ? attribute->name : std::string());
@@ -169,34 +217,54 @@ SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, const
     cell.m_skillId = row.id;
     cell.m_attrGrade = row.step;
     cell.m_percentPerPoint = static_cast<float>(row.addAtb) / 100.0f;
-    host::Handle<SkillPracticeView> self(this);
-    cell.m_actClicked = [self](host::GameObject* obj) {
-        if (SkillPracticeView* page = self.Get()) page->OnClickShowKeyboard(obj);
-    };
+    // The same for every fill of the cell.
+    if (!cell.m_actClicked) {
+        host::Handle<SkillPracticeView> self(this);
+        cell.m_actClicked = [self](host::GameObject* obj) {
+            if (SkillPracticeView* page = self.Get()) page->OnClickShowKeyboard(obj);
+        };
+    }
     cell.Show(editable);
     cells_.emplace_back(&cell);
     return cell;
 }
 
-host::GameObject& SkillPracticeView::AddTitle(host::GameObject& parent, const char* caption) {
-    host::GameObject& title = InstantiateSkillTemplate(kTitle, parent);
-    if (caption) ChildText(title, "Text").text = caption;
-    InstantiateSkillTemplate(kLine, parent);
-    return title;
+std::size_t SkillPracticeView::AddTitle(host::GameObject& parent, const char* caption) {
+    Take(parent, Piece::Title);
+    const std::size_t at = filled_ - 1;
+    if (caption) TitleText(at, pieces_[at].caption, "Text").text = caption;
+    Take(parent, Piece::Line);
+    return at;
+}
+
+host::Text& SkillPracticeView::TitleText(std::size_t title, host::Handle<host::Text>& cached,
+                                         const char* name) {
+    if (host::Text* text = cached.Get()) return *text;
+    host::Text& text = ChildText(*pieces_[title].object, name);
+    cached = &text;
+    return text;
 }
 
 void SkillPracticeView::UpdateFirstSkillList(host::GameObject& parent,
                                              const std::vector<const TrainSkillsPo*>& list) {
     TrainVO* train = Train();
     if (!train) return;
-    // Every rebuild makes the cells anew; a keypad target among them is gone with them.
-    while (parent.ChildCount() > 0) host::Engine::DestroyImmediate(parent.GetChild(parent.ChildCount() - 1));
+    // A rebuild stands for new cells: the keypad target and a selected input box among them are
+    // let go, as they would be with the cells they belonged to.
+    filled_ = 0;
     cells_.clear();
+    pressed_.clear();
+    for (int pointer = 0; pointer < kPointers; ++pointer)
+        if (host::GameObject* hit = host::EventSystem::PressedObject(pointer)) pressed_.emplace_back(hit);
+    keyboardTarget_ = nullptr;
+    if (const host::GameObject* selected = host::EventSystem::CurrentSelected();
+        selected && selected->IsChildOf(parent))
+        host::EventSystem::SetSelectedGameObject(nullptr);
     AddTitle(parent, nullptr);
     train->m_firstTrainSkillsPoint = 0;
     const bool editable = train->remainPoint() >= 1;
     for (const TrainSkillsPo* row : list) {
-        SkillPracticeItemView& cell = AddRow(parent, kItem, *row, editable);
+        SkillPracticeItemView& cell = AddRow(parent, Piece::Item, *row, editable);
         if (train->tempTrainSkillList.empty()) {
             for (const TrainVO::Pair& pair : train->curTrainSkillList) {
                 if (pair.id != row->id) continue;
@@ -224,15 +292,15 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
                                              std::int32_t index) {
     TrainVO* train = Train();
     if (!train) return;
-    host::GameObject& title =
+    const std::size_t title =
         AddTitle(parent, index == 2 ? "二重修炼  需要前置点数：" : "三重修炼  需要前置点数：");
     if (index == 2) train->m_secondTrainSkillsPoint = 0;
     const bool editable = train->remainPoint() > 0;
     for (const TrainSkillsPo* row : list) {
-        SkillPracticeItemView& cell = AddRow(parent, kItemOther, *row, editable);
+        SkillPracticeItemView& cell = AddRow(parent, Piece::ItemOther, *row, editable);
         cell.m_stepPoint = row->stepNeedPoint;
         // The list alternates real and blank cells and ends with a blank one.
-        host::GameObject& blank = InstantiateSkillTemplate(kItemOther, parent);
+        host::GameObject& blank = Take(parent, Piece::Blank);
         blank.SetName("Blank");
         for (std::size_t i = 0; i < blank.ChildCount(); ++i) blank.GetChild(i).SetActive(false);
         if (!train->tempTrainSkillList.empty()) {
@@ -256,7 +324,7 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
         cell.UpdateButtonState();
     }
     // A group without rows has no point figure to show.
-    ChildText(title, "Point").text =
+    TitleText(title, pieces_[title].point, "Point").text =
         list.empty() ? std::string() : std::to_string(list.front()->stepNeedPoint);
 }
 

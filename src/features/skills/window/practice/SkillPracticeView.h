@@ -13,6 +13,7 @@
 #include "ui/view/DeclaredView.h"
 
 class RoleInfoProxy;
+class SkillProxy;
 class SkillPracticeItemView;
 class SkillPracticeLevelUpView;
 struct TrainVO;
@@ -93,7 +94,7 @@ public:
     const std::vector<host::Handle<SkillPracticeItemView>>& Cells() const { return cells_; }
     SkillPracticeLevelUpView* LevelUpView() const { return levelUpView_.Get(); }
     host::GameObject* KeyboardTarget() const { return keyboardTarget_.Get(); }
-    static TrainVO* Train();
+    TrainVO* Train() const;
 
 protected:
     void Awake() override;
@@ -101,19 +102,42 @@ protected:
     void Update() override;
 
 private:
+    // What a child of the scroll content was made from.
+    enum class Piece { Title, Line, Item, ItemOther, Blank };
+    struct Made {
+        host::Handle<host::GameObject> object;
+        Piece piece;
+        // A real cell's view, or a title's caption and point figure, once looked up.
+        host::Handle<SkillPracticeItemView> cell;
+        host::Handle<host::Text> caption;
+        host::Handle<host::Text> point;
+    };
+
     void Build();
-    SkillPracticeItemView& MakeCell(host::GameObject& parent, const char* path);
-    SkillPracticeItemView& AddRow(host::GameObject& parent, const char* path, const TrainSkillsPo& row,
+    host::GameObject& Take(host::GameObject& parent, Piece piece);
+    void DestroyFrom(host::GameObject& parent, std::size_t index);
+    bool Pressed(const host::GameObject& object) const;
+    SkillPracticeItemView& MakeCell(host::GameObject& parent, Piece piece);
+    SkillPracticeItemView& AddRow(host::GameObject& parent, Piece piece, const TrainSkillsPo& row,
                                   bool editable);
-    host::GameObject& AddTitle(host::GameObject& parent, const char* caption);
+    // The title's place among the pieces.
+    std::size_t AddTitle(host::GameObject& parent, const char* caption);
+    host::Text& TitleText(std::size_t title, host::Handle<host::Text>& cached, const char* name);
     host::Task RebuildSoon();
     std::int32_t PendingSum() const;
 
     std::unique_ptr<Notify::Notifier> notifier_;
     RoleInfoProxy* role_ = nullptr;
+    mutable SkillProxy* skills_ = nullptr;
     host::Handle<host::GameObject> keyboardTarget_;
     host::Handle<SkillPracticeLevelUpView> levelUpView_;
     std::vector<host::Handle<SkillPracticeItemView>> cells_;
+    // The scroll content's children as the last rebuild left them, and how many of them the
+    // rebuild in progress has filled again.
+    std::vector<Made> pieces_;
+    std::size_t filled_ = 0;
+    // What the pointers held down at the start of the rebuild in progress.
+    std::vector<host::Handle<host::GameObject>> pressed_;
     std::int32_t freePoint_ = 0;
     bool built_ = false;
 };
