@@ -16,6 +16,7 @@
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
 #include "features/dungeons/DungeonMessage.h"
+#include "features/dungeons/DungeonRecords.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/model/ItemMessage.h"
@@ -52,8 +53,7 @@ using Records = std::tuple<
     ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
     StoreDealRecord, StoreDealRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
     team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
-    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoRecord,
-    RaidTalkRecord>;
+    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoData, RaidTalkRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -5,21 +5,22 @@
 
 #include "camera/story/StoryMgr.h"
 #include "combat/CombatNeighbours.h"
-#include "hud/MainUINeighbours.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
-#include "hud/QuestNeighbourFills.h"
-#include "hud/TeamNeighbourFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/DungeonNeighbourFills.h"
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
+#include "hud/MainUINeighbours.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
+#include "hud/QuestNeighbourFills.h"
+#include "hud/TeamNeighbourFills.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
@@ -46,8 +47,8 @@
 #include "ui/tips/TipsMsgBox.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/scene/SceneController.h"
 #include "world/SceneSources.h"
+#include "world/scene/SceneController.h"
 
 void RegisterHudScreenComponents() {
     RegisterHudViews();
@@ -107,6 +108,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudUnlockAnswers();
     FillHudQuestNeighbours();
     FillHudTeamNeighbours();
+    FillHudDungeonNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }

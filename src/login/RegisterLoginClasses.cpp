@@ -8,6 +8,7 @@
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facts/SharedFacts.h"
+#include "features/dungeons/DungeonNeighbours.h"
 #include "features/items/model/ItemSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -46,6 +47,10 @@ namespace {
 // What start-up calls of the login road: the analytics funnel, the store channel's exit and the
 // account logout.
 void FillStartupSeams() {
+    DungeonNeighbours& dungeons = DungeonNeighbours::Instance();
+    dungeons.dungeonStart = &TalkingDataUtil::dungeonStart;
+    dungeons.dungeonPass = &TalkingDataUtil::dungeonPass;
+    dungeons.dungeonFail = &TalkingDataUtil::dungeonFail;
     StartupSeams& startup = StartupSeams::Instance();
     startup.addBuriedEventID = &TalkingDataUtil::AddBuriedEventID;
     startup.channelExit = [] {

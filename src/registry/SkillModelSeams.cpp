@@ -24,11 +24,16 @@ std::optional<std::int32_t> CurGenreId() {
     return skills->genreSkillsVO.curGenreId;
 }
 
+bool InNewBieDungeon() {
+    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    return dungeons && dungeons->isInNewBieDungeon();
+}
+
 }  // namespace
 
 void InstallSkillModelSeams() {
-    SkillSeams::Instance().isInNewBieDungeon = [] { return MainDungeonProxy::isInNewBieDungeon(); };
-    SkillAreaNeighbours::Instance().isInNewBieDungeon = [] { return MainDungeonProxy::isInNewBieDungeon(); };
+    SkillSeams::Instance().isInNewBieDungeon = &InNewBieDungeon;
+    SkillAreaNeighbours::Instance().isInNewBieDungeon = &InNewBieDungeon;
 
     MainUINeighbours& hud = MainUINeighbours::Instance();
     hud.curGenreId = CurGenreId;

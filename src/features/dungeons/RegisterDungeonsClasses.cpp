@@ -2,12 +2,17 @@
 
 #include <string_view>
 
+#include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/EndlessMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
+#include "world/SpawnSources.h"
+#include "world/headbar/HeadBarSources.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -21,7 +26,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"FightBossProxy", kModel},
-    {"MainDungeonProxy", kModel},
     {"SchoolChallengeProxy", kModel},
     {"DreamlandProxy", kModel},
     {"GoldCopyProxy", kModel},
@@ -69,15 +73,38 @@ constexpr std::string_view kCommands[] = {
 
 // clang-format on
 
+bool InNewBieDungeon() {
+    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    return dungeons && dungeons->isInNewBieDungeon();
+}
+
+// The world, the role and start-up read the dungeon model through their own seams.
+void FillDungeonSeams() {
+    SceneSources& scene = SceneSources::Instance();
+    scene.dungeonState = [] {
+        const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+        return dungeons ? dungeons->GetDungeonState() : 0;
+    };
+    scene.currentDungeonId = [] {
+        const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+        return dungeons ? dungeons->GetDungeonID() : 0;
+    };
+    SpawnSources::Instance().setWitnessABattle = [](bool watching) {
+        MainDungeonProxy::isWitnessABattle = watching;
+    };
+    HeadBarSources::Instance().isInDungeon = [] { return SceneController::isInDungeon; };
+    RoleNeighbours::Instance().isInNewBieDungeon = &InNewBieDungeon;
+    StartupSeams::Instance().isInNewBieDungeon = &InNewBieDungeon;
+}
+
 }  // namespace
 
 void RegisterDungeonsClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<MainDungeonProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
-    SceneSources& scene = SceneSources::Instance();
-    scene.currentDungeonId = &MainDungeonProxy::GetDungeonID;
-    scene.dungeonState = &MainDungeonProxy::GetDungeonState;
+    FillDungeonSeams();
 }

@@ -59,7 +59,10 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
     };
     // The dungeon model sits below the quests: its answer is filled in here.
-    TaskNeighbours::Instance().isCurMainDungeon = [] { return MainDungeonProxy::IsCurMainDungeon(); };
+    TaskNeighbours::Instance().isCurMainDungeon = [] {
+        const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+        return dungeons && dungeons->IsCurMainDungeon();
+    };
     TaskNeighbours::Instance().showChapterForecast = [](std::int32_t noticeId, std::int32_t taskId) {
         ChapterForecastView::ShowChapterForecastView(noticeId, taskId);
     };

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/records/DefendDungeonNewData.h"
+#include "core/records/DungeonGuardData.h"
 #include "util/time/ExactTimeRecord.h"
 
 // The camp scores and captures of the camp battlefield.
@@ -45,21 +47,4 @@ struct BattleActivityModel {
     std::optional<std::vector<std::optional<MiniMapPointInfo>>> miniMapPointList;
     std::optional<std::vector<std::int32_t>> miniMapQiZhiList;
     std::map<std::int32_t, ExactTimeRecord> DictTimeRecord;
-};
-
-// A record of the new guard dungeon: the guarded NPC's blood in percent, the wave and the monsters.
-struct DefendDungeonNewData {
-    std::int32_t NpcBlood = 0;
-    std::int32_t wave = 0;
-    std::int32_t allWave = 0;
-    std::int32_t monsterCount = 0;
-};
-
-// A record of the guard dungeon.
-struct DungeonGuardData {
-    std::int32_t NpcBlood = 0;
-    std::int32_t wave = 0;
-    std::int32_t groups = 0;
-    std::int32_t monsterCount = 0;
-    std::int32_t nextTime = 0;
 };

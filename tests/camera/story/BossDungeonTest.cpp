@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/records/MainUIAddtionType.h"
 #include "core/wire/ByteArray.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
@@ -50,8 +52,12 @@ protected:
         desk.bossDungeon = true;
         desk.AttachTo(loopback.server);
         SceneController::loadingFinished = true;
+        MainUIAddtionType::loadingFinish = true;
+        ear.RegisterProxy(std::make_unique<MainDungeonProxy>());
+        dungeons = ear.RetrieveProxy<MainDungeonProxy>();
     }
     void TearDown() override {
+        MainUIAddtionType::loadingFinish = false;
         StoryFixture::TearDown();
         host::BundleRegistry::Clear();
     }
@@ -68,6 +74,7 @@ protected:
     }
 
     StoryDesk desk;
+    MainDungeonProxy* dungeons = nullptr;
 };
 
 TEST_F(BossDungeonTest, TheDungeonsBossShowsThenTheBossItsEventBrings) {
@@ -81,7 +88,7 @@ TEST_F(BossDungeonTest, TheDungeonsBossShowsThenTheBossItsEventBrings) {
     NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV));
     ASSERT_TRUE(Until([&] { return story.Playing(); })) << "no close-up";
     EXPECT_TRUE(SceneController::isInDungeon);
-    EXPECT_EQ(MainDungeonProxy::GetDungeonID(), 9015);
+    EXPECT_EQ(dungeons->GetDungeonID(), 9015);
     EXPECT_EQ(story.actionGroup, 300010);
     EXPECT_EQ(Count("SHOW_BOSS_SHOW_VIEW"), 1);
     EXPECT_EQ(Count("STORY_PLAY_START"), 0) << "a close-up keeps the cutscene screen closed";
@@ -112,8 +119,8 @@ TEST_F(BossDungeonTest, AnUpdateOnlyOrADungeonWithoutABossShowsNothing) {
         EXPECT_EQ(SceneController::isInDungeon, c.inDungeon) << c.what;
         EXPECT_FALSE(story.Playing()) << c.what;
     }
-    EXPECT_EQ(MainDungeonProxy::GetDungeonID(), 9016);
-    EXPECT_EQ(MainDungeonProxy::GetDungeonState(), 0);
+    EXPECT_EQ(dungeons->GetDungeonID(), 9016);
+    EXPECT_EQ(dungeons->GetDungeonState(), 0);
     EXPECT_EQ(Count("SHOW_BOSS_SHOW_VIEW"), 0);
 }
 

@@ -416,7 +416,8 @@ void NewTaskFinishCondi::EnterMainDungeonAction() {
     const std::int32_t dungeon = m_Task.para1;
     const std::int32_t taskId = GetTaskID();
     auto enter = [dungeon, taskId] {
-        MainDungeonProxy::SetDungeonInfo(DungeonInfoVO{dungeon, 0, taskId});
+        if (MainDungeonProxy* dungeons = MainDungeonProxy::Current())
+            dungeons->SetDungeonInfo(DungeonInfoVO{dungeon, 0, taskId});
         NetMgr::Instance().SendRequest(
             wire::Outgoing(ProtocolIn::CMD_ENTER_RAID, Message::TaskIdRequest{dungeon}));
         NotifyFacade(N::ON_START_ENTER_DUNGEON, DungeonInfoVO{dungeon, 0, taskId});

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/seam/Seam.h"
+
+// What the dungeon flow asks of the subsystems above or beside it. An empty entry is a neighbour
+// that is not there; each says what the dungeons then do.
+struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
+    // Calls back the companion fighting beside the hero; absent: the companion stays.
+    Seam<void()> recallFightingCompanion{this, "recallFightingCompanion", Provider::Companions};
+    // The analytics service hears a dungeon started, passed or failed (the dungeon id as text, the
+    // cause); absent: nothing is reported.
+    Seam<void(const std::string& dungeon)> dungeonStart{this, "dungeonStart", Provider::Login};
+    Seam<void(const std::string& dungeon)> dungeonPass{this, "dungeonPass", Provider::Login};
+    Seam<void(const std::string& dungeon, const std::string& cause)> dungeonFail{this, "dungeonFail",
+                                                                                 Provider::Login};
+};

@@ -1,0 +1,46 @@
+#include "hud/DungeonNeighbourFills.h"
+
+#include <cstdint>
+
+#include "features/dungeons/MainDungeonProxy.h"
+#include "hud/activity/PanelSources.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/entries/EntrysNeighbours.h"
+#include "hud/roleinfo/RoleInforNeighbours.h"
+#include "hud/skill/SkillAreaNeighbours.h"
+
+namespace {
+
+bool Watching() { return MainDungeonProxy::isWitnessABattle; }
+
+bool InNewBieDungeon() {
+    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    return dungeons && dungeons->isInNewBieDungeon();
+}
+
+std::int32_t NewBieFakeLv() {
+    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    return dungeons ? dungeons->getNewBieFakeLv() : 0;
+}
+
+}  // namespace
+
+void FillHudDungeonNeighbours() {
+    PanelSources& panels = PanelSources::Instance();
+    panels.isWitnessABattle = &Watching;
+    panels.dungeonId = [] {
+        const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+        return dungeons ? dungeons->GetDungeonID() : 0;
+    };
+    RoleInforNeighbours& roleInfo = RoleInforNeighbours::Instance();
+    roleInfo.isWitnessABattle = &Watching;
+    roleInfo.isInNewBieDungeon = &InNewBieDungeon;
+    roleInfo.newBieFakeLv = &NewBieFakeLv;
+    roleInfo.newBieFakePower = []() -> std::int64_t {
+        MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+        return dungeons ? dungeons->getNewBieFakePower() : 0;
+    };
+    ChatBarNeighbours::Instance().isWitnessABattle = &Watching;
+    EntrysNeighbours::Instance().isWitnessABattle = &Watching;
+    SkillAreaNeighbours::Instance().getNewBieFakeLv = &NewBieFakeLv;
+}
