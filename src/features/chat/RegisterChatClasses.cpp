@@ -19,6 +19,11 @@
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
+#include "features/chat/broadcast/SystemBroadcastViewMediator.h"
+#include "features/chat/envelope/RedEnvelopeBroadcastMediator.h"
+#include "features/chat/envelope/RedEnvelopeMessage.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "features/chat/horn/HornMediator.h"
 #include "features/chat/voice/ChatVoiceMediator.h"
 #include "features/chat/voice/ChatVoiceView.h"
 #include "features/chat/voice/VoiceMgr.h"
@@ -45,7 +50,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"BulletWordsProxy", kModel},
-    {"RedEnvelopeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -55,10 +59,7 @@ const PlaceholderRow kMediators[] = {
     {"RedEnvelopeSendMediator", kNone},
     {"RedEnvelopeTakeMediator", kNone},
     {"RedEnvelopeEndMediator", kNone},
-    {"RedEnvelopeBroadcastMediator", kNone},
     {"BulletWordsMediator", kNone},
-    {"HornMediator", kNone},
-    {"SystemBroadcastViewMediator", kNone},
 };
 
 // clang-format on
@@ -70,6 +71,7 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ChatProxy>();
     catalog.AddProxy<ChatMsgProxy>();
     catalog.AddProxy<MarqueeProxy>();
+    catalog.AddProxy<RedEnvelopeProxy>();
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ChatVoiceMediator>();
@@ -78,9 +80,14 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ChatExtendedMediator>();
     catalog.AddMediator<ChatSettingViewUIMediator>();
     catalog.AddMediator<ChatOnScreenMediator>();
+    // The banners over every screen.
+    catalog.AddMediator<SystemBroadcastViewMediator>();
+    catalog.AddMediator<HornMediator>();
+    catalog.AddMediator<RedEnvelopeBroadcastMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RedEnvelopeMessage::RegisterDecoders);
     RegisterChatLineComponents();
     RegisterVoice();
     // The speech lines of the world's characters convert their emotion codes as chat does.
