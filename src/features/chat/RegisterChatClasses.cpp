@@ -21,6 +21,7 @@
 #include "features/chat/TextPic.h"
 #include "features/chat/broadcast/SystemBroadcastViewMediator.h"
 #include "features/chat/envelope/RedEnvelopeBroadcastMediator.h"
+#include "features/chat/envelope/RedEnvelopeEndMediator.h"
 #include "features/chat/envelope/RedEnvelopeMessage.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/chat/horn/HornMediator.h"
@@ -58,7 +59,6 @@ const PlaceholderRow kMediators[] = {
     {"RedEnvelopeDetailMediator", kNone},
     {"RedEnvelopeSendMediator", kNone},
     {"RedEnvelopeTakeMediator", kNone},
-    {"RedEnvelopeEndMediator", kNone},
     {"BulletWordsMediator", kNone},
 };
 
@@ -84,6 +84,7 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SystemBroadcastViewMediator>();
     catalog.AddMediator<HornMediator>();
     catalog.AddMediator<RedEnvelopeBroadcastMediator>();
+    catalog.AddMediator<RedEnvelopeEndMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
