@@ -20,6 +20,8 @@
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
 #include "features/chat/broadcast/SystemBroadcastViewMediator.h"
+#include "features/chat/bullet/BulletWordsMediator.h"
+#include "features/chat/bullet/BulletWordsProxy.h"
 #include "features/chat/envelope/RedEnvelopeBroadcastMediator.h"
 #include "features/chat/envelope/RedEnvelopeEndMediator.h"
 #include "features/chat/envelope/RedEnvelopeMessage.h"
@@ -42,24 +44,18 @@
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Chat and broadcasts.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"BulletWordsProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"ChatHornMediator", kNone},
     {"RedEnvelopeMediator", kNone},
     {"RedEnvelopeDetailMediator", kNone},
     {"RedEnvelopeSendMediator", kNone},
     {"RedEnvelopeTakeMediator", kNone},
-    {"BulletWordsMediator", kNone},
 };
 
 // clang-format on
@@ -67,11 +63,11 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterChatClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<ChatProxy>();
     catalog.AddProxy<ChatMsgProxy>();
     catalog.AddProxy<MarqueeProxy>();
     catalog.AddProxy<RedEnvelopeProxy>();
+    catalog.AddProxy<BulletWordsProxy>();
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ChatVoiceMediator>();
@@ -85,6 +81,7 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddMediator<HornMediator>();
     catalog.AddMediator<RedEnvelopeBroadcastMediator>();
     catalog.AddMediator<RedEnvelopeEndMediator>();
+    catalog.AddMediator<BulletWordsMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);

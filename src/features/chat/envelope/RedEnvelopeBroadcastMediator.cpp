@@ -28,6 +28,7 @@ bool Aside() {
 
 RedEnvelopeBroadcastMediator::RedEnvelopeBroadcastMediator()
     : TableMediator(NAME), self_(std::make_shared<RedEnvelopeBroadcastMediator*>(this)) {
+    redEnvelopeProxy = RedEnvelopeProxy::Current();
     UIViewLoader::RegisterView<RedEnvelopeBroadcastView>(RedEnvelopeBroadcastView::kAssetName,
                                                          {RedEnvelopeBroadcastView::kAssetName});
 }

@@ -6,6 +6,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+class RedEnvelopeProxy;
 class RedEnvelopeBroadcastView;
 
 // Announces an envelope with the banner: a new untaken envelope, or any banner record. A tap
@@ -24,6 +25,9 @@ public:
     RedEnvelopeBroadcastView* view() const { return view_.Get(); }
     void moveViewLeft();
     void resetViewPos();
+
+    // Fetched when constructed, as the registration table says; not used further.
+    RedEnvelopeProxy* redEnvelopeProxy = nullptr;
 
 private:
     void OnOpen(const RedEnvelopeBroadCastVO& vo);

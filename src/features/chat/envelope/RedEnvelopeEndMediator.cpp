@@ -2,6 +2,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/envelope/RedEnvelopeEndView.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -12,6 +13,7 @@ using N = NotificationConstant;
 
 RedEnvelopeEndMediator::RedEnvelopeEndMediator()
     : TableMediator(NAME), self_(std::make_shared<RedEnvelopeEndMediator*>(this)) {
+    redEnvelopeProxy = RedEnvelopeProxy::Current();
     UIViewLoader::RegisterView<RedEnvelopeEndView>(RedEnvelopeEndView::kAssetName,
                                                    {RedEnvelopeEndView::kAssetName});
 }

@@ -6,6 +6,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+class RedEnvelopeProxy;
 class RedEnvelopeEndView;
 
 // Shows what a grab gave: opens the result screen on the grab's answer, or shows the new amount
@@ -20,6 +21,9 @@ public:
     static host::InterestTable<RedEnvelopeEndMediator> Interests();
 
     RedEnvelopeEndView* view() const { return view_.Get(); }
+
+    // Fetched when constructed, as the registration table says; not used further.
+    RedEnvelopeProxy* redEnvelopeProxy = nullptr;
 
 private:
     void OnOpen(const RedEnvelopEndVO& vo);
