@@ -49,8 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     World world;
     RedEnvelopeProxy& envelopes = *RedEnvelopeProxy::Current();
-    envelopes.updatelistRedEnvelope({RedEnvelopeVO{.redType = 3, .id = 1, .key = "k"}, RedEnvelopeVO{.id = 2},
-                                     RedEnvelopeVO{.sendType = 1, .id = 3}});
+    std::vector<RedEnvelopeVO> known(3);
+    for (std::size_t i = 0; i < known.size(); ++i) known[i].id = static_cast<std::int32_t>(i) + 1;
+    known[0].redType = 3;
+    known[0].key = "k";
+    known[2].sendType = 1;
+    envelopes.updatelistRedEnvelope(known);
     envelopes.addWelfareRed(1, 1, 5, 0, 0);
     ByteArray msg = ByteArray::Create(std::vector<std::uint8_t>(data + 1, data + size));
     try {

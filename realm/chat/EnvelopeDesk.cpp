@@ -268,7 +268,10 @@ void EnvelopeDesk::AttachTo(GameServer& server) {
         for (const Bytes& entry : script_) to.Send(entry);
         if (player_ && !playerPosted_) {
             playerPosted_ = true;
-            Envelope envelope{.id = nextId_++, .posting = PlayerPosting(), .owner = *player_};
+            Envelope envelope;
+            envelope.id = nextId_++;
+            envelope.posting = PlayerPosting();
+            envelope.owner = *player_;
             const Bytes info = Info(envelope, kUntaken);
             for (const GameServer::PeerId peer : to.Peers()) to.SendTo(peer, info);
             envelopes_.push_back(std::move(envelope));

@@ -97,7 +97,9 @@ TEST_F(BulletWordsTest, APickIsTakenOnlyWithinSixtyCharacters) {
         EXPECT_EQ(Input(), c.taken ? c.before + piece : c.before) << c.before.size() << " " << c.pick.second;
         const bool tipped = !Tips().empty();
         EXPECT_EQ(tipped, !c.taken && c.pick.first != 3) << c.before.size();
-        if (tipped) EXPECT_EQ(Tips().front(), "最多输入60个字");
+        if (tipped) {
+            EXPECT_EQ(Tips().front(), "最多输入60个字");
+        }
     }
 }
 

@@ -53,6 +53,18 @@ Bytes Str(const std::string& text) {
 }
 Bytes Long(std::uint8_t low) { return {low, 0, 0, 0, 0, 0, 0, 0}; }
 
+// An envelope as the list holds it.
+RedEnvelopeVO Vo(std::int32_t id, std::int32_t sendType = 0, std::int32_t redType = 1,
+                 std::int32_t status = 0, const std::string& key = "") {
+    RedEnvelopeVO vo;
+    vo.id = id;
+    vo.sendType = sendType;
+    vo.redType = redType;
+    vo.status = status;
+    vo.key = key;
+    return vo;
+}
+
 // One 17102 envelope record: sender 甲 (role 7), cost item 0, total 100, worst 乙 3, best 丙 40.
 Bytes Envelope(std::uint8_t id, std::uint8_t sendType, std::uint8_t redType, std::uint8_t status,
                const std::string& takers = "", const std::string& key = "",
@@ -311,13 +323,13 @@ TEST_F(RedEnvelopeTest, ExpiredPacketsGoAtTheServerSecond) {
 
 TEST_F(RedEnvelopeTest, TheGrabbableCountStopsAtTheDailyLimits) {
     std::vector<RedEnvelopeVO> list;
-    for (std::int32_t id = 1; id <= 25; ++id) list.push_back(RedEnvelopeVO{.id = id});
+    for (std::int32_t id = 1; id <= 25; ++id) list.push_back(Vo(id));
     envelopes->updatelistRedEnvelope(list);
     Feed({0xE0, 0x42, 0x12, 0x00});
     EXPECT_EQ(envelopes->_takedWorld, 18);
     EXPECT_EQ(envelopes->getUnTakedRed(), 2);
-    list.push_back(RedEnvelopeVO{.sendType = RedEnvelopeSendType::GUILD, .id = 30});
-    list.push_back(RedEnvelopeVO{.sendType = RedEnvelopeSendType::GUILD, .id = 31, .status = 1});
+    list.push_back(Vo(30, RedEnvelopeSendType::GUILD));
+    list.push_back(Vo(31, RedEnvelopeSendType::GUILD, 1, 1));
     envelopes->updatelistRedEnvelope(list);
     envelopes->setTakedNum(20, 19);
     EXPECT_EQ(envelopes->getUnTakedRed(), 1);
@@ -367,9 +379,7 @@ TEST_F(RedEnvelopeTest, PostingRefusesWhatBreaksTheLimits) {
 }
 
 TEST_F(RedEnvelopeTest, GrabbingKeepsEachAudienceToItsLimit) {
-    std::vector<RedEnvelopeVO> list{RedEnvelopeVO{.redType = 1, .id = 1, .status = 1},
-                                    RedEnvelopeVO{.redType = 3, .id = 2, .key = "芝麻"},
-                                    RedEnvelopeVO{.redType = 1, .sendType = 1, .id = 3}};
+    std::vector<RedEnvelopeVO> list{Vo(1, 0, 1, 1), Vo(2, 0, 3, 0, "芝麻"), Vo(3, 1, 1)};
     envelopes->updatelistRedEnvelope(list);
     Heard();
     envelopes->takeRedEnvelope(1);
