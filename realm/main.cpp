@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "realm/chat/ChatDesk.h"
+#include "realm/chat/EnvelopeDesk.h"
+#include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
@@ -168,7 +170,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "realm: " << problem << "\n" << kUsage;
+    std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage;
     return 2;
 }
 
@@ -216,8 +218,13 @@ int main(int argc, char** argv) {
         ListService::Script script;
     };
     std::vector<Fault> faults;
+    realm::EnvelopeOptions envelopeOptions;
 
     for (int i = 1; i < argc; ++i) {
+        if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
+            if (!envelopeError.empty()) return Usage(envelopeError);
+            continue;
+        }
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         auto portOption = [&](std::uint16_t& into) {
@@ -432,6 +439,7 @@ int main(int argc, char** argv) {
     // Declared first: the server's responders use it until the server stops.
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
+    realm::EnvelopeDesk envelopeDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -602,6 +610,8 @@ int main(int argc, char** argv) {
     chatDesk.SetPrintRequests(true);
     if (voiceEcho) chatDesk.SetVoiceEcho(realm::ChatDesk::Speaker{300020, "说书人", 50, 1, 1, 0});
     chatDesk.AttachTo(server);
+    // Envelopes posted by one connection reach every connection.
+    envelopeOptions.AttachTo(server, envelopeDesk, desk);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
@@ -689,7 +699,8 @@ int main(int argc, char** argv) {
     realm::TeamPlatformScript platformTeams(teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
     if (teamPlatform) platformTeams.AttachTo(server);
 
-    if (const std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
+    if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
+        envelopeOptions.Apply(*roles);
         // The role that logs in or is created is the one the record tells.
         roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {
             return desk.Entering(on, request);

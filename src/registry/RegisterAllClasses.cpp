@@ -30,6 +30,7 @@
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeams.h"
 #include "registry/ItemTipSkillSeam.h"
+#include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
@@ -77,5 +78,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallWorldSkillSeam();
     InstallItemTipSkillSeam();
     InstallSkillModelSeams();
+    InstallRedEnvelopeSeams();
     InstallCameraSeams();
 }

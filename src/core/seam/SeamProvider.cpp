@@ -37,7 +37,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Chat, "chat", "features/chat", true,
      "the chat model, sending, the intake, the markup, the filter and the private records"},
     {Provider::ChatProtocol, "chat-protocol", "features/chat", true, "the voice clips"},
-    {Provider::RedEnvelopes, "red-envelopes", "features/chat", false, "red envelopes"},
+    {Provider::RedEnvelopes, "red-envelopes", "features/chat", true, "red envelopes"},
     {Provider::Camera, "camera", "camera", true, "the main camera and the effect player"},
     {Provider::OrbitCamera, "orbit-camera", "camera", true, "the orbit camera and the screen effects"},
     {Provider::Cutscenes, "cutscenes", "camera", true, "the cutscene player and the story triggers"},

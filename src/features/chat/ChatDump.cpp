@@ -4,6 +4,9 @@
 #include <ostream>
 
 #include "features/chat/ChatProxy.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "features/chat/horn/HornMediator.h"
+#include "features/chat/horn/HornView.h"
 #include "host/mvc/Facade.h"
 
 void ChatDump::Write(std::ostream& out, const host::Facade& facade) {
@@ -42,4 +45,42 @@ void ChatDump::Write(std::ostream& out, const host::Facade& facade) {
         out << "chat partner " << partner->roleId << " [" << partner->roleName << "] "
             << (history ? history->size() : 0) << " messages\n";
     }
+    WriteHorn(out, facade);
+    WriteEnvelopes(out, facade);
+}
+
+void ChatDump::WriteHorn(std::ostream& out, const host::Facade& facade) {
+    const auto* horn = dynamic_cast<const HornMediator*>(facade.RetrieveMediator(HornMediator::NAME));
+    const HornView* bar = horn ? horn->view() : nullptr;
+    out << "horn bar: " << (bar ? "shown" : "hidden") << ", " << (bar ? bar->listHorn.size() : 0)
+        << " waiting, " << (horn ? horn->waiting() : 0) << " before the bar\n";
+    if (!bar) return;
+    for (const auto& [name, text] : bar->listHorn) out << "horn waiting [" << name << "]: " << text << "\n";
+}
+
+void ChatDump::WriteEnvelopes(std::ostream& out, const host::Facade& facade) {
+    const RedEnvelopeProxy* envelopes = facade.RetrieveProxy<RedEnvelopeProxy>();
+    if (!envelopes) {
+        out << "envelopes: none\n";
+        return;
+    }
+    const std::size_t count = envelopes->listRedEnvelope ? envelopes->listRedEnvelope->size() : 0;
+    out << "envelopes: " << count << ", grabbed today " << envelopes->_takedWorld << " world "
+        << envelopes->_takedGuild << " guild, grabbable " << envelopes->getUnTakedRed() << ", send type "
+        << envelopes->sendType << "\n";
+    if (envelopes->listRedEnvelope) {
+        for (const RedEnvelopeVO& vo : *envelopes->listRedEnvelope) {
+            out << "envelope " << vo.id << " kind " << vo.redType << " audience " << vo.sendType << " status "
+                << vo.status << " [" << vo.ownName << "] " << vo.gold << ": " << vo.content << " takers";
+            for (const PersonMoney& taker : *vo.listPlayer) out << ' ' << taker.name << '=' << taker.money;
+            out << "\n";
+        }
+    }
+    const std::size_t packets =
+        envelopes->listRedEnvelopeWelfare ? envelopes->listRedEnvelopeWelfare->size() : 0;
+    out << "welfare packets: " << packets << "\n";
+    if (envelopes->listRedEnvelopeWelfare)
+        for (const RedEnvelopeWelfareVO& packet : *envelopes->listRedEnvelopeWelfare)
+            out << "welfare packet " << packet.idx << " item " << packet.awardItem << " [" << packet.awardName
+                << "] shares " << packet.awardNum << " expires " << packet.expireTime << "\n";
 }

@@ -19,6 +19,14 @@
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
+#include "features/chat/broadcast/SystemBroadcastViewMediator.h"
+#include "features/chat/bullet/BulletWordsMediator.h"
+#include "features/chat/bullet/BulletWordsProxy.h"
+#include "features/chat/envelope/RedEnvelopeBroadcastMediator.h"
+#include "features/chat/envelope/RedEnvelopeEndMediator.h"
+#include "features/chat/envelope/RedEnvelopeMessage.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "features/chat/horn/HornMediator.h"
 #include "features/chat/voice/ChatVoiceMediator.h"
 #include "features/chat/voice/ChatVoiceView.h"
 #include "features/chat/voice/VoiceMgr.h"
@@ -36,29 +44,18 @@
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Chat and broadcasts.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"BulletWordsProxy", kModel},
-    {"RedEnvelopeProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"ChatHornMediator", kNone},
     {"RedEnvelopeMediator", kNone},
     {"RedEnvelopeDetailMediator", kNone},
     {"RedEnvelopeSendMediator", kNone},
     {"RedEnvelopeTakeMediator", kNone},
-    {"RedEnvelopeEndMediator", kNone},
-    {"RedEnvelopeBroadcastMediator", kNone},
-    {"BulletWordsMediator", kNone},
-    {"HornMediator", kNone},
-    {"SystemBroadcastViewMediator", kNone},
 };
 
 // clang-format on
@@ -66,10 +63,11 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterChatClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<ChatProxy>();
     catalog.AddProxy<ChatMsgProxy>();
     catalog.AddProxy<MarqueeProxy>();
+    catalog.AddProxy<RedEnvelopeProxy>();
+    catalog.AddProxy<BulletWordsProxy>();
     ChatProxy::InstallForRole();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ChatVoiceMediator>();
@@ -78,9 +76,16 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ChatExtendedMediator>();
     catalog.AddMediator<ChatSettingViewUIMediator>();
     catalog.AddMediator<ChatOnScreenMediator>();
+    // The banners over every screen.
+    catalog.AddMediator<SystemBroadcastViewMediator>();
+    catalog.AddMediator<HornMediator>();
+    catalog.AddMediator<RedEnvelopeBroadcastMediator>();
+    catalog.AddMediator<RedEnvelopeEndMediator>();
+    catalog.AddMediator<BulletWordsMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SystemBroadcastMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RedEnvelopeMessage::RegisterDecoders);
     RegisterChatLineComponents();
     RegisterVoice();
     // The speech lines of the world's characters convert their emotion codes as chat does.

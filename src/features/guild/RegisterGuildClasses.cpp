@@ -6,9 +6,13 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/envelope/RedEnvelopeSeams.h"
+#include "features/chat/window/ChatWindowSeams.h"
+#include "features/guild/GuildMembership.h"
 #include "features/guild/GuildPlantScene.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainCenterNeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
 
 namespace {
 
@@ -51,4 +55,8 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
         if (!field) return std::nullopt;
         return field->GetEmptyPos();
     };
+    // Membership answers the chat window's guild tab, the chat bar and the guild envelopes.
+    RedEnvelopeSeams::Instance().haveGuild = &GuildMembership::haveGuild;
+    ChatWindowSeams::Instance().haveGuild = &GuildMembership::haveGuild;
+    ChatBarNeighbours::Instance().haveGuild = &GuildMembership::haveGuild;
 }

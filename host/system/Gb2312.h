@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace host {
+
+// The GB2312 encoding of UTF-8 text, by the C library's converter.
+struct Gb2312 {
+    // The number of bytes the text takes in GB2312 (two per Chinese character, one per ASCII
+    // character); none when the text holds a character GB2312 lacks or is not UTF-8.
+    static std::optional<std::size_t> ByteLength(std::string_view utf8);
+};
+
+}  // namespace host

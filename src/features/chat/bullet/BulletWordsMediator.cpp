@@ -1,0 +1,113 @@
+#include "features/chat/bullet/BulletWordsMediator.h"
+
+#include <string>
+
+#include "core/constants/NotificationConstant.h"
+#include "features/chat/bullet/BulletWordsProxy.h"
+#include "features/chat/bullet/BulletWordsView.h"
+#include "host/scene/GameObject.h"
+#include "host/system/Gb2312.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
+#include "ui/view/UIViewLoader.h"
+
+using N = NotificationConstant;
+
+BulletWordsMediator::BulletWordsMediator()
+    : TableMediator(NAME), self_(std::make_shared<BulletWordsMediator*>(this)) {
+    UIViewLoader::RegisterView<BulletWordsView>(BulletWordsView::kAssetName, {BulletWordsView::kAssetName});
+}
+
+BulletWordsMediator::~BulletWordsMediator() { *self_ = nullptr; }
+
+host::InterestTable<BulletWordsMediator> BulletWordsMediator::Interests() {
+    using M = BulletWordsMediator;
+    return {
+        {N::BULLET_WORDS_VIEW_SHOW, &M::OnShow},
+        {N::BULLET_WORDS_VIEW_CLOSE, &M::OnClose},
+        {N::EXTENDED_CHAT_MARRY_SET_INPUT_TEXT, &M::OnPick},
+    };
+}
+
+bool BulletWordsMediator::Acceptable(const std::string& text) {
+    const std::size_t bytes = host::Gb2312::ByteLength(text).value_or(text.size());
+    if ((bytes + 1) / 2 <= MAX_NUM) return true;
+    PopTips::ShowPopTips("最多输入" + std::to_string(MAX_NUM) + "个字");
+    return false;
+}
+
+void BulletWordsMediator::OnShow() {
+    std::weak_ptr<BulletWordsMediator*> self = self_;
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
+        const auto alive = self.lock();
+        auto* view = dynamic_cast<BulletWordsView*>(&loaded);
+        if (!alive || !*alive || !view) return;
+        view->DeclareWidgets();
+        (*alive)->view_ = view;
+        if (!view->bound) {
+            view->bound = true;
+            (*alive)->Bind(*view);
+        }
+        view->showVoiceMode();
+    });
+}
+
+void BulletWordsMediator::Bind(BulletWordsView& view) {
+    std::weak_ptr<BulletWordsMediator*> weak = self_;
+    const auto with = [weak](void (BulletWordsMediator::*action)()) {
+        return [weak, action] {
+            if (const auto m = weak.lock(); m && *m) ((*m)->*action)();
+        };
+    };
+    host::Handle<BulletWordsView> bar(&view);
+    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnClose), nullptr,
+                               with(&BulletWordsMediator::OnClose));
+    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnFace), nullptr, [weak] {
+        if (const auto m = weak.lock(); m && *m) (*m)->SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kMarryUi);
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnSend), nullptr,
+                               with(&BulletWordsMediator::send));
+    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnShowKey), nullptr, [bar] {
+        if (bar) bar->showKeyboardMode();
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnShowSpeek), nullptr, [bar] {
+        if (bar) bar->showVoiceMode();
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.m_btnSpeek), nullptr,
+                               [] { PopTips::ShowPopTips("弹幕语音功能暂未开放~"); });
+}
+
+void BulletWordsMediator::OnClose() {
+    if (BulletWordsView* shown = view()) UIManager::HideUI(shown->uiAssetName(), false, false);
+}
+
+void BulletWordsMediator::OnPick(const std::pair<std::int32_t, std::string>& pick) {
+    if (pick.first == 1)
+        Append("#" + pick.second);
+    else if (pick.first == 2)
+        Append(pick.second);
+}
+
+void BulletWordsMediator::Append(const std::string& piece) {
+    BulletWordsView* shown = view();
+    if (!shown || !shown->m_input) return;
+    const std::string current = shown->m_input->GetText();
+    if (!Acceptable(current)) return;
+    const std::string candidate = current + piece;
+    if (!Acceptable(candidate)) return;
+    shown->m_input->SetText(candidate);
+}
+
+void BulletWordsMediator::send() {
+    BulletWordsView* shown = view();
+    if (!shown || !shown->m_input) return;
+    const std::string text = shown->m_input->GetText();
+    if (text.empty()) {
+        PopTips::ShowPopTips("弹幕不得为空！");
+        return;
+    }
+    if (BulletWordsProxy* proxy = BulletWordsProxy::Current()) proxy->SendBulletWords(text);
+    shown->m_input->SetText("");
+}

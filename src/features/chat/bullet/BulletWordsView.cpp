@@ -1,0 +1,34 @@
+#include "features/chat/bullet/BulletWordsView.h"
+
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+
+namespace {
+
+void SetShown(host::Component* widget, bool shown) {
+    if (widget) widget->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void BulletWordsView::showVoiceMode() {
+    DeclareWidgets();
+    for (host::Component* shown :
+         {static_cast<host::Component*>(m_btnShowKey), static_cast<host::Component*>(m_btnSpeek)})
+        SetShown(shown, true);
+    for (host::Component* hidden :
+         {static_cast<host::Component*>(m_input), static_cast<host::Component*>(m_btnShowSpeek),
+          static_cast<host::Component*>(m_btnSend), static_cast<host::Component*>(m_btnFace)})
+        SetShown(hidden, false);
+}
+
+void BulletWordsView::showKeyboardMode() {
+    DeclareWidgets();
+    for (host::Component* shown :
+         {static_cast<host::Component*>(m_input), static_cast<host::Component*>(m_btnShowSpeek),
+          static_cast<host::Component*>(m_btnSend), static_cast<host::Component*>(m_btnFace)})
+        SetShown(shown, true);
+    for (host::Component* hidden :
+         {static_cast<host::Component*>(m_btnShowKey), static_cast<host::Component*>(m_btnSpeek)})
+        SetShown(hidden, false);
+}

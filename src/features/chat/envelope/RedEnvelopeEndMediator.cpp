@@ -1,0 +1,54 @@
+#include "features/chat/envelope/RedEnvelopeEndMediator.h"
+
+#include "core/constants/NotificationConstant.h"
+#include "features/chat/envelope/RedEnvelopeEndView.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+using N = NotificationConstant;
+
+RedEnvelopeEndMediator::RedEnvelopeEndMediator()
+    : TableMediator(NAME), self_(std::make_shared<RedEnvelopeEndMediator*>(this)) {
+    redEnvelopeProxy = RedEnvelopeProxy::Current();
+    UIViewLoader::RegisterView<RedEnvelopeEndView>(RedEnvelopeEndView::kAssetName,
+                                                   {RedEnvelopeEndView::kAssetName});
+}
+
+RedEnvelopeEndMediator::~RedEnvelopeEndMediator() { *self_ = nullptr; }
+
+host::InterestTable<RedEnvelopeEndMediator> RedEnvelopeEndMediator::Interests() {
+    using M = RedEnvelopeEndMediator;
+    return {
+        {N::RED_ENVELOPE_END_UI_OPEN, &M::OnOpen},
+    };
+}
+
+void RedEnvelopeEndMediator::OnOpen(const RedEnvelopEndVO& vo) {
+    std::weak_ptr<RedEnvelopeEndMediator*> self = self_;
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false,
+                           [self, vo](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<RedEnvelopeEndView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
+                           });
+}
+
+void RedEnvelopeEndMediator::OnViewReady(RedEnvelopeEndView& view, const RedEnvelopEndVO& vo) {
+    view.DeclareWidgets();
+    view_ = &view;
+    std::weak_ptr<RedEnvelopeEndMediator*> self = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
+        const auto alive = self.lock();
+        if (!alive || !*alive || !(*alive)->view()) return;
+        RedEnvelopeEndView* shown = (*alive)->view();
+        (*alive)->view_ = nullptr;
+        UIManager::HideUI(shown->uiAssetName(), true, false);
+    });
+    view.show(vo.value);
+    view.showAnim();
+    view.showIcon(vo);
+}
