@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "features/quests/TaskNeighbours.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/seams/TeamSeams.h"
 #include "hud/MainCenterNeighbours.h"
@@ -15,6 +16,10 @@ using TeamSeamQueries::MarkActed;
 using TeamSeamQueries::MyTeam;
 
 void FillHudTeamNeighbours() {
+    TaskNeighbours::Instance().isCaptainOfTeamTarget = [](std::int32_t targetId) {
+        const TeamSVO* team = MyTeam();
+        return team && IsCaptain() && team->TargetID == targetId;
+    };
     SkillAreaNeighbours::Instance().selfOperateIn15sec = &MarkActed;
     ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
     bar.requestTeamAcceptFollow = &AcceptFollow;

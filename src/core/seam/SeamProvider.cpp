@@ -30,10 +30,9 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Skills, "skills", "features/skills", true, "the skill slots and cool-downs"},
     {Provider::SkillModel, "skill-model", "features/skills", true,
      "the genres, upgrades, red tips and the table's cool-down changes"},
-    {Provider::Quests, "quests", "features/quests", false,
-     "the quest model, its executors, disguise and the examination (only the quiz and examination "
-     "messages, the NPC dialog record, the scene talk strip and its description areas are)"},
-    {Provider::Team, "team", "features/team", false, "the team model (only the team target screen is)"},
+    {Provider::Quests, "quests", "features/quests", true,
+     "the quest model, its executors and windows, disguise, rumours, the mini-games and the examination"},
+    {Provider::Team, "team", "features/team", true, "the team model, the team platform and its windows"},
     {Provider::Chat, "chat", "features/chat", true,
      "the chat model, sending, the intake, the markup, the filter and the private records"},
     {Provider::ChatProtocol, "chat-protocol", "features/chat", true, "the voice clips"},
