@@ -207,7 +207,7 @@ void BM_TaskListDecodedMergedAndExecuted(benchmark::State& state) {
         tasks->OnResponseClearAllTasks();
         NewTaskFinishCondi::Reset();
     }
-    // The model keeps one main-line task of the list.
+    // Only the first row is a main-line task, so the model keeps every task of the list.
     if (held != static_cast<std::size_t>(kLarge))
         state.SkipWithError("the model held the wrong number of tasks");
     state.SetItemsProcessed(state.iterations() * kLarge);

@@ -32,6 +32,8 @@ const std::vector<QuestDesk::Task>& Chain() {
         {QuestDesk::kQuiz, 1, 0, 761, 48105, 0},
         {QuestDesk::kGainItems, 1, 0, 794, 200011, 0},
         {QuestDesk::kLevelRush, 1, 0, 711, 0, 0},
+        {QuestDesk::kHandIn, 1, 0, 703, 200011, 0},
+        {QuestDesk::kLocalQuiz, 1, 0, 761, 48201, 0},
     };
     return chain;
 }

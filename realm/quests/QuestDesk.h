@@ -42,6 +42,10 @@ public:
     static constexpr std::int32_t kQuiz = 48105;
     static constexpr std::int32_t kGainItems = 48106;
     static constexpr std::int32_t kLevelRush = 48107;
+    // The quest windows' tasks: one potion handed to the village head (703) and his quiz of three
+    // questions (761).
+    static constexpr std::int32_t kHandIn = 48200;
+    static constexpr std::int32_t kLocalQuiz = 48201;
 
     struct Task {
         std::int32_t id = 0;

@@ -17,6 +17,7 @@
 #include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/platform/TeamPlatSources.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "settings/NoviceNeighbours.h"
 #include "util/kit/KitLiteSources.h"
 #include "world/HeroSources.h"
 #include "world/NpcSources.h"
@@ -121,6 +122,11 @@ void FillQuestSeams() {
     };
 
     RoleScreenNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
+    // A guide step's "task held": the model lists only accepted tasks.
+    NoviceNeighbours::Instance().holdsTask = [](std::int32_t taskId) {
+        NewTaskProxy* tasks = Tasks();
+        return tasks && tasks->GetTaskVO(taskId) != nullptr;
+    };
     HeroControlSources::Instance().isCamouflageState = [](const Hero&) { return IsCamouflage(); };
 
     TeamPlatSources& plat = TeamPlatSources::Instance();

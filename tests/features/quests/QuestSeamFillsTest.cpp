@@ -10,6 +10,7 @@
 #include "core/records/ScenePo.h"
 #include "features/quests/QuestSeamFills.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "settings/NoviceNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/headbar/HeadBarSources.h"
 #include "world/scene/SceneController.h"
@@ -39,6 +40,20 @@ TEST_F(QuestSeamFillsTest, TheStoryMarkIsForMainLineStoryTasksOnly) {
     Feed({0x98, 0x3A, 0x01, 0x00, 0xC2, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00});
     EXPECT_TRUE(mark(212000102));
     EXPECT_FALSE(mark(212000101));
+}
+
+TEST_F(QuestSeamFillsTest, TheNoviceGuideSeesATaskHeldWhileTheModelListsItAccepted) {
+    const auto& holds = NoviceNeighbours::Instance().holdsTask;
+    ASSERT_TRUE(holds);
+    EXPECT_FALSE(holds(10001));
+    // 10001 accepted, 10002 not accepted (status 0).
+    Feed({0x98, 0x3A, 0x02, 0x00, 0x91, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00, 0x92, 0x4E, 0x01, 0x00, 0x00,
+          0x00, 0x00});
+    EXPECT_TRUE(holds(10001));
+    EXPECT_FALSE(holds(10002));
+    // 15001 removes 10001.
+    Feed({0x99, 0x3A, 0x91, 0x4E});
+    EXPECT_FALSE(holds(10001));
 }
 
 TEST_F(QuestSeamFillsTest, TheDisguiseHoldsOnlyInItsScene) {

@@ -24,6 +24,7 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/model/CampFightResultVO.h"
 #include "features/quests/model/TaskParams.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
@@ -333,6 +334,9 @@ void NewTaskProxy::OnResponseUpdateTaskList(std::vector<TaskVO> list) {
     for (TaskVO& received : list) {
         if (received.status != 1) continue;
         if (TaskVO* held = GetTaskVO(received.GetID())) {
+            if (held->condition != received.condition)
+                host::UserLines::Say("task: " + held->PO.name + " " + std::to_string(received.condition) +
+                                     "/" + std::to_string(held->PO.taskCondtionNum));
             held->CopyFrom(received);
             continue;
         }
@@ -381,6 +385,7 @@ void NewTaskProxy::OnResponseRemoveTask(std::int32_t taskID) {
     }
     const bool showFinish = row.showFinish == 1;
     RemoveTaskFinishCondiByTaskID(taskID);
+    host::UserLines::Say("task: TASK_COMPLETE " + std::to_string(taskID) + " " + row.name);
     NotifyFacade(N::TASK_COMPLETE, taskID);
     // The row may be gone below: keep nothing of the record past this point.
     std::erase_if(m_TaskList,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/QuestDump.h"
 #include "host/mvc/Mediator.h"
 
 namespace rumor_test {
@@ -235,6 +237,38 @@ TEST_F(RumorMessagesTest, TheHearsayNpcsMenuOffersTheTwoChoicesAndAChoiceGoesToT
                   {0x00, 0x00, 0x00, 0x0A, 0x27, 0x45, 0xAE, 0xBC, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}}));
     ASSERT_TRUE(FramesUntil([&] { return Rumors().ListRumorV2.size() == 2; }));
     EXPECT_TRUE(OpenNpcDialogVO(212000102, 0).GetClickActions().empty());
+}
+
+TEST_F(RumorMessagesTest, TheQuestDumpShowsEachVentureWithItsLifeAndEachHearsaySlotWithItsState) {
+    std::ostringstream none;
+    QuestDump::Write(none, *facade);
+    EXPECT_NE(none.str().find("quests ventures: none\nquests hearsay slots: none\nquests hearsay badge=0\n"),
+              std::string::npos)
+        << none.str();
+    // 48302 began 60 s ago, 48303 an hour ago (over); three unasked slots, then slot 2 active.
+    Receive({0x00, 0x00, 0x00, 0x10, 0xC0, 0x44, 0x02, 0x00, 0xAE, 0xF9,
+             0x02, 0x84, 0x84, 0x3D, 0xAF, 0xF9, 0x02, 0xB0, 0xE8, 0x3C},
+            N::UPDATE_RUMORVENTUREINFO);
+    Receive(kThreeUnasked, N::UPDATE_RUMORV2INFO);
+    Receive(kSecondActive, N::UPDATE_ONERUMOR_ACTIVE);
+    std::ostringstream out;
+    QuestDump::Write(out, *facade);
+    const std::string dump = out.str();
+    // The live one's remaining life in whole seconds, a few frames after it arrived.
+    const std::string alive = "quests venture 48302 \"失踪的货郎\" start=999940 alive remain=";
+    const std::size_t at = dump.find(alive);
+    ASSERT_NE(at, std::string::npos) << dump;
+    const int remain = std::stoi(dump.substr(at + alive.size()));
+    EXPECT_GE(remain, 1735);
+    EXPECT_LE(remain, 1740);
+    EXPECT_NE(dump.find("s\nquests venture 48303 \"师门旧事\" start=996400 over\n"
+                        "quests hearsay slot 1 id=48301 \"山中异响\" state=unasked\n"
+                        "quests hearsay slot 2 id=48302 \"失踪的货郎\" state=active\n"
+                        "quests hearsay slot 3 id=48303 \"师门旧事\" state=unasked\n"
+                        "quests hearsay badge=1\n"
+                        "quests hand-in auto=0\n"),
+              std::string::npos)
+        << dump;
 }
 
 TEST_F(RumorMessagesTest, TheCorridorsBossMessageAnnouncesTheBossComing) {

@@ -127,7 +127,10 @@ TEST_F(RumorWindowsTest, AQueryPriceAboveTheBalanceIsRedAndItsClickOffersTheExch
     Tap(first.m_Btn);
     Run(0.5);
     EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_HEARSAY_QUERY).size(), 1u);
-    EXPECT_EQ(BodiesOf<std::int32_t>(N::START_DO_NOVICE).back(), RumorTalkMediator::kQueriedNovice);
+    // The query's guide step; the card's own may come before or after it, as the answer's wait on
+    // the socket lets the clock run.
+    const std::vector<std::int32_t> steps = BodiesOf<std::int32_t>(N::START_DO_NOVICE);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), RumorTalkMediator::kQueriedNovice), 1);
 }
 
 TEST_F(RumorWindowsTest, ASlotMadeActiveDropsItsCardFrom144ToMinus130AndOnlyThatCardGlows) {

@@ -2,11 +2,13 @@
 // task's para2 and para3 (the point of a walk, the camp activity point), tuning parameter 153 (the
 // conditions that show progress), 352 (the camp PvP activities), 366 (the disguise scene), the
 // main-line task's knightIslandRate (the island progress bar), the bounty's para2 entries (its
-// points by kind), 123 (the school NPC of each clan), 302 (the endless corridor's maps) and 402
-// (the maps of the camp battle NPC). Each is read as the model, its executors (their checked
-// readers, the sect errand's clan entry, the place task's "x|z"), the quick-use window's
-// "item|caption", the task panel's bar and cells and the NPC menus read it, never a crash or a
-// sanitizer report. Every input meets a fresh process.
+// points by kind), 123 (the school NPC of each clan), 302 (the endless corridor's maps), 402 (the
+// maps of the camp battle NPC), 478 (the hearsay prices), a level-rush unlock's icon and its name
+// and description ("a|b" pairs) and a choice task's two choices. Each is read as the model, its
+// executors (their checked readers, the sect errand's clan entry, the place task's "x|z"), the
+// quick-use window's "item|caption", the task panel's bar and cells, the NPC menus, the hearsay
+// prices and the level-rush cell read it, never a crash or a sanitizer report. Every input meets a
+// fresh process.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,9 +30,13 @@
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/executors/TaskRowTexts.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/npc/NpcMenuText.h"
 #include "features/quests/panel/MainLineTaskProcess.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/quickuse/TaskQuickUseMediator.h"
+#include "features/quests/records/BreakPo.h"
+#include "features/quests/rumor/RumorPrices.h"
+#include "features/quests/windows/LevelRushItem.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -38,6 +45,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "world/scene/SceneController.h"
 
@@ -53,7 +61,7 @@ public:
 // maps 1001 and 1002 are what parameter 402 may name.
 const std::filesystem::path& Tables() {
     static const std::filesystem::path folder = WriteTableFolder(
-        "quest_texts", StaticDataManager::kNormalBundle,
+        "quest_params", StaticDataManager::kNormalBundle,
         {{"Config/Normal/NewTask.xml",
           R"(<RECORDS><R id="1" taskType="1" taskMode="1" taskCondition="716" taskCondtionNum="2" para1="5" endNpcId="0" changeResource="x" HuoDongID="0" knightIslandRate="" para2="" isShowTask="1"/>)"
           R"(<R id="2" taskType="5" taskMode="1" taskCondition="795" para1="0" HuoDongID="7"/>)"
@@ -68,7 +76,7 @@ const std::filesystem::path& Tables() {
           R"(<RECORDS><R id="1001" name="新手村" mapLv="1"/><R id="1002" name="江南" mapLv="200"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml",
           R"(<RECORDS><R id="123" param=""/><R id="153" param=""/><R id="302" param=""/><R id="352" param=""/>)"
-          R"(<R id="366" param=""/><R id="402" param=""/></RECORDS>)"}});
+          R"(<R id="366" param=""/><R id="402" param=""/><R id="478" param=""/></RECORDS>)"}});
     return folder;
 }
 
@@ -101,12 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
     facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
     facade.RegisterProxy(std::make_unique<NewTaskProxy>());
+    facade.RegisterProxy(std::make_unique<ResourcePointProxy>());
     NewTaskProxy* tasks = facade.RetrieveProxy<NewTaskProxy>();
-    const std::vector<std::string> texts = Texts(data, size, 10);
+    const std::vector<std::string> texts = Texts(data, size, 14);
     StaticDataManager& tables = StaticDataManager::Instance();
     NewTaskPo* row = tables.GetStaticData<NewTaskPo>(1);
     NewTaskPo* bounty = tables.GetStaticData<NewTaskPo>(3);
-    const std::int32_t ids[] = {153, 352, 366, 123, 302, 402};
+    const std::int32_t ids[] = {153, 352, 366, 123, 302, 402, RumorPrice::kParam};
     std::vector<SystemParamPo*> params;
     for (std::int32_t id : ids) params.push_back(tables.GetStaticData<SystemParamPo>(id));
     if (!row || !bounty || std::find(params.begin(), params.end(), nullptr) != params.end()) std::abort();
@@ -120,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     params[3]->param = texts[7];
     params[4]->param = texts[8];
     params[5]->param = texts[9];
+    params[6]->param = texts[10];
     RoleInfoProxy* role = facade.RetrieveProxy<RoleInfoProxy>();
     role->roleBaseInfo().level = 100;
     role->roleBaseInfo().clan = size % 4;
@@ -189,6 +199,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NewTaskPo useRow;
     useRow.para3 = texts[1];
     quickUse.SetInfo(useRow);
+    // The hearsay prices: each slot's query and the refresh, as the talk window shows them.
+    for (std::int32_t entry = 0; entry <= RumorPrice::kRefreshEntry + 1; ++entry)
+        if (const std::optional<RumorPrice> price = RumorPrice::Entry(entry)) price->Shown();
+    // A level-rush unlock's "atlas|sprite" and "name|description" as its cell draws them.
+    auto unlock = std::make_shared<BreakPo>();
+    unlock->breakTask = "1";
+    unlock->breakIcon = texts[11];
+    unlock->breakDes = texts[12];
+    host::GameObject& cellObject = host::GameObject::Create("LevelRushItem");
+    cellObject.AddComponent<host::RectTransform>();
+    cellObject.AddComponent<LevelRushItem>().SetData(unlock);
+    // The choice task's two choices as the dialog splits them for its buttons.
+    if (NewTaskPo* choice = tables.GetStaticData<NewTaskPo>(2)) {
+        choice->para2 = texts[13];
+        NpcMenuText::Split(choice->para2, '|');
+        try {
+            NewTaskFinishCondi::Get(2)->TriggerFunction();
+        } catch (const std::runtime_error&) {
+        }
+    }
     NewTaskFinishCondi::Reset();
     return 0;
 }
