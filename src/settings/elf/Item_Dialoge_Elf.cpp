@@ -22,6 +22,8 @@ float Item_Dialoge_Elf::UpdateUI(const std::string& name, const std::string& ico
     const float width = Text_Des->PreferredWidth();
     Text_Name->text = name;
     Text_Des->text = shown;
+    // The text takes taps, for its links.
+    Text_Des->raycastTarget = true;
     if (const auto& links = ElfNeighbours::Instance().showLinkText) links(Text_Des->GetGameObject(), shown);
     auto& textRect = Text_Des->GetGameObject().GetOrAddComponent<host::RectTransform>();
     textRect.sizeDelta = {kTextWidth, height};

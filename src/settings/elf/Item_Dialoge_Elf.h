@@ -21,12 +21,13 @@ public:
     host::Text* Text_Name = nullptr;
     float index = -14;
 
+    // The bubble comes after the name, so that a tap on the text reaches its links.
     static auto Widgets() {
         return std::array{
             Widget<&Item_Dialoge_Elf::Image_Head>("Image_Head"),
+            Widget<&Item_Dialoge_Elf::Text_Name>("Text_Name"),
             Widget<&Item_Dialoge_Elf::BG>("BG"),
             Widget<&Item_Dialoge_Elf::Text_Des>("BG/Text_Des"),
-            Widget<&Item_Dialoge_Elf::Text_Name>("Text_Name"),
         };
     }
 
