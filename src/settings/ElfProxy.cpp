@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/FloatingTip.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
@@ -253,8 +254,8 @@ void ElfProxy::OpenUIByID(Window_ID id) {
     }
     const std::int32_t number = static_cast<std::int32_t>(id);
     const std::optional<std::string_view> member = WindowIdName(number);
-    PopTips::ShowPopTips("没有这个UIID：" + (member ? std::string(*member) : std::to_string(number)) +
-                         ";请通知相关程序添加界面打开ID");
+    FloatingTip::Show("没有这个UIID：" + (member ? std::string(*member) : std::to_string(number)) +
+                      ";请通知相关程序添加界面打开ID");
 }
 
 void ElfProxy::OpenUIByID(std::int32_t windowid) { OpenUIByID(static_cast<Window_ID>(windowid)); }
