@@ -1,5 +1,7 @@
 #include "settings/window/SettingWindowViews.h"
 
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "settings/elf/ElfView.h"
 #include "settings/elf/Panel_RelationGM_elfView.h"
 #include "settings/failure/ChallengeFailureView.h"
@@ -7,6 +9,7 @@
 #include "settings/personal/Setting_PersonagePanel.h"
 #include "settings/window/SettingView.h"
 #include "settings/window/Setting_SystemPanel.h"
+#include "settings/window/Toggle_SettingView.h"
 #include "ui/view/UIViewLoader.h"
 
 void RegisterSettingWindowViews() {
@@ -22,4 +25,7 @@ void RegisterSettingWindowViews() {
     UIViewLoader::RegisterView<ElfView>(ElfView::kAssetName, {ElfView::kAssetName});
     UIViewLoader::RegisterView<Panel_RelationGM_elfView>(Panel_RelationGM_elfView::kAssetName,
                                                          {Panel_RelationGM_elfView::kAssetName});
+    host::Template::RegisterComponent(
+        Toggle_SettingView::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<Toggle_SettingView>(); });
 }

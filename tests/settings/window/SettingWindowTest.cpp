@@ -7,11 +7,13 @@
 
 #include "host/prefs/Prefs.h"
 #include "host/system/KeyState.h"
+#include "host/widgets/Template.h"
 #include "settings/elf/Panel_RelationGM_elfView.h"
 #include "settings/personal/Setting_CouponMediator.h"
 #include "settings/personal/Setting_CouponPanel.h"
 #include "settings/window/SettingViewMediator.h"
 #include "settings/window/Setting_SystemMediator.h"
+#include "settings/window/Toggle_SettingView.h"
 #include "tests/settings/window/SettingWindowFixture.h"
 #include "ui/widget/CommonWidget.h"
 #include "world/scene/SceneController.h"
@@ -217,6 +219,22 @@ TEST_F(SettingWindow, TheRenameItemOpensTheWindowOnThePersonalTab) {
     ASSERT_TRUE(FramesUntil([&] { return window->View() != nullptr; }));
     EXPECT_TRUE(window->View()->panels[1]);
     EXPECT_TRUE(window->View()->panels[1]->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingWindowTest, TheSwitchKnobFollowsItsToggle) {
+    host::GameObject& object = host::GameObject::Create("Toggle_ViewSight");
+    host::Template::AddWidget(object, "Toggle");
+    host::GameObject& knob = host::GameObject::Create("Image", &object);
+    host::Template::AddWidget(knob, "Image");
+    object.GetComponent<host::Toggle>()->SetIsOn(true);
+    object.AddComponent<Toggle_SettingView>();
+    EXPECT_EQ(knob.GetTransform().LocalPosition(), glm::vec3(40, 2, 0));
+    object.GetComponent<host::Toggle>()->SetIsOn(false);
+    EXPECT_EQ(knob.GetTransform().LocalPosition(), glm::vec3(10, 2, 0));
 }
 
 }  // namespace
