@@ -39,6 +39,7 @@
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/quests/QuestDesk.h"
+#include "realm/settings/AssistantDesk.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/UnlockDesk.h"
@@ -463,6 +464,7 @@ int main(int argc, char** argv) {
     realm::PointQueryDesk pointQueries;
     realm::CenterDesk centerDesk;
     realm::SettingRequestsDesk settingRequests(couponResult);
+    realm::AssistantDesk assistantDesk;
     std::string unlockError;
     const std::optional<std::vector<std::int32_t>> unlockRows =
         realm::UnlockDesk::LoadTableIds(realm::UnlockDesk::FixtureTablePath(), unlockError);
@@ -575,6 +577,8 @@ int main(int argc, char** argv) {
     panels.AttachTo(server);
     settingRequests.SetPrintRequests(true);
     settingRequests.AttachTo(server);
+    assistantDesk.SetPrintRequests(true);
+    assistantDesk.AttachTo(server);
     unlocks.SetPrintRequests(true);
     unlocks.AttachTo(server);
     noviceDesk.SetPrintRequests(true);

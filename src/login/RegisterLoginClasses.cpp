@@ -1,6 +1,7 @@
 #include "login/RegisterLoginClasses.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,7 @@
 #include "login/servers/HttpRequestServerListProxy.h"
 #include "login/servers/ServerListMediator.h"
 #include "role/RoleNeighbours.h"
+#include "settings/personal/PersonageNeighbours.h"
 #include "world/SceneSources.h"
 
 namespace {
@@ -88,6 +90,24 @@ void FillRoleSeams() {
     };
 }
 
+// The personal settings' ways back: to the login screen, to role selection, and whether the store
+// channel allows the first.
+void FillPersonageSeams() {
+    PersonageNeighbours& personage = PersonageNeighbours::Instance();
+    personage.userLogout = [] {
+        host::Facade* facade = host::Facade::Current();
+        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
+    };
+    personage.roleLogout = [] {
+        host::Facade* facade = host::Facade::Current();
+        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->RoleLogout();
+    };
+    personage.canLoginout = []() -> std::optional<bool> {
+        if (!MwsdkGameHandler::Sdk) return std::nullopt;
+        return MwsdkGameHandler::Sdk->canLoginout();
+    };
+}
+
 }  // namespace
 
 void RegisterLoginClasses(ClassCatalog& catalog) {
@@ -123,6 +143,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::UserMessage::RegisterDecoders);
     FillStartupSeams();
     FillRoleSeams();
+    FillPersonageSeams();
     FillReconnectSources();
     // The scene asks whether the client is back at role selection.
     SharedFacts::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };

@@ -1,39 +1,27 @@
 #include "settings/RegisterSettingsClasses.h"
 
 #include <optional>
-#include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "host/mvc/Facade.h"
 #include "settings/ElfProxy.h"
+#include "settings/elf/ElfMediator.h"
+#include "settings/elf/ElfMessage.h"
+#include "settings/elf/Panel_Answer_EflMediator.h"
+#include "settings/elf/Panel_Question_Elf_Mediator.h"
+#include "settings/failure/ChallengeFailureViewMediator.h"
 #include "settings/novice/RegisterNoviceGuide.h"
+#include "settings/personal/Setting_CouponMediator.h"
+#include "settings/personal/Setting_PersonageMediator.h"
 #include "settings/stored/RegisterStoredSettings.h"
 #include "settings/stored/SettingProxy.h"
 #include "settings/unlocks/RegisterUnlocks.h"
+#include "settings/window/SettingViewMediator.h"
+#include "settings/window/SettingWindowViews.h"
+#include "settings/window/Setting_SystemMediator.h"
 #include "util/sound/SoundSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Settings, feature unlocks and novice guide.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"SettingViewMediator", kNone},
-    {"Setting_SystemMediator", kNone},
-    {"Setting_PersonageMediator", kNone},
-    {"ElfMediator", kNone},
-    {"Panel_Question_Elf_Mediator", kNone},
-    {"Panel_Answer_EflMediator", kNone},
-    {"ChallengeFailureViewMediator", kNone},
-    {"Setting_CouponMediator", kNone},
-};
-
-// clang-format on
 
 // Sound reads its switches and volumes from the settings proxy's record; without the proxy there
 // are no settings and nothing that checks them plays.
@@ -54,6 +42,15 @@ void RegisterSettingsClasses(ClassCatalog& catalog) {
     RegisterUnlockClasses(catalog);
     RegisterNoviceGuideClasses(catalog);
     FillSoundSeams();
-    catalog.AddProxy<ElfProxy>(ClassCatalog::Status::Partial);
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<ElfProxy>();
+    catalog.AddDecoders(&Message::ElfMessage::RegisterDecoders);
+    RegisterSettingWindowViews();
+    catalog.AddMediator<SettingViewMediator>();
+    catalog.AddMediator<Setting_SystemMediator>();
+    catalog.AddMediator<Setting_PersonageMediator>();
+    catalog.AddMediator<Setting_CouponMediator>();
+    catalog.AddMediator<ChallengeFailureViewMediator>();
+    catalog.AddMediator<ElfMediator>();
+    catalog.AddMediator<Panel_Question_Elf_Mediator>();
+    catalog.AddMediator<Panel_Answer_EflMediator>();
 }

@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/battle/compete/CompeteProxy.h"
+#include "settings/personal/PersonageNeighbours.h"
 
 namespace {
 
@@ -20,7 +22,6 @@ const PlaceholderRow kProxies[] = {
     {"QOVActivityBattleProxy", kModel},
     {"ActivityHundredProxy", kModel},
     {"CampProxy", kModel},
-    {"CompeteProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -55,5 +56,10 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterBattleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<CompeteProxy>(ClassCatalog::Status::Partial);
+    catalog.AddDecoders(&CompeteProxy::RegisterDecoders);
+    PersonageNeighbours::Instance().requestCompeteSetState = [](std::int32_t state) {
+        CompeteProxy::requestCompeteSetState(static_cast<CompeteState>(state));
+    };
     AddPlaceholderMediators(catalog, kMediators);
 }

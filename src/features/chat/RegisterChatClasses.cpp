@@ -16,6 +16,7 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/MarqueeMessage.h"
 #include "features/chat/MarqueeProxy.h"
+#include "features/chat/MaskWord.h"
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
@@ -39,6 +40,9 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "session/chat/ChatLineSeams.h"
+#include "settings/ElfProxy.h"
+#include "settings/elf/ElfNeighbours.h"
+#include "settings/personal/PersonageNeighbours.h"
 #include "world/NpcSources.h"
 
 namespace {
@@ -93,9 +97,16 @@ void RegisterChatClasses(ClassCatalog& catalog) {
         ChatProxy* chat = ChatProxy::Current();
         return chat ? chat->SendStr(line) : line;
     };
-    // Until the assistant joins, a window link opens nothing and says so in the log.
-    ChatSeams::Instance().openUIByID = [](std::int32_t windowId) {
-        DebugUtil::log("no assistant window opens for " + std::to_string(windowId), DebugUtil::WARNING);
+    // A window link opens its feature window through the assistant's window table.
+    ChatSeams::Instance().openUIByID = [](std::int32_t windowId) { ElfProxy::OpenUIByID(windowId); };
+    // The assistant's answers show their links as chat lines do.
+    ElfNeighbours::Instance().showLinkText = [](host::GameObject& object, const std::string& markup) {
+        object.GetOrAddComponent<TextHref>();
+        object.GetOrAddComponent<TextPic>().SetText(markup);
+    };
+    // A new name of the personal settings is refused when it holds a masked word.
+    PersonageNeighbours::Instance().hasMaskWord = [](const std::string& text) {
+        return MaskWord::Instance().BlMaskWords(text);
     };
     // Until the guild model joins, a guild shout's tap applies with the bare request: the guild id
     // and "not an invitation answer".

@@ -43,8 +43,10 @@
 #include "features/quests/windows/QuestWindowNeighbours.h"
 #include "host/scene/GameObject.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "settings/personal/PersonageNeighbours.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTipsSeams.h"
+#include "ui/util/Util_ZAD.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "world/WorldSources.h"
 
@@ -120,6 +122,20 @@ void FillItemTipSeams() {
     };
 }
 
+// The personal settings' rename form shows its item in the shared cell and offers the item's quick
+// buy when the bag lacks it.
+void FillPersonageSeams() {
+    PersonageNeighbours& personage = PersonageNeighbours::Instance();
+    personage.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count) {
+        cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, false);
+        Util_ZAD::SetItemCellViewOnClick(cell, itemId, count);
+    };
+    personage.quickBuy = [](std::int32_t itemId, std::int32_t count) {
+        const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+        QuickBuyViewMediator::getWaysIdByStr(itemId, count, row ? row->getWay : std::string());
+    };
+}
+
 }  // namespace
 
 void RegisterItemsClasses(ClassCatalog& catalog) {
@@ -165,6 +181,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QuickBuyViewMediator>();
     catalog.AddMediator<GetWayViewMediator>();
     Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
+    FillPersonageSeams();
     // The compose window and its model.
     catalog.AddProxy<BagItemFuctionViewProxy>();
     catalog.AddMediator<BagItemFuctionMediator>();

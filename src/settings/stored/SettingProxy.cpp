@@ -11,6 +11,7 @@
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "settings/SettingProxySeams.h"
+#include "settings/personal/Setting_CouponMediator.h"
 #include "settings/stored/SettingRequests.h"
 #include "util/sound/SoundUtil.h"
 #include "world/characters/CharacterMgr.h"
@@ -228,4 +229,5 @@ void SettingProxy::GetCoupon(const std::string& code) {
 void SettingProxy::UpdataView(std::int32_t result) {
     couponResult_ = result;
     host::UserLines::Say("settings: the gift code's result is " + std::to_string(result));
+    if (Setting_CouponMediator* coupon = Setting_CouponMediator::Current()) coupon->PopupTips(result);
 }

@@ -66,8 +66,7 @@ public:
     void ChangeName(const std::string& roleName);
     void GetCoupon(const std::string& code);
 
-    // The server's result of a gift code (29005). The gift-code tab that shows its tip is not built:
-    // the result is kept for it.
+    // The server's result of a gift code (29005): kept, and shown as the gift-code tab's tip.
     void UpdataView(std::int32_t result);
     std::int32_t CouponResult() const { return couponResult_; }
 

@@ -217,10 +217,10 @@ TEST_F(TaskExecutorTest, WindowIdsOpenTheirScreensAndAnUnknownIdTips) {
     }
     std::vector<std::string> tips;
     FloatingTip::Install([&tips](const std::string& text) { tips.push_back(text); });
-    ElfProxy::OpenUIByID(20001);
+    ElfProxy::OpenUIByID(20022);
     FloatingTip::Install({});
     EXPECT_TRUE(capture->Heard().empty());
-    EXPECT_EQ(tips, std::vector<std::string>{"没有这个UIID：20001;请通知相关程序添加界面打开ID"});
+    EXPECT_EQ(tips, std::vector<std::string>{"没有这个UIID：20022;请通知相关程序添加界面打开ID"});
 }
 
 }  // namespace

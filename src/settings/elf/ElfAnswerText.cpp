@@ -1,0 +1,61 @@
+#include "settings/elf/ElfAnswerText.h"
+
+#include <charconv>
+
+#include "ui/util/Util_ZAD.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> ElfAnswerText::SubstitutionIds(std::string_view text) {
+    std::vector<std::int32_t> ids;
+    StringUtil::REGEX_HREF.ForEachMatch(text, [&ids](const Regex::Match& match) {
+        const std::vector<std::string> parts = StringUtil::Split(match.Text(1), '.');
+        if (parts.size() >= 1 && parts[0] == "9")
+            ids.push_back(parts.size() >= 2 ? StringUtil::TryParseInt(parts[1]).value_or(0) : 0);
+        return true;
+    });
+    return ids;
+}
+
+std::string ElfAnswerText::FormatPositional(std::string_view text, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '{') {
+            const std::size_t close = text.find('}', at + 1);
+            if (close != std::string_view::npos) {
+                const std::string_view digits = text.substr(at + 1, close - at - 1);
+                std::size_t index = 0;
+                const auto [end, error] =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+                if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size() &&
+                    index < values.size()) {
+                    out += values[index];
+                    at = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[at];
+        ++at;
+    }
+    return out;
+}
+
+std::string ElfAnswerText::Build(std::string_view text, const Lookup& lookup) {
+    std::string input = ReplaceAll(ReplaceAll(Util_ZAD::LineFeed(text), "&lt;", "<"), "&gt;", ">");
+    std::vector<std::string> values;
+    for (const std::int32_t id : SubstitutionIds(input))
+        values.push_back(lookup ? lookup(id) : std::string());
+    return FormatPositional(input, values);
+}

@@ -1,0 +1,69 @@
+#include "settings/failure/ChallengeFailureViewMediator.h"
+
+#include <string>
+#include <vector>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "host/log/UserLines.h"
+#include "role/RoleInfoProxy.h"
+#include "settings/ElfProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
+#include "settings/window/SettingWindowViews.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+}  // namespace
+
+ChallengeFailureViewMediator::ChallengeFailureViewMediator() : TableMediator(NAME) {
+    RegisterSettingWindowViews();
+}
+
+host::InterestTable<ChallengeFailureViewMediator> ChallengeFailureViewMediator::Interests() {
+    return {
+        {N::CHALLENGEFAILUREVIEW_OPEN, &ChallengeFailureViewMediator::OnOpen},
+        {N::CHALLENGEFAILUREVIEW_CLOSE, &ChallengeFailureViewMediator::Hide},
+    };
+}
+
+void ChallengeFailureViewMediator::OnOpen() {
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this](BaseUIView& loaded) {
+        if (auto* view = dynamic_cast<ChallengeFailureView*>(&loaded)) OnLoaded(*view);
+    });
+}
+
+void ChallengeFailureViewMediator::OnLoaded(ChallengeFailureView& view) {
+    mView = &view;
+    view.DeclareWidgets();
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Mask), nullptr, [this] { GoBack(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Main), nullptr, [this] { GoBack(); });
+    view.recommendOnClick = [](std::int32_t windowId) { ElfProxy::OpenUIByID(windowId); };
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    const std::int32_t level = role ? role->roleBaseInfo().level : 0;
+    const std::vector<OpenSystemPo> rows =
+        unlocks ? unlocks->getRecommendSuitForLv(level, kRecommendations) : std::vector<OpenSystemPo>{};
+    // Without a recommendation the row keeps what it showed.
+    if (!rows.empty()) view.BuildButtons(rows);
+    std::string names;
+    for (const OpenSystemPo& row : rows) names += (names.empty() ? "" : ", ") + row.name;
+    host::UserLines::Say("failure: the advice screen recommends " +
+                         (names.empty() ? std::string("nothing") : names));
+}
+
+void ChallengeFailureViewMediator::GoBack() {
+    NotifyFacade(N::FACTION_BONFIRE_START);
+    NotifyFacade(N::UI_MAIN_DUNGEON_REQUEST_EXIT);
+    Hide();
+}
+
+void ChallengeFailureViewMediator::Hide() {
+    ChallengeFailureView* view = mView.Get();
+    if (!view) return;
+    mView = nullptr;
+    UIManager::HideUI(view->uiAssetName(), false, true);
+}

@@ -1,0 +1,288 @@
+#include "settings/personal/Setting_PersonageMediator.h"
+
+#include <cmath>
+#include <memory>
+
+#include "base/log/DebugUtil.h"
+#include "base/text/LocalizationText.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/OpenSystemPo.h"
+#include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
+#include "role/RoleInfoProxy.h"
+#include "settings/personal/PersonageNeighbours.h"
+#include "settings/stored/SettingProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
+#include "settings/window/SettingWindowViews.h"
+#include "ui/operation/GeneralOperationBox.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/PopTips.h"
+#include "ui/util/Util_ZAD.h"
+#include "util/cd/GameCDMgr.h"
+#include "util/kit/KitLite.h"
+#include "util/sound/SoundUtil.h"
+#include "world/characters/Hero.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+template <class Control>
+void OnClick(Control* control, std::function<void()> handler) {
+    PointerClickListener::Bind(host::Handle<Control>(control), nullptr, std::move(handler));
+}
+
+PersonageNeighbours& Neighbours() { return PersonageNeighbours::Instance(); }
+
+// The hero's pk mode as the scene last said (1 duel); none without a hero.
+std::optional<std::int32_t> HeroPkMode() {
+    SceneController* scene = SceneController::instance();
+    Hero* hero = scene ? scene->hero() : nullptr;
+    if (!hero || !hero->characterVo) return std::nullopt;
+    return hero->characterVo->pkMode;
+}
+
+}  // namespace
+
+Setting_PersonageMediator::Setting_PersonageMediator() : TableMediator(NAME) { RegisterSettingWindowViews(); }
+
+host::InterestTable<Setting_PersonageMediator> Setting_PersonageMediator::Interests() {
+    return {
+        {N::SETTINGUI_PERSONAGEOPEN, &Setting_PersonageMediator::OnOpen},
+        {N::CHANGEVIEWOPEN, &Setting_PersonageMediator::OpenModify},
+        {N::GET_ITEM_ZAD, &Setting_PersonageMediator::OpenModify},
+        {N::CLOSE_CHANGENAME_VIEW, &Setting_PersonageMediator::OnRenamed},
+        {N::ROLE_CHANGE_BATTLE_MODE_SEND_BACK, &Setting_PersonageMediator::OnDuelModeConfirmed},
+    };
+}
+
+std::string Setting_PersonageMediator::GetHeadIconByClanAndSex() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return Util_ZAD::GetHeadIconByClan(role ? role->roleBaseInfo().clan : 0);
+}
+
+void Setting_PersonageMediator::OnOpen(const host::Notification& notification) {
+    host::GameObject* const* body = notification.BodyAs<host::GameObject*>();
+    host::GameObject* object = body ? *body : nullptr;
+    auto* panel = object ? object->GetComponent<Setting_PersonagePanel>() : nullptr;
+    if (!panel) return;
+    if (mView.Get() != panel) Bind(*panel);
+    Fill();
+}
+
+void Setting_PersonageMediator::Bind(Setting_PersonagePanel& panel) {
+    mView = &panel;
+    panel.DeclareWidgets();
+    panel.BindPrepareToggles();
+    using Setter = void (SettingProxy::*)(bool);
+    const auto setting = [this](Setter setter) {
+        return [this, setter](bool on) {
+            if (filling_) return;
+            SoundUtil::PlayUIDefaultSound();
+            if (SettingProxy* settings = SettingProxy::Current()) (settings->*setter)(on);
+        };
+    };
+    panel.Toggle_BulletScreen_Team->onValueChanged.AddListener(setting(&SettingProxy::SetbBulletScreen_Team));
+    panel.Toggle_NormalAttackTip->onValueChanged.AddListener(setting(&SettingProxy::SetbNormalAttackTips));
+    panel.Toggle_BulletScreen_Friend->onValueChanged.AddListener(
+        setting(&SettingProxy::SetbBulletScreen_Friend));
+    panel.Toggle_Invitation_Team->onValueChanged.AddListener(setting(&SettingProxy::SetbInvitation_Team));
+    panel.Toggle_Dialog_Friend->onValueChanged.AddListener(setting(&SettingProxy::SetbDialog_Friend));
+    panel.Toggle_SystemNotice->onValueChanged.AddListener(setting(&SettingProxy::SetbSystemNotice));
+    panel.Toggle_EnterMeiPai->onValueChanged.AddListener(setting(&SettingProxy::SetbEnterMeiPai));
+    panel.Toggle_PVPMode->onValueChanged.AddListener([this](bool on) {
+        if (filling_) return;
+        SoundUtil::PlayUIDefaultSound();
+        OnPvpMode(on);
+    });
+    panel.Toggle_ZhenJiangCompete->onValueChanged.AddListener([this](bool on) {
+        if (filling_) return;
+        // The stored acceptance changes only when the server answers.
+        if (const auto& request = Neighbours().requestCompeteSetState) request(on ? 1 : 2);
+    });
+    panel.Toggle_SchoolQuickSwitch->onValueChanged.AddListener([this](bool on) {
+        if (filling_) return;
+        SoundUtil::PlayUIDefaultSound();
+        OnSchoolQuick(on);
+    });
+    for (std::size_t i = 0; i < panel.List_Toggle_PA.size(); ++i)
+        panel.List_Toggle_PA[i]->onValueChanged.AddListener([this, i](bool on) {
+            if (filling_) return;
+            SoundUtil::PlayUIDefaultSound();
+            if (SettingProxy* settings = SettingProxy::Current()) settings->SetPrepareSetting(i, on);
+        });
+    OnClick(panel.Btn_AutoPrepare, [this] {
+        Setting_PersonagePanel* view = mView.Get();
+        const SettingProxy* settings = SettingProxy::Current();
+        if (!view || !settings) return;
+        view->Panel_Autoprepare->GetGameObject().SetActive(true);
+        filling_ = true;
+        for (std::size_t i = 0; i < view->List_Toggle_PA.size(); ++i)
+            view->List_Toggle_PA[i]->SetIsOn(settings->settingModel.List_BPrepare[i]);
+        filling_ = false;
+    });
+    OnClick(panel.Btn_Close_Panel_AutoPrepare, [this] {
+        if (Setting_PersonagePanel* view = mView.Get())
+            view->Panel_Autoprepare->GetGameObject().SetActive(false);
+    });
+    OnClick(panel.Btn_Modify, [this] {
+        if (Setting_PersonagePanel* view = mView.Get()) view->InputField_Name->SetText("");
+        OpenModify();
+    });
+    OnClick(panel.Btn_Config_Modify, [this] { SubmitRename(); });
+    const auto hideModify = [this] {
+        if (Setting_PersonagePanel* view = mView.Get()) view->Panel_Modify->GetGameObject().SetActive(false);
+    };
+    OnClick(panel.Btn_Cancel_Modify, hideModify);
+    OnClick(panel.Btn_Close_Modify, hideModify);
+    OnClick(panel.Btn_Refresh, [] { DebugUtil::log("刷新服务器信息", DebugUtil::INFO); });
+    OnClick(panel.Btn_Serve, [] { PopTips::ShowPopTips("功能尚未开放"); });
+    OnClick(panel.Btn_Notice, [] { NotifyFacade(N::GameNotice_OPEN, std::int32_t{1}); });
+    OnClick(panel.Btn_BackLogin, [] {
+        NotifyFacade(N::CLEAR_ALL_TASKS);
+        SoundUtil::clearAllPlaySound();
+        if (const auto& logout = Neighbours().userLogout) logout();
+    });
+    OnClick(panel.Btn_ChangeRole, [] {
+        NotifyFacade(N::CLEAR_ALL_TASKS);
+        SoundUtil::clearAllPlaySound();
+        if (const auto& logout = Neighbours().roleLogout) logout();
+    });
+    OnClick(panel.m_BtnJump, [] {
+        GeneralOperationBox::Show(
+            "跳转场景", 1, 0, 0,
+            [](std::int32_t, std::int32_t) {
+                host::UserLines::Say("settings: the stuck hero asks for a safe place");
+                Message::SceneMessage::RequestJumpStickingPlace();
+            },
+            1, -1);
+    });
+    panel.Panel_Autoprepare->GetGameObject().SetActive(false);
+    panel.Panel_Modify->GetGameObject().SetActive(false);
+}
+
+void Setting_PersonageMediator::Fill() {
+    Setting_PersonagePanel* view = mView.Get();
+    const SettingProxy* settings = SettingProxy::Current();
+    if (!view || !settings) return;
+    if (RoleInfoProxy* role = RoleInfoProxy::Current()) {
+        const RoleBaseInfoVO& info = role->roleBaseInfo();
+        view->Text_RoleName->text = info.name();
+        view->Text_RoleID->text = std::to_string(info.roleid);
+        view->Text_Lv->text = KitLite::GetLevelString(info.level, true);
+        view->Iamge_Career->sprite =
+            host::Sprite{"SpriteSheet/main_ui", Util_ZAD::GetHeadIconByClan(info.clan)};
+    }
+    view->Text_ServerName->text = "暂时无法获得";
+    const SettingModel& model = settings->settingModel;
+    filling_ = true;
+    view->Toggle_BulletScreen_Team->SetIsOn(model.bBulletScreen_Team);
+    view->Toggle_NormalAttackTip->SetIsOn(model.bNormalAttackTips);
+    view->Toggle_SchoolQuickSwitch->SetIsOn(model.bSchooleQuick);
+    view->Toggle_EnterMeiPai->SetIsOn(model.bEnterMeiPai);
+    view->Toggle_BulletScreen_Friend->SetIsOn(model.bBulletScreen_Friend);
+    view->Toggle_Invitation_Team->SetIsOn(model.bInvitation_Team);
+    view->Toggle_PVPMode->SetIsOn(model.bPVPMode);
+    view->Toggle_Dialog_Friend->SetIsOn(model.bDialog_Friend);
+    view->Toggle_SystemNotice->SetIsOn(model.bSystemNotice);
+    view->Toggle_ZhenJiangCompete->SetIsOn(model.bZhenJiangCompete);
+    filling_ = false;
+    if (const auto& canLoginout = Neighbours().canLoginout)
+        if (const std::optional<bool> allowed = canLoginout())
+            view->Btn_BackLogin->GetGameObject().SetActive(*allowed);
+}
+
+void Setting_PersonageMediator::OpenModify() {
+    Setting_PersonagePanel* view = mView.Get();
+    if (!view) return;
+    view->Panel_Modify->GetGameObject().SetActive(true);
+    if (const auto& show = Neighbours().showItemCell)
+        show(view->Item_Cost_Modify->GetGameObject(), itemID, 1);
+    view->Image_Add->GetGameObject().SetActive(Util_ZAD::GetItemNumByItemID(itemID) < 1);
+}
+
+void Setting_PersonageMediator::OnRenamed() {
+    Setting_PersonagePanel* view = mView.Get();
+    if (!view) return;
+    if (RoleInfoProxy* role = RoleInfoProxy::Current())
+        view->Text_RoleName->text = role->roleBaseInfo().name();
+    view->Panel_Modify->GetGameObject().SetActive(false);
+    PopTips::ShowPopTips("重命名成功");
+}
+
+void Setting_PersonageMediator::SubmitRename() {
+    Setting_PersonagePanel* view = mView.Get();
+    if (!view) return;
+    // The new name is not written to any log: it is the player's until the server takes it.
+    const std::string name = view->InputField_Name->GetText();
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    if (name.empty()) {
+        PopTips::ShowPopTips("请输入新名字");
+        return;
+    }
+    if (role && name == role->roleBaseInfo().name()) {
+        PopTips::ShowPopTips("与当前名称重名");
+        return;
+    }
+    if (const auto& masked = Neighbours().hasMaskWord; masked && masked(name)) {
+        PopTips::ShowPopTips(LocalizationText::GetText("CREATEROLE_MASKWORD"));
+        return;
+    }
+    if (Util_ZAD::GetItemNumByItemID(itemID) < 1) {
+        if (const auto& buy = Neighbours().quickBuy) buy(itemID, 1);
+        return;
+    }
+    if (SettingProxy* settings = SettingProxy::Current()) settings->ChangeName(name);
+}
+
+void Setting_PersonageMediator::OnPvpMode(bool on) {
+    const std::optional<std::int32_t> mode = HeroPkMode();
+    const std::shared_ptr<GameCD> cd = GameCDMgr::getInstance().getGameCD(GameCDMgr::pkmodeCD);
+    if (!on && mode == 1 && cd && cd->isInCD()) {
+        const auto seconds = static_cast<long long>(std::ceil(cd->leftTime()));
+        PopTips::ShowPopTips(std::to_string(seconds) + "秒后才可以切换和平模式");
+        ShowStoredDuelMode();
+        return;
+    }
+    const SettingProxy* settings = SettingProxy::Current();
+    if (!settings || on == settings->settingModel.bPVPMode) return;
+    NotifyFacade(N::ROLE_CHANGE_BATTLE_MODE_SEND);
+    // Combat or the server may refuse the change: until the server confirms a new mode the switch
+    // shows the one stored.
+    ShowStoredDuelMode();
+}
+
+void Setting_PersonageMediator::ShowStoredDuelMode() {
+    Setting_PersonagePanel* view = mView.Get();
+    const SettingProxy* settings = SettingProxy::Current();
+    if (!view || !settings) return;
+    filling_ = true;
+    view->Toggle_PVPMode->SetIsOn(settings->settingModel.bPVPMode);
+    filling_ = false;
+}
+
+void Setting_PersonageMediator::OnDuelModeConfirmed() { ShowStoredDuelMode(); }
+
+void Setting_PersonageMediator::OnSchoolQuick(bool on) {
+    SettingProxy* settings = SettingProxy::Current();
+    if (!settings) return;
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    if (unlocks && unlocks->isSystemOpen(kSchoolQuickSystem)) {
+        settings->SetbSchooleQuick(on);
+        return;
+    }
+    const bool stored = settings->settingModel.bSchooleQuick;
+    if (Setting_PersonagePanel* view = mView.Get()) {
+        filling_ = true;
+        view->Toggle_SchoolQuickSwitch->SetIsOn(stored);
+        filling_ = false;
+    }
+    if (on == stored) return;
+    const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(kSchoolQuickSystem);
+    PopTips::ShowPopTips(std::to_string(row ? row->openLv : 0) + "级开启" +
+                         (row ? row->name : std::string()));
+}
