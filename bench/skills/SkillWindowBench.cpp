@@ -1,7 +1,7 @@
 // A frame of the client with the skill window open on its slot upgrade panel at role level 100
-// (the panel redraws itself every frame and sums the costs of every slot up to the role's level),
-// against the same frame with the window closed: the HUD over a scene in both, and how many times
-// the second the first costs.
+// (each frame the panel checks what it shows against the models, and the window's layout groups
+// what they placed against their children), against the same frame with the window closed: the
+// HUD over a scene in both, and how many times the second the first costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -3,12 +3,14 @@
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
 
 namespace host {
 
 Component::Component() : Object({}) {}
 
-Component::~Component() = default;
+// What noted a component found by a lookup looks again.
+Component::~Component() { NoteHierarchyChanged(); }
 
 const std::string& Component::Name() const { return gameObject_ ? gameObject_->Name() : Object::Name(); }
 

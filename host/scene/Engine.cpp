@@ -8,6 +8,7 @@
 #include "host/log/Log.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
 #include "host/scene/MainThread.h"
 #include "host/scene/Owned.h"
 
@@ -340,9 +341,13 @@ void Engine::Teardown(Component& component) {
     }
     if (self && component.awoken_ && !component.destroyed_) {
         component.destroyed_ = true;
+        NoteHierarchyChanged();
         component.OnDestroy();
     }
-    if (self) component.destroyed_ = true;
+    if (self && !component.destroyed_) {
+        component.destroyed_ = true;
+        NoteHierarchyChanged();
+    }
 }
 
 void Engine::Teardown(GameObject& object) {
@@ -368,9 +373,13 @@ void Engine::Teardown(GameObject& object) {
     for (const auto& component : components) {
         if (component && component->awoken_ && !component->destroyed_) {
             component->destroyed_ = true;
+            NoteHierarchyChanged();
             component->OnDestroy();
         }
-        if (component) component->destroyed_ = true;
+        if (component && !component->destroyed_) {
+            component->destroyed_ = true;
+            NoteHierarchyChanged();
+        }
     }
 }
 

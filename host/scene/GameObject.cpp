@@ -5,6 +5,7 @@
 
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
+#include "host/scene/Hierarchy.h"
 #include "host/scene/Owned.h"
 #include "host/scene/Scene.h"
 
@@ -170,6 +171,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> self = TakeOwned(Siblings(), this);
     parent_ = parent;
+    NoteHierarchyChanged();
     if (parent && parent->scene_ != scene_) SetSceneRecursive(*parent->scene_);
     Siblings().push_back(std::move(self));
 
@@ -217,6 +219,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Handle<Component> added(component.get());
     components_.push_back(std::move(component));
+    NoteHierarchyChanged();
     engine.Register(*added);
     if (!ActiveInHierarchy()) return;
     added->awoken_ = true;

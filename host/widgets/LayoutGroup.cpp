@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 
@@ -35,25 +37,107 @@ void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, 
 // Each pass measures the group's own rectangle once and the children within it: a size asked of a
 // child on its own walks every ancestor up to the canvas again.
 
-void HorizontalLayoutGroup::Apply() {
+void LayoutGroup::Apply() {
     const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
-    if (!self) return;
+    if (!self) {
+        laid_ = false;
+        return;
+    }
     const Rect rect = self->LocalRect();
+    Place(rect, LaidOutChildren(GetGameObject()));
+    Note(*self);
+}
+
+void LayoutGroup::Note(const RectTransform& self) {
+    const GameObject& object = GetGameObject();
+    laid_ = true;
+    canvasGeneration_ = Canvas::Generation();
+    hierarchyGeneration_ = HierarchyGeneration();
+    pivot_ = self.pivot;
+    // The walk a size takes: up through the parents' rectangles, ending on a root canvas's size,
+    // a parentless canvas's, or the default size.
+    chain_.clear();
+    topCanvas_ = nullptr;
+    for (const RectTransform* link = &self; link;) {
+        chain_.push_back(Link{link, link->anchorMin, link->anchorMax, link->sizeDelta});
+        const GameObject& at = link->GetGameObject();
+        const Canvas* canvas = at.GetComponent<Canvas>();
+        if (canvas && canvas->IsRootCanvas()) {
+            topCanvas_ = canvas;
+            break;
+        }
+        const RectTransform* parent = at.Parent() ? at.Parent()->GetComponent<RectTransform>() : nullptr;
+        if (!at.Parent()) topCanvas_ = canvas;
+        link = parent;
+    }
+    topSize_ = topCanvas_ ? topCanvas_->referenceSize : glm::vec2(0, 0);
+    settings_ = CurrentSettings();
+    children_.resize(object.ChildCount());
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const GameObject& child = object.GetChild(i);
+        Laid& laid = children_[i];
+        laid = Laid{&child, child.ActiveSelf()};
+        if (!laid.active) continue;
+        laid.rect = child.GetComponent<RectTransform>();
+        if (!laid.rect) continue;
+        laid.anchorMin = laid.rect->anchorMin;
+        laid.anchorMax = laid.rect->anchorMax;
+        laid.pivot = laid.rect->pivot;
+        laid.sizeDelta = laid.rect->sizeDelta;
+        if (const Canvas* canvas = child.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+            laid.rootCanvas = canvas;
+            laid.referenceSize = canvas->referenceSize;
+        }
+        laid.position = child.GetTransform().LocalPosition();
+    }
+}
+
+// With the scene's structure as it was, the layout reads the same values exactly when the noted
+// anchors, sizes, pivots and places still hold; a change of structure anywhere lays out again.
+bool LayoutGroup::LaidOutAsBefore() const {
+    if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
+        return false;
+    if (chain_.front().rect->pivot != pivot_ || !(CurrentSettings() == settings_)) return false;
+    for (const Link& link : chain_) {
+        if (link.rect->anchorMin != link.anchorMin || link.rect->anchorMax != link.anchorMax ||
+            link.rect->sizeDelta != link.sizeDelta)
+            return false;
+    }
+    if (topCanvas_ && topCanvas_->referenceSize != topSize_) return false;
+    const GameObject& object = GetGameObject();
+    if (object.ChildCount() != children_.size()) return false;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const GameObject& child = object.GetChild(i);
+        const Laid& laid = children_[i];
+        if (&child != laid.object || child.ActiveSelf() != laid.active) return false;
+        if (!laid.rect) continue;
+        const RectTransform& now = *laid.rect;
+        if (now.anchorMin != laid.anchorMin || now.anchorMax != laid.anchorMax || now.pivot != laid.pivot ||
+            now.sizeDelta != laid.sizeDelta || child.GetTransform().LocalPosition() != laid.position)
+            return false;
+        if (laid.rootCanvas && laid.rootCanvas->referenceSize != laid.referenceSize) return false;
+    }
+    return true;
+}
+
+void HorizontalLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children) {
     const float inner = rect.size.y - padding.top - padding.bottom;
     float x = padding.left;
-    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+    for (RectTransform* child : children) {
         const glm::vec2 size = child->SizeIn(rect.size);
         PlaceTopLeft(*child, rect, size, {x, padding.top + (inner - size.y) / 2});
         x += size.x + spacing;
     }
 }
 
-void VerticalLayoutGroup::Apply() {
-    const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
-    if (!self) return;
-    const Rect rect = self->LocalRect();
+LayoutGroup::Settings VerticalLayoutGroup::CurrentSettings() const {
+    Settings settings = LayoutGroup::CurrentSettings();
+    settings.alignment = static_cast<int>(childAlignment);
+    return settings;
+}
+
+void VerticalLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children) {
     const float inner = rect.size.x - padding.left - padding.right;
-    const std::vector<RectTransform*> children = LaidOutChildren(GetGameObject());
     std::vector<glm::vec2> sizes;
     sizes.reserve(children.size());
     for (const RectTransform* child : children) sizes.push_back(child->SizeIn(rect.size));
@@ -71,17 +155,22 @@ void VerticalLayoutGroup::Apply() {
     }
 }
 
-void GridLayoutGroup::Apply() {
-    const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
-    if (!self) return;
-    const Rect rect = self->LocalRect();
+LayoutGroup::Settings GridLayoutGroup::CurrentSettings() const {
+    Settings settings = LayoutGroup::CurrentSettings();
+    settings.cellSize = cellSize;
+    settings.cellSpacing = cellSpacing;
+    settings.constraintCount = constraintCount;
+    return settings;
+}
+
+void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children) {
     int perRow = constraintCount;
     if (perRow <= 0) {
         const float inner = rect.size.x - padding.left - padding.right;
         perRow = std::max(1, static_cast<int>((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x)));
     }
     int index = 0;
-    for (RectTransform* child : LaidOutChildren(GetGameObject())) {
+    for (RectTransform* child : children) {
         child->sizeDelta = cellSize;
         child->anchorMin = child->anchorMax = {0.5f, 0.5f};
         const int row = index / perRow;

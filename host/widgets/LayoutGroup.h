@@ -1,31 +1,92 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "host/scene/Component.h"
 
 namespace host {
 
+class Canvas;
+class GameObject;
+class RectTransform;
+struct Rect;
+
 // Places the active children of its object one after another. Layout runs when Apply is called
-// (the screens call it after filling a list) and at every Update.
+// (the screens call it after filling a list) and at an Update that finds something it depends on
+// changed since it last ran: a child added, removed, reordered or (de)activated, a child's size,
+// anchors or pivot, a child moved away from its place, the group's own rectangle or its settings.
+// An unchanged group costs a comparison per child instead of a layout, and moves nothing.
 class LayoutGroup : public Component {
 public:
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
+        bool operator==(const Padding&) const = default;
     };
     Padding padding;
     float spacing = 0;
 
-    virtual void Apply() = 0;
+    void Apply();
 
 protected:
-    void Update() override { Apply(); }
+    // What a group's placement reads of the group itself besides its rectangle.
+    struct Settings {
+        Padding padding;
+        float spacing = 0;
+        int alignment = 0;
+        glm::vec2 cellSize{0, 0};
+        glm::vec2 cellSpacing{0, 0};
+        int constraintCount = 0;
+        bool operator==(const Settings&) const = default;
+    };
+    virtual Settings CurrentSettings() const { return Settings{padding, spacing}; }
+    // Places the laid-out children within the group's local rectangle.
+    virtual void Place(const Rect& rect, const std::vector<RectTransform*>& children) = 0;
+
+    void Update() override {
+        if (!LaidOutAsBefore()) Apply();
+    }
+
+private:
+    // One child as the last layout left it.
+    struct Laid {
+        const GameObject* object = nullptr;
+        bool active = false;
+        const RectTransform* rect = nullptr;
+        glm::vec2 anchorMin{0, 0}, anchorMax{0, 0}, pivot{0, 0}, sizeDelta{0, 0};
+        const Canvas* rootCanvas = nullptr;  // its own, when it is a root canvas
+        glm::vec2 referenceSize{0, 0};       // of that canvas
+        glm::vec3 position{0, 0, 0};
+    };
+    // One rectangle whose size the group's own size is made of: the group's, its parent's, and so
+    // on up to the canvas.
+    struct Link {
+        const RectTransform* rect = nullptr;
+        glm::vec2 anchorMin{0, 0}, anchorMax{0, 0}, sizeDelta{0, 0};
+    };
+
+    bool LaidOutAsBefore() const;
+    void Note(const RectTransform& self);
+
+    // The noted pointers are read only while no object took another parent and no component was
+    // added, stopped counting or was destroyed: every lookup they stand for would give the same
+    // answer then.
+    bool laid_ = false;
+    unsigned long long canvasGeneration_ = 0;
+    unsigned long long hierarchyGeneration_ = 0;
+    glm::vec2 pivot_{0, 0};
+    std::vector<Link> chain_;
+    const Canvas* topCanvas_ = nullptr;  // whose size the chain ends on, if a canvas's
+    glm::vec2 topSize_{0, 0};
+    Settings settings_;
+    std::vector<Laid> children_;
 };
 
 // Children from the left edge rightwards, centred vertically on the padding box.
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
-    void Apply() override;
+protected:
+    void Place(const Rect& rect, const std::vector<RectTransform*>& children) override;
 };
 
 // Children from the top edge downwards, centred horizontally on the padding box; another
@@ -46,7 +107,9 @@ public:
     };
     Alignment childAlignment = Alignment::UpperCenter;
 
-    void Apply() override;
+protected:
+    Settings CurrentSettings() const override;
+    void Place(const Rect& rect, const std::vector<RectTransform*>& children) override;
 };
 
 // Cells of one size, row by row from the top left, `constraintCount` per row (0: as many as fit).
@@ -56,7 +119,9 @@ public:
     glm::vec2 cellSpacing{0, 0};
     int constraintCount = 0;
 
-    void Apply() override;
+protected:
+    Settings CurrentSettings() const override;
+    void Place(const Rect& rect, const std::vector<RectTransform*>& children) override;
 };
 
 // The sizes a layout reads of one child; a negative value is unset.

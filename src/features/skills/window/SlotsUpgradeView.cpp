@@ -257,7 +257,7 @@ void SlotsUpgradeView::OnEnable() {
     UpdateView();
 }
 
-void SlotsUpgradeView::ReadRefreshInputs(std::vector<std::int64_t>& into) const {
+void SlotsUpgradeView::ReadRefreshInputs(const SkillProxy* skills, std::vector<std::int64_t>& into) const {
     into.clear();
     const SkillSlotUnitView* cell = skillSlotsView ? skillSlotsView->GetSelectedSkillSlotView() : nullptr;
     into.push_back(reinterpret_cast<std::intptr_t>(cell));
@@ -267,9 +267,9 @@ void SlotsUpgradeView::ReadRefreshInputs(std::vector<std::int64_t>& into) const 
         into.push_back(reinterpret_cast<std::intptr_t>(cell->skillSeatPo));
     }
     into.push_back(RoleLevel());
-    into.push_back(Point(ResourcePointType::COPPER));
-    into.push_back(Point(ResourcePointType::EXPERIENC));
-    const SkillProxy* skills = SkillProxy::Current();
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    into.push_back(points ? points->getPoint(ResourcePointType::COPPER) : 0);
+    into.push_back(points ? points->getPoint(ResourcePointType::EXPERIENC) : 0);
     if (skills && skills->listSkills)
         for (const SkillSlotVo& slot : *skills->listSkills) {
             into.push_back(slot.id);
@@ -282,13 +282,13 @@ void SlotsUpgradeView::ReadRefreshInputs(std::vector<std::int64_t>& into) const 
 void SlotsUpgradeView::Update() {
     BaseUIView::Update();
     if (!built_ || !GoRedP1) return;
-    ReadRefreshInputs(frameInputs_);
+    const SkillProxy* skills = SkillProxy::Current();
+    ReadRefreshInputs(skills, frameInputs_);
     if (frameInputs_ != shownInputs_) {
         UpdateView();
         shownInputs_.swap(frameInputs_);
     }
-    if (const SkillProxy* skills = SkillProxy::Current())
-        OnSlotUpgradeRedTipVisibleChanged(skills->slotUpgradeRedTipVisible);
+    if (skills) OnSlotUpgradeRedTipVisibleChanged(skills->slotUpgradeRedTipVisible);
 }
 
 void SlotsUpgradeView::OnDisable() {

@@ -11,6 +11,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
 
+class SkillProxy;
 class SkillSlotUnitView;
 class SkillSlotsView;
 
@@ -88,8 +89,9 @@ protected:
 
 private:
     void SetButton(host::Button& button, host::Image& image, bool enabled);
-    // Everything a refresh reads that can change while the panel is shown.
-    void ReadRefreshInputs(std::vector<std::int64_t>& into) const;
+    // Everything a refresh reads that can change while the panel is shown. The models are looked up
+    // by the caller, once a frame.
+    void ReadRefreshInputs(const SkillProxy* skills, std::vector<std::int64_t>& into) const;
     bool built_ = false;
     std::vector<std::int64_t> shownInputs_;
     std::vector<std::int64_t> frameInputs_;

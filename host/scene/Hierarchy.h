@@ -1,0 +1,12 @@
+#pragma once
+
+namespace host {
+
+// Changes whenever an object takes another parent, a component is added, a component stops being
+// found by the component lookups (its destruction began) or a component is destroyed. An answer
+// read from the components of objects and their ancestors may be kept while this stays the same.
+unsigned long long HierarchyGeneration();
+// Called by the scene graph at each such change.
+void NoteHierarchyChanged();
+
+}  // namespace host

@@ -1,0 +1,188 @@
+// A layout group lays out again at the frame after anything it reads changed, and leaves its
+// children alone while nothing did.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
+
+namespace {
+
+using host::GameObject;
+using host::RectTransform;
+
+// Public: the change table's lambdas reach into the fixture.
+class LayoutRefreshTest : public ::testing::Test {
+public:
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    GameObject& canvas = MakeCanvas();
+    RectTransform& frame = Box(canvas, "Frame", {400, 300});
+    RectTransform& list = Box(frame.GetGameObject(), "List", {0, 0});
+    host::VerticalLayoutGroup& layout = list.GetGameObject().AddComponent<host::VerticalLayoutGroup>();
+    RectTransform& a = Box(list.GetGameObject(), "A", {100, 40});
+    RectTransform& b = Box(list.GetGameObject(), "B", {100, 60});
+    RectTransform& c = Box(list.GetGameObject(), "C", {80, 20});
+
+    void SetUp() override {
+        // The list spans its frame, so that the frame's size reaches the layout through it.
+        list.anchorMin = {0, 0};
+        list.anchorMax = {1, 1};
+        layout.spacing = 10;
+        Frame();
+    }
+
+    static GameObject& MakeCanvas() {
+        GameObject& object = GameObject::Create("Canvas");
+        object.AddComponent<RectTransform>();
+        object.AddComponent<host::Canvas>();
+        return object;
+    }
+    static RectTransform& Box(GameObject& parent, const std::string& name, glm::vec2 size) {
+        GameObject& object = GameObject::Create(name, &parent);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.sizeDelta = size;
+        return rect;
+    }
+    void Frame() {
+        clock.Advance(1.0 / 30);
+        engine.Step();
+    }
+    std::vector<glm::vec3> Positions() const {
+        std::vector<glm::vec3> positions;
+        for (std::size_t i = 0; i < list.GetGameObject().ChildCount(); ++i)
+            positions.push_back(list.GetGameObject().GetChild(i).GetTransform().LocalPosition());
+        return positions;
+    }
+};
+
+TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
+    struct Case {
+        const char* change;
+        std::function<void(LayoutRefreshTest&)> apply;
+        bool putBack = false;  // the layout only undoes the change
+    };
+    const std::vector<Case> cases = {
+        {"a child's size", [](LayoutRefreshTest& t) { t.a.sizeDelta.y = 70; }},
+        {"a child's anchors",
+         [](LayoutRefreshTest& t) {
+             t.b.anchorMin.y = 0;
+             t.b.anchorMax.y = 0.5f;
+         }},
+        {"a child's pivot",
+         [](LayoutRefreshTest& t) {
+             t.c.pivot = {0, 1};
+         }},
+        {"a child deactivated", [](LayoutRefreshTest& t) { t.a.GetGameObject().SetActive(false); }},
+        {"a child added",
+         [](LayoutRefreshTest& t) {
+             Box(t.list.GetGameObject(), "D", {50, 50});
+         }},
+        {"a child moved first", [](LayoutRefreshTest& t) { t.c.GetGameObject().SetAsFirstSibling(); }},
+        {"a child moved away by hand",
+         [](LayoutRefreshTest& t) {
+             t.b.GetTransform().SetLocalPosition({500, 500, 0});
+         },
+         true},
+        {"the padding", [](LayoutRefreshTest& t) { t.layout.padding.top = 25; }},
+        {"the spacing", [](LayoutRefreshTest& t) { t.layout.spacing = 3; }},
+        {"the alignment",
+         [](LayoutRefreshTest& t) {
+             t.layout.childAlignment = host::VerticalLayoutGroup::Alignment::LowerRight;
+         }},
+        {"the group's pivot",
+         [](LayoutRefreshTest& t) {
+             t.list.pivot = {0, 0};
+         }},
+        {"the parent's size",
+         [](LayoutRefreshTest& t) {
+             t.frame.sizeDelta = {300, 500};
+         }},
+        {"the group taken to another parent",
+         [](LayoutRefreshTest& t) { t.list.GetGameObject().SetParent(&t.canvas, false); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        Frame();
+        const std::vector<glm::vec3> before = Positions();
+        test.apply(*this);
+        Frame();
+        const std::vector<glm::vec3> framed = Positions();
+        if (test.putBack)
+            EXPECT_EQ(framed, before);
+        else
+            EXPECT_NE(framed, before) << "the frame laid the children out again";
+        layout.Apply();
+        EXPECT_EQ(Positions(), framed);
+    }
+}
+
+TEST_F(LayoutRefreshTest, ADeactivatedChildTakesItsRoomBackWhenActivatedAgain) {
+    b.GetGameObject().SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(c.WorldRect().max().y, a.WorldRect().min.y - 10) << "C right below A";
+    b.GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(b.WorldRect().max().y, a.WorldRect().min.y - 10);
+    EXPECT_FLOAT_EQ(c.WorldRect().max().y, b.WorldRect().min.y - 10);
+}
+
+TEST_F(LayoutRefreshTest, AnUnchangedGroupMovesNothing) {
+    std::vector<host::Transform*> moved;
+    host::Transform::TakeMoved(moved);  // whatever the set-up moved
+    Frame();
+    Frame();
+    host::Transform::TakeMoved(moved);
+    EXPECT_TRUE(moved.empty());
+    a.sizeDelta.y = 41;
+    Frame();
+    host::Transform::TakeMoved(moved);
+    EXPECT_FALSE(moved.empty()) << "a change lays out again";
+}
+
+TEST_F(LayoutRefreshTest, AGridKeepsItsCellsTheirSizeAfterAChildResizesItself) {
+    auto& gridObject = Box(canvas, "Grid", {300, 300}).GetGameObject();
+    auto& grid = gridObject.AddComponent<host::GridLayoutGroup>();
+    grid.cellSize = {100, 50};
+    RectTransform& cell = Box(gridObject, "Cell", {1, 1});
+    Frame();
+    EXPECT_EQ(cell.sizeDelta, glm::vec2(100, 50));
+    cell.sizeDelta = {7, 7};
+    cell.anchorMax = {1, 1};
+    Frame();
+    EXPECT_EQ(cell.sizeDelta, glm::vec2(100, 50));
+    EXPECT_EQ(cell.anchorMax, glm::vec2(0.5f, 0.5f));
+    grid.cellSize = {60, 60};
+    Frame();
+    EXPECT_EQ(cell.sizeDelta, glm::vec2(60, 60));
+}
+
+TEST_F(LayoutRefreshTest, AGroupUnderAnotherCanvasSizeOrARemovedRectLaysOutAgain) {
+    // A root canvas's size reaches the group through the frame.
+    canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 1000};
+    frame.anchorMin = {0, 0};
+    frame.anchorMax = {1, 1};
+    frame.sizeDelta = {0, 0};
+    Frame();
+    const std::vector<glm::vec3> before = Positions();
+    canvas.GetComponent<host::Canvas>()->referenceSize = {800, 600};
+    Frame();
+    EXPECT_NE(Positions(), before);
+    EXPECT_FLOAT_EQ(a.WorldRect().max().y, 300);
+
+    // A child losing its rectangle leaves the stack.
+    host::Engine::Destroy(*a.GetGameObject().GetComponent<RectTransform>());
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(b.WorldRect().max().y, 300);
+}
+
+}  // namespace
