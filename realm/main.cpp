@@ -20,6 +20,7 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/quests/ExamDesk.h"
+#include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
@@ -110,6 +111,9 @@ constexpr const char* kUsage =
     "                           the bounty and an unknown task), clear (15004), kill (20115), camp (20117),\n"
     "                           answers (20113 and 20116 granted, 20114 of 30 points)\n"
     "  --quest-hold IDS         the role also holds these fixture tasks (comma-separated, 48100 to 48107)\n"
+    "  --quest-games            the role also holds the first task of the mini-game chain (45401, a jigsaw);\n"
+    "                           each game's report hands out the next, one per game type 1 to 10, then\n"
+    "                           one of type 11 (45411) that no client can play\n"
     "  --rumour-script WHAT     at the first heartbeat after a role login, WHAT (comma-separated): ventures\n"
     "                           (17600, one of them over), new (17602), zhurong (19520), boss (19515),\n"
     "                           truncated (the first hearsay list 17700 cut short)\n"
@@ -193,6 +197,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rumourScript;
     bool questHerbs = false;
     std::vector<std::int32_t> questHold;
+    bool questGames = false;
     bool teamScript = false, teamFaults = false;
     bool teamDemo = false;
     bool teamPlatform = false;
@@ -328,6 +333,8 @@ int main(int argc, char** argv) {
             sectEnvoy = true;
         } else if (arg == "--refuse-teleport") {
             refuseTeleport = true;
+        } else if (arg == "--quest-games") {
+            questGames = true;
         } else if (arg == "--quest-herbs") {
             questHerbs = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
@@ -469,6 +476,7 @@ int main(int argc, char** argv) {
     realm::PracticeDesk practiceDesk;
     realm::QuestDesk questDesk;
     for (const std::int32_t id : questHold) questDesk.Hold(id);
+    if (questGames) questDesk.Hold(realm::MiniGameChain::kFirst);
     for (const std::string& what : questScript) {
         if (what == "unknown") {
             questDesk.ScriptAtLogin(
