@@ -5,6 +5,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/chat/ChatDesk.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {
@@ -26,6 +27,11 @@ const std::vector<ExamDesk::Question>& ExamDesk::Questions() {
         {"围棋的棋子有几种颜色？", {"一", "二", "三", "四"}, 2},
     };
     return questions;
+}
+
+const std::vector<std::string>& ExamDesk::NoticeQuiz() {
+    static const std::vector<std::string> quiz{"殿试头名称作什么？", "状元", "榜眼", "探花", "会元"};
+    return quiz;
 }
 
 ExamDesk::ExamDesk() {
@@ -133,6 +139,7 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
                     ++stage->nowIndex;
                 }
                 answers.push_back(State(*stage, asked.right, true));
+                if (stage->isEnd) answers.push_back(ChatDesk::Quiz(NoticeQuiz()));
             }
         }
     }
