@@ -24,6 +24,7 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/model/CampFightResultVO.h"
 #include "features/quests/model/TaskParams.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
@@ -380,6 +381,7 @@ void NewTaskProxy::OnResponseRemoveTask(std::int32_t taskID) {
         NotifyFacade(N::OPEN_RUSHFINISHPANEL);
     }
     const bool showFinish = row.showFinish == 1;
+    host::UserLines::Say("task " + std::to_string(taskID) + " " + row.name + ": TASK_COMPLETE");
     RemoveTaskFinishCondiByTaskID(taskID);
     NotifyFacade(N::TASK_COMPLETE, taskID);
     // The row may be gone below: keep nothing of the record past this point.
