@@ -23,7 +23,7 @@ std::int64_t NowSeconds() {
 const std::vector<ExamDesk::Question>& ExamDesk::Questions() {
     static const std::vector<Question> questions{
         {"“床前明月光”的下一句是？", {"疑是地上霜", "举头望明月", "低头思故乡", "春眠不觉晓"}, 1},
-        {"一年有几个季节？", {"二", "三", "四", "五"}, 3},
+        {"一年有几个季节？", {"二", "三", "五", "四"}, 4},
         {"围棋的棋子有几种颜色？", {"一", "二", "三", "四"}, 2},
     };
     return questions;
