@@ -22,6 +22,7 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/quests/ExamDesk.h"
+#include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
@@ -114,6 +115,9 @@ constexpr const char* kUsage =
     "                           answers (20113 and 20116 granted, 20114 of 30 points)\n"
     "  --quest-hold IDS         the role also holds these fixture tasks (comma-separated, 48100 to 48107,\n"
     "                           48200 and 48201)\n"
+    "  --quest-games            the role also holds the first task of the mini-game chain (45401, a jigsaw);\n"
+    "                           each game's report hands out the next, one per game type 1 to 10, then\n"
+    "                           one of type 11 (45411) that no client can play\n"
     "  --rumour-script WHAT     at the first heartbeat after a role login, WHAT (comma-separated): ventures\n"
     "                           (17600, one of them over), new (17602), zhurong (19520), boss (19515),\n"
     "                           truncated (the first hearsay list 17700 cut short)\n"
@@ -201,6 +205,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> rumourScript;
     bool questHerbs = false;
     std::vector<std::int32_t> questHold;
+    bool questGames = false;
     bool teamScript = false, teamFaults = false;
     bool teamDemo = false;
     bool teamPlatform = false;
@@ -343,6 +348,8 @@ int main(int argc, char** argv) {
             refuseTeleport = true;
         } else if (arg == "--boss-dungeon") {
             bossDungeon = true;
+        } else if (arg == "--quest-games") {
+            questGames = true;
         } else if (arg == "--quest-herbs") {
             questHerbs = true;
         } else if (arg == "--quest-script" && i + 1 < argc) {
@@ -486,6 +493,7 @@ int main(int argc, char** argv) {
     realm::PracticeDesk practiceDesk;
     realm::QuestDesk questDesk;
     for (const std::int32_t id : questHold) questDesk.Hold(id);
+    if (questGames) questDesk.Hold(realm::MiniGameChain::kFirst);
     for (const std::string& what : questScript) {
         if (what == "unknown") {
             questDesk.ScriptAtLogin(

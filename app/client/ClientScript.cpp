@@ -529,7 +529,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
             case ScriptStep::Kind::Jump:
             case ScriptStep::Kind::Auto:
                 break;
-            case ScriptStep::Kind::Swipe: {
+            case ScriptStep::Kind::Swipe:
+            case ScriptStep::Kind::Rub: {
                 if (const host::UiDriver::Outcome pressed = host::UiDriver::Press(step.path);
                     !pressed.reached) {
                     Fail(*state, step, Missed(pressed, step.path));
@@ -541,7 +542,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 const double start = engine.Time().time;
                 const glm::vec2 offset{step.dx, step.dy};
                 glm::vec2 moved{0, 0};
-                bool taken = offset == moved;
+                // A rubbed widget takes no drag: it follows the held finger itself.
+                bool taken = offset == moved || step.kind == ScriptStep::Kind::Rub;
                 for (bool last = false; !last;) {
                     co_await host::NextFrame{};
                     const double gone = engine.Time().time - start;
@@ -553,7 +555,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     moved = to;
                     if (!dragged.found) {
                         Fail(*state, step,
-                             "the finger on " + step.path + " was lifted before the swipe ended");
+                             "the finger on " + step.path + " was lifted before the " +
+                                 (step.kind == ScriptStep::Kind::Rub ? "rub" : "swipe") + " ended");
                         co_return;
                     }
                     taken = taken || dragged.reached;
@@ -702,14 +705,14 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.path = words[1];
             if (!Number(words[2], step.seconds) || !Seconds(step.seconds))
                 return bad("hold needs a number of seconds, not '" + words[2] + "'");
-        } else if (command == "swipe") {
-            if (words.size() != 5) return bad("swipe PATH DX DY S");
-            step.kind = ScriptStep::Kind::Swipe;
+        } else if (command == "swipe" || command == "rub") {
+            if (words.size() != 5) return bad(command + " PATH DX DY S");
+            step.kind = command == "swipe" ? ScriptStep::Kind::Swipe : ScriptStep::Kind::Rub;
             step.path = words[1];
             if (!Point(words[2], words[3], step))
-                return bad("swipe needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+                return bad(command + " needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
             if (!Number(words[4], step.seconds) || !Seconds(step.seconds))
-                return bad("swipe needs a number of seconds, not '" + words[4] + "'");
+                return bad(command + " needs a number of seconds, not '" + words[4] + "'");
         } else if (command == "tap" || command == "tapground") {
             if (words.size() != 3) return bad(command == "tap" ? "tap X Y" : "tapground X Z");
             step.kind = command == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::TapGround;

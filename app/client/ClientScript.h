@@ -77,6 +77,7 @@ struct ScriptStep {
         Release,
         Hold,
         Swipe,
+        Rub,
         Attack,
         Skill,
         Joystick,

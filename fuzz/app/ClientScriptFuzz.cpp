@@ -3,7 +3,8 @@
 // joystick and aimed points, no negative waits, a notify step naming one word with at most an
 // integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
 // from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
-// chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths).
+// chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths, a path,
+// finite offsets and no negative seconds for a swipe and a rub).
 
 #include <cmath>
 #include <cstddef>
@@ -48,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case ScriptStep::Kind::Wheel:
                 if (!step.path.empty() || !std::isfinite(step.dx)) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Swipe:
+            case ScriptStep::Kind::Rub:
+                if (step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy) ||
+                    !std::isfinite(step.seconds) || step.seconds < 0)
+                    __builtin_trap();
                 break;
             case ScriptStep::Kind::Pinch:
                 if (step.path.empty() || !std::isfinite(step.dx)) __builtin_trap();

@@ -5,6 +5,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/chat/ChatDesk.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {
@@ -22,10 +23,15 @@ std::int64_t NowSeconds() {
 const std::vector<ExamDesk::Question>& ExamDesk::Questions() {
     static const std::vector<Question> questions{
         {"“床前明月光”的下一句是？", {"疑是地上霜", "举头望明月", "低头思故乡", "春眠不觉晓"}, 1},
-        {"一年有几个季节？", {"二", "三", "四", "五"}, 3},
+        {"一年有几个季节？", {"二", "三", "五", "四"}, 4},
         {"围棋的棋子有几种颜色？", {"一", "二", "三", "四"}, 2},
     };
     return questions;
+}
+
+const std::vector<std::string>& ExamDesk::NoticeQuiz() {
+    static const std::vector<std::string> quiz{"殿试头名称作什么？", "状元", "榜眼", "探花", "会元"};
+    return quiz;
 }
 
 ExamDesk::ExamDesk() {
@@ -133,6 +139,7 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
                     ++stage->nowIndex;
                 }
                 answers.push_back(State(*stage, asked.right, true));
+                if (stage->isEnd) answers.push_back(ChatDesk::Quiz(NoticeQuiz()));
             }
         }
     }

@@ -16,7 +16,9 @@ class GameServer;
 // stage's record and opens its window; an answer (10001 with 1 to 4) is judged against the desk's
 // questions and answered with the next one; the retrial's kind (10002) assigns the examiner (the
 // move message and the retrial's record); the final's start (10003) answers its record; a reward
-// request (10004) answers the stage's reward so far. Every request is kept in arrival order.
+// request (10004) answers the stage's reward so far. The answer that ends a stage is followed by
+// the notice quiz's question (10000), the way the server posts one after an examination. Every
+// request is kept in arrival order.
 class ExamDesk {
 public:
     static constexpr std::int32_t kExaminer = 30002;
@@ -33,6 +35,8 @@ public:
     void AttachTo(GameServer& server);
     std::vector<Bytes> Requests() const;
     static const std::vector<Question>& Questions();
+    // The notice quiz's question and its four answers, the first the right one.
+    static const std::vector<std::string>& NoticeQuiz();
 
     // One stage's state as the client reads it (10001).
     struct Stage {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "realm/net/GameServer.h"
+#include "realm/quests/MiniGameChain.h"
 
 namespace realm {
 
@@ -80,6 +81,8 @@ QuestDesk::QuestDesk() {
 
 std::optional<QuestDesk::Task> QuestDesk::FixtureTask(std::int32_t id) {
     for (const Task& task : Chain())
+        if (task.id == id) return task;
+    for (const Task& task : MiniGameChain::Tasks())
         if (task.id == id) return task;
     return std::nullopt;
 }

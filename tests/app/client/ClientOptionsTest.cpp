@@ -71,6 +71,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Release, "release PATH"},
         {Kind::Hold, "hold PATH S"},
         {Kind::Swipe, "swipe PATH DX DY S"},
+        {Kind::Rub, "rub PATH DX DY S"},
         {Kind::Attack, "attack"},
         {Kind::Skill, "skill SLOT [X Z]"},
         {Kind::Joystick, "joystick X Y"},

@@ -299,7 +299,8 @@ private:
 };
 
 // A swipe puts the finger down, moves it a share of the offset each frame until its seconds have
-// passed, ends exactly at the offset and lifts it there; a widget that takes no drag fails it.
+// passed, ends exactly at the offset and lifts it there; a widget that takes no drag fails it, but
+// not a rub, which moves the finger the same way over a widget that follows it by itself.
 TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffset) {
     struct Case {
         std::string script;
@@ -309,6 +310,8 @@ TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffse
     const std::vector<Case> cases{
         {"swipe Canvas/Pad 90 -30 1\nsleep 0\n", true, {"script line 1: done", "script line 2: done"}},
         {"swipe Canvas/Pad 90 -30 1\n", false, {"script line 1: Canvas/Pad did not take the drag"}},
+        {"rub Canvas/Pad 90 -30 1\nsleep 0\n", true, {"script line 1: done", "script line 2: done"}},
+        {"rub Canvas/Pad 90 -30 1\nsleep 0\n", false, {"script line 1: done", "script line 2: done"}},
         {"swipe Canvas/Missing 90 -30 1\n", true, {"script line 1: no active object at Canvas/Missing"}},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/text/LocalizationText.h"
 #include "features/quests/executors/QuestRoutines.h"
@@ -117,17 +118,19 @@ void Eraser::SetPixelAlpha(int x, int y, bool isZero) {
 
 std::int32_t Eraser::CountCleared(const host::Texture2D& texture, std::int32_t width, std::int32_t height,
                                   std::int32_t enough) {
-    // The counted area may overhang the texture: only its own pixels are read.
+    // The counted area may overhang the texture: only its own pixels are read. The count does not
+    // depend on the order, so the rows are walked as they lie in memory, a whole row at a time.
     const int w = std::min(width, texture.width());
     const int h = std::min(height, texture.height());
+    const std::vector<std::uint32_t>& pixels = texture.Pixels();
     std::int32_t cleared = 0;
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            if (texture.Alpha(x, y) != std::optional<std::uint8_t>(0)) continue;
-            if (++cleared >= enough) return cleared;
-        }
+    for (int y = 0; y < h && cleared < enough; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * texture.width();
+        std::int32_t inRow = 0;
+        for (int x = 0; x < w; ++x) inRow += (row[x] >> 24) == 0;
+        cleared += inRow;
     }
-    return cleared;
+    return std::min(cleared, enough);
 }
 
 void Eraser::CheckAllDistance() {

@@ -155,6 +155,9 @@ void RapPanel::RapDownHandler(host::GameObject& spot) {
         small_game::PlayEffect(small_game::kEffectsUi, "UI_qiaogu01", big);
     }
     currentProcess += m_AddValue;
+    small_game::Say(kName, "struck: the bar at " +
+                               std::to_string(static_cast<int>(std::trunc(std::min(currentProcess, 100.0f)))) +
+                               "%");
     Spring(m_ImgContent, 0.72f, m_SpringTime);
     passedTime = 0;
     if (host::GameObject* left = spot.FindChild("leftEffect")) {

@@ -93,6 +93,7 @@ host::Task SmallGameMediator::loadUnitAsyn(host::Handle<SmallGameView> screen, N
 
 void SmallGameMediator::NoGame(const NewTaskPo& body, const std::string& why) {
     host::Log::Error("SmallGameMediator: task " + std::to_string(body.id) + " " + why);
+    host::UserLines::Say("small game: task " + std::to_string(body.id) + " " + why + "; the host closes");
     // A host screen without a game has no control to leave it by: take it down, the task stays
     // at its game step.
     if (SmallGameMediator* self = Host()) self->Close();

@@ -1,0 +1,136 @@
+// The examination's retrial through the client as the executable builds it, with only the
+// activity hall's open-time entry supplied (the hall itself is not built): the kind chosen in the
+// retrial's window is sent to the realm, whose examination desk assigns the examiner; the retrial
+// record it answers shows the HUD's examination row with the examiner's name and the running time,
+// and a walk of the examination that ends at another NPC is refused with the examiner's name.
+
+#include "ClientWorldRoad.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "core/clock/GameApp.h"
+#include "core/constants/ActivityType.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/NewMonsterPo.h"
+#include "core/seam/SeamOverride.h"
+#include "features/quests/quiz/ImerialExamRetrialView.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "host/widgets/Graphic.h"
+#include "hud/MainUIViewSeams.h"
+#include "realm/quests/ExamDesk.h"
+#include "ui/tips/PopTips.h"
+
+namespace world_road {
+namespace {
+
+using N = NotificationConstant;
+
+const std::string kExamRow = std::string(kGame) + "MainUIPrefab/rightTop/ExamItem";
+constexpr std::int32_t kVillager = 212000102;
+
+// "hh:mm:ss" as seconds; -1 for any other text.
+int Seconds(const std::string& clock) {
+    int h = 0, m = 0, s = 0;
+    char tail = 0;
+    if (clock.size() != 8 || std::sscanf(clock.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) != 3) return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+class ExamRetrialRoad : public ClientWorldRoad {
+protected:
+    void SetUp() override {
+        ClientWorldRoad::SetUp();
+        // The scenes' placements, which the executable's start-up loads with the tables: the walk
+        // finds its NPC by them.
+        std::string error;
+        ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kSceneDeployBundle, error)) << error;
+        exam.AttachTo(server);
+        // The main loop pumps the floating tips, as the executable sets it up.
+        MainLoop::Steps steps;
+        steps.floatingTips = &PopTips::update;
+        MainLoop::SetSteps(std::move(steps));
+        // The activity hall's one entry, as its provider would answer while the retrial is on.
+        open.Set(MainUIViewSeams::Instance().activityInOpenTime,
+                 [](std::int32_t activity) { return activity == ActivityType::EXAM_RETRIAL; });
+        EnterTheWorld();
+        ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
+        // The loading screen gone from over the windows, and the server's clock told by the first
+        // heartbeat answer: the retrial's time runs on it.
+        ASSERT_TRUE(FramesUntil([&] { return !Live(std::string(kLoading) + "LoadingSceneView"); }));
+        ASSERT_TRUE(FramesUntil([] { return GameApp::serverSecond.load() > 1e9; }));
+    }
+    static std::string TextAt(const std::string& path) {
+        host::GameObject* object = host::GameObject::Find(path);
+        const auto* text = object ? object->GetComponent<host::Text>() : nullptr;
+        return text ? text->text : std::string();
+    }
+    static const ImperialExaminationProxy& Exam() {
+        return *GameFacade::Instance().RetrieveProxy<ImperialExaminationProxy>();
+    }
+    // The retrial's kind chosen in its window, as the retrial NPC's menu entry opens it.
+    void ChooseKind(std::int32_t kind) {
+        Send(N::IMPERAIL_EXAMCHOOSE_OPEN);
+        const std::string button =
+            std::string(kGame) + ImerialExamRetrialView::kAssetName + "/" + std::to_string(kind);
+        ASSERT_TRUE(FramesUntil([&] { return Live(button); })) << AllSaid();
+        const host::UiDriver::Outcome tap = host::UiDriver::Click(button);
+        ASSERT_TRUE(tap.reached) << button << " hit " << tap.hitPath;
+    }
+
+    realm::ExamDesk exam;
+    SeamOverride open;
+};
+
+TEST_F(ExamRetrialRoad, TheRealmsRetrialShowsTheExaminerAndTheRunningTimeOnTheHud) {
+    EXPECT_FALSE(Live(kExamRow)) << "no retrial yet";
+    ChooseKind(2);
+    // 10002 with kind 2, as the window sends it.
+    ASSERT_TRUE(server.WaitUntil(
+        [](const std::vector<realm::Bytes>& received) {
+            for (const realm::Bytes& payload : received)
+                if (realm::CommandIdOf(payload) == ProtocolIn::CMD_ANSWER_CHOOSE_EXAM) return true;
+            return false;
+        },
+        kPatience));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_ANSWER_CHOOSE_EXAM).at(0),
+              (realm::Bytes{0x12, 0x27, 0x02, 0x00, 0x00, 0x00}));
+    ASSERT_TRUE(FramesUntil([] { return Exam().retrialData.length > 0; })) << AllSaid();
+    EXPECT_EQ(Exam().retrialData.npcId, realm::ExamDesk::kExaminer);
+
+    ASSERT_TRUE(FramesUntil([&] { return Live(kExamRow); })) << AllSaid();
+    const NewMonsterPo* examiner =
+        StaticDataManager::Instance().GetStaticData<NewMonsterPo>(realm::ExamDesk::kExaminer);
+    ASSERT_NE(examiner, nullptr);
+    EXPECT_EQ(TextAt(kExamRow + "/Name"), examiner->name);
+    EXPECT_EQ(TextAt(kExamRow + "/Des"), "前往" + examiner->name + "答题");
+    const int first = Seconds(TextAt(kExamRow + "/Cond"));
+    ASSERT_GE(first, 0) << "'" << TextAt(kExamRow + "/Cond") << "'";
+    EXPECT_LT(first, 60) << "the retrial began when the kind was chosen";
+    // The row counts on, once a second.
+    ASSERT_TRUE(FramesUntil([&] { return Seconds(TextAt(kExamRow + "/Cond")) >= first + 2; }))
+        << TextAt(kExamRow + "/Cond");
+}
+
+TEST_F(ExamRetrialRoad, AnExaminationWalkEndingAtAnotherNpcNamesTheExaminer) {
+    ChooseKind(1);
+    ASSERT_TRUE(FramesUntil([] { return Exam().retrialData.length > 0; })) << AllSaid();
+    const NewMonsterPo* villager = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(kVillager);
+    ASSERT_NE(villager, nullptr);
+    // The examination's walk (task id -2) to the villager instead of the examiner.
+    SceneController::autoFindRoad(2, villager->sceneId, villager->id, glm::vec3(0, 0, 0), 0, -2,
+                                  std::any(std::int32_t{-2}), "", false, 0, 0);
+    const NewMonsterPo* examiner =
+        StaticDataManager::Instance().GetStaticData<NewMonsterPo>(realm::ExamDesk::kExaminer);
+    ASSERT_NE(examiner, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Said("tip: 请您到" + examiner->name + "答题"); })) << AllSaid();
+    // Refused: no state request for the retrial went out.
+    for (const realm::Bytes& payload : server.ReceivedWithId(ProtocolIn::CMD_ANSWER_MSG_EXAM))
+        EXPECT_NE(realm::Int32At(payload, 6), std::optional<std::int32_t>(1)) << "no retrial request";
+}
+
+}  // namespace
+}  // namespace world_road
