@@ -7,6 +7,8 @@
 // What the dungeon flow asks of the subsystems above or beside it. An empty entry is a neighbour
 // that is not there; each says what the dungeons then do.
 struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
+    // Closes the floating item tip when it is open; absent: a tip stays.
+    Seam<void()> hideItemTip{this, "hideItemTip", Provider::ItemTips};
     // Calls back the companion fighting beside the hero; absent: the companion stays.
     Seam<void()> recallFightingCompanion{this, "recallFightingCompanion", Provider::Companions};
     // The analytics service hears a dungeon started, passed or failed (the dungeon id as text, the

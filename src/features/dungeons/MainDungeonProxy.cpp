@@ -182,6 +182,6 @@ void MainDungeonProxy::TeamEnterRaidApply(std::int32_t teamId, std::int32_t dung
         PopTips::ShowPopTips("队员" + host::RichText::Escape(member->Name) + "处于观战状态,无法准备");
     }
     if (spectating) return;
-    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY,
-                                                  DungeonTeamRequest{teamId, dungeonId}));
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY, DungeonTeamRequest{teamId, dungeonId}));
 }

@@ -1,12 +1,11 @@
 #include "features/dungeons/RegisterDungeonsClasses.h"
 
-#include <string_view>
-
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
@@ -67,10 +66,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonMarryEndMediator", kNone},
 };
 
-constexpr std::string_view kCommands[] = {
-    "MainDungeonCommand",
-};
-
 // clang-format on
 
 bool InNewBieDungeon() {
@@ -103,7 +98,7 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MainDungeonProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
     FillDungeonSeams();

@@ -6,6 +6,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
+#include "features/dungeons/DungeonNeighbours.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
@@ -55,6 +56,7 @@ namespace {
 // The item cells and the tip that the screens below the item feature draw and close.
 void FillItemTipSeams() {
     RoleScreenNeighbours::Instance().propTipHide = [] { PropTip::Hide(); };
+    DungeonNeighbours::Instance().hideItemTip = [] { PropTip::Hide(); };
     const auto createCell = [](std::int32_t itemId, host::GameObject* parent) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, parent);
         if (!cell) return nullptr;
