@@ -22,20 +22,15 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
-
-class QuietFacade : public host::Facade {
-public:
-    QuietFacade() { InitializeFacade(); }
-};
 
 // A dungeon of each kind the result is routed by (ids 1 to 5), one with a boss close-up, and the
 // parameters the model reads, one of them cut short.

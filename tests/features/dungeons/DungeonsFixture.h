@@ -2,28 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
-#include "core/net/NetMgr.h"
 #include "core/net/NotificationCapture.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/mvc/Notification.h"
-#include "host/scene/GameObject.h"
 #include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
+#include "tests/world/RealmReports.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/scene/SceneController.h"
@@ -48,8 +42,6 @@ inline const std::string kDungeonRows =
 // Connect ran.
 class DungeonsTest : public RoleTestBase {
 protected:
-    static constexpr auto kPatience = std::chrono::seconds(10);
-
     void SetUp() override {
         RoleTestBase::SetUp();
         PopTips::ResetForTests();
@@ -95,8 +87,7 @@ protected:
         Message::DungeonMessage::RegisterDecoders(table);
     }
     void TearDown() override {
-        if (NetMgr* net = NetMgr::Existing()) net->abort();
-        server.Stop();
+        loopback.Disconnect();
         GameCDMgr::getInstance().removeCD(GameCDMgr::dungeonEndDelayCD, false);
         SceneController::isInDungeon = false;
         SceneController::curScenePo.reset();
@@ -158,37 +149,19 @@ protected:
         capture->ClearHeard();
     }
 
-    bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            engine_.Step();
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
     // The network manager on the realm's loopback server, with the frame loop stepping it.
-    void Connect() {
-        MainLoop::ResetForTests();
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
-        std::string error;
-        ASSERT_TRUE(server.Start(error)) << error;
-        bool reported = false;
-        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
-        ASSERT_TRUE(FramesUntil([&] { return reported; }));
-        ASSERT_TRUE(server.WaitForConnections(1, kPatience));
-    }
+    void Connect() { loopback.Connect(engine_); }
     // The framed requests of a command the server received, once count of them arrived.
     std::vector<realm::Bytes> Requests(std::int32_t commandId, std::size_t count) {
-        server.WaitUntil(
+        loopback.server.WaitUntil(
             [&](const std::vector<realm::Bytes>& received) {
                 std::size_t seen = 0;
                 for (const realm::Bytes& payload : received) seen += realm::CommandIdOf(payload) == commandId;
                 return seen >= count;
             },
-            kPatience);
+            RealmReports::kPatience);
         std::vector<realm::Bytes> framed;
-        for (const realm::Bytes& payload : server.ReceivedWithId(commandId))
+        for (const realm::Bytes& payload : loopback.server.ReceivedWithId(commandId))
             framed.push_back(realm::Frame(payload));
         return framed;
     }
@@ -196,7 +169,7 @@ protected:
     CommandManager table;
     std::unique_ptr<NotificationCapture> capture;
     MainDungeonProxy* dungeons = nullptr;
-    realm::GameServer server;
+    RealmReports loopback;
 };
 
 }  // namespace dungeons_test
