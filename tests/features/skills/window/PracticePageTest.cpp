@@ -34,6 +34,7 @@
 #include "features/skills/window/practice/SkillPracticeView.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Object.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
@@ -379,12 +380,13 @@ TEST_F(PracticePageTest, ARebuildInPlaceShowsWhatNewCellsShow) {
         if (c.play) c.play();
         c.change();
         const TrainVO before = Train();
-        SkillPracticeItemView* first = &Cell(1);
+        // A handle, not the address: a cell made anew may take the freed cell's memory.
+        const host::Handle<SkillPracticeItemView> first(&Cell(1));
         Page().UpdateView();
         const bool pressed = host::EventSystem::PressedObject() != nullptr;
         const std::string refilled = Picture(Page());
         // The first cell is kept unless a press held on it asks for a new one.
-        EXPECT_EQ(&Cell(1) == first, std::string(c.name) != "a press is held on a button");
+        EXPECT_EQ(first && first.Get() == &Cell(1), std::string(c.name) != "a press is held on a button");
         EXPECT_FALSE(pressed);
 
         Train() = before;
