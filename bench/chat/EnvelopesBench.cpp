@@ -91,5 +91,6 @@ BENCHMARK(BM_EnvelopeListDecodedAlone)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithBaselineRatios(argc, argv, {{"BM_EnvelopeListDecodedAndDrawn", "BM_EnvelopeListDecodedAlone"}});
+    return RunWithBaselineRatios(argc, argv,
+                                 {{"BM_EnvelopeListDecodedAndDrawn", "BM_EnvelopeListDecodedAlone"}});
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {

@@ -26,11 +26,12 @@ host::InterestTable<RedEnvelopeDetailMediator> RedEnvelopeDetailMediator::Intere
 
 void RedEnvelopeDetailMediator::OnOpen(const RedEnvelopDetailVo& vo) {
     std::weak_ptr<RedEnvelopeDetailMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false, [self, vo](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<RedEnvelopeDetailView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
-    });
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false,
+                           [self, vo](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<RedEnvelopeDetailView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
+                           });
 }
 
 void RedEnvelopeDetailMediator::OnViewReady(RedEnvelopeDetailView& view, const RedEnvelopDetailVo& vo) {

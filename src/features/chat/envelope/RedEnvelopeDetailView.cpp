@@ -62,8 +62,8 @@ void RedEnvelopeDetailView::showDetail(const RedEnvelopDetailVo& vo) {
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) parent.GetChild(i).SetActive(false);
     SceneObjectUtil::removeAllChild(&parent);
 
-    const RedPacketPo* packet = vo.redType == RedEnvelopeType::WELFARE ? RedPacketPo::ByRequireItem(vo.costItem)
-                                                                       : nullptr;
+    const RedPacketPo* packet =
+        vo.redType == RedEnvelopeType::WELFARE ? RedPacketPo::ByRequireItem(vo.costItem) : nullptr;
     std::optional<std::int32_t> icon;
     if (vo.redType == RedEnvelopeType::BINDSILVER) icon = kJade;
     if (vo.redType == RedEnvelopeType::COPPER) icon = kCopper;

@@ -36,11 +36,12 @@ host::InterestTable<RedEnvelopeMediator> RedEnvelopeMediator::Interests() {
 void RedEnvelopeMediator::OnOpen(std::int32_t type) {
     if (!redEnvelopeProxy) redEnvelopeProxy = RedEnvelopeProxy::Current();
     std::weak_ptr<RedEnvelopeMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [self, type](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<RedEnvelopeView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view, type);
-    });
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
+                           [self, type](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<RedEnvelopeView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view, type);
+                           });
 }
 
 void RedEnvelopeMediator::OnViewReady(RedEnvelopeView& view, std::int32_t type) {
@@ -64,10 +65,12 @@ void RedEnvelopeMediator::Bind(RedEnvelopeView& view) {
                                    m.view_ = nullptr;
                                    UIManager::HideUI(shown->uiAssetName(), true, true);
                                }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnWorld), nullptr,
-                               with([](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::WORLD); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnGuild), nullptr,
-                               with([](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::GUILD); }));
+    PointerClickListener::Bind(
+        host::Handle<host::Button>(view.btnWorld), nullptr,
+        with([](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::WORLD); }));
+    PointerClickListener::Bind(
+        host::Handle<host::Button>(view.btnGuild), nullptr,
+        with([](RedEnvelopeMediator& m) { m.OpenSending(RedEnvelopeSendType::GUILD); }));
     host::Handle<RedEnvelopeView> shown(&view);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnTip), nullptr, [shown] {
         if (shown) shown->btnCloseTip->GetGameObject().SetActive(true);

@@ -56,11 +56,12 @@ host::InterestTable<RedEnvelopeSendMediator> RedEnvelopeSendMediator::Interests(
 void RedEnvelopeSendMediator::OnOpen(std::int32_t type) {
     if (!redEnvelopeProxy) redEnvelopeProxy = RedEnvelopeProxy::Current();
     std::weak_ptr<RedEnvelopeSendMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [self, type](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<RedEnvelopeSendView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view, type);
-    });
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
+                           [self, type](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<RedEnvelopeSendView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view, type);
+                           });
 }
 
 void RedEnvelopeSendMediator::OnViewReady(RedEnvelopeSendView& view, std::int32_t type) {

@@ -51,8 +51,9 @@ void RedEnvelopeWelfareItemView::showView(const RedEnvelopeWelfareVO& packet) {
     }
     txtNum->text = "红包个数" + std::to_string(packet.awardNum) + "个";
     txtName->text.clear();
-    const std::optional<std::int32_t> itemId =
-        packet.awardItem.empty() ? std::optional<std::int32_t>(kIngot) : StringUtil::TryParseInt(packet.awardItem);
+    const std::optional<std::int32_t> itemId = packet.awardItem.empty()
+                                                   ? std::optional<std::int32_t>(kIngot)
+                                                   : StringUtil::TryParseInt(packet.awardItem);
     if (!itemId) {
         DebugUtil::log("成长基金图片配置错误", DebugUtil::ERROR);
         return;

@@ -33,11 +33,12 @@ host::InterestTable<RedEnvelopeTakeMediator> RedEnvelopeTakeMediator::Interests(
 void RedEnvelopeTakeMediator::OnOpen(const RedEnvelopeVO& vo) {
     if (!redEnvelopeProxy) redEnvelopeProxy = RedEnvelopeProxy::Current();
     std::weak_ptr<RedEnvelopeTakeMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false, [self, vo](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<RedEnvelopeTakeView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
-    });
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false,
+                           [self, vo](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<RedEnvelopeTakeView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
+                           });
 }
 
 void RedEnvelopeTakeMediator::OnViewReady(RedEnvelopeTakeView& view, const RedEnvelopeVO& vo) {
@@ -59,7 +60,8 @@ void RedEnvelopeTakeMediator::bindEvent(const RedEnvelopeVO& vo) {
             PopTips::ShowPopTips("输入的口令不对");
             return;
         }
-        if ((*m)->redEnvelopeProxy) (*m)->redEnvelopeProxy->takeRedEnvelope(vo.id, vo.redType, vo.sendType, vo.key);
+        if ((*m)->redEnvelopeProxy)
+            (*m)->redEnvelopeProxy->takeRedEnvelope(vo.id, vo.redType, vo.sendType, vo.key);
         (*m)->Close(false);
     });
     PointerClickListener::Bind(host::Handle<host::Button>(shown->btnClose), nullptr, [weak] {

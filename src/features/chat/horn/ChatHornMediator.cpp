@@ -101,8 +101,9 @@ void ChatHornMediator::Bind(ChatHornView& view) {
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnOther), nullptr, closing);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnStall), nullptr,
                                [] { Util_ZAD::SHOW_GET_WAY_VIEW(HornItem(), 1); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btnEmotion), nullptr,
-                               with([](ChatHornMediator& m) { m.SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kHornUi); }));
+    PointerClickListener::Bind(
+        host::Handle<host::Button>(view.btnEmotion), nullptr,
+        with([](ChatHornMediator& m) { m.SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, kHornUi); }));
     PointerClickListener::Bind(host::Handle<host::Button>(view.btnSend), nullptr,
                                with([](ChatHornMediator& m) { m.OnSendClick(); }));
     LongPressEventTrigger& press = view.pressTrigger();

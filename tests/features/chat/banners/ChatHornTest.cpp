@@ -107,11 +107,9 @@ TEST_F(ChatHornTest, APickIsAppendedOnlyWhenTheLineStaysWithinSixty) {
         bool taken;
     };
     const Case cases[] = {
-        {58, {1, "12"}, false},  // "#12" would make 61
-        {57, {1, "12"}, true},   // exactly 60
-        {59, {2, "客"}, true},
-        {60, {2, "客"}, false},
-        {10, {3, "x"}, false},   // another kind is no pick
+        {58, {1, "12"}, false},                                                 // "#12" would make 61
+        {57, {1, "12"}, true},                                                  // exactly 60
+        {59, {2, "客"}, true},  {60, {2, "客"}, false}, {10, {3, "x"}, false},  // another kind is no pick
     };
     for (const Case& c : cases) {
         const std::string before = Repeat("a", c.before);
@@ -167,7 +165,8 @@ TEST_F(ChatHornTest, TheButtonsCloseOpenThePanelAndTellWhereToGetAHorn) {
     ASSERT_EQ(Count(N::CHAT_CHAT_EXTENDED_SHOW), 1u);
     for (const auto& heard : facade->heard) {
         if (heard.name == N::SHOW_GET_WAY_VIEW)
-            EXPECT_EQ((std::any_cast<std::array<std::int32_t, 2>>(heard.body)), (std::array<std::int32_t, 2>{kHorn, 1}));
+            EXPECT_EQ((std::any_cast<std::array<std::int32_t, 2>>(heard.body)),
+                      (std::array<std::int32_t, 2>{kHorn, 1}));
         if (heard.name == N::CHAT_CHAT_EXTENDED_SHOW) EXPECT_EQ(std::any_cast<std::int32_t>(heard.body), 2);
     }
     // Voice without a horn: a press tips, a release does nothing.

@@ -113,7 +113,8 @@ TEST_F(RedEnvelopeListTest, SixEnvelopesShowNewestFirstFourToARow) {
     EXPECT_TRUE(view.tgWorld->IsOn());
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{6, 5, 4, 3, 2, 1}));
     std::vector<bool> joints;
-    for (RedEnvelopeItemView* cell : view.Cells()) joints.push_back(cell->joint->GetGameObject().ActiveSelf());
+    for (RedEnvelopeItemView* cell : view.Cells())
+        joints.push_back(cell->joint->GetGameObject().ActiveSelf());
     EXPECT_EQ(joints, (std::vector<bool>{false, true, true, true, false, true}));
 
     // A guild envelope's change leaves the world tab as it is; the guild tab shows only guild ones.
@@ -144,9 +145,10 @@ TEST_F(RedEnvelopeListTest, OpeningOnTheGuildShowsItsTabAndAnEmptyListShowsNothi
 }
 
 TEST_F(RedEnvelopeListTest, ATapGrabsAsksTheWordShowsDetailsOrTellsItIsEmpty) {
-    proxy->updatelistRedEnvelope({Envelope(1, 0, RedEnvelopeType::NORMAL, RedEnvelopeStateType::EMPTY),
-                                  Envelope(2, 0, RedEnvelopeType::NORMAL, RedEnvelopeStateType::ALREADYTAKE),
-                                  Envelope(3, 0, RedEnvelopeType::KEY, RedEnvelopeStateType::UNTAKE, "芝麻开门")});
+    proxy->updatelistRedEnvelope(
+        {Envelope(1, 0, RedEnvelopeType::NORMAL, RedEnvelopeStateType::EMPTY),
+         Envelope(2, 0, RedEnvelopeType::NORMAL, RedEnvelopeStateType::ALREADYTAKE),
+         Envelope(3, 0, RedEnvelopeType::KEY, RedEnvelopeStateType::UNTAKE, "芝麻开门")});
     RedEnvelopeView& view = Open(RedEnvelopeSendType::WORLD);
     const std::vector<RedEnvelopeItemView*> cells = view.Cells();
     ASSERT_EQ(cells.size(), 3u);

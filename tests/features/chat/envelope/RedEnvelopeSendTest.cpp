@@ -82,7 +82,8 @@ protected:
         trigger->OnPointerUp(press);
     }
     void Keys(const char* source, std::initializer_list<K> keys) {
-        for (K key : keys) facade->SendNotification(N::SMALL_KEYBOARD_VIEW_SEND, static_cast<std::int32_t>(key), source);
+        for (K key : keys)
+            facade->SendNotification(N::SMALL_KEYBOARD_VIEW_SEND, static_cast<std::int32_t>(key), source);
     }
     std::string Num() { return Mediator().view()->txtNum->text; }
     std::string Value() { return Mediator().view()->txtValue->text; }
