@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/seam/SeamOverride.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/horn/ChatHornMediator.h"
 #include "features/chat/horn/ChatHornView.h"
@@ -39,9 +40,8 @@ protected:
         WriteTables({{"Chat", R"(<R id="1016" chatName="喇叭" interval="0" lv="20"/>)"},
                      {"SystemParam", R"(<R id="34" name="" param="104078"/>)"},
                      {"NewItem", R"(<R id="104078" name="小喇叭" quality="2"/>)"}});
-        Util_ZADSeams::Instance().getParcelItemNumByID = [this](std::int32_t id) {
-            return id == kHorn ? horns : 0;
-        };
+        seams.Set(Util_ZADSeams::Instance().getParcelItemNumByID,
+                  [this](std::int32_t id) { return id == kHorn ? horns : 0; });
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -52,10 +52,6 @@ protected:
              N::SHOW_GET_WAY_VIEW, N::CHAT_VOICE_PRESSRECORD});
         RoleInfoProxy::Current()->roleBaseInfo().level = 40;
         Open();
-    }
-    void TearDown() override {
-        Util_ZADSeams::Instance().getParcelItemNumByID = {};
-        RoleScreensTest::TearDown();
     }
     void Open() {
         Say(N::CHAT_CHAT_HORN_SHOW);
@@ -81,6 +77,7 @@ protected:
         return text;
     }
     std::int32_t horns = 1;
+    SeamOverride seams;
 };
 
 TEST_F(ChatHornTest, TheWindowOpensEmptyWithSixtyLeftAndTheBagsHorns) {

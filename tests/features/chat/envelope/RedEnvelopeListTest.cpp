@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/seam/SeamOverride.h"
 #include "features/chat/envelope/RedEnvelopeDetailMediator.h"
 #include "features/chat/envelope/RedEnvelopeDetailView.h"
 #include "features/chat/envelope/RedEnvelopeMediator.h"
@@ -66,12 +67,8 @@ protected:
                 f.RegisterMediator(std::make_unique<RedEnvelopeDetailMediator>());
             },
             {N::RED_ENVELOPE_SEND_UI_OPEN, N::RED_ENVELOPE_TAKE_UI_OPEN, N::RED_ENVELOPE_DETAIL_UI_OPEN});
-        RedEnvelopeSeams::Instance().haveGuild = [] { return true; };
+        seams.Set(RedEnvelopeSeams::Instance().haveGuild, [] { return true; });
         proxy = RedEnvelopeProxy::Current();
-    }
-    void TearDown() override {
-        RedEnvelopeSeams::Instance().haveGuild = {};
-        RoleScreensTest::TearDown();
     }
     RedEnvelopeView& Open(std::int32_t type) {
         Say(N::RED_ENVELOPE_UI_OPEN, type);
@@ -102,6 +99,7 @@ protected:
         return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
     }
     RedEnvelopeProxy* proxy = nullptr;
+    SeamOverride seams;
 };
 
 TEST_F(RedEnvelopeListTest, SixEnvelopesShowNewestFirstFourToARow) {

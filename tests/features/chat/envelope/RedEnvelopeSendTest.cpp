@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/seam/SeamOverride.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/envelope/RedEnvelopeSendMediator.h"
@@ -46,12 +47,8 @@ protected:
                 f.RegisterMediator(std::make_unique<RedEnvelopeSendMediator>());
             },
             {N::SMALL_KEYBOARD_VIEW_SHOW});
-        RedEnvelopeSeams::Instance().haveGuild = [] { return true; };
+        seams.Set(RedEnvelopeSeams::Instance().haveGuild, [] { return true; });
         Ingots(1000);
-    }
-    void TearDown() override {
-        RedEnvelopeSeams::Instance().haveGuild = {};
-        RoleScreensTest::TearDown();
     }
     void Ingots(std::int32_t count) {
         ResourcePointProxy::Current()->SetNumById(ResourcePointType::GOLDINGOT, count, count);
@@ -87,6 +84,7 @@ protected:
     }
     std::string Num() { return Mediator().view()->txtNum->text; }
     std::string Value() { return Mediator().view()->txtValue->text; }
+    SeamOverride seams;
 };
 
 TEST_F(RedEnvelopeSendTest, TheWorldScreenOpensOnNormalWithItsLeastCountAndTotal) {
