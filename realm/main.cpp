@@ -145,6 +145,7 @@ constexpr const char* kUsage =
     "                           brings boss 1010012's close-up (20120)\n"
     "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n"
     "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
+    "  --horn-items             the demo bag also holds three horns and a red-envelope item\n"
     "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
     "                           and the role 200 guild contribution and 50 energy at every role login\n"
     "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero "
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     bool fullBag = false;
     bool lifeItems = false;
     bool genreItems = false;
+    bool hornItems = false;
     bool gains = false;
     bool sectEnvoy = false;
     bool refuseTeleport = false;
@@ -336,6 +338,8 @@ int main(int argc, char** argv) {
             voiceEcho = true;
         } else if (arg == "--genre-items") {
             genreItems = true;
+        } else if (arg == "--horn-items") {
+            hornItems = true;
         } else if (arg == "--life-items") {
             lifeItems = true;
         } else if (arg == "--full-bag") {
@@ -455,6 +459,8 @@ int main(int argc, char** argv) {
         for (const realm::ItemDesk::Item& item : realm::SkillsDesk::GenreItems()) demoItems.push_back(item);
     if (lifeItems)
         for (const realm::ItemDesk::Item& item : realm::LifeSkillDesk::DemoItems()) demoItems.push_back(item);
+    if (hornItems)
+        for (const realm::ItemDesk::Item& item : realm::EnvelopeDesk::HornItems()) demoItems.push_back(item);
     realm::ItemDesk itemDesk(std::move(demoItems),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;

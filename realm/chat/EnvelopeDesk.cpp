@@ -84,6 +84,10 @@ void EnvelopeDesk::SetPlayer(std::optional<Who> player) {
     player_ = std::move(player);
 }
 
+std::vector<ItemDesk::Item> EnvelopeDesk::HornItems() {
+    return ItemDesk::Stacks({{23, 104078, 3}, {24, 104079, 1}});
+}
+
 EnvelopeDesk::Posting EnvelopeDesk::PlayerPosting() {
     return Posting{.sendType = 0, .redType = 1, .value = 100, .num = 10, .text = "恭喜发财", .idx = 0};
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/items/ItemDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
@@ -65,6 +66,9 @@ public:
     // grabs a share of every envelope a connection posts.
     void SetPlayer(std::optional<Who> player);
     static Posting PlayerPosting();
+    // Bag cells past the demo bag's own: three horns (the horn item of the tuning parameters) and
+    // a red-envelope item.
+    static std::vector<ItemDesk::Item> HornItems();
     void AttachTo(GameServer& server);
 
     std::vector<Envelope> Envelopes() const;

@@ -6,7 +6,6 @@
 
 #include "base/log/DebugUtil.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
@@ -24,9 +23,14 @@
 #include "features/chat/bullet/BulletWordsMediator.h"
 #include "features/chat/bullet/BulletWordsProxy.h"
 #include "features/chat/envelope/RedEnvelopeBroadcastMediator.h"
+#include "features/chat/envelope/RedEnvelopeDetailMediator.h"
 #include "features/chat/envelope/RedEnvelopeEndMediator.h"
+#include "features/chat/envelope/RedEnvelopeMediator.h"
 #include "features/chat/envelope/RedEnvelopeMessage.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "features/chat/envelope/RedEnvelopeSendMediator.h"
+#include "features/chat/envelope/RedEnvelopeTakeMediator.h"
+#include "features/chat/horn/ChatHornMediator.h"
 #include "features/chat/horn/HornMediator.h"
 #include "features/chat/voice/ChatVoiceMediator.h"
 #include "features/chat/voice/ChatVoiceView.h"
@@ -45,27 +49,6 @@
 #include "settings/personal/PersonageNeighbours.h"
 #include "world/NpcSources.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Chat and broadcasts.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"ChatHornMediator", kNone},
-    {"RedEnvelopeMediator", kNone},
-    {"RedEnvelopeDetailMediator", kNone},
-    {"RedEnvelopeSendMediator", kNone},
-    {"RedEnvelopeTakeMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ChatProxy>();
     catalog.AddProxy<ChatMsgProxy>();
@@ -73,7 +56,6 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<RedEnvelopeProxy>();
     catalog.AddProxy<BulletWordsProxy>();
     ChatProxy::InstallForRole();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ChatVoiceMediator>();
     // The chat window, its picker panel, the channel settings and the floating team lines.
     catalog.AddMediator<ChatMediator>();
@@ -83,8 +65,14 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     // The banners over every screen.
     catalog.AddMediator<SystemBroadcastViewMediator>();
     catalog.AddMediator<HornMediator>();
+    catalog.AddMediator<ChatHornMediator>();
     catalog.AddMediator<RedEnvelopeBroadcastMediator>();
     catalog.AddMediator<RedEnvelopeEndMediator>();
+    catalog.AddMediator<RedEnvelopeSendMediator>();
+    // The list, take and detail screens.
+    catalog.AddMediator<RedEnvelopeMediator>();
+    catalog.AddMediator<RedEnvelopeTakeMediator>();
+    catalog.AddMediator<RedEnvelopeDetailMediator>();
     catalog.AddMediator<BulletWordsMediator>();
     catalog.AddDecoders(&Message::ChatMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarqueeMessage::RegisterDecoders);

@@ -1,0 +1,49 @@
+#include "features/chat/envelope/RedEnvelopeDetailMediator.h"
+
+#include "core/constants/NotificationConstant.h"
+#include "features/chat/envelope/RedEnvelopeDetailView.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+using N = NotificationConstant;
+
+RedEnvelopeDetailMediator::RedEnvelopeDetailMediator()
+    : TableMediator(NAME), self_(std::make_shared<RedEnvelopeDetailMediator*>(this)) {
+    redEnvelopeProxy = RedEnvelopeProxy::Current();
+    UIViewLoader::RegisterView<RedEnvelopeDetailView>(RedEnvelopeDetailView::kAssetName,
+                                                      {RedEnvelopeDetailView::kAssetName});
+}
+
+RedEnvelopeDetailMediator::~RedEnvelopeDetailMediator() { *self_ = nullptr; }
+
+host::InterestTable<RedEnvelopeDetailMediator> RedEnvelopeDetailMediator::Interests() {
+    return {{N::RED_ENVELOPE_DETAIL_UI_OPEN, &RedEnvelopeDetailMediator::OnOpen}};
+}
+
+void RedEnvelopeDetailMediator::OnOpen(const RedEnvelopDetailVo& vo) {
+    std::weak_ptr<RedEnvelopeDetailMediator*> self = self_;
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false,
+                           [self, vo](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<RedEnvelopeDetailView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
+                           });
+}
+
+void RedEnvelopeDetailMediator::OnViewReady(RedEnvelopeDetailView& view, const RedEnvelopDetailVo& vo) {
+    view.DeclareWidgets();
+    view_ = &view;
+    std::weak_ptr<RedEnvelopeDetailMediator*> self = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
+        const auto alive = self.lock();
+        if (!alive || !*alive || !(*alive)->view()) return;
+        RedEnvelopeDetailView* shown = (*alive)->view();
+        (*alive)->view_ = nullptr;
+        UIManager::HideUI(shown->uiAssetName(), true, true);
+    });
+    view.showDetail(vo);
+}
