@@ -19,7 +19,7 @@ public:
     static constexpr std::int32_t kSceneFull = 1009;
     // The fixture dungeon whose row shows kBossShow when it is entered, and its time left.
     static constexpr std::int32_t kBossDungeon = 9015;
-    static constexpr std::int32_t kBossShow = 300010;
+    static constexpr std::int32_t kBossShow = 300050;
     static constexpr std::int32_t kDungeonMillis = 600000;
     // The boss the close-up's monster event brings, shown 1.9 s after its message.
     static constexpr std::int32_t kEventBoss = 1010012;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -7,8 +9,8 @@
 #include "core/seam/Seam.h"
 
 // What the camera asks of the subsystems that sit above it (they include the camera, so it may not
-// include them): the bag's medicine slots and the main HUD's touch areas. Each fills its entries
-// when it registers.
+// include them): the bag's medicine slots, the main HUD's touch areas and the task model's NPCs
+// that a cutscene's end hides. Each fills its entries when it registers.
 struct CameraSources : SeamOwner<CameraSources> {
     // Any medicine set in the medicine slots; absent: none is.
     Seam<bool()> medicineEquiped{this, "medicineEquiped", Provider::Items};
@@ -16,4 +18,7 @@ struct CameraSources : SeamOwner<CameraSources> {
     // absent: the HUD is not open.
     Seam<bool(const glm::vec2& screenPoint)> touchInThumb{this, "touchInThumb", Provider::Hud};
     Seam<bool(const glm::vec2& screenPoint)> touchInSkill{this, "touchInSkill", Provider::Hud};
+    // Takes the next NPC template id the task model queued to hide once the cutscene lock ends;
+    // none when the queue is empty. Absent: nothing is queued.
+    Seam<std::optional<std::int32_t>()> takeNeedDisableNpc{this, "takeNeedDisableNpc", Provider::Quests};
 };

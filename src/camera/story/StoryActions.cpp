@@ -3,6 +3,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include <glm/geometric.hpp>
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
@@ -21,6 +24,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/anim/Animator.h"
 #include "host/log/UserLines.h"
+#include "host/nav/NavMeshAgent.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
@@ -34,11 +38,13 @@
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
+#include "util/math/MapUtil.h"
 #include "util/sound/SoundUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
+#include "world/characters/Player.h"
 #include "world/messages/SceneMessage.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
@@ -50,6 +56,13 @@ namespace V = StoryValues;
 
 constexpr const char* kStoryModel = "stroyModel_";
 constexpr const char* kStoryEffect = "stroyEffect_";
+// The move a story role makes under the table's control: animated as a walk, steered by the row.
+constexpr int kStoryMoveType = 9;
+// How far a story role's jump carries, and how long it takes to face the landing point.
+constexpr float kJumpRange = 3;
+constexpr float kJumpTurnTime = 0.2f;
+// A logo laid over the cutscene screen stays this long.
+constexpr double kLogoSeconds = 8;
 
 Hero* SceneHero() {
     SceneController* scene = SceneController::instance();
@@ -71,6 +84,17 @@ host::Task SlowMotion(double delay, double slowTime, double slowValue) {
 host::Task IdleAfter(host::Handle<Character> character, double seconds) {
     co_await host::WaitForSeconds{seconds};
     if (Character* live = character.Get(); live && StoryMgr::isPlayingCG) live->runStop(false);
+}
+
+void StartStoryMove(Character& character) {
+    if (character.fms)
+        character.fms->changeStatus(CharacterStatusType::MOVE, true, StatusParameters{kStoryMoveType});
+}
+
+// A built-in screen path under "UI/": folders are allowed, climbing out of them is not.
+bool IsScreenPath(std::string_view path) {
+    return !path.empty() && path.find("..") == std::string_view::npos &&
+           path.find('\\') == std::string_view::npos && path.front() != '/';
 }
 
 Character* StoryRole(host::GameObject* root, const std::string& cgId) {
@@ -284,6 +308,8 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
         if (character) character->runStop(false);
     } else if (act == "role_ToPoint") {
         if (!character) return;
+        StartStoryMove(*character);
+        if (host::NavMeshAgent* agent = character->navMeshAgent.Get()) agent->SetEnabled(false);
         host::Transform& transform = character->GetTransform();
         TweenUtil::moveTo(transform, position, time, host::Ease::Linear, {});
         if (time != 0) character->StartCoroutine(IdleAfter(host::Handle<Character>(character), time));
@@ -292,6 +318,27 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
         } else {
             transform.SetEulerAngles(angles);
         }
+    } else if (act == "role_FindRoad") {
+        if (!character) return;
+        StartStoryMove(*character);
+        if (host::NavMeshAgent* agent = character->navMeshAgent.Get()) {
+            agent->SetEnabled(true);
+            agent->ResetPath();
+            agent->SetDestination(position);
+            if (!other.empty()) agent->speed = V::ToFloat(other);
+        }
+    } else if (act == "role_Jump") {
+        auto* player = dynamic_cast<Player*>(character);
+        if (!player) return;
+        host::Transform& transform = player->GetTransform();
+        const glm::vec3 from = transform.Position();
+        const glm::vec3 target = MapUtil::getTargetVectorByAngle(from, V::ToFloat(other), kJumpRange);
+        const glm::vec3 step = target - from;
+        player->moveDirect = glm::length(step) > 0 ? glm::normalize(step) : step;
+        if (player->characterVo)
+            player->characterVo->direct(MapUtil::getDegree(from.x, from.z, target.x, target.z));
+        TweenUtil::lookTo(transform, target, kJumpTurnTime, V::EaseOf(0), {});
+        player->doJump();
     } else if (act == "role_ToPath") {
         if (!character) return;
         std::vector<glm::vec3> points = V::Points(other);
@@ -301,7 +348,13 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
     } else if (act == "role_Turn") {
         if (character) TweenUtil::rotateTo(character->GetTransform(), angles, time, {});
     } else if (act == "role_Animation") {
-        if (character && character->animator) character->animator->CrossFade(other, 0.1f);
+        if (!character) return;
+        if (character->animator) {
+            character->animator->CrossFade(other, 0.1f);
+        } else if (character->characterVo) {
+            // The model is still loading: it plays the state when it arrives.
+            character->characterVo->otherValue = other;
+        }
     } else if (act == "role_Ghost") {
         if (!character) return;
         const std::vector<std::string_view> parts = V::Split(other, '|');
@@ -345,6 +398,23 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
     } else if (act == "obj_Show") {
         const std::vector<std::string_view> parts = V::Split(special, '|');
         StoryMgr::objShow(std::string(parts[0]), parts.size() >= 2 && parts[1] == "1");
+    } else if (act == "music_PlayMusic") {
+        SoundUtil::playAudio("Assets/Kelvast/Audio/" + special, false, root);
+    } else if (act == "music_BgmVolume") {
+        SoundUtil::setBGMVolume(V::ToFloat(special));
+    } else if (act == "cg_ShowLogo") {
+        host::GameObject* view = host::GameObject::Find("StoryView");
+        if (!view) return;
+        std::shared_ptr<const host::Template> screen;
+        if (IsScreenPath(special)) screen = ResourcesMgr::Load("UI/" + special);
+        if (!screen) {
+            DebugUtil::log("剧情Logo未找到:" + special, DebugUtil::ERROR);
+            return;
+        }
+        host::GameObject& logo = screen->Instantiate(view);
+        logo.GetTransform().SetLocalPosition({0, 0, 0});
+        logo.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+        StartCoroutine(DestroyLater(host::Handle<host::GameObject>(&logo), kLogoSeconds));
     } else if (act == "cg_AddPet") {
         if (special.empty()) {
             NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_RAID_REMOVE_PET));
@@ -381,7 +451,12 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
                 system->GetGameObject().SetActive(true);
     } else if (act == "cg_RoleEvent") {
         const std::vector<std::string_view> parts = V::Split(other, '|');
-        if (parts.size() >= 2 && parts[0] == "showBossId") showBossId = V::ToInt(parts[1]);
+        if (parts.size() < 2) return;
+        if (parts[0] == "showBossId") {
+            showBossId = V::ToInt(parts[1]);
+        } else if (parts[0] == "addTrailEffect") {
+            if (auto* hero = dynamic_cast<Hero*>(character)) hero->showOrHideJumpTrailEffect(parts[1] == "1");
+        }
     } else if (act == "cg_OpenAutoBattle") {
         NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, V::ToInt(special) == 1);
     } else if (act == "cg_ShowEvent") {
@@ -394,6 +469,8 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
             }
         } else if (special == "ResetWeapon") {
             StoryMgr::weaponResId = 0;
+            if (Hero* hero = SceneHero(); hero && hero->characterVo)
+                hero->addWeapon(hero->characterVo->weaponAvatar);
         } else if (special == "Task_Auto") {
             if (other == "1")
                 NotifyFacade(N::RESUME_TASK_AUTOEXEC);

@@ -1,7 +1,10 @@
 #include "camera/story/StoryMgr.h"
 
+#include <optional>
+
 #include "base/log/DebugUtil.h"
 #include "camera/CameraController.h"
+#include "camera/CameraSources.h"
 #include "camera/FadeInOut.h"
 #include "camera/ScreenEffects.h"
 #include "camera/ShadowProjector.h"
@@ -55,6 +58,14 @@ void SetProjectedShadowActive(bool active) {
     if (ShadowProjector* shadow = ShadowProjector::instance()) shadow->GetGameObject().SetActive(active);
 }
 
+// The NPCs the task model wants gone once the world shows again; the queue is emptied.
+void HideQueuedNpcs() {
+    const auto& take = CameraSources::Instance().takeNeedDisableNpc;
+    SceneController* scene = SceneController::instance();
+    if (!take || !scene) return;
+    while (const std::optional<std::int32_t> npc = take()) scene->setNpcVisiable(*npc, false);
+}
+
 host::Transform* MainCamera() {
     host::Camera* camera = host::Camera::main();
     return camera ? &camera->GetTransform() : nullptr;
@@ -100,6 +111,7 @@ void StoryMgr::cgLock(bool isLock, bool fogState) {
         setFogState(fogState);
     } else {
         CharacterMgr::getInstance().setRolesVisibel(true, -1);
+        HideQueuedNpcs();
         SetProjectedShadowActive(true);
         setFogState(true);
     }

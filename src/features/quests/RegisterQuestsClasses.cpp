@@ -1,7 +1,9 @@
 #include "features/quests/RegisterQuestsClasses.h"
 
+#include <optional>
 #include <string>
 
+#include "camera/CameraSources.h"
 #include "camera/story/StoryController.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -77,6 +79,14 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QuestLocalMediator>();
     catalog.AddMediator<LevelRushMediator>();
     ChapterForecastView::Register();
+    // The NPCs a task wants gone after its cutscene are hidden when the cutscene lets go.
+    CameraSources::Instance().takeNeedDisableNpc = []() -> std::optional<std::int32_t> {
+        NewTaskProxy* tasks = NewTaskProxy::Current();
+        if (!tasks || tasks->m_NeedDisableNpcs.empty()) return std::nullopt;
+        const std::int32_t npc = tasks->m_NeedDisableNpcs.front();
+        tasks->m_NeedDisableNpcs.pop();
+        return npc;
+    };
     // A handed-in task lets the cutscene triggers waiting for it fire.
     TaskNeighbours::Instance().checkStoryConditions = [](std::int32_t kind, std::int32_t value) {
         if (StoryController* story = StoryController::instance())

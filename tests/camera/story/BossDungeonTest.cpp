@@ -6,7 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "core/net/CommandManager.h"
@@ -122,6 +126,55 @@ TEST_F(BossDungeonTest, AnUpdateOnlyOrADungeonWithoutABossShowsNothing) {
     EXPECT_EQ(dungeons->GetDungeonID(), 9016);
     EXPECT_EQ(dungeons->GetDungeonState(), 0);
     EXPECT_EQ(Count("SHOW_BOSS_SHOW_VIEW"), 0);
+}
+
+// The records of a shipped table as their attributes, in file order.
+std::vector<std::map<std::string, std::string>> ShippedRecords(const std::string& file) {
+    std::ifstream in(std::string(CLIENT_FIXTURE_DIR) + "/" + file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    std::vector<std::map<std::string, std::string>> records;
+    const std::regex record("<RECORD\\s([^>]*)/>");
+    const std::regex attribute("(\\w+)=\"([^\"]*)\"");
+    for (auto r = std::sregex_iterator(all.begin(), all.end(), record); r != std::sregex_iterator(); ++r) {
+        const std::string body = (*r)[1];
+        std::map<std::string, std::string>& fields = records.emplace_back();
+        for (auto a = std::sregex_iterator(body.begin(), body.end(), attribute); a != std::sregex_iterator();
+             ++a)
+            fields[(*a)[1]] = (*a)[2];
+    }
+    return records;
+}
+
+// The card reads the first monster row of the boss id: a second row of that id in the shipped
+// monster table (another feature's monster) would leave the card without its timed steps.
+TEST(BossShowFixturesTest, EveryShippedBossShowHasOneMonsterRowWithATimedCard) {
+    const auto monsters = ShippedRecords("resources/normal/NewMonster.xml");
+    ASSERT_FALSE(monsters.empty());
+    int shows = 0;
+    for (const char* dungeons : {"resources/normal/Dungeon.xml", "config/normal/Dungeon.xml"}) {
+        for (const auto& dungeon : ShippedRecords(dungeons)) {
+            const auto show = dungeon.find("bossShowID");
+            if (show == dungeon.end() || show->second == "0") continue;
+            ++shows;
+            SCOPED_TRACE(std::string(dungeons) + " boss " + show->second);
+            int rows = 0;
+            const std::map<std::string, std::string>* first = nullptr;
+            for (const auto& monster : monsters) {
+                const auto id = monster.find("id");
+                if (id == monster.end() || id->second != show->second) continue;
+                if (!first) first = &monster;
+                ++rows;
+            }
+            EXPECT_EQ(rows, 1);
+            ASSERT_NE(first, nullptr);
+            const auto delay = first->find("storyUiDelay");
+            ASSERT_TRUE(delay != first->end()) << "the card's row has no timings";
+            EXPECT_GT(std::stoi(delay->second), 0);
+        }
+    }
+    EXPECT_GT(shows, 0);
 }
 
 }  // namespace
