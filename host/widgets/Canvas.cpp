@@ -1,6 +1,9 @@
 #include "host/widgets/Canvas.h"
 
+#include <unordered_map>
+
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 
@@ -12,6 +15,17 @@ std::vector<Handle<Canvas>>& Registry() {
     return canvases;
 }
 unsigned long long generation = 1;
+
+// Whether a canvas is a root, as last found, and the hierarchy it was found in. Size computations
+// ask for every rect of a canvas many times a frame; the answer only moves with the hierarchy.
+struct RootAnswer {
+    unsigned long long hierarchy = 0;
+    bool root = false;
+};
+std::unordered_map<const Canvas*, RootAnswer>& RootAnswers() {
+    static std::unordered_map<const Canvas*, RootAnswer> answers;
+    return answers;
+}
 }  // namespace
 
 Canvas::Canvas() {
@@ -20,6 +34,7 @@ Canvas::Canvas() {
 }
 
 Canvas::~Canvas() {
+    RootAnswers().erase(this);
     std::erase_if(Registry(), [this](const Handle<Canvas>& c) { return !c || c.Get() == this; });
     ++generation;
 }
@@ -35,8 +50,13 @@ std::vector<Canvas*> Canvas::All() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    const GameObject* parent = GetGameObject().Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    RootAnswer& answer = RootAnswers()[this];
+    if (answer.hierarchy != HierarchyGeneration()) {
+        const GameObject* parent = GetGameObject().Parent();
+        answer.root = !parent || !parent->GetComponentInParent<Canvas>();
+        answer.hierarchy = HierarchyGeneration();
+    }
+    return answer.root;
 }
 
 const Canvas& Canvas::SortingCanvas() const {

@@ -55,7 +55,8 @@ void LayoutGroup::Note(const RectTransform& self) {
     hierarchyGeneration_ = HierarchyGeneration();
     pivot_ = self.pivot;
     // The walk a size takes: up through the parents' rectangles, ending on a root canvas's size,
-    // a parentless canvas's, or the default size.
+    // a parentless canvas's, or the default size. A rectangle whose anchors meet takes none of its
+    // parent's size, so the walk ends there too while those anchors hold.
     chain_.clear();
     topCanvas_ = nullptr;
     for (const RectTransform* link = &self; link;) {
@@ -66,6 +67,7 @@ void LayoutGroup::Note(const RectTransform& self) {
             topCanvas_ = canvas;
             break;
         }
+        if (link->anchorMin == link->anchorMax && !canvas) break;
         const RectTransform* parent = at.Parent() ? at.Parent()->GetComponent<RectTransform>() : nullptr;
         if (!at.Parent()) topCanvas_ = canvas;
         link = parent;

@@ -106,6 +106,17 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
          [](LayoutRefreshTest& t) {
              t.frame.sizeDelta = {300, 500};
          }},
+        // The frame's anchors meet: its size is its own, whatever the canvas's.
+        {"the canvas's size under a frame of its own size",
+         [](LayoutRefreshTest& t) { t.canvas.GetComponent<host::Canvas>()->referenceSize = {900, 700}; }, true},
+        {"the frame's anchors spread over the canvas",
+         [](LayoutRefreshTest& t) {
+             t.frame.anchorMin = {0, 0};
+             t.frame.anchorMax = {1, 1};
+             t.frame.sizeDelta = {-100, -100};
+         }},
+        {"the canvas's size through the spread frame",
+         [](LayoutRefreshTest& t) { t.canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 800}; }},
         {"the group taken to another parent",
          [](LayoutRefreshTest& t) { t.list.GetGameObject().SetParent(&t.canvas, false); }},
     };

@@ -256,6 +256,32 @@ TEST_F(WidgetsTest, InputFieldKeepsTheLimitInCodePointsAndFiltersNumbers) {
     EXPECT_EQ(field.GetText(), "-123");
 }
 
+// A canvas is a root while no ancestor holds a canvas; the answer follows each move of the tree:
+// a new parent, a canvas added above and one destroyed.
+TEST_F(WidgetsTest, ACanvasIsARootUntilACanvasIsAboveIt) {
+    GameObject& outer = MakeCanvas("Outer", 0);
+    GameObject& inner = MakeCanvas("Inner", 1);
+    GameObject& holder = GameObject::Create("Holder");
+    auto& canvas = *inner.GetComponent<host::Canvas>();
+    EXPECT_TRUE(canvas.IsRootCanvas());
+    inner.SetParent(&outer, false);
+    EXPECT_FALSE(canvas.IsRootCanvas());
+    EXPECT_EQ(canvas.EffectiveSortingOrder(), 0);
+    inner.SetParent(&holder, false);
+    EXPECT_TRUE(canvas.IsRootCanvas());
+    auto& above = holder.AddComponent<host::Canvas>();
+    EXPECT_FALSE(canvas.IsRootCanvas());
+    host::Engine::Destroy(above);
+    engine.Step();
+    EXPECT_TRUE(canvas.IsRootCanvas());
+    // A canvas made where a destroyed one lived asks afresh.
+    host::Engine::Destroy(inner);
+    engine.Step();
+    GameObject& later = MakeCanvas("Later", 2);
+    later.SetParent(&outer, false);
+    EXPECT_FALSE(later.GetComponent<host::Canvas>()->IsRootCanvas());
+}
+
 TEST(TextMetricsTest, FixedAdvancesNarrowForLatinWideForChinese) {
     struct Case {
         const char* text;

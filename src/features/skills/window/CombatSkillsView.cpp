@@ -73,7 +73,8 @@ void CombatSkillsView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {
 
 void CombatSkillsView::OnEnable() {
     BaseUIView::OnEnable();
-    SkillProxy* skills = SkillProxy::Current();
+    skills_.Reset();
+    SkillProxy* skills = skills_.Get();
     if (!skills) return;
     OnSlotUpgradeRedTipVisibleChanged(skills->slotUpgradeRedTipVisible);
     host::Handle<CombatSkillsView> self(this);
@@ -84,7 +85,7 @@ void CombatSkillsView::OnEnable() {
 
 void CombatSkillsView::Update() {
     BaseUIView::Update();
-    if (const SkillProxy* skills = SkillProxy::Current(); skills && redTipGo)
+    if (const SkillProxy* skills = skills_.Get(); skills && redTipGo)
         OnSlotUpgradeRedTipVisibleChanged(skills->slotUpgradeRedTipVisible);
 }
 
@@ -93,5 +94,6 @@ void CombatSkillsView::OnDisable() {
     if (skillSlotsView) skillSlotsView->StopEffects();
     if (SkillProxy* skills = SkillProxy::Current())
         skills->onSlotUpgradeRedTipVisibleChanged.Remove(redTipToken_);
+    skills_.Reset();
     BaseUIView::OnDisable();
 }

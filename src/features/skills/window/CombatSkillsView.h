@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "host/mvc/ProxyCache.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
 
+class SkillProxy;
 class SkillSlotsView;
 class SkillsAssemblyView;
 class SlotsUpgradeView;
@@ -63,5 +65,7 @@ protected:
 
 private:
     bool built_ = false;
+    // The model the frame's red tip reads, kept from enable to disable.
+    host::ProxyCache<SkillProxy> skills_;
     int redTipToken_ = 0;
 };

@@ -93,16 +93,22 @@ void SkillRootView::OnEnable() {
     CommonWidget::SetOpenOrClose(cwd.get(), 3,
                                  SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_TRAIN));
     CommonWidget::SetSelectedByIndex(cwd.get(), selectIndex, true);
+    skills_.Reset();
+    redPointsBar_ = nullptr;
     ShowRedPoints();
-    if (SkillProxy* skills = SkillProxy::Current()) {
+    if (SkillProxy* skills = skills_.Get()) {
         host::Handle<SkillRootView> self(this);
         slotTipToken_ = skills->onSlotUpgradeRedTipVisibleChanged.Add([self](bool visible) {
-            if (SkillRootView* view = self.Get(); view && view->cwd)
+            if (SkillRootView* view = self.Get(); view && view->cwd) {
                 CommonWidget::ShowRedPoint(view->cwd.get(), 0, visible);
+                if (view->redPointsBar_ == view->cwd.get()) view->shownSlotTip_ = visible ? 1 : 0;
+            }
         });
         genreTipToken_ = skills->onGenreSkillRedTipVisibleChanged.Add([self](bool visible) {
-            if (SkillRootView* view = self.Get(); view && view->cwd)
+            if (SkillRootView* view = self.Get(); view && view->cwd) {
                 CommonWidget::ShowRedPoint(view->cwd.get(), 1, visible);
+                if (view->redPointsBar_ == view->cwd.get()) view->shownGenreTip_ = visible ? 1 : 0;
+            }
         });
     }
 }
@@ -117,13 +123,29 @@ void SkillRootView::OnDisable() {
         skills->onSlotUpgradeRedTipVisibleChanged.Remove(slotTipToken_);
         skills->onGenreSkillRedTipVisibleChanged.Remove(genreTipToken_);
     }
+    skills_.Reset();
     BaseUIView::OnDisable();
 }
 
+// Runs every frame, as the model's fields may change without a notification; only a red point
+// whose value moved is redrawn.
 void SkillRootView::ShowRedPoints() {
-    const SkillProxy* skills = SkillProxy::Current();
+    const SkillProxy* skills = skills_.Get();
     if (!cwd || !skills) return;
-    CommonWidget::ShowRedPoint(cwd.get(), 0, skills->slotUpgradeRedTipVisible);
-    CommonWidget::ShowRedPoint(
-        cwd.get(), 1, !skills->redTipGenreSkillList.empty() || !skills->redTipGenreSkillBreakList.empty());
+    if (redPointsBar_ != cwd.get()) {
+        redPointsBar_ = cwd.get();
+        shownSlotTip_ = -1;
+        shownGenreTip_ = -1;
+    }
+    const int slotTip = skills->slotUpgradeRedTipVisible ? 1 : 0;
+    const int genreTip =
+        !skills->redTipGenreSkillList.empty() || !skills->redTipGenreSkillBreakList.empty() ? 1 : 0;
+    if (slotTip != shownSlotTip_) {
+        CommonWidget::ShowRedPoint(cwd.get(), 0, slotTip == 1);
+        shownSlotTip_ = slotTip;
+    }
+    if (genreTip != shownGenreTip_) {
+        CommonWidget::ShowRedPoint(cwd.get(), 1, genreTip == 1);
+        shownGenreTip_ = genreTip;
+    }
 }

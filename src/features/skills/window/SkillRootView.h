@@ -5,12 +5,14 @@
 #include <functional>
 #include <memory>
 
+#include "host/mvc/ProxyCache.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
 
 class CombatSkillsView;
+class SkillProxy;
 class LifeSkillsView;
 struct CommonWidgetData;
 
@@ -76,7 +78,13 @@ protected:
     void OnDisable() override;
 
 private:
+    // Draws the tab red points the skill model asks for where they differ from the last drawn.
     void ShowRedPoints();
+    host::ProxyCache<SkillProxy> skills_;
+    // The tab bar the red points were last drawn on and what they showed (-1 none yet).
+    const CommonWidgetData* redPointsBar_ = nullptr;
+    int shownSlotTip_ = -1;
+    int shownGenreTip_ = -1;
     int slotTipToken_ = 0;
     int genreTipToken_ = 0;
     bool built_ = false;

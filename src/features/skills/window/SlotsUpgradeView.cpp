@@ -237,6 +237,9 @@ void SlotsUpgradeView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {
 
 void SlotsUpgradeView::OnEnable() {
     BaseUIView::OnEnable();
+    skills_.Reset();
+    role_.Reset();
+    points_.Reset();
     if (!built_ || updateToken_ != 0) return;
     shownInputs_.clear();
     allSlotsUpgradeExpAmount = 0;
@@ -257,7 +260,8 @@ void SlotsUpgradeView::OnEnable() {
     UpdateView();
 }
 
-void SlotsUpgradeView::ReadRefreshInputs(const SkillProxy* skills, std::vector<std::int64_t>& into) const {
+void SlotsUpgradeView::ReadRefreshInputs(const SkillProxy* skills, RoleInfoProxy* role,
+                                         const ResourcePointProxy* points, std::vector<std::int64_t>& into) const {
     into.clear();
     const SkillSlotUnitView* cell = skillSlotsView ? skillSlotsView->GetSelectedSkillSlotView() : nullptr;
     into.push_back(reinterpret_cast<std::intptr_t>(cell));
@@ -266,8 +270,7 @@ void SlotsUpgradeView::ReadRefreshInputs(const SkillProxy* skills, std::vector<s
         into.push_back(cell->skillSlotVo.lv);
         into.push_back(reinterpret_cast<std::intptr_t>(cell->skillSeatPo));
     }
-    into.push_back(RoleLevel());
-    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    into.push_back(role ? role->roleBaseInfo().level : 0);
     into.push_back(points ? points->getPoint(ResourcePointType::COPPER) : 0);
     into.push_back(points ? points->getPoint(ResourcePointType::EXPERIENC) : 0);
     if (skills && skills->listSkills)
@@ -282,8 +285,8 @@ void SlotsUpgradeView::ReadRefreshInputs(const SkillProxy* skills, std::vector<s
 void SlotsUpgradeView::Update() {
     BaseUIView::Update();
     if (!built_ || !GoRedP1) return;
-    const SkillProxy* skills = SkillProxy::Current();
-    ReadRefreshInputs(skills, frameInputs_);
+    const SkillProxy* skills = skills_.Get();
+    ReadRefreshInputs(skills, role_.Get(), points_.Get(), frameInputs_);
     if (frameInputs_ != shownInputs_) {
         UpdateView();
         shownInputs_.swap(frameInputs_);
@@ -299,5 +302,8 @@ void SlotsUpgradeView::OnDisable() {
     if (SkillProxy* skills = SkillProxy::Current())
         skills->onSlotUpgradeRedTipVisibleChanged.Remove(redTipToken_);
     redTipToken_ = 0;
+    skills_.Reset();
+    role_.Reset();
+    points_.Reset();
     BaseUIView::OnDisable();
 }

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "features/skills/SkillSlotVo.h"
+#include "host/mvc/ProxyCache.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
 
+class ResourcePointProxy;
+class RoleInfoProxy;
 class SkillProxy;
 class SkillSlotUnitView;
 class SkillSlotsView;
@@ -89,10 +92,15 @@ protected:
 
 private:
     void SetButton(host::Button& button, host::Image& image, bool enabled);
-    // Everything a refresh reads that can change while the panel is shown. The models are looked up
-    // by the caller, once a frame.
-    void ReadRefreshInputs(const SkillProxy* skills, std::vector<std::int64_t>& into) const;
+    // Everything a refresh reads that can change while the panel is shown, from the models the
+    // caller holds.
+    void ReadRefreshInputs(const SkillProxy* skills, RoleInfoProxy* role, const ResourcePointProxy* points,
+                           std::vector<std::int64_t>& into) const;
     bool built_ = false;
+    // The models the frame's check reads, kept from enable to disable.
+    host::ProxyCache<SkillProxy> skills_;
+    host::ProxyCache<RoleInfoProxy> role_;
+    host::ProxyCache<ResourcePointProxy> points_;
     std::vector<std::int64_t> shownInputs_;
     std::vector<std::int64_t> frameInputs_;
     int updateToken_ = 0;

@@ -42,6 +42,7 @@
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
+#include "ui/widget/CommonWidget.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
@@ -402,6 +403,50 @@ TEST_F(SkillWindowTest, TheJumpFlyLessonConfirms) {
     EXPECT_EQ(facade->heard[1].name, N::START_DO_NOVICE);
     EXPECT_EQ(std::any_cast<std::int32_t>(facade->heard[1].body), 32);
     EXPECT_TRUE(FramesUntil([&] { return lesson->Panel() == nullptr; }));
+}
+
+// The tab red points follow the skill model's fields from one frame to the next, also when a field
+// changes with no notification, and when one moves back before a frame has drawn it.
+TEST_F(SkillWindowTest, TheTabRedPointsFollowTheModelEachFrame) {
+    ASSERT_TRUE(Open(std::nullopt));
+    SkillProxy& skills = *SkillProxy::Current();
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (const host::GameObject* point : CommonWidget::GetRedPoint(Window().View()->cwd.get()))
+            out.push_back(point && point->ActiveSelf());
+        return out;
+    };
+    struct Step {
+        bool slotTip;
+        std::vector<std::int32_t> genre;
+        std::vector<std::int32_t> genreBreak;
+        bool slotShown;
+        bool genreShown;
+    };
+    const Step steps[] = {
+        {true, {}, {}, true, false},
+        {true, {1101}, {}, true, true},
+        {false, {1101}, {}, false, true},
+        {false, {}, {1101}, false, true},
+        {false, {}, {}, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.slotShown) + std::to_string(step.genreShown));
+        skills.slotUpgradeRedTipVisible = step.slotTip;
+        skills.redTipGenreSkillList = step.genre;
+        skills.redTipGenreSkillBreakList = step.genreBreak;
+        Frames(1);
+        const std::vector<bool> points = shown();
+        ASSERT_GE(points.size(), 2u);
+        EXPECT_EQ(points[0], step.slotShown);
+        EXPECT_EQ(points[1], step.genreShown);
+    }
+    // A notified change drawn by the model's event, then the field back before the next frame.
+    skills.slotUpgradeRedTipVisible = true;
+    skills.onSlotUpgradeRedTipVisibleChanged.Raise(true);
+    skills.slotUpgradeRedTipVisible = false;
+    Frames(1);
+    EXPECT_FALSE(shown()[0]);
 }
 
 }  // namespace
