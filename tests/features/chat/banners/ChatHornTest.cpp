@@ -161,10 +161,13 @@ TEST_F(ChatHornTest, TheButtonsCloseOpenThePanelAndTellWhereToGetAHorn) {
     Tap(Window()->btnEmotion);
     ASSERT_EQ(Count(N::CHAT_CHAT_EXTENDED_SHOW), 1u);
     for (const auto& heard : facade->heard) {
-        if (heard.name == N::SHOW_GET_WAY_VIEW)
+        if (heard.name == N::SHOW_GET_WAY_VIEW) {
             EXPECT_EQ((std::any_cast<std::array<std::int32_t, 2>>(heard.body)),
                       (std::array<std::int32_t, 2>{kHorn, 1}));
-        if (heard.name == N::CHAT_CHAT_EXTENDED_SHOW) EXPECT_EQ(std::any_cast<std::int32_t>(heard.body), 2);
+        }
+        if (heard.name == N::CHAT_CHAT_EXTENDED_SHOW) {
+            EXPECT_EQ(std::any_cast<std::int32_t>(heard.body), 2);
+        }
     }
     // Voice without a horn: a press tips, a release does nothing.
     horns = 0;
