@@ -13,11 +13,6 @@ namespace {
 
 bool Watching() { return MainDungeonProxy::isWitnessABattle; }
 
-bool InNewBieDungeon() {
-    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-    return dungeons && dungeons->isInNewBieDungeon();
-}
-
 std::int32_t NewBieFakeLv() {
     MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     return dungeons ? dungeons->getNewBieFakeLv() : 0;
@@ -34,7 +29,7 @@ void FillHudDungeonNeighbours() {
     };
     RoleInforNeighbours& roleInfo = RoleInforNeighbours::Instance();
     roleInfo.isWitnessABattle = &Watching;
-    roleInfo.isInNewBieDungeon = &InNewBieDungeon;
+    roleInfo.isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
     roleInfo.newBieFakeLv = &NewBieFakeLv;
     roleInfo.newBieFakePower = []() -> std::int64_t {
         MainDungeonProxy* dungeons = MainDungeonProxy::Current();

@@ -24,16 +24,11 @@ std::optional<std::int32_t> CurGenreId() {
     return skills->genreSkillsVO.curGenreId;
 }
 
-bool InNewBieDungeon() {
-    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-    return dungeons && dungeons->isInNewBieDungeon();
-}
-
 }  // namespace
 
 void InstallSkillModelSeams() {
-    SkillSeams::Instance().isInNewBieDungeon = &InNewBieDungeon;
-    SkillAreaNeighbours::Instance().isInNewBieDungeon = &InNewBieDungeon;
+    SkillSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
+    SkillAreaNeighbours::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
 
     MainUINeighbours& hud = MainUINeighbours::Instance();
     hud.curGenreId = CurGenreId;

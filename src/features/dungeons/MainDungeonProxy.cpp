@@ -162,6 +162,11 @@ bool MainDungeonProxy::isInNewBieDungeon() {
     return newBieScene != 0 && SceneController::curScenePo && SceneController::curScenePo->id == newBieScene;
 }
 
+bool MainDungeonProxy::InNewBieDungeonNow() {
+    MainDungeonProxy* dungeons = Current();
+    return dungeons && dungeons->isInNewBieDungeon();
+}
+
 std::int32_t MainDungeonProxy::getNewBieFakeLv() {
     ReadNewBieParams();
     return lv;

@@ -64,6 +64,8 @@ public:
     // The novice dungeon is the scene of parameter 373's first field; its shown level and power are
     // parameter 365's first and second fields (0 where one is missing or no number).
     bool isInNewBieDungeon();
+    // The current facade's model's answer, for the seams that ask it; false without a model.
+    static bool InNewBieDungeonNow();
     std::int32_t getNewBieFakeLv();
     std::int32_t getNewBieFakePower();
 

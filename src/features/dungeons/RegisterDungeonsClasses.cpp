@@ -68,11 +68,6 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
-bool InNewBieDungeon() {
-    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-    return dungeons && dungeons->isInNewBieDungeon();
-}
-
 // The world, the role and start-up read the dungeon model through their own seams.
 void FillDungeonSeams() {
     SceneSources& scene = SceneSources::Instance();
@@ -88,8 +83,8 @@ void FillDungeonSeams() {
         MainDungeonProxy::isWitnessABattle = watching;
     };
     HeadBarSources::Instance().isInDungeon = [] { return SceneController::isInDungeon; };
-    RoleNeighbours::Instance().isInNewBieDungeon = &InNewBieDungeon;
-    StartupSeams::Instance().isInNewBieDungeon = &InNewBieDungeon;
+    RoleNeighbours::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
+    StartupSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
 }
 
 }  // namespace
