@@ -15,9 +15,7 @@
 
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
-#include "core/net/NetMgr.h"
 #include "core/net/NotificationCapture.h"
 #include "core/wire/WireErrors.h"
 #include "features/chat/ChatProxy.h"
@@ -33,6 +31,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
+#include "tests/world/RealmReports.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -117,8 +116,7 @@ protected:
         PopTips::ResetForTests();
     }
     void TearDown() override {
-        if (NetMgr* net = NetMgr::Existing()) net->abort();
-        server.Stop();
+        loopback.Disconnect();
         capture.reset();
         RoleTestBase::TearDown();
     }
@@ -148,27 +146,14 @@ protected:
         role->roleBaseInfo().guildId = guildId;
         role->roleBaseInfo().position = position;
     }
-    void Connect() {
-        CommandManager::ResetForTests();
-        MainLoop::ResetForTests();
-        host::GameObject::Create("Main").AddComponent<MainLoop>();
-        std::string error;
-        ASSERT_TRUE(server.Start(error)) << error;
-        bool reported = false;
-        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!reported && std::chrono::steady_clock::now() < deadline) {
-            engine_.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(reported);
-    }
+    void Connect() { loopback.Connect(engine_); }
     // The framed requests the server received, once count of them arrived.
     std::vector<realm::Bytes> Received(std::size_t count) {
-        server.WaitUntil([&](const std::vector<realm::Bytes>& received) { return received.size() >= count; },
-                         kPatience);
+        loopback.server.WaitUntil(
+            [&](const std::vector<realm::Bytes>& received) { return received.size() >= count; }, kPatience);
         std::vector<realm::Bytes> framed;
-        for (const realm::Bytes& payload : server.Received()) framed.push_back(realm::Frame(payload));
+        for (const realm::Bytes& payload : loopback.server.Received())
+            framed.push_back(realm::Frame(payload));
         return framed;
     }
 
@@ -176,7 +161,7 @@ protected:
     std::unique_ptr<NotificationCapture> capture;
     RedEnvelopeProxy* envelopes = nullptr;
     RoleInfoProxy* role = nullptr;
-    realm::GameServer server;
+    RealmReports loopback;
 };
 
 TEST_F(RedEnvelopeTest, AnEnvelopeRecordReadsEveryFieldInWireOrder) {
@@ -446,7 +431,7 @@ TEST_F(RedEnvelopeTest, TheRequestsAsTheRealmReceivesThem) {
 TEST_F(RedEnvelopeTest, TheRealmAnswersAPostingAndAGrab) {
     realm::EnvelopeDesk desk;
     desk.SetWho([](realm::GameServer::PeerId) { return realm::EnvelopeDesk::Who{2, "侠客"}; });
-    desk.AttachTo(server);
+    desk.AttachTo(loopback.server);
     Connect();
     Message::RedEnvelopeMessage::RegisterDecoders(CommandManager::Instance());
     const auto until = [this](const std::function<bool()>& done) {
