@@ -69,7 +69,7 @@ struct MainCenterNeighbours : SeamOwner<MainCenterNeighbours> {
         this, "createFilterAllTeamSelectVO", Provider::Team};
 
     // Asks for a guild's record (22000); absent: nothing asked.
-    Seam<void(std::int32_t guildId, bool own)> queryGuild{this, "queryGuild", Provider::Hud};
+    Seam<void(std::int32_t guildId, bool own)> queryGuild{this, "queryGuild", Provider::Guild};
 
     // The battle-activity model's continued matching after a match ended; absent: no model.
     struct ContinuedMatching {

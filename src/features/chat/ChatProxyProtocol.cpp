@@ -138,10 +138,12 @@ void ChatProxy::sendGangHanHua(std::int32_t cur, std::int32_t max, const std::st
                                std::int32_t channel) {
     const RoleBaseInfoVO* own = OwnRole();
     if (!own) return;
-    const std::string body = "<href=16." + std::to_string(own->guildId) +
-                             ".0.0.0.0><color=#399ef4><color=#56ff66>帮会" + own->guild + "(" +
-                             std::to_string(cur) + "/" + std::to_string(max) + "人)</color><color=#fff3af>" +
-                             value + "</color>【点击响应】</color></href>";
+    // The guild name and the shout are players' texts: escaped, they cannot close the link early
+    // or forge another one beside it.
+    const std::string body =
+        "<href=16." + std::to_string(own->guildId) + ".0.0.0.0><color=#399ef4><color=#56ff66>帮会" +
+        ChatMarkup::EscapeTyped(own->guild) + "(" + std::to_string(cur) + "/" + std::to_string(max) +
+        "人)</color><color=#fff3af>" + ChatMarkup::EscapeTyped(value) + "</color>【点击响应】</color></href>";
     sendChatLine(body, channel, false, 0, false, false);
 }
 

@@ -6,28 +6,27 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/ChatSeams.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
-#include "features/guild/GuildMembership.h"
 #include "features/guild/GuildPlantScene.h"
+#include "features/guild/model/GangMessage.h"
+#include "features/guild/model/GangProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
+#include "hud/entries/EntrysNeighbours.h"
+#include "role/RoleInfoProxy.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"GangProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"GangFlowerMediator", kNone},
     {"GangCreateViewMediator", kNone},
@@ -39,11 +38,54 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
+bool HaveGuild() {
+    const GangProxy* gang = GangProxy::Current();
+    return gang && gang->haveGuild();
+}
+
+// The guild model as the HUD guild entry's red point reads it.
+std::optional<EntrysNeighbours::GangState> GangState() {
+    const GangProxy* gang = GangProxy::Current();
+    if (!gang) return std::nullopt;
+    EntrysNeighbours::GangState state;
+    state.haveGuild = gang->haveGuild();
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    if (const GangProxy::Member self = role ? gang->GetGangMemberVO(role->roleBaseInfo().roleid) : nullptr)
+        state.member = EntrysNeighbours::GangState::Member{self->position, self->getReward};
+    if (gang->gangVO) state.valid = gang->gangVO->valid;
+    if (const std::vector<std::int32_t>* rights = gang->SelfRights()) state.rights = *rights;
+    for (const GangProxy::Member& member : gang->gangMemberList) state.anyLeaveRequested |= member->off == 1;
+    state.applicationsNotEmpty = !gang->gangApplyMemberList.empty();
+    return state;
+}
+
+void InstallModelAnswers() {
+    // The scene arrival asks for the own guild's record; the guild entry for its applications.
+    MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool own) {
+        if (GangProxy* gang = GangProxy::Current()) gang->QueryGuild(guildId, own);
+    };
+    EntrysNeighbours::Instance().guildApplyList = [](std::int64_t guildId) {
+        if (GangProxy* gang = GangProxy::Current()) gang->GuildApplyList(static_cast<std::int32_t>(guildId));
+    };
+    EntrysNeighbours::Instance().gangState = &GangState;
+    // A guild shout's tap responds to the founding guild it links.
+    ChatSeams::Instance().guildApply = [](std::int32_t guildId) {
+        if (GangProxy* gang = GangProxy::Current()) gang->GuildApply(guildId, 0);
+    };
+    // Membership answers the chat window's guild tab, the chat bar and the guild envelopes.
+    RedEnvelopeSeams::Instance().haveGuild = &HaveGuild;
+    ChatWindowSeams::Instance().haveGuild = &HaveGuild;
+    ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
+}
+
 }  // namespace
 
 void RegisterGuildClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    // The plant field, the quiz and the activity list of the model are not built yet.
+    catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
+    catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    InstallModelAnswers();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
     hud.hasGuildPlantField = [] { return GuildPlantScene::GetInstance() != nullptr; };
@@ -55,8 +97,4 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
         if (!field) return std::nullopt;
         return field->GetEmptyPos();
     };
-    // Membership answers the chat window's guild tab, the chat bar and the guild envelopes.
-    RedEnvelopeSeams::Instance().haveGuild = &GuildMembership::haveGuild;
-    ChatWindowSeams::Instance().haveGuild = &GuildMembership::haveGuild;
-    ChatBarNeighbours::Instance().haveGuild = &GuildMembership::haveGuild;
 }

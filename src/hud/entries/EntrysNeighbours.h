@@ -85,7 +85,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     };
     Seam<std::optional<GangState>()> gangState{this, "gangState", Provider::Guild};
     // The guild's applications asked for (22005) with the role's guild id.
-    Seam<void(std::int64_t guildId)> guildApplyList{this, "guildApplyList", Provider::Hud};
+    Seam<void(std::int64_t guildId)> guildApplyList{this, "guildApplyList", Provider::Guild};
 
     static bool Ask(const Seam<bool()>& question) { return question && question(); }
 };

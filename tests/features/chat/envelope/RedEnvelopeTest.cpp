@@ -22,7 +22,6 @@
 #include "features/chat/envelope/RedEnvelopeMessage.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
-#include "features/guild/GuildMembership.h"
 #include "host/scene/GameObject.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/net/GameServer.h"
@@ -111,7 +110,9 @@ protected:
         role = capture->RetrieveProxy<RoleInfoProxy>();
         role->roleBaseInfo().roleid = 2;
         role->roleBaseInfo().level = 40;
-        seams.Set(RedEnvelopeSeams::Instance().haveGuild, &GuildMembership::haveGuild);
+        // Membership as the role record says it; the guild model is not part of these tests.
+        seams.Set(RedEnvelopeSeams::Instance().haveGuild,
+                  [this] { return role->roleBaseInfo().guildId > 0; });
         Message::RedEnvelopeMessage::RegisterDecoders(table);
         PopTips::ResetForTests();
     }
