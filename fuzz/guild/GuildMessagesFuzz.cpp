@@ -1,12 +1,13 @@
-// Random bodies through every guild message reader, the position rights lists and the guild's
-// tuning rows. The first byte picks the road, the rest is the body. A reader reads or fails as
-// malformed data, never a crash or a sanitizer report; what reads is written again and must read
-// back to the same bytes.
+// Random bodies through every guild message reader, the position rights and building level
+// lists and the guild's tuning rows. The first byte picks the road, the rest is the body. A reader
+// reads or fails as malformed data, never a crash or a sanitizer report; what reads is written
+// again and must read back to the same bytes.
 //
 // A first byte of FF runs the rest as whole messages through the registered decoders into a guild
 // model (the player in guild 5, its own guild asked for), each a length byte then the message
-// (command id first), with the tuning rows 29, 31, 205 and 242 and the position table loaded;
-// after each message the model's queries are read. Every input meets a fresh process.
+// (command id first), with the tuning rows 29, 31, 205 and 242 and the position and building
+// tables loaded; after each message the model's queries are read. Every input meets a fresh
+// process.
 
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +23,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
+#include "core/records/GuildBuildingPo.h"
 #include "core/records/GuildPowerPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/guild/model/GangMemberOrder.h"
@@ -65,10 +67,16 @@ void Texts(std::string_view text) {
     for (std::int32_t level = -1; level < 12; ++level) (void)GangParams::Maintenance(text, level);
     for (std::int32_t scene : {0, 7001, 7002}) (void)GangParams::IsGuildWarScene(text, scene);
     (void)GangParams::SevenDaysRaid(text);
+    (void)GuildBuildingPo::SplitLevels(text);
     try {
         (void)GuildPowerPo::ParsePowerList(text);
     } catch (const std::invalid_argument&) {
         // a piece that is no right id: a table fault, named
+    }
+    try {
+        (void)GuildBuildingPo::ParseLevels(text);
+    } catch (const std::invalid_argument&) {
+        // a piece that is no level value: a table fault, named
     }
 }
 
@@ -121,7 +129,10 @@ const std::filesystem::path& Tables() {
           R"(<R id="205" param="0|0|0|0|0|0|0|7001|7002"/><R id="242" param="3001"/></RECORDS>)"},
          {"Config/Normal/GuildPower.xml",
           R"(<RECORDS><R id="999" name="帮主" fixedPower="1|2|6|7|8" forbidPower="" maxNum="1"/>)"
-          R"(<R id="10" name="帮众" fixedPower="" forbidPower="1||8" maxNum="100"/></RECORDS>)"}});
+          R"(<R id="10" name="帮众" fixedPower="" forbidPower="1||8" maxNum="100"/></RECORDS>)"},
+         {"Config/Normal/GuildBuilding.xml",
+          R"(<RECORDS><R id="1" name="聚义厅" initLv="1" maxLv="5" needGuildLv="1|2|3|4" costGold="100|200|300|400" )"
+          R"(effectParam="10|20|30|40|50"/></RECORDS>)"}});
     return folder;
 }
 
@@ -149,6 +160,7 @@ void Run(const std::uint8_t* data, std::size_t size) {
     World world;
     GangProxy* gang = world.facade.RetrieveProxy<GangProxy>();
     (void)StaticDataManager::Instance().GetStaticData<GuildPowerPo>();
+    (void)StaticDataManager::Instance().GetStaticData<GuildBuildingPo>();
     std::size_t at = 0;
     while (at < size) {
         const std::size_t length = data[at++];
