@@ -12,6 +12,7 @@
 
 #include "DungeonPanelsFixture.h"
 #include "features/dungeons/DungeonNeighbours.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/RectTransform.h"
 
 namespace dungeons_test {
@@ -33,7 +34,11 @@ protected:
 };
 
 TEST_F(MainDungeonPanelEnterTest, TheOpeningUnrollsTheScrollFrameByFrameThenAsksForTheNoviceStep) {
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
     MainDungeonPanelEnterView* view = OpenEnter(9001);
+    host::UserLines::ResetForTests();
+    EXPECT_EQ(said, std::vector<std::string>{"dungeons: the enter panel of dungeon 9001 opens"});
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Input_ID->GetText(), "9001");
     EXPECT_EQ(view->Text_Fight->text, "3000");
