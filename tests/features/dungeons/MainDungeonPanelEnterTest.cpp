@@ -238,6 +238,14 @@ TEST_F(MainDungeonPanelEnterTest, ThePassLayerFormOpensOnTheServersYesAndNeedsAL
     EXPECT_EQ(view->s2_Text_Exp_Value->text, "12345");
     EXPECT_TRUE(Shown(view->Button_Challenge));
     EXPECT_FALSE(Shown(view->Button_LookBattle));
+    // The spectating form swaps the buttons; a form it does not know changes nothing.
+    Enter().SetTianGangDiShaUIType(TianGanDiShaType::LookBattle);
+    EXPECT_FALSE(Shown(view->Button_Challenge));
+    EXPECT_FALSE(Shown(view->Button_Team));
+    EXPECT_TRUE(Shown(view->Button_LookBattle));
+    Enter().SetTianGangDiShaUIType(static_cast<TianGanDiShaType>(5));
+    EXPECT_TRUE(Shown(view->Button_LookBattle));
+    Enter().SetTianGangDiShaUIType(TianGanDiShaType::StartChallenge);
 
     Click(view->Button_Challenge);
     EXPECT_EQ(Tips(), std::vector<std::string>{"活动需要组队进入，请先组队"});
