@@ -21,6 +21,7 @@
 #include "realm/chat/VoiceService.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/dungeon/DungeonReadyRelay.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
@@ -709,6 +710,12 @@ int main(int argc, char** argv) {
     teamDesk.SetFaults(teamFaults);
     teamDesk.SetPrintRequests(true);
     teamDesk.AttachTo(server);
+    // A party's ready check for the team dungeon (its scene, ten minutes).
+    realm::DungeonReadyRelay dungeonReady(
+        teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); },
+        {{9103, {1002, 600000}}});
+    dungeonReady.SetPrintRequests(true);
+    dungeonReady.AttachTo(server);
     realm::TeamDemoPlayer swordsman(teamDesk,
                                     [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
     if (teamDemo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/seam/Seam.h"
@@ -10,6 +11,10 @@ struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
     // Closes the floating item tip when it is open; absent: a tip stays.
     Seam<void()> hideItemTip{this, "hideItemTip", Provider::ItemTips};
     // Calls back the companion fighting beside the hero; absent: the companion stays.
+    // Drops the pending finish condition of the quest that opened a dungeon screen; absent: the
+    // condition stays until the quest itself moves on.
+    Seam<void(std::int32_t taskId)> removeTaskFinishCondition{this, "removeTaskFinishCondition",
+                                                              Provider::Quests};
     Seam<void()> recallFightingCompanion{this, "recallFightingCompanion", Provider::Companions};
     // The analytics service hears a dungeon started, passed or failed (the dungeon id as text, the
     // cause); absent: nothing is reported.

@@ -1,6 +1,7 @@
 #include "features/dungeons/MainDungeonCommand.h"
 
 #include <cstdint>
+#include <string>
 
 #include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
@@ -12,7 +13,13 @@
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterView.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
+#include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "world/scene/SceneController.h"
 
@@ -30,12 +37,45 @@ bool InCorridor() {
     return scene && scene->id >= kCorridorFirstScene && scene->id <= kCorridorLastScene;
 }
 
+// The tables write a line break as the two characters backslash and n.
+std::string WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+// The enter panel in its pass-layer form, for the model's dungeon, filled from its row and the
+// experience the server offers.
+void OpenPassLayerEnterPanel(std::int32_t exp) {
+    UIManager::ShowUIAsync(
+        MainDungeonPanelEnterView::kPath, CanvasLayerOption::Game, true, false, false,
+        [exp](BaseUIView& loaded) {
+            auto* view = dynamic_cast<MainDungeonPanelEnterView*>(&loaded);
+            host::Facade* facade = host::Facade::Current();
+            auto* enter = facade ? dynamic_cast<MainDungeonPanelEnterMediator*>(
+                                       facade->RetrieveMediator(MainDungeonPanelEnterMediator::NAME))
+                                 : nullptr;
+            const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+            if (!view || !enter || !dungeons) return;
+            enter->Init(*view);
+            enter->SetTianGangDiShaUIType(TianGanDiShaType::StartChallenge);
+            enter->SetUIType(DungeonEnterUIType::TianGangDiSha);
+            const DungeonPo* row = MainDungeonProxy::GetDungeonPoByID(dungeons->GetDungeonID());
+            if (!row) return;
+            view->Text_Name->text = row->name;
+            view->s2_Text_Desc->text = WithLineBreaks(row->desciption);
+            view->s2_Text_Level_Value->text = std::to_string(row->needLv);
+            view->s2_Text_Exp_Value->text = std::to_string(exp);
+            host::UserLines::Say("dungeons: the pass-layer enter panel shows " + row->name + ", level " +
+                                 view->s2_Text_Level_Value->text + ", experience " +
+                                 view->s2_Text_Exp_Value->text);
+        });
+}
+
 void PassLayerAnswer(const TianGangDiShaOpenData& answer) {
     switch (answer.state) {
         case 1:
-            // The enter panel's pass-layer form belongs to the enter panel, which is not here yet.
-            DebugUtil::log("MainDungeonCommand: a pass-layer dungeon opens, but the enter panel is not built",
-                           DebugUtil::WARNING);
+            OpenPassLayerEnterPanel(answer.exp);
             break;
         case 2:
             PopTips::ShowPopTips("已经有人正在挑战");
@@ -105,7 +145,10 @@ void MainDungeonCommand::Execute(const host::Notification& notification) {
         PopTips::ShowPopTips("有队员放弃了进入副本 ！");
     } else if (name == N::RECV_TIANGANGDISHA_DUNGEON_ENTER_UI_EXP) {
         if (const auto* answer = notification.BodyAs<TianGangDiShaOpenData>()) PassLayerAnswer(*answer);
+    } else if (name == N::UI_MAIN_DUNGEON_READY_ITEM_UPDATE) {
+        const auto* member = notification.BodyAs<DungeonEnterReadyMemberData>();
+        if (auto* ready = MainDungeonPanelEnterReadyMediator::Current(); member && ready)
+            ready->MarkReady(member->roleId);
     }
-    // "UI_MAIN_DUNGEON_IN_SCENE" is the HUD's; "UI_MAIN_DUNGEON_READY_ITEM_UPDATE" marks a row of the
-    // ready panel, whose own mediator hears it too.
+    // "UI_MAIN_DUNGEON_IN_SCENE" is the HUD's.
 }

@@ -7,6 +7,8 @@
 #include "features/dungeons/EndlessMessage.h"
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -38,7 +40,6 @@ const PlaceholderRow kMediators[] = {
     {"FightBossInfoMediator", kNone},
     {"GuildPmRecordMediator", kNone},
     {"MainDungeonMediator", kNone},
-    {"MainDungeonPanelEnterMediator", kNone},
     {"MainDungeonPanelLoseAccountMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelWinAccountMediator", kNone},
@@ -47,7 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonPanelWipeOutTimeMediator", kNone},
     {"MainDungeonPanelInfoMediator", kNone},
     {"MainDungeonPanelInfoBattlePanelMediator", kNone},
-    {"MainDungeonPanelEnterReadyMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
     {"MainDungeonTianGangDiShaExitButtonMediator", kNone},
@@ -93,6 +93,8 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MainDungeonProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<MainDungeonPanelEnterMediator>();
+    catalog.AddMediator<MainDungeonPanelEnterReadyMediator>();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);

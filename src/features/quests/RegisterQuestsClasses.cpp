@@ -8,6 +8,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
+#include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/OpenNpcDialogVO.h"
@@ -60,10 +61,14 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
     };
-    // The dungeon model sits below the quests: its answer is filled in here.
+    // The dungeon model sits below the quests: its answers are filled in here, and the dungeon
+    // screens drop a quest's finish condition through the quests.
     TaskNeighbours::Instance().isCurMainDungeon = [] {
         const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
         return dungeons && dungeons->IsCurMainDungeon();
+    };
+    DungeonNeighbours::Instance().removeTaskFinishCondition = [](std::int32_t taskId) {
+        if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RemoveTaskFinishCondiByTaskID(taskId);
     };
     TaskNeighbours::Instance().showChapterForecast = [](std::int32_t noticeId, std::int32_t taskId) {
         ChapterForecastView::ShowChapterForecastView(noticeId, taskId);
