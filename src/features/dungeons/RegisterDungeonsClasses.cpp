@@ -7,6 +7,8 @@
 #include "features/dungeons/EndlessMessage.h"
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -45,8 +47,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
     {"MainDungeonPanelExitMediator", kNone},
     {"MainDungeonPanelWipeOutTimeMediator", kNone},
-    {"MainDungeonPanelInfoMediator", kNone},
-    {"MainDungeonPanelInfoBattlePanelMediator", kNone},
     {"MainDungeonPanelEnterReadyMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
@@ -93,6 +93,8 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MainDungeonProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<MainDungeonPanelInfoMediator>();
+    catalog.AddMediator<MainDungeonPanelInfoBattlePanelMediator>();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
