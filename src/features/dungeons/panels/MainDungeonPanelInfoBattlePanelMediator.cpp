@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/panels/MainDungeonItemBattleInfoView.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/UIViewLoader.h"
@@ -117,11 +117,15 @@ void MainDungeonPanelInfoBattlePanelMediator::SortBy(std::int64_t Row::*figure, 
 void MainDungeonPanelInfoBattlePanelMediator::RebuildRows(const std::vector<DungeonDamageInfoData>& records,
                                                           host::GameObject& grid) {
     ClearRows(&grid);
+    // Looked up once for the whole list: a row template missing from the resources is looked for
+    // on disk and then built, which costs more than the row itself.
+    const std::shared_ptr<const host::Template> cell = UIViewLoader::FindTemplate(Row::kPath);
     for (const DungeonDamageInfoData& record : records) {
         host::Handle<Row>& row = dict_item[record.roleId];
-        if (!row) {
-            host::GameObject* made = MainDungeonUtil::CreateUITemplate(Row::kPath, &grid);
-            row = host::Handle<Row>(made ? made->GetComponent<Row>() : nullptr);
+        if (!row && cell) {
+            host::GameObject& made = cell->Instantiate(&grid);
+            host::Template::StripClone(made);
+            row = host::Handle<Row>(made.GetComponent<Row>());
         }
         if (!row) {
             dict_item.erase(record.roleId);
