@@ -1,6 +1,8 @@
 #include "features/dungeons/panels/MainDungeonItem.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/data/StaticDataManager.h"

@@ -126,6 +126,8 @@ void MainDungeonPanelInfoBattlePanelMediator::RebuildRows(const std::vector<Dung
             host::GameObject& made = cell->Instantiate(&grid);
             host::Template::StripClone(made);
             row = host::Handle<Row>(made.GetComponent<Row>());
+            // A template that is not a statistics row leaves nothing behind in the grid.
+            if (!row) host::Engine::Destroy(made);
         }
         if (!row) {
             dict_item.erase(record.roleId);

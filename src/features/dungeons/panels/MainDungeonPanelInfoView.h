@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "host/scene/Task.h"
 #include "host/widgets/Canvas.h"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "core/records/ScenePo.h"
 #include "features/dungeons/panels/DefendFBView.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudDump.h"
 #include "tests/features/dungeons/panels/DungeonPanelsFixture.h"
 
 namespace dungeon_panels_test {
@@ -34,6 +36,11 @@ TEST_F(GuardHudTest, AWaveCountsDownToZeroAndTheLastWaveSaysAllHaveCome) {
     EXPECT_EQ(TextOf(std::string(kBox) + "Text_Wave"), "1/3");
     EXPECT_EQ(TextOf(std::string(kBox) + "Text_Num"), "9");
     EXPECT_EQ(TextOf(std::string(kBox) + "Time/Text_Time"), "00:30");
+    std::ostringstream dump;
+    HudDump::Write(dump);
+    EXPECT_NE(dump.str().find("hud: panel DefendFBView shown wave=1/3 next=00:30 finish=no\n"),
+              std::string::npos)
+        << dump.str();
     Seconds(10.5);
     EXPECT_EQ(TextOf(std::string(kBox) + "Time/Text_Time"), "00:20");
     Seconds(20.5);
