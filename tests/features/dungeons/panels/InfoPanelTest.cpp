@@ -239,6 +239,15 @@ TEST_F(InfoPanelTest, TheTabsAndTheClockToggleShowOnePageAtATime) {
     EXPECT_TRUE(panel.Toggle_Cheat->IsOn()) << "the tab toggles themselves stay";
     panel.Toggle_BattleInfo->SetIsOn(false);
     EXPECT_TRUE(shown(panel.Panel_Cheat));
+
+    // Half a second after it was made the panel stands in front of its siblings.
+    host::GameObject& object = panel.GetGameObject();
+    ASSERT_NE(object.Parent(), nullptr);
+    object.SetAsFirstSibling();
+    host::GameObject& later = host::GameObject::Create("LaterScreen", object.Parent());
+    Seconds(0.6);
+    EXPECT_EQ(object.GetSiblingIndex(), static_cast<int>(object.Parent()->ChildCount()) - 1);
+    EXPECT_LT(later.GetSiblingIndex(), object.GetSiblingIndex());
 }
 
 TEST_F(InfoPanelTest, TheTipsListHoldsTheDungeonsSkillsInTheirOrder) {
