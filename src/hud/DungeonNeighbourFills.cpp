@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/panels/DefendFBView.h"
 #include "hud/activity/PanelSources.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
@@ -23,6 +24,9 @@ std::int32_t NewBieFakeLv() {
 void FillHudDungeonNeighbours() {
     PanelSources& panels = PanelSources::Instance();
     panels.isWitnessABattle = &Watching;
+    panels.defendFBUpdateUI = [](host::GameObject& box, const DungeonGuardData& data) {
+        DefendFBView::On(box).UpdateUI(data);
+    };
     panels.dungeonId = [] {
         const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
         return dungeons ? dungeons->GetDungeonID() : 0;

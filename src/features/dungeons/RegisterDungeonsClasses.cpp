@@ -9,6 +9,8 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -46,8 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
     {"MainDungeonPanelExitMediator", kNone},
     {"MainDungeonPanelWipeOutTimeMediator", kNone},
-    {"MainDungeonPanelInfoMediator", kNone},
-    {"MainDungeonPanelInfoBattlePanelMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
     {"MainDungeonTianGangDiShaExitButtonMediator", kNone},
@@ -95,6 +95,8 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainDungeonPanelEnterMediator>();
     catalog.AddMediator<MainDungeonPanelEnterReadyMediator>();
+    catalog.AddMediator<MainDungeonPanelInfoMediator>();
+    catalog.AddMediator<MainDungeonPanelInfoBattlePanelMediator>();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "features/dungeons/panels/DefendFBView.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -91,6 +92,13 @@ void PanelDump::Write(std::ostream& out, MainUIView* view, const MainUIViewMedia
         }
         if (auto* guard = DefendFBNewView::On(view->defendFBNewView.Get()))
             out << "hud: panel DefendFBNewView " << Shown(&guard->GetGameObject()) << '\n';
+        if (host::GameObject* box = view->DefendFBView.Get()) {
+            out << "hud: panel DefendFBView " << Shown(box);
+            if (const auto* guard = box->GetComponent<::DefendFBView>(); guard && guard->Data())
+                out << " wave=" << Said(guard->Text_Wave) << " next=" << Clock(guard->Text_Time)
+                    << " finish=" << (Said(guard->Text_Finish).empty() ? "no" : "yes");
+            out << '\n';
+        }
         if (auto* info = GangWarsInfoView::On(view->gangWarsInfoView.Get())) {
             out << "hud: panel GangWars_Info " << Shown(&info->GetGameObject());
             if (info->GetGameObject().ActiveSelf())
