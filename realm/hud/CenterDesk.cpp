@@ -24,7 +24,9 @@ void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
             case ProtocolIn::CMD_GUILD:
                 if (payload.size() < 6) return;
                 guildQueries_.push_back(*Int32At(payload, 2));
-                break;
+                // The answer is the guild's whole record, which this desk does not hold; an echo
+                // would read as a record cut short.
+                return;
             case ProtocolIn::CMD_MINGGUANG_INFO_LIST:
                 ++listRequests_;
                 break;
