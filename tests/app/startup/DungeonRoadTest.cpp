@@ -24,11 +24,15 @@ protected:
         dungeons.SetRoleOf([](realm::GameServer::PeerId) {
             return std::make_pair(std::int64_t{10001}, std::string("侠客"));
         });
-        dungeons.AddCues(
-            {{"statistics", 0}, {"guard", 0.2}, {"wipeout", 0.4}, {"wipeclear", 0.6}, {"win", 0.8}});
+        dungeons.SetHeroRecord([this](realm::GameServer::PeerId) { return std::optional(handshake.hero); });
+        Script(dungeons);
         dungeons.AttachTo(server);
         GameFacade::Instance().RegisterMediator(std::make_unique<Ear>(heardInDungeon));
         EnterTheWorld();
+    }
+    // What the realm plays, set before the world is entered.
+    virtual void Script(DungeonDesk& desk) {
+        desk.AddCues({{"statistics", 0}, {"guard", 0.2}, {"wipeout", 0.4}, {"wipeclear", 0.6}, {"win", 0.8}});
     }
     static std::int32_t SceneId() {
         return SceneController::curScenePo ? SceneController::curScenePo->id : 0;
@@ -40,7 +44,8 @@ protected:
     public:
         explicit Ear(std::vector<std::string>& heard) : host::Mediator("DungeonRoadEar"), heard_(heard) {}
         std::vector<std::string> ListNotificationInterests() const override {
-            return {N::UI_MAIN_DUNGEON_PANEL_INFO_CREATE,
+            return {N::DEFEND_FB_NEW_INFO,
+                    N::UI_MAIN_DUNGEON_PANEL_INFO_CREATE,
                     N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_CREATE,
                     N::CMD_RAID_GUARD_INFO_OUT,
                     N::UI_MAIN_DUNGEON_PANEL_WIPE_OUT_TIME_CREATE,
@@ -87,6 +92,42 @@ TEST_F(DungeonRoad, ASoloEntryMovesTheHeroInItsMessagesArriveInOrderAndALeaveBri
         return SceneId() == realm::SceneHandshake::kTestScene && !SceneController::isInDungeon;
     })) << AllSaid();
     EXPECT_EQ(dungeons.Requests().back().payload, test::Hex("85 4E"));
+}
+
+class SpectatorRoad : public DungeonRoad {
+protected:
+    void Script(DungeonDesk& desk) override { desk.SetSpectator(true); }
+};
+
+TEST_F(SpectatorRoad, ASpectatorsEntryTellsTheHeroWatchingAndNamesTheDungeonWithStateOne) {
+    Model().SetDungeonID(DungeonDesk::kSolo);
+    Send(N::UI_MAIN_DUNGEON_REQUEST_ENTER);
+    ASSERT_TRUE(FramesUntil([&] { return SceneController::isInDungeon && Said("dungeons: entered"); }))
+        << AllSaid();
+    EXPECT_TRUE(MainDungeonProxy::isWitnessABattle);
+    EXPECT_EQ(Model().GetDungeonState(), DungeonDesk::kWatching);
+    EXPECT_TRUE(Said("dungeons: entered 9001 as a spectator")) << AllSaid();
+}
+
+class GuardSceneRoad : public DungeonRoad {
+protected:
+    void Script(DungeonDesk& desk) override {
+        desk.SetGuardSceneOnReady(true);
+        desk.AddCues({{"defend", 0}});
+    }
+};
+
+TEST_F(GuardSceneRoad, TheNewGuardDungeonsStateOnlyInfoSetsItsIdInATypeTwoSceneAndItsWaveArrives) {
+    // The HUD's readiness moves the hero into the dungeon scene, of type 2.
+    ASSERT_TRUE(FramesUntil([&] {
+        dungeons.Step();
+        return SceneId() == DungeonDesk::kDungeonScene && Model().GetDungeonID() == DungeonDesk::kNewGuard &&
+               !heardInDungeon.empty();
+    })) << AllSaid();
+    EXPECT_EQ(SceneController::curScenePo->type, 2);
+    EXPECT_EQ(Model().GetDungeonState(), DungeonDesk::kStateOnly);
+    EXPECT_FALSE(SceneController::isInDungeon);
+    EXPECT_EQ(heardInDungeon, std::vector<std::string>{N::DEFEND_FB_NEW_INFO});
 }
 
 }  // namespace
