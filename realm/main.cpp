@@ -22,6 +22,8 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
+#include "realm/dungeon/DungeonDesk.h"
+#include "realm/dungeon/DungeonOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
@@ -178,7 +180,8 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage;
+    std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
+              << realm::DungeonOptions::kUsage;
     return 2;
 }
 
@@ -229,10 +232,15 @@ int main(int argc, char** argv) {
     };
     std::vector<Fault> faults;
     realm::EnvelopeOptions envelopeOptions;
+    realm::DungeonOptions dungeonOptions;
 
     for (int i = 1; i < argc; ++i) {
         if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
             if (!envelopeError.empty()) return Usage(envelopeError);
+            continue;
+        }
+        if (std::string dungeonError; dungeonOptions.Take(i, argc, argv, dungeonError)) {
+            if (!dungeonError.empty()) return Usage(dungeonError);
             continue;
         }
         const std::string arg = argv[i];
@@ -439,7 +447,7 @@ int main(int argc, char** argv) {
             if (!ok) return Usage("--list-fault needs WHERE:PAGE:FAULT");
             faults.push_back(fault);
         } else {
-            std::cerr << kUsage;
+            std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -610,6 +618,11 @@ int main(int argc, char** argv) {
     combat.SetPrintRequests(true);
     combat.FightWhenReady(fight);
     combat.AttachTo(server);
+    // The dungeons: entries move the hero into the dungeon scene, where the options' cues play.
+    realm::DungeonDesk dungeonDesk;
+    dungeonOptions.AttachTo(server, dungeonDesk, desk, [&relay](realm::GameServer::PeerId peer) {
+        return relay ? relay->HeroRecord(peer) : std::nullopt;
+    });
     // The quiz and the chat lines come once the HUD is ready; a line a client writes reaches its
     // channel's audience.
     if (!chatScript.empty()) {
@@ -821,6 +834,7 @@ int main(int argc, char** argv) {
         combat.Step();
         unlocks.Step();
         medicineDesk.Step();
+        dungeonDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -140,6 +140,7 @@ const char* ClientUsage() {
            "  --run-seconds S      end the run after S seconds\n"
            "  --dump-ui            print the open screens and their widget trees at the end of the run,\n"
            "                       and the account (user id, each role's id, name, level, clan)\n"
+           "                       and the dungeon model (id, state, in-dungeon flag, cool-downs 26, 29)\n"
            "  --setting NAME=VALUE change a setting (repeatable): serverList.scheme, serverList.ports,\n"
            "                       serverList.defaultHost, serverList.fallbackHost,\n"
            "                       serverList.fallbackPort, testAccount.host, testAccount.port,\n"

@@ -15,6 +15,7 @@
 #include "combat/entity/IEntityChar.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/DungeonInfoVO.h"
 #include "core/records/NewTaskPo.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
@@ -109,6 +110,12 @@ bool Shows(const host::GameObject& object, const std::string& text) {
 bool Shows(const std::string& path, const std::string& text) {
     const host::GameObject* object = host::GameObject::Find(path);
     return object && Shows(*object, text);
+}
+
+// The enter panel's body as a quest step hands it: the dungeon, no type, the task (0: none).
+DungeonInfoVO EnterPanelBody(const ScriptStep& step) {
+    if (step.values.size() == 2) return DungeonInfoVO{step.values[0], 0, step.values[1]};
+    return DungeonInfoVO{step.value.value_or(0), 0, 0};
 }
 
 bool IsNotification(const std::string& name) {
@@ -345,7 +352,9 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     co_return;
                 }
                 std::any body;
-                if (step.value64)
+                if (step.text == NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE)
+                    body = EnterPanelBody(step);
+                else if (step.value64)
                     body = *step.value64;
                 else if (!step.values.empty())
                     body = step.values;
@@ -744,6 +753,10 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 if (!Number(words[i], value)) return bad("notify needs integers, not '" + words[i] + "'");
                 values.push_back(value);
             }
+            // The dungeon enter panel opens on its dungeon and the quest that asks for it.
+            if (step.text == NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE && values.size() != 1 &&
+                values.size() != 2)
+                return bad("notify " + step.text + " ID [TASK]");
             // One integer is a boxed int, as the screens send it; more are an int32 array.
             if (values.size() == 1)
                 step.value = values.front();
@@ -785,6 +798,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() != 3) return bad("notify64 NAME INT64");
             step.kind = ScriptStep::Kind::Notify;
             step.text = words[1];
+            if (step.text == NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE)
+                return bad("notify " + step.text + " ID [TASK]");
             std::int64_t value = 0;
             if (!Number(words[2], value))
                 return bad("notify64 needs a 64-bit integer, not '" + words[2] + "'");

@@ -30,6 +30,8 @@
 //                      place of a button not built yet; a NAME that is no notification fails
 //   notify NAME N N ...  the same with two or more integers: an int32 array body
 //   notify64 NAME N    the same with a 64-bit integer body (a role id)
+//   notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE ID [TASK]  the dungeon enter panel of dungeon ID, its
+//                      body a DungeonInfoVO {ID, 0, TASK} as a quest step hands it (TASK 0: none)
 //   game TASK          the quest mini-game of the task row TASK opens, as its task step opens it
 //                      ("SHOW_SMALL_GAME_VIEW" with the row); a task without a row fails
 //   taskwindow NAME TASK  the facade notification NAME with the task row TASK as its body, as a

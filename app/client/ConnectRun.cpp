@@ -20,6 +20,7 @@
 #include "features/chat/ChatDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
+#include "features/dungeons/DungeonDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
 #include "features/team/TeamDump.h"
@@ -130,6 +131,7 @@ int RunConnect(const ClientOptions& options) {
         HudDump::Write(std::cout);
         TeamDump::WritePlatform(std::cout, GameFacade::Instance());
         SmallGameDump::Write(std::cout);
+        DungeonDump::Write(std::cout);
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

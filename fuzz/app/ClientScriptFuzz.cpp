@@ -1,7 +1,7 @@
 // Random input scripts: each reads as steps or as an error naming a line, and every step it keeps
 // is whole (a path where one is needed and none where the step takes none, finite drag, tap,
 // joystick and aimed points, no negative waits, a notify step naming one word with at most an
-// integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
+// integer after it (the dungeon enter panel's with its dungeon id, alone or with a task), a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
 // from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
 // chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths, a path,
 // finite offsets and no negative seconds for a swipe and a rub).
@@ -75,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case ScriptStep::Kind::Notify:
                 if (step.text.empty() || step.text.find_first_of(" \t") != std::string::npos)
+                    __builtin_trap();
+                if (step.text == "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE" &&
+                    (step.value64 || (step.value ? !step.values.empty() : step.values.size() != 2)))
                     __builtin_trap();
                 break;
             case ScriptStep::Kind::Joystick:

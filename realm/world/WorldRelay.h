@@ -77,6 +77,8 @@ public:
     std::optional<std::int32_t> HeroOf(GameServer::PeerId peer) const;
     // Where that hero last reported itself (x, z in centimetres); none before its role logged in.
     std::optional<std::pair<std::int32_t, std::int32_t>> PlaceOf(GameServer::PeerId peer) const;
+    // That peer's hero as a spawn record shows it; none before one of its roles logged in.
+    std::optional<SceneHandshake::Spawn> HeroRecord(GameServer::PeerId peer) const;
     // The scene that peer's hero is in; none before it entered the world.
     std::optional<std::int32_t> SceneOf(GameServer::PeerId peer) const;
     // Each walk's first start and its end, each jump and each scene request as a line on standard
@@ -115,7 +117,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     void OnClosed(GameServer& server, GameServer::PeerId peer);
     void OnRoleEntered(GameServer& server);
-    std::optional<SceneHandshake::Spawn> HeroRecord(GameServer::PeerId peer) const;
     SceneHandshake::Spawn RecordOf(const Peer& peer) const;
     // Every other client in the world of that peer's scene (the caller holds the lock).
     std::vector<GameServer::PeerId> Neighbours(GameServer::PeerId peer) const;

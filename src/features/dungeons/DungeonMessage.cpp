@@ -25,6 +25,7 @@
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/team/model/TeamProxy.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -154,6 +155,8 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
     if (SystemOpenProxy* open = SystemOpenProxy::Current())
         open->saveSystemOpenStateByType(SystemOpenTriggerType::ENTER_DUNGEON, 0);
     NotifyFacade(N::UI_MAIN_DUNGEON_IN_SCENE);
+    host::UserLines::Say("dungeons: entered " + std::to_string(record.raidTemId) +
+                         (record.status == 1 && MainDungeonProxy::isWitnessABattle ? " as a spectator" : ""));
 
     SceneController* scene = SceneController::instance();
     Hero* hero = scene ? scene->hero() : nullptr;

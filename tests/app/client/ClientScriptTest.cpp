@@ -11,6 +11,7 @@
 
 #include "ClientScript.h"
 #include "base/singleton/TestReset.h"
+#include "core/records/DungeonInfoVO.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
@@ -30,6 +31,7 @@ public:
     struct Heard {
         std::string name;
         std::optional<int> value;
+        std::optional<DungeonInfoVO> dungeon;
     };
     std::vector<Heard> heard;
     EarFacade() { InitializeFacade(); }
@@ -42,11 +44,13 @@ private:
     public:
         explicit Ear(EarFacade& owner) : host::Mediator("Ear"), owner_(owner) {}
         std::vector<std::string> ListNotificationInterests() const override {
-            return {"ROLE_ATTRIBUTE_TAB_SHOW", "ROLE_TITLE_OPEN"};
+            return {"ROLE_ATTRIBUTE_TAB_SHOW", "ROLE_TITLE_OPEN", "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE"};
         }
         void HandleNotification(const host::Notification& n) override {
             const int* value = std::any_cast<int>(&n.Body());
-            owner_.heard.push_back({n.Name(), value ? std::optional<int>(*value) : std::nullopt});
+            const DungeonInfoVO* dungeon = std::any_cast<DungeonInfoVO>(&n.Body());
+            owner_.heard.push_back({n.Name(), value ? std::optional<int>(*value) : std::nullopt,
+                                    dungeon ? std::optional<DungeonInfoVO>(*dungeon) : std::nullopt});
         }
 
     private:
@@ -75,6 +79,12 @@ TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalIntegerOrAnArrayOrAnInt6
         {"notify64 SEE_PLAYER_EQUIPMENT_SHOW", false, std::nullopt},
         {"notify64 SEE_PLAYER_EQUIPMENT_SHOW 1 2", false, std::nullopt},
         {"notify64 SEE_PLAYER_EQUIPMENT_SHOW 1.5", false, std::nullopt},
+        // The dungeon enter panel takes its dungeon and, after it, the task that asks for it.
+        {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001", true, 9001},
+        {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001 45001", true, std::nullopt, {9001, 45001}},
+        {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE", false, std::nullopt},
+        {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001 45001 3", false, std::nullopt},
+        {"notify64 UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001", false, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -116,6 +126,39 @@ TEST(ClientScriptTest, ANotifyStepRaisesTheNotificationAndAnUnknownNameFails) {
         EXPECT_EQ(facade.heard[0].value, 0);
         EXPECT_EQ(facade.heard[1].name, "ROLE_TITLE_OPEN");
         EXPECT_FALSE(facade.heard[1].value);
+    }
+    TestReset::All();
+}
+
+TEST(ClientScriptTest, TheDungeonEnterPanelsNotifyStepHandsItsDungeonAndTaskAsAQuestStepDoes) {
+    TestReset::All();
+    {
+        host::ManualClock clock;
+        host::Engine engine(clock);
+        EarFacade facade;
+        std::string error;
+        auto script = ClientScript::Parse(
+            "notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001\nnotify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9003 45001\n",
+            error);
+        ASSERT_TRUE(script) << error;
+        ScriptRunner runner(std::move(*script));
+        runner.Start();
+        for (int i = 0; i < 20 && !runner.Failed() && !runner.Finished(); ++i) {
+            clock.Advance(1.0 / 30);
+            engine.Step();
+        }
+        ASSERT_TRUE(runner.Finished());
+        ASSERT_EQ(facade.heard.size(), 2u);
+        for (const auto& heard : facade.heard) {
+            EXPECT_EQ(heard.name, "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE");
+            EXPECT_FALSE(heard.value) << "the body is the panel's record, not a boxed int";
+            ASSERT_TRUE(heard.dungeon);
+        }
+        EXPECT_EQ(facade.heard[0].dungeon->dungeonId, 9001);
+        EXPECT_EQ(facade.heard[0].dungeon->type, 0);
+        EXPECT_EQ(facade.heard[0].dungeon->taskId, 0);
+        EXPECT_EQ(facade.heard[1].dungeon->dungeonId, 9003);
+        EXPECT_EQ(facade.heard[1].dungeon->taskId, 45001);
     }
     TestReset::All();
 }
