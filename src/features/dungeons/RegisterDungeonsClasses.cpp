@@ -6,7 +6,14 @@
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/EndlessMessage.h"
 #include "features/dungeons/MainDungeonCommand.h"
+#include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/panels/DungeonResultViews.h"
+#include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
+#include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -37,20 +44,14 @@ const PlaceholderRow kMediators[] = {
     {"FightBossMainMediator", kNone},
     {"FightBossInfoMediator", kNone},
     {"GuildPmRecordMediator", kNone},
-    {"MainDungeonMediator", kNone},
     {"MainDungeonPanelEnterMediator", kNone},
-    {"MainDungeonPanelLoseAccountMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
-    {"MainDungeonPanelWinAccountMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
-    {"MainDungeonPanelExitMediator", kNone},
-    {"MainDungeonPanelWipeOutTimeMediator", kNone},
     {"MainDungeonPanelInfoMediator", kNone},
     {"MainDungeonPanelInfoBattlePanelMediator", kNone},
     {"MainDungeonPanelEnterReadyMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
-    {"MainDungeonTianGangDiShaExitButtonMediator", kNone},
     {"SchoolChallengeMediator", kNone},
     {"GoldCopyMediator", kNone},
     {"DreamlandMediator", kNone},
@@ -93,6 +94,13 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MainDungeonProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<MainDungeonMediator>();
+    catalog.AddMediator<MainDungeonPanelLoseAccountMediator>();
+    catalog.AddMediator<MainDungeonPanelWinAccountMediator>();
+    catalog.AddMediator<MainDungeonPanelExitMediator>();
+    catalog.AddMediator<MainDungeonPanelWipeOutTimeMediator>();
+    catalog.AddMediator<MainDungeonTianGangDiShaExitButtonMediator>();
+    RegisterDungeonResultViews();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
