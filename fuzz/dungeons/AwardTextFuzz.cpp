@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<AwardText::Entry> entries = AwardText::Parse(text);
     if (entries.size() > text.size() / 2 + 1) __builtin_trap();
 
-    const AwardText::WinAwards awards = AwardText::ForWinPanel(text, [](std::int32_t id) { return id % 3 == 0; });
+    const AwardText::WinAwards awards =
+        AwardText::ForWinPanel(text, [](std::int32_t id) { return id % 3 == 0; });
     if (awards.cells.size() > AwardText::kMaxCells) __builtin_trap();
     for (const AwardText::Entry& cell : awards.cells)
         if (cell.itemId % 3 == 0) __builtin_trap();

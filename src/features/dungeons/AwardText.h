@@ -31,13 +31,14 @@ public:
     static std::vector<Entry> Parse(std::string_view text);
 
     // Walks the award as the win panel does: copper is summed wherever it stands, resources make
-    // no cell, and after six cells further items make none (the copper after them still counts).
+    // no cell, nor does an entry of no item (id 0), and after six cells further items make none (the
+    // copper after them still counts).
     template <class IsResource>
     static WinAwards ForWinPanel(std::string_view text, IsResource&& isResource) {
         WinAwards awards;
         for (const Entry& entry : Parse(text)) {
             if (entry.itemId == kCopper) awards.copper += entry.count;
-            if (awards.cells.size() >= kMaxCells || isResource(entry.itemId)) continue;
+            if (awards.cells.size() >= kMaxCells || entry.itemId == 0 || isResource(entry.itemId)) continue;
             awards.cells.push_back(entry);
         }
         return awards;

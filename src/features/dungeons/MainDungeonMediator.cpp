@@ -212,8 +212,9 @@ void MainDungeonMediator::FillAwards(MainDungeonPanelWinAccountView& view, const
         shown += (shown.empty() ? "" : ", ") + NameOf(entry.itemId) + " x" + std::to_string(entry.count);
     }
     view.Text_Award_Value->text = std::to_string(awards.copper);
-    host::UserLines::Say("on screen: the win panel awards " + (shown.empty() ? std::string("no items") : shown) +
-                         " and " + std::to_string(awards.copper) + " copper");
+    host::UserLines::Say("on screen: the win panel awards " +
+                         (shown.empty() ? std::string("no items") : shown) + " and " +
+                         std::to_string(awards.copper) + " copper");
 }
 
 void MainDungeonMediator::OnWinDestroy() {
@@ -294,9 +295,10 @@ std::vector<TeamMemberInfo> MainDungeonMediator::FakeReadyMembers() {
 void MainDungeonMediator::OnFakeReady() {
     if (!RoleInfoProxy::Current() || Param(kFakeReadyParam).empty()) return;
     std::string names;
-    for (const TeamMemberInfo& member : FakeReadyMembers()) names += (names.empty() ? "" : ", ") + member.Name;
-    host::UserLines::Say("on screen: the ready check lists " + (names.empty() ? std::string("nobody") : names) +
-                         ", all ready");
+    for (const TeamMemberInfo& member : FakeReadyMembers())
+        names += (names.empty() ? "" : ", ") + member.Name;
+    host::UserLines::Say("on screen: the ready check lists " +
+                         (names.empty() ? std::string("nobody") : names) + ", all ready");
     EasyTimer::Cancel(fakeReady_);
     fakeReady_ = EasyTimer::Start(kFakeReadySeconds, [] { Message::DungeonMessage::SendFakeReadyDone(); });
 }

@@ -149,6 +149,7 @@ void FillQuestSeams() {
         if (taskId > 0) tasks->RemoveTaskFinishCondiByTaskID(taskId);
         const std::vector<IQuestTask*> rings = tasks->GetITriggerTasksByTaskType(TaskType::WuZhengRing);
         if (rings.empty()) return;
-        if (const NewTaskPo* row = rings.front()->GetNewTaskPo()) tasks->RemoveTaskFinishCondiByTaskID(row->id);
+        if (const NewTaskPo* row = rings.front()->GetNewTaskPo())
+            tasks->RemoveTaskFinishCondiByTaskID(row->id);
     };
 }

@@ -33,7 +33,9 @@ void MainDungeonPanelExitMediator::DownCountTime() {
         DungeonCountDown(host::Handle<host::Text>(view->Text_time), kSeconds, view->del, std::string()));
 }
 
-void MainDungeonPanelExitMediator::ButtonCloseOnClick() { NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY); }
+void MainDungeonPanelExitMediator::ButtonCloseOnClick() {
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY);
+}
 
 void MainDungeonPanelExitMediator::ButtonNoOnClick() { NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY); }
 

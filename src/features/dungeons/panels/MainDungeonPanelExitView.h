@@ -24,10 +24,8 @@ public:
     static auto Widgets() {
         using V = MainDungeonPanelExitView;
         return std::array{
-            Widget<&V::Button_Mask>("Button_Mask"),
-            Widget<&V::Close>("CommonTitle/BtnClose/Close"),
-            Widget<&V::Button_Yes>("Button_Yes"),
-            Widget<&V::Button_No>("Button_No"),
+            Widget<&V::Button_Mask>("Button_Mask"),       Widget<&V::Close>("CommonTitle/BtnClose/Close"),
+            Widget<&V::Button_Yes>("Button_Yes"),         Widget<&V::Button_No>("Button_No"),
             Widget<&V::Text_time>("Button_No/Text_time"),
         };
     }

@@ -38,8 +38,8 @@ void MainDungeonPanelLoseAccountMediator::Init(MainDungeonPanelLoseAccountView& 
     }
     const bool robbery = RobberyStartTime() != 0;
     for (host::Component* part :
-         {static_cast<host::Component*>(view.Button_Resurgence), static_cast<host::Component*>(view.Button_WaitHelp),
-          static_cast<host::Component*>(view.Text_2)})
+         {static_cast<host::Component*>(view.Button_Resurgence),
+          static_cast<host::Component*>(view.Button_WaitHelp), static_cast<host::Component*>(view.Text_2)})
         part->GetGameObject().SetActive(!robbery);
     if (robbery) {
         view.Button_Quit->GetGameObject().GetTransform().SetLocalPosition(

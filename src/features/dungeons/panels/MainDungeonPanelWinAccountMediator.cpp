@@ -17,7 +17,8 @@ void MainDungeonPanelWinAccountMediator::Init(MainDungeonPanelWinAccountView& vi
     view.DeclareWidgets();
     PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Mask), nullptr, [] {});
     PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Close), nullptr, [] {});
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Quit), nullptr, [this] { OnQuitClick(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Quit), nullptr,
+                               [this] { OnQuitClick(); });
 }
 
 void MainDungeonPanelWinAccountMediator::OnQuitClick() {

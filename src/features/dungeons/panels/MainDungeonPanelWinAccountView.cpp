@@ -26,7 +26,8 @@ void MainDungeonPanelWinAccountView::Start() {
     swell->Append(host::Tweens::Scale(title, glm::vec3(1), kStep));
     swell->SetLink([self = host::Handle<MainDungeonPanelWinAccountView>(this)] { return bool(self); });
     swell->OnComplete([] {
-        SoundUtil::playUISound(SoundUtil::ui_dungeon_end, 1, SoundUtil::AssetType::AudioClip, SoundUtil::kUIFolder);
+        SoundUtil::playUISound(SoundUtil::ui_dungeon_end, 1, SoundUtil::AssetType::AudioClip,
+                               SoundUtil::kUIFolder);
     });
     title_ = host::TweenManager::Instance().Start(swell);
 

@@ -21,6 +21,6 @@ void MainDungeonPanelWipeOutTimeMediator::DownCountTime() {
     // Whole seconds: the fraction of a second is dropped.
     const std::int32_t seconds = row ? row->loseClearTime / 1000 : 0;
     view->del = [] { NotifyFacade(NotificationConstant::UI_MAIN_DUNGEON_PANEL_WIPE_OUT_TIME_DESTORY); };
-    view->StartCoroutine(
-        DungeonCountDown(host::Handle<host::Text>(view->Text_time), seconds, view->del, "wipe-out count-down"));
+    view->StartCoroutine(DungeonCountDown(host::Handle<host::Text>(view->Text_time), seconds, view->del,
+                                          "wipe-out count-down"));
 }

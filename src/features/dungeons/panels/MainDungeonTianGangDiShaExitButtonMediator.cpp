@@ -32,11 +32,12 @@ host::InterestTable<Self> MainDungeonTianGangDiShaExitButtonMediator::Interests(
 }
 
 void MainDungeonTianGangDiShaExitButtonMediator::showView() {
-    UIManager::ShowUIAsync(UIPath_MainDungeon_TianGangDiSha_Exit_Button, CanvasLayerOption::Game, false, false,
-                           false, [this](BaseUIView& loaded) {
-                               if (auto* button = dynamic_cast<MainDungeonTianGangDiShaExitButtonView*>(&loaded))
-                                   OnLoaded(*button);
-                           });
+    UIManager::ShowUIAsync(
+        UIPath_MainDungeon_TianGangDiSha_Exit_Button, CanvasLayerOption::Game, false, false, false,
+        [this](BaseUIView& loaded) {
+            if (auto* button = dynamic_cast<MainDungeonTianGangDiShaExitButtonView*>(&loaded))
+                OnLoaded(*button);
+        });
 }
 
 void MainDungeonTianGangDiShaExitButtonMediator::OnLoaded(MainDungeonTianGangDiShaExitButtonView& loaded) {
