@@ -32,6 +32,7 @@
 #include "role/RoleNeighbours.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/EasyTimer.h"
 
@@ -193,6 +194,8 @@ void MainDungeonMediator::OpenWinPanel(const DungeonAccountData& record) {
 }
 
 void MainDungeonMediator::FillAwards(MainDungeonPanelWinAccountView& view, const std::string& award) {
+    // A view shown again from the cache still holds the cells of its last opening.
+    SceneObjectUtil::removeAllChild(&view.Grid_container->GetGameObject());
     if (award.empty()) {
         host::UserLines::Say("on screen: the win panel, no awards");
         return;

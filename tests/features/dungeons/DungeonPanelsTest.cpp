@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "DungeonsFixture.h"
 #include "core/bus/Notify.h"
 #include "core/records/DungeonAccountData.h"
+#include "core/records/DungeonInfoVO.h"
 #include "core/records/ScenePo.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "host/scene/GameObject.h"
@@ -42,13 +44,19 @@ protected:
         // The win panel's destruction is among the teardown's.
         std::vector<std::string> ears = {N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY,
                                          N::UI_MAIN_DUNGEON_REQUEST_EXIT,
-                                         N::UI_MAIN_DUNGEON_PANEL_WIPE_OUT_TIME_DESTORY};
+                                         N::UI_MAIN_DUNGEON_PANEL_WIPE_OUT_TIME_DESTORY,
+                                         N::SHOW_ACTIVITY_PASS_LAYER_VIEW,
+                                         N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW,
+                                         N::UI_DREAMLAND_END_CREATE,
+                                         N::SHOW_OR_HIDE_CHAT_UI};
         for (const char* name : kTeardown) ears.push_back(name);
         capture = std::make_unique<NotificationCapture>(ears);
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<TeamProxy>());
         capture->RegisterProxy(std::make_unique<MainDungeonProxy>());
         dungeons = capture->RetrieveProxy<MainDungeonProxy>();
+        RoleInfoProxy::Current()->roleBaseInfo().roleid = 501;
+        RoleInfoProxy::Current()->roleBaseInfo().setName("侠客");
         panels = std::make_unique<DungeonPanels>(*capture);
         seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
                   [this](host::GameObject& cell, std::int32_t id, std::int32_t count, bool) {
@@ -153,6 +161,7 @@ TEST_F(DungeonPanelsTest, ReopeningTheWinPanelBindsItsButtonOnce) {
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE, DungeonAccountData{9002, 1, "1001|1", 30});
     Run(0.2);
     InScene(1001, 1);
+    EXPECT_EQ(Cells(*panels->Win()), 1u) << "the first opening's cell is gone";
     Tap(panels->Win()->Button_Quit);
     EXPECT_EQ(Heard().size(), 2 + std::size(kTeardown)) << "one quit, one leave";
 }
@@ -258,6 +267,131 @@ TEST_F(DungeonPanelsTest, TheLosePanelInAnActivitySceneOffersOnlyToLeaveWhileARo
     Tap(panels->Lose()->Button_Quit);
     EXPECT_EQ(Requests(17211, 1), (std::vector<realm::Bytes>{{0, 0, 0, 2, 0x3B, 0x43}}));
     EXPECT_TRUE(Heard().empty()) << "the panel stays until the leaving closes it";
+}
+
+// Pass-layer kinds (3, 6), a dreamland (5, its exit button counting 30 s) and the guild's
+// seven-days series 9151 to 9153 (type 15, parameter 242).
+const std::string kRoutedRows = kDungeonRows +
+                                R"(<R id="9103" name="三层" type="3"/><R id="9106" name="六层" type="6"/>)"
+                                R"(<R id="9105" name="幻境" type="5" winClearTime="30000"/>)"
+                                R"(<R id="9151" name="一" type="15"/><R id="9152" name="二" type="15"/>)"
+                                R"(<R id="9153" name="三" type="15"/>)";
+
+TEST_F(DungeonPanelsTest, PassLayerKindsAndTheGuildSevenDaysSeriesGoToThePassLayerAccount) {
+    WriteTables({{"Dungeon", Records(kRoutedRows)},
+                 {"NewItem", Records(kItemRows)},
+                 {"SystemParam", Records(R"(<R id="242" param="9151|9152|9153"/>)")}});
+    bool due = false;
+    int cleared = 0;
+    seams.Set(DungeonNeighbours::Instance().isShowSevenDaysReward, [&due] { return due; });
+    seams.Set(DungeonNeighbours::Instance().clearShowSevenDaysReward, [&] {
+        due = false;
+        ++cleared;
+    });
+    struct Case {
+        const char* what;
+        std::int32_t dungeon;
+        std::string award;
+        bool guildDue;
+        std::string shownAward;  // the pass-layer account's award; empty: no account
+        std::string form;
+    };
+    const std::vector<Case> cases = {
+        {"type 3: form 0", 9103, "1001|1", false, "1001|1", "0"},
+        {"type 6: form 1", 9106, "1002|1", false, "1002|1", "1"},
+        {"the series' first: kept", 9151, "1001|2,100002|5", false, "", ""},
+        {"the series' second: kept", 9152, "1001|3,bad", false, "", ""},
+        {"the series' last: the sums in first-seen order", 9153, "100002|10,1002|1", false,
+         "1001|5,100002|15,1002|1", "1"},
+        {"a middle one while the guild says the summary is due", 9152, "1003|1", true, "1003|1", "1"},
+        {"nothing collected: the body's own award", 9153, "", false, "", "1"},
+    };
+    MainDungeonMediator& controller = panels->Get<MainDungeonMediator>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        capture->ClearHeard();
+        due = c.guildDue;
+        NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
+                     DungeonAccountData{c.dungeon, 1, c.award, 30});
+        const std::vector<host::Notification>& heard = capture->Heard();
+        if (c.form.empty()) {
+            EXPECT_TRUE(heard.empty());
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].Name(), N::SHOW_ACTIVITY_PASS_LAYER_VIEW);
+        EXPECT_EQ(heard[0].Type(), c.form);
+        ASSERT_NE(heard[0].BodyAs<DungeonAccountData>(), nullptr);
+        EXPECT_EQ(heard[0].BodyAs<DungeonAccountData>()->award, c.shownAward);
+        EXPECT_EQ(heard[0].BodyAs<DungeonAccountData>()->raidTemId, c.dungeon);
+        EXPECT_TRUE(controller.SevenDaysAwards().empty());
+    }
+    EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(DungeonPanelsTest, ADreamlandWinWithoutPointsShowsTheLeaveButtonThatCountsAndStays) {
+    WriteTables({{"Dungeon", Records(kRoutedRows)}, {"NewItem", Records(kItemRows)}});
+    dungeons->SetDungeonID(9105);
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE, DungeonAccountData{9105, 1, "", 30});
+    Run(0.2);
+    auto& button = panels->Get<MainDungeonTianGangDiShaExitButtonMediator>();
+    ASSERT_NE(button.View(), nullptr);
+    EXPECT_EQ(Heard(),
+              (std::vector<std::string>{N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW, N::SHOW_OR_HIDE_CHAT_UI}));
+    EXPECT_EQ(button.View()->Text_time->text, "30");
+    Run(40);
+    ASSERT_NE(button.View(), nullptr) << "the count's end sends nothing and the button stays";
+    EXPECT_EQ(button.View()->Text_time->text, "1");
+    EXPECT_TRUE(Heard().empty());
+
+    Tap(button.View()->Button_Exit);
+    EXPECT_EQ(button.View(), nullptr);
+    const std::vector<host::Notification>& heard = capture->Heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().Name(), N::UI_MAIN_DUNGEON_REQUEST_EXIT);
+    const auto chat = std::find_if(heard.begin(), heard.end(), [](const host::Notification& n) {
+        return n.Name() == N::SHOW_OR_HIDE_CHAT_UI;
+    });
+    ASSERT_NE(chat, heard.end());
+    ASSERT_NE(chat->BodyAs<bool>(), nullptr);
+    EXPECT_TRUE(*chat->BodyAs<bool>()) << "the chat bar comes back";
+}
+
+TEST_F(DungeonPanelsTest, TheFakeReadyCheckListsThePlayerAmongTheRobotsAndAnswersAfterFiveSeconds) {
+    WriteTables({{"Dungeon", Records(kDungeonRows)},
+                 {"Robot", Records(R"(<R id="3001" name="阿大" careerId="2" lv="9" campId="1"/>)"
+                                   R"(<R id="3003" name="阿三" careerId="5" lv="11" campId="2"/>)")},
+                 {"SystemParam", Records(R"(<R id="175" param="3001|3002|3003"/>)")}});
+    RoleBaseInfoVO& self = RoleInfoProxy::Current()->roleBaseInfo();
+    self.clan = 4;
+    self.level = 10;
+    const std::vector<TeamMemberInfo> members = MainDungeonMediator::FakeReadyMembers();
+    ASSERT_EQ(members.size(), 3u) << "3002 names no robot";
+    EXPECT_EQ(members[0].RoleID, 1);
+    EXPECT_EQ(members[0].Name, "阿大");
+    EXPECT_EQ(members[0].Clan, 2);
+    EXPECT_EQ(members[1].RoleID, 501);
+    EXPECT_EQ(members[1].Name, "侠客");
+    EXPECT_EQ(members[1].Lv, 10);
+    EXPECT_EQ(members[2].RoleID, 3);
+    EXPECT_EQ(members[2].Camp, 2);
+
+    NotifyFacade(N::UI_MAIN_DUNGEON_JIA_READY_UI);
+    Run(4.8);
+    EXPECT_TRUE(loopback.server.ReceivedWithId(20212).empty());
+    Run(0.4);
+    EXPECT_EQ(Requests(20212, 1), (std::vector<realm::Bytes>{{0, 0, 0, 2, 0xF4, 0x4E}}));
+}
+
+TEST_F(DungeonPanelsTest, AnEnterRequestWithinTheEnterCoolDownLeavesTheModelAlone) {
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{9001, 1, 5});
+    EXPECT_EQ(dungeons->GetDungeonID(), 9001);
+    EXPECT_EQ(dungeons->GetDungeonInfo().taskId, 5);
+    GameCDMgr::getInstance().startCDTimer(GameCDMgr::enterDungeonCD, 10, 1, std::nullopt);
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{9002, 2, 0});
+    EXPECT_EQ(dungeons->GetDungeonID(), 9001);
+    EXPECT_EQ(dungeons->GetDungeonInfo().taskId, 5);
+    GameCDMgr::getInstance().removeCD(GameCDMgr::enterDungeonCD, false);
 }
 
 }  // namespace
