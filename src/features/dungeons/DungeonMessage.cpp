@@ -293,4 +293,6 @@ void DungeonMessage::SendTianGangDiShaOpen(std::int32_t dungeonId) {
 
 void DungeonMessage::SendFakeReadyDone() { Send(ByteArray(ProtocolIn::CMD_RAID_FAKE)); }
 
+void DungeonMessage::SendLeaveActivityScene() { Send(ByteArray(ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE)); }
+
 }  // namespace Message

@@ -62,6 +62,7 @@ public:
     static void SendCloseReady(std::int32_t teamId, std::int32_t dungeonId);  // 20105
     static void SendTianGangDiShaOpen(std::int32_t dungeonId);                // 19401
     static void SendFakeReadyDone();                                          // 20212
+    static void SendLeaveActivityScene();                                     // 17211
 };
 
 }  // namespace Message

@@ -22,4 +22,13 @@ struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
     Seam<void(const std::string& dungeon)> dungeonPass{this, "dungeonPass", Provider::Login};
     Seam<void(const std::string& dungeon, const std::string& cause)> dungeonFail{this, "dungeonFail",
                                                                                  Provider::Login};
+    // The start time of the robbery battle the battle-activity model holds; absent: 0, none.
+    Seam<std::int32_t()> reachRobberyStartTime{this, "reachRobberyStartTime", Provider::Battle};
+    // Whether the guild's seven-days copy has its summary due, and clearing that; absent: never due.
+    Seam<bool()> isShowSevenDaysReward{this, "isShowSevenDaysReward", Provider::Guild};
+    Seam<void()> clearShowSevenDaysReward{this, "clearShowSevenDaysReward", Provider::Guild};
+    // When the exit question closes: drops the pending finish condition of the quest that led into
+    // the dungeon (when the id is positive), then that of the first ring quest held; absent: the
+    // quest steps keep waiting.
+    Seam<void(std::int32_t taskId)> releaseExitTasks{this, "releaseExitTasks", Provider::Quests};
 };

@@ -6,11 +6,18 @@
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/EndlessMessage.h"
 #include "features/dungeons/MainDungeonCommand.h"
+#include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
+#include "features/dungeons/panels/DungeonResultViews.h"
+#include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
+#include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -41,16 +48,10 @@ const PlaceholderRow kMediators[] = {
     {"FightBossMainMediator", kNone},
     {"FightBossInfoMediator", kNone},
     {"GuildPmRecordMediator", kNone},
-    {"MainDungeonMediator", kNone},
-    {"MainDungeonPanelLoseAccountMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
-    {"MainDungeonPanelWinAccountMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
-    {"MainDungeonPanelExitMediator", kNone},
-    {"MainDungeonPanelWipeOutTimeMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
-    {"MainDungeonTianGangDiShaExitButtonMediator", kNone},
     {"SchoolChallengeMediator", kNone},
     {"GoldCopyMediator", kNone},
     {"DreamlandMediator", kNone},
@@ -97,6 +98,13 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainDungeonPanelEnterReadyMediator>();
     catalog.AddMediator<MainDungeonPanelInfoMediator>();
     catalog.AddMediator<MainDungeonPanelInfoBattlePanelMediator>();
+    catalog.AddMediator<MainDungeonMediator>();
+    catalog.AddMediator<MainDungeonPanelLoseAccountMediator>();
+    catalog.AddMediator<MainDungeonPanelWinAccountMediator>();
+    catalog.AddMediator<MainDungeonPanelExitMediator>();
+    catalog.AddMediator<MainDungeonPanelWipeOutTimeMediator>();
+    catalog.AddMediator<MainDungeonTianGangDiShaExitButtonMediator>();
+    RegisterDungeonResultViews();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);

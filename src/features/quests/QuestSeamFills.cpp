@@ -4,11 +4,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/log/DebugUtil.h"
 #include "combat/control/HeroControlSources.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/dungeons/DungeonNeighbours.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/minidlg/SceneDescAreas.h"
@@ -140,5 +142,14 @@ void FillQuestSeams() {
     };
     plat.runToNpcAndDoActivity = [](std::int32_t npcId) {
         NotifyFacade(NotificationConstant::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(npcId, 0));
+    };
+    DungeonNeighbours::Instance().releaseExitTasks = [](std::int32_t taskId) {
+        NewTaskProxy* tasks = Tasks();
+        if (!tasks) return;
+        if (taskId > 0) tasks->RemoveTaskFinishCondiByTaskID(taskId);
+        const std::vector<IQuestTask*> rings = tasks->GetITriggerTasksByTaskType(TaskType::WuZhengRing);
+        if (rings.empty()) return;
+        if (const NewTaskPo* row = rings.front()->GetNewTaskPo())
+            tasks->RemoveTaskFinishCondiByTaskID(row->id);
     };
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "DungeonResultPanelsFixture.h"
 #include "DungeonsFixture.h"
+#include "core/bus/Notify.h"
 #include "core/records/DefendDungeonNewData.h"
 #include "core/records/DungeonAccountData.h"
 #include "core/records/DungeonGuardData.h"
@@ -72,6 +74,7 @@ std::vector<std::uint8_t> Result(std::uint8_t idLow, std::uint8_t win) {
     return {0x85, 0x4E, idLow, 0x46, win, 0x03, 0x00, '1', '|', '5', 0x1E};
 }
 
+// With the panel controller listening: which result screen a win ends on.
 TEST_F(DungeonMessageTest, AResultIsRoutedByTheDungeonsType) {
     struct Case {
         const char* what;
@@ -80,39 +83,63 @@ TEST_F(DungeonMessageTest, AResultIsRoutedByTheDungeonsType) {
         std::uint8_t win;
         std::vector<std::string> atOnce;
         std::vector<std::string> after4s;
+        bool winPanel;  // the win panel is up after 4 s
     };
     const std::string stop = N::ROLE_CONTROL_STOP_AUTO_ATTACK, out = N::CMD_RAID_FINISH_OUT;
+    // The leave request goes out first, while the loopback connection is fresh.
     const std::vector<Case> cases = {
+        {"a dungeon left at once (type 10): the leave request, no panel",
+         9010,
+         0xB2,
+         1,
+         {stop, out, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE},
+         {},
+         false},
         {"main story: the HUD moves up, the panel 3.5 s later and its delay",
          9001,
          0xA9,
          1,
          {stop, out, N::MAIN_UI_MOVE_UP, N::HIDE_QUICK_USE_VIEW},
          {N::HIDE_QUICK_USE_VIEW, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
-          N::UI_MAIN_DUNGEON_PANLE_WIN_ACCOUNT_DEALY}},
-        {"endless corridor: the panel 3.5 s later without the delay",
+          N::UI_MAIN_DUNGEON_PANLE_WIN_ACCOUNT_DEALY},
+         true},
+        {"main story cleared at once (winClearTime 100): the result but no panel",
+         9050,
+         0xDA,
+         1,
+         {stop, out, N::MAIN_UI_MOVE_UP, N::HIDE_QUICK_USE_VIEW},
+         {N::HIDE_QUICK_USE_VIEW, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
+          N::UI_MAIN_DUNGEON_PANLE_WIN_ACCOUNT_DEALY},
+         false},
+        {"endless corridor: the result 3.5 s later without the delay, for its own panel",
          9012,
          0xB4,
          1,
          {stop, out, N::HIDE_QUICK_USE_VIEW},
-         {N::HIDE_QUICK_USE_VIEW, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE}},
-        {"dragon gate: its own result", 9019, 0xBB, 1, {stop, out, N::DRAGON_OPEN_RESULT_UI}, {}},
-        {"secret land: nothing by itself", 9008, 0xB0, 1, {stop, out}, {}},
+         {N::HIDE_QUICK_USE_VIEW, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
+          N::UI_ENDLESS_CORRIDOR_WIN_OPEN},
+         false},
+        {"dragon gate: its own result", 9019, 0xBB, 1, {stop, out, N::DRAGON_OPEN_RESULT_UI}, {}, false},
+        {"secret land: nothing by itself", 9008, 0xB0, 1, {stop, out}, {}, false},
         {"a guard dungeon: the panel at once",
          9002,
          0xAA,
          1,
          {stop, out, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE},
-         {}},
-        {"a dungeon without a row counts as type 0: the panel at once",
+         {},
+         true},
+        {"a dungeon without a row counts as type 0: the result, no panel",
          8975,
          0x8F,
          1,
          {stop, out, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE},
-         {}},
-        {"a loss: the failure advice", 9001, 0xA9, 0, {stop, out, N::CHALLENGEFAILUREVIEW_OPEN}, {}},
-        {"win 2: auto battle stops, no panel", 9001, 0xA9, 2, {stop, out}, {}},
+         {},
+         false},
+        {"a loss: the failure advice", 9001, 0xA9, 0, {stop, out, N::CHALLENGEFAILUREVIEW_OPEN}, {}, false},
+        {"win 2: auto battle stops, no panel", 9001, 0xA9, 2, {stop, out}, {}, false},
     };
+    DungeonPanels panels(*capture);
+    Connect();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameCDMgr::getInstance().removeCD(GameCDMgr::dungeonEndDelayCD, false);
@@ -124,7 +151,13 @@ TEST_F(DungeonMessageTest, AResultIsRoutedByTheDungeonsType) {
         EXPECT_TRUE(Heard().empty()) << "nothing before 3.5 s";
         Run(0.6);
         EXPECT_EQ(Heard(), c.after4s);
+        EXPECT_EQ(panels.Win() != nullptr, c.winPanel);
+        NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_DESTORY);
+        Run(1);
+        EXPECT_EQ(panels.Win(), nullptr);
     }
+    EXPECT_EQ(Requests(20101, 1), (std::vector<realm::Bytes>{{0, 0, 0, 2, 0x85, 0x4E}}))
+        << "the type-10 dungeon alone asked to leave";
 }
 
 TEST_F(DungeonMessageTest, TheResultReachesItsPanelWhole) {

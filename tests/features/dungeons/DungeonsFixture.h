@@ -28,14 +28,18 @@ using N = NotificationConstant;
 
 // Dungeons of the kinds the result is routed by: 9001 main story, 9002 a guard dungeon, 9008 the
 // secret land, 9012 the endless corridor, 9019 the dragon gate, 9030 a main-story one with a boss
-// introduction.
+// introduction, 9010 one left at once, 9050 a main-story one that clears without a result panel.
+// The first row carries every column the rows use (the table reader takes its columns).
 inline const std::string kDungeonRows =
-    R"(<R id="9001" name="山寨" type="1" limitTime="600000" bossShowID="0"/>)"
-    R"(<R id="9002" name="守卫" type="2" limitTime="300000" bossShowID="0"/>)"
+    R"(<R id="9001" name="山寨" type="1" limitTime="600000" bossShowID="0" winClearTime="30000")"
+    R"( isCheckout="1" loseClearTime="30000" needLv="0"/>)"
+    R"(<R id="9002" name="守卫" type="2" limitTime="300000" bossShowID="0" isCheckout="1"/>)"
     R"(<R id="9008" name="秘境" type="8" limitTime="0" bossShowID="0"/>)"
     R"(<R id="9012" name="回廊" type="12" limitTime="0" bossShowID="0"/>)"
     R"(<R id="9019" name="龙门" type="19" limitTime="0" bossShowID="0"/>)"
-    R"(<R id="9030" name="寨主" type="1" limitTime="0" bossShowID="77"/>)";
+    R"(<R id="9030" name="寨主" type="1" limitTime="0" bossShowID="77"/>)"
+    R"(<R id="9010" name="速离" type="10" isCheckout="1"/>)"
+    R"(<R id="9050" name="清场" type="1" winClearTime="100" isCheckout="1"/>)";
 
 // A bare facade with the role, team and dungeon models, the fixture's tables and the dungeon
 // decoders in a table of their own. Requests go to a realm game server on the loopback once
@@ -77,6 +81,7 @@ protected:
                                      N::DEFEND_FB_NEW_INFO,
                                      N::OPEN_NPCMINIDIALOGPANEL,
                                      N::UPDATE_GUANZHANNUM,
+                                     N::UI_ENDLESS_CORRIDOR_WIN_OPEN,
                                      N::MARRY_END_VIEW_OPEN});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<TeamProxy>());

@@ -1,0 +1,47 @@
+#include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "features/dungeons/panels/DungeonCountDown.h"
+#include "host/log/UserLines.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "world/scene/SceneController.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+}  // namespace
+
+void MainDungeonPanelExitMediator::Init(MainDungeonPanelExitView& view) {
+    myPanel = &view;
+    view.DeclareWidgets();
+    using Button = host::Handle<host::Button>;
+    PointerClickListener::Bind(Button(view.Button_Mask), nullptr, [] {});
+    PointerClickListener::Bind(Button(view.Close), nullptr, [this] { ButtonCloseOnClick(); });
+    PointerClickListener::Bind(Button(view.Button_No), nullptr, [this] { ButtonNoOnClick(); });
+    PointerClickListener::Bind(Button(view.Button_Yes), nullptr, [this] { ButtonYesOnClick(); });
+    host::UserLines::Say("on screen: leave the dungeon? (yes / no)");
+}
+
+void MainDungeonPanelExitMediator::DownCountTime() {
+    MainDungeonPanelExitView* view = myPanel.Get();
+    if (!view) return;
+    // Running out of time answers as the close button does: the player stays.
+    view->del = [this] { ButtonCloseOnClick(); };
+    view->StartCoroutine(
+        DungeonCountDown(host::Handle<host::Text>(view->Text_time), kSeconds, view->del, std::string()));
+}
+
+void MainDungeonPanelExitMediator::ButtonCloseOnClick() {
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY);
+}
+
+void MainDungeonPanelExitMediator::ButtonNoOnClick() { NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY); }
+
+void MainDungeonPanelExitMediator::ButtonYesOnClick() {
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_DESTORY);
+    if (SceneController* scene = SceneController::instance()) scene->resetHeroMove();
+    host::UserLines::Say("dungeon: the player leaves the dungeon");
+    NotifyFacade(N::UI_MAIN_DUNGEON_REQUEST_EXIT);
+}
