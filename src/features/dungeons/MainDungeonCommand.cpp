@@ -13,6 +13,7 @@
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterView.h"
@@ -37,13 +38,6 @@ bool InCorridor() {
     return scene && scene->id >= kCorridorFirstScene && scene->id <= kCorridorLastScene;
 }
 
-// The tables write a line break as the two characters backslash and n.
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
-
 // The enter panel in its pass-layer form, for the model's dungeon, filled from its row and the
 // experience the server offers.
 void OpenPassLayerEnterPanel(std::int32_t exp) {
@@ -63,7 +57,7 @@ void OpenPassLayerEnterPanel(std::int32_t exp) {
             const DungeonPo* row = MainDungeonProxy::GetDungeonPoByID(dungeons->GetDungeonID());
             if (!row) return;
             view->Text_Name->text = row->name;
-            view->s2_Text_Desc->text = WithLineBreaks(row->desciption);
+            view->s2_Text_Desc->text = MainDungeonUtil::WithLineBreaks(row->desciption);
             view->s2_Text_Level_Value->text = std::to_string(row->needLv);
             view->s2_Text_Exp_Value->text = std::to_string(exp);
             host::UserLines::Say("dungeons: the pass-layer enter panel shows " + row->name + ", level " +

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log/Debuger.h"
+#include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -20,18 +21,31 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/panels/DungeonPanelKit.h"
+#include "features/team/model/TeamMemberSVO.h"
 #include "features/dungeons/panels/DungeonResultViews.h"
+#include "features/dungeons/panels/MainDungeonItemReadyView.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelEnterView.h"
 #include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelInfoView.h"
 #include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/EasyTimer.h"
@@ -47,6 +61,10 @@ constexpr std::size_t kPlayerBefore = 2;
 constexpr float kFakeReadySeconds = 5;
 constexpr std::int32_t kDreamlandLevelGap = 19;
 constexpr const char* kCellTemplate = "ItemCellView";
+// The in-dungeon info panel belongs to this function group of the HUD.
+constexpr std::int32_t kInfoFunctionGroup = 8;
+const glm::vec3 kDungeonPicAt{153, -10, 0};
+const glm::vec2 kDungeonPicSize{331, 205};
 
 template <class M>
 M* Panel(const char* name) {
@@ -70,8 +88,9 @@ std::string NameOf(std::int32_t itemId) {
 }
 
 template <class M, class V>
-void Show(const char* path, bool addToHistory, std::function<void(M&, V&)> loaded, const char* mediator) {
-    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, addToHistory, true, false,
+void Show(const char* path, bool addToHistory, std::function<void(M&, V&)> loaded, const char* mediator,
+          bool playAni = true) {
+    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, addToHistory, playAni, false,
                            [loaded = std::move(loaded), mediator](BaseUIView& view) {
                                M* panel = Panel<M>(mediator);
                                auto* typed = dynamic_cast<V*>(&view);
@@ -88,6 +107,12 @@ MainDungeonMediator::MainDungeonMediator() : TableMediator(NAME), dungeonProxy(M
 host::InterestTable<Self> MainDungeonMediator::Interests() {
     return {
         {N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, &Self::OnEnterCreate},
+        {N::UI_MAIN_DUNGEON_PANEL_INFO_CREATE, &Self::OnInfoCreate},
+        {N::UI_MAIN_DUNGEON_PANEL_INFO_DESTORY, &Self::OnInfoDestroy},
+        {N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_CREATE, &Self::OnBattleInfoCreate},
+        {N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_DESTORY, &Self::OnBattleInfoDestroy},
+        {N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_CREATE, &Self::OnReadyCreate},
+        {N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_DESTORY, &Self::OnReadyDestroy},
         {N::UI_MAIN_DUNGEON_PANEL_LOSE_ACCOUNT_CREATE, &Self::OnLoseCreate},
         {N::UI_MAIN_DUNGEON_PANEL_LOSE_ACCOUNT_DESTORY, &Self::OnLoseDestroy},
         {N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE, &Self::OnWinCreate},
@@ -112,6 +137,114 @@ void MainDungeonMediator::OnEnterCreate(const DungeonInfoVO* info) {
     if (!dungeons) return;
     dungeons->SetDungeonID(info->dungeonId);
     dungeons->SetDungeonInfo(*info);
+    const std::int32_t id = info->dungeonId;
+    Show<MainDungeonPanelEnterMediator, MainDungeonPanelEnterView>(
+        MainDungeonPanelEnterView::kPath, true,
+        [id](auto& panel, auto& view) {
+            panel.Init(view);
+            panel.SetUIType(DungeonEnterUIType::Main);
+            FillEnterPanel(view, id);
+        },
+        MainDungeonPanelEnterMediator::NAME, false);
+}
+
+void MainDungeonMediator::FillEnterPanel(MainDungeonPanelEnterView& view, std::int32_t dungeonId) {
+    const DungeonPo* row = MainDungeonProxy::GetDungeonPoByID(dungeonId);
+    if (!row) return;
+    if (view.Text_Name) view.Text_Name->text = row->name;
+    if (view.s1_Text_Desc) view.s1_Text_Desc->text = MainDungeonUtil::WithLineBreaks(row->desciption);
+    if (view.s1_Image_DungeonPic) {
+        if (const std::optional<host::Sprite> pic = MainDungeonUtil::GetDungeonPic(row->image))
+            view.s1_Image_DungeonPic->sprite = *pic;
+        host::GameObject& pic = view.s1_Image_DungeonPic->GetGameObject();
+        pic.GetTransform().SetLocalPosition(kDungeonPicAt);
+        if (host::RectTransform* rect = pic.GetComponent<host::RectTransform>()) rect->sizeDelta = kDungeonPicSize;
+    }
+    if (view.recomgroup) view.recomgroup->GetGameObject().SetActive(row->recomGroup == 1);
+    if (view.tongguan) view.tongguan->GetGameObject().SetActive(!row->hint.empty());
+    if (view.tongguan_alert && !row->hint.empty()) view.tongguan_alert->text = row->hint;
+}
+
+void MainDungeonMediator::OnInfoCreate(const DungeonInfoData& info) {
+    if (!SystemOpenProxy::isFunctionGroupNeedShow(kInfoFunctionGroup)) return;
+    UIManager::ShowUIAsync(MainDungeonPanelInfoView::kPath, CanvasLayerOption::Game, false, true, false,
+                           [info](BaseUIView& loaded) {
+                               auto* view = dynamic_cast<MainDungeonPanelInfoView*>(&loaded);
+                               MainDungeonPanelInfoMediator* panel = MainDungeonPanelInfoMediator::Current();
+                               if (view && panel) panel->OnPanelLoaded(*view, info);
+                           });
+}
+
+void MainDungeonMediator::OnInfoDestroy() {
+    MainDungeonPanelInfoMediator* panel = MainDungeonPanelInfoMediator::Current();
+    if (panel && panel->GetView()) dungeon_panels::HidePanel(panel->GetView(), true);
+}
+
+void MainDungeonMediator::OnBattleInfoCreate(const std::vector<DungeonDamageInfoData>& rows) {
+    MainDungeonPanelInfoMediator* info = MainDungeonPanelInfoMediator::Current();
+    MainDungeonPanelInfoBattlePanelMediator* statistics = MainDungeonPanelInfoBattlePanelMediator::Current();
+    host::GameObject* grid = info ? info->GetGridTran() : nullptr;
+    if (!refreshBattleItem || !grid || !statistics) return;
+    statistics->RebuildRows(rows, *grid);
+}
+
+void MainDungeonMediator::OnBattleInfoDestroy() {
+    MainDungeonPanelInfoMediator* info = MainDungeonPanelInfoMediator::Current();
+    if (MainDungeonPanelInfoBattlePanelMediator* statistics = MainDungeonPanelInfoBattlePanelMediator::Current())
+        statistics->ClearRows(info ? info->GetGridTran() : nullptr);
+}
+
+void MainDungeonMediator::OnReadyCreate(const DungeonEnterReadyCaptainData& ask) {
+    UIManager::ShowUIAsync(
+        MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false, [ask](BaseUIView& loaded) {
+            auto* view = dynamic_cast<MainDungeonPanelEnterReadyView*>(&loaded);
+            MainDungeonPanelEnterReadyMediator* ready = MainDungeonPanelEnterReadyMediator::Current();
+            const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+            if (!view || !ready || !dungeons) return;
+            using State = MainDungeonPanelEnterReadyView::State;
+            ready->Init(*view, dungeons->IsTeamCaptain() ? State::Captain : State::MemberNoReady);
+            if (view->Text_Title) view->Text_Title->text = MainDungeonProxy::GetDungeonName(ask.id);
+            const MainDungeonProxy::Member self = dungeons->GetTeamMemberInfoSelf();
+            if (view->Text_Self && self) view->Text_Self->text = std::to_string(self->RoleID);
+            const std::vector<TeamMemberInfo> members = dungeons->GetTeamMemberInfo();
+            if (members.empty()) return Debuger::LogError("组队成员信息为:NULL");
+            std::int64_t captain = dungeons->GetCaptainRoleID();
+            for (const MainDungeonProxy::Member& member : dungeons->GetTeamAllMemberInfo())
+                if (member && member->IsCaptain) captain = member->RoleID;
+            AddReadyRows(*ready, members, captain);
+        });
+}
+
+void MainDungeonMediator::AddReadyRows(MainDungeonPanelEnterReadyMediator& ready,
+                                       const std::vector<TeamMemberInfo>& members,
+                                       std::optional<std::int64_t> onlyReady) {
+    std::string names;
+    for (const TeamMemberInfo& member : members) {
+        host::GameObject* made =
+            MainDungeonUtil::CreateUITemplate(MainDungeonItemReadyView::kPath, ready.GetItemContainer());
+        auto* row = made ? made->GetComponent<MainDungeonItemReadyView>() : nullptr;
+        if (!row) continue;
+        row->DeclareWidgets();
+        // Names come from other players: nothing in them may read as markup.
+        if (row->Text_Name) row->Text_Name->text = host::RichText::Escape(member.Name);
+        if (row->Text_RoleID) row->Text_RoleID->text = std::to_string(member.RoleID);
+        if (row->Text_Level) row->Text_Level->text = std::to_string(member.Lv);
+        if (row->Text_Profession) row->Text_Profession->text = KitLite::GetCareer(member.Clan);
+        if (row->Image_Icon)
+            row->Image_Icon->sprite = KitLite::GetHeadImgage(member.Clan, 1).value_or(host::Sprite{});
+        if (!onlyReady || member.RoleID == *onlyReady) row->SetState(MainDungeonItemReadyView::State::Ready);
+        ready.dict_item[member.RoleID] = row;
+        names += (names.empty() ? "" : ", ") + member.Name;
+    }
+    host::UserLines::Say("on screen: the ready check lists " + (names.empty() ? std::string("nobody") : names));
+}
+
+void MainDungeonMediator::OnReadyDestroy() {
+    MainDungeonPanelEnterReadyMediator* ready = MainDungeonPanelEnterReadyMediator::Current();
+    if (!ready || !ready->GetView()) return;
+    ready->dict_item.clear();
+    // Closed at once: the party's entry follows on the same frame.
+    UIManager::HideUI(ready->GetView()->uiAssetName(), true, false);
 }
 
 void MainDungeonMediator::OnLoseCreate() {
@@ -297,11 +430,18 @@ std::vector<TeamMemberInfo> MainDungeonMediator::FakeReadyMembers() {
 
 void MainDungeonMediator::OnFakeReady() {
     if (!RoleInfoProxy::Current() || Param(kFakeReadyParam).empty()) return;
-    std::string names;
-    for (const TeamMemberInfo& member : FakeReadyMembers())
-        names += (names.empty() ? "" : ", ") + member.Name;
-    host::UserLines::Say("on screen: the ready check lists " +
-                         (names.empty() ? std::string("nobody") : names) + ", all ready");
+    UIManager::ShowUIAsync(MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false,
+                           [](BaseUIView& loaded) {
+                               auto* view = dynamic_cast<MainDungeonPanelEnterReadyView*>(&loaded);
+                               MainDungeonPanelEnterReadyMediator* ready =
+                                   MainDungeonPanelEnterReadyMediator::Current();
+                               if (!view || !ready) return;
+                               ready->Init(*view, MainDungeonPanelEnterReadyView::State::Captain);
+                               if (view->Text_Title)
+                                   view->Text_Title->text = LocalizationText::GetText("Activity_mzbk") + "-" +
+                                                            LocalizationText::GetText("Activity_jiandan");
+                               AddReadyRows(*ready, FakeReadyMembers(), std::nullopt);
+                           });
     EasyTimer::Cancel(fakeReady_);
     fakeReady_ = EasyTimer::Start(kFakeReadySeconds, [] { Message::DungeonMessage::SendFakeReadyDone(); });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,14 @@
 #include "host/mvc/Mediator.h"
 
 struct DungeonAccountData;
+struct DungeonDamageInfoData;
+struct DungeonEnterReadyCaptainData;
+struct DungeonInfoData;
 struct DungeonInfoVO;
 class EasyTimer;
 class MainDungeonProxy;
+class MainDungeonPanelEnterReadyMediator;
+class MainDungeonPanelEnterView;
 class MainDungeonPanelWinAccountView;
 
 // Opens and closes the panels of the dungeon flow: it loads each screen and hands the loaded view
@@ -40,6 +46,12 @@ public:
 
 private:
     void OnEnterCreate(const DungeonInfoVO* info);
+    void OnInfoCreate(const DungeonInfoData& info);
+    void OnInfoDestroy();
+    void OnBattleInfoCreate(const std::vector<DungeonDamageInfoData>& rows);
+    void OnBattleInfoDestroy();
+    void OnReadyCreate(const DungeonEnterReadyCaptainData& ask);
+    void OnReadyDestroy();
     void OnLoseCreate();
     void OnLoseDestroy();
     void OnWinCreate(const DungeonAccountData& record);
@@ -52,6 +64,10 @@ private:
     void OnRightBottomToggle(bool shown);
     void Ignore() {}
 
+    static void FillEnterPanel(MainDungeonPanelEnterView& view, std::int32_t dungeonId);
+    // One ready row per member; every row marked ready, or only the row of `onlyReady` (the captain).
+    static void AddReadyRows(MainDungeonPanelEnterReadyMediator& ready, const std::vector<TeamMemberInfo>& members,
+                             std::optional<std::int64_t> onlyReady);
     void SevenDaysSummary(const DungeonAccountData& record);
     void OpenWinPanel(const DungeonAccountData& record);
     void FillAwards(MainDungeonPanelWinAccountView& view, const std::string& award);

@@ -64,3 +64,9 @@ void MainDungeonUtil::DelaySendNotification(const std::string& name, std::any bo
     host::GameObject& carrier = host::GameObject::Create("MainDungeonTimer");
     carrier.AddComponent<MainDungeonTimer>().StartTime(name, std::move(body), seconds);
 }
+
+std::string MainDungeonUtil::WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}

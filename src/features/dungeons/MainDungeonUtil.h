@@ -22,6 +22,8 @@ public:
     static std::optional<host::Sprite> GetDungeonPic(const std::string& name);
     // A currency or resource point (item type 3).
     static bool IsResourceItem(std::int32_t itemId);
+    // The tables write a line break as the two characters backslash and n.
+    static std::string WithLineBreaks(std::string text);
     // The clan's grey icon: its row's "sheet|sprite" with "_hui" after the sprite; none without a row.
     static std::optional<host::Sprite> GetCareerIcon(std::int32_t clan);
     static std::string GetCareerName(std::int32_t clan);

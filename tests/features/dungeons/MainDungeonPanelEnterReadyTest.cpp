@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DungeonPanelsFixture.h"
+#include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/panels/MainDungeonItemReadyView.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyView.h"
@@ -40,49 +41,11 @@ constexpr std::int64_t kThird = 602;
 constexpr std::int32_t kDungeon = 9001;
 constexpr std::int32_t kDungeonScene = 1002;
 
-// The panel controller's part in the check, as it opens the panel on the server's 20103 and
-// destroys it again: the panel in the player's part, the title and one row per member, the
-// captain's ready.
-class ControllerPart : public host::Mediator {
-public:
-    ControllerPart() : host::Mediator("ControllerPart") {}
-    std::vector<std::string> ListNotificationInterests() const override {
-        return {NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_READY_CREATE,
-                NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_READY_DESTORY};
-    }
-    void HandleNotification(const host::Notification& n) override {
-        auto* ready = MainDungeonPanelEnterReadyMediator::Current();
-        if (n.Name() == NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_READY_DESTORY) {
-            if (!ready || !ready->GetView()) return;
-            ready->dict_item.clear();
-            UIManager::HideUI(ready->GetView()->uiAssetName(), true, false);
-            return;
-        }
-        const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-        auto* view = dynamic_cast<MainDungeonPanelEnterReadyView*>(UIManager::ShowUI(
-            MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false));
-        if (!ready || !dungeons || !view) return;
-        ready->Init(*view, dungeons->IsTeamCaptain() ? ReadyState::Captain : ReadyState::MemberNoReady);
-        view->Text_Title->text = "山寨";
-        for (const MainDungeonProxy::Member& member : dungeons->GetTeamAllMemberInfo()) {
-            host::GameObject* made =
-                MainDungeonUtil::CreateUITemplate(MainDungeonItemReadyView::kPath, ready->GetItemContainer());
-            auto* row = made ? made->GetComponent<MainDungeonItemReadyView>() : nullptr;
-            if (!row) continue;
-            row->DeclareWidgets();
-            row->Text_Name->text = host::RichText::Escape(member->Name);
-            row->Text_RoleID->text = std::to_string(member->RoleID);
-            if (member->IsCaptain) row->SetState(RowState::Ready);
-            ready->dict_item[member->RoleID] = row;
-        }
-    }
-};
-
 class MainDungeonPanelEnterReadyTest : public DungeonPanelsTest {
 protected:
     void SetUp() override {
         DungeonPanelsTest::SetUp();
-        capture->RegisterMediator(std::make_unique<ControllerPart>());
+        capture->RegisterMediator(std::make_unique<MainDungeonMediator>());
     }
     void TearDown() override {
         if (mate) mate->socket->Shutdown();
@@ -210,6 +173,7 @@ TEST_F(MainDungeonPanelEnterReadyTest, NobodyActingClosesThePanelAfterThirtyToOn
     JoinTeam(7, {{"刀客", false}});
     dungeons->SetDungeonID(kDungeon);
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_CREATE, DungeonEnterReadyCaptainData{kSelf, kDungeon});
+    ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr; })) << "the panel loads";
     MainDungeonPanelEnterReadyView* view = Panel();
     ASSERT_NE(view, nullptr);
     std::vector<std::string> shown = {view->Text_Time->text};
@@ -233,6 +197,7 @@ TEST_F(MainDungeonPanelEnterReadyTest, AWaitingRowTurnsItsRingAndTheServersRepor
     JoinTeam(7, {{"刀客", false}});
     dungeons->SetDungeonID(kDungeon);
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_CREATE, DungeonEnterReadyCaptainData{kSelf, kDungeon});
+    ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr; })) << "the panel loads";
     MainDungeonItemReadyView* mine = Row(kSelf);
     MainDungeonItemReadyView* other = Row(kMate);
     ASSERT_TRUE(mine && other);

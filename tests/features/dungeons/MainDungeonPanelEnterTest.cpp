@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "DungeonPanelsFixture.h"
+#include "core/records/DungeonInfoVO.h"
 #include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/MainDungeonMediator.h"
 #include "host/log/UserLines.h"
 #include "host/widgets/RectTransform.h"
 
@@ -270,6 +272,40 @@ TEST_F(MainDungeonPanelEnterTest, ThePassLayerFormOpensOnTheServersYesAndNeedsAL
     EXPECT_EQ(Enter().GetView(), nullptr);
     EXPECT_EQ(Requests(20103, 1),
               (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 7, 0, 0, 0, 0x50, 0x23, 0, 0}}));
+}
+
+// The controller opens the enter panel on a quest's request and fills it from the dungeon's row; a
+// request while the panel's own enter cool-down runs opens nothing and leaves the model alone.
+TEST_F(MainDungeonPanelEnterTest, TheControllerOpensThePanelFilledFromTheRowButNotWithinTheCoolDown) {
+    capture->RegisterMediator(std::make_unique<MainDungeonMediator>());
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{9001, 0, 48100});
+    for (int frame = 0; frame < 5 && !Enter().GetView(); ++frame) Run(1.0 / 30);
+    MainDungeonPanelEnterView* view = Enter().GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Text_Name->text, "山寨");
+    EXPECT_EQ(view->s1_Text_Desc->text, "山贼\n盘踞") << "the table's backslash-n is a line break";
+    EXPECT_TRUE(Shown(view->recomgroup));
+    EXPECT_FALSE(Shown(view->tongguan)) << "no pass hint";
+    EXPECT_TRUE(Shown(view->UI_Style_1));
+    EXPECT_EQ(dungeons->GetDungeonInfo().taskId, 48100);
+    Enter().closeView();
+    Run(1.0 / 30);
+
+    GameCDMgr::getInstance().startCDTimer(GameCDMgr::enterDungeonCD, 10, 1);
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{9005, 0, 0});
+    for (int frame = 0; frame < 5; ++frame) Run(1.0 / 30);
+    EXPECT_EQ(dungeons->GetDungeonID(), 9001) << "the cool-down keeps the model";
+    EXPECT_TRUE(!Enter().GetView() || !Enter().GetView()->GetGameObject().ActiveInHierarchy());
+    GameCDMgr::getInstance().removeCD(GameCDMgr::enterDungeonCD, false);
+
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{9005, 0, 0});
+    for (int frame = 0; frame < 5 && !(Enter().GetView() && Shown(Enter().GetView()->tongguan)); ++frame)
+        Run(1.0 / 30);
+    ASSERT_NE(Enter().GetView(), nullptr);
+    EXPECT_EQ(Enter().GetView()->Text_Name->text, "独行");
+    EXPECT_TRUE(Shown(Enter().GetView()->tongguan));
+    EXPECT_EQ(Enter().GetView()->tongguan_alert->text, "小心");
+    EXPECT_FALSE(Shown(Enter().GetView()->recomgroup));
 }
 
 }  // namespace

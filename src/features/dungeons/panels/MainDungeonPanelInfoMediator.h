@@ -39,6 +39,7 @@ public:
     void CallBackCountDownTime();
     // The statistics page's row container; none without a view or a page.
     host::GameObject* GetGridTran();
+    MainDungeonPanelInfoView* GetView() const { return myPanel.Get(); }
 
     void OnToggleRightBottom(bool shown);
     void OnSevenDaysGetTime();
