@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "realm/activity/RaceDesk.h"
+#include "realm/activity/RaceOptions.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
@@ -177,7 +179,8 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage;
+    std::cerr << "realm: " << problem << "\n"
+              << kUsage << realm::EnvelopeOptions::kUsage << realm::RaceOptions::kUsage;
     return 2;
 }
 
@@ -228,10 +231,15 @@ int main(int argc, char** argv) {
     };
     std::vector<Fault> faults;
     realm::EnvelopeOptions envelopeOptions;
+    realm::RaceOptions raceOptions;
 
     for (int i = 1; i < argc; ++i) {
         if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
             if (!envelopeError.empty()) return Usage(envelopeError);
+            continue;
+        }
+        if (std::string raceError; raceOptions.Take(i, argc, argv, raceError)) {
+            if (!raceError.empty()) return Usage(raceError);
             continue;
         }
         const std::string arg = argv[i];
@@ -453,6 +461,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::EnvelopeDesk envelopeDesk;
+    realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -579,6 +588,8 @@ int main(int argc, char** argv) {
         script.mapNotices = kArrivalNotices;
         sceneHandshake.SetScript(std::move(script));
     }
+    // The race and the activity events; the race NPCs join the scene before it is handed out.
+    raceOptions.AttachTo(server, raceDesk, sceneHandshake, panels);
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;

@@ -14,6 +14,7 @@
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/ActivityText.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -104,6 +105,8 @@ void ParkourProxy::MoveToCheckpoint() const {
         host::Log::Info("race: no checkpoint to run to");
         return;
     }
+    host::UserLines::Say("race: running to the checkpoint " + npc->name + " (NPC " + std::to_string(npc->id) +
+                         ", scene " + std::to_string(npc->sceneId) + ")");
     const ActivityNeighbours& neighbours = ActivityNeighbours::Instance();
     std::any talk = neighbours.npcDialogRequest ? neighbours.npcDialogRequest(npc->id, 0) : std::any();
     SceneController::autoFindRoad(kFindNpc, npc->sceneId, npc->id, glm::vec3(0), 0, kTalkOnArrival,
