@@ -41,15 +41,17 @@ RaceDesk::Record* RecordOf(RaceDesk::Race& race, std::int32_t type) {
 RaceDesk::Course RaceDesk::Demo() { return {30101, 30104, {30102, 30103}, "100014|150,200011|3"}; }
 
 void RaceDesk::PlaceNpcs(SceneHandshake& scene) const {
-    // The start beside the hero, the checkpoints on a line ahead of it, the finish at its end.
-    scene.others.push_back(SceneHandshake::Make(kFirstNpcUid, 2, -200, 300, course_.startNpc));
-    std::int32_t uid = kFirstNpcUid + 1;
-    std::int32_t z = 600;
-    for (const std::int32_t npc : course_.checkpoints) {
-        scene.others.push_back(SceneHandshake::Make(uid++, 2, -200, z, npc));
-        z += 300;
-    }
-    if (course_.finishNpc != 0) scene.others.push_back(SceneHandshake::Make(uid, 2, -200, z, course_.finishNpc));
+    // Where the test scene's deployment table has them (fixtures/config/scenedeploy/1001.xml), in
+    // centimetres: the start beside the hero, the checkpoints ahead of it, the finish between.
+    const std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>> places[] = {
+        {course_.startNpc, {200, 100}},
+        {course_.checkpoints.size() > 0 ? course_.checkpoints[0] : 0, {400, 600}},
+        {course_.checkpoints.size() > 1 ? course_.checkpoints[1] : 0, {500, 900}},
+        {course_.finishNpc, {200, 900}},
+    };
+    std::int32_t uid = kFirstNpcUid;
+    for (const auto& [npc, at] : places)
+        if (npc != 0) scene.others.push_back(SceneHandshake::Make(uid++, 2, at.first, at.second, npc));
 }
 
 void RaceDesk::SayOnHudReady(std::vector<Bytes> payloads) {
