@@ -39,9 +39,9 @@ struct World {
 
 using Decoder = void (*)(ByteArray&);
 const Decoder kDecoders[] = {
-    &Message::ParkourMessage::ParkourInfo,        &Message::ParkourMessage::ParkourStart,
-    &Message::ParkourMessage::ParkourNext,        &Message::TreasureBoxMessage::getTreasureBoxList,
-    &Message::AssistMessage::getAssistList,       &Message::AssistMessage::getRequestAssit,
+    &Message::ParkourMessage::ParkourInfo,  &Message::ParkourMessage::ParkourStart,
+    &Message::ParkourMessage::ParkourNext,  &Message::TreasureBoxMessage::getTreasureBoxList,
+    &Message::AssistMessage::getAssistList, &Message::AssistMessage::getRequestAssit,
 };
 
 }  // namespace

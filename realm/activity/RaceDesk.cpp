@@ -91,8 +91,9 @@ Bytes RaceDesk::AssistList(const std::vector<Assist>& records) {
 
 Bytes RaceDesk::AssistRequest(std::int64_t targetRoleId, std::int32_t level, const std::string& name,
                               std::int32_t clan, std::int32_t gender, std::int32_t assistantId) {
-    return Payload(ProtocolOut::CMD_ASSIST_REQUEST, Concat({Int64LE(targetRoleId), Varint(level), Text(name),
-                                                            Varint(clan), Varint(gender), Varint(assistantId)}));
+    return Payload(ProtocolOut::CMD_ASSIST_REQUEST,
+                   Concat({Int64LE(targetRoleId), Varint(level), Text(name), Varint(clan), Varint(gender),
+                           Varint(assistantId)}));
 }
 
 Bytes RaceDesk::RandomEvent(std::int32_t eventId) {
@@ -160,8 +161,8 @@ void RaceDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload)
         } else if (id == ProtocolIn::CMD_RANDOM_MOSTERAWARD) {
             const std::int32_t event = FirstInt32(payload).value_or(0);
             const std::int32_t answer = Int32At(payload, 6).value_or(0);
-            answers.push_back(
-                Payload(ProtocolOut::CMD_RANDOM_MOSTERAWARD, Concat({SignedVarint(event), SignedVarint(answer)})));
+            answers.push_back(Payload(ProtocolOut::CMD_RANDOM_MOSTERAWARD,
+                                      Concat({SignedVarint(event), SignedVarint(answer)})));
         } else if (id == ProtocolIn::CMD_ASSIST_ACCEPT_ONE) {
             const std::optional<std::int64_t> target = Int64At(payload, 2);
             const std::optional<std::int32_t> kind = Int32At(payload, 10);

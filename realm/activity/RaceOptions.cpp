@@ -50,13 +50,14 @@ bool RaceOptions::Take(int& i, int argc, char** argv, std::string& error) {
     return true;
 }
 
-void RaceOptions::AttachTo(GameServer& server, RaceDesk& desk, SceneHandshake& scene, PanelDesk& panels) const {
+void RaceOptions::AttachTo(GameServer& server, RaceDesk& desk, SceneHandshake& scene,
+                           PanelDesk& panels) const {
     if (!Any()) return;
     std::vector<Bytes> script;
     if (treasureBoxes) script.push_back(RaceDesk::TreasureBoxes({{1, 2, 0}, {2, 1, 2}, {1, 0, 1}}));
     if (assist) {
-        script.push_back(RaceDesk::AssistList({{kExperienceKind, 2, 3, 0, kRequester},
-                                               {kExperienceKind, 2, 4, 1, kRequester}}));
+        script.push_back(RaceDesk::AssistList(
+            {{kExperienceKind, 2, 3, 0, kRequester}, {kExperienceKind, 2, 4, 1, kRequester}}));
         script.push_back(RaceDesk::AssistRequest(kRequester, 35, "<侠>客", 2, 1, kExperienceKind));
     }
     if (randomEvent) script.push_back(RaceDesk::RandomEvent(*randomEvent));

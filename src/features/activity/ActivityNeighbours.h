@@ -18,9 +18,9 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
         this, "showItemCell", Provider::ItemCells};
     // The random event's answer (18206) as the item model sends it; absent: nothing is sent.
     Seam<void(std::int32_t eventId, std::int32_t answer)> randomMosterAward{this, "randomMosterAward",
-                                                                             Provider::Items};
+                                                                            Provider::Items};
     // The talk to the NPC that a walk opens on arrival (the NPC's row id, its world id or 0);
     // absent: the walk arrives without a talk.
     Seam<std::any(std::int32_t npcId, std::int32_t npcUid)> npcDialogRequest{this, "npcDialogRequest",
-                                                                              Provider::Quests};
+                                                                             Provider::Quests};
 };

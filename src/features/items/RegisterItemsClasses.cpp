@@ -130,7 +130,8 @@ void FillItemTipSeams() {
 // box's answers go out as the item model's request.
 void FillActivitySeams() {
     ActivityNeighbours& activity = ActivityNeighbours::Instance();
-    activity.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool bigIcon) {
+    activity.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
+                               bool bigIcon) {
         ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
         view.UpdateItemCellView2(itemId, count, false);
         if (!bigIcon || !view.imgItemIcon) return;

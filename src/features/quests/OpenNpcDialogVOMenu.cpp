@@ -67,7 +67,8 @@ std::string Text(const char* key) { return LocalizationText::GetText(key); }
 ParkourDialog RaceDialog() {
     return {&Close, [](const std::string& text) {
                 host::Facade* facade = host::Facade::Current();
-                auto* dialog = facade ? facade->RetrieveMediator<NpcDialogMediator>(NpcDialogMediator::NAME) : nullptr;
+                auto* dialog =
+                    facade ? facade->RetrieveMediator<NpcDialogMediator>(NpcDialogMediator::NAME) : nullptr;
                 NpcDialogPanel* panel = dialog ? dialog->View() : nullptr;
                 if (panel && panel->m_TxtInfo) panel->m_TxtInfo->text = text;
             }};

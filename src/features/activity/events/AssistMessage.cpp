@@ -29,8 +29,9 @@ void AssistMessage::getAssistList(ByteArray& msg) {
 
 void AssistMessage::getRequestAssit(ByteArray& msg) {
     assist::RequestRecord record = assist::RequestRecord::Read(msg);
-    AssistRequest request{record.targetRoleId, record.level,       std::move(record.name), record.clan,
-                          record.gender,       record.assistantId, std::nullopt};
+    AssistRequest request{record.targetRoleId, record.level,  std::move(record.name),
+                          record.clan,         record.gender, record.assistantId,
+                          std::nullopt};
     if (const AssistPo* row = StaticDataManager::Instance().GetStaticData<AssistPo>(record.assistantId))
         request.po = *row;
     NotifyFacade(NotificationConstant::OPEN_ASSIST_REQUEST, std::move(request));

@@ -33,12 +33,12 @@ struct AssistListRecord {
 
 // 11002: another player asks for help.
 struct RequestRecord {
-#define ASSIST_REQUEST_FIELDS(FIELD)                \
-    FIELD(std::int64_t, targetRoleId, wire::Int64)  \
-    FIELD(std::int32_t, level, wire::Varint)        \
-    FIELD(std::string, name, wire::Text)            \
-    FIELD(std::int32_t, clan, wire::Varint)         \
-    FIELD(std::int32_t, gender, wire::Varint)       \
+#define ASSIST_REQUEST_FIELDS(FIELD)               \
+    FIELD(std::int64_t, targetRoleId, wire::Int64) \
+    FIELD(std::int32_t, level, wire::Varint)       \
+    FIELD(std::string, name, wire::Text)           \
+    FIELD(std::int32_t, clan, wire::Varint)        \
+    FIELD(std::int32_t, gender, wire::Varint)      \
     FIELD(std::int32_t, assistantId, wire::Varint)
     WIRE_FIELDS(RequestRecord, ASSIST_REQUEST_FIELDS)
 #undef ASSIST_REQUEST_FIELDS

@@ -10,13 +10,13 @@
 struct AssistPo : TableRecord<AssistPo> {
     static constexpr StaticDataMapping Mapping{"Assist"};
 
-#define ASSIST_PO_COLUMNS(COLUMN)         \
-    COLUMN(std::int32_t, type)            \
-    COLUMN(std::string, icon)             \
-    COLUMN(std::string, name)             \
-    COLUMN(std::string, description)      \
-    COLUMN(std::int32_t, awardNum)        \
-    COLUMN(std::int32_t, limitType)       \
+#define ASSIST_PO_COLUMNS(COLUMN)    \
+    COLUMN(std::int32_t, type)       \
+    COLUMN(std::string, icon)        \
+    COLUMN(std::string, name)        \
+    COLUMN(std::string, description) \
+    COLUMN(std::int32_t, awardNum)   \
+    COLUMN(std::int32_t, limitType)  \
     COLUMN(std::int32_t, limitNum)
     TABLE_COLUMNS(ASSIST_PO_COLUMNS)
 #undef ASSIST_PO_COLUMNS

@@ -30,7 +30,8 @@ void Show(host::Image* image, bool shown) {
 
 AssistRequestViewMediator::AssistRequestViewMediator()
     : TableMediator(NAME), self_(std::make_shared<AssistRequestViewMediator*>(this)) {
-    UIViewLoader::RegisterView<AssistRequestView>(AssistRequestView::kAssetName, {AssistRequestView::kAssetName});
+    UIViewLoader::RegisterView<AssistRequestView>(AssistRequestView::kAssetName,
+                                                  {AssistRequestView::kAssetName});
 }
 
 AssistRequestViewMediator::~AssistRequestViewMediator() { *self_ = nullptr; }
@@ -119,7 +120,8 @@ void AssistRequestViewMediator::Accept() {
     if (request_) {
         if (AssistProxy* proxy = AssistProxy::Current())
             proxy->Accept(request_->targetRoleId, request_->assistantId);
-        host::UserLines::Say("assist: accepted the request of " + ActivityText::EscapeRichText(request_->name));
+        host::UserLines::Say("assist: accepted the request of " +
+                             ActivityText::EscapeRichText(request_->name));
     }
     Close();
 }

@@ -42,7 +42,8 @@ const RandomEvantPo* EventRow(std::int32_t id) {
 
 }  // namespace
 
-RondomBoxMediator::RondomBoxMediator() : TableMediator(NAME), self_(std::make_shared<RondomBoxMediator*>(this)) {
+RondomBoxMediator::RondomBoxMediator()
+    : TableMediator(NAME), self_(std::make_shared<RondomBoxMediator*>(this)) {
     // The item model sends the answers; it is asked for again when used.
     if (host::Facade* facade = host::Facade::Current()) facade->RetrieveProxy("ItemProxy");
     UIViewLoader::RegisterView<RandomBoxUI>(RandomBoxUI::kAssetName, {RandomBoxUI::kAssetName});

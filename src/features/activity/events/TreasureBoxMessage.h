@@ -13,9 +13,9 @@ namespace Message {
 namespace treasure {
 
 struct BoxEntry {
-#define TREASURE_BOX_ENTRY_FIELDS(FIELD)       \
-    FIELD(std::int32_t, id, wire::Varint)      \
-    FIELD(std::int32_t, count, wire::Varint)   \
+#define TREASURE_BOX_ENTRY_FIELDS(FIELD)     \
+    FIELD(std::int32_t, id, wire::Varint)    \
+    FIELD(std::int32_t, count, wire::Varint) \
     FIELD(std::int32_t, finishState, wire::Varint)
     WIRE_FIELDS(BoxEntry, TREASURE_BOX_ENTRY_FIELDS)
 #undef TREASURE_BOX_ENTRY_FIELDS

@@ -28,9 +28,12 @@ public:
     static auto Widgets() {
         using V = ParkourFinishView;
         return std::array{
-            Widget<&V::content>("content"),       Widget<&V::timeCost>("timeCost"),
-            Widget<&V::rank>("rank"),             Widget<&V::exp>("exp"),
-            Widget<&V::itemCell>("itemCell"),     Widget<&V::closeBtn1>("closeBtn1"),
+            Widget<&V::content>("content"),
+            Widget<&V::timeCost>("timeCost"),
+            Widget<&V::rank>("rank"),
+            Widget<&V::exp>("exp"),
+            Widget<&V::itemCell>("itemCell"),
+            Widget<&V::closeBtn1>("closeBtn1"),
             Widget<&V::joinMaster>("joinMaster"),
         };
     }

@@ -42,7 +42,8 @@ ParkourFinishViewMediator::ParkourFinishViewMediator()
         facade->RetrieveProxy("NewTaskProxy");
         facade->RetrieveProxy("RoleInfoProxy");
     }
-    UIViewLoader::RegisterView<ParkourFinishView>(ParkourFinishView::kAssetName, {ParkourFinishView::kAssetName});
+    UIViewLoader::RegisterView<ParkourFinishView>(ParkourFinishView::kAssetName,
+                                                  {ParkourFinishView::kAssetName});
 }
 
 ParkourFinishViewMediator::~ParkourFinishViewMediator() { *self_ = nullptr; }
@@ -105,10 +106,9 @@ void ParkourFinishViewMediator::Fill(ParkourFinishView& view) {
         text = LocalizationText::GetText("Parkour_gxnslwcldss");
     } else if (record.type == 1) {
         const std::int32_t threshold = ParkourProxy::MasterThreshold();
-        text = threshold < duration
-                   ? ActivityText::Fill(LocalizationText::GetText("Parkour_ptspjfzcncjdss"),
-                                        {std::to_string(threshold / 60)})
-                   : LocalizationText::GetText("Parkour_gxnhdlcjdssdzg");
+        text = threshold < duration ? ActivityText::Fill(LocalizationText::GetText("Parkour_ptspjfzcncjdss"),
+                                                         {std::to_string(threshold / 60)})
+                                    : LocalizationText::GetText("Parkour_gxnhdlcjdssdzg");
         join = true;
     }
     view.content->text = text;

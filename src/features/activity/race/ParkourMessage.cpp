@@ -24,7 +24,8 @@ void ParkourMessage::ParkourInfo(ByteArray& msg) {
         list.push_back(ParkourInfoVO{entry.type, entry.startSec, entry.endSec, entry.idx, entry.status,
                                      std::move(entry.topRoleName), entry.topSec});
     if (ParkourProxy* proxy = ParkourProxy::Current())
-        proxy->ResponeParkourInfo(std::move(list), ParkourVO{record.type, record.rank, std::move(record.reward)});
+        proxy->ResponeParkourInfo(std::move(list),
+                                  ParkourVO{record.type, record.rank, std::move(record.reward)});
 }
 
 void ParkourMessage::ParkourStart(ByteArray& msg) {

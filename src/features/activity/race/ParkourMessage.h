@@ -15,13 +15,13 @@ namespace parkour {
 
 // One race record of 10200.
 struct InfoEntry {
-#define PARKOUR_INFO_ENTRY_FIELDS(FIELD)         \
-    FIELD(std::int32_t, type, wire::Varint)      \
-    FIELD(std::int32_t, startSec, wire::Varint)  \
-    FIELD(std::int32_t, endSec, wire::Varint)    \
-    FIELD(std::int32_t, idx, wire::Varint)       \
-    FIELD(std::int32_t, status, wire::Varint)    \
-    FIELD(std::string, topRoleName, wire::Text)  \
+#define PARKOUR_INFO_ENTRY_FIELDS(FIELD)        \
+    FIELD(std::int32_t, type, wire::Varint)     \
+    FIELD(std::int32_t, startSec, wire::Varint) \
+    FIELD(std::int32_t, endSec, wire::Varint)   \
+    FIELD(std::int32_t, idx, wire::Varint)      \
+    FIELD(std::int32_t, status, wire::Varint)   \
+    FIELD(std::string, topRoleName, wire::Text) \
     FIELD(std::int32_t, topSec, wire::Varint)
     WIRE_FIELDS(InfoEntry, PARKOUR_INFO_ENTRY_FIELDS)
 #undef PARKOUR_INFO_ENTRY_FIELDS
@@ -29,10 +29,10 @@ struct InfoEntry {
 
 // 10200: the player's race records, then the current race.
 struct InfoRecord {
-#define PARKOUR_INFO_FIELDS(FIELD)                                   \
+#define PARKOUR_INFO_FIELDS(FIELD)                                     \
     FIELD(std::vector<InfoEntry>, records, wire::Int16List<InfoEntry>) \
-    FIELD(std::int32_t, type, wire::Varint)                          \
-    FIELD(std::int32_t, rank, wire::Varint)                          \
+    FIELD(std::int32_t, type, wire::Varint)                            \
+    FIELD(std::int32_t, rank, wire::Varint)                            \
     FIELD(std::string, reward, wire::Text)
     WIRE_FIELDS(InfoRecord, PARKOUR_INFO_FIELDS)
 #undef PARKOUR_INFO_FIELDS

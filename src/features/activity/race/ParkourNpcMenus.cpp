@@ -35,7 +35,8 @@ void AddRecordEntries(std::vector<ParkourMenuEntry>& menu, const ParkourDialog& 
     menu.push_back({Text("GangSevenDays_ckpm"), [dialog] {
                         const ParkourProxy* race = ParkourProxy::Current();
                         if (!race || !race->parkourVO) return;
-                        const std::int32_t list = race->parkourVO->type == 2 ? kMasterRanking : kNormalRanking;
+                        const std::int32_t list =
+                            race->parkourVO->type == 2 ? kMasterRanking : kNormalRanking;
                         NotifyFacade(N::OPEN_RANKBYID_TITLE, std::vector<std::int32_t>{list, 0});
                         if (dialog.close) dialog.close();
                     }});
@@ -70,8 +71,8 @@ std::vector<ParkourMenuEntry> StartMenu(const ParkourDialog& dialog) {
                                 if (dialog.close) dialog.close();
                                 return;
                             }
-                            PopTips::ShowPopTips(
-                                ActivityText::Fill(Text("Parkour_ptspjfzcncjdss"), {std::to_string(threshold / 60)}));
+                            PopTips::ShowPopTips(ActivityText::Fill(Text("Parkour_ptspjfzcncjdss"),
+                                                                    {std::to_string(threshold / 60)}));
                         }});
     }
     AddRecordEntries(menu, dialog);

@@ -74,7 +74,8 @@ const NewMonsterPo* ParkourProxy::GetParkourNpcInfo() const {
     if (!parkourVO || (parkourVO->type != 1 && parkourVO->type != 2)) return nullptr;
     const ParkourInfoVO* info = GetParkourInfoVO(parkourVO->type);
     if (!info) return nullptr;
-    const SystemParamPo* list = Param(parkourVO->type == 1 ? kNormalCheckpointsParam : kMasterCheckpointsParam);
+    const SystemParamPo* list =
+        Param(parkourVO->type == 1 ? kNormalCheckpointsParam : kMasterCheckpointsParam);
     if (!list || list->param.empty()) return nullptr;
     const std::vector<std::string> ids = StringUtil::Split(list->param, '|');
     if (info->idx < 0 || static_cast<std::size_t>(info->idx) >= ids.size()) return nullptr;

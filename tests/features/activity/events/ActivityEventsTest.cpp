@@ -36,7 +36,8 @@ Bytes AssistList(std::initializer_list<std::array<std::uint8_t, 3>> records) {
 
 // 11002 from role 0x0102030405060708, level 35, of the clan, asking for the assist kind.
 Bytes Request(const std::string& name, std::uint8_t clan, std::uint8_t kind) {
-    return Cat({{0xFA, 0x2A, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x23}, Str(name), {clan, 0x01, kind}});
+    return Cat(
+        {{0xFA, 0x2A, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x23}, Str(name), {clan, 0x01, kind}});
 }
 
 using EventsTest = ActivityEventsTest;
@@ -123,13 +124,17 @@ protected:
         return *Mediator<RondomBoxMediator>().view();
     }
     static bool Shown(host::Component* part) { return part->GetGameObject().ActiveSelf(); }
-    static glm::vec3 At(host::Component* part) { return part->GetGameObject().GetTransform().LocalPosition(); }
+    static glm::vec3 At(host::Component* part) {
+        return part->GetGameObject().GetTransform().LocalPosition();
+    }
 };
 
 TEST_F(RandomBoxTest, TheQuestionThenThreeRewardsInTheirRow) {
     std::vector<std::vector<std::int32_t>> answers;
     seams.Set(ActivityNeighbours::Instance().randomMosterAward,
-              [&answers](std::int32_t id, std::int32_t answer) { answers.push_back({id, answer}); });
+              [&answers](std::int32_t id, std::int32_t answer) {
+                  answers.push_back({id, answer});
+              });
     std::vector<std::vector<std::int32_t>> drawn;
     seams.Set(ActivityNeighbours::Instance().showItemCell,
               [&drawn](host::GameObject&, std::int32_t id, std::int32_t count, bool big) {
@@ -157,7 +162,8 @@ TEST_F(RandomBoxTest, TheQuestionThenThreeRewardsInTheirRow) {
     EXPECT_EQ(At(cells[1]), glm::vec3(0, 40, 0));
     EXPECT_EQ(At(cells[2]), glm::vec3(100, 40, 0));
     for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(Shown(cells[i]), i < 3) << "cell " << i;
-    EXPECT_EQ(drawn, (std::vector<std::vector<std::int32_t>>{{200011, 3, 1}, {200010, 1, 1}, {200099, 2, 1}}));
+    EXPECT_EQ(drawn,
+              (std::vector<std::vector<std::int32_t>>{{200011, 3, 1}, {200010, 1, 1}, {200099, 2, 1}}));
 }
 
 TEST_F(RandomBoxTest, TheOtherAnswersAndTheBodiesThatChangeNothing) {

@@ -48,7 +48,8 @@ protected:
     void SetUp() override {
         ActivityEventsTest::SetUp();
         LocalizationText::ResetForTests();
-        LocalizationText::loadSync = [](const std::string&, const std::string&) -> std::optional<std::string> {
+        LocalizationText::loadSync = [](const std::string&,
+                                        const std::string&) -> std::optional<std::string> {
             return std::string(kTexts);
         };
         PopTips::ResetForTests();
@@ -60,7 +61,8 @@ protected:
     }
     // The race as a 10200 would leave it: one normal record of that duration, the reward given.
     void Finished(std::int32_t type, std::int32_t duration, const std::string& reward) {
-        race->ResponeParkourInfo({ParkourInfoVO{type, 100, 100 + duration, 2, 2, "", 0}}, ParkourVO{type, 7, reward});
+        race->ResponeParkourInfo({ParkourInfoVO{type, 100, 100 + duration, 2, 2, "", 0}},
+                                 ParkourVO{type, 7, reward});
         Heard();
     }
 };
@@ -101,8 +103,9 @@ TEST_F(RaceTest, AStartAnsweredOneWalksTheHeroToTheCheckpointOfParameter131) {
     EXPECT_EQ(Heard(), std::vector<std::string>{}) << "a refused start leaves the player where they are";
     Feed({0xD9, 0x27, 0x01});
     EXPECT_EQ(Heard(), std::vector<std::string>{N::PARKOUR_MOVE_TO_NPC});
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "race: running to the checkpoint 石碑 (NPC 9001, scene 1001)"),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "race: running to the checkpoint 石碑 (NPC 9001, scene 1001)"),
+        lines.end());
     // A checkpoint's answer is read and changes nothing.
     Feed({0xDA, 0x27, 0x01});
     EXPECT_EQ(Heard(), std::vector<std::string>{});
@@ -137,8 +140,9 @@ TEST_F(RaceTest, TheBestRecordsEscapeTheHolderAndShowThePlaceholderForWhatIsMiss
     EXPECT_EQ(race->GetHistory(), "暂无") << "before the first message";
     Feed(kFinishedRace);
     EXPECT_EQ(race->GetHistory(), "普通赛:＜b＞飞＜/b＞ 01:00");
-    race->ResponeParkourInfo({ParkourInfoVO{1, 0, 0, 0, 1, "<b>飞</b>", 75}, ParkourInfoVO{2, 0, 0, 0, 0, "", 0}},
-                             ParkourVO{1, 0, ""});
+    race->ResponeParkourInfo(
+        {ParkourInfoVO{1, 0, 0, 0, 1, "<b>飞</b>", 75}, ParkourInfoVO{2, 0, 0, 0, 0, "", 0}},
+        ParkourVO{1, 0, ""});
     EXPECT_EQ(race->GetHistory(), "普通赛:＜b＞飞＜/b＞ 01:15\n大师赛:暂无 暂无");
     race->ResponeParkourInfo({ParkourInfoVO{5, 0, 0, 0, 1, "x", 1}}, ParkourVO{1, 0, ""});
     EXPECT_EQ(race->GetHistory(), "暂无") << "a type without a format gives an empty text";
@@ -147,10 +151,12 @@ TEST_F(RaceTest, TheBestRecordsEscapeTheHolderAndShowThePlaceholderForWhatIsMiss
 TEST_F(RaceTest, TheStartMenuOffersTheRacesOnlyWhileOpenAndQualifiesByTheThreshold) {
     int closed = 0;
     std::vector<std::string> shown;
-    const ParkourDialog dialog{[&closed] { ++closed; }, [&shown](const std::string& text) { shown.push_back(text); }};
+    const ParkourDialog dialog{[&closed] { ++closed; },
+                               [&shown](const std::string& text) { shown.push_back(text); }};
     const auto captions = [&] {
         std::vector<std::string> names;
-        for (const ParkourMenuEntry& entry : ParkourNpcMenus::StartMenu(dialog)) names.push_back(entry.caption);
+        for (const ParkourMenuEntry& entry : ParkourNpcMenus::StartMenu(dialog))
+            names.push_back(entry.caption);
         return names;
     };
     EXPECT_EQ(captions(), (std::vector<std::string>{"Parkour_ckjl", "GangSevenDays_ckpm"}));
@@ -171,7 +177,8 @@ TEST_F(RaceTest, TheStartMenuOffersTheRacesOnlyWhileOpenAndQualifiesByTheThresho
     EXPECT_EQ(shown, std::vector<std::string>{"普通赛:暂无 暂无"});
     menu[3].action();
     ASSERT_EQ(facade->heard.size(), 1u);
-    EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(facade->heard[0].body), (std::vector<std::int32_t>{27, 0}));
+    EXPECT_EQ(std::any_cast<std::vector<std::int32_t>>(facade->heard[0].body),
+              (std::vector<std::int32_t>{27, 0}));
     EXPECT_EQ(closed, 1);
 }
 
@@ -209,8 +216,9 @@ TEST_F(RaceTest, TheFinishPanelShowsTimeRankExperienceAndTheItem) {
     EXPECT_EQ(view.content->text, "10分钟内完成可参加大师赛");
     EXPECT_TRUE(view.joinMaster->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(view.closeBtn1->GetTransform().LocalPosition().x, -82.0f);
-    EXPECT_EQ(lines.back(), "race: finish panel: 10分钟内完成可参加大师赛 | time 01:00:00 | rank 3 | experience 1500 | "
-                            "item 200011 x3");
+    EXPECT_EQ(lines.back(),
+              "race: finish panel: 10分钟内完成可参加大师赛 | time 01:00:00 | rank 3 | experience 1500 | "
+              "item 200011 x3");
 }
 
 TEST_F(RaceTest, TheFinishPanelByTypeAndDuration) {
@@ -242,8 +250,10 @@ TEST_F(RaceTest, TheFinishPanelByTypeAndDuration) {
         EXPECT_EQ(view.itemCell->GetGameObject().ActiveSelf(), c.item);
         host::PointerEventData tap;
         view.closeBtn1->GetGameObject().GetComponent<PointerClickListener>()->OnPointerClick(tap);
-        EXPECT_TRUE(FramesUntil([&] { return Mediator<ParkourFinishViewMediator>().view() == nullptr &&
-                                             Find("ParkourFinishView") == nullptr; }));
+        EXPECT_TRUE(FramesUntil([&] {
+            return Mediator<ParkourFinishViewMediator>().view() == nullptr &&
+                   Find("ParkourFinishView") == nullptr;
+        }));
     }
 }
 
