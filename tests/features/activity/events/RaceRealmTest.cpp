@@ -134,8 +134,11 @@ TEST_F(RaceRealmTest, TheRealmEchoesTheRandomEventsAnswerAndRecordsAnAcceptance)
     NetMgr::Instance().SendRequest(18206, {std::int32_t{1}, std::int32_t{2}});
     capture->RetrieveProxy<AssistProxy>()->Accept(300031, 1);
     ASSERT_TRUE(Until([this] { return HeardName(N::RANDOM_BOX_REFRESH_REWARD); }));
-    for (const auto& n : capture->Heard())
-        if (n.Name() == N::RANDOM_BOX_REFRESH_REWARD) EXPECT_EQ(std::any_cast<std::string>(n.Body()), "1|2");
+    for (const auto& n : capture->Heard()) {
+        if (n.Name() == N::RANDOM_BOX_REFRESH_REWARD) {
+            EXPECT_EQ(std::any_cast<std::string>(n.Body()), "1|2");
+        }
+    }
     ASSERT_TRUE(Until([&desk] { return desk.accepted().size() == 1; }));
     EXPECT_EQ(desk.accepted()[0].targetRoleId, 300031);
     EXPECT_EQ(desk.accepted()[0].assistantId, 1);
