@@ -47,7 +47,9 @@ void AddRecordEntries(std::vector<ParkourMenuEntry>& menu, const ParkourDialog& 
 std::vector<ParkourMenuEntry> StartMenu(const ParkourDialog& dialog) {
     std::vector<ParkourMenuEntry> menu;
     const ParkourProxy* race = ParkourProxy::Current();
-    if (race && race->isOpen && race->parkourVO) {
+    // Without the race model no entry could do anything.
+    if (!race) return menu;
+    if (race->isOpen && race->parkourVO) {
         menu.push_back({Text("Parkour_cjpts"), [dialog] {
                             ParkourProxy* race = ParkourProxy::Current();
                             if (!race) return;
@@ -82,7 +84,8 @@ std::vector<ParkourMenuEntry> StartMenu(const ParkourDialog& dialog) {
 std::vector<ParkourMenuEntry> EndMenu(const ParkourDialog& dialog) {
     std::vector<ParkourMenuEntry> menu;
     ParkourProxy* race = ParkourProxy::Current();
-    if (!race || !race->isOpen || !race->parkourVO || race->parkourVO->type == 0) {
+    if (!race) return menu;
+    if (!race->isOpen || !race->parkourVO || race->parkourVO->type == 0) {
         AddRecordEntries(menu, dialog);
         return menu;
     }

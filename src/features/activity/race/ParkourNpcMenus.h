@@ -17,7 +17,8 @@ struct ParkourMenuEntry {
 };
 
 // The menus of the race's NPCs, which the NPC dialog shows: the start NPC joins a race, the finish
-// NPC ends it, a checkpoint NPC reports itself. Each reads the race model when it is built.
+// NPC ends it, a checkpoint NPC reports itself. Each reads the race model when it is built; without
+// the model the menus are empty.
 namespace ParkourNpcMenus {
 
 // The start NPC: the normal and master races while the race is open and a record exists, then the
