@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "realm/activity/RaceDesk.h"
+#include "realm/activity/RaceOptions.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
@@ -181,7 +183,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
-              << realm::DungeonOptions::kUsage;
+              << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage;
     return 2;
 }
 
@@ -233,6 +235,7 @@ int main(int argc, char** argv) {
     std::vector<Fault> faults;
     realm::EnvelopeOptions envelopeOptions;
     realm::DungeonOptions dungeonOptions;
+    realm::RaceOptions raceOptions;
 
     for (int i = 1; i < argc; ++i) {
         if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
@@ -241,6 +244,10 @@ int main(int argc, char** argv) {
         }
         if (std::string dungeonError; dungeonOptions.Take(i, argc, argv, dungeonError)) {
             if (!dungeonError.empty()) return Usage(dungeonError);
+            continue;
+        }
+        if (std::string raceError; raceOptions.Take(i, argc, argv, raceError)) {
+            if (!raceError.empty()) return Usage(raceError);
             continue;
         }
         const std::string arg = argv[i];
@@ -447,7 +454,8 @@ int main(int argc, char** argv) {
             if (!ok) return Usage("--list-fault needs WHERE:PAGE:FAULT");
             faults.push_back(fault);
         } else {
-            std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage;
+            std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
+                      << realm::RaceOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -462,6 +470,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::EnvelopeDesk envelopeDesk;
+    realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -588,6 +597,8 @@ int main(int argc, char** argv) {
         script.mapNotices = kArrivalNotices;
         sceneHandshake.SetScript(std::move(script));
     }
+    // The race and the activity events; the race NPCs join the scene before it is handed out.
+    raceOptions.AttachTo(server, raceDesk, sceneHandshake, panels);
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;

@@ -29,7 +29,8 @@ void PanelDesk::AttachTo(GameServer& server) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (!id ||
             (*id != ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS &&
-             *id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO))
+             *id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO) ||
+            (*id == ProtocolIn::CMD_PARKOUR_INFO && !answerRace_))
             return;
         {
             std::lock_guard lock(mutex_);

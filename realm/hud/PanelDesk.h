@@ -17,6 +17,8 @@ class PanelDesk {
 public:
     void AttachTo(GameServer& server);
     int Asked(std::int32_t commandId) const;
+    // Off: the race records are another desk's to answer.
+    void AnswerRace(bool on) { answerRace_ = on; }
 
     // 19491: byte 0 positions, byte 0 flags.
     static Bytes CampListPos();
@@ -29,6 +31,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::int32_t, int> asked_;
+    bool answerRace_ = true;
 };
 
 }  // namespace realm

@@ -20,6 +20,7 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/QuestNeighbourFills.h"
+#include "hud/RaceNeighbourFills.h"
 #include "hud/TeamNeighbourFills.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
@@ -109,6 +110,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudQuestNeighbours();
     FillHudTeamNeighbours();
     FillHudDungeonNeighbours();
+    FillHudRaceNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }

@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/activity/QOVActivityMessage.h"
+#include "features/activity/RegisterActivityEvents.h"
 
 namespace {
 
@@ -20,16 +21,12 @@ const PlaceholderRow kProxies[] = {
     {"QOVActivityProxy", kModel},
     {"QOVActivityLivePointBoxProxy", kModel},
     {"QOVActivitypanelBossViewProxy", kModel},
-    {"AssistProxy", kModel},
-    {"ParkourProxy", kNone},
-    {"TreasureBoxProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"QOVActivityUIMediator", kNone},
     {"QOVActivitypanelBossViewMediator", kNone},
     {"QOVActivityPanelAssistViewMediator", kNone},
-    {"AssistRequestViewMediator", kNone},
     {"QOVActivityPanelActivityWeekViewMediator", kNone},
     {"QOVActivityPanelBoxAwardViewMediator", kNone},
     {"QOVActivityUIPanelActivityDetailsViewMediator", kNone},
@@ -38,11 +35,9 @@ const PlaceholderRow kMediators[] = {
     {"QOVActivitySwapBoxLevel1Mediator", kNone},
     {"QOVActivitySwapBoxLevel2Mediator", kNone},
     {"QOVActivityPanelSelectBoxMediator", kNone},
-    {"ParkourFinishViewMediator", kNone},
     {"BoxPointTwoViewMediator", kNone},
     {"ActivityNotifyMediator", kNone},
     {"ActivityNotifyMessageMediator", kNone},
-    {"RondomBoxMediator", kNone},
     {"ActiveDegreeMediator", kNone},
     {"NewActivityMediator", kNone},
 };
@@ -55,4 +50,5 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    RegisterActivityEvents(catalog);
 }

@@ -1,9 +1,11 @@
 #include "features/items/RegisterItemsClasses.h"
 
+#include "base/sprite/SpriteLoader.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
 #include "features/dungeons/DungeonNeighbours.h"
@@ -124,6 +126,24 @@ void FillItemTipSeams() {
     };
 }
 
+// The race's finish panel and the random event's box draw their rewards in the shared cell; the
+// box's answers go out as the item model's request.
+void FillActivitySeams() {
+    ActivityNeighbours& activity = ActivityNeighbours::Instance();
+    activity.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
+                               bool bigIcon) {
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        view.UpdateItemCellView2(itemId, count, false);
+        if (!bigIcon || !view.imgItemIcon) return;
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            if (std::optional<host::Sprite> icon = SpriteLoader::LoadSprite("SpriteSheet/icon", row->bigIcon))
+                view.imgItemIcon->sprite = *icon;
+    };
+    activity.randomMosterAward = [](std::int32_t eventId, std::int32_t answer) {
+        if (ItemProxy* items = ItemProxy::Current()) items->RandomMosterAward(eventId, answer);
+    };
+}
+
 // The personal settings' rename form shows its item in the shared cell and offers the item's quick
 // buy when the bag lacks it.
 void FillPersonageSeams() {
@@ -184,6 +204,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GetWayViewMediator>();
     Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
     FillPersonageSeams();
+    FillActivitySeams();
     // The compose window and its model.
     catalog.AddProxy<BagItemFuctionViewProxy>();
     catalog.AddMediator<BagItemFuctionMediator>();

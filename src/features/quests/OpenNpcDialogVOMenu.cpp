@@ -17,13 +17,17 @@
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/GameSystemPo.h"
+#include "features/activity/race/ParkourNpcMenus.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/npc/NpcDialogMediator.h"
+#include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/npc/NpcMenuText.h"
 #include "features/quests/records/HearsayPo.h"
 #include "features/quests/rumor/RumorProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
+#include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -58,6 +62,17 @@ std::function<void()> Unbuilt(std::string action, std::string missing) {
 }
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
+
+// The race NPCs close the dialog or write their texts into it.
+ParkourDialog RaceDialog() {
+    return {&Close, [](const std::string& text) {
+                host::Facade* facade = host::Facade::Current();
+                auto* dialog =
+                    facade ? facade->RetrieveMediator<NpcDialogMediator>(NpcDialogMediator::NAME) : nullptr;
+                NpcDialogPanel* panel = dialog ? dialog->View() : nullptr;
+                if (panel && panel->m_TxtInfo) panel->m_TxtInfo->text = text;
+            }};
+}
 
 const SystemParamPo* Param(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
@@ -226,9 +241,15 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("算了", Close);
             break;
         case M::ParkourStart:
+            for (ParkourMenuEntry& entry : ParkourNpcMenus::StartMenu(RaceDialog()))
+                add(std::move(entry.caption), std::move(entry.action));
+            break;
         case M::ParkourEnd:
-            // Without the race model these menus stay empty.
-            unbuiltMenu("the race model");
+            for (ParkourMenuEntry& entry : ParkourNpcMenus::EndMenu(RaceDialog()))
+                add(std::move(entry.caption), std::move(entry.action));
+            break;
+        case M::ParkourMove:
+            ParkourNpcMenus::CheckpointMenu();
             break;
         case M::ZhuRongZhenHuo:
             add("离火神兵", Unbuilt("20a", "the activity model"));

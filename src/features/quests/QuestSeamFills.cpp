@@ -1,5 +1,6 @@
 #include "features/quests/QuestSeamFills.h"
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "combat/control/HeroControlSources.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
@@ -53,6 +55,10 @@ bool StoryTaskEndsAt(std::int32_t npcId) {
 }  // namespace
 
 void FillQuestSeams() {
+    // The race's walk to a checkpoint opens the NPC's talk on arrival.
+    ActivityNeighbours::Instance().npcDialogRequest = [](std::int32_t npcId, std::int32_t npcUid) {
+        return std::any(OpenNpcDialogVO(npcId, npcUid));
+    };
     // The team subsystem sits below the quests: its side-panel page is filled in from here.
     TaskPanelNeighbours::Instance().drawTeamContent = [](host::GameObject& teamContent) {
         TeamContentMiniPanel::DrawOn(teamContent);

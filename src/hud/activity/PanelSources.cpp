@@ -22,18 +22,15 @@ void InstallPanelSources() {
     static BattleActivityModel battle;
     static GuildBattleModel guildBattle;
     static DragonModel dragon;
-    static ParkourModel parkour;
     sources.battleModel = [] { return &battle; };
     sources.guildBattleModel = [] { return &guildBattle; };
     sources.dragonModel = [] { return &dragon; };
-    sources.parkourModel = [] { return &parkour; };
     sources.requestMingGuangGetCampListPos = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS, {});
     };
     sources.sendFinalGetSmallMap = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP, {});
     };
-    sources.requestParkourInfo = [] { NetMgr::Instance().SendRequest(ProtocolIn::CMD_PARKOUR_INFO, {}); };
     sources.requestMingGuangInfoList = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
     };

@@ -24,14 +24,14 @@ struct PanelSources : SeamOwner<PanelSources> {
     Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::Hud};
     Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::Hud};
     Seam<DragonModel*()> dragonModel{this, "dragonModel", Provider::Hud};
-    Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Hud};
+    Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Activity};
 
     // The camp positions of the battlefield's map (19491).
     Seam<void()> requestMingGuangGetCampListPos{this, "requestMingGuangGetCampListPos", Provider::Hud};
     // The positions of the guild-war finals' map (19560).
     Seam<void()> sendFinalGetSmallMap{this, "sendFinalGetSmallMap", Provider::Hud};
     // The race records (10200).
-    Seam<void()> requestParkourInfo{this, "requestParkourInfo", Provider::Hud};
+    Seam<void()> requestParkourInfo{this, "requestParkourInfo", Provider::Activity};
     // The current race checkpoint's NPC; absent or none: no checkpoint.
     Seam<const NewMonsterPo*()> parkourNpcInfo{this, "parkourNpcInfo", Provider::Activity};
 

@@ -127,7 +127,7 @@ TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
     OpenWithHero();
     SceneController::curScenePo = SceneRow(10);
     parkour.isOpen = true;
-    parkour.parkourVO = ParkourVO{1, ""};
+    parkour.parkourVO = ParkourVO{1, 0, ""};
     facade->SendNotification("PARKOUR_OPEN_OR_CLOSE");
     EXPECT_EQ(sent, (std::vector<int>{10200})) << "an unfinished race in the open world asks for its records";
 
@@ -138,10 +138,10 @@ TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
         bool shown;
     };
     const std::vector<Case> cases{
-        {"running", 0, {{1, 9925, 1}}, true},
-        {"finished beside a running one", 0, {{1, 9925, 1}, {1, 9000, 2}}, false},
-        {"running in a dungeon", 1, {{1, 9925, 1}}, false},
-        {"another race type", 0, {{2, 9925, 1}}, false},
+        {"running", 0, {{1, 9925, 0, 0, 1, "", 0}}, true},
+        {"finished beside a running one", 0, {{1, 9925, 0, 0, 1, "", 0}, {1, 9000, 0, 0, 2, "", 0}}, false},
+        {"running in a dungeon", 1, {{1, 9925, 0, 0, 1, "", 0}}, false},
+        {"another race type", 0, {{2, 9925, 0, 0, 1, "", 0}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,7 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/NewTaskPo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/activity/race/ParkourNpcMenus.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
@@ -422,4 +423,6 @@ void NpcDialogMediator::ClosePanel() {
         if (Hero* hero = scene->hero()) hero->setVisibel(true);
     CharacterMgr::getInstance().setRolesVisibel(true, kNpcRoleType);
     IsTaskDialog = false;
+    // A rewarded race shows its finish panel once its last talk is over.
+    ParkourNpcMenus::DialogClosed();
 }

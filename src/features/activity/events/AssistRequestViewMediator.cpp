@@ -1,0 +1,134 @@
+#include "features/activity/events/AssistRequestViewMediator.h"
+
+#include <string>
+
+#include "base/sprite/SpriteLoader.h"
+#include "core/constants/NotificationConstant.h"
+#include "features/activity/ActivityText.h"
+#include "features/activity/events/AssistRequestView.h"
+#include "host/log/Log.h"
+#include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+constexpr std::int32_t kExperienceKind = 1;
+constexpr std::int32_t kJustKind = 2;
+
+void Show(host::Image* image, bool shown) {
+    if (image) image->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+AssistRequestViewMediator::AssistRequestViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<AssistRequestViewMediator*>(this)) {
+    UIViewLoader::RegisterView<AssistRequestView>(AssistRequestView::kAssetName,
+                                                  {AssistRequestView::kAssetName});
+}
+
+AssistRequestViewMediator::~AssistRequestViewMediator() { *self_ = nullptr; }
+
+host::InterestTable<AssistRequestViewMediator> AssistRequestViewMediator::Interests() {
+    return {{N::OPEN_ASSIST_REQUEST, &AssistRequestViewMediator::OnOpen}};
+}
+
+const char* AssistRequestViewMediator::HeadSprite(std::int32_t clan) {
+    switch (clan) {
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+            return "new_head_xueshan";
+        case 4:
+            return "new_head_shaolin";
+        case 5:
+            return "new_head_emei";
+        default:
+            return nullptr;
+    }
+}
+
+void AssistRequestViewMediator::OnOpen(const AssistRequest& request) {
+    request_ = request;
+    if (AssistRequestView* shown = view()) {
+        Fill(*shown);
+        return;
+    }
+    std::weak_ptr<AssistRequestViewMediator*> self = self_;
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
+        const auto alive = self.lock();
+        auto* view = dynamic_cast<AssistRequestView*>(&loaded);
+        if (alive && *alive && view) (*alive)->OnViewReady(*view);
+    });
+}
+
+void AssistRequestViewMediator::OnViewReady(AssistRequestView& view) {
+    view.DeclareWidgets();
+    view_ = &view;
+    std::weak_ptr<AssistRequestViewMediator*> weak = self_;
+    const auto close = [weak] {
+        if (const auto m = weak.lock(); m && *m) (*m)->Close();
+    };
+    PointerClickListener::Bind(host::Handle<host::Button>(view.acceptBtn), nullptr, [weak] {
+        if (const auto m = weak.lock(); m && *m) (*m)->Accept();
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.refruseBtn), nullptr, close);
+    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn), nullptr, close);
+    PointerClickListener::Bind(host::Handle<host::Button>(view.mask), nullptr, close);
+    Fill(view);
+}
+
+void AssistRequestViewMediator::Fill(AssistRequestView& view) {
+    if (!request_) return;
+    const AssistRequest& request = *request_;
+    // The requester's name comes from another player: it may carry no markup of its own.
+    const std::string asker = ActivityText::EscapeRichText(request.name);
+    view.level->text = std::to_string(request.level);
+    view.name->text = "玩家" + asker + "需要您的帮助！";
+    Show(view.expImg, false);
+    Show(view.justImg, false);
+    if (request.po) {
+        view.copyContent->text = request.po->description;
+        Show(view.expImg, request.po->type == kExperienceKind);
+        Show(view.justImg, request.po->type == kJustKind);
+        view.rewardNum->text = std::to_string(request.po->awardNum);
+    } else {
+        host::Log::Warning("assist: kind " + std::to_string(request.assistantId) +
+                           " has no row; the popup shows no description, badge or reward");
+    }
+    if (const char* sprite = HeadSprite(request.clan)) {
+        if (std::optional<host::Sprite> loaded = SpriteLoader::LoadSprite("SpriteSheet/main_ui", sprite)) {
+            view.head->overrideSprite = *loaded;
+            // Switched off and on so that it redraws.
+            view.head->SetEnabled(false);
+            view.head->SetEnabled(true);
+        }
+    }
+    host::UserLines::Say("assist: " + view.name->text + " (level " + view.level->text + ") " +
+                         view.copyContent->text + " reward " + view.rewardNum->text);
+}
+
+void AssistRequestViewMediator::Accept() {
+    if (request_) {
+        if (AssistProxy* proxy = AssistProxy::Current())
+            proxy->Accept(request_->targetRoleId, request_->assistantId);
+        host::UserLines::Say("assist: accepted the request of " +
+                             ActivityText::EscapeRichText(request_->name));
+    }
+    Close();
+}
+
+void AssistRequestViewMediator::Close() {
+    AssistRequestView* shown = view();
+    if (!shown) return;
+    view_ = nullptr;
+    UIManager::HideUI(shown->uiAssetName(), true, true);
+}

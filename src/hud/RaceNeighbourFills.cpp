@@ -1,0 +1,16 @@
+#include "hud/RaceNeighbourFills.h"
+
+#include "features/activity/race/ParkourProxy.h"
+#include "hud/activity/PanelSources.h"
+
+void FillHudRaceNeighbours() {
+    PanelSources& panels = PanelSources::Instance();
+    panels.parkourModel = []() -> ParkourModel* { return ParkourProxy::Current(); };
+    panels.requestParkourInfo = [] {
+        if (ParkourProxy* race = ParkourProxy::Current()) race->RequestParkourInfo();
+    };
+    panels.parkourNpcInfo = []() -> const NewMonsterPo* {
+        const ParkourProxy* race = ParkourProxy::Current();
+        return race ? race->GetParkourNpcInfo() : nullptr;
+    };
+}
