@@ -4,7 +4,10 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
 
 namespace {
 
@@ -17,9 +20,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"QOVActivityProxy", kModel},
-    {"QOVActivityLivePointBoxProxy", kModel},
-    {"QOVActivitypanelBossViewProxy", kModel},
     {"AssistProxy", kModel},
     {"ParkourProxy", kNone},
     {"TreasureBoxProxy", kModel},
@@ -52,6 +52,11 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterActivityClasses(ClassCatalog& catalog) {
+    // The least of the hall's models that the records, messages and first two tabs need; the
+    // hall's window completes them.
+    catalog.AddProxy<QOVActivityProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivityLivePointBoxProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivitypanelBossViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
