@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/seam/Seam.h"
+
+namespace host {
+class GameObject;
+}
 
 // What the activity hall asks of the subsystems beside it. An empty entry is a neighbour that is
 // not there; each says what the hall then does.
@@ -17,4 +22,11 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
     // (the sect and ring quests, the camp battle tasks, the examination, quick teams, the guild
     // bonfire and the cash cart); absent: the player is told the way is not open.
     Seam<void(std::int32_t activityId)> goToElsewhere{this, "goToElsewhere", Provider::Activity};
+    // An item cell under the parent showing an item and its count, whose tap runs the action;
+    // absent: no cell.
+    Seam<host::GameObject*(std::int32_t itemId, std::int32_t count, host::GameObject& parent,
+                           std::function<void()> onClick)>
+        createItemCell{this, "createItemCell", Provider::ItemCells};
+    // Opens the floating tip of an item; absent: no tip.
+    Seam<void(std::int32_t itemId)> showItemTip{this, "showItemTip", Provider::ItemTips};
 };

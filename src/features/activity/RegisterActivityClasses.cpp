@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/activity/ActiveDegreeMediator.h"
+#include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -43,8 +45,6 @@ const PlaceholderRow kMediators[] = {
     {"ActivityNotifyMediator", kNone},
     {"ActivityNotifyMessageMediator", kNone},
     {"RondomBoxMediator", kNone},
-    {"ActiveDegreeMediator", kNone},
-    {"NewActivityMediator", kNone},
 };
 
 // clang-format on
@@ -60,4 +60,7 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    // The hall's first two tabs.
+    catalog.AddMediator<ActiveDegreeMediator>();
+    catalog.AddMediator<NewActivityMediator>();
 }

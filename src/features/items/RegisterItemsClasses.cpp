@@ -6,6 +6,8 @@
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
+#include "features/activity/ActivityNeighbours.h"
+#include "host/widgets/Graphic.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
@@ -73,6 +75,21 @@ void FillItemTipSeams() {
     };
     world.fadeItemCell = [](host::GameObject& cell, float alpha, float seconds) {
         if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->doFade(alpha, seconds);
+    };
+    // The live-point boxes draw their rewards in item cells; a tap is the box's own.
+    ActivityNeighbours& activity = ActivityNeighbours::Instance();
+    activity.createItemCell = [](std::int32_t itemId, std::int32_t count, host::GameObject& parent,
+                                 std::function<void()> onClick) -> host::GameObject* {
+        ItemCellView* cell = ItemCellView::Create({}, &parent);
+        if (!cell) return nullptr;
+        cell->UpdateItemCellView2(itemId, count, false);
+        if (host::Text* text = cell->txtItemCount.Get()) text->GetGameObject().SetActive(true);
+        if (onClick) cell->SetOnClickAction([onClick](const ItemCellView::ClickTarget&) { onClick(); });
+        return &cell->GetGameObject();
+    };
+    activity.showItemTip = [](std::int32_t itemId) {
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            PropTip::Show(PropTipData(*row));
     };
     // A chat item link opens the tip of its row; a broadcast's item record is read as the bag's.
     ChatSeams::Instance().showItemTip = [](std::int32_t itemId) {
