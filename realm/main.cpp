@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "realm/chat/ChatDesk.h"
+#include "realm/activity/ActivityDesk.h"
+#include "realm/activity/ActivityOptions.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
@@ -177,7 +179,8 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage;
+    std::cerr << "realm: " << problem << "\n"
+              << kUsage << realm::EnvelopeOptions::kUsage << realm::ActivityOptions::kUsage;
     return 2;
 }
 
@@ -228,8 +231,13 @@ int main(int argc, char** argv) {
     };
     std::vector<Fault> faults;
     realm::EnvelopeOptions envelopeOptions;
+    realm::ActivityOptions activityOptions;
 
     for (int i = 1; i < argc; ++i) {
+        if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
+            if (!activityError.empty()) return Usage(activityError);
+            continue;
+        }
         if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
             if (!envelopeError.empty()) return Usage(envelopeError);
             continue;
@@ -453,6 +461,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<realm::RoleAnswers> roleAnswers;
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::EnvelopeDesk envelopeDesk;
+    realm::ActivityDesk activityDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -631,6 +640,8 @@ int main(int argc, char** argv) {
     chatDesk.AttachTo(server);
     // Envelopes posted by one connection reach every connection.
     envelopeOptions.AttachTo(server, envelopeDesk, desk);
+    // The day's activities, live points and boxes, and the scripted activity messages.
+    activityOptions.AttachTo(server, activityDesk);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);

@@ -4,7 +4,8 @@
 // integer after it, a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
 // from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
 // chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths, a path,
-// finite offsets and no negative seconds for a swipe and a rub).
+// finite offsets and no negative seconds for a swipe and a rub, and no integers for the hall's
+// tab openings).
 
 #include <cmath>
 #include <cstddef>
@@ -75,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case ScriptStep::Kind::Notify:
                 if (step.text.empty() || step.text.find_first_of(" \t") != std::string::npos)
+                    __builtin_trap();
+                // The hall's tabs open under the run's panel, never with integers.
+                if (ClientScript::TakesHallPanel(step.text) && (step.value || !step.values.empty()))
                     __builtin_trap();
                 break;
             case ScriptStep::Kind::Joystick:

@@ -84,8 +84,11 @@ void ActiveDegreeMediator::OnViewReady(ActiveDegreeView& view, host::GameObject*
     refreshBoxes();
     refreshPoints();
     sort();
+    std::string bar = std::to_string(view.Bar->fillAmount);
+    bar.erase(bar.find_last_not_of('0') + 1);
     host::UserLines::Say("activity: the active degree tab shows " + std::to_string(view.Items().size()) +
-                         " activities and " + view.TxtActiveDegree->text + " live points today");
+                         " activities and " + view.TxtActiveDegree->text + " live points today (the bar at " +
+                         bar + ")");
     Guide();
 }
 

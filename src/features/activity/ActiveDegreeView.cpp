@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ void ActiveDegreeView::Prepare() {
         ActiveDegreeBoxView& view = box.GetGameObject().GetOrAddComponent<ActiveDegreeBoxView>();
         view.Build();
         boxes_.push_back(&view);
+        // A tap anywhere on the box is a tap on its reward cell.
+        host::Handle<ActiveDegreeBoxView> tapped(&view);
+        PointerClickListener::Bind(host::Handle<host::Button>(&DeclareWidget<host::Button>("Box" + std::to_string(i + 1))),
+                                   nullptr, [tapped] {
+                                       if (tapped) tapped->OnClick();
+                                   });
     }
 }
 

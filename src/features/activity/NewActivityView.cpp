@@ -21,6 +21,7 @@ void NewActivityView::Prepare() {
         host::Toggle& toggle = DeclareWidget<host::Toggle>("TGroup/Toggle" + std::to_string(i + 1));
         Toggles[i] = &toggle;
         toggle.group = TGroup;
+        TGroup->Register(toggle);
         const auto classification = static_cast<std::int32_t>(i + 1);
         toggle.onValueChanged.AddListener([self, classification](bool on) {
             if (on && self) self->Filter(classification);
