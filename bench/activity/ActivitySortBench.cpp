@@ -53,9 +53,10 @@ std::string Rows() {
             if (!open.empty()) open += ",";
             open += std::to_string(hour) + "|00," + std::to_string(hour) + "|45";
         }
-        rows += "<R id=\"" + std::to_string(6000 + i) + "\" name=\"活动" + std::to_string(i) + "\" icon=\"\" weekDay=\"\" openTime=\"" +
-                open + "\" pageType=\"1\" position=\"" + std::to_string(i % 17 + 1) + "\" openLv=\"1\" tag=\"" +
-                std::to_string(i % 4) + "\" recommendTimes=\"" + std::to_string(i % 5) + "\" livePoint=\"10\" maxTimes=\"" +
+        rows += "<R id=\"" + std::to_string(6000 + i) + "\" name=\"活动" + std::to_string(i) +
+                "\" icon=\"\" weekDay=\"\" openTime=\"" + open + "\" pageType=\"1\" position=\"" +
+                std::to_string(i % 17 + 1) + "\" openLv=\"1\" tag=\"" + std::to_string(i % 4) +
+                "\" recommendTimes=\"" + std::to_string(i % 5) + "\" livePoint=\"10\" maxTimes=\"" +
                 std::to_string(i % 6) + "\" showAwardItem=\"\" isGuild=\"0\" classification=\"1" +
                 std::to_string(i % 5 + 1) + "\"/>";
     }
@@ -66,9 +67,11 @@ std::vector<std::uint8_t> Numbers() {
     ByteArray out;
     out.WriteShort(kActivities);
     for (int i = 0; i < kActivities; ++i) {
-        out.WriteRawVarint32(static_cast<std::uint32_t>(6000 + i)).WriteRawVarint32(static_cast<std::uint32_t>(i % 7));
-        out.WriteByte(i % 2).WriteRawVarint32(static_cast<std::uint32_t>(i % 3 == 0)).WriteRawVarint32(
-            static_cast<std::uint32_t>(i % 9));
+        out.WriteRawVarint32(static_cast<std::uint32_t>(6000 + i))
+            .WriteRawVarint32(static_cast<std::uint32_t>(i % 7));
+        out.WriteByte(i % 2)
+            .WriteRawVarint32(static_cast<std::uint32_t>(i % 3 == 0))
+            .WriteRawVarint32(static_cast<std::uint32_t>(i % 9));
     }
     return out.ToArray();
 }
@@ -79,7 +82,8 @@ struct Hall {
         fs::create_directories(folder);
         host::BundleRegistry::SetFolder(folder);
         host::BundleWriter writer;
-        writer.Add("Config/Normal/GameSystem.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + Rows() + "</RECORDS>");
+        writer.Add("Config/Normal/GameSystem.xml",
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + Rows() + "</RECORDS>");
         std::string error;
         ready = writer.Write(folder / StaticDataManager::kNormalBundle, error) &&
                 host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
@@ -156,6 +160,6 @@ BENCHMARK(BM_TabFilledAndSortedScoringInComparator)->Unit(benchmark::kMicrosecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithBaselineRatios(argc, argv,
-                                 {{"BM_TabFilledAndSortedScoredOnce", "BM_TabFilledAndSortedScoringInComparator"}});
+    return RunWithBaselineRatios(
+        argc, argv, {{"BM_TabFilledAndSortedScoredOnce", "BM_TabFilledAndSortedScoringInComparator"}});
 }

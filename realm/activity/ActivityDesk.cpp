@@ -1,6 +1,5 @@
 #include "realm/activity/ActivityDesk.h"
 
-
 #include "core/net/ProtocolOut.h"
 
 namespace realm {
@@ -28,8 +27,11 @@ bool IsTaken(const std::string& taken, std::int32_t id) {
 
 ActivityDesk::State ActivityDesk::DemoState() {
     State state;
-    state.numbers = {{5101, 5, false, 0, 5}, {5102, 1, true, 0, 1}, {5107, 10, true, 0, 10},
-                     {5115, 0, false, 0, 0}, {5120, 2, false, 1, 2}};
+    state.numbers = {{5101, 5, false, 0, 5},
+                     {5102, 1, true, 0, 1},
+                     {5107, 10, true, 0, 10},
+                     {5115, 0, false, 0, 0},
+                     {5120, 2, false, 1, 2}};
     state.livePoint = 120;
     state.livePointToday = 45;
     return state;
@@ -61,19 +63,30 @@ Bytes ActivityDesk::LivePoints(std::int32_t all, std::int32_t today) {
     return Payload(ProtocolOut::CMD_ROLE_LIVENESS, Concat({V(all), V(today)}));
 }
 
-Bytes ActivityDesk::BoxesTaken(const std::string& taken) { return Payload(ProtocolOut::CMD_BOX_INFO_NEW, Text(taken)); }
-
-Bytes ActivityDesk::BoxResult(std::int32_t result) { return Payload(ProtocolOut::CDM_OPEN_BOX_NEW, V(result)); }
-
-Bytes ActivityDesk::Opened(std::int32_t activityId) { return Payload(ProtocolOut::CMD_ACTIVITY_OPEN, V(activityId)); }
-
-Bytes ActivityDesk::Closed(std::int32_t activityId) { return Payload(ProtocolOut::CMD_ACTIVITY_CLOSE, V(activityId)); }
-
-Bytes ActivityDesk::Finished(std::int32_t result, const std::string& award, std::int32_t seconds) {
-    return Payload(ProtocolOut::CMD_ACTIVITY_FINISH, Concat({V(0), V(result), Text(award), V(seconds), V(0)}));
+Bytes ActivityDesk::BoxesTaken(const std::string& taken) {
+    return Payload(ProtocolOut::CMD_BOX_INFO_NEW, Text(taken));
 }
 
-Bytes ActivityDesk::LevelRewards(const std::string& taken) { return Payload(ProtocolOut::CMD_LEVEL_REWARD, Text(taken)); }
+Bytes ActivityDesk::BoxResult(std::int32_t result) {
+    return Payload(ProtocolOut::CDM_OPEN_BOX_NEW, V(result));
+}
+
+Bytes ActivityDesk::Opened(std::int32_t activityId) {
+    return Payload(ProtocolOut::CMD_ACTIVITY_OPEN, V(activityId));
+}
+
+Bytes ActivityDesk::Closed(std::int32_t activityId) {
+    return Payload(ProtocolOut::CMD_ACTIVITY_CLOSE, V(activityId));
+}
+
+Bytes ActivityDesk::Finished(std::int32_t result, const std::string& award, std::int32_t seconds) {
+    return Payload(ProtocolOut::CMD_ACTIVITY_FINISH,
+                   Concat({V(0), V(result), Text(award), V(seconds), V(0)}));
+}
+
+Bytes ActivityDesk::LevelRewards(const std::string& taken) {
+    return Payload(ProtocolOut::CMD_LEVEL_REWARD, Text(taken));
+}
 
 Bytes ActivityDesk::BossBoxes(std::int32_t bossId, std::int32_t drops) {
     return Payload(ProtocolOut::CMD_WORLDBOSS_TREASUREBOX_INFO, Concat({Byte(bossId), Byte(drops)}));
@@ -83,9 +96,13 @@ Bytes ActivityDesk::BoxRefused(std::int32_t kind, std::int32_t reason) {
     return Payload(ProtocolOut::CMD_WORLDBOSS_TREASUREBOX_ERROR, Concat({Byte(kind), Byte(reason)}));
 }
 
-Bytes ActivityDesk::BossUp(std::int32_t bossId) { return Payload(ProtocolOut::CMD_WORLDBOSS_REFRESH, V(bossId)); }
+Bytes ActivityDesk::BossUp(std::int32_t bossId) {
+    return Payload(ProtocolOut::CMD_WORLDBOSS_REFRESH, V(bossId));
+}
 
-Bytes ActivityDesk::NianOpen(bool open) { return Payload(ProtocolOut::CMD_WORLDBOSS_OPENSTATE, Byte(open ? 1 : 0)); }
+Bytes ActivityDesk::NianOpen(bool open) {
+    return Payload(ProtocolOut::CMD_WORLDBOSS_OPENSTATE, Byte(open ? 1 : 0));
+}
 
 void ActivityDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) {

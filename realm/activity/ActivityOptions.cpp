@@ -54,7 +54,8 @@ bool ActivityOptions::Take(int& i, int argc, char** argv, std::string& error) {
         if (!id)
             error = arg + " needs an activity id, not '" + text + "'";
         else
-            script.push_back(arg == "--activity-open" ? ActivityDesk::Opened(*id) : ActivityDesk::Closed(*id));
+            script.push_back(arg == "--activity-open" ? ActivityDesk::Opened(*id)
+                                                      : ActivityDesk::Closed(*id));
     } else if (arg == "--activity-finish") {
         const auto finish = Split(text, 0, kMost);
         if (!finish)

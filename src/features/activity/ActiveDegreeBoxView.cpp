@@ -40,9 +40,9 @@ Award AwardOf(const LivePointBoxPo* row) {
 void Gray(host::GameObject* cell, bool gray) {
     if (!cell) return;
     const host::Material* material = gray ? SceneObjectUtil::getUIGray() : nullptr;
-    for (host::Image* image : {cell->GetComponent<host::Image>(),
-                               cell->FindChild("ItemIcon") ? cell->FindChild("ItemIcon")->GetComponent<host::Image>()
-                                                           : nullptr}) {
+    for (host::Image* image :
+         {cell->GetComponent<host::Image>(),
+          cell->FindChild("ItemIcon") ? cell->FindChild("ItemIcon")->GetComponent<host::Image>() : nullptr}) {
         if (!image) continue;
         image->material = material ? *material : host::Material{};
     }

@@ -41,8 +41,8 @@ void ActiveDegreeItemView::SetData(ActivityVO& record) {
         shown = record.boxState != 0 ? &TxtCompleted->GetGameObject() : &BtnTakeReward->GetGameObject();
     else if (actInOpenTime && actInOpenTime(record.id))
         shown = &BtnGoTo->GetGameObject();
-    ShowOnly(shown, {&TxtCompleted->GetGameObject(), &BtnTakeReward->GetGameObject(), &BtnGoTo->GetGameObject(),
-                     &TxtOpenTime->GetGameObject()});
+    ShowOnly(shown, {&TxtCompleted->GetGameObject(), &BtnTakeReward->GetGameObject(),
+                     &BtnGoTo->GetGameObject(), &TxtOpenTime->GetGameObject()});
     TxtProgress->text = std::to_string(record.num) + "/" + std::to_string(row->recommendTimes);
     TxtOpenTime->text = row->openTime.empty() ? std::string("Null") : OpenTimeSpans::Lines(row->openTime);
 }

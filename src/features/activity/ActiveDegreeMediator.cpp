@@ -29,7 +29,8 @@ constexpr std::int32_t kOpeningGuideSteps[] = {282, 372, 382};
 ActiveDegreeMediator::ActiveDegreeMediator()
     : TableMediator(NAME), self_(std::make_shared<ActiveDegreeMediator*>(this)) {
     Models();
-    UIViewLoader::RegisterView<ActiveDegreeView>(ActiveDegreeView::kAssetName, {ActiveDegreeView::kAssetName});
+    UIViewLoader::RegisterView<ActiveDegreeView>(ActiveDegreeView::kAssetName,
+                                                 {ActiveDegreeView::kAssetName});
 }
 
 ActiveDegreeMediator::~ActiveDegreeMediator() { *self_ = nullptr; }
@@ -37,10 +38,8 @@ ActiveDegreeMediator::~ActiveDegreeMediator() { *self_ = nullptr; }
 host::InterestTable<ActiveDegreeMediator> ActiveDegreeMediator::Interests() {
     using M = ActiveDegreeMediator;
     return {
-        {N::ACTIVE_DEGREE_VIEW_OPEN, &M::OnOpen},
-        {N::ACTIVITY_NUMER_UPDATE, &M::OnNumbers},
-        {N::TAKE_ACTIVE_DEGREE_REWARD, &M::OnNumbers},
-        {N::ACTIVE_DEGREE_BOX_STATE_UPDATE, &M::OnBoxes},
+        {N::ACTIVE_DEGREE_VIEW_OPEN, &M::OnOpen},      {N::ACTIVITY_NUMER_UPDATE, &M::OnNumbers},
+        {N::TAKE_ACTIVE_DEGREE_REWARD, &M::OnNumbers}, {N::ACTIVE_DEGREE_BOX_STATE_UPDATE, &M::OnBoxes},
         {N::ACTIVE_DEGREE_VIEW_HIDE, &M::OnHide},
     };
 }
@@ -71,7 +70,8 @@ void ActiveDegreeMediator::OnOpen(const host::Notification& n) {
                            [self, under](BaseUIView& loaded) {
                                const auto alive = self.lock();
                                auto* view = dynamic_cast<ActiveDegreeView*>(&loaded);
-                               if (alive && *alive && view && under) (*alive)->OnViewReady(*view, under.Get());
+                               if (alive && *alive && view && under)
+                                   (*alive)->OnViewReady(*view, under.Get());
                            });
 }
 
@@ -112,7 +112,8 @@ void ActiveDegreeMediator::Bind(ActiveDegreeView& view) {
         return m && m->activityProxy->activityInOpenTime(id);
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view.BtnCalendar), nullptr, [with] {
-        if (ActiveDegreeMediator* m = with()) m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_OPEN_NEW);
+        if (ActiveDegreeMediator* m = with())
+            m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_OPEN_NEW);
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view.BtnTips), nullptr, [with] {
         ActiveDegreeMediator* m = with();
@@ -154,7 +155,8 @@ void ActiveDegreeMediator::refreshBoxes() {
 void ActiveDegreeMediator::refreshPoints() {
     ActiveDegreeView* shown = view();
     if (!shown || !shown->GetGameObject().ActiveInHierarchy() || !Models()) return;
-    if (const auto* boxes = boxProxy->getListActiveBox()) shown->RefreshPoints(boxProxy->LivePointToday, *boxes);
+    if (const auto* boxes = boxProxy->getListActiveBox())
+        shown->RefreshPoints(boxProxy->LivePointToday, *boxes);
 }
 
 void ActiveDegreeMediator::OnNumbers() {

@@ -30,10 +30,11 @@ void ActiveDegreeView::Prepare() {
         boxes_.push_back(&view);
         // A tap anywhere on the box is a tap on its reward cell.
         host::Handle<ActiveDegreeBoxView> tapped(&view);
-        PointerClickListener::Bind(host::Handle<host::Button>(&DeclareWidget<host::Button>("Box" + std::to_string(i + 1))),
-                                   nullptr, [tapped] {
-                                       if (tapped) tapped->OnClick();
-                                   });
+        PointerClickListener::Bind(
+            host::Handle<host::Button>(&DeclareWidget<host::Button>("Box" + std::to_string(i + 1))), nullptr,
+            [tapped] {
+                if (tapped) tapped->OnClick();
+            });
     }
 }
 
@@ -63,7 +64,8 @@ void ActiveDegreeView::UpdateItem(ActivityVO& vo) {
 
 void ActiveDegreeView::SortItems(const std::vector<ActivityVO*>& order) {
     for (const ActivityVO* vo : order)
-        if (auto found = items_.find(vo->id); found != items_.end()) found->second->GetGameObject().SetAsLastSibling();
+        if (auto found = items_.find(vo->id); found != items_.end())
+            found->second->GetGameObject().SetAsLastSibling();
 }
 
 void ActiveDegreeView::RefreshBoxes(const std::vector<ActiveDegreeBoxVO>& boxes) {

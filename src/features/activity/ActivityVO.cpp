@@ -23,9 +23,13 @@ bool ActivityVO::compeleted() const {
     return gameSystemPo && gameSystemPo->maxTimes != 0 && num >= gameSystemPo->maxTimes && boxState != 0;
 }
 
-bool ActivityVO::requireLvMeetAndOpen() const { return isRequireLvMeet && (!haveOpenTime() || openStateByServer); }
+bool ActivityVO::requireLvMeetAndOpen() const {
+    return isRequireLvMeet && (!haveOpenTime() || openStateByServer);
+}
 
-bool ActivityVO::requireLvMeetAndNotOpen() const { return isRequireLvMeet && haveOpenTime() && !openStateByServer; }
+bool ActivityVO::requireLvMeetAndNotOpen() const {
+    return isRequireLvMeet && haveOpenTime() && !openStateByServer;
+}
 
 ActivityState ActivityVO::getActivityState() {
     if (compeleted())

@@ -28,11 +28,11 @@ struct IdRecord {
 
 // One entry of 17201.
 struct ActivityInfoData {
-#define ACTIVITY_INFO_FIELDS(FIELD)              \
-    FIELD(std::int32_t, id, wire::Varint)        \
-    FIELD(std::int32_t, num, wire::Varint)       \
-    FIELD(bool, isOpen, wire::Bool)              \
-    FIELD(std::int32_t, boxState, wire::Varint)  \
+#define ACTIVITY_INFO_FIELDS(FIELD)             \
+    FIELD(std::int32_t, id, wire::Varint)       \
+    FIELD(std::int32_t, num, wire::Varint)      \
+    FIELD(bool, isOpen, wire::Bool)             \
+    FIELD(std::int32_t, boxState, wire::Varint) \
     FIELD(std::int32_t, rewardNum, wire::Varint)
     WIRE_FIELDS(ActivityInfoData, ACTIVITY_INFO_FIELDS)
 #undef ACTIVITY_INFO_FIELDS
@@ -49,11 +49,11 @@ struct ActivityNumberRecord {
 
 // 17210: an activity scene's result; the first and last numbers are the server's own.
 struct ActivityFinishRecord {
-#define ACTIVITY_FINISH_FIELDS(FIELD)           \
-    FIELD(std::int32_t, leading, wire::Varint)  \
-    FIELD(std::int32_t, result, wire::Varint)   \
-    FIELD(std::string, award, wire::Text)       \
-    FIELD(std::int32_t, time, wire::Varint)     \
+#define ACTIVITY_FINISH_FIELDS(FIELD)          \
+    FIELD(std::int32_t, leading, wire::Varint) \
+    FIELD(std::int32_t, result, wire::Varint)  \
+    FIELD(std::string, award, wire::Text)      \
+    FIELD(std::int32_t, time, wire::Varint)    \
     FIELD(std::int32_t, trailing, wire::Varint)
     WIRE_FIELDS(ActivityFinishRecord, ACTIVITY_FINISH_FIELDS)
 #undef ACTIVITY_FINISH_FIELDS
@@ -68,9 +68,9 @@ struct LiveBoxTakenRecord {
 
 // One swap box of 17305.
 struct SwapBoxEntry {
-#define SWAP_BOX_FIELDS(FIELD)                \
-    FIELD(std::int32_t, idx, wire::Byte)      \
-    FIELD(std::int32_t, boxID, wire::Varint)  \
+#define SWAP_BOX_FIELDS(FIELD)               \
+    FIELD(std::int32_t, idx, wire::Byte)     \
+    FIELD(std::int32_t, boxID, wire::Varint) \
     FIELD(std::int32_t, time, wire::Varint)
     WIRE_FIELDS(SwapBoxEntry, SWAP_BOX_FIELDS)
 #undef SWAP_BOX_FIELDS
@@ -91,9 +91,9 @@ struct SwapBoxListRecord {
 
 // One boss of 19450.
 struct BossEntry {
-#define BOSS_ENTRY_FIELDS(FIELD)              \
-    FIELD(std::int32_t, id, wire::Byte)       \
-    FIELD(std::int32_t, state, wire::Byte)    \
+#define BOSS_ENTRY_FIELDS(FIELD)           \
+    FIELD(std::int32_t, id, wire::Byte)    \
+    FIELD(std::int32_t, state, wire::Byte) \
     FIELD(std::int32_t, time, wire::Varint)
     WIRE_FIELDS(BossEntry, BOSS_ENTRY_FIELDS)
 #undef BOSS_ENTRY_FIELDS
@@ -107,8 +107,8 @@ struct BossInfoRecord {
 
 // 19451: a boss's health in ten-thousandths.
 struct BossHpRecord {
-#define BOSS_HP_FIELDS(FIELD)             \
-    FIELD(std::int32_t, id, wire::Byte)   \
+#define BOSS_HP_FIELDS(FIELD)           \
+    FIELD(std::int32_t, id, wire::Byte) \
     FIELD(std::int32_t, hp, wire::Int16)
     WIRE_FIELDS(BossHpRecord, BOSS_HP_FIELDS)
 #undef BOSS_HP_FIELDS
@@ -116,8 +116,8 @@ struct BossHpRecord {
 
 // 19452: a boss died and drops boxes; 19453: a box could not be picked (kind, reason).
 struct BytePairRecord {
-#define BYTE_PAIR_FIELDS(FIELD)              \
-    FIELD(std::int32_t, first, wire::Byte)   \
+#define BYTE_PAIR_FIELDS(FIELD)            \
+    FIELD(std::int32_t, first, wire::Byte) \
     FIELD(std::int32_t, second, wire::Byte)
     WIRE_FIELDS(BytePairRecord, BYTE_PAIR_FIELDS)
 #undef BYTE_PAIR_FIELDS

@@ -39,7 +39,8 @@ void NewActivityItemView::SetTag(host::Image& tag, std::int32_t value) {
         return;
     }
     tag.GetGameObject().SetActive(true);
-    if (auto sprite = SpriteLoader::LoadSprite(kTagAtlas, "tag_" + std::to_string(value + 3))) tag.sprite = *sprite;
+    if (auto sprite = SpriteLoader::LoadSprite(kTagAtlas, "tag_" + std::to_string(value + 3)))
+        tag.sprite = *sprite;
 }
 
 void NewActivityItemView::SetData(ActivityVO& record) {
@@ -59,8 +60,8 @@ void NewActivityItemView::SetData(ActivityVO& record) {
         shown = &BtnGoTo->GetGameObject();
     else
         shown = &TxtOpenTime->GetGameObject();
-    ShowOnly(shown, {&TxtCompleted->GetGameObject(), &BtnTakeReward->GetGameObject(), &BtnGoTo->GetGameObject(),
-                     &TxtOpenTime->GetGameObject()});
+    ShowOnly(shown, {&TxtCompleted->GetGameObject(), &BtnTakeReward->GetGameObject(),
+                     &BtnGoTo->GetGameObject(), &TxtOpenTime->GetGameObject()});
     TxtProgress->text = std::to_string(record.num) + "/" + std::to_string(row->recommendTimes);
     if (actPassLastTime && actPassLastTime(record.id))
         TxtOpenTime->text = "已结束";
@@ -72,7 +73,8 @@ void NewActivityItemView::SetData(ActivityVO& record) {
 
 void NewActivityItemView::BuildRewards() {
     host::GameObject& parent = RewardParent->GetGameObject();
-    if (parent.ChildCount() > 0 || !vo || !vo->gameSystemPo || vo->gameSystemPo->showAwardItem.empty()) return;
+    if (parent.ChildCount() > 0 || !vo || !vo->gameSystemPo || vo->gameSystemPo->showAwardItem.empty())
+        return;
     for (const std::string& item : StringUtil::Split(vo->gameSystemPo->showAwardItem, '|')) {
         host::GameObject& cell = host::GameObject::Create(item, &parent);
         host::Image& icon = ActivityRowWidget<host::Image>(cell, "ItemIcon", "Image");

@@ -27,7 +27,8 @@ constexpr std::int32_t kOpeningGuideSteps[] = {432, 282, 372, 382};
 
 }  // namespace
 
-NewActivityMediator::NewActivityMediator() : TableMediator(NAME), self_(std::make_shared<NewActivityMediator*>(this)) {
+NewActivityMediator::NewActivityMediator()
+    : TableMediator(NAME), self_(std::make_shared<NewActivityMediator*>(this)) {
     Models();
     UIViewLoader::RegisterView<NewActivityView>(NewActivityView::kAssetName, {NewActivityView::kAssetName});
 }
@@ -66,7 +67,8 @@ void NewActivityMediator::OnOpen(const host::Notification& n) {
                            [self, under](BaseUIView& loaded) {
                                const auto alive = self.lock();
                                auto* view = dynamic_cast<NewActivityView*>(&loaded);
-                               if (alive && *alive && view && under) (*alive)->OnViewReady(*view, under.Get());
+                               if (alive && *alive && view && under)
+                                   (*alive)->OnViewReady(*view, under.Get());
                            });
 }
 

@@ -20,7 +20,8 @@ void NewActivityNoticeItemView::Build() {
     TxtCompleted = &ActivityRowWidget<host::Text>(row, "TxtCompleted", "Text");
 }
 
-std::string NewActivityNoticeItemView::buildSingleTimeString(std::string_view openTime, std::int32_t secondOfDay) {
+std::string NewActivityNoticeItemView::buildSingleTimeString(std::string_view openTime,
+                                                             std::int32_t secondOfDay) {
     if (openTime.empty()) return {};
     const std::vector<std::string> times = StringUtil::Split(openTime, ',');
     if (times.size() >= 2) {
@@ -55,10 +56,9 @@ void NewActivityNoticeItemView::SetData(ActivityVO& record) {
     } else if (actInOpenTime && actInOpenTime(record.id)) {
         ShowOnly(&go, {&text, &go});
     } else {
-        TxtOpenTime->text = record.compeleted()
-                                ? std::string("已结束")
-                                : buildSingleTimeString(row ? row->openTime : std::string(),
-                                                        QOVActivityProxy::SecondOfDay());
+        TxtOpenTime->text = record.compeleted() ? std::string("已结束")
+                                                : buildSingleTimeString(row ? row->openTime : std::string(),
+                                                                        QOVActivityProxy::SecondOfDay());
         ShowOnly(&text, {&text, &go});
     }
 }

@@ -65,7 +65,8 @@ void NewActivityView::UpdateNoticeItem(ActivityVO& vo) {
 
 void NewActivityView::SortItems(const std::vector<ActivityVO*>& order) {
     for (const ActivityVO* vo : order)
-        if (auto found = items_.find(vo->id); found != items_.end()) found->second->GetGameObject().SetAsLastSibling();
+        if (auto found = items_.find(vo->id); found != items_.end())
+            found->second->GetGameObject().SetAsLastSibling();
 }
 
 void NewActivityView::SortNoticeItems(const std::vector<ActivityVO*>& order) {

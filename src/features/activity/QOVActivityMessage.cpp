@@ -159,7 +159,8 @@ void QOVActivityMessage::activityFinish(ByteArray& msg) {
     account.win = record.result;
     account.award = record.award;
     account.time = record.time;
-    host::UserLines::Say(std::string("activity: the activity scene is ") + (record.result == 1 ? "won" : "lost"));
+    host::UserLines::Say(std::string("activity: the activity scene is ") +
+                         (record.result == 1 ? "won" : "lost"));
     NotifyFacade(record.result == 1 ? N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE
                                     : N::UI_MAIN_DUNGEON_PANEL_LOSE_ACCOUNT_CREATE,
                  account);
@@ -204,7 +205,8 @@ void QOVActivityMessage::ResponseBossInfo(ByteArray& msg) {
     list.reserve(record.bosses.size());
     for (const activity::BossEntry& entry : record.bosses)
         list.push_back(ResponseBossVo{entry.id, entry.state, entry.time});
-    if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current()) bosses->setBossData(list);
+    if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current())
+        bosses->setBossData(list);
 }
 
 void QOVActivityMessage::ResponseBossHPInfo(ByteArray& msg) {
@@ -243,7 +245,8 @@ void QOVActivityMessage::bossReflush(ByteArray& msg) {
     const auto record = activity::IdRecord::Read(msg);
     if (!StaticDataManager::Instance().GetStaticData<WorldBossPo>(record.id))
         throw WireFormatError("a world boss without a row: " + std::to_string(record.id));
-    if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current()) bosses->AddLiveBoss(record.id);
+    if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current())
+        bosses->AddLiveBoss(record.id);
 }
 
 void QOVActivityMessage::OnResponseWorldBossNianOpenState(ByteArray& msg) {

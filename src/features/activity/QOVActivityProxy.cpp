@@ -25,7 +25,9 @@ using N = NotificationConstant;
 
 constexpr std::int32_t kDayEndSecond = 23 * 3600 + 59 * 60;
 
-const GameSystemPo* Row(std::int32_t id) { return StaticDataManager::Instance().GetStaticData<GameSystemPo>(id); }
+const GameSystemPo* Row(std::int32_t id) {
+    return StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
+}
 
 bool IsOneOf(std::int32_t id, std::initializer_list<std::int32_t> ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -305,7 +307,9 @@ void QOVActivityProxy::GotoActivity(std::int32_t activityId) {
     if (row->npcId > 0) RunToNpc(row->npcId);
 }
 
-void QOVActivityProxy::GotoEnterActivity() { SendNotification(N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN); }
+void QOVActivityProxy::GotoEnterActivity() {
+    SendNotification(N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN);
+}
 
 void QOVActivityProxy::Reset() {
     list_.reset();

@@ -39,7 +39,8 @@ public:
     // Copies of the records (pointers into the list, valid until the next reset).
     std::vector<ActivityVO*> getTodayList();
     std::vector<ActivityVO*> getListTimeActivity();
-    static std::vector<ActivityVO*> getListActivityInLv(std::int32_t level, const std::vector<ActivityVO*>& list);
+    static std::vector<ActivityVO*> getListActivityInLv(std::int32_t level,
+                                                        const std::vector<ActivityVO*>& list);
 
     bool isNeedShowAct1(const ActivityVO& vo) const;
     bool isNeedShowAct(const ActivityVO& vo) const;

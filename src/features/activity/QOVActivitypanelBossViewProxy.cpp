@@ -96,8 +96,8 @@ void QOVActivitypanelBossViewProxy::AddLiveBoss(std::int32_t id) {
     boss->isAlive = true;
     SendNotification(N::UI_QOVACTIVITY_PANEL_BOSSVIEW_REDPOINT);
     const std::int32_t level = QOVActivityProxy::RoleLevel();
-    const bool fits = boss->type == 1 ? level >= boss->miniLevel
-                                      : level >= boss->miniLevel && level <= boss->maxLevel;
+    const bool fits =
+        boss->type == 1 ? level >= boss->miniLevel : level >= boss->miniLevel && level <= boss->maxLevel;
     if (!fits) return;
     const std::size_t bar = boss->tiaojian.find('|');
     const std::string place = bar == std::string::npos ? std::string() : boss->tiaojian.substr(bar + 1);

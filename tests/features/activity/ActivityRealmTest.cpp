@@ -34,12 +34,15 @@ class ActivityRealm : public RoleTestBase {
 protected:
     void SetUp() override {
         RoleTestBase::SetUp();
-        WriteTables({{"GameSystem", Records(R"(<R id="5102" name="神兵幻境" openTime="" recommendTimes="3" openLv="1"/>)"
-                                            R"(<R id="5115" name="江湖跑酷" openTime="19|00,19|30" recommendTimes="1" openLv="1"/>)")},
-                     {"LivePointBox", Records(R"(<R id="1" itemAward="100002|1" needLivePoint="20"/>)"
-                                              R"(<R id="2" itemAward="100003|1" needLivePoint="40"/>)")}});
-        capture = std::make_unique<NotificationCapture>(
-            std::vector<std::string>{N::ACTIVITY_NUMER_UPDATE, N::UPDATE_ACTIVITY_STATE, N::LIVE_POINT_BOX_UPDATE});
+        WriteTables(
+            {{"GameSystem",
+              Records(
+                  R"(<R id="5102" name="神兵幻境" openTime="" recommendTimes="3" openLv="1"/>)"
+                  R"(<R id="5115" name="江湖跑酷" openTime="19|00,19|30" recommendTimes="1" openLv="1"/>)")},
+             {"LivePointBox", Records(R"(<R id="1" itemAward="100002|1" needLivePoint="20"/>)"
+                                      R"(<R id="2" itemAward="100003|1" needLivePoint="40"/>)")}});
+        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
+            N::ACTIVITY_NUMER_UPDATE, N::UPDATE_ACTIVITY_STATE, N::LIVE_POINT_BOX_UPDATE});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<QOVActivityProxy>());
         capture->RegisterProxy(std::make_unique<QOVActivityLivePointBoxProxy>());

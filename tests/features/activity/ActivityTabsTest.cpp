@@ -89,7 +89,8 @@ TEST_F(ActivityTabs, NewActivityRowsForTodaysPointActivities) {
     EXPECT_EQ(gold.TxtOpenTime->text, "12:00-13:00\n19:00-20:00");
 
     // A due box shows only the take-reward button, outside its open time too.
-    ByteArray numbers = ByteArray::Create(std::vector<std::uint8_t>{0x01, 0x00, 0xFB, 0x27, 0x01, 0x00, 0x00, 0x01});
+    ByteArray numbers =
+        ByteArray::Create(std::vector<std::uint8_t>{0x01, 0x00, 0xFB, 0x27, 0x01, 0x00, 0x00, 0x01});
     Message::QOVActivityMessage::RecvActivityNumber(numbers);
     const NewActivityItemView& race = *view.Items().at(5115);
     EXPECT_TRUE(race.BtnTakeReward->GetGameObject().ActiveSelf());
@@ -99,7 +100,8 @@ TEST_F(ActivityTabs, NewActivityRowsForTodaysPointActivities) {
     EXPECT_EQ(Order(view.ItemParent->GetGameObject()), (std::vector<std::string>{"5115", "5102", "5120"}));
 
     Tap(*view.Items().at(5102)->BtnSelf);
-    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE), std::vector<std::int32_t>{5102});
+    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE),
+              std::vector<std::int32_t>{5102});
 }
 
 TEST_F(ActivityTabs, TheFilterKeepsTheRowsOfItsKind) {

@@ -153,8 +153,9 @@ TEST_F(ActivityMessages, LivePointsOpenTheBoxes) {
     EXPECT_EQ(boxes->LivePointToday, -1);
     std::vector<BoxState> states;
     for (const ActiveDegreeBoxVO& box : *boxes->getListActiveBox()) states.push_back(box.boxState);
-    EXPECT_EQ(states, (std::vector<BoxState>{BoxState::cannotReceived, BoxState::received, BoxState::cannotReceived,
-                                             BoxState::cannotReceived, BoxState::cannotReceived}));
+    EXPECT_EQ(states,
+              (std::vector<BoxState>{BoxState::cannotReceived, BoxState::received, BoxState::cannotReceived,
+                                     BoxState::cannotReceived, BoxState::cannotReceived}));
     // 1021: 90 in all, 45 today.
     ByteArray points = Bytes({0x5A, 0x2D});
     M::RecvPlayerLivePoint(points);

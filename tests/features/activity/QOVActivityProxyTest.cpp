@@ -87,7 +87,8 @@ TEST_F(ActivityModel, TodayKeepsTheDaysOfTheWeek) {
     Clock(10, 0, 1);
     EXPECT_EQ(Ids(activities->getTodayList()), (std::vector<std::int32_t>{5102, 5115, 5120, 5141, 5160}));
     Clock(10, 0, 2);
-    EXPECT_EQ(Ids(activities->getTodayList()), (std::vector<std::int32_t>{5102, 5115, 5120, 5141, 5150, 5160}));
+    EXPECT_EQ(Ids(activities->getTodayList()),
+              (std::vector<std::int32_t>{5102, 5115, 5120, 5141, 5150, 5160}));
     EXPECT_EQ(Ids(activities->getListTimeActivity()), (std::vector<std::int32_t>{5115, 5120}));
 }
 
