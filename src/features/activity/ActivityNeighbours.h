@@ -22,8 +22,8 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
     // (the sect and ring quests, the camp battle tasks, the examination, quick teams, the guild
     // bonfire and the cash cart); absent: the player is told the way is not open.
     Seam<void(std::int32_t activityId)> goToElsewhere{this, "goToElsewhere", Provider::Activity};
-    // An item cell under the parent showing an item and its count, whose tap runs the action;
-    // absent: no cell.
+    // An item cell under the parent showing an item and its count (none for 0), whose tap runs
+    // the action (none: the tap opens the item's tip); absent: no cell.
     Seam<host::GameObject*(std::int32_t itemId, std::int32_t count, host::GameObject& parent,
                            std::function<void()> onClick)>
         createItemCell{this, "createItemCell", Provider::ItemCells};

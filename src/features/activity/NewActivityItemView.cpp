@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/sprite/SpriteLoader.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/activity/ActivityRowWidget.h"
 #include "features/activity/ActivityVO.h"
 #include "features/activity/GameSystemPo.h"
@@ -75,7 +76,11 @@ void NewActivityItemView::BuildRewards() {
     host::GameObject& parent = RewardParent->GetGameObject();
     if (parent.ChildCount() > 0 || !vo || !vo->gameSystemPo || vo->gameSystemPo->showAwardItem.empty())
         return;
+    const auto& createCell = ActivityNeighbours::Instance().createItemCell;
     for (const std::string& item : StringUtil::Split(vo->gameSystemPo->showAwardItem, '|')) {
+        const std::int32_t itemId = StringUtil::TryParseInt(item).value_or(0);
+        // The item's own cell, without a count, whose tap opens the item's tip.
+        if (createCell && itemId != 0 && createCell(itemId, 0, parent, nullptr)) continue;
         host::GameObject& cell = host::GameObject::Create(item, &parent);
         host::Image& icon = ActivityRowWidget<host::Image>(cell, "ItemIcon", "Image");
         if (auto sprite = SpriteLoader::LoadSprite(kIconAtlas, item)) icon.sprite = *sprite;

@@ -8,10 +8,11 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
-#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/WorldBossPo.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "role/RoleBaseInfoVO.h"
+#include "role/RoleInfoProxy.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ BossVo BossVo::Of(const WorldBossPo& row) {
 }
 
 QOVActivitypanelBossViewProxy::QOVActivitypanelBossViewProxy() : host::Proxy(NAME) {
+    if (host::Facade* facade = host::Facade::Current())
+        roleInfoProxy = facade->RetrieveProxy<RoleInfoProxy>();
     DataModelManager::RegisterDataModel(this);
 }
 
@@ -95,7 +98,8 @@ void QOVActivitypanelBossViewProxy::AddLiveBoss(std::int32_t id) {
     if (!boss) return;
     boss->isAlive = true;
     SendNotification(N::UI_QOVACTIVITY_PANEL_BOSSVIEW_REDPOINT);
-    const std::int32_t level = QOVActivityProxy::RoleLevel();
+    if (!roleInfoProxy) roleInfoProxy = RoleInfoProxy::Current();
+    const std::int32_t level = roleInfoProxy ? roleInfoProxy->roleBaseInfo().level : 0;
     const bool fits =
         boss->type == 1 ? level >= boss->miniLevel : level >= boss->miniLevel && level <= boss->maxLevel;
     if (!fits) return;

@@ -8,6 +8,8 @@
 #include "features/activity/BossVo.h"
 #include "host/mvc/Proxy.h"
 
+class RoleInfoProxy;
+
 // The world bosses of the boss panel, one per boss row, made before the first boss request and
 // kept current by the boss messages.
 class QOVActivitypanelBossViewProxy : public host::Proxy, public IDataModel {
@@ -18,6 +20,8 @@ public:
     static QOVActivitypanelBossViewProxy* Current();
 
     bool WorldBossNianOpenState = false;
+    // Whose level decides which bosses are announced.
+    RoleInfoProxy* roleInfoProxy = nullptr;
 
     std::vector<BossVo>& Bosses();
     BossVo* Boss(std::int32_t id);

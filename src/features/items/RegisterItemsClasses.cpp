@@ -76,14 +76,15 @@ void FillItemTipSeams() {
     world.fadeItemCell = [](host::GameObject& cell, float alpha, float seconds) {
         if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->doFade(alpha, seconds);
     };
-    // The live-point boxes draw their rewards in item cells; a tap is the box's own.
+    // The activity hall's rows and live-point boxes draw their rewards in item cells; a box's tap
+    // is the box's own.
     ActivityNeighbours& activity = ActivityNeighbours::Instance();
     activity.createItemCell = [](std::int32_t itemId, std::int32_t count, host::GameObject& parent,
                                  std::function<void()> onClick) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, &parent);
         if (!cell) return nullptr;
         cell->UpdateItemCellView2(itemId, count, false);
-        if (host::Text* text = cell->txtItemCount.Get()) text->GetGameObject().SetActive(true);
+        if (host::Text* text = cell->txtItemCount.Get()) text->GetGameObject().SetActive(count > 0);
         if (onClick) cell->SetOnClickAction([onClick](const ItemCellView::ClickTarget&) { onClick(); });
         return &cell->GetGameObject();
     };
