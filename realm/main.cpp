@@ -18,6 +18,8 @@
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
 #include "realm/chat/ChatDesk.h"
+#include "realm/activity/ActivityDesk.h"
+#include "realm/activity/ActivityOptions.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
@@ -183,7 +185,8 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
-              << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage;
+              << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
+              << realm::ActivityOptions::kUsage;
     return 2;
 }
 
@@ -236,8 +239,13 @@ int main(int argc, char** argv) {
     realm::EnvelopeOptions envelopeOptions;
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
+    realm::ActivityOptions activityOptions;
 
     for (int i = 1; i < argc; ++i) {
+        if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
+            if (!activityError.empty()) return Usage(activityError);
+            continue;
+        }
         if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
             if (!envelopeError.empty()) return Usage(envelopeError);
             continue;
@@ -455,7 +463,7 @@ int main(int argc, char** argv) {
             faults.push_back(fault);
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
-                      << realm::RaceOptions::kUsage;
+                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -471,6 +479,7 @@ int main(int argc, char** argv) {
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::EnvelopeDesk envelopeDesk;
     realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
+    realm::ActivityDesk activityDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -656,6 +665,8 @@ int main(int argc, char** argv) {
     chatDesk.AttachTo(server);
     // Envelopes posted by one connection reach every connection.
     envelopeOptions.AttachTo(server, envelopeDesk, desk);
+    // The day's activities, live points and boxes, and the scripted activity messages.
+    activityOptions.AttachTo(server, activityDesk);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);

@@ -27,6 +27,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -45,6 +46,24 @@ bool Number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// The hall's panel object of a tab, made once under the Game layer; the tab's panel is shown and
+// the other hidden, as the hall window shows the panel of the selected tab.
+host::GameObject* HallPanel(const std::string& notification) {
+    host::Canvas* game = UIManager::GetCanvasLayer(CanvasLayerOption::Game);
+    if (!game) return nullptr;
+    host::GameObject& layer = game->GetGameObject();
+    host::GameObject* hall = layer.FindChild("ActivityHall");
+    if (!hall) hall = &host::GameObject::Create("ActivityHall", &layer);
+    const bool first = notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN;
+    const char* shown = first ? "NewActivityPanel" : "ActiveDegreePanel";
+    const char* hidden = first ? "ActiveDegreePanel" : "NewActivityPanel";
+    host::GameObject* panel = hall->FindChild(shown);
+    if (!panel) panel = &host::GameObject::Create(shown, hall);
+    panel->SetActive(true);
+    if (host::GameObject* other = hall->FindChild(hidden)) other->SetActive(false);
+    return panel;
 }
 
 // A time a step may wait: "nan" and "inf" read as numbers but are none.
@@ -360,6 +379,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     body = step.values;
                 else if (step.value)
                     body = *step.value;
+                else if (ClientScript::TakesHallPanel(step.text))
+                    body = HallPanel(step.text);
                 facade->SendNotification(step.text, std::move(body));
                 host::UserLines::Say(Where(step) + "done");
                 co_await host::NextFrame{};
@@ -757,6 +778,9 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (step.text == NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE && values.size() != 1 &&
                 values.size() != 2)
                 return bad("notify " + step.text + " ID [TASK]");
+            // The hall's tabs open under a panel object the run makes, so they take no integers.
+            if (ClientScript::TakesHallPanel(step.text) && !values.empty())
+                return bad(step.text + " takes the hall's panel, no integers");
             // One integer is a boxed int, as the screens send it; more are an int32 array.
             if (values.size() == 1)
                 step.value = values.front();
@@ -810,6 +834,11 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
         script.steps.push_back(std::move(step));
     }
     return script;
+}
+
+bool ClientScript::TakesHallPanel(const std::string& notification) {
+    return notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN ||
+           notification == NotificationConstant::ACTIVE_DEGREE_VIEW_OPEN;
 }
 
 std::optional<ClientScript> ClientScript::Load(const std::string& file, std::string& error) {

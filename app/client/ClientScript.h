@@ -124,6 +124,9 @@ struct ClientScript {
     // The script, or none with error naming the line that does not parse.
     static std::optional<ClientScript> Parse(const std::string& text, std::string& error);
     static std::optional<ClientScript> Load(const std::string& file, std::string& error);
+    // The activity hall's tab openings, whose body is the hall's panel for the tab: until the
+    // hall window exists the run makes one under the Game layer.
+    static bool TakesHallPanel(const std::string& notification);
 };
 
 // Runs the script as an engine task. Each step that ends is said as "script line N: done"; a step

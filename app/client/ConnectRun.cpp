@@ -17,6 +17,7 @@
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
@@ -132,6 +133,7 @@ int RunConnect(const ClientOptions& options) {
         TeamDump::WritePlatform(std::cout, GameFacade::Instance());
         SmallGameDump::Write(std::cout);
         DungeonDump::Write(std::cout);
+        ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

@@ -20,6 +20,7 @@
 #include "core/facade/GameFacade.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
@@ -182,6 +183,7 @@ int RunPackage(const ClientOptions& options) {
         TeamDump::WritePlatform(std::cout, GameFacade::Instance());
         SmallGameDump::Write(std::cout);
         DungeonDump::Write(std::cout);
+        ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());

@@ -4,7 +4,8 @@
 // integer after it (the dungeon enter panel's with its dungeon id, alone or with a task), a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
 // from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
 // chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths, a path,
-// finite offsets and no negative seconds for a swipe and a rub).
+// finite offsets and no negative seconds for a swipe and a rub, and no integers for the hall's
+// tab openings).
 
 #include <cmath>
 #include <cstddef>
@@ -78,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     __builtin_trap();
                 if (step.text == "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE" &&
                     (step.value64 || (step.value ? !step.values.empty() : step.values.size() != 2)))
+                    __builtin_trap();
+                // The hall's tabs open under the run's panel, never with integers.
+                if (ClientScript::TakesHallPanel(step.text) && (step.value || !step.values.empty()))
                     __builtin_trap();
                 break;
             case ScriptStep::Kind::Joystick:

@@ -4,8 +4,13 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/activity/ActiveDegreeMediator.h"
+#include "features/activity/NewActivityMediator.h"
+#include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/activity/RegisterActivityEvents.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
 
 namespace {
 
@@ -18,9 +23,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"QOVActivityProxy", kModel},
-    {"QOVActivityLivePointBoxProxy", kModel},
-    {"QOVActivitypanelBossViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -38,8 +40,6 @@ const PlaceholderRow kMediators[] = {
     {"BoxPointTwoViewMediator", kNone},
     {"ActivityNotifyMediator", kNone},
     {"ActivityNotifyMessageMediator", kNone},
-    {"ActiveDegreeMediator", kNone},
-    {"NewActivityMediator", kNone},
 };
 
 // clang-format on
@@ -47,8 +47,16 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterActivityClasses(ClassCatalog& catalog) {
+    // The least of the hall's models that the records, messages and first two tabs need; the
+    // hall's window completes them.
+    catalog.AddProxy<QOVActivityProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivityLivePointBoxProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivitypanelBossViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     RegisterActivityEvents(catalog);
+    // The hall's first two tabs.
+    catalog.AddMediator<ActiveDegreeMediator>();
+    catalog.AddMediator<NewActivityMediator>();
 }

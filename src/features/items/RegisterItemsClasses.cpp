@@ -45,6 +45,7 @@
 #include "features/quests/games/SmallGameNeighbours.h"
 #include "features/quests/windows/QuestWindowNeighbours.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "settings/personal/PersonageNeighbours.h"
 #include "ui/screen/UIManager.h"
@@ -75,6 +76,22 @@ void FillItemTipSeams() {
     };
     world.fadeItemCell = [](host::GameObject& cell, float alpha, float seconds) {
         if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->doFade(alpha, seconds);
+    };
+    // The activity hall's rows and live-point boxes draw their rewards in item cells; a box's tap
+    // is the box's own.
+    ActivityNeighbours& activity = ActivityNeighbours::Instance();
+    activity.createItemCell = [](std::int32_t itemId, std::int32_t count, host::GameObject& parent,
+                                 std::function<void()> onClick) -> host::GameObject* {
+        ItemCellView* cell = ItemCellView::Create({}, &parent);
+        if (!cell) return nullptr;
+        cell->UpdateItemCellView2(itemId, count, false);
+        if (host::Text* text = cell->txtItemCount.Get()) text->GetGameObject().SetActive(count > 0);
+        if (onClick) cell->SetOnClickAction([onClick](const ItemCellView::ClickTarget&) { onClick(); });
+        return &cell->GetGameObject();
+    };
+    activity.showItemTip = [](std::int32_t itemId) {
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            PropTip::Show(PropTipData(*row));
     };
     // A chat item link opens the tip of its row; a broadcast's item record is read as the bag's.
     ChatSeams::Instance().showItemTip = [](std::int32_t itemId) {

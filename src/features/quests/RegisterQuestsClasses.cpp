@@ -8,6 +8,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
@@ -96,5 +97,9 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     TaskNeighbours::Instance().checkStoryConditions = [](std::int32_t kind, std::int32_t value) {
         if (StoryController* story = StoryController::instance())
             story->checkcConditions(std::make_pair(kind, value));
+    };
+    // The activity hall's go-to runs to an activity's NPC and opens its dialog there.
+    ActivityNeighbours::Instance().runToNpc = [](std::int32_t npcId) {
+        NotifyFacade(NotificationConstant::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(npcId, 0));
     };
 }

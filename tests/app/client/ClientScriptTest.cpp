@@ -240,6 +240,22 @@ TEST(ClientScriptTest, APathInQuotesHoldsItsSpaces) {
     EXPECT_EQ(error, "script line 1: a notification's name holds no blank, not 'A B'");
 }
 
+// The activity hall's tabs open under the panel the run makes, so their steps take no integers.
+TEST(ClientScriptTest, TheHallsTabsTakeThePanelAndNoIntegers) {
+    std::string error;
+    const auto script =
+        ClientScript::Parse("notify NEW_ACTIVITY_VIEW_OPEN\nnotify ACTIVE_DEGREE_VIEW_OPEN\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps.size(), 2u);
+    for (const ScriptStep& step : script->steps) {
+        EXPECT_TRUE(ClientScript::TakesHallPanel(step.text)) << step.text;
+        EXPECT_FALSE(step.value) << step.text;
+    }
+    EXPECT_FALSE(ClientScript::TakesHallPanel("BULLET_WORDS_VIEW_SHOW"));
+    EXPECT_FALSE(ClientScript::Parse("notify ACTIVE_DEGREE_VIEW_OPEN 3\n", error));
+    EXPECT_EQ(error, "script line 1: ACTIVE_DEGREE_VIEW_OPEN takes the hall's panel, no integers");
+}
+
 TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"tap 1\n", "script line 1: tap X Y"},

@@ -20,11 +20,11 @@ std::map<int, std::set<std::string>> ById(std::span<const CommandName> names) {
 
 TEST(ProtocolNames, HoldEveryRequestAndMessageName) {
     EXPECT_EQ(ProtocolIn::All().size(), 549u);
-    EXPECT_EQ(ProtocolOut::All().size(), 702u);
+    EXPECT_EQ(ProtocolOut::All().size(), 703u);
     const auto in = ById(ProtocolIn::All());
     const auto out = ById(ProtocolOut::All());
     EXPECT_EQ(in.size(), 549u) << "request ids are distinct";
-    EXPECT_EQ(out.size(), 701u) << "one message id carries two names";
+    EXPECT_EQ(out.size(), 702u) << "one message id carries two names";
     int shared = 0;
     int sameName = 0;
     for (const auto& [id, names] : in) {
@@ -33,8 +33,8 @@ TEST(ProtocolNames, HoldEveryRequestAndMessageName) {
         ++shared;
         if (it->second == names) ++sameName;
     }
-    EXPECT_EQ(shared, 441);
-    EXPECT_EQ(sameName, 409);
+    EXPECT_EQ(shared, 442);
+    EXPECT_EQ(sameName, 410);
     EXPECT_EQ(in.begin()->first, 1001);
     EXPECT_EQ(out.rbegin()->first, 30006);
 }

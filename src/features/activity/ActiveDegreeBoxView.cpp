@@ -1,0 +1,93 @@
+#include "features/activity/ActiveDegreeBoxView.h"
+
+#include <string>
+
+#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivityRowWidget.h"
+#include "features/activity/LivePointBoxPo.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "util/sceneobject/SceneObjectUtil.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+
+struct Award {
+    std::int32_t item = 0;
+    std::int32_t count = 0;
+};
+
+// "#RRGGBBAA" as the colour a text is drawn in.
+glm::vec4 ColorOf(std::string_view hex) {
+    glm::vec4 color{1, 1, 1, 1};
+    for (std::size_t i = 0; i < 4 && 1 + 2 * i + 2 <= hex.size(); ++i) {
+        const std::string pair(hex.substr(1 + 2 * i, 2));
+        color[static_cast<glm::length_t>(i)] = static_cast<float>(std::stoi(pair, nullptr, 16)) / 255.0f;
+    }
+    return color;
+}
+
+Award AwardOf(const LivePointBoxPo* row) {
+    Award award;
+    if (!row) return award;
+    const std::vector<std::string> parts = StringUtil::Split(row->itemAward, '|');
+    if (!parts.empty()) award.item = StringUtil::TryParseInt(parts[0]).value_or(0);
+    if (parts.size() > 1) award.count = StringUtil::TryParseInt(parts[1]).value_or(0);
+    return award;
+}
+
+void Gray(host::GameObject* cell, bool gray) {
+    if (!cell) return;
+    const host::Material* material = gray ? SceneObjectUtil::getUIGray() : nullptr;
+    for (host::Image* image :
+         {cell->GetComponent<host::Image>(),
+          cell->FindChild("ItemIcon") ? cell->FindChild("ItemIcon")->GetComponent<host::Image>() : nullptr}) {
+        if (!image) continue;
+        image->material = material ? *material : host::Material{};
+    }
+}
+
+}  // namespace
+
+void ActiveDegreeBoxView::Build() {
+    host::GameObject& box = GetGameObject();
+    TxtActiveDegree = &ActivityRowWidget<host::Text>(box, "TxtActiveDegree", "Text");
+    ImgReceived = &ActivityRowWidget<host::Image>(box, "ImgReceived", "Image");
+    host::GameObject* glow = box.FindChild("UI_liveaward_liuguang");
+    Glow = glow ? glow : &host::GameObject::Create("UI_liveaward_liuguang", &box);
+}
+
+void ActiveDegreeBoxView::SetData(const ActiveDegreeBoxVO& record) {
+    if (!TxtActiveDegree) Build();
+    vo = record;
+    hasRecord = true;
+    const Award award = AwardOf(record.po);
+    if (host::GameObject* old = ItemCellView.Get()) host::Engine::DestroyImmediate(*old);
+    ItemCellView = nullptr;
+    const auto& createCell = ActivityNeighbours::Instance().createItemCell;
+    if (createCell && award.item != 0) {
+        host::Handle<ActiveDegreeBoxView> self(this);
+        ItemCellView = createCell(award.item, award.count, GetGameObject(), [self] {
+            if (self) self->OnClick();
+        });
+    }
+    TxtActiveDegree->text = std::to_string(record.po ? record.po->needLivePoint : 0);
+    const bool received = record.boxState == BoxState::received;
+    const bool ready = record.boxState == BoxState::receive;
+    Gray(ItemCellView.Get(), received);
+    TxtActiveDegree->color = ColorOf(ready ? kReceiveColor : kReceivedColor);
+    ImgReceived->GetGameObject().SetActive(received);
+    Glow->SetActive(ready);
+}
+
+void ActiveDegreeBoxView::OnClick() {
+    if (!hasRecord) return;
+    if (vo.boxState == BoxState::receive) {
+        if (openBox) openBox(vo.id);
+        return;
+    }
+    const auto& tip = ActivityNeighbours::Instance().showItemTip;
+    const Award award = AwardOf(vo.po);
+    if (tip && award.item != 0) tip(award.item);
+}

@@ -1,0 +1,58 @@
+#include "features/activity/ActiveDegreeItemView.h"
+
+#include <string>
+
+#include "base/sprite/SpriteLoader.h"
+#include "features/activity/ActivityRowWidget.h"
+#include "features/activity/ActivityVO.h"
+#include "features/activity/GameSystemPo.h"
+#include "features/activity/NewActivityItemView.h"
+#include "features/activity/OpenTimeSpans.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+
+void ActiveDegreeItemView::Build() {
+    host::GameObject& row = GetGameObject();
+    ImageIcon = &ActivityRowWidget<host::Image>(row, "ImageBG/ImageIcon", "Image");
+    ImageTag = &ActivityRowWidget<host::Image>(row, "ImageTag", "Image");
+    TxtName = &ActivityRowWidget<host::Text>(row, "TxtName", "Text");
+    TxtDes = &ActivityRowWidget<host::Text>(row, "TxtDes", "Text");
+    TxtActiveDegree = &ActivityRowWidget<host::Text>(row, "ImageActiveDegree/TxtActiveDegree", "Text");
+    TxtOpenTime = &ActivityRowWidget<host::Text>(row, "TxtOpenTime", "Text");
+    TxtCompleted = &ActivityRowWidget<host::Text>(row, "TxtCompleted", "Text");
+    BtnGoTo = &ActivityRowWidget<host::Button>(row, "BtnGoTo", "Button");
+    BtnTakeReward = &ActivityRowWidget<host::Button>(row, "BtnTakeReward", "Button");
+    TxtProgress = &ActivityRowWidget<host::Text>(row, "TxtProgress/Value", "Text");
+}
+
+void ActiveDegreeItemView::SetData(ActivityVO& record) {
+    vo = &record;
+    const GameSystemPo* row = record.gameSystemPo;
+    if (!row) return;
+    if (!TxtName) Build();
+    if (auto icon = SpriteLoader::LoadSprite("SpriteSheet/icon", row->icon)) ImageIcon->sprite = *icon;
+    TxtName->text = row->name;
+    TxtDes->text = row->LivePointDescripe;
+    TxtActiveDegree->text = "X" + std::to_string(row->livePoint);
+    NewActivityItemView::SetTag(*ImageTag, row->tag);
+    host::GameObject* shown = &TxtOpenTime->GetGameObject();
+    if (record.recommendTimesMeet())
+        shown = record.boxState != 0 ? &TxtCompleted->GetGameObject() : &BtnTakeReward->GetGameObject();
+    else if (actInOpenTime && actInOpenTime(record.id))
+        shown = &BtnGoTo->GetGameObject();
+    ShowOnly(shown, {&TxtCompleted->GetGameObject(), &BtnTakeReward->GetGameObject(),
+                     &BtnGoTo->GetGameObject(), &TxtOpenTime->GetGameObject()});
+    TxtProgress->text = std::to_string(record.num) + "/" + std::to_string(row->recommendTimes);
+    TxtOpenTime->text = row->openTime.empty() ? std::string("Null") : OpenTimeSpans::Lines(row->openTime);
+}
+
+void ActiveDegreeItemView::Bind() {
+    host::Handle<ActiveDegreeItemView> self(this);
+    PointerClickListener::Bind(BtnGoTo, nullptr, [self] {
+        if (self && self->vo && self->actionGoTo) self->actionGoTo(self->vo->id);
+    });
+    PointerClickListener::Bind(BtnTakeReward, nullptr, [self] {
+        if (self && self->vo && self->actionTakeReward) self->actionTakeReward(self->vo->id);
+    });
+}

@@ -1,0 +1,174 @@
+#include "features/activity/ActiveDegreeMediator.h"
+
+#include <string>
+#include <vector>
+
+#include "core/constants/NotificationConstant.h"
+#include "features/activity/ActiveDegreeItemView.h"
+#include "features/activity/ActiveDegreeView.h"
+#include "features/activity/GameSystemPo.h"
+#include "features/activity/QOVActivityLivePointBoxProxy.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Notification.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+constexpr std::int32_t kOpeningGuideSteps[] = {282, 372, 382};
+
+}  // namespace
+
+ActiveDegreeMediator::ActiveDegreeMediator()
+    : TableMediator(NAME), self_(std::make_shared<ActiveDegreeMediator*>(this)) {
+    Models();
+    UIViewLoader::RegisterView<ActiveDegreeView>(ActiveDegreeView::kAssetName,
+                                                 {ActiveDegreeView::kAssetName});
+}
+
+ActiveDegreeMediator::~ActiveDegreeMediator() { *self_ = nullptr; }
+
+host::InterestTable<ActiveDegreeMediator> ActiveDegreeMediator::Interests() {
+    using M = ActiveDegreeMediator;
+    return {
+        {N::ACTIVE_DEGREE_VIEW_OPEN, &M::OnOpen},      {N::ACTIVITY_NUMER_UPDATE, &M::OnNumbers},
+        {N::TAKE_ACTIVE_DEGREE_REWARD, &M::OnNumbers}, {N::ACTIVE_DEGREE_BOX_STATE_UPDATE, &M::OnBoxes},
+        {N::ACTIVE_DEGREE_VIEW_HIDE, &M::OnHide},
+    };
+}
+
+bool ActiveDegreeMediator::Models() {
+    if (!activityProxy) activityProxy = QOVActivityProxy::Current();
+    if (!boxProxy) boxProxy = QOVActivityLivePointBoxProxy::Current();
+    return activityProxy && boxProxy;
+}
+
+void ActiveDegreeMediator::OnOpen(const host::Notification& n) {
+    host::GameObject* const* body = std::any_cast<host::GameObject*>(&n.Body());
+    host::GameObject* panel = body ? *body : nullptr;
+    if (!panel) {
+        host::UserLines::Say("activity: ACTIVE_DEGREE_VIEW_OPEN without the hall's panel");
+        return;
+    }
+    if (view()) {
+        fill();
+        refreshBoxes();
+        refreshPoints();
+        Guide();
+        return;
+    }
+    std::weak_ptr<ActiveDegreeMediator*> self = self_;
+    host::Handle<host::GameObject> under(panel);
+    UIManager::ShowUIAsync(ActiveDegreeView::kPath, CanvasLayerOption::Game, false, false, false,
+                           [self, under](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<ActiveDegreeView*>(&loaded);
+                               if (alive && *alive && view && under)
+                                   (*alive)->OnViewReady(*view, under.Get());
+                           });
+}
+
+void ActiveDegreeMediator::OnViewReady(ActiveDegreeView& view, host::GameObject* panel) {
+    view.Prepare();
+    view_ = &view;
+    view.GetGameObject().SetParent(panel, false);
+    Bind(view);
+    fill();
+    refreshBoxes();
+    refreshPoints();
+    sort();
+    std::string bar = std::to_string(view.Bar->fillAmount);
+    bar.erase(bar.find_last_not_of('0') + 1);
+    host::UserLines::Say("activity: the active degree tab shows " + std::to_string(view.Items().size()) +
+                         " activities and " + view.TxtActiveDegree->text + " live points today (the bar at " +
+                         bar + ")");
+    Guide();
+}
+
+void ActiveDegreeMediator::Bind(ActiveDegreeView& view) {
+    std::weak_ptr<ActiveDegreeMediator*> weak = self_;
+    const auto with = [weak]() -> ActiveDegreeMediator* {
+        const auto m = weak.lock();
+        return m && *m && (*m)->Models() ? *m : nullptr;
+    };
+    view.actionGoTo = [with](std::int32_t id) {
+        if (ActiveDegreeMediator* m = with()) m->activityProxy->activityGoTo(id);
+    };
+    view.actionOpenBox = [with](std::int32_t id) {
+        if (ActiveDegreeMediator* m = with()) m->boxProxy->LivePointGetRequest(id);
+    };
+    view.actionTakeReward = [with](std::int32_t id) {
+        if (ActiveDegreeMediator* m = with()) m->boxProxy->takeActiveDegreeReward(id);
+    };
+    view.actInOpenTime.Add([with](int id) {
+        ActiveDegreeMediator* m = with();
+        return m && m->activityProxy->activityInOpenTime(id);
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.BtnCalendar), nullptr, [with] {
+        if (ActiveDegreeMediator* m = with())
+            m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_OPEN_NEW);
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.BtnTips), nullptr, [with] {
+        ActiveDegreeMediator* m = with();
+        if (!m) return;
+        const std::vector<ActivityVO*> timed = QOVActivityProxy::getListActivityInLv(
+            QOVActivityProxy::RoleLevel(), m->activityProxy->getListTimeActivity());
+        m->SendNotification(N::OPEN_ACTIVITY_NOTIFY_VIEW, timed);
+    });
+}
+
+void ActiveDegreeMediator::fill() {
+    ActiveDegreeView* shown = view();
+    if (!shown || !shown->GetGameObject().ActiveInHierarchy() || !Models()) return;
+    const std::vector<ActivityVO*> today = activityProxy->getTodayList();
+    activityProxy->updateListActivityByLv();
+    for (ActivityVO* vo : today) {
+        if (vo->isRequireLvMeet && vo->gameSystemPo && vo->gameSystemPo->livePoint != 0 &&
+            activityProxy->isNeedShowAct(*vo))
+            shown->UpdateItem(*vo);
+    }
+}
+
+void ActiveDegreeMediator::sort() {
+    ActiveDegreeView* shown = view();
+    if (!shown || !Models()) return;
+    std::vector<ActivityVO*> rows;
+    for (const auto& [id, item] : shown->Items())
+        if (item->vo) rows.push_back(item->vo);
+    activityProxy->SortByState(rows);
+    shown->SortItems(rows);
+}
+
+void ActiveDegreeMediator::refreshBoxes() {
+    ActiveDegreeView* shown = view();
+    if (!shown || !shown->GetGameObject().ActiveInHierarchy() || !Models()) return;
+    if (const auto* boxes = boxProxy->getListActiveBox()) shown->RefreshBoxes(*boxes);
+}
+
+void ActiveDegreeMediator::refreshPoints() {
+    ActiveDegreeView* shown = view();
+    if (!shown || !shown->GetGameObject().ActiveInHierarchy() || !Models()) return;
+    if (const auto* boxes = boxProxy->getListActiveBox())
+        shown->RefreshPoints(boxProxy->LivePointToday, *boxes);
+}
+
+void ActiveDegreeMediator::OnNumbers() {
+    fill();
+    sort();
+}
+
+void ActiveDegreeMediator::OnBoxes() {
+    refreshBoxes();
+    refreshPoints();
+}
+
+void ActiveDegreeMediator::Guide() {
+    for (const std::int32_t step : kOpeningGuideSteps) SendNotification(N::START_DO_NOVICE, step);
+}

@@ -1,0 +1,17 @@
+#include "features/activity/ActivityDump.h"
+
+#include "features/activity/QOVActivityProxy.h"
+#include "host/mvc/Facade.h"
+
+void ActivityDump::Write(std::ostream& out, host::Facade& facade) {
+    auto* activities = facade.RetrieveProxy<QOVActivityProxy>();
+    if (!activities) {
+        out << "activity: no activity model\n";
+        return;
+    }
+    for (ActivityVO& vo : activities->getListActivityVO()) {
+        const int state = static_cast<int>(vo.getActivityState());
+        out << "activity: id=" << vo.id << " num=" << vo.num << " box=" << vo.boxState
+            << " serverOpen=" << (vo.openStateByServer ? 1 : 0) << " state=" << state << "\n";
+    }
+}

@@ -1,0 +1,101 @@
+#include "features/activity/NewActivityItemView.h"
+
+#include <string>
+
+#include "base/sprite/SpriteLoader.h"
+#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivityRowWidget.h"
+#include "features/activity/ActivityVO.h"
+#include "features/activity/GameSystemPo.h"
+#include "features/activity/OpenTimeSpans.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+
+constexpr const char* kIconAtlas = "SpriteSheet/icon";
+constexpr const char* kTagAtlas = "SpriteSheet/activity";
+
+}  // namespace
+
+void NewActivityItemView::Build() {
+    host::GameObject& row = GetGameObject();
+    ImageIcon = &ActivityRowWidget<host::Image>(row, "ImageBG/ImageIcon", "Image");
+    ImageTag = &ActivityRowWidget<host::Image>(row, "ImageTag", "Image");
+    TxtName = &ActivityRowWidget<host::Text>(row, "TxtName", "Text");
+    TxtProgress = &ActivityRowWidget<host::Text>(row, "TxtProgress/Value", "Text");
+    RewardParent = &ActivityRowWidget<host::Image>(row, "RewardParent", "Image");
+    BtnGoTo = &ActivityRowWidget<host::Button>(row, "BtnGoTo", "Button");
+    BtnTakeReward = &ActivityRowWidget<host::Button>(row, "BtnTakeReward", "Button");
+    BtnSelf = &ActivityRowWidget<host::Button>(row, "", "Button");
+    TxtOpenTime = &ActivityRowWidget<host::Text>(row, "TxtOpenTime", "Text");
+    TxtCompleted = &ActivityRowWidget<host::Text>(row, "TxtCompleted", "Text");
+}
+
+void NewActivityItemView::SetTag(host::Image& tag, std::int32_t value) {
+    if (value < 1 || value > 3) {
+        tag.GetGameObject().SetActive(false);
+        return;
+    }
+    tag.GetGameObject().SetActive(true);
+    if (auto sprite = SpriteLoader::LoadSprite(kTagAtlas, "tag_" + std::to_string(value + 3)))
+        tag.sprite = *sprite;
+}
+
+void NewActivityItemView::SetData(ActivityVO& record) {
+    vo = &record;
+    const GameSystemPo* row = record.gameSystemPo;
+    if (!row) return;
+    if (!TxtName) Build();
+    if (auto icon = SpriteLoader::LoadSprite(kIconAtlas, row->icon)) ImageIcon->sprite = *icon;
+    TxtName->text = row->name;
+    const bool inTime = actInOpenTime && actInOpenTime(record.id);
+    host::GameObject* shown = nullptr;
+    if (record.compeleted())
+        shown = &TxtCompleted->GetGameObject();
+    else if (record.haveBoxToTake())
+        shown = &BtnTakeReward->GetGameObject();
+    else if (inTime || (!actInOpenTime && !record.haveOpenTime()))
+        shown = &BtnGoTo->GetGameObject();
+    else
+        shown = &TxtOpenTime->GetGameObject();
+    ShowOnly(shown, {&TxtCompleted->GetGameObject(), &BtnTakeReward->GetGameObject(),
+                     &BtnGoTo->GetGameObject(), &TxtOpenTime->GetGameObject()});
+    TxtProgress->text = std::to_string(record.num) + "/" + std::to_string(row->recommendTimes);
+    if (actPassLastTime && actPassLastTime(record.id))
+        TxtOpenTime->text = "已结束";
+    else
+        TxtOpenTime->text = OpenTimeSpans::Lines(row->openTime);
+    BuildRewards();
+    SetTag(*ImageTag, row->tag);
+}
+
+void NewActivityItemView::BuildRewards() {
+    host::GameObject& parent = RewardParent->GetGameObject();
+    if (parent.ChildCount() > 0 || !vo || !vo->gameSystemPo || vo->gameSystemPo->showAwardItem.empty())
+        return;
+    const auto& createCell = ActivityNeighbours::Instance().createItemCell;
+    for (const std::string& item : StringUtil::Split(vo->gameSystemPo->showAwardItem, '|')) {
+        const std::int32_t itemId = StringUtil::TryParseInt(item).value_or(0);
+        // The item's own cell, without a count, whose tap opens the item's tip.
+        if (createCell && itemId != 0 && createCell(itemId, 0, parent, nullptr)) continue;
+        host::GameObject& cell = host::GameObject::Create(item, &parent);
+        host::Image& icon = ActivityRowWidget<host::Image>(cell, "ItemIcon", "Image");
+        if (auto sprite = SpriteLoader::LoadSprite(kIconAtlas, item)) icon.sprite = *sprite;
+    }
+}
+
+void NewActivityItemView::Bind() {
+    host::Handle<NewActivityItemView> self(this);
+    const auto on = [self](Action NewActivityItemView::*action) {
+        return [self, action] {
+            if (!self || !self->vo || !((*self).*action)) return;
+            ((*self).*action)(self->vo->id);
+        };
+    };
+    PointerClickListener::Bind(BtnGoTo, nullptr, on(&NewActivityItemView::actionGoTo));
+    PointerClickListener::Bind(BtnTakeReward, nullptr, on(&NewActivityItemView::actionTakeReward));
+    PointerClickListener::Bind(BtnSelf, nullptr, on(&NewActivityItemView::actionOpenDetail));
+}
