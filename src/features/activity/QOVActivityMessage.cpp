@@ -20,6 +20,7 @@
 #include "features/activity/GameSystemPo.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
+#include "features/activity/race/ParkourProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RecvBoxInfoData.h"
 #include "features/activity/WorldBossPo.h"
@@ -86,6 +87,7 @@ void QOVActivityMessage::OnActivityOpenState(std::int32_t id, bool open) {
     QOVActivityProxy* activities = QOVActivityProxy::Current();
     if (activities) activities->updateActivityOpenState(id, open);
     if (id == ActivityType::PARKOUR) {
+        if (ParkourProxy* race = ParkourProxy::Current()) race->SetOpen(open);
         NotifyFacade(N::PARKOUR_OPEN_OR_CLOSE);
     } else if (id == ActivityType::GANG_WARS_PRELIMINARY) {
         if (activities) activities->isOpenGangWarsPre = open;

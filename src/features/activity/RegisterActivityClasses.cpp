@@ -8,23 +8,19 @@
 #include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
-#include "features/activity/RegisterActivityEvents.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/activity/RegisterActivityEvents.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Activity hall.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-};
-
 const PlaceholderRow kMediators[] = {
     {"QOVActivityUIMediator", kNone},
     {"QOVActivitypanelBossViewMediator", kNone},
@@ -53,7 +49,6 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddProxy<QOVActivityLivePointBoxProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<QOVActivitypanelBossViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
-    AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     RegisterActivityEvents(catalog);
     // The hall's first two tabs.

@@ -9,6 +9,7 @@
 #include "core/records/NewLvConfigPo.h"
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/ActivityText.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/race/ParkourFinishView.h"
 #include "features/activity/race/ParkourProxy.h"
 #include "host/log/Log.h"
@@ -158,4 +159,6 @@ void ParkourFinishViewMediator::Join() {
     host::Log::Info("race: the player goes to the master race (activity " +
                     std::to_string(ParkourProxy::kActivityId) + ")");
     Close();
+    if (QOVActivityProxy* activities = QOVActivityProxy::Current())
+        activities->GotoActivity(ParkourProxy::kActivityId);
 }
