@@ -5,6 +5,10 @@
 
 #include "ClientWorldRoad.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/constants/NotificationConstant.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/mvc/Mediator.h"
@@ -83,9 +87,16 @@ TEST_F(DungeonRoad, ASoloEntryMovesTheHeroInItsMessagesArriveInOrderAndALeaveBri
                                             N::CMD_RAID_FINISH_OUT};
     ASSERT_TRUE(FramesUntil([&] {
         dungeons.Step();
-        return heardInDungeon.size() >= order.size();
+        return std::find(heardInDungeon.begin(), heardInDungeon.end(), N::CMD_RAID_FINISH_OUT) !=
+               heardInDungeon.end();
     })) << heardInDungeon.size();
-    EXPECT_EQ(heardInDungeon, order);
+    // The wipe-out panel's own count may run out before the server's end of the wipe-out comes;
+    // either closes it, so a second close is no news.
+    std::vector<std::string> news;
+    for (const std::string& name : heardInDungeon)
+        if (news.empty() || name != N::UI_MAIN_DUNGEON_PANEL_WIPE_OUT_TIME_DESTORY || news.back() != name)
+            news.push_back(name);
+    EXPECT_EQ(news, order);
 
     Send(N::UI_MAIN_DUNGEON_REQUEST_EXIT);
     ASSERT_TRUE(FramesUntil([] {

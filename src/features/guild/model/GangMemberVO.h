@@ -6,7 +6,7 @@
 // A member of the player's own guild, or an applicant to it (then `joinSec` is when he applied).
 struct GangMemberVO {
     std::int64_t roleId = 0;
-    std::string name;
+    std::string name{};
     std::int32_t gender = 0;
     std::int32_t level = 0;
     std::int32_t clan = 0;

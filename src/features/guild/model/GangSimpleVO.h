@@ -6,7 +6,7 @@
 // One guild of the guild list, with the player's own application and response to it.
 struct GangSimpleVO {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t createSec = 0;
     std::int32_t memberAmount = 0;
     std::int32_t building1Lv = 0;
