@@ -3,11 +3,11 @@
 #include <string>
 
 #include "features/activity/ActivityNeighbours.h"
-#include "features/activity/ActivityRowWidget.h"
 #include "features/activity/LivePointBoxPo.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
 
@@ -52,8 +52,8 @@ void Gray(host::GameObject* cell, bool gray) {
 
 void ActiveDegreeBoxView::Build() {
     host::GameObject& box = GetGameObject();
-    TxtActiveDegree = &ActivityRowWidget<host::Text>(box, "TxtActiveDegree", "Text");
-    ImgReceived = &ActivityRowWidget<host::Image>(box, "ImgReceived", "Image");
+    TxtActiveDegree = &RowWidget<host::Text>(box, "TxtActiveDegree", "Text");
+    ImgReceived = &RowWidget<host::Image>(box, "ImgReceived", "Image");
     host::GameObject* glow = box.FindChild("UI_liveaward_liuguang");
     Glow = glow ? glow : &host::GameObject::Create("UI_liveaward_liuguang", &box);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/sprite/SpriteLoader.h"
-#include "features/activity/ActivityRowWidget.h"
 #include "features/activity/ActivityVO.h"
 #include "features/activity/GameSystemPo.h"
 #include "features/activity/NewActivityItemView.h"
@@ -11,19 +10,20 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 
 void ActiveDegreeItemView::Build() {
     host::GameObject& row = GetGameObject();
-    ImageIcon = &ActivityRowWidget<host::Image>(row, "ImageBG/ImageIcon", "Image");
-    ImageTag = &ActivityRowWidget<host::Image>(row, "ImageTag", "Image");
-    TxtName = &ActivityRowWidget<host::Text>(row, "TxtName", "Text");
-    TxtDes = &ActivityRowWidget<host::Text>(row, "TxtDes", "Text");
-    TxtActiveDegree = &ActivityRowWidget<host::Text>(row, "ImageActiveDegree/TxtActiveDegree", "Text");
-    TxtOpenTime = &ActivityRowWidget<host::Text>(row, "TxtOpenTime", "Text");
-    TxtCompleted = &ActivityRowWidget<host::Text>(row, "TxtCompleted", "Text");
-    BtnGoTo = &ActivityRowWidget<host::Button>(row, "BtnGoTo", "Button");
-    BtnTakeReward = &ActivityRowWidget<host::Button>(row, "BtnTakeReward", "Button");
-    TxtProgress = &ActivityRowWidget<host::Text>(row, "TxtProgress/Value", "Text");
+    ImageIcon = &RowWidget<host::Image>(row, "ImageBG/ImageIcon", "Image");
+    ImageTag = &RowWidget<host::Image>(row, "ImageTag", "Image");
+    TxtName = &RowWidget<host::Text>(row, "TxtName", "Text");
+    TxtDes = &RowWidget<host::Text>(row, "TxtDes", "Text");
+    TxtActiveDegree = &RowWidget<host::Text>(row, "ImageActiveDegree/TxtActiveDegree", "Text");
+    TxtOpenTime = &RowWidget<host::Text>(row, "TxtOpenTime", "Text");
+    TxtCompleted = &RowWidget<host::Text>(row, "TxtCompleted", "Text");
+    BtnGoTo = &RowWidget<host::Button>(row, "BtnGoTo", "Button");
+    BtnTakeReward = &RowWidget<host::Button>(row, "BtnTakeReward", "Button");
+    TxtProgress = &RowWidget<host::Text>(row, "TxtProgress/Value", "Text");
 }
 
 void ActiveDegreeItemView::SetData(ActivityVO& record) {

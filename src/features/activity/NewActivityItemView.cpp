@@ -4,13 +4,13 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "features/activity/ActivityNeighbours.h"
-#include "features/activity/ActivityRowWidget.h"
 #include "features/activity/ActivityVO.h"
 #include "features/activity/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -22,16 +22,16 @@ constexpr const char* kTagAtlas = "SpriteSheet/activity";
 
 void NewActivityItemView::Build() {
     host::GameObject& row = GetGameObject();
-    ImageIcon = &ActivityRowWidget<host::Image>(row, "ImageBG/ImageIcon", "Image");
-    ImageTag = &ActivityRowWidget<host::Image>(row, "ImageTag", "Image");
-    TxtName = &ActivityRowWidget<host::Text>(row, "TxtName", "Text");
-    TxtProgress = &ActivityRowWidget<host::Text>(row, "TxtProgress/Value", "Text");
-    RewardParent = &ActivityRowWidget<host::Image>(row, "RewardParent", "Image");
-    BtnGoTo = &ActivityRowWidget<host::Button>(row, "BtnGoTo", "Button");
-    BtnTakeReward = &ActivityRowWidget<host::Button>(row, "BtnTakeReward", "Button");
-    BtnSelf = &ActivityRowWidget<host::Button>(row, "", "Button");
-    TxtOpenTime = &ActivityRowWidget<host::Text>(row, "TxtOpenTime", "Text");
-    TxtCompleted = &ActivityRowWidget<host::Text>(row, "TxtCompleted", "Text");
+    ImageIcon = &RowWidget<host::Image>(row, "ImageBG/ImageIcon", "Image");
+    ImageTag = &RowWidget<host::Image>(row, "ImageTag", "Image");
+    TxtName = &RowWidget<host::Text>(row, "TxtName", "Text");
+    TxtProgress = &RowWidget<host::Text>(row, "TxtProgress/Value", "Text");
+    RewardParent = &RowWidget<host::Image>(row, "RewardParent", "Image");
+    BtnGoTo = &RowWidget<host::Button>(row, "BtnGoTo", "Button");
+    BtnTakeReward = &RowWidget<host::Button>(row, "BtnTakeReward", "Button");
+    BtnSelf = &RowWidget<host::Button>(row, "", "Button");
+    TxtOpenTime = &RowWidget<host::Text>(row, "TxtOpenTime", "Text");
+    TxtCompleted = &RowWidget<host::Text>(row, "TxtCompleted", "Text");
 }
 
 void NewActivityItemView::SetTag(host::Image& tag, std::int32_t value) {
@@ -82,7 +82,7 @@ void NewActivityItemView::BuildRewards() {
         // The item's own cell, without a count, whose tap opens the item's tip.
         if (createCell && itemId != 0 && createCell(itemId, 0, parent, nullptr)) continue;
         host::GameObject& cell = host::GameObject::Create(item, &parent);
-        host::Image& icon = ActivityRowWidget<host::Image>(cell, "ItemIcon", "Image");
+        host::Image& icon = RowWidget<host::Image>(cell, "ItemIcon", "Image");
         if (auto sprite = SpriteLoader::LoadSprite(kIconAtlas, item)) icon.sprite = *sprite;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "features/activity/ActivityRowWidget.h"
 #include "features/activity/ActivityVO.h"
 #include "features/activity/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
@@ -10,14 +9,15 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 void NewActivityNoticeItemView::Build() {
     host::GameObject& row = GetGameObject();
-    TxtName = &ActivityRowWidget<host::Text>(row, "TxtName", "Text");
-    BtnGoTo = &ActivityRowWidget<host::Button>(row, "BtnGoTo", "Button");
-    TxtOpenTime = &ActivityRowWidget<host::Text>(row, "TxtOpenTime", "Text");
-    TxtCompleted = &ActivityRowWidget<host::Text>(row, "TxtCompleted", "Text");
+    TxtName = &RowWidget<host::Text>(row, "TxtName", "Text");
+    BtnGoTo = &RowWidget<host::Button>(row, "BtnGoTo", "Button");
+    TxtOpenTime = &RowWidget<host::Text>(row, "TxtOpenTime", "Text");
+    TxtCompleted = &RowWidget<host::Text>(row, "TxtCompleted", "Text");
 }
 
 std::string NewActivityNoticeItemView::buildSingleTimeString(std::string_view openTime,

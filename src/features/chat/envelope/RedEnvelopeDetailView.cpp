@@ -7,10 +7,10 @@
 #include "core/records/NewItemPo.h"
 #include "features/chat/envelope/RedEnvelopeType.h"
 #include "features/chat/envelope/RedPacketPo.h"
-#include "features/chat/envelope/RowWidgets.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
 namespace {

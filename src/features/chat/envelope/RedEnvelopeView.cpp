@@ -2,11 +2,11 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "features/chat/envelope/RedEnvelopeType.h"
-#include "features/chat/envelope/RowWidgets.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
 void RedEnvelopeItemView::Build() {
