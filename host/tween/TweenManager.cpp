@@ -60,6 +60,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     const unsigned long long clears = clears_;
     for (std::size_t i = 0; i < count && clears == clears_; ++i) {
         Tween& tween = *tweens_[i];
+        // A paused, finished or killed tween would not move; a page keeps several such at hand.
+        if (!tween.IsPlaying() || tween.IsComplete()) continue;
         tween.Advance(tween.IsUnscaled() ? unscaledDt : scaledDt);
     }
     if (stepping_ == 1) std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->IsKilled(); });
