@@ -1,7 +1,6 @@
 #include "host/widgets/LayoutGroup.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -27,19 +26,6 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
 }
 
 std::uint64_t Bits(glm::vec2 value) { return std::bit_cast<std::uint64_t>(value); }
-
-// Whether two values made of 32-bit fields alone (no padding) hold the same bits, without a branch
-// per field.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % 4 == 0);
-    using Words = std::array<std::uint32_t, sizeof(T) / 4>;
-    const Words x = std::bit_cast<Words>(a);
-    const Words y = std::bit_cast<Words>(b);
-    std::uint32_t differ = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) differ |= x[i] ^ y[i];
-    return differ == 0;
-}
 
 // Places a child's rectangle of `size` with its top-left corner at `topLeft`, measured from the
 // parent's top-left corner (y down).
@@ -124,12 +110,12 @@ void LayoutGroup::Note(const RectTransform& self) {
 // With the scene's structure as it was, every object has the children it had and the noted
 // pointers stand for the same lookups, so the layout reads the same values exactly when the noted
 // anchors, sizes, pivots and places still hold; a change of structure anywhere lays out again.
-// Values are compared as bits: the same bits give the same placement, and a value that only reads
-// equal (a zero of the other sign) lays out once more, which moves nothing.
+// Rectangles and places are compared as bits: the same bits give the same placement, and a value
+// that only reads equal (a zero of the other sign) lays out once more, which moves nothing.
 bool LayoutGroup::LaidOutAsBefore() const {
     if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
         return false;
-    if (!SameBits(CurrentSettings(), settings_)) return false;
+    if (!(CurrentSettings() == settings_)) return false;
     for (const Link& link : chain_) {
         if (!(ShapeBits::Of(*link.rect) == link.shape)) return false;
     }
