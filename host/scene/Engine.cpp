@@ -383,7 +383,10 @@ void Engine::Teardown(GameObject& object) {
     }
 }
 
-void Engine::Remove(GameObject& object) { TakeOwned(object.Siblings(), &object); }
+void Engine::Remove(GameObject& object) {
+    TakeOwned(object.Siblings(), &object);
+    NoteHierarchyChanged();
+}
 
 void Engine::Remove(Component& component) { TakeOwned(component.gameObject_->components_, &component); }
 

@@ -25,6 +25,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         parent->children_.push_back(std::make_unique<GameObject>(Key{}, std::move(name), *parent->scene_));
         GameObject& child = *parent->children_.back();
         child.parent_ = parent;
+        NoteHierarchyChanged();
         return child;
     }
     Scene* scene = Engine::Require().Scenes().GetActiveScene();
@@ -148,6 +149,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(siblings.begin() + current);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    NoteHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size()); }

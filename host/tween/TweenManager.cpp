@@ -1,6 +1,7 @@
 #include "host/tween/TweenManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -44,11 +45,26 @@ TweenHandle TweenManager::Start(std::shared_ptr<Tween> tween) {
 }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
-    // A completion call may start new tweens; they join after this step.
-    std::vector<std::shared_ptr<Tween>> running = tweens_;
-    for (const std::shared_ptr<Tween>& tween : running)
-        tween->Advance(tween->IsUnscaled() ? unscaledDt : scaledDt);
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->IsKilled(); });
+    // A completion call may start new tweens; they join after this step. The step goes by index
+    // over the tweens there were rather than over a copy of the list, which cost two reference
+    // count changes a tween every frame. Nothing leaves the list before the outermost step ends:
+    // a kill only marks, and KillAll parks what it drops, so a tween whose call runs stays alive.
+    struct Stepping {
+        TweenManager& manager;
+        explicit Stepping(TweenManager& m) : manager(m) { ++manager.stepping_; }
+        ~Stepping() {
+            if (--manager.stepping_ == 0) manager.dropped_.clear();
+        }
+    } stepping(*this);
+    const std::size_t count = tweens_.size();
+    const unsigned long long clears = clears_;
+    for (std::size_t i = 0; i < count && clears == clears_; ++i) {
+        Tween& tween = *tweens_[i];
+        // A paused, finished or killed tween would not move; a page keeps several such at hand.
+        if (!tween.IsPlaying() || tween.IsComplete()) continue;
+        tween.Advance(tween.IsUnscaled() ? unscaledDt : scaledDt);
+    }
+    if (stepping_ == 1) std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->IsKilled(); });
 }
 
 void TweenManager::KillTweensOf(const void* target) {
@@ -59,6 +75,10 @@ void TweenManager::KillTweensOf(const void* target) {
 
 void TweenManager::KillAll() {
     for (const std::shared_ptr<Tween>& tween : tweens_) tween->Kill();
+    if (stepping_ > 0) {
+        ++clears_;
+        std::move(tweens_.begin(), tweens_.end(), std::back_inserter(dropped_));
+    }
     tweens_.clear();
 }
 

@@ -33,6 +33,9 @@ private:
 
     std::vector<std::shared_ptr<Tween>> tweens_;
     Handle<Component> runner_;
+    int stepping_ = 0;                             // steps under way (a call may step again)
+    unsigned long long clears_ = 0;                // KillAll calls during a step
+    std::vector<std::shared_ptr<Tween>> dropped_;  // what they cleared, until the step ends
 };
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "host/widgets/LayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "host/scene/GameObject.h"
@@ -23,6 +25,8 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
     return children;
 }
 
+std::uint64_t Bits(glm::vec2 value) { return std::bit_cast<std::uint64_t>(value); }
+
 // Places a child's rectangle of `size` with its top-left corner at `topLeft`, measured from the
 // parent's top-left corner (y down).
 void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, glm::vec2 topLeft) {
@@ -36,6 +40,17 @@ void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, 
 
 // Each pass measures the group's own rectangle once and the children within it: a size asked of a
 // child on its own walks every ancestor up to the canvas again.
+
+LayoutGroup::ShapeBits LayoutGroup::ShapeBits::Of(const RectTransform& rect) {
+    return ShapeBits{Bits(rect.anchorMin), Bits(rect.anchorMax), Bits(rect.pivot), Bits(rect.sizeDelta)};
+}
+
+LayoutGroup::PlaceBits LayoutGroup::PlaceBits::Of(const glm::vec3& position) {
+    PlaceBits bits;
+    std::memcpy(&bits.xy, &position, sizeof bits.xy);
+    std::memcpy(&bits.z, reinterpret_cast<const char*>(&position) + sizeof bits.xy, sizeof bits.z);
+    return bits;
+}
 
 void LayoutGroup::Apply() {
     const RectTransform* self = GetGameObject().GetComponent<RectTransform>();
@@ -53,14 +68,13 @@ void LayoutGroup::Note(const RectTransform& self) {
     laid_ = true;
     canvasGeneration_ = Canvas::Generation();
     hierarchyGeneration_ = HierarchyGeneration();
-    pivot_ = self.pivot;
     // The walk a size takes: up through the parents' rectangles, ending on a root canvas's size,
     // a parentless canvas's, or the default size. A rectangle whose anchors meet takes none of its
     // parent's size, so the walk ends there too while those anchors hold.
     chain_.clear();
     topCanvas_ = nullptr;
     for (const RectTransform* link = &self; link;) {
-        chain_.push_back(Link{link, link->anchorMin, link->anchorMax, link->sizeDelta});
+        chain_.push_back(Link{link, ShapeBits::Of(*link)});
         const GameObject& at = link->GetGameObject();
         const Canvas* canvas = at.GetComponent<Canvas>();
         if (canvas && canvas->IsRootCanvas()) {
@@ -78,44 +92,39 @@ void LayoutGroup::Note(const RectTransform& self) {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         const GameObject& child = object.GetChild(i);
         Laid& laid = children_[i];
-        laid = Laid{&child, child.ActiveSelf()};
+        laid = Laid{};
+        laid.object = &child;
+        laid.active = child.ActiveSelf();
         if (!laid.active) continue;
         laid.rect = child.GetComponent<RectTransform>();
         if (!laid.rect) continue;
-        laid.anchorMin = laid.rect->anchorMin;
-        laid.anchorMax = laid.rect->anchorMax;
-        laid.pivot = laid.rect->pivot;
-        laid.sizeDelta = laid.rect->sizeDelta;
+        laid.shape = ShapeBits::Of(*laid.rect);
         if (const Canvas* canvas = child.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
             laid.rootCanvas = canvas;
             laid.referenceSize = canvas->referenceSize;
         }
-        laid.position = child.GetTransform().LocalPosition();
+        laid.position = PlaceBits::Of(child.GetTransform().LocalPosition());
     }
 }
 
-// With the scene's structure as it was, the layout reads the same values exactly when the noted
+// With the scene's structure as it was, every object has the children it had and the noted
+// pointers stand for the same lookups, so the layout reads the same values exactly when the noted
 // anchors, sizes, pivots and places still hold; a change of structure anywhere lays out again.
+// Rectangles and places are compared as bits: the same bits give the same placement, and a value
+// that only reads equal (a zero of the other sign) lays out once more, which moves nothing.
 bool LayoutGroup::LaidOutAsBefore() const {
     if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
         return false;
-    if (chain_.front().rect->pivot != pivot_ || !(CurrentSettings() == settings_)) return false;
+    if (!(CurrentSettings() == settings_)) return false;
     for (const Link& link : chain_) {
-        if (link.rect->anchorMin != link.anchorMin || link.rect->anchorMax != link.anchorMax ||
-            link.rect->sizeDelta != link.sizeDelta)
-            return false;
+        if (!(ShapeBits::Of(*link.rect) == link.shape)) return false;
     }
     if (topCanvas_ && topCanvas_->referenceSize != topSize_) return false;
-    const GameObject& object = GetGameObject();
-    if (object.ChildCount() != children_.size()) return false;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        const GameObject& child = object.GetChild(i);
-        const Laid& laid = children_[i];
-        if (&child != laid.object || child.ActiveSelf() != laid.active) return false;
+    for (const Laid& laid : children_) {
+        if (laid.object->ActiveSelf() != laid.active) return false;
         if (!laid.rect) continue;
-        const RectTransform& now = *laid.rect;
-        if (now.anchorMin != laid.anchorMin || now.anchorMax != laid.anchorMax || now.pivot != laid.pivot ||
-            now.sizeDelta != laid.sizeDelta || child.GetTransform().LocalPosition() != laid.position)
+        if (!(ShapeBits::Of(*laid.rect) == laid.shape) ||
+            !(PlaceBits::Of(laid.object->GetTransform().LocalPosition()) == laid.position))
             return false;
         if (laid.rootCanvas && laid.rootCanvas->referenceSize != laid.referenceSize) return false;
     }

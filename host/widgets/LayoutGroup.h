@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -49,33 +50,47 @@ protected:
     }
 
 private:
+    // A rectangle's anchors, pivot and size delta as bits. Equal bits are equal inputs, so the
+    // placement they give is the same; a check compares them four words at a time.
+    struct ShapeBits {
+        std::uint64_t anchorMin = 0, anchorMax = 0, pivot = 0, sizeDelta = 0;
+        static ShapeBits Of(const RectTransform& rect);
+        bool operator==(const ShapeBits&) const = default;
+    };
+    // A local position as bits, in two words.
+    struct PlaceBits {
+        std::uint64_t xy = 0;
+        std::uint32_t z = 0;
+        static PlaceBits Of(const glm::vec3& position);
+        bool operator==(const PlaceBits&) const = default;
+    };
     // One child as the last layout left it.
     struct Laid {
         const GameObject* object = nullptr;
         bool active = false;
         const RectTransform* rect = nullptr;
-        glm::vec2 anchorMin{0, 0}, anchorMax{0, 0}, pivot{0, 0}, sizeDelta{0, 0};
+        ShapeBits shape;
         const Canvas* rootCanvas = nullptr;  // its own, when it is a root canvas
         glm::vec2 referenceSize{0, 0};       // of that canvas
-        glm::vec3 position{0, 0, 0};
+        PlaceBits position;
     };
     // One rectangle whose size the group's own size is made of: the group's, its parent's, and so
     // on up to the canvas.
     struct Link {
         const RectTransform* rect = nullptr;
-        glm::vec2 anchorMin{0, 0}, anchorMax{0, 0}, sizeDelta{0, 0};
+        ShapeBits shape;
     };
 
     bool LaidOutAsBefore() const;
     void Note(const RectTransform& self);
 
-    // The noted pointers are read only while no object took another parent and no component was
-    // added, stopped counting or was destroyed: every lookup they stand for would give the same
-    // answer then.
+    // The noted pointers are read only while no object was made under a parent, took another
+    // parent, moved among its siblings or was removed, and no component was added, stopped counting
+    // or was destroyed: every object they point to is alive and every lookup they stand for would
+    // give the same answer then.
     bool laid_ = false;
     unsigned long long canvasGeneration_ = 0;
     unsigned long long hierarchyGeneration_ = 0;
-    glm::vec2 pivot_{0, 0};
     std::vector<Link> chain_;
     const Canvas* topCanvas_ = nullptr;  // whose size the chain ends on, if a canvas's
     glm::vec2 topSize_{0, 0};

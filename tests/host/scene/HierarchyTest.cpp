@@ -10,6 +10,7 @@
 
 #include "SceneFixture.h"
 #include "host/scene/Heading.h"
+#include "host/scene/Hierarchy.h"
 
 namespace {
 
@@ -373,4 +374,40 @@ TEST_F(SceneTest, AComponentStartsOnTheFrameAfterItBecomesReadyHoweverLongItWait
         Frame();
         EXPECT_NE(std::find(journal.begin(), journal.end(), step.started), journal.end()) << step.what;
     }
+}
+
+// A kept answer read from an object's children holds exactly while the generation does: every
+// change of a child list moves it, even of children that carry no component.
+TEST_F(SceneTest, TheHierarchyGenerationMovesWithEveryChangeOfAChildList) {
+    auto& parent = host::GameObject::Create("Parent");
+    auto& first = host::GameObject::Create("First", &parent);
+    auto& second = host::GameObject::Create("Second", &parent);
+    auto& other = host::GameObject::Create("Other");
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a child made", [&] { host::GameObject::Create("Third", &parent); }},
+        {"a child moved first", [&] { second.SetAsFirstSibling(); }},
+        {"a child moved last", [&] { second.SetAsLastSibling(); }},
+        {"a child taken elsewhere", [&] { first.SetParent(&other); }},
+        {"a child destroyed at once", [&] { host::Engine::DestroyImmediate(second); }},
+        {"a child destroyed at the frame's end",
+         [&] {
+             host::Engine::Destroy(first);
+             Frame();
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const unsigned long long before = host::HierarchyGeneration();
+        change.apply();
+        EXPECT_NE(host::HierarchyGeneration(), before);
+    }
+    const unsigned long long still = host::HierarchyGeneration();
+    Frame();
+    parent.SetActive(false);
+    parent.GetTransform().SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(host::HierarchyGeneration(), still) << "nothing in a child list changed";
 }

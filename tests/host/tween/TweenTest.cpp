@@ -69,6 +69,43 @@ TEST_F(TweenTest, AutoKilledTweenIsDroppedAndItsHandleReadsNone) {
     handle.Restart();  // harmless
 }
 
+// A completion may start tweens, kill them all or step the manager itself: what it starts waits
+// for the next step, what it kills moves no further, and the tween whose call runs lives on.
+TEST_F(TweenTest, ACompletionThatStartsOrKillsTweensLeavesTheStepSound) {
+    Target first, second, started, nested;
+    auto ending = first.To(1, 0.1f);
+    auto killed = second.To(1, 1);
+    std::shared_ptr<host::ValueTween<float>> late;
+    ending->OnComplete([&] {
+        manager().KillAll();
+        late = started.To(1, 0.5f);
+        manager().Start(late);
+        EXPECT_EQ(manager().Count(), 1u) << "the killed tweens have left the list";
+    });
+    manager().Start(std::move(ending));  // the manager holds it alone while its completion runs
+    manager().Start(killed);
+    manager().Update(0.2f, 0.2f);
+    EXPECT_FLOAT_EQ(first.value, 1);
+    EXPECT_FLOAT_EQ(second.value, 0) << "killed before its turn in the step";
+    EXPECT_FLOAT_EQ(started.value, 0) << "started during the step";
+    EXPECT_TRUE(killed->IsKilled());
+    manager().Update(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(started.value, 0.5f);
+
+    // A completion that steps the manager again.
+    auto outer = nested.To(1, 0.1f);
+    int calls = 0;
+    outer->OnComplete([&] {
+        ++calls;
+        manager().Update(0.25f, 0.25f);
+    });
+    manager().Start(outer);
+    manager().Update(0.1f, 0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(started.value, 1) << "stepped by both";
+    EXPECT_EQ(manager().Count(), 0u);
+}
+
 TEST_F(TweenTest, PauseHoldsAndKillSkipsTheCompletion) {
     Target target;
     bool completed = false;

@@ -87,6 +87,13 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
              Box(t.list.GetGameObject(), "D", {50, 50});
          }},
         {"a child moved first", [](LayoutRefreshTest& t) { t.c.GetGameObject().SetAsFirstSibling(); }},
+        // As many children of the same sizes as before, the last one new (it may take the freed
+        // one's memory); no case after this one reads C.
+        {"a child destroyed and another made",
+         [](LayoutRefreshTest& t) {
+             host::Engine::DestroyImmediate(t.c.GetGameObject());
+             Box(t.list.GetGameObject(), "D", {80, 20});
+         }},
         {"a child moved away by hand",
          [](LayoutRefreshTest& t) {
              t.b.GetTransform().SetLocalPosition({500, 500, 0});

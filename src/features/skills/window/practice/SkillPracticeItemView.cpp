@@ -1,7 +1,10 @@
 #include "features/skills/window/practice/SkillPracticeItemView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -72,8 +75,15 @@ void SkillPracticeItemView::SetItem(const std::string& name) { m_name->text = na
 
 void SkillPracticeItemView::SetSkillPoint(std::int32_t point) {
     count_ = point;
-    m_count->text = std::to_string(point);
-    m_readOnlyCount->text = "(" + std::to_string(point) + ")";
+    // Written into the texts in place: every rebuild sets each cell's count once or twice.
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, point).ptr;
+    const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+    m_count->text.assign(number);
+    std::string& readOnly = m_readOnlyCount->text;
+    readOnly.assign(1, '(');
+    readOnly.append(number);
+    readOnly.push_back(')');
     m_readOnlyCount->color = point != 0 ? m_changeColor : m_iniColor;
 }
 
