@@ -10,8 +10,10 @@
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
 #include "features/guild/GuildPlantScene.h"
+#include "features/guild/list/GangCreateViewMediator.h"
 #include "features/guild/model/GangMessage.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/guild/notice/GangNoticeViewMediator.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -29,9 +31,7 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"GangFlowerMediator", kNone},
-    {"GangCreateViewMediator", kNone},
     {"GangViewMediator", kNone},
-    {"GangNoticeViewMediator", kNone},
     {"GangSevenDaysViewMediator", kNone},
     {"GangActivityMediator", kNone},
 };
@@ -85,6 +85,10 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    // The list, apply and create window.
+    catalog.AddMediator<GangCreateViewMediator>();
+    // The declaration and notice editor.
+    catalog.AddMediator<GangNoticeViewMediator>();
     InstallModelAnswers();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();

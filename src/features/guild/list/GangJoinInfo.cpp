@@ -1,0 +1,63 @@
+#include "features/guild/list/GangJoinInfo.h"
+
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/GuildBuildingPo.h"
+#include "features/guild/model/GangSimpleVO.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+
+namespace {
+// The building whose levels set the member cap.
+constexpr std::int32_t kMembersBuilding = 2;
+}  // namespace
+
+std::int32_t GangJoinInfo::MemberCap(std::int32_t building2Lv) {
+    const GuildBuildingPo* row =
+        StaticDataManager::Instance().GetStaticData<GuildBuildingPo>(kMembersBuilding);
+    if (!row || building2Lv < 0) return 0;
+    const std::vector<std::string> caps = GuildBuildingPo::SplitLevels(row->effectParam);
+    if (static_cast<std::size_t>(building2Lv) >= caps.size()) return 0;
+    return screen_parts::Integer(caps[static_cast<std::size_t>(building2Lv)]).value_or(0);
+}
+
+void GangJoinInfo::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    btn_onClick = &screen_parts::Part<host::Button>(root, "btn_onClick");
+    img_selected = &screen_parts::Part<host::Image>(root, "img_selected");
+    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
+    txt_level = &screen_parts::Part<host::Text>(root, "txt_level");
+    txt_num = &screen_parts::Part<host::Text>(root, "txt_num");
+    txt_fanrongdu = &screen_parts::Part<host::Text>(root, "txt_fanrongdu");
+    img_campRed = &screen_parts::Part<host::Image>(root, "img_campRed");
+    img_campBlue = &screen_parts::Part<host::Image>(root, "img_campBlue");
+    PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
+        if (OnSelectHandler) OnSelectHandler(this);
+    });
+}
+
+void GangJoinInfo::OnRenderer() {
+    Bind();
+    const ListRecord& record = GetData();
+    if (record.IsNone()) return;
+    std::shared_ptr<GangSimpleVO> entry;
+    try {
+        entry = record.As<GangSimpleVO>();
+    } catch (const std::bad_cast&) {
+        return;
+    }
+    img_selected->GetGameObject().SetActive(entry->isSelected);
+    // Another player named the guild: it must not carry markup into the list.
+    txt_name->text = host::RichText::Escape(entry->name);
+    txt_level->text = std::to_string(entry->building1Lv);
+    txt_num->text = std::to_string(entry->memberAmount) + "/" + std::to_string(MemberCap(entry->building2Lv));
+    txt_fanrongdu->text = std::to_string(entry->prosperity);
+    img_campRed->GetGameObject().SetActive(entry->camp == 2);
+    img_campBlue->GetGameObject().SetActive(entry->camp != 2);
+}
