@@ -70,6 +70,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpQuests = true;
         } else if (arg == "--dump-team") {
             options.dumpTeam = true;
+        } else if (arg == "--dump-guild") {
+            options.dumpGuild = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -195,6 +197,9 @@ const char* ClientUsage() {
            "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
            "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
            "                       applicants, applied ids, filters, acted flag, windows and help record\n"
+           "  --dump-guild         print the guild model at the end of the run: the own guild (id, name,\n"
+           "                       valid, members and needed, buildings, funds, notice), its members,\n"
+           "                       the applicants and the guild list's entries\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

@@ -375,6 +375,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     body = EnterPanelBody(step);
                 else if (step.value64)
                     body = *step.value64;
+                else if (step.flag)
+                    body = *step.flag;
                 else if (!step.values.empty())
                     body = step.values;
                 else if (step.value)
@@ -769,7 +771,21 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Notify;
             step.text = words[1];
             std::vector<std::int32_t> values;
-            for (std::size_t i = 2; i < words.size(); ++i) {
+            // One word may be a bool ("true", "false") or a 64-bit integer marked "L" ("7002L").
+            const bool single = words.size() == 3;
+            if (single && (words[2] == "true" || words[2] == "false")) {
+                step.flag = words[2] == "true";
+            } else if (single && words[2].size() > 1 && words[2].back() == 'L') {
+                std::int64_t value = 0;
+                if (!Number(words[2].substr(0, words[2].size() - 1), value))
+                    return bad("notify needs a 64-bit integer before L, not '" + words[2] + "'");
+                step.value64 = value;
+            }
+            const bool typed = step.flag || step.value64;
+            if (typed && (step.text == NotificationConstant::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE ||
+                          ClientScript::TakesHallPanel(step.text)))
+                return bad(step.text + " takes no bool or 64-bit body");
+            for (std::size_t i = typed ? words.size() : 2; i < words.size(); ++i) {
                 std::int32_t value = 0;
                 if (!Number(words[i], value)) return bad("notify needs integers, not '" + words[i] + "'");
                 values.push_back(value);

@@ -30,6 +30,8 @@
 //                      place of a button not built yet; a NAME that is no notification fails
 //   notify NAME N N ...  the same with two or more integers: an int32 array body
 //   notify64 NAME N    the same with a 64-bit integer body (a role id)
+//   notify NAME NL     the same: a 64-bit integer written with an L after it ("7002L")
+//   notify NAME true   the same with a bool body ("true" or "false")
 //   notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE ID [TASK]  the dungeon enter panel of dungeon ID, its
 //                      body a DungeonInfoVO {ID, 0, TASK} as a quest step hands it (TASK 0: none)
 //   game TASK          the quest mini-game of the task row TASK opens, as its task step opens it
@@ -110,6 +112,8 @@ struct ScriptStep {
     // A notify step's int32 array body (two or more integers), or its 64-bit body.
     std::vector<std::int32_t> values;
     std::optional<std::int64_t> value64;
+    // A notify step's bool body.
+    std::optional<bool> flag;
     // A skill step aims at (dx, dy).
     bool aimed = false;
     // A stroke's widgets after the first (path); an acceleration's z.

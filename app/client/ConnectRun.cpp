@@ -24,6 +24,7 @@
 #include "features/dungeons/DungeonDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/guild/GuildDump.h"
 #include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -142,6 +143,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

@@ -27,6 +27,7 @@
 #include "features/dungeons/DungeonDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/guild/GuildDump.h"
 #include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/audio/Microphone.h"
@@ -191,6 +192,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

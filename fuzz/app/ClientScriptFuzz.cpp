@@ -1,7 +1,7 @@
 // Random input scripts: each reads as steps or as an error naming a line, and every step it keeps
 // is whole (a path where one is needed and none where the step takes none, finite drag, tap,
 // joystick and aimed points, no negative waits, a notify step naming one word with at most an
-// integer after it (the dungeon enter panel's with its dungeon id, alone or with a task), a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
+// integer, a bool or a 64-bit integer after it (the dungeon enter panel's with its dungeon id, alone or with a task), a skill slot from 1 to 6, an automatic-battle switch of 1 or 0, a click's count
 // from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
 // chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths, a path,
 // finite offsets and no negative seconds for a swipe and a rub, and no integers for the hall's
@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             step.kind == ScriptStep::Kind::Game || step.kind == ScriptStep::Kind::TaskWindow ||
             step.kind == ScriptStep::Kind::Chapter || step.kind == ScriptStep::Kind::Task;
         if (!carriesValue && step.value) __builtin_trap();
+        if (step.kind != ScriptStep::Kind::Notify && step.flag) __builtin_trap();
         if (step.aimed && step.kind != ScriptStep::Kind::Skill) __builtin_trap();
         switch (step.kind) {
             case ScriptStep::Kind::Drag:
@@ -82,6 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     __builtin_trap();
                 // The hall's tabs open under the run's panel, never with integers.
                 if (ClientScript::TakesHallPanel(step.text) && (step.value || !step.values.empty()))
+                    __builtin_trap();
+                // A bool body is the step's only body, and neither the enter panel's nor a tab's.
+                if (step.flag && (step.value || step.value64 || !step.values.empty() ||
+                                  step.text == "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE" ||
+                                  ClientScript::TakesHallPanel(step.text)))
                     __builtin_trap();
                 break;
             case ScriptStep::Kind::Joystick:

@@ -32,6 +32,8 @@ public:
         std::string name;
         std::optional<int> value;
         std::optional<DungeonInfoVO> dungeon;
+        std::optional<bool> flag = std::nullopt;
+        std::optional<std::int64_t> value64 = std::nullopt;
     };
     std::vector<Heard> heard;
     EarFacade() { InitializeFacade(); }
@@ -44,13 +46,18 @@ private:
     public:
         explicit Ear(EarFacade& owner) : host::Mediator("Ear"), owner_(owner) {}
         std::vector<std::string> ListNotificationInterests() const override {
-            return {"ROLE_ATTRIBUTE_TAB_SHOW", "ROLE_TITLE_OPEN", "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE"};
+            return {"ROLE_ATTRIBUTE_TAB_SHOW", "ROLE_TITLE_OPEN", "UI_MAIN_DUNGEON_PANEL_ENTER_CREATE",
+                    "GANG_VIEW_OPEN_GANG_LIST_UI"};
         }
         void HandleNotification(const host::Notification& n) override {
             const int* value = std::any_cast<int>(&n.Body());
             const DungeonInfoVO* dungeon = std::any_cast<DungeonInfoVO>(&n.Body());
+            const bool* flag = std::any_cast<bool>(&n.Body());
+            const std::int64_t* value64 = std::any_cast<std::int64_t>(&n.Body());
             owner_.heard.push_back({n.Name(), value ? std::optional<int>(*value) : std::nullopt,
-                                    dungeon ? std::optional<DungeonInfoVO>(*dungeon) : std::nullopt});
+                                    dungeon ? std::optional<DungeonInfoVO>(*dungeon) : std::nullopt,
+                                    flag ? std::optional<bool>(*flag) : std::nullopt,
+                                    value64 ? std::optional<std::int64_t>(*value64) : std::nullopt});
         }
 
     private:
@@ -58,13 +65,14 @@ private:
     };
 };
 
-TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalIntegerOrAnArrayOrAnInt64) {
+TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalIntegerOrAnArrayOrAnInt64OrABool) {
     struct Case {
         const char* line;
         bool parses;
         std::optional<int> value;
         std::vector<std::int32_t> values = {};
         std::optional<std::int64_t> value64 = std::nullopt;
+        std::optional<bool> flag = std::nullopt;
     };
     const Case cases[] = {
         {"notify ROLE_ATTRIBUTE_TAB_SHOW 0", true, 0},
@@ -85,6 +93,16 @@ TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalIntegerOrAnArrayOrAnInt6
         {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE", false, std::nullopt},
         {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001 45001 3", false, std::nullopt},
         {"notify64 UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001", false, std::nullopt},
+        // A 64-bit integer marked L and a bool stand alone.
+        {"notify GANG_VIEW_OPEN_GANG_UI 7002L", true, std::nullopt, {}, 7002},
+        {"notify GANG_VIEW_OPEN_GANG_UI -9007199254740993L", true, std::nullopt, {}, -9007199254740993LL},
+        {"notify GANG_VIEW_OPEN_GANG_LIST_UI true", true, std::nullopt, {}, std::nullopt, true},
+        {"notify GANG_VIEW_OPEN_GANG_LIST_UI false", true, std::nullopt, {}, std::nullopt, false},
+        {"notify GANG_VIEW_OPEN_GANG_LIST_UI True", false, std::nullopt},
+        {"notify GANG_VIEW_OPEN_GANG_UI 7002L 3", false, std::nullopt},
+        {"notify GANG_VIEW_OPEN_GANG_UI true 3", false, std::nullopt},
+        {"notify GANG_VIEW_OPEN_GANG_UI 1.5L", false, std::nullopt},
+        {"notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE true", false, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -99,6 +117,7 @@ TEST(ClientScriptTest, NotifyStepsTakeANameAndAnOptionalIntegerOrAnArrayOrAnInt6
         EXPECT_EQ(script->steps[1].value, c.value) << c.line;
         EXPECT_EQ(script->steps[1].values, c.values) << c.line;
         EXPECT_EQ(script->steps[1].value64, c.value64) << c.line;
+        EXPECT_EQ(script->steps[1].flag, c.flag) << c.line;
     }
 }
 
@@ -125,6 +144,32 @@ TEST(ClientScriptTest, ANotifyStepRaisesTheNotificationAndAnUnknownNameFails) {
         EXPECT_EQ(facade.heard[0].name, "ROLE_ATTRIBUTE_TAB_SHOW");
         EXPECT_EQ(facade.heard[0].value, 0);
         EXPECT_EQ(facade.heard[1].name, "ROLE_TITLE_OPEN");
+        EXPECT_FALSE(facade.heard[1].value);
+    }
+    TestReset::All();
+}
+
+TEST(ClientScriptTest, ABoolAndAnLIntegerReachTheNotificationAsTheirTypes) {
+    TestReset::All();
+    {
+        host::ManualClock clock;
+        host::Engine engine(clock);
+        EarFacade facade;
+        std::string error;
+        auto script = ClientScript::Parse(
+            "notify GANG_VIEW_OPEN_GANG_LIST_UI true\nnotify GANG_VIEW_OPEN_GANG_LIST_UI 7002L\n", error);
+        ASSERT_TRUE(script) << error;
+        ScriptRunner runner(std::move(*script));
+        runner.Start();
+        for (int i = 0; i < 20 && !runner.Failed() && !runner.Finished(); ++i) {
+            clock.Advance(1.0 / 30);
+            engine.Step();
+        }
+        ASSERT_TRUE(runner.Finished());
+        ASSERT_EQ(facade.heard.size(), 2u);
+        EXPECT_EQ(facade.heard[0].flag, true);
+        EXPECT_FALSE(facade.heard[0].value);
+        EXPECT_EQ(facade.heard[1].value64, 7002);
         EXPECT_FALSE(facade.heard[1].value);
     }
     TestReset::All();
