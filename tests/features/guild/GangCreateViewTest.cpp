@@ -163,7 +163,9 @@ TEST_F(GangCreateViewTest, SearchRules) {
         view()->input_info_find->SetText(c.text);
         Click(view()->btn_info_find);
         EXPECT_EQ(Tips(), c.tips) << c.text;
-        if (!c.shown.empty()) EXPECT_EQ(Bound(view()->join_scroll), c.shown) << c.text;
+        if (!c.shown.empty()) {
+            EXPECT_EQ(Bound(view()->join_scroll), c.shown) << c.text;
+        }
     }
     // A tab press restores the model's order.
     Click(view()->btn_page1);
