@@ -12,6 +12,7 @@
 #include "features/guild/GuildPlantScene.h"
 #include "features/guild/model/GangMessage.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -30,7 +31,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"GangFlowerMediator", kNone},
     {"GangCreateViewMediator", kNone},
-    {"GangViewMediator", kNone},
     {"GangNoticeViewMediator", kNone},
     {"GangSevenDaysViewMediator", kNone},
     {"GangActivityMediator", kNone},
@@ -85,6 +85,8 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    // The pages of members, positions, applications, leave and buildings are not built yet.
+    catalog.AddMediator<GangViewMediator>(ClassCatalog::Status::Partial);
     InstallModelAnswers();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
