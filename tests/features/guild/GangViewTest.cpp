@@ -20,6 +20,7 @@
 #include "features/guild/window/GangFuLiInfo.h"
 #include "features/guild/window/GangView.h"
 #include "features/guild/window/GangViewMediator.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -401,6 +402,43 @@ TEST_F(GangViewTest, TheEscortButtonFollowsTheCartAtOpening) {
     GuildSeams::Instance().cashCarrierRunning = [] { return true; };
     Open();
     EXPECT_TRUE(Shown(View()->fuliItemList[11]->btn_open.Get()));
+}
+
+TEST_F(GangViewTest, TheMemberTabsRedPointNeedsTheRightsForApplicationsOrLeave) {
+    struct Case {
+        std::int32_t position;
+        bool lit;
+    };
+    for (const Case c : {Case{999, true}, Case{10, false}}) {
+        Open();
+        Feed(GuildInfo(Established(c.position)));
+        Click(View()->btn_page2);
+        Feed(Members(22005, {{7002, "申请人", 0}}));
+        ASSERT_FALSE(gang().gangApplyMemberList.empty());
+        EXPECT_EQ(Shown(View()->img_member_redPoint), c.lit) << c.position;
+        // Without the right the applications button's point keeps what the template gave it.
+        if (c.lit) EXPECT_TRUE(Shown(View()->img_member_shenqing_redPoint));
+        NotifyFacade(N::GANG_VIEW_CLOSE_GANG_UI);
+        ASSERT_EQ(View(), nullptr);
+    }
+}
+
+TEST_F(GangViewTest, ThePagesTellWhatThePlayerSees) {
+    std::vector<std::string> lines;
+    host::UserLines::SetSink([&lines](const std::string& line) { lines.push_back(line); });
+    Open();
+    Feed(GuildInfo(Established()));
+    Click(View()->btn_page4);
+    host::UserLines::ResetForTests();
+    const auto said = [&lines](const std::string& start) {
+        for (const std::string& line : lines)
+            if (line.rfind(start, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(said("on screen: the guild window"));
+    EXPECT_TRUE(said("guild: 青云阁 established, level 1, members 2/30"));
+    EXPECT_TRUE(said("guild: page information, the main panel"));
+    EXPECT_TRUE(said("guild: page welfare, entries 帮会红包 [打开], Gang_scrbfl [领取]"));
 }
 
 // Hears the features the welfare page hands over to, and whether the guild window was still open.

@@ -12,6 +12,7 @@
 #include "features/friends/FocusParameter.h"
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/guild/window/GangFuLiInfo.h"
 #include "features/guild/window/GangView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -44,6 +45,19 @@ void Show(host::Component* widget, bool shown) {
 }
 void SetText(host::Text* label, const std::string& text) {
     if (label) label->text = text;
+}
+// The welfare entries a player sees, each with its button's caption when it has one.
+std::string ShownFuLi(const GangView& view) {
+    std::string names;
+    for (const host::Handle<GangFuLiInfo>& slot : view.fuliItemList) {
+        const GangFuLiInfo* entry = slot.Get();
+        if (!entry || !entry->GetGameObject().ActiveSelf() || !entry->txt_name) continue;
+        names += (names.empty() ? "" : ", ") + entry->txt_name->text;
+        const host::Button* button = entry->btn_open.Get();
+        if (button && button->GetGameObject().ActiveSelf() && button->onClick.ListenerCount() > 0)
+            if (const host::Text* caption = entry->Caption()) names += " [" + caption->text + "]";
+    }
+    return names.empty() ? "none" : names;
 }
 }  // namespace
 
@@ -230,9 +244,10 @@ void GangViewMediator::SelectPage(std::int32_t index) {
     Show(view->gb_building, index == 2);
     Show(view->gb_fuli, index == kPageFuLi);
     Show(view->gb_pm, index == 4);
-    host::UserLines::Say(
-        std::string("guild: page ") + kPages[index].name +
-        (index == kPageInfo ? (response ? ", the response panel" : ", the main panel") : ""));
+    std::string seen = std::string("guild: page ") + kPages[index].name;
+    if (index == kPageInfo) seen += response ? ", the response panel" : ", the main panel";
+    if (index == kPageFuLi) seen += ", entries " + ShownFuLi(*view);
+    host::UserLines::Say(seen);
     if (RoleInfoProxy* role = Role(); role && gang) gang->QueryGuild(role->roleBaseInfo().guildId, true);
 }
 
