@@ -389,6 +389,9 @@ TEST_F(GangViewTest, TheFirstJoinRewardShowsUntilClaimedAndTheEscortWaitsForItsC
     EXPECT_FALSE(Shown(view->fuliItemList[11]->btn_open.Get())) << "no escort under way";
     EXPECT_TRUE(Shown(view->fuliItemList[1].Get()));
     EXPECT_TRUE(Shown(view->img_fuli_redPoint) && Shown(view->img_fuli_reward_redPoint));
+    // Asked to open again over the open window, it binds its entries anew, not twice.
+    Open();
+    Feed(GuildInfo(Established()));
     Sent();
     view->fuliItemList[1]->btn_open->onClick.Invoke();
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0xFC, 0x55, 0x05, 0x00, 0x00, 0x00}}));

@@ -78,6 +78,8 @@ void GangViewMediator::InitFuLi() {
         GangFuLiInfo* entry = Entry(*view, index);
         host::Button* button = entry ? entry->btn_open.Get() : nullptr;
         if (!button) return;
+        // A window opened again over its loaded view binds anew: one claim sends one request.
+        button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
         if (host::Text* label = entry->Caption()) label->text = caption;
     };

@@ -185,10 +185,12 @@ void GangViewMediator::InitUIEvent() {
             host::UserLines::Say("on screen: guild shout history " + lines);
         }
     });
-    if (view->input_response_hanHua)
-        view->input_response_hanHua->onValueChanged.AddListener([self](const std::string& text) {
+    if (host::InputField* input = view->input_response_hanHua) {
+        input->onValueChanged.RemoveAllListeners();
+        input->onValueChanged.AddListener([self](const std::string& text) {
             if (const auto m = self.lock(); m && *m) (*m)->OnShoutChanged(text);
         });
+    }
     bind(view->btn_main_tips, [](GangViewMediator& m) { Show(m.viewUI()->gb_populartity, true); });
     bind(view->btn_populartity_close, [](GangViewMediator& m) { Show(m.viewUI()->gb_populartity, false); });
     bind(view->btn_response_chat, [](GangViewMediator& m) {
