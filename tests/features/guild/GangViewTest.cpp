@@ -402,7 +402,7 @@ TEST_F(GangViewTest, TheFirstJoinRewardShowsUntilClaimedAndTheEscortWaitsForItsC
 }
 
 TEST_F(GangViewTest, TheEscortButtonFollowsTheCartAtOpening) {
-    GuildSeams::Instance().cashCarrierRunning = [] { return true; };
+    seams.Set(GuildSeams::Instance().cashCarrierRunning, [] { return true; });
     Open();
     EXPECT_TRUE(Shown(View()->fuliItemList[11]->btn_open.Get()));
 }
