@@ -420,7 +420,9 @@ TEST_F(GangViewTest, TheMemberTabsRedPointNeedsTheRightsForApplicationsOrLeave) 
         ASSERT_FALSE(gang().gangApplyMemberList.empty());
         EXPECT_EQ(Shown(View()->img_member_redPoint), c.lit) << c.position;
         // Without the right the applications button's point keeps what the template gave it.
-        if (c.lit) EXPECT_TRUE(Shown(View()->img_member_shenqing_redPoint));
+        if (c.lit) {
+            EXPECT_TRUE(Shown(View()->img_member_shenqing_redPoint));
+        }
         NotifyFacade(N::GANG_VIEW_CLOSE_GANG_UI);
         ASSERT_EQ(View(), nullptr);
     }
