@@ -8,4 +8,9 @@ struct GuildSeams : SeamOwner<GuildSeams> {
     // Leaving the guild empties the boss-challenge loot auction and lights its red point; absent:
     // there is no auction to empty.
     Seam<void()> clearPmInfos{this, "clearPmInfos", Provider::Dungeons};
+    // The guild's cash-cart escort is under way; absent: no escort, and the welfare page hides its
+    // way to the cart.
+    Seam<bool()> cashCarrierRunning{this, "cashCarrierRunning", Provider::GuildWar};
+    // Teleports the player to the scene of the running cart; it tips its own refusals.
+    Seam<void()> transferToCashCarrierMap{this, "transferToCashCarrierMap", Provider::GuildWar};
 };

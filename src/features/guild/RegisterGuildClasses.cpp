@@ -14,6 +14,7 @@
 #include "features/guild/model/GangMessage.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/notice/GangNoticeViewMediator.h"
+#include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -31,7 +32,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"GangFlowerMediator", kNone},
-    {"GangViewMediator", kNone},
     {"GangSevenDaysViewMediator", kNone},
     {"GangActivityMediator", kNone},
 };
@@ -89,6 +89,8 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangCreateViewMediator>();
     // The declaration and notice editor.
     catalog.AddMediator<GangNoticeViewMediator>();
+    // The pages of members, positions, applications, leave and buildings are not built yet.
+    catalog.AddMediator<GangViewMediator>(ClassCatalog::Status::Partial);
     InstallModelAnswers();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
