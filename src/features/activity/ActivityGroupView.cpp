@@ -9,6 +9,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/Template.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ ActivityGroupView& ActivityGroupView::On(host::GameObject& group) {
 
 void ActivityGroupView::Build() {
     host::GameObject& group = GetGameObject();
+    const bool laidOut = group.FindChild(kParent) != nullptr;
     parent = &ChildOrMade(group, kParent, true);
+    // Without a layout the buttons line up side by side.
+    if (!laidOut) host::Template::AddWidget(*parent, "HorizontalLayout");
     // The two templates stay hidden; their copies are what the player sees.
     activityChild = &ChildOrMade(group, kActivityChild, false);
     teamChild = &ChildOrMade(group, kTeamChild, false);
