@@ -10,6 +10,7 @@
 #include "features/quests/QuestSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/ActivityNotifyFills.h"
 #include "hud/DungeonNeighbourFills.h"
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
@@ -111,6 +112,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudTeamNeighbours();
     FillHudDungeonNeighbours();
     FillHudRaceNeighbours();
+    FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }

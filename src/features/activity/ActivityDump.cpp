@@ -1,5 +1,7 @@
 #include "features/activity/ActivityDump.h"
 
+#include <vector>
+
 #include "features/activity/QOVActivityProxy.h"
 #include "host/mvc/Facade.h"
 
@@ -14,4 +16,12 @@ void ActivityDump::Write(std::ostream& out, host::Facade& facade) {
         out << "activity: id=" << vo.id << " num=" << vo.num << " box=" << vo.boxState
             << " serverOpen=" << (vo.openStateByServer ? 1 : 0) << " state=" << state << "\n";
     }
+    const std::vector<ActivityNotifyMessageVo>* messages = activities->getNotifyMessage();
+    if (!messages || messages->empty()) {
+        out << "activity notify: none\n";
+        return;
+    }
+    for (const ActivityNotifyMessageVo& message : *messages)
+        out << "activity notify: id=" << message.id << " type=" << message.madeType
+            << " sort=" << message.sortScore << "\n";
 }

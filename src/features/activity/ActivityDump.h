@@ -7,7 +7,7 @@ class Facade;
 }
 
 // The activity records as text, one a line: id, times done, box, the server's open flag and the
-// state; "no activity model" without the proxy.
+// state; then the HUD reminders, newest first; "no activity model" without the proxy.
 class ActivityDump {
 public:
     static void Write(std::ostream& out, host::Facade& facade);

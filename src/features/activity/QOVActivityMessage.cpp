@@ -20,10 +20,10 @@
 #include "features/activity/GameSystemPo.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
-#include "features/activity/race/ParkourProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RecvBoxInfoData.h"
 #include "features/activity/WorldBossPo.h"
+#include "features/activity/race/ParkourProxy.h"
 #include "host/log/UserLines.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/unlocks/SystemOpenRecords.h"
@@ -108,6 +108,12 @@ void QOVActivityMessage::OnActivityOpenState(std::int32_t id, bool open) {
     const ActivityVO* vo = activities ? activities->getActivityVO(id) : nullptr;
     const std::string name = vo && vo->gameSystemPo ? vo->gameSystemPo->name : std::to_string(id);
     host::UserLines::Say("activity: " + name + (open ? " opened" : " closed"));
+    if (!activities) return;
+    constexpr std::int32_t kActivityMessage = static_cast<std::int32_t>(NotifyMessageType::Activity);
+    if (open)
+        activities->addActNotifyMessage(kActivityMessage, id);
+    else
+        activities->clearNotifyMessage(kActivityMessage, id);
 }
 
 void QOVActivityMessage::RecvActivityOpen(ByteArray& msg) {
@@ -120,12 +126,15 @@ void QOVActivityMessage::RecvActivityClose(ByteArray& msg) {
 
 void QOVActivityMessage::RecvActivityNumber(ByteArray& msg) {
     const auto record = activity::ActivityNumberRecord::Read(msg);
-    if (QOVActivityProxy* activities = QOVActivityProxy::Current()) {
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (activities) {
         for (const activity::ActivityInfoData& entry : record.entries)
             activities->updateActivityVO(entry.id, entry.num, entry.isOpen, entry.boxState, entry.rewardNum);
     }
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_ACTIVITY_UPDATE_ITEM_NUM);
+    if (activities) activities->updateActivityInfoAtFiveClock();
     NotifyFacade(N::ACTIVITY_NUMER_UPDATE);
+    if (activities) activities->clearActivityNotifyMessage();
 }
 
 void QOVActivityMessage::updateLevelRewards(ByteArray& msg) { OnLevelRewards(LevelRewardsRecord::Read(msg)); }

@@ -15,6 +15,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/prefs/Prefs.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
@@ -24,6 +25,13 @@ namespace {
 using N = NotificationConstant;
 
 constexpr std::int32_t kDayEndSecond = 23 * 3600 + 59 * 60;
+constexpr std::int32_t kSwitchOn = 1;
+constexpr std::int32_t kSwitchOff = 2;
+constexpr std::int32_t kDailyClearFrom = 4 * 3600 + 50 * 60;
+constexpr std::int32_t kDailyClearTo = 5 * 3600 + 10 * 60;
+constexpr std::int64_t kDailyClearGapMs = 23LL * 3600 * 1000;
+constexpr std::int32_t kTeamPlatSelf = 3;
+constexpr std::int32_t kApplyListTeam = 1;
 
 const GameSystemPo* Row(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
@@ -50,7 +58,9 @@ void GoElsewhere(std::int32_t id) {
 
 }  // namespace
 
-QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME), lastNotifyClearing_(GameApp::getServerTime()) {
+    DataModelManager::RegisterDataModel(this);
+}
 
 QOVActivityProxy* QOVActivityProxy::Current() {
     host::Facade* facade = host::Facade::Current();
@@ -311,8 +321,150 @@ void QOVActivityProxy::GotoEnterActivity() {
     SendNotification(N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN);
 }
 
+std::string QOVActivityProxy::SwitchKey(const char* word, std::int32_t id) {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::int64_t roleId = role ? role->roleBaseInfo().roleid : 0;
+    return std::to_string(roleId) + word + std::to_string(id);
+}
+
+bool QOVActivityProxy::getNotifyState(std::int32_t id) const {
+    const GameSystemPo* row = Row(id);
+    return row && row->openWarn != 0 && host::Prefs::GetInt(SwitchKey("Notify", id), kSwitchOn) == kSwitchOn;
+}
+
+void QOVActivityProxy::saveNotifyState(std::int32_t id, bool on) {
+    host::Prefs::SetInt(SwitchKey("Notify", id), on ? kSwitchOn : kSwitchOff);
+    ActivityVO* vo = getActivityVO(id);
+    if (!vo) return;
+    vo->notifyState = on;
+    SendNotification(N::ACTIVITY_NOTIFY_ITEM_UPDATE, vo);
+}
+
+bool QOVActivityProxy::getPushState(std::int32_t id) const {
+    return host::Prefs::GetInt(SwitchKey("Push", id), kSwitchOn) == kSwitchOn;
+}
+
+void QOVActivityProxy::savePushState(std::int32_t id, bool on) {
+    host::Prefs::SetInt(SwitchKey("Push", id), on ? kSwitchOn : kSwitchOff);
+    ActivityVO* vo = getActivityVO(id);
+    if (!vo) return;
+    vo->pushState = on;
+    SendNotification(N::ACTIVITY_NOTIFY_ITEM_UPDATE, vo);
+}
+
+void QOVActivityProxy::updateAllNotifyAndPushState(const std::vector<ActivityVO*>& list) {
+    for (ActivityVO* vo : list) {
+        if (!vo) continue;
+        vo->notifyState = getNotifyState(vo->id);
+        vo->pushState = getPushState(vo->id);
+    }
+}
+
+const std::vector<ActivityNotifyMessageVo>* QOVActivityProxy::getNotifyMessage() const {
+    return notifyMessages_ ? &*notifyMessages_ : nullptr;
+}
+
+std::vector<ActivityNotifyMessageVo> QOVActivityProxy::getNotifyMessageInLv(
+    const std::vector<ActivityNotifyMessageVo>* list) const {
+    std::vector<ActivityNotifyMessageVo> shown;
+    if (!list) return shown;
+    for (const ActivityNotifyMessageVo& message : *list)
+        if (!message.isActivity() || activityInLv(message.id)) shown.push_back(message);
+    return shown;
+}
+
+bool QOVActivityProxy::sortNotifyMessage(const ActivityNotifyMessageVo& a, const ActivityNotifyMessageVo& b) {
+    return a.sortScore < b.sortScore;
+}
+
+void QOVActivityProxy::clearOldNotifyMessage() {
+    if (!notifyMessages_) return;
+    std::erase_if(*notifyMessages_, [this](const ActivityNotifyMessageVo& message) {
+        return !message.isActivity() || activityInLv(message.id);
+    });
+}
+
+void QOVActivityProxy::addNotifyMessageByType(std::int32_t type, std::int32_t id) {
+    ActivityNotifyMessageVo message(type, id);
+    if (message.notifyType == NotifyMessageType::Activity) {
+        message.action = [](std::int32_t activityId) {
+            if (QOVActivityProxy* self = Current()) self->activityGoTo(activityId);
+        };
+    } else if (message.notifyType == NotifyMessageType::Team) {
+        message.action = [](std::int32_t) {
+            NotifyFacade(N::OPEN_TEAMPLATPANEL, kTeamPlatSelf);
+            TeamProxy* team = TeamProxy::Current();
+            if (team && !team->GetApplyPlayers().empty())
+                NotifyFacade(N::OPEN_TEAMAPPLYLISTPANEL, kApplyListTeam);
+        };
+    } else {
+        message.action = [](std::int32_t) { Tip("提醒未定义"); };
+    }
+    message.closeAction = [type, id] {
+        if (QOVActivityProxy* self = Current()) self->clearNotifyMessage(type, id);
+    };
+    if (!notifyMessages_) notifyMessages_.emplace();
+    auto& list = *notifyMessages_;
+    const auto same = std::find_if(list.begin(), list.end(),
+                                   [&](const ActivityNotifyMessageVo& old) { return old.id == message.id; });
+    if (same != list.end()) list.erase(same);
+    list.insert(list.begin(), std::move(message));
+    SendNotification(N::ACTIVITY_NOTIFY_ADD, id);
+}
+
+void QOVActivityProxy::addActNotifyMessage(std::int32_t type, std::int32_t id) {
+    ActivityVO* vo = getActivityVO(id);
+    if (!vo || !vo->gameSystemPo) return;
+    const GameSystemPo& row = *vo->gameSystemPo;
+    const bool belowRecommended = row.recommendTimes == 0 || vo->num < row.recommendTimes;
+    const bool guildFits = row.isGuild != 1 || HaveGuild();
+    if (getNotifyState(id) && belowRecommended && guildFits && getPushState(id))
+        addNotifyMessageByType(type, id);
+}
+
+void QOVActivityProxy::clearNotifyMessage(std::int32_t type, std::int32_t id) {
+    if (!notifyMessages_) return;
+    auto& list = *notifyMessages_;
+    const std::int32_t teamType = static_cast<std::int32_t>(NotifyMessageType::Team);
+    const std::int32_t wanted = type == teamType ? ActivityNotifyMessageVo::kTeamId : id;
+    std::vector<std::int32_t> removed;
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->madeType == type && it->id == wanted) {
+            removed.push_back(it->id);
+            list.erase(it);
+            break;
+        }
+        if (it->notifyType == NotifyMessageType::Team) {
+            removed.push_back(it->id);
+            it = list.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    for (std::int32_t gone : removed) SendNotification(N::ACTIVITY_NOTIFY_DEL, gone);
+}
+
+void QOVActivityProxy::clearActivityNotifyMessage() {
+    if (!notifyMessages_) return;
+    for (const ActivityVO& vo : getListActivityVO())
+        if (vo.recommendTimesMeet())
+            clearNotifyMessage(static_cast<std::int32_t>(NotifyMessageType::Activity), vo.id);
+}
+
+void QOVActivityProxy::updateActivityInfoAtFiveClock() {
+    const std::int32_t now = SecondOfDay();
+    const std::int64_t at = GameApp::getServerTime();
+    if (now <= kDailyClearFrom || now >= kDailyClearTo || at - lastNotifyClearing_ <= kDailyClearGapMs)
+        return;
+    lastNotifyClearing_ = at;
+    if (notifyMessages_) notifyMessages_->clear();
+    SendNotification(N::ACTIVITY_NOTIFY_MESSAGE_ITEM_UPDATE, 0);
+}
+
 void QOVActivityProxy::Reset() {
     list_.reset();
+    // Another role may log in next; its reminders start afresh.
+    notifyMessages_.reset();
     isOpenGangWarsPre = false;
     isOpenGangWarsFinal = false;
 }

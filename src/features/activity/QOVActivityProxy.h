@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/model/IDataModel.h"
+#include "features/activity/ActivityNotifyMessageVo.h"
 #include "features/activity/ActivityVO.h"
 #include "host/mvc/Proxy.h"
 
@@ -56,6 +58,27 @@ public:
     void GotoActivity(std::int32_t activityId);
     void GotoEnterActivity();
 
+    // The per-role switches on the device: value 1 on, 2 off, absent on. A reminder needs both
+    // switches on, and the row's warning.
+    bool getNotifyState(std::int32_t id) const;
+    void saveNotifyState(std::int32_t id, bool on);
+    bool getPushState(std::int32_t id) const;
+    void savePushState(std::int32_t id, bool on);
+    void updateAllNotifyAndPushState(const std::vector<ActivityVO*>& list);
+    static std::string SwitchKey(const char* word, std::int32_t id);
+
+    // The HUD's reminders, newest first; none before the first one.
+    const std::vector<ActivityNotifyMessageVo>* getNotifyMessage() const;
+    std::vector<ActivityNotifyMessageVo> getNotifyMessageInLv(
+        const std::vector<ActivityNotifyMessageVo>* list) const;
+    static bool sortNotifyMessage(const ActivityNotifyMessageVo& a, const ActivityNotifyMessageVo& b);
+    void clearOldNotifyMessage();
+    void addNotifyMessageByType(std::int32_t type, std::int32_t id);
+    void addActNotifyMessage(std::int32_t type, std::int32_t id);
+    void clearNotifyMessage(std::int32_t type, std::int32_t id);
+    void clearActivityNotifyMessage();
+    void updateActivityInfoAtFiveClock();
+
     void Reset() override;
 
     // Seconds since midnight of the server clock; tests set the clock through GameApp.
@@ -65,4 +88,7 @@ public:
 
 private:
     std::optional<std::vector<ActivityVO>> list_;
+    std::optional<std::vector<ActivityNotifyMessageVo>> notifyMessages_;
+    // Server milliseconds of the last daily emptying of the reminders.
+    std::int64_t lastNotifyClearing_ = 0;
 };

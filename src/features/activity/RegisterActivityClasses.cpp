@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActiveDegreeMediator.h"
+#include "features/activity/ActivityNotifyMediator.h"
 #include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
@@ -34,7 +35,6 @@ const PlaceholderRow kMediators[] = {
     {"QOVActivitySwapBoxLevel2Mediator", kNone},
     {"QOVActivityPanelSelectBoxMediator", kNone},
     {"BoxPointTwoViewMediator", kNone},
-    {"ActivityNotifyMediator", kNone},
     {"ActivityNotifyMessageMediator", kNone},
 };
 
@@ -54,4 +54,6 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     // The hall's first two tabs.
     catalog.AddMediator<ActiveDegreeMediator>();
     catalog.AddMediator<NewActivityMediator>();
+    // The reminder switches.
+    catalog.AddMediator<ActivityNotifyMediator>();
 }

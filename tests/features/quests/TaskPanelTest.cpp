@@ -1,6 +1,7 @@
 // The HUD task panel over the loopback: the realm's task list drawn one cell per task of its
 // kind, a click on the main-line cell starting its executor, the bounty cell's points and bar, and
-// the resume of an automatic run a cutscene interrupted.
+// the resume of an automatic run a cutscene interrupted, and the team reminder of a captain with
+// applicants.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,13 @@
 #include "base/text/LocalizationText.h"
 #include "core/net/ProtocolIn.h"
 #include "core/seam/SeamOverride.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
+#include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
+#include "features/team/model/TeamSVO.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "realm/quests/QuestDesk.h"
@@ -185,6 +189,37 @@ TEST_F(TaskPanelTest, ResumingAfterACutsceneStartsOnlyTheLastInterruptedTaskAndF
     // With nothing stacked a further resume changes nothing.
     capture->SendNotification(N::RESUME_TASK_AUTOEXEC);
     EXPECT_TRUE(NewTaskFinishCondi::Find(realm::QuestDesk::kBranch)->IsAutoExec());
+}
+
+TEST_F(TaskPanelTest, ACaptainWithApplicantsGetsTheTeamReminderAndLosesItWithout) {
+    capture->RegisterProxy(std::make_unique<QOVActivityProxy>());
+    QOVActivityProxy& activities = *QOVActivityProxy::Current();
+    TeamProxy& team = *TeamProxy::Current();
+    auto self = std::make_shared<TeamMemberSVO>();
+    self->RoleID = 1;
+    self->IsSelf = true;
+    self->IsCaptain = true;
+    team.m_MyTeam = std::make_shared<TeamSVO>();
+    team.m_MyTeam->Members.push_back(self);
+    auto applicant = std::make_shared<TeamMemberSVO>();
+    applicant->RoleID = 2;
+    team.OnResponseApplyList({applicant});
+    ASSERT_NE(activities.getNotifyMessage(), nullptr);
+    ASSERT_EQ(activities.getNotifyMessage()->size(), 1u);
+    EXPECT_EQ(activities.getNotifyMessage()->front().id, 10000);
+    EXPECT_EQ(activities.getNotifyMessage()->front().notifyType, NotifyMessageType::Team);
+    EXPECT_EQ(activities.getNotifyMessage()->front().sortScore, 1000);
+    // A member who is not the captain gets none.
+    self->IsCaptain = false;
+    capture->SendNotification(N::UPDATE_APPLYLISTSTATE);
+    EXPECT_TRUE(activities.getNotifyMessage()->empty());
+    self->IsCaptain = true;
+    capture->SendNotification(N::UPDATE_APPLYLISTSTATE);
+    EXPECT_EQ(activities.getNotifyMessage()->size(), 1u);
+    // Nobody waiting any more: the reminder goes.
+    team.m_DictApplyMember.clear();
+    capture->SendNotification(N::UPDATE_APPLYLISTSTATE);
+    EXPECT_TRUE(activities.getNotifyMessage()->empty());
 }
 
 }  // namespace

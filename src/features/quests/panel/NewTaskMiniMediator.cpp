@@ -14,6 +14,8 @@
 #include "core/records/ChatType.h"
 #include "core/records/NewTaskPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/chat/ChatVO.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/executors/QuestRoutines.h"
@@ -23,7 +25,6 @@
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "features/quests/panel/TaskListEntry.h"
 #include "features/quests/panel/TaskPanelNeighbours.h"
-#include "features/chat/ChatVO.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
@@ -100,8 +101,8 @@ host::InterestTable<NewTaskMiniMediator> NewTaskMiniMediator::Interests() {
         {N::RESPONSE_GET_GROUPSLIST, &NewTaskMiniMediator::OnTeamChanged},
         {N::OnUpdateMyGroupSVO, &NewTaskMiniMediator::OnTeamChanged},
         {N::RESPONSE_LEAVE_GROUP, &NewTaskMiniMediator::OnTeamChanged},
-        {N::UPDATE_APPLYLISTSTATE, &NewTaskMiniMediator::OnTeamChanged},
-        {N::RESPONSE_TEAM_APPLY_LIST, &NewTaskMiniMediator::OnTeamChanged},
+        {N::UPDATE_APPLYLISTSTATE, &NewTaskMiniMediator::OnApplyListChanged},
+        {N::RESPONSE_TEAM_APPLY_LIST, &NewTaskMiniMediator::OnApplyListChanged},
         {N::RESPONSE_GROUP_APPLY_LIST, &NewTaskMiniMediator::OnTeamChanged},
         {N::UPDATE_GROUP_APPLYLISTSTATE, &NewTaskMiniMediator::OnTeamChanged},
         {N::SYSTEM_OPEN_TRIGGER, &NewTaskMiniMediator::OnSystemOpen},
@@ -401,6 +402,20 @@ void NewTaskMiniMediator::OnTeamChanged() {
                           ? std::to_string(m_TeamProxy->GetMyTeam()->Members.size())
                           : std::string();
     UpdateTeamContentState();
+}
+
+void NewTaskMiniMediator::OnApplyListChanged() {
+    OnTeamChanged();
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (!m_View || !activities) return;
+    constexpr std::int32_t kTeamMessage = static_cast<std::int32_t>(NotifyMessageType::Team);
+    const bool captainWithApplicants = m_TeamProxy && m_TeamProxy->HasMyTeam() &&
+                                       m_TeamProxy->GetMyTeam()->IsCaptainOfTeam() &&
+                                       !m_TeamProxy->GetApplyPlayers().empty();
+    if (captainWithApplicants)
+        activities->addNotifyMessageByType(kTeamMessage, 0);
+    else
+        activities->clearNotifyMessage(kTeamMessage, 0);
 }
 
 void NewTaskMiniMediator::UpdateTeamContentState() {

@@ -54,6 +54,8 @@ private:
     void OnShowHide(bool show);
     void OnClearAllTasks();
     void OnTeamChanged();
+    // The team reminder on the HUD's strip follows the applicants of a team the player leads.
+    void OnApplyListChanged();
     void OnSystemOpen();
     void OnNewChat(const ChatVO* vo);
     void OnRoleFocusOnSelf();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Fills the chat bar's entries that the activity model answers (the HUD sits above it and
+// includes it): the reminder strip's filling and the removal of one reminder's button.
+void FillHudActivityNotifyNeighbours();
