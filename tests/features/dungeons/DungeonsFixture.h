@@ -39,7 +39,8 @@ inline const std::string kDungeonRows =
     R"(<R id="9019" name="龙门" type="19" limitTime="0" bossShowID="0"/>)"
     R"(<R id="9030" name="寨主" type="1" limitTime="0" bossShowID="77"/>)"
     R"(<R id="9010" name="速离" type="10" isCheckout="1"/>)"
-    R"(<R id="9050" name="清场" type="1" winClearTime="100" isCheckout="1"/>)";
+    R"(<R id="9050" name="清场" type="1" winClearTime="100" isCheckout="1"/>)"
+    R"(<R id="9023" name="演武" type="23"/>)";
 
 // A bare facade with the role, team and dungeon models, the fixture's tables and the dungeon
 // decoders in a table of their own. Requests go to a realm game server on the loopback once
