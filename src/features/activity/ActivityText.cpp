@@ -13,18 +13,5 @@ std::string Fill(std::string format, std::initializer_list<std::string> values) 
     return format;
 }
 
-std::string EscapeRichText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '<')
-            out += "\xEF\xBC\x9C";  // U+FF1C
-        else if (c == '>')
-            out += "\xEF\xBC\x9E";  // U+FF1E
-        else
-            out += c;
-    }
-    return out;
-}
 
 }  // namespace ActivityText

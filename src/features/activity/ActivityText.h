@@ -9,8 +9,5 @@ namespace ActivityText {
 
 // A localised format with its placeholders "{0}", "{1}"... filled in order.
 std::string Fill(std::string format, std::initializer_list<std::string> values);
-// A text from the server (a player's name) that cannot open or close a rich-text tag: its angle
-// brackets become their full-width forms.
-std::string EscapeRichText(std::string_view text);
 
 }  // namespace ActivityText

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kOpen = "\xEF\xBC\x9C";   // U+FF1C
-constexpr std::string_view kClose = "\xEF\xBC\x9E";  // U+FF1E
-
 bool AllOf(std::string_view text, int (*is)(int)) {
     if (text.empty()) return false;
     for (char c : text) {
@@ -49,23 +46,10 @@ bool IsQuad(std::string_view body) {
            Signed(body.substr(y + 3, width - y - 3)) && AllOf(w, IsNumberChar);
 }
 
-void AppendEscaped(std::string& out, char c) {
-    if (c == '<') {
-        out += kOpen;
-    } else if (c == '>') {
-        out += kClose;
-    } else {
-        out += c;
-    }
-}
-
 }  // namespace
 
 std::string ChatBarText::EscapeName(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (char c : name) AppendEscaped(out, c);
-    return out;
+    return StringUtil::EscapeRichText(name);
 }
 
 std::string ChatBarText::SanitizeMessage(std::string_view message) {
@@ -95,7 +79,7 @@ std::string ChatBarText::SanitizeMessage(std::string_view message) {
                 }
             }
         }
-        AppendEscaped(out, message[at]);
+        StringUtil::AppendRichTextEscaped(out, message.substr(at, 1));
         ++at;
     }
     for (; openColours > 0; --openColours) out += "</color>";

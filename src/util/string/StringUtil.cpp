@@ -459,6 +459,24 @@ std::string StringUtil::buildChatName(std::string_view name, int64_t roleId) {
     return "<href=4." + Decimal(roleId) + ".0.0.0>" + std::string(name) + "</href>";
 }
 
+std::string StringUtil::EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendRichTextEscaped(out, text);
+    return out;
+}
+
+void StringUtil::AppendRichTextEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '<')
+            out += "\xEF\xBC\x9C";  // U+FF1C
+        else if (c == '>')
+            out += "\xEF\xBC\x9E";  // U+FF1E
+        else
+            out += c;
+    }
+}
+
 std::string StringUtil::getChatPicByChannel(int32_t channel) {
     switch (channel) {
         case 1011:

@@ -102,6 +102,10 @@ public:
     static bool containBigEmotion(std::string_view text);
     static float calEmotoinLength(std::string_view text, float size);
     static std::string buildChatName(std::string_view name, int64_t roleId);
+    // A text from outside (a player's name) that cannot open or close a rich-text tag: its angle
+    // brackets become their full-width forms, so it still reads the same.
+    static std::string EscapeRichText(std::string_view text);
+    static void AppendRichTextEscaped(std::string& out, std::string_view text);
     static std::string getChatPicByChannel(int32_t channel);
     // The sum of the characters' advances at the size, plus 1. Glyphs follow the host's
     // fixed-advance text model, so the font and the style do not change the width.

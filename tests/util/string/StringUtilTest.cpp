@@ -85,6 +85,15 @@ TEST(StringUtilMarkup, FilterOutRegexUsesTheDefaultMode) {
     EXPECT_EQ(StringUtil::filterOutRegex("a1b22", Regex("\\d+")), "ab");
 }
 
+TEST(StringUtilMarkup, EscapedNamesOpenNoTagAndKeepTheirOtherBytes) {
+    EXPECT_EQ(StringUtil::EscapeRichText("<color=#ff0000>\xE6\x9D\x8E</color>"),
+              "\xEF\xBC\x9C" "color=#ff0000\xEF\xBC\x9E\xE6\x9D\x8E\xEF\xBC\x9C/color\xEF\xBC\x9E");
+    EXPECT_EQ(StringUtil::EscapeRichText(""), "");
+    std::string out = "[";
+    StringUtil::AppendRichTextEscaped(out, "a>b");
+    EXPECT_EQ(out, "[a\xEF\xBC\x9E" "b");
+}
+
 TEST(StringUtilMarkup, LinksEmotionsAndChannels) {
     EXPECT_EQ(StringUtil::buildChatName("Li", 77), "<href=4.77.0.0.0>Li</href>");
     EXPECT_EQ(StringUtil::buildEmotionString("12", 23, 23, 1.3f), "<quad name=12 x=23 y=23 width=1.3/>");

@@ -4,7 +4,6 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/activity/ActivityText.h"
 #include "features/activity/events/AssistRequestView.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -14,6 +13,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void AssistRequestViewMediator::Fill(AssistRequestView& view) {
     if (!request_) return;
     const AssistRequest& request = *request_;
     // The requester's name comes from another player: it may carry no markup of its own.
-    const std::string asker = ActivityText::EscapeRichText(request.name);
+    const std::string asker = StringUtil::EscapeRichText(request.name);
     view.level->text = std::to_string(request.level);
     view.name->text = "玩家" + asker + "需要您的帮助！";
     Show(view.expImg, false);
@@ -121,7 +121,7 @@ void AssistRequestViewMediator::Accept() {
         if (AssistProxy* proxy = AssistProxy::Current())
             proxy->Accept(request_->targetRoleId, request_->assistantId);
         host::UserLines::Say("assist: accepted the request of " +
-                             ActivityText::EscapeRichText(request_->name));
+                             StringUtil::EscapeRichText(request_->name));
     }
     Close();
 }

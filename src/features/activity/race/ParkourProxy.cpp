@@ -93,7 +93,7 @@ std::string ParkourProxy::GetHistory() const {
                                    : info.type == 1 ? LocalizationText::GetText("Parkour_ptsys")
                                                     : std::string();
         const std::string holder =
-            info.topRoleName.empty() ? none : ActivityText::EscapeRichText(info.topRoleName);
+            info.topRoleName.empty() ? none : StringUtil::EscapeRichText(info.topRoleName);
         const std::string best = info.topSec == 0 ? none : KitLite::GetTimeFormatFS(info.topSec);
         text += ActivityText::Fill(format, {holder, best});
     }

@@ -15,6 +15,7 @@
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -67,7 +68,7 @@ void NpcMiniDialogPanel::SetData(const NewLinesPo& po) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     // The player's own name reaches rich text, where it must stay plain text.
     const std::string speaker =
-        NpcMenuText::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
+        StringUtil::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
     m_TxtName->text = speaker;
     SceneController* scene = SceneController::instance();
     Hero* hero = scene ? scene->hero() : nullptr;

@@ -16,6 +16,7 @@
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -41,7 +42,7 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
     const CareerPo* career = StaticDataManager::Instance().GetStaticData<CareerPo>(clan);
     // The player's name reaches rich text, where it must stay a plain text.
     const std::string roleName =
-        NpcMenuText::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
+        StringUtil::EscapeRichText(role ? role->roleBaseInfo().name() : std::string());
     host::Text* name = m_TxtName.Get();
     std::string speaker;
     if (po.npcName != "none") {

@@ -44,19 +44,6 @@ std::string Format(std::string format, std::initializer_list<std::string> args) 
     return format;
 }
 
-std::string EscapeRichText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '<')
-            out += "\xEF\xBC\x9C";  // U+FF1C
-        else if (c == '>')
-            out += "\xEF\xBC\x9E";  // U+FF1E
-        else
-            out += c;
-    }
-    return out;
-}
 
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos &&

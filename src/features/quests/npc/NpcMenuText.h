@@ -21,9 +21,6 @@ bool ListHolds(std::string_view list, std::int32_t value);
 std::string Format(std::string format, std::initializer_list<std::string> args);
 // Every occurrence of `from` replaced by `to`.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-// A text from outside (a player's name) that cannot open or close a rich-text tag: its angle
-// brackets become their full-width forms.
-std::string EscapeRichText(std::string_view text);
 // Whether the name is a plain file name, with no folder part and no way out of its folder.
 bool IsPlainFileName(std::string_view name);
 

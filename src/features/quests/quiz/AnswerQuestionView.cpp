@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/random/RandomUtil.h"
-#include "features/quests/npc/NpcMenuText.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ void AnswerQuestionView::showUI(const std::string& question, const std::string& 
                                 const std::string& wrong3, std::int32_t secondsLeft) {
     DeclareWidgets();
     // The texts come from the server and must not open tags of their own in the window.
-    txtQuestion->text = NpcMenuText::EscapeRichText(question);
+    txtQuestion->text = StringUtil::EscapeRichText(question);
     const std::vector<std::string> dealt =
         RandomUtil::randomSortList(std::vector<std::string>{right, wrong1, wrong2, wrong3});
     std::string shown;
     for (std::size_t i = 0; i < kAnswers; ++i) {
         answers_[i] = dealt[i];
-        AnswerText(i)->text = NpcMenuText::EscapeRichText(dealt[i]);
+        AnswerText(i)->text = StringUtil::EscapeRichText(dealt[i]);
         for (const char* mark : {"OutLine", "Wrong", "Tick"}) Mark(i, mark).GetGameObject().SetActive(false);
         shown += (i ? " | " : "") + dealt[i];
     }

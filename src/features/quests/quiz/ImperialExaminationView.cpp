@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/clock/GameApp.h"
-#include "features/quests/npc/NpcMenuText.h"
 #include "host/scene/GameObject.h"
 #include "util/string/StringUtil.h"
 
@@ -65,11 +64,11 @@ void ImperialExaminationView::Draw(const ExaminationVo& record, bool scoreOnly) 
     if (scoreOnly) return;
     txtProgress->text = std::to_string(record.nowIndex) + "/" + std::to_string(record.length) + "题";
     // Questions and answers come from the server and must not open tags of their own.
-    Question->text = NpcMenuText::EscapeRichText(record.question);
+    Question->text = StringUtil::EscapeRichText(record.question);
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(kAnswers); ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
         const std::string answer = index < record.answers.size() ? record.answers[index] : std::string();
-        AnswerText(n).text = kLetters[index] + NpcMenuText::EscapeRichText(answer);
+        AnswerText(n).text = kLetters[index] + StringUtil::EscapeRichText(answer);
         Mark(n, "Right").GetGameObject().SetActive(false);
         Mark(n, "Wrong").GetGameObject().SetActive(false);
     }
