@@ -257,3 +257,16 @@ TEST_F(TeamProxyTest, TheResetEmptiesEverythingIncludingTheRaidGroupAndKeepsTheM
 }
 
 }  // namespace
+
+TEST_F(TeamProxyTest, AFirstTeamRecordBringsItsCaptainAndALaterOneLeavesItToTheLeaderChange) {
+    TeamProxy& t = team();
+    t.OnResponseCreateTeam(MakeTeam(3, 102, 2, 1));
+    ASSERT_TRUE(t.HasMyTeam());
+    EXPECT_EQ(t.GetMyTeam()->CaptainID, 30);
+    EXPECT_TRUE(t.GetMyTeam()->Members.at(0)->IsCaptain);
+
+    Team later = MakeTeam(3, 102, 2, 1);
+    later->CaptainID = 31;
+    t.OnResponseUpdateTeamSVO(later);
+    EXPECT_EQ(t.GetMyTeam()->CaptainID, 30);
+}

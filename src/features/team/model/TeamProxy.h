@@ -249,8 +249,10 @@ private:
     bool OperationGuard() const;
     void LeaveStep(std::int32_t teamID, std::int64_t roleID);
     void _SetMyTeamSVO(const Team& vo);
-    // Holds a new empty team record when none is held; true when it did.
-    bool HoldMyTeam();
+    // Holds a new team record when none is held, with the received record's captain; true when it did.
+    // A merge keeps the held captain (the leader change moves it), so a fresh hold must start from
+    // the server's, or the team would have no captain until the lead changed hands.
+    bool HoldMyTeam(const TeamSVO& received);
     void MergeMyTeam(const TeamSVO& vo);
     void OnAddMemberInTeam(const Member& member);
     void OnRemoveMemberInTeam(const Member& member);

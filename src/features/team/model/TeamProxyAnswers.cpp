@@ -58,9 +58,10 @@ void TeamProxy::SetIsDamMuEnable(bool on) {
     if (SettingProxy* settings = SettingProxy::Current()) settings->settingModel.bBulletScreen_Team = on;
 }
 
-bool TeamProxy::HoldMyTeam() {
+bool TeamProxy::HoldMyTeam(const TeamSVO& received) {
     if (m_MyTeam) return false;
     m_MyTeam = std::make_shared<TeamSVO>();
+    m_MyTeam->CaptainID = received.CaptainID;
     return true;
 }
 
@@ -71,7 +72,7 @@ void TeamProxy::MergeMyTeam(const TeamSVO& vo) {
 }
 
 void TeamProxy::_SetMyTeamSVO(const Team& vo) {
-    const bool isNew = HoldMyTeam();
+    const bool isNew = HoldMyTeam(*vo);
     MergeMyTeam(*vo);
     CreateMyTeamSelectVO(m_MyTeam->TargetID, m_MyTeam->MinLv, m_MyTeam->MaxLv, false);
     if (isNew) NotifyFacade(N::ENTERTEAM_THIS_INSTANT);
@@ -116,7 +117,7 @@ void TeamProxy::OnResponseCreateTeam(const Team& vo) {
 }
 
 void TeamProxy::OnResponseUpdateTeamSVO(const Team& vo) {
-    const bool isNew = HoldMyTeam();
+    const bool isNew = HoldMyTeam(*vo);
     MergeMyTeam(*vo);
     m_MyTeamSelectVO->Update(m_MyTeam->TargetID, m_MyTeam->MinLv, m_MyTeam->MaxLv);
     NotifyFacade(N::OnUpdateMyTeamSVO);
