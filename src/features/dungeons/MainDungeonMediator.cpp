@@ -208,10 +208,7 @@ void MainDungeonMediator::OnReadyCreate(const DungeonEnterReadyCaptainData& ask)
             if (view->Text_Self && self) view->Text_Self->text = std::to_string(self->RoleID);
             const std::vector<TeamMemberInfo> members = dungeons->GetTeamMemberInfo();
             if (members.empty()) return Debuger::LogError("组队成员信息为:NULL");
-            std::int64_t captain = dungeons->GetCaptainRoleID();
-            for (const MainDungeonProxy::Member& member : dungeons->GetTeamAllMemberInfo())
-                if (member && member->IsCaptain) captain = member->RoleID;
-            AddReadyRows(*ready, members, captain);
+            AddReadyRows(*ready, members, dungeons->GetCaptainRoleID());
         });
 }
 
