@@ -81,6 +81,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     unsigned char passes_ = kEveryPass;
+    unsigned long long order_ = 0;  // registration order, which the passes keep
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered, OnDisable not yet

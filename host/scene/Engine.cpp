@@ -1,6 +1,7 @@
 #include "host/scene/Engine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <atomic>
 #include <stdexcept>
 
@@ -192,6 +193,7 @@ void Engine::StartPending() {
         if (component && !component->started_ && component->enabledCalled_ && !component->destroyed_) {
             component->started_ = true;
             startedAny = true;
+            Enlist(*component);
             try {
                 component->Start();
             } catch (...) {
@@ -219,11 +221,11 @@ void Engine::LatePhase() {
     RunCallbacks(lateCallbacks_);
 }
 
-void Engine::CallStarted(const std::vector<Handle<Component>>& pass, void (Component::*call)()) {
-    // Components added during the pass are appended and wait for the next one.
+void Engine::CallStarted(const std::vector<Enlisted>& pass, void (Component::*call)()) {
+    // Components start only between passes, so a pass never grows under its own walk.
     const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = pass[i].Get();
+        Component* component = pass[i].component.Get();
         if (component && component->started_ && component->enabledCalled_ && !component->destroyed_)
             (component->*call)();
     }
@@ -396,11 +398,21 @@ void Engine::StartDue() {
 
 void Engine::Register(Component& component) {
     startDue_ = true;
+    component.order_ = ++registered_;
     components_.emplace_back(&component);
     unstarted_.emplace_back(&component);
-    if (component.passes_ & Component::kFixedPass) fixedPass_.emplace_back(&component);
-    if (component.passes_ & Component::kUpdatePass) updatePass_.emplace_back(&component);
-    if (component.passes_ & Component::kLatePass) latePass_.emplace_back(&component);
+}
+
+// Components are mostly started in the order they were made, so the place is nearly always the end.
+void Engine::Enlist(Component& component) {
+    auto join = [&component](std::vector<Enlisted>& pass) {
+        auto at = pass.end();
+        while (at != pass.begin() && std::prev(at)->order > component.order_) --at;
+        pass.insert(at, Enlisted{component.order_, Handle<Component>(&component)});
+    };
+    if (component.passes_ & Component::kFixedPass) join(fixedPass_);
+    if (component.passes_ & Component::kUpdatePass) join(updatePass_);
+    if (component.passes_ & Component::kLatePass) join(latePass_);
 }
 
 bool Engine::IsLive(const Component& component) const {
@@ -411,8 +423,9 @@ void Engine::CompactComponents() {
     if (compactDue_) {
         compactDue_ = false;
         auto gone = [](const Handle<Component>& component) { return !component; };
-        for (auto* list : {&components_, &unstarted_, &fixedPass_, &updatePass_, &latePass_})
-            std::erase_if(*list, gone);
+        for (auto* list : {&components_, &unstarted_}) std::erase_if(*list, gone);
+        auto left = [](const Enlisted& entry) { return !entry.component; };
+        for (auto* pass : {&fixedPass_, &updatePass_, &latePass_}) std::erase_if(*pass, left);
     }
     // Callbacks are removed without a destroy, and there are few: they are swept every frame.
     auto dropped = [](const FrameCallback& entry) { return entry.id == 0 || (entry.owned && !entry.owner); };

@@ -163,7 +163,12 @@ private:
     void FixedSteps();
     void UpdatePhase();
     void LatePhase();
-    void CallStarted(const std::vector<Handle<Component>>& pass, void (Component::*call)());
+    struct Enlisted {
+        unsigned long long order = 0;
+        Handle<Component> component;
+    };
+    void CallStarted(const std::vector<Enlisted>& pass, void (Component::*call)());
+    void Enlist(Component& component);
     int AddCallback(std::vector<FrameCallback>& callbacks, Callback callback, Handle<Object> owner);
     void RunCallbacks(std::vector<FrameCallback>& callbacks);
     void DestroyPending();
@@ -196,11 +201,14 @@ private:
     SceneManager scenes_;
     RenderSettings render_;
     std::vector<Handle<Component>> components_;  // creation order, compacted each frame
-    // The same, narrowed: those not started yet, and those whose class overrides each pass.
+    // Those not started yet; and, in creation order, the started ones whose class overrides each
+    // pass. A component joins the passes at its start: a page that was never shown costs its
+    // components nothing a frame.
     std::vector<Handle<Component>> unstarted_;
-    std::vector<Handle<Component>> fixedPass_;
-    std::vector<Handle<Component>> updatePass_;
-    std::vector<Handle<Component>> latePass_;
+    std::vector<Enlisted> fixedPass_;
+    std::vector<Enlisted> updatePass_;
+    std::vector<Enlisted> latePass_;
+    unsigned long long registered_ = 0;
     // Set when a component may have become startable (OnEnable delivered) or was destroyed, so that
     // idle frames neither search the unstarted nor compact the lists.
     bool startDue_ = false;
