@@ -248,6 +248,11 @@ void AndroidBridge::SendMessage(std::string object, std::string method, std::str
 
 std::size_t AndroidBridge::DeliverMessages() {
     State& state = TheState();
+    {
+        // Every frame asks and most find nothing: that costs no queues of their own.
+        std::lock_guard lock(state.queueMutex);
+        if (state.queue.empty()) return 0;
+    }
     std::deque<Message> batch;
     {
         std::lock_guard lock(state.queueMutex);
