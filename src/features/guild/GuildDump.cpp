@@ -39,13 +39,15 @@ void GuildDump::Write(std::ostream& out, const host::Facade& facade) {
             << " camp=" << entry->camp << " applied=" << entry->inApply << " responded=" << entry->inResponse
             << "\n";
     const auto* window = facade.RetrieveMediator<GangViewMediator>(GangViewMediator::NAME);
-    if (!window || !window->viewUI()) {
+    if (!window) return;
+    if (!window->viewUI()) {
         out << "guild window: closed\n";
         return;
     }
     out << "guild window: page " << window->PageName();
     if (window->curPageIndex == GangViewMediator::kPageMember)
-        out << " view=" << (window->curMemberPageIndex == GangViewMediator::kMemberDetailed ? "detailed" : "base");
+        out << " view="
+            << (window->curMemberPageIndex == GangViewMediator::kMemberDetailed ? "detailed" : "base");
     if (window->curPageIndex == GangViewMediator::kPageBuilding) out << " building=" << window->curBuildingId;
     out << "\n";
 }

@@ -94,8 +94,8 @@ void GangMemberInfo::OnRenderer() {
         SetText(txt_state, gang_text::Key("Gang_zx"));
     else
         SetText(txt_state, Grey(OfflineText(gang_text::ServerSecond() - member->lastLogoffDttm), true));
-    GangMemberRowMarks{img_campRed,    img_campBlue, img_self,           img_selected,     img_background,
-                       img_jia,        img_icon_bangzhu, img_icon_fubangzhu, img_icon_guanyuan}
+    GangMemberRowMarks{img_campRed, img_campBlue,     img_self,           img_selected,     img_background,
+                       img_jia,     img_icon_bangzhu, img_icon_fubangzhu, img_icon_guanyuan}
         .Draw(*member, selfId, camp);
     SetText(txt_name, Grey(gang_text::Typed(member->name), grey));
     SetText(txt_level, Grey(std::to_string(member->level), grey));

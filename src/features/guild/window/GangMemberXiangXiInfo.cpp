@@ -15,7 +15,8 @@
 namespace {
 // Time in the guild: days, hours, or "a moment".
 std::string TimeInGuild(std::int64_t seconds) {
-    if (seconds >= GangMemberInfo::kDay) return std::to_string(seconds / GangMemberInfo::kDay) + gang_text::Key("N_Day");
+    if (seconds >= GangMemberInfo::kDay)
+        return std::to_string(seconds / GangMemberInfo::kDay) + gang_text::Key("N_Day");
     if (seconds >= GangMemberInfo::kHour)
         return std::to_string(seconds / GangMemberInfo::kHour) + gang_text::Key("Gang_Hour");
     return gang_text::Key("Gang_gg");
@@ -65,8 +66,8 @@ void GangMemberXiangXiInfo::OnRenderer() {
     const bool grey = !member->IsOnline();
     using gang_text::Grey;
     using gang_text::SetText;
-    GangMemberRowMarks{img_campRed,    img_campBlue, img_self,           img_selected,     img_background,
-                       img_jia,        img_icon_bangzhu, img_icon_fubangzhu, img_icon_guanyuan}
+    GangMemberRowMarks{img_campRed, img_campBlue,     img_self,           img_selected,     img_background,
+                       img_jia,     img_icon_bangzhu, img_icon_fubangzhu, img_icon_guanyuan}
         .Draw(*member, selfId, camp);
     SetText(txt_name, Grey(gang_text::Typed(member->name), grey));
     SetText(txt_zhiwei, Grey(GangMemberInfo::PositionName(member->position), grey));

@@ -59,7 +59,8 @@ void GangQingJiaInfo::OnRenderer() {
     using gang_text::Show;
     SetText(txt_name, gang_text::Typed(member->name));
     SetText(txt_level, std::to_string(member->level));
-    if (img_head) img_head->sprite = KitLite::GetHeadImgage(member->clan, member->gender).value_or(host::Sprite{});
+    if (img_head)
+        img_head->sprite = KitLite::GetHeadImgage(member->clan, member->gender).value_or(host::Sprite{});
     const bool onLeave = member->off == kOnLeave;
     Show(img_qingJia, onLeave);
     Show(btn_repeal, onLeave);

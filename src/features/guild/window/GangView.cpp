@@ -9,6 +9,7 @@
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
 #include "features/guild/window/GangZhiWeiInfo.h"
+#include "features/team/TeamUiKit.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
@@ -23,16 +24,20 @@ namespace {
 constexpr long long kPmPollFrames = 10;
 
 constexpr const char* kPopUps[] = {"gb_powerSetting", "gb_zhiWei", "gb_shenQing", "gb_qingJia"};
-constexpr const char* kBaseSorts[GangView::kSortColumns] = {"name", "position", "level", "job", "fightNum", "state"};
-constexpr const char* kDetailedSorts[GangView::kSortColumns] = {
-    "detailed_name",           "detailed_position",         "detailed_benZhouZiJin",
-    "detailed_benZhouNeiZheng", "detailed_benZhouZhenying", "detailed_time"};
+constexpr const char* kBaseSorts[GangView::kSortColumns] = {"name", "position", "level",
+                                                            "job",  "fightNum", "state"};
+constexpr const char* kDetailedSorts[GangView::kSortColumns] = {"detailed_name",
+                                                                "detailed_position",
+                                                                "detailed_benZhouZiJin",
+                                                                "detailed_benZhouNeiZheng",
+                                                                "detailed_benZhouZhenying",
+                                                                "detailed_time"};
 // The rights panel's tabs by position, and its check buttons by right id.
 constexpr const char* kPowerTabs[GangView::kPowerPages] = {"btn_power_bangZhu", "btn_power_fuBangZhu",
                                                            "btn_power_guanYuan", "btn_power_bangZhong",
                                                            "btn_power_xueTu"};
 constexpr const char* kPowerChecks[GangView::kRights] = {
-    "btn_power_check_SZZW", "btn_power_check_SZGG", "btn_power_check_NZSJ", "btn_power_check_KQHD",
+    "btn_power_check_SZZW",   "btn_power_check_SZGG", "btn_power_check_NZSJ", "btn_power_check_KQHD",
     "btn_power_check_BMZHZB", "btn_power_check_GLRB", "btn_power_check_PZQJ", "btn_power_check_QLBH"};
 
 // The cells of a fixed list: the children of the object at the path that carry the cell, made
@@ -101,19 +106,22 @@ void GangView::BindPages() {
         if (!root.FindChild(panel)) missing.emplace_back(panel);
     BindWidgets(PageWidgets());
     for (const std::string& panel : missing) root.FindChild(panel)->SetActive(false);
-    using screen_parts::List;
     using screen_parts::ListShape;
-    member_baseScroll = &List(*this, "gb_member/gb_member_baseScroll/member_baseScroll",
-                              ListShape{{900, 60}, {0, 2}, 1, kMemberCellPath, GangMemberInfo::kType});
-    member_detailedScroll =
-        &List(*this, "gb_member/gb_member_detailedScroll/member_detailedScroll",
-              ListShape{{900, 60}, {0, 2}, 1, kMemberDetailCellPath, GangMemberXiangXiInfo::kType});
-    shenQing_listScroll = &List(*this, "gb_shenQing/shenQing_listScroll",
-                                ListShape{{640, 60}, {0, 2}, 1, kApplicationCellPath, GangApplicationInfo::kType});
-    qingJia_listScroll = &List(*this, "gb_qingJia/qingJia_listScroll",
-                               ListShape{{640, 72}, {0, 2}, 1, kQingJiaCellPath, GangQingJiaInfo::kType});
+    // A list the template lacks shows an area of its own, so that its rows draw without the art.
+    member_baseScroll =
+        &TeamList(*this, "gb_member/gb_member_baseScroll/member_baseScroll",
+                  ListShape{{900, 60}, {0, 2}, 1, kMemberCellPath, GangMemberInfo::kType}, {900, 620});
+    member_detailedScroll = &TeamList(
+        *this, "gb_member/gb_member_detailedScroll/member_detailedScroll",
+        ListShape{{900, 60}, {0, 2}, 1, kMemberDetailCellPath, GangMemberXiangXiInfo::kType}, {900, 620});
+    shenQing_listScroll = &TeamList(
+        *this, "gb_shenQing/shenQing_listScroll",
+        ListShape{{640, 60}, {0, 2}, 1, kApplicationCellPath, GangApplicationInfo::kType}, {640, 620});
+    qingJia_listScroll =
+        &TeamList(*this, "gb_qingJia/qingJia_listScroll",
+                  ListShape{{640, 72}, {0, 2}, 1, kQingJiaCellPath, GangQingJiaInfo::kType}, {640, 740});
     const auto headers = [&root](std::array<SortHeader, kSortColumns>& into, const char* back,
-                                 const char* const (&columns)[kSortColumns]) {
+                                 const char* const(&columns)[kSortColumns]) {
         for (std::size_t i = 0; i < kSortColumns; ++i) {
             const std::string button = std::string(back) + "/btn_member_sort_" + columns[i];
             const std::string arrow = button + "/img_member_sort_" + columns[i];
@@ -136,7 +144,8 @@ void GangView::BindPages() {
         const std::string check = std::string("gb_powerSetting/checks/") + kPowerChecks[i];
         powerCheckBtns[i] = &RowWidget<host::Button>(root, check, "Button");
         powerCheckBtnList.emplace_back(&RowWidget<host::Image>(root, check + "/img_box", "Image"));
-        powerCheckBtnSelectedList.emplace_back(&RowWidget<host::Image>(root, check + "/img_box/img_tick", "Image"));
+        powerCheckBtnSelectedList.emplace_back(
+            &RowWidget<host::Image>(root, check + "/img_box/img_tick", "Image"));
     }
     // The two views of the member page take turns.
     if (tog_member_base && tog_member_detailed && !tog_member_base->group && !tog_member_detailed->group) {

@@ -337,7 +337,8 @@ public:
             Widget<&V::btn_zhiWei_close>("gb_zhiWei/btn_zhiWei_close"),
             Widget<&V::gb_shenQing>("gb_shenQing"),
             Widget<&V::btn_shenQing_allSelected>("gb_shenQing/btn_shenQing_allSelected"),
-            Widget<&V::img_shenQing_allSelected>("gb_shenQing/btn_shenQing_allSelected/img_shenQing_allSelected"),
+            Widget<&V::img_shenQing_allSelected>(
+                "gb_shenQing/btn_shenQing_allSelected/img_shenQing_allSelected"),
             Widget<&V::btn_shenQing_refuse>("gb_shenQing/btn_shenQing_refuse"),
             Widget<&V::btn_shenQing_pass>("gb_shenQing/btn_shenQing_pass"),
             Widget<&V::btn_shenQing_close>("gb_shenQing/btn_shenQing_close"),
@@ -354,7 +355,8 @@ public:
             Widget<&V::gb_building_bottom>("gb_building/gb_building_bottom"),
             Widget<&V::txt_building_gold>("gb_building/gb_building_bottom/txt_building_gold"),
             Widget<&V::txt_building_wood>("gb_building/gb_building_bottom/txt_building_wood"),
-            Widget<&V::img_building_woodIcon>("gb_building/gb_building_bottom/txt_building_wood/img_building_woodIcon"),
+            Widget<&V::img_building_woodIcon>(
+                "gb_building/gb_building_bottom/txt_building_wood/img_building_woodIcon"),
             Widget<&V::btn_building_levelUp>("gb_building/gb_building_bottom/btn_building_levelUp"),
             Widget<&V::img_building_btn_levelUp>(
                 "gb_building/gb_building_bottom/btn_building_levelUp/img_building_btn_levelUp"),

@@ -95,7 +95,8 @@ void GangViewMediator::SelectedBuildingPage(GangBuildingInfo& info) {
     const GuildBuildingPo* row = StaticDataManager::Instance().GetStaticData<GuildBuildingPo>(info.id);
     if (!row) return;
     if (view->img_building_icon)
-        view->img_building_icon->sprite = screen_parts::Sprite(kPictureAtlas, "BG_Medium_" + std::to_string(row->resource));
+        view->img_building_icon->sprite =
+            screen_parts::Sprite(kPictureAtlas, "BG_Medium_" + std::to_string(row->resource));
     SetText(view->txt_building_name, row->name);
     SetText(view->txt_building_level, LevelText(info.level));
     if (!row->descriptionList.empty()) SetText(view->txt_building_des, row->descriptionList[0]);
@@ -121,7 +122,8 @@ void GangViewMediator::SelectedBuildingPage(GangBuildingInfo& info) {
             std::int32_t reached = 0;
             for (const host::Handle<GangBuildingInfo>& cell : view->buildingPageList)
                 reached += cell && cell->id != kGuildBuilding && cell->level >= *n;
-            if (reached <= 1 && row->descriptionList.size() >= 3) need = Formatted(*row, 2, std::to_string(*n));
+            if (reached <= 1 && row->descriptionList.size() >= 3)
+                need = Formatted(*row, 2, std::to_string(*n));
         }
     if (const std::int32_t* g = Part(row->needGuildLvList, level)) {
         bool guildReached = false;
@@ -143,7 +145,8 @@ void GangViewMediator::SelectedBuildingPage(GangBuildingInfo& info) {
     const bool enabled = !goldShort && !woodShort && need.empty();
     if (view->btn_building_levelUp) view->btn_building_levelUp->interactable = enabled;
     if (view->img_building_btn_levelUp) view->img_building_btn_levelUp->raycastTarget = enabled;
-    if (view->txt_building_btn_levelUp) view->txt_building_btn_levelUp->color = enabled ? kEnabledLabel : kDisabledLabel;
+    if (view->txt_building_btn_levelUp)
+        view->txt_building_btn_levelUp->color = enabled ? kEnabledLabel : kDisabledLabel;
     SayBuilding();
 }
 
@@ -167,7 +170,8 @@ void GangViewMediator::SayBuilding() {
     std::string seen = "guild: buildings " + cells + "; chosen " + view->txt_building_name->text + ", " +
                        view->txt_building_effect->text;
     if (gang_text::Shown(view->gb_building_bottom)) {
-        seen += ", cost " + view->txt_building_gold->text + " funds " + view->txt_building_wood->text + " wood";
+        seen +=
+            ", cost " + view->txt_building_gold->text + " funds " + view->txt_building_wood->text + " wood";
         if (!view->txt_building_need->text.empty()) seen += ", needs " + view->txt_building_need->text;
         seen += view->btn_building_levelUp->interactable ? ", upgrade ready" : ", upgrade blocked";
     }

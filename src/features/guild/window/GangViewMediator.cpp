@@ -10,9 +10,9 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/ChatProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "features/guild/list/GangApplicationInfo.h"
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
-#include "features/guild/list/GangApplicationInfo.h"
 #include "features/guild/window/GangFuLiInfo.h"
 #include "features/guild/window/GangMemberInfo.h"
 #include "features/guild/window/GangMemberXiangXiInfo.h"
@@ -289,8 +289,9 @@ void GangViewMediator::SelectPage(std::int32_t index) {
 }
 
 const char* GangViewMediator::PageName() const {
-    return curPageIndex >= 0 && curPageIndex < static_cast<std::int32_t>(GangView::kPages) ? kPages[curPageIndex].name
-                                                                                          : "none";
+    return curPageIndex >= 0 && curPageIndex < static_cast<std::int32_t>(GangView::kPages)
+               ? kPages[curPageIndex].name
+               : "none";
 }
 
 bool GangViewMediator::IsFounding() const {

@@ -84,7 +84,8 @@ public:
     void RefreshMemberListData();
     void RefreshMemberSortListData(bool isBase);
     void ClearMemberSortData();
-    void SetMemberBaseDataSortState(bool name, bool position, bool level, bool job, bool fightNum, bool state);
+    void SetMemberBaseDataSortState(bool name, bool position, bool level, bool job, bool fightNum,
+                                    bool state);
     void SetMemberDetailedDataSortState(bool name, bool position, bool benZhouZiJin, bool benZhouNeiZheng,
                                         bool benZhouZhenying, bool time);
     void RefreshMemberState();

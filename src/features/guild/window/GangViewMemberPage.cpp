@@ -45,10 +45,14 @@ struct SortColumn {
 std::int64_t OnlineKey(const GangMemberVO& m) { return m.IsOnline() ? 1 : 0; }
 constexpr std::array<SortColumn, GangView::kSortColumns> kBaseColumns{{
     {&GangViewMediator::isSortMemberNameDesc, nullptr},
-    {&GangViewMediator::isSortMemberBasePositionDesc, [](const GangMemberVO& m) -> std::int64_t { return m.position; }},
-    {&GangViewMediator::isSortMemberBaseLevelDesc, [](const GangMemberVO& m) -> std::int64_t { return m.level; }},
-    {&GangViewMediator::isSortMemberBaseJobDesc, [](const GangMemberVO& m) -> std::int64_t { return m.clan; }},
-    {&GangViewMediator::isSortMemberBaseFightNumDesc, [](const GangMemberVO& m) -> std::int64_t { return m.power; }},
+    {&GangViewMediator::isSortMemberBasePositionDesc,
+     [](const GangMemberVO& m) -> std::int64_t { return m.position; }},
+    {&GangViewMediator::isSortMemberBaseLevelDesc,
+     [](const GangMemberVO& m) -> std::int64_t { return m.level; }},
+    {&GangViewMediator::isSortMemberBaseJobDesc,
+     [](const GangMemberVO& m) -> std::int64_t { return m.clan; }},
+    {&GangViewMediator::isSortMemberBaseFightNumDesc,
+     [](const GangMemberVO& m) -> std::int64_t { return m.power; }},
     {&GangViewMediator::isSortMemberBaseStateDesc, &OnlineKey},
 }};
 constexpr std::array<SortColumn, GangView::kSortColumns> kDetailedColumns{{
@@ -61,7 +65,8 @@ constexpr std::array<SortColumn, GangView::kSortColumns> kDetailedColumns{{
      [](const GangMemberVO& m) -> std::int64_t { return m.buildCount; }},
     {&GangViewMediator::isSortMemberDetailedBenZhouZhenyingDesc,
      [](const GangMemberVO& m) -> std::int64_t { return m.campCount; }},
-    {&GangViewMediator::isSortMemberDetailedTimeDesc, [](const GangMemberVO& m) -> std::int64_t { return m.joinSec; }},
+    {&GangViewMediator::isSortMemberDetailedTimeDesc,
+     [](const GangMemberVO& m) -> std::int64_t { return m.joinSec; }},
 }};
 
 bool Less(const SortColumn& column, const GangMemberVO& a, const GangMemberVO& b) {
@@ -74,7 +79,8 @@ void Redraw(DynamicInfinityListRenderer* list) {
 }
 
 void DrawArrows(const std::array<GangView::SortHeader, GangView::kSortColumns>& headers,
-                const std::array<bool, GangView::kSortColumns>& shown, const std::array<bool, GangView::kSortColumns>& desc) {
+                const std::array<bool, GangView::kSortColumns>& shown,
+                const std::array<bool, GangView::kSortColumns>& desc) {
     for (std::size_t i = 0; i < headers.size(); ++i) {
         Show(headers[i].up, shown[i] && !desc[i]);
         Show(headers[i].down, shown[i] && desc[i]);
@@ -105,7 +111,8 @@ void GangViewMediator::InitMemberData() {
     if (!view || !gang) return;
     const auto online = std::count_if(gang->gangMemberList.begin(), gang->gangMemberList.end(),
                                       [](const Member& m) { return m->IsOnline(); });
-    SetText(view->txt_member_onlineNum, std::to_string(online) + "/" + std::to_string(gang->gangMemberList.size()));
+    SetText(view->txt_member_onlineNum,
+            std::to_string(online) + "/" + std::to_string(gang->gangMemberList.size()));
     if (view->tog_member_base) view->tog_member_base->SetIsOn(true);
     if (view->tog_member_detailed) view->tog_member_detailed->SetIsOn(false);
     Show(view->img_member_shenqing_redPoint, false);
@@ -134,7 +141,8 @@ std::vector<std::shared_ptr<GangMemberVO>> GangViewMediator::GetMemberSortList(b
     const GangProxy* gang = mProxy ? mProxy : GangProxy::Current();
     RoleInfoProxy* role = roleProxy ? roleProxy : RoleInfoProxy::Current();
     if (!gang) return {};
-    return GangMemberOrder::OnlineFirst(gang->gangMemberList, role ? role->roleBaseInfo().roleid : 0, isPositionSort);
+    return GangMemberOrder::OnlineFirst(gang->gangMemberList, role ? role->roleBaseInfo().roleid : 0,
+                                        isPositionSort);
 }
 
 void GangViewMediator::RefreshMemberListData() {
@@ -143,7 +151,8 @@ void GangViewMediator::RefreshMemberListData() {
     const auto list = MakeListRecords(GetMemberSortList(true));
     for (DynamicInfinityListRenderer* scroll : {view->member_baseScroll, view->member_detailedScroll})
         if (scroll) scroll->SetDataProvider(list);
-    if (curPageIndex == kPageMember && view->gb_member && view->gb_member->GetGameObject().ActiveSelf()) SayMembers();
+    if (curPageIndex == kPageMember && view->gb_member && view->gb_member->GetGameObject().ActiveSelf())
+        SayMembers();
 }
 
 void GangViewMediator::RefreshMemberSortListData(bool isBase) {
@@ -172,8 +181,8 @@ void GangViewMediator::ClearMemberSortData() {
     SetMemberDetailedDataSortState(false, false, false, false, false, false);
 }
 
-void GangViewMediator::SetMemberBaseDataSortState(bool name, bool position, bool level, bool job, bool fightNum,
-                                                  bool state) {
+void GangViewMediator::SetMemberBaseDataSortState(bool name, bool position, bool level, bool job,
+                                                  bool fightNum, bool state) {
     GangView* view = viewUI();
     if (!view || !Gang()) return;
     std::array<bool, GangView::kSortColumns> desc{};
@@ -187,8 +196,8 @@ void GangViewMediator::SetMemberDetailedDataSortState(bool name, bool position, 
     if (!view || !Gang()) return;
     std::array<bool, GangView::kSortColumns> desc{};
     for (std::size_t i = 0; i < desc.size(); ++i) desc[i] = this->*kDetailedColumns[i].desc;
-    DrawArrows(view->detailedSortHeaders, {name, position, benZhouZiJin, benZhouNeiZheng, benZhouZhenying, time},
-               desc);
+    DrawArrows(view->detailedSortHeaders,
+               {name, position, benZhouZiJin, benZhouNeiZheng, benZhouZhenying, time}, desc);
 }
 
 void GangViewMediator::SortMembers(bool isBase, std::size_t column) {
@@ -198,7 +207,9 @@ void GangViewMediator::SortMembers(bool isBase, std::size_t column) {
     const SortColumn& sort = (isBase ? kBaseColumns : kDetailedColumns)[column];
     const bool desc = this->*sort.desc = !(this->*sort.desc);
     std::sort(gang->gangMemberList.begin(), gang->gangMemberList.end(),
-              [&sort, desc](const Member& a, const Member& b) { return desc ? Less(sort, *b, *a) : Less(sort, *a, *b); });
+              [&sort, desc](const Member& a, const Member& b) {
+                  return desc ? Less(sort, *b, *a) : Less(sort, *a, *b);
+              });
     isFind = true;
     std::array<bool, GangView::kSortColumns> only{};
     only[column] = true;
@@ -220,8 +231,8 @@ void GangViewMediator::RefreshMemberState() {
     Show(view->btn_member_xuanYan, declaration);
     Show(view->btn_member_shenQing, holds(powerList[1]));
     if (rights && view->btn_member_shenQing)
-        view->btn_member_shenQing->GetTransform().SetLocalPosition(declaration ? kApplicationsBesideDeclaration
-                                                                               : kApplicationsAlone);
+        view->btn_member_shenQing->GetTransform().SetLocalPosition(
+            declaration ? kApplicationsBesideDeclaration : kApplicationsAlone);
 }
 
 void GangViewMediator::ShowBaseTips(DynamicInfinityItem* item) {
@@ -278,20 +289,21 @@ void GangViewMediator::SayMembers() {
             const Member member = record.As<GangMemberVO>();
             if (!member) continue;
             const bool online = member->roleId == selfId || member->IsOnline();
-            rows += (rows.empty() ? "" : ", ") + member->name + " " + GangMemberInfo::PositionName(member->position) +
-                    (online ? " online" : " offline") + (member->off == 2 ? " on leave" : "");
+            rows += (rows.empty() ? "" : ", ") + member->name + " " +
+                    GangMemberInfo::PositionName(member->position) + (online ? " online" : " offline") +
+                    (member->off == 2 ? " on leave" : "");
         }
     std::string buttons;
-    for (const auto& [button, name] : {std::pair{view->btn_member_shenQing, "applications"},
-                                       std::pair{view->btn_member_xuanYan, "declaration"},
-                                       std::pair{view->btn_member_quanXian, "rights"},
-                                       std::pair{view->btn_member_qingJia, "ask for leave"},
-                                       std::pair{view->btn_member_cancelQingJia, "cancel leave"},
-                                       std::pair{view->btn_member_changeQingJia, "leave approvals"},
-                                       std::pair{view->btn_member_quit, "leave the guild"}})
+    for (const auto& [button, name] :
+         {std::pair{view->btn_member_shenQing, "applications"},
+          std::pair{view->btn_member_xuanYan, "declaration"}, std::pair{view->btn_member_quanXian, "rights"},
+          std::pair{view->btn_member_qingJia, "ask for leave"},
+          std::pair{view->btn_member_cancelQingJia, "cancel leave"},
+          std::pair{view->btn_member_changeQingJia, "leave approvals"},
+          std::pair{view->btn_member_quit, "leave the guild"}})
         if (gang_text::Shown(button)) buttons += (buttons.empty() ? "" : ", ") + std::string(name);
-    host::UserLines::Say("guild: members " + (view->txt_member_onlineNum ? view->txt_member_onlineNum->text : "") +
-                         " online, " + (curMemberPageIndex == kMemberDetailed ? "detailed" : "base") +
-                         " view: " + (rows.empty() ? "none" : rows) + "; buttons " +
-                         (buttons.empty() ? "none" : buttons));
+    host::UserLines::Say(
+        "guild: members " + (view->txt_member_onlineNum ? view->txt_member_onlineNum->text : "") +
+        " online, " + (curMemberPageIndex == kMemberDetailed ? "detailed" : "base") +
+        " view: " + (rows.empty() ? "none" : rows) + "; buttons " + (buttons.empty() ? "none" : buttons));
 }

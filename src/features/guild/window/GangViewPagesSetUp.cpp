@@ -122,11 +122,13 @@ void GangViewMediator::InitPagesView() {
         };
     };
     if (view->qingJia_listScroll) view->qingJia_listScroll->InitRendererList(nullptr, nullptr);
-    if (view->member_baseScroll) view->member_baseScroll->InitRendererList(handler(&GangViewMediator::ShowBaseTips), nullptr);
+    if (view->member_baseScroll)
+        view->member_baseScroll->InitRendererList(handler(&GangViewMediator::ShowBaseTips), nullptr);
     if (view->member_detailedScroll)
         view->member_detailedScroll->InitRendererList(handler(&GangViewMediator::ShowDetailedTips), nullptr);
     if (view->shenQing_listScroll)
-        view->shenQing_listScroll->InitRendererList(handler(&GangViewMediator::OnSelectTargetApplyListHandler), nullptr);
+        view->shenQing_listScroll->InitRendererList(
+            handler(&GangViewMediator::OnSelectTargetApplyListHandler), nullptr);
     Show(view->img_shenQing_allSelected, false);
     for (const host::Handle<host::Image>& tick : view->powerCheckBtnSelectedList) Show(tick.Get(), false);
     gang_text::SetText(view->txt_qingJia_piZhunNum, "0");

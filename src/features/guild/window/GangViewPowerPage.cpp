@@ -54,7 +54,8 @@ void GangViewMediator::SelectPowerPage(std::int32_t position) {
     gangPowerList.clear();
     curPowerPosition = position;
     for (std::size_t i = 0; i < kPowerPositions.size(); ++i)
-        Show(At(view->powerPageBtnSelectedList, static_cast<std::int32_t>(i)), kPowerPositions[i] == position);
+        Show(At(view->powerPageBtnSelectedList, static_cast<std::int32_t>(i)),
+             kPowerPositions[i] == position);
     const std::vector<std::int32_t>* rights = gang->gangVO ? gang->gangVO->RightsOf(position) : nullptr;
     const GuildPowerPo* row = StaticDataManager::Instance().GetStaticData<GuildPowerPo>(position);
     if (!rights || !row) return;
@@ -83,7 +84,8 @@ void GangViewMediator::SetPowerState(std::int32_t index, bool isSelected, bool i
 void GangViewMediator::SelectPowerButton(std::int32_t index) {
     GangView* view = viewUI();
     if (!view || index < 1 || index > static_cast<std::int32_t>(GangView::kRights)) return;
-    if (host::Image* tick = At(view->powerCheckBtnSelectedList, index - 1)) Show(tick, !gang_text::Shown(tick));
+    if (host::Image* tick = At(view->powerCheckBtnSelectedList, index - 1))
+        Show(tick, !gang_text::Shown(tick));
     const auto held = std::find(gangPowerList.begin(), gangPowerList.end(), index);
     if (held != gangPowerList.end())
         gangPowerList.erase(held);
@@ -144,7 +146,8 @@ void GangViewMediator::ConfirmZhiWei() {
     if (curPosition != GangProxy::kLeader)
         if (const GuildPowerPo* row = StaticDataManager::Instance().GetStaticData<GuildPowerPo>(curPosition))
             if (gang->GetGangMemberPositionNum(curPosition) >= row->maxNum) {
-                PopTips::ShowPopTips(gang_text::KeyFormat("Gang_zwzdksz", {row->name, std::to_string(row->maxNum)}));
+                PopTips::ShowPopTips(
+                    gang_text::KeyFormat("Gang_zwzdksz", {row->name, std::to_string(row->maxNum)}));
                 return;
             }
     const std::int32_t guildId = gang->gangVO->id;
@@ -156,7 +159,8 @@ void GangViewMediator::ConfirmZhiWei() {
             [self, guildId, roleId] {
                 const auto m = self.lock();
                 if (!m || !*m) return;
-                if (GangProxy* model = (*m)->Gang()) model->GuildChangePosition(guildId, roleId, GangProxy::kLeader, true);
+                if (GangProxy* model = (*m)->Gang())
+                    model->GuildChangePosition(guildId, roleId, GangProxy::kLeader, true);
                 (*m)->HideZhiWeiUI();
             },
             MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, Key("Tovan_qd"), Key("Tovan_qx"),

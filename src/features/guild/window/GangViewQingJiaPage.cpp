@@ -125,7 +125,8 @@ void GangViewMediator::SayQingJia() {
     if (view->qingJia_listScroll && view->qingJia_listScroll->GetDataProvider())
         for (const ListRecord& record : *view->qingJia_listScroll->GetDataProvider())
             if (const Member member = record.As<GangMemberVO>())
-                rows += (rows.empty() ? "" : ", ") + member->name + (member->off == kOnLeave ? " on leave" : " asks");
+                rows += (rows.empty() ? "" : ", ") + member->name +
+                        (member->off == kOnLeave ? " on leave" : " asks");
     host::UserLines::Say("guild: leave approved " + view->txt_qingJia_piZhunNum->text + ", pending " +
                          view->txt_qingJia_weiChuLiNum->text + ": " + (rows.empty() ? "none" : rows));
 }
