@@ -165,8 +165,9 @@ TEST_F(GangViewPagesTest, TheMemberListShowsOnlineMembersFirstByPositionAndThePl
     EXPECT_EQ(BoundIds(view->member_detailedScroll), order);
     EXPECT_EQ(view->txt_member_onlineNum->text, "2/5");
     const std::vector<bool> backs{true, false, true, false, true};
-    for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(gang().GetGangMemberVO(order[i])->isShowBack, backs[i]);
+    }
 
     auto* own = CellOf<GangMemberInfo>(view->member_baseScroll, kSelf);
     ASSERT_NE(own, nullptr);
@@ -298,8 +299,9 @@ TEST_F(GangViewPagesTest, TheButtonRowFollowsThePlayersRights) {
         GangView* view = View();
         EXPECT_EQ(Shown(view->btn_member_xuanYan), c.declaration) << c.position;
         EXPECT_EQ(Shown(view->btn_member_shenQing), c.applications) << c.position;
-        if (c.applications)
+        if (c.applications) {
             EXPECT_FLOAT_EQ(view->btn_member_shenQing->GetTransform().LocalPosition().x, c.applicationsX);
+        }
         EXPECT_EQ(Shown(view->btn_member_qingJia), c.askLeave) << c.position;
         EXPECT_FALSE(Shown(view->btn_member_cancelQingJia)) << c.position;
         EXPECT_EQ(Shown(view->btn_member_changeQingJia), c.approvals) << c.position;
@@ -329,9 +331,10 @@ TEST_F(GangViewPagesTest, TheLeaderEditsAPositionsRightsAndOnlyTheShownTabIsSent
         EXPECT_EQ(view->powerCheckBtns[i]->interactable, c.editable) << c.right;
         EXPECT_EQ(view->powerCheckBtnList[i]->sprite.name, c.editable ? "check" : "check_an") << c.right;
         EXPECT_EQ(view->powerCheckBtnList[i]->raycastTarget, c.editable) << c.right;
-        if (c.ticked)
+        if (c.ticked) {
             EXPECT_EQ(view->powerCheckBtnSelectedList[i]->sprite.name,
                       c.editable ? "check_gou" : "check_gou_an");
+        }
     }
     EXPECT_EQ(mediator->gangPowerList, (std::vector<std::int32_t>{2, 3}));
     Click(view->powerCheckBtns[0]);

@@ -363,6 +363,7 @@ void GangViewMediator::HideUI(bool isHideNavigation) {
     curGuildId = -1;
     curPosition = -1;
     curRoleId = -1;
+    curPowerPosition = -1;
     curMemberPageIndex = -1;
     isInit = true;
     ClearTimer();
