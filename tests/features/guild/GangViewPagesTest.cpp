@@ -257,6 +257,26 @@ TEST_F(GangViewPagesTest, AColumnSortOrdersWithinTheGroupsAndEachColumnKeepsItsD
               (std::vector<std::int64_t>{7003, 7001, kSelf, 7004, 7002}));
 }
 
+TEST_F(GangViewPagesTest, ARemovalClearsTheSortAndRebuildsTheListInPositionOrder) {
+    OpenOn(FiveMembers(), GangViewMediator::kPageMember);
+    GangView* view = View();
+    Click(view->baseSortHeaders[2].button);
+    Click(view->baseSortHeaders[2].button);
+    ASSERT_EQ(BoundIds(view->member_baseScroll), (std::vector<std::int64_t>{7003, 7001, kSelf, 7004, 7002}));
+    gang().GuildKickOff(5, 7004);
+    Feed(Result(22011, 1));
+    Bytes removed = Id(22020);
+    Int16(removed, 1);
+    Int64(removed, 7004);
+    Feed(removed);
+    EXPECT_FALSE(mediator->isFind);
+    EXPECT_FALSE(Shown(view->baseSortHeaders[2].up));
+    EXPECT_EQ(BoundIds(view->member_baseScroll), (std::vector<std::int64_t>{kSelf, 7001, 7003, 7002, 7004}))
+        << "the removal push follows the answer; the list waits for the next record";
+    Feed(GuildInfo(Guild({Member{kSelf, "Me", 999}, Member{7001, "Bo", 40}})));
+    EXPECT_EQ(BoundIds(view->member_baseScroll), (std::vector<std::int64_t>{kSelf, 7001}));
+}
+
 TEST_F(GangViewPagesTest, ARowClickChoosesAnotherMemberForTheOperationMenu) {
     OpenOn(FiveMembers(), GangViewMediator::kPageMember);
     GangView* view = View();
