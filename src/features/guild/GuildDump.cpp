@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "features/guild/model/GangProxy.h"
+#include "features/guild/window/GangViewMediator.h"
 #include "host/mvc/Facade.h"
 
 namespace {
@@ -37,4 +38,16 @@ void GuildDump::Write(std::ostream& out, const host::Facade& facade) {
             << " members=" << entry->memberAmount << " level=" << entry->building1Lv
             << " camp=" << entry->camp << " applied=" << entry->inApply << " responded=" << entry->inResponse
             << "\n";
+    const auto* window = facade.RetrieveMediator<GangViewMediator>(GangViewMediator::NAME);
+    if (!window) return;
+    if (!window->viewUI()) {
+        out << "guild window: closed\n";
+        return;
+    }
+    out << "guild window: page " << window->PageName();
+    if (window->curPageIndex == GangViewMediator::kPageMember)
+        out << " view="
+            << (window->curMemberPageIndex == GangViewMediator::kMemberDetailed ? "detailed" : "base");
+    if (window->curPageIndex == GangViewMediator::kPageBuilding) out << " building=" << window->curBuildingId;
+    out << "\n";
 }

@@ -89,7 +89,7 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangCreateViewMediator>();
     // The declaration and notice editor.
     catalog.AddMediator<GangNoticeViewMediator>();
-    // The pages of members, positions, applications, leave and buildings are not built yet.
+    // The auction records page waits for the boss challenge's auction panel.
     catalog.AddMediator<GangViewMediator>(ClassCatalog::Status::Partial);
     InstallModelAnswers();
     // The plant field answers the HUD's path ends while the guild scene holds one.

@@ -115,7 +115,39 @@ protected:
         std::int64_t roleId;
         std::string name;
         std::int32_t position;
+        // The rest of the record; a member is online by default.
+        std::int32_t level = 30;
+        std::int32_t clan = 2;
+        std::int64_t power = 5000;
+        std::int32_t login = 10;
+        std::int32_t logoff = 5;
+        std::int32_t joinSec = 100;
+        std::int32_t off = 0;
+        std::int64_t gold = 7;
+        std::int32_t buildCount = 4;
+        std::int32_t campCount = 5;
+        std::int32_t getReward = 0;
     };
+    static void MemberSlot(Bytes& out, const Member& m) {
+        Int32(out, 1);
+        Int64(out, m.roleId);
+        Text(out, m.name);
+        Varint(out, 1);  // gender
+        Varint(out, static_cast<std::uint32_t>(m.level));
+        Varint(out, static_cast<std::uint32_t>(m.clan));
+        Int64(out, m.power);
+        Int32(out, m.login);
+        Int32(out, m.logoff);
+        Int32(out, m.joinSec);
+        Varint(out, static_cast<std::uint32_t>(m.off));
+        Int64(out, m.gold);
+        Int64(out, 9);   // cumulateGold
+        Varint(out, 3);  // popularity
+        Varint(out, static_cast<std::uint32_t>(m.position));
+        Varint(out, static_cast<std::uint32_t>(m.buildCount));
+        Varint(out, static_cast<std::uint32_t>(m.campCount));
+        out.push_back(static_cast<std::uint8_t>(m.getReward));
+    }
     struct Record {
         std::int32_t result = 1;
         std::int32_t id = 5;
@@ -151,7 +183,7 @@ protected:
         Int16(out, static_cast<std::int32_t>(r.members.size()));
         for (const auto& member : r.members) {
             if (member)
-                MemberSlot(out, member->roleId, member->name, member->position);
+                MemberSlot(out, *member);
             else
                 Int32(out, 0);
         }
@@ -171,7 +203,7 @@ protected:
     static Bytes Members(std::int32_t id, const std::vector<Member>& members) {
         Bytes out = Id(id);
         Int16(out, static_cast<std::int32_t>(members.size()));
-        for (const Member& m : members) MemberSlot(out, m.roleId, m.name, m.position);
+        for (const Member& m : members) MemberSlot(out, m);
         return out;
     }
     static Bytes Result(std::int32_t id, std::uint8_t result) {

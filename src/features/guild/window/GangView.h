@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "host/scene/Object.h"
@@ -12,8 +13,12 @@ class CanvasGroup;
 class Image;
 class InputField;
 class Text;
+class Toggle;
 }  // namespace host
+class DynamicInfinityListRenderer;
+class GangBuildingInfo;
 class GangFuLiInfo;
+class GangZhiWeiInfo;
 
 // The main guild window: five pages chosen by tabs (information, members, buildings, welfare and
 // the auction records), the founding guild's response panel in place of the information, and the
@@ -27,6 +32,13 @@ public:
     static constexpr std::size_t kPages = 5;
     static constexpr std::size_t kFuLiEntries = 12;
     static constexpr std::size_t kDays = 7;
+    // Cells a template without them gets: the four positions one may appoint, the four buildings.
+    static constexpr std::size_t kZhiWeiCells = 4;
+    static constexpr std::size_t kBuildingCells = 4;
+    static constexpr const char* kMemberCellPath = "UI/GangView/GangMemberInfo";
+    static constexpr const char* kMemberDetailCellPath = "UI/GangView/GangMemberXiangXiInfo";
+    static constexpr const char* kApplicationCellPath = "UI/GangView/GangApplicationInfo";
+    static constexpr const char* kQingJiaCellPath = "UI/GangView/GangQingJiaInfo";
 
     // Pages and pop-up panels.
     host::CanvasGroup* gb_info = nullptr;
@@ -135,6 +147,59 @@ public:
     host::Text* txt_hanHua_liShi = nullptr;
     host::Text* txt_hanHua_dangQian = nullptr;
     host::Text* txt_hanHua_shiJie = nullptr;
+
+    // The member page.
+    DynamicInfinityListRenderer* member_baseScroll = nullptr;
+    DynamicInfinityListRenderer* member_detailedScroll = nullptr;
+    host::CanvasGroup* gb_member_baseBack = nullptr;
+    host::CanvasGroup* gb_member_baseScroll = nullptr;
+    host::CanvasGroup* gb_member_xiangXiBack = nullptr;
+    host::CanvasGroup* gb_member_detailedScroll = nullptr;
+    host::Toggle* tog_member_base = nullptr;
+    host::Toggle* tog_member_detailed = nullptr;
+    host::Text* txt_member_onlineNum = nullptr;
+    host::Button* btn_member_shenQing = nullptr;
+    host::Button* btn_member_xuanYan = nullptr;
+    host::Button* btn_member_quanXian = nullptr;
+    host::Button* btn_member_qingJia = nullptr;
+    host::Button* btn_member_cancelQingJia = nullptr;
+    host::Button* btn_member_changeQingJia = nullptr;
+    host::Button* btn_member_quit = nullptr;
+    // The rights panel.
+    host::CanvasGroup* gb_powerSetting = nullptr;
+    host::Button* btn_power_close = nullptr;
+    // The appointment panel.
+    host::CanvasGroup* gb_zhiWei = nullptr;
+    host::Button* btn_zhiWei_ok = nullptr;
+    host::Button* btn_zhiWei_close = nullptr;
+    // The applications panel.
+    host::CanvasGroup* gb_shenQing = nullptr;
+    DynamicInfinityListRenderer* shenQing_listScroll = nullptr;
+    host::Button* btn_shenQing_allSelected = nullptr;
+    host::Image* img_shenQing_allSelected = nullptr;
+    host::Button* btn_shenQing_refuse = nullptr;
+    host::Button* btn_shenQing_pass = nullptr;
+    host::Button* btn_shenQing_close = nullptr;
+    // The leave approvals.
+    host::CanvasGroup* gb_qingJia = nullptr;
+    DynamicInfinityListRenderer* qingJia_listScroll = nullptr;
+    host::Button* btn_qingJia_close = nullptr;
+    host::Text* txt_qingJia_piZhunNum = nullptr;
+    host::Text* txt_qingJia_weiChuLiNum = nullptr;
+    // The building page.
+    host::Image* img_building_icon = nullptr;
+    host::Text* txt_building_name = nullptr;
+    host::Text* txt_building_level = nullptr;
+    host::Text* txt_building_des = nullptr;
+    host::Text* txt_building_effect = nullptr;
+    host::Text* txt_building_need = nullptr;
+    host::CanvasGroup* gb_building_bottom = nullptr;
+    host::Text* txt_building_gold = nullptr;
+    host::Text* txt_building_wood = nullptr;
+    host::Image* img_building_woodIcon = nullptr;
+    host::Button* btn_building_levelUp = nullptr;
+    host::Image* img_building_btn_levelUp = nullptr;
+    host::Text* txt_building_btn_levelUp = nullptr;
 
     static auto Widgets() {
         using V = GangView;
@@ -247,10 +312,67 @@ public:
         };
     }
 
+    // The widgets of the member, rights, appointment, applications, leave and building pages.
+    static auto PageWidgets() {
+        using V = GangView;
+        return std::array{
+            Widget<&V::gb_member_baseBack>("gb_member/gb_member_baseBack"),
+            Widget<&V::gb_member_baseScroll>("gb_member/gb_member_baseScroll"),
+            Widget<&V::gb_member_xiangXiBack>("gb_member/gb_member_xiangXiBack"),
+            Widget<&V::gb_member_detailedScroll>("gb_member/gb_member_detailedScroll"),
+            Widget<&V::tog_member_base>("gb_member/tog_member_base"),
+            Widget<&V::tog_member_detailed>("gb_member/tog_member_detailed"),
+            Widget<&V::txt_member_onlineNum>("gb_member/txt_member_onlineNum"),
+            Widget<&V::btn_member_shenQing>("gb_member/btn_member_shenQing"),
+            Widget<&V::btn_member_xuanYan>("gb_member/btn_member_xuanYan"),
+            Widget<&V::btn_member_quanXian>("gb_member/btn_member_quanXian"),
+            Widget<&V::btn_member_qingJia>("gb_member/btn_member_qingJia"),
+            Widget<&V::btn_member_cancelQingJia>("gb_member/btn_member_cancelQingJia"),
+            Widget<&V::btn_member_changeQingJia>("gb_member/btn_member_changeQingJia"),
+            Widget<&V::btn_member_quit>("gb_member/btn_member_quit"),
+            Widget<&V::gb_powerSetting>("gb_powerSetting"),
+            Widget<&V::btn_power_close>("gb_powerSetting/btn_power_close"),
+            Widget<&V::gb_zhiWei>("gb_zhiWei"),
+            Widget<&V::btn_zhiWei_ok>("gb_zhiWei/btn_zhiWei_ok"),
+            Widget<&V::btn_zhiWei_close>("gb_zhiWei/btn_zhiWei_close"),
+            Widget<&V::gb_shenQing>("gb_shenQing"),
+            Widget<&V::btn_shenQing_allSelected>("gb_shenQing/btn_shenQing_allSelected"),
+            Widget<&V::img_shenQing_allSelected>(
+                "gb_shenQing/btn_shenQing_allSelected/img_shenQing_allSelected"),
+            Widget<&V::btn_shenQing_refuse>("gb_shenQing/btn_shenQing_refuse"),
+            Widget<&V::btn_shenQing_pass>("gb_shenQing/btn_shenQing_pass"),
+            Widget<&V::btn_shenQing_close>("gb_shenQing/btn_shenQing_close"),
+            Widget<&V::gb_qingJia>("gb_qingJia"),
+            Widget<&V::btn_qingJia_close>("gb_qingJia/btn_qingJia_close"),
+            Widget<&V::txt_qingJia_piZhunNum>("gb_qingJia/txt_qingJia_piZhunNum"),
+            Widget<&V::txt_qingJia_weiChuLiNum>("gb_qingJia/txt_qingJia_weiChuLiNum"),
+            Widget<&V::img_building_icon>("gb_building/img_building_icon"),
+            Widget<&V::txt_building_name>("gb_building/txt_building_name"),
+            Widget<&V::txt_building_level>("gb_building/txt_building_level"),
+            Widget<&V::txt_building_des>("gb_building/txt_building_des"),
+            Widget<&V::txt_building_effect>("gb_building/txt_building_effect"),
+            Widget<&V::txt_building_need>("gb_building/txt_building_need"),
+            Widget<&V::gb_building_bottom>("gb_building/gb_building_bottom"),
+            Widget<&V::txt_building_gold>("gb_building/gb_building_bottom/txt_building_gold"),
+            Widget<&V::txt_building_wood>("gb_building/gb_building_bottom/txt_building_wood"),
+            Widget<&V::img_building_woodIcon>(
+                "gb_building/gb_building_bottom/txt_building_wood/img_building_woodIcon"),
+            Widget<&V::btn_building_levelUp>("gb_building/gb_building_bottom/btn_building_levelUp"),
+            Widget<&V::img_building_btn_levelUp>(
+                "gb_building/gb_building_bottom/btn_building_levelUp/img_building_btn_levelUp"),
+            Widget<&V::txt_building_btn_levelUp>(
+                "gb_building/gb_building_bottom/btn_building_levelUp/txt_building_btn_levelUp"),
+        };
+    }
+
     // Declares the widgets and collects the lists: the tab highlights, the chart's bars, value
     // labels and day names, and the welfare entries (twelve default ones where the template has
-    // none), each slot empty where a child carries no entry.
+    // none), each slot empty where a child carries no entry; then the pages' widgets, their lists,
+    // the sort headers, the rights checks and the position and building cells. Pop-up panels the
+    // template lacks start hidden, as a layout has them.
     void BindParts();
+    // The fixed label at the path, built where the template has none.
+    host::Text* Label(std::string_view path) { return &DeclareWidget<host::Text>(path); }
 
     std::array<host::Button*, kPages> PageButtons() const {
         return {btn_page1, btn_page2, btn_page3, btn_page4, btn_page5};
@@ -260,6 +382,32 @@ public:
     std::vector<host::Handle<host::Text>> populartityTextList;
     std::vector<host::Handle<host::Text>> txt_populartityList;
     std::vector<host::Handle<GangFuLiInfo>> fuliItemList;
+
+    // A sort header of a member list: its button and the arrows of the two directions.
+    struct SortHeader {
+        host::Button* button = nullptr;
+        host::Image* up = nullptr;
+        host::Image* down = nullptr;
+    };
+    static constexpr std::size_t kSortColumns = 6;
+    // Name, position, level, career, battle power, state.
+    std::array<SortHeader, kSortColumns> baseSortHeaders{};
+    // Name, position, funds, affairs, camp deeds, time in the guild.
+    std::array<SortHeader, kSortColumns> detailedSortHeaders{};
+    static constexpr std::size_t kPowerPages = 5;
+    static constexpr std::size_t kRights = 8;
+    // Tabs of positions 999, 40, 30, 20, 10 and their highlights.
+    std::array<host::Button*, kPowerPages> powerPageBtnList{};
+    std::vector<host::Handle<host::Image>> powerPageBtnSelectedList;
+    // Check buttons of rights 1 to 8, their boxes and ticks.
+    std::array<host::Button*, kRights> powerCheckBtns{};
+    std::vector<host::Handle<host::Image>> powerCheckBtnList;
+    std::vector<host::Handle<host::Image>> powerCheckBtnSelectedList;
+    std::vector<host::Handle<GangZhiWeiInfo>> zhiWeiList;
+    std::vector<host::Handle<GangBuildingInfo>> buildingPageList;
+
+private:
+    void BindPages();
 
 protected:
     // Polls the auction records' red point every tenth frame.

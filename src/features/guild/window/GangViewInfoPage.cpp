@@ -355,4 +355,5 @@ void GangViewMediator::InitLocalizationText() {
     label(view->txt_hanHua_shiJie, "Gang_sjjpdfb");
     Show(view->img_fuli_redPoint, false);
     Show(view->img_fuli_reward_redPoint, false);
+    InitPagesLocalizationText();
 }

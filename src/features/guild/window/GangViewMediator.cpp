@@ -10,9 +10,13 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/ChatProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "features/guild/list/GangApplicationInfo.h"
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangFuLiInfo.h"
+#include "features/guild/window/GangMemberInfo.h"
+#include "features/guild/window/GangMemberXiangXiInfo.h"
+#include "features/guild/window/GangQingJiaInfo.h"
 #include "features/guild/window/GangView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -20,6 +24,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -59,6 +64,13 @@ std::string ShownFuLi(const GangView& view) {
     }
     return names.empty() ? "none" : names;
 }
+
+// The list cell a template names by its type.
+template <class Cell>
+void RegisterCell() {
+    host::Template::RegisterComponent(
+        Cell::kType, [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<Cell>(); });
+}
 }  // namespace
 
 GangViewMediator::GangViewMediator() : TableMediator(NAME), self_(std::make_shared<GangViewMediator*>(this)) {
@@ -69,6 +81,10 @@ GangViewMediator::GangViewMediator() : TableMediator(NAME), self_(std::make_shar
         mChatProxy = facade->RetrieveProxy<ChatProxy>();
     }
     UIViewLoader::RegisterView<GangView>(GangView::kAssetName, {GangView::kAssetName});
+    RegisterCell<GangMemberInfo>();
+    RegisterCell<GangMemberXiangXiInfo>();
+    RegisterCell<GangApplicationInfo>();
+    RegisterCell<GangQingJiaInfo>();
 }
 
 GangViewMediator::~GangViewMediator() {
@@ -84,7 +100,14 @@ host::InterestTable<GangViewMediator> GangViewMediator::Interests() {
         {N::GANG_VIEW_EDIT_DECLARATION_SUCCESSED, &M::RefreshDeclaration},
         {N::GANG_VIEW_REFRESH_APPLY_LIST_DATA, &M::OnRefreshApplyList},
         {N::GANG_VIEW_HANDLE_APPLY_INFO_SUCCESSED, &M::OnHandleApplySucceeded},
+        {N::GANG_VIEW_EDIT_QUANXIAN_SUCCESSED, &M::OnEditRightsSucceeded},
         {N::GANG_VIEW_CLOSE_GANG_UI, &M::OnCloseGangUI},
+        {N::GANG_VIEW_HANDLE_QINGJIA_SUCCESSED, &M::OnHandleQingJiaSucceeded},
+        {N::GANG_VIEW_BUILDING_LEVELUP_SUCCESSED, &M::RefreshBuildingData},
+        {N::GANG_VIEW_KICK_OFF_SUCCESSED, &M::OnKickOffSucceeded},
+        {N::GANG_VIEW_CHANGE_POSITION, &M::OnChangePosition},
+        {N::GANG_VIEW_CHANGE_POSITION_SUCCESSED, &M::OnChangePositionSucceeded},
+        {N::GANG_VIEW_REFRESH_QINGJIA_STATE, &M::RefreshQingJiaState},
         {N::GANG_VIEW_GET_FIRST_REWARD_SUCCESSED, &M::OnFirstReward},
         {N::GANG_VIEW_REFRESH_RESPONSE_INFO, &M::OnRefreshResponseInfo},
         {N::GANG_VIEW_ON_CLICK_QUIT, &M::GangQuit},
@@ -122,6 +145,11 @@ void GangViewMediator::OnViewLoaded(GangView& view, const std::int32_t* guildId)
     InitUIEvent();
     InitLocalizationText();
     InitOpenState();
+    if (isShowSetZhiWeiUI) {
+        isShowSetZhiWeiUI = false;
+        curPageIndex = kPageMember;
+        ShowZhiWeiUI();
+    }
     host::UserLines::Say("on screen: the guild window");
     NotifyFacade(N::OPEN_NAVIGATION, std::string(GangView::kAssetName));
 }
@@ -143,6 +171,7 @@ void GangViewMediator::InitView() {
              view->img_gangCamp_blue, view->img_gangCamp_red, view->img_Pm_redPoint})
         Show(hidden, false);
     InitFuLi();
+    InitPagesView();
     SendQueryGuild();
 }
 
@@ -221,6 +250,7 @@ void GangViewMediator::InitUIEvent() {
     });
     bind(view->btn_response_notice, [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 0); });
     bind(view->btn_main_editNotice, [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 1); });
+    InitPagesUIEvent();
 }
 
 void GangViewMediator::CloseThen(const std::function<void()>& action) {
@@ -234,7 +264,10 @@ void GangViewMediator::SelectPage(std::int32_t index) {
     curPageIndex = index;
     GangProxy* gang = Gang();
     const bool response = index == kPageInfo && IsFounding();
-    if (index == kPageMember && gang && gang->gangVO) gang->GuildApplyList(gang->gangVO->id);
+    if (index == kPageMember) {
+        if (gang && gang->gangVO) gang->GuildApplyList(gang->gangVO->id);
+        InitMemberData();
+    }
     SetText(view->txt_title, LocalizationText::GetText(kPages[index].titleKey));
     for (std::size_t i = 0; i < view->pageSelectedList.size(); ++i)
         if (host::GameObject* mark = view->pageSelectedList[i].Get())
@@ -243,14 +276,22 @@ void GangViewMediator::SelectPage(std::int32_t index) {
     Show(view->gb_main, index == kPageInfo && !response);
     Show(view->gb_response, response);
     Show(view->gb_member, index == kPageMember);
-    Show(view->gb_building, index == 2);
+    Show(view->gb_building, index == kPageBuilding);
     Show(view->gb_fuli, index == kPageFuLi);
     Show(view->gb_pm, index == 4);
     std::string seen = std::string("guild: page ") + kPages[index].name;
     if (index == kPageInfo) seen += response ? ", the response panel" : ", the main panel";
     if (index == kPageFuLi) seen += ", entries " + ShownFuLi(*view);
     host::UserLines::Say(seen);
+    if (index == kPageMember) SayMembers();
+    if (index == kPageBuilding) SayBuilding();
     if (RoleInfoProxy* role = Role(); role && gang) gang->QueryGuild(role->roleBaseInfo().guildId, true);
+}
+
+const char* GangViewMediator::PageName() const {
+    return curPageIndex >= 0 && curPageIndex < static_cast<std::int32_t>(GangView::kPages)
+               ? kPages[curPageIndex].name
+               : "none";
 }
 
 bool GangViewMediator::IsFounding() const {
@@ -268,18 +309,12 @@ void GangViewMediator::ShowTabs(bool founding) {
 void GangViewMediator::OnRefreshInfo(const bool* own) {
     if (!own || !*own) return;
     RefreshGangInfo();
+    RefreshMemberListData();
+    InitGangBuildingData(false);
     RefreshRedPoint();
 }
 
-void GangViewMediator::OnRefreshApplyList() {
-    GangProxy* gang = Gang();
-    if (gang && gang->gangVO && gang->gangVO->valid == 0)
-        RefreshGangInfo();
-    else
-        RefreshRedPoint();
-}
-
-void GangViewMediator::OnHandleApplySucceeded() { RefreshRedPoint(); }
+void GangViewMediator::OnRefreshApplyList() { RefreshApplyOrResponeListData(); }
 
 void GangViewMediator::OnFirstReward() {
     RefreshGangFuLiData();
@@ -326,8 +361,13 @@ void GangViewMediator::ClearTimer() {
 
 void GangViewMediator::HideUI(bool isHideNavigation) {
     curGuildId = -1;
+    curPosition = -1;
+    curRoleId = -1;
+    curPowerPosition = -1;
+    curMemberPageIndex = -1;
     isInit = true;
     ClearTimer();
+    gangPowerList.clear();
     GangView* view = viewUI();
     if (!view) return;
     if (isHideNavigation) NotifyFacade(N::CLOSE_NAVIGATION, std::string(GangView::kAssetName));

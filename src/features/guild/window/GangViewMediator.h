@@ -11,22 +11,34 @@
 #include "host/scene/Object.h"
 
 class ChatProxy;
+class DynamicInfinityItem;
+class DynamicInfinityListRenderer;
+class GangBuildingInfo;
 class GangProxy;
 class GangView;
+struct GangMemberVO;
 class ResourcePointProxy;
 class RoleInfoProxy;
 class Timer;
 
 // The main guild window: the frame its pages share (opening, closing, the tabs and the guild record
 // every tab press asks for again, the red points), the information page with the founding guild's
-// response panel, its count-down and recruitment shout, quitting the guild, and the welfare page.
-// It lives as long as the process; the view exists only while the window is open.
+// response panel, its count-down and recruitment shout, quitting the guild, the member list with
+// its sorts, the rights and appointment panels, the applications, the leave approvals, the
+// buildings and the welfare page. It lives as long as the process; the view exists only while the
+// window is open.
 class GangViewMediator : public host::TableMediator<GangViewMediator> {
 public:
     static constexpr const char* NAME = "GangViewMediator";
     static constexpr std::int32_t kPageInfo = 0;
     static constexpr std::int32_t kPageMember = 1;
+    static constexpr std::int32_t kPageBuilding = 2;
     static constexpr std::int32_t kPageFuLi = 3;
+    // The member page's two views.
+    static constexpr std::int32_t kMemberBase = 1;
+    static constexpr std::int32_t kMemberDetailed = 2;
+    // The only position that may ask for leave.
+    static constexpr std::int32_t kLeavePosition = 20;
     static constexpr std::int32_t kChannelCurrent = 1015;
     static constexpr std::int32_t kChannelWorld = 1011;
     // The shout's length the remaining-characters label counts against.
@@ -65,8 +77,56 @@ public:
     void GangQuit();
     // Welfare page.
     void RefreshGangFuLiData();
+    // Member page.
+    void InitMemberData();
+    void SeletcMemberPage(std::int32_t index);
+    std::vector<std::shared_ptr<GangMemberVO>> GetMemberSortList(bool isPositionSort) const;
+    void RefreshMemberListData();
+    void RefreshMemberSortListData(bool isBase);
+    void ClearMemberSortData();
+    void SetMemberBaseDataSortState(bool name, bool position, bool level, bool job, bool fightNum,
+                                    bool state);
+    void SetMemberDetailedDataSortState(bool name, bool position, bool benZhouZiJin, bool benZhouNeiZheng,
+                                        bool benZhouZhenying, bool time);
+    void RefreshMemberState();
+    void ShowBaseTips(DynamicInfinityItem* item);
+    void ShowDetailedTips(DynamicInfinityItem* item);
+    // Sorts the member list by a column of the base (true) or detailed view, 0 to 5 as the headers.
+    void SortMembers(bool isBase, std::size_t column);
+    // Rights and appointment panels.
+    void SelectPowerPage(std::int32_t position);
+    void SetPowerState(std::int32_t index, bool isSelected, bool isCanOperation);
+    void SelectPowerButton(std::int32_t index);
+    void ShowZhiWeiUI();
+    void HideZhiWeiUI();
+    void OpenPowerSetting();
+    void ClosePowerSetting();
+    void SelectZhiWei(std::int32_t position);
+    void ConfirmZhiWei();
+    // Applications panel.
+    void RefreshApplyOrResponeListData();
+    void RefreshApplyListData();
+    void OnSelectTargetApplyListHandler(DynamicInfinityItem* item);
+    void SendGuildDealwithApplication(bool isApply);
+    void OpenApplications();
+    void SelectAllApplications();
+    // Leave requests.
+    void RefreshQingJiaState();
+    void InitQingJiaList();
+    void RefreshQingJiaTextData();
+    void RefreshQingJiaData(std::int32_t isAccept);
+    void AskForLeave();
+    void CancelLeave();
+    void OpenQingJia();
+    // Buildings page.
+    void InitGangBuildingData(bool isRefresh);
+    void SelectedBuildingPage(GangBuildingInfo& info);
+    void RefreshBuildingData();
+    void UpgradeBuilding();
 
     GangView* viewUI() const { return viewUI_.Get(); }
+    // The name of the page shown ("information", "members", ...).
+    const char* PageName() const;
     const std::shared_ptr<Timer>& createTimer() const { return createTimer_; }
 
     std::int32_t curPageIndex = 0;
@@ -76,11 +136,58 @@ public:
     bool isInit = true;
     // Kept for the whole process.
     std::vector<std::string> hanHuaList;
+    bool isShowSetZhiWeiUI = false;
+    // Member page: the view shown (-1 none yet, 1 base, 2 detailed), whether a column sort was
+    // applied since the last reset, and each column's direction.
+    std::int32_t curMemberPageIndex = -1;
+    bool isFind = false;
+    bool isSortMemberNameDesc = false;
+    bool isSortMemberBasePositionDesc = false;
+    bool isSortMemberBaseLevelDesc = false;
+    bool isSortMemberBaseJobDesc = false;
+    bool isSortMemberBaseFightNumDesc = false;
+    bool isSortMemberBaseStateDesc = false;
+    bool isSortMemberDetailedPositionDesc = false;
+    bool isSortMemberDetailedBenZhouZiJinDesc = false;
+    bool isSortMemberDetailedBenZhouNeiZhengDesc = false;
+    bool isSortMemberDetailedBenZhouZhenyingDesc = false;
+    bool isSortMemberDetailedTimeDesc = false;
+    // The rights that govern the member page's declaration and applications buttons.
+    const std::vector<std::int32_t> powerList{2, 6};
+    // The applicants of the last accept or refuse.
+    std::vector<std::shared_ptr<GangMemberVO>> applicationList;
+    // The appointment: the member and the position chosen; the rights panel: the position shown
+    // and the rights it will be sent with.
+    std::int64_t curRoleId = -1;
+    std::int32_t curPosition = -1;
+    std::int32_t curPowerPosition = -1;
+    std::vector<std::int32_t> gangPowerList;
+    std::int32_t curBuildingId = -1;
 
 private:
     void OnRefreshInfo(const bool* own);
     void OnRefreshApplyList();
-    void OnHandleApplySucceeded();
+    void OnHandleApplySucceeded(const std::int32_t* accept);
+    void OnEditRightsSucceeded();
+    void OnHandleQingJiaSucceeded(const std::int32_t* isAccept);
+    void OnKickOffSucceeded();
+    void OnChangePosition(const std::int64_t* roleId);
+    void OnChangePositionSucceeded();
+    void InitPagesView();
+    void InitPagesUIEvent();
+    void InitPagesLocalizationText();
+    void RedrawMemberLists();
+    void ChooseMember(DynamicInfinityItem* item, DynamicInfinityListRenderer* scroll);
+    // The player's own member record and the rights of its position; nullptr where missing.
+    std::shared_ptr<GangMemberVO> SelfMember();
+    const std::vector<std::int32_t>* SelfRights();
+    bool SelfHolds(std::int32_t right);
+    // What the player sees of the open page, on standard error.
+    void SayMembers();
+    void SayPowers();
+    void SayApplications();
+    void SayQingJia();
+    void SayBuilding();
     void OnCloseGangUI() { HideUI(true); }
     void OnFirstReward();
     void OnRefreshResponseInfo();

@@ -1,0 +1,72 @@
+#include "features/guild/window/GangQingJiaInfo.h"
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "features/guild/model/GangMemberVO.h"
+#include "features/guild/model/GangProxy.h"
+#include "features/guild/window/GangViewText.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "util/kit/KitLite.h"
+
+namespace {
+constexpr std::int32_t kOnLeave = 2;
+}  // namespace
+
+void GangQingJiaInfo::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    using screen_parts::Part;
+    host::GameObject& root = GetGameObject();
+    img_head = &Part<host::Image>(root, "img_head");
+    img_qingJia = &Part<host::Image>(root, "img_qingJia");
+    txt_name = &Part<host::Text>(root, "txt_name");
+    txt_level = &Part<host::Text>(root, "txt_level");
+    btn_refuse = &Part<host::Button>(root, "btn_refuse");
+    btn_pass = &Part<host::Button>(root, "btn_pass");
+    btn_repeal = &Part<host::Button>(root, "btn_repeal");
+    txt_btn_refuse = &Part<host::Text>(root, "btn_refuse/txt_btn_refuse");
+    txt_btn_pass = &Part<host::Text>(root, "btn_pass/txt_btn_pass");
+    txt_btn_repeal = &Part<host::Text>(root, "btn_repeal/txt_btn_repeal");
+    const auto send = [this](host::Button* button, std::int32_t isApply) {
+        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
+                                   [this, isApply] { SendCMD(isApply); });
+    };
+    send(btn_refuse, 0);
+    send(btn_pass, 1);
+    send(btn_repeal, 0);
+}
+
+void GangQingJiaInfo::SendCMD(std::int32_t isApply) const {
+    GangProxy* gang = GangProxy::Current();
+    if (gang && gang->gangVO && roleId > 0) gang->GuildDealwithOffing(gang->gangVO->id, roleId, isApply);
+}
+
+void GangQingJiaInfo::OnRenderer() {
+    Bind();
+    std::shared_ptr<GangMemberVO> member;
+    try {
+        member = GetData<GangMemberVO>();
+    } catch (const std::bad_cast&) {
+        return;
+    }
+    if (!member) return;
+    roleId = member->roleId;
+    using gang_text::SetText;
+    using gang_text::Show;
+    SetText(txt_name, gang_text::Typed(member->name));
+    SetText(txt_level, std::to_string(member->level));
+    if (img_head)
+        img_head->sprite = KitLite::GetHeadImgage(member->clan, member->gender).value_or(host::Sprite{});
+    const bool onLeave = member->off == kOnLeave;
+    Show(img_qingJia, onLeave);
+    Show(btn_repeal, onLeave);
+    Show(btn_pass, !onLeave);
+    Show(btn_refuse, !onLeave);
+    SetText(txt_btn_refuse, gang_text::Key("Gang_jj"));
+    SetText(txt_btn_pass, gang_text::Key("Friend_Agree_Add"));
+    SetText(txt_btn_repeal, gang_text::Key("Gang_cx"));
+}
