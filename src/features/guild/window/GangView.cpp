@@ -3,12 +3,16 @@
 #include <string>
 
 #include "features/guild/window/GangFuLiInfo.h"
+#include "features/guild/window/GangHanHuaInfo.h"
+#include "features/guild/window/GangMainResponseInfo.h"
+#include "features/team/TeamUiKit.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/entries/EntrysNeighbours.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -51,6 +55,11 @@ void GangView::BindParts() {
         if (entry) entry->Build();
         fuliItemList.emplace_back(entry);
     }
+    response_scroll = &TeamList(*this, "gb_info/gb_response/response_scroll",
+                                {{400, 40}, {0, 2}, 1, kResponseCellPath, GangMainResponseInfo::kType}, {400, 240});
+    response_hanHua_scroll =
+        &TeamList(*this, "gb_info/gb_response/gb_hanHua/gb_hanHuaList/response_hanHua_scroll",
+                  {{400, 36}, {0, 2}, 1, kHanHuaCellPath, GangHanHuaInfo::kType}, {400, 200});
 }
 
 void GangView::Update() {

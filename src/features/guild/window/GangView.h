@@ -13,6 +13,7 @@ class Image;
 class InputField;
 class Text;
 }  // namespace host
+class DynamicInfinityListRenderer;
 class GangFuLiInfo;
 
 // The main guild window: five pages chosen by tabs (information, members, buildings, welfare and
@@ -27,6 +28,8 @@ public:
     static constexpr std::size_t kPages = 5;
     static constexpr std::size_t kFuLiEntries = 12;
     static constexpr std::size_t kDays = 7;
+    static constexpr const char* kResponseCellPath = "UI/GangView/GangMainResponseInfo";
+    static constexpr const char* kHanHuaCellPath = "UI/GangView/GangHanHuaInfo";
 
     // Pages and pop-up panels.
     host::CanvasGroup* gb_info = nullptr;
@@ -260,6 +263,10 @@ public:
     std::vector<host::Handle<host::Text>> populartityTextList;
     std::vector<host::Handle<host::Text>> txt_populartityList;
     std::vector<host::Handle<GangFuLiInfo>> fuliItemList;
+    // The founding guild's responders and the recruitment shout history, built where the template
+    // has no list there.
+    DynamicInfinityListRenderer* response_scroll = nullptr;
+    DynamicInfinityListRenderer* response_hanHua_scroll = nullptr;
 
 protected:
     // Polls the auction records' red point every tenth frame.

@@ -19,6 +19,7 @@
 #include "features/guild/window/GangViewMediator.h"
 #include "glm/vec3.hpp"
 #include "host/log/UserLines.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Canvas.h"
@@ -131,6 +132,7 @@ void GangViewMediator::RefreshGangInfo() {
             }
         }
         SetText(view->txt_response_des, Typed(vo.declaration));
+        if (view->response_scroll) view->response_scroll->SetDataProvider(MakeListRecords(gang->gangMemberList));
         std::string names;
         for (const GangProxy::Member& member : gang->gangMemberList)
             names += (names.empty() ? "" : ", ") + member->name + " (" + std::to_string(member->level) + " " +
@@ -205,6 +207,8 @@ void GangViewMediator::RefreshDeclaration() {
     if (!view || !gang || !gang->gangVO) return;
     SetText(view->txt_response_des, Typed(gang->gangVO->declaration));
     SetText(view->txt_main_gangDes, Typed(gang->gangVO->notice));
+    host::UserLines::Say("guild: the notice reads " + gang->gangVO->notice + ", the declaration " +
+                         gang->gangVO->declaration);
 }
 
 void GangViewMediator::RefreshGangPopulartityList() {
