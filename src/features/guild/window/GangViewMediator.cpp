@@ -73,6 +73,9 @@ GangViewMediator::GangViewMediator() : TableMediator(NAME), self_(std::make_shar
         mChatProxy = facade->RetrieveProxy<ChatProxy>();
     }
     UIViewLoader::RegisterView<GangView>(GangView::kAssetName, {GangView::kAssetName});
+    host::Template::RegisterComponent(GangFuLiInfo::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<GangFuLiInfo>();
+    });
     host::Template::RegisterComponent(GangMainResponseInfo::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<GangMainResponseInfo>();
     });
