@@ -22,7 +22,8 @@ public:
     std::optional<std::int64_t> Int(std::size_t width) {
         if (at_ + width > bytes_.size()) return std::nullopt;
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < width; ++i) value |= static_cast<std::uint64_t>(bytes_[at_ + i]) << (8 * i);
+        for (std::size_t i = 0; i < width; ++i)
+            value |= static_cast<std::uint64_t>(bytes_[at_ + i]) << (8 * i);
         at_ += width;
         // Sign-extended from its width.
         const unsigned shift = static_cast<unsigned>(64 - 8 * width);
@@ -359,8 +360,10 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
         case P::CMD_GUILD_SEVENHEAVEN_VIEWRANK: {
             const std::int32_t type = in.Int32().value_or(1);
             if (type == 2)
-                return {SevenDaysRank(2, 3, 1310, {{905, "雄霸,秦霜,聂风"}, {1120, "独孤一方,独孤鸣"}, {1310, "步惊云"}})};
-            return {SevenDaysRank(1, 2, 1045, {{842, "雄霸,聂风,秦霜,断浪"}, {1045, "步惊云,,孔慈"}, {3725, "独孤鸣"}})};
+                return {SevenDaysRank(
+                    2, 3, 1310, {{905, "雄霸,秦霜,聂风"}, {1120, "独孤一方,独孤鸣"}, {1310, "步惊云"}})};
+            return {SevenDaysRank(1, 2, 1045,
+                                  {{842, "雄霸,聂风,秦霜,断浪"}, {1045, "步惊云,,孔慈"}, {3725, "独孤鸣"}})};
         }
         case P::CMD_GUILD_APPLY:
         case P::CMD_GUILD_GIVEUP_APPLICATION:
@@ -464,7 +467,9 @@ Bytes GuildDesk::MemberList(std::int32_t commandId, const std::vector<Member>& m
     return Payload(commandId, body);
 }
 
-Bytes GuildDesk::Result(std::int32_t commandId, std::int32_t result) { return Payload(commandId, Byte(result)); }
+Bytes GuildDesk::Result(std::int32_t commandId, std::int32_t result) {
+    return Payload(commandId, Byte(result));
+}
 
 Bytes GuildDesk::MembersRemoved(const std::vector<std::int64_t>& roleIds) {
     Bytes body = Int16LE(static_cast<std::int16_t>(roleIds.size()));

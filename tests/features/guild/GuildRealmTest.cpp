@@ -15,6 +15,8 @@
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
+#include "core/facade/ClassCatalog.h"
+#include "features/guild/RegisterGuildClasses.h"
 #include "features/guild/GuildFixture.h"
 #include "features/guild/list/GangCreateView.h"
 #include "features/guild/list/GangCreateViewMediator.h"
@@ -28,6 +30,10 @@
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
+#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/MainUIRightBottomEntryViewMediator.h"
+#include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "realm/guild/GuildDesk.h"
 #include "role/ResourcePointProxy.h"
 #include "tests/world/RealmReports.h"
@@ -42,6 +48,13 @@ bool Shown(const host::Component* widget) { return widget && widget->GetGameObje
 
 // Monday 2026-12-28 12:00 UTC, in server seconds.
 constexpr std::int32_t kNow = 1798459200;
+
+// The demo's guilds, the player (role 2) also a member of 天下会 who took his first-join reward.
+std::vector<realm::GuildDesk::Guild> Guilds() {
+    std::vector<realm::GuildDesk::Guild> guilds = realm::GuildDesk::Demo(kNow);
+    guilds[0].members.push_back({2, "侠客", 40, 1, 40, true, 0, 1});
+    return guilds;
+}
 
 class GuildRealmTest : public GuildTest {
 protected:
@@ -100,7 +113,9 @@ protected:
     GangCreateView* ListView() {
         return capture->RetrieveMediator<GangCreateViewMediator>(GangCreateViewMediator::NAME)->viewUI();
     }
-    GangView* Window() { return capture->RetrieveMediator<GangViewMediator>(GangViewMediator::NAME)->viewUI(); }
+    GangView* Window() {
+        return capture->RetrieveMediator<GangViewMediator>(GangViewMediator::NAME)->viewUI();
+    }
     static void Click(host::Component* widget) {
         ASSERT_NE(widget, nullptr);
         host::PointerEventData click;
@@ -116,7 +131,7 @@ protected:
         return false;
     }
 
-    realm::GuildDesk desk{realm::GuildDesk::Demo(kNow), [] { return kNow; }};
+    realm::GuildDesk desk{Guilds(), [] { return kNow; }};
     RealmReports realm;
 };
 
@@ -156,8 +171,8 @@ TEST_F(GuildRealmTest, AFoundingIsRefusedInOrderThenAnsweredAndTheResponderEstab
     ASSERT_TRUE(FramesUntil([&] { return Window() && Window()->txt_response_num->text == "1/2"; }));
     // The name and the declaration as the realm read them.
     EXPECT_EQ(desk.RequestsWithId(22003),
-              (std::vector<realm::Bytes>{{0xF3, 0x55, 0x09, 0x00, 0xE9, 0x9D, 0x92, 0xE4, 0xBA, 0x91, 0xE9, 0x98,
-                                          0x81, 0x06, 0x00, 0xE5, 0x90, 0x8C, 0xE5, 0xBF, 0x83}}));
+              (std::vector<realm::Bytes>{{0xF3, 0x55, 0x09, 0x00, 0xE9, 0x9D, 0x92, 0xE4, 0xBA, 0x91, 0xE9,
+                                          0x98, 0x81, 0x06, 0x00, 0xE5, 0x90, 0x8C, 0xE5, 0xBF, 0x83}}));
     EXPECT_TRUE(Heard(N::GANG_VIEW_CREATE_SUCCESSED));
     EXPECT_EQ(ListView(), nullptr) << "the list window closed on the announcement";
     // The applications of the new guild, 201.
@@ -256,6 +271,42 @@ TEST_F(GuildRealmTest, ARefusedUpgradeChangesNothingAndAGrantedOneRaisesTheLevel
     EXPECT_EQ(gang().gangVO->gold, gold - realm::GuildDesk::kBuildingCost * level);
     EXPECT_EQ(desk.RequestsWithId(22015),
               (std::vector<realm::Bytes>(2, realm::Bytes{0xFF, 0x55, 0x65, 0, 0, 0, 0x01, 0, 0, 0})));
+}
+
+TEST_F(GuildRealmTest, TheRealmsApplicantsLightTheHudGuildRedPointAndAcceptingThemPutsItOut) {
+    // The guild's own fills of the HUD entry's seams, as the client registers them.
+    ClassCatalog catalog;
+    RegisterGuildClasses(catalog);
+    capture->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
+    std::shared_ptr<const host::Template> made =
+        host::Resources::Instance().LoadTemplate("UI/MainUI/GrowthEntrysPrefab");
+    ASSERT_NE(made, nullptr);
+    host::GameObject& growth = made->Instantiate(host::GameObject::Find("UIRoot/CanvasLayers/Game"));
+    host::Template::StripClone(growth);
+    auto* entries = growth.GetComponent<MainUIRightBottomEntrysView>();
+    ASSERT_NE(entries, nullptr);
+    NotifyFacade(N::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<MainUIRightBottomEntrysView>(entries));
+    host::GameObject* red = growth.FindChild("Group/BtnGuild/RedPoint");
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(red->ActiveSelf());
+
+    // The player is 天下会's vice leader (rights 1, 2, 6, 7, 8) and took his first-join reward: only
+    // applicants can light the point.
+    role().guildId = 101;
+    role().guild = "天下会";
+    // The scene arrival's query; the guild entry then asks for the applicants itself.
+    gang().QueryGuild(101, true);
+    ASSERT_TRUE(FramesUntil([&] { return gang().gangApplyMemberList.size() == 2; }));
+    EXPECT_FALSE(desk.RequestsWithId(22005).empty()) << "the entry asked for the applications";
+    EXPECT_TRUE(red->ActiveSelf());
+
+    gang().GuildDealwithApplication(101, &gang().gangApplyMemberList, 1);
+    ASSERT_TRUE(FramesUntil([&] { return gang().gangApplyMemberList.empty(); }));
+    EXPECT_EQ(desk.RequestsWithId(22006).front(),
+              (realm::Bytes{0xF6, 0x55, 0x65, 0x00, 0x00, 0x00, 0x02, 0x00, 0x09, 0x94, 0x04, 0x00, 0x00, 0x00,
+                            0x00, 0x00, 0x0A, 0x94, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
+    NotifyFacade(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
+    EXPECT_FALSE(red->ActiveSelf());
 }
 
 }  // namespace

@@ -333,7 +333,8 @@ GangSevenDaysVO GangMessage::ToSevenDaysRow(const SevenDaysRow& row) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = row.names.find(',', start);
-        vo.nameArr.push_back(row.names.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        vo.nameArr.push_back(
+            row.names.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -342,8 +343,9 @@ GangSevenDaysVO GangMessage::ToSevenDaysRow(const SevenDaysRow& row) {
 
 void GangMessage::GuildSevenHeavenOpenNpc(ByteArray& msg) {
     // The refusals the raid's NPC gives, by code; any other code shows nothing.
-    static constexpr const char* kKeys[] = {"GuildBattle_hdhwkq", "GuildBattle_mybpbncj", "GangSevenDays_dzmybh",
-                                            "GangSevenDays_bstygbh", "GangSevenDays_dwrsbz"};
+    static constexpr const char* kKeys[] = {"GuildBattle_hdhwkq", "GuildBattle_mybpbncj",
+                                            "GangSevenDays_dzmybh", "GangSevenDays_bstygbh",
+                                            "GangSevenDays_dwrsbz"};
     const SevenDaysRefusal refusal = SevenDaysRefusal::Read(msg);
     if (refusal.code < 1 || refusal.code > 5) return;
     std::string tip = LocalizationText::GetText(kKeys[refusal.code - 1]);

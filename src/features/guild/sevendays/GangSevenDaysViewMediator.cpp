@@ -27,7 +27,8 @@ void SetText(host::Text* label, const std::string& text) {
 GangSevenDaysViewMediator::GangSevenDaysViewMediator()
     : TableMediator(NAME), self_(std::make_shared<GangSevenDaysViewMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) mProxy = facade->RetrieveProxy<GangProxy>();
-    UIViewLoader::RegisterView<GangSevenDaysView>(GangSevenDaysView::kAssetName, {GangSevenDaysView::kAssetName});
+    UIViewLoader::RegisterView<GangSevenDaysView>(GangSevenDaysView::kAssetName,
+                                                  {GangSevenDaysView::kAssetName});
 }
 
 GangSevenDaysViewMediator::~GangSevenDaysViewMediator() { *self_ = nullptr; }
@@ -119,8 +120,8 @@ void GangSevenDaysViewMediator::OnUpdateData() {
     if (!gang->gangSevenDaysList) return;
     const std::vector<GangSevenDaysVO>& rows = *gang->gangSevenDaysList;
     std::string seen = "guild: seven-days ranking " +
-                       std::string(gang->gangSevenDaysType == kYesterday ? "yesterday" : "today") + ", rank " +
-                       view->txt_wdpm_value->text + ", time " + view->txt_tgsj_value->text;
+                       std::string(gang->gangSevenDaysType == kYesterday ? "yesterday" : "today") +
+                       ", rank " + view->txt_wdpm_value->text + ", time " + view->txt_tgsj_value->text;
     for (std::size_t i = 0; i < view->infoList.size(); ++i) {
         GangSevenDaysInfo* cell = view->infoList[i].Get();
         if (!cell) continue;
@@ -142,7 +143,8 @@ void GangSevenDaysViewMediator::OnUpdateData() {
         std::string names;
         for (const host::Handle<host::Text>& label : cell->nameList)
             if (label && !label->text.empty()) names += (names.empty() ? "" : " ") + label->text;
-        seen += "; " + std::to_string(i + 1) + ". " + (cell->txt_time ? cell->txt_time->text : "") + " " + names;
+        seen +=
+            "; " + std::to_string(i + 1) + ". " + (cell->txt_time ? cell->txt_time->text : "") + " " + names;
     }
     host::UserLines::Say(seen);
 }

@@ -55,8 +55,9 @@ void GangView::BindParts() {
         if (entry) entry->Build();
         fuliItemList.emplace_back(entry);
     }
-    response_scroll = &TeamList(*this, "gb_info/gb_response/response_scroll",
-                                {{400, 40}, {0, 2}, 1, kResponseCellPath, GangMainResponseInfo::kType}, {400, 240});
+    response_scroll =
+        &TeamList(*this, "gb_info/gb_response/response_scroll",
+                  {{400, 40}, {0, 2}, 1, kResponseCellPath, GangMainResponseInfo::kType}, {400, 240});
     response_hanHua_scroll =
         &TeamList(*this, "gb_info/gb_response/gb_hanHua/gb_hanHuaList/response_hanHua_scroll",
                   {{400, 36}, {0, 2}, 1, kHanHuaCellPath, GangHanHuaInfo::kType}, {400, 200});

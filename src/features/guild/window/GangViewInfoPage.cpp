@@ -19,7 +19,6 @@
 #include "features/guild/window/GangViewMediator.h"
 #include "glm/vec3.hpp"
 #include "host/log/UserLines.h"
-#include "ui/list/DynamicInfinityListRenderer.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Canvas.h"
@@ -30,6 +29,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "util/timer/Timer.h"
@@ -132,7 +132,8 @@ void GangViewMediator::RefreshGangInfo() {
             }
         }
         SetText(view->txt_response_des, Typed(vo.declaration));
-        if (view->response_scroll) view->response_scroll->SetDataProvider(MakeListRecords(gang->gangMemberList));
+        if (view->response_scroll)
+            view->response_scroll->SetDataProvider(MakeListRecords(gang->gangMemberList));
         std::string names;
         for (const GangProxy::Member& member : gang->gangMemberList)
             names += (names.empty() ? "" : ", ") + member->name + " (" + std::to_string(member->level) + " " +

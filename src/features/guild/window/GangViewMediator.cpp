@@ -73,15 +73,15 @@ GangViewMediator::GangViewMediator() : TableMediator(NAME), self_(std::make_shar
         mChatProxy = facade->RetrieveProxy<ChatProxy>();
     }
     UIViewLoader::RegisterView<GangView>(GangView::kAssetName, {GangView::kAssetName});
-    host::Template::RegisterComponent(GangFuLiInfo::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GangFuLiInfo>();
-    });
-    host::Template::RegisterComponent(GangMainResponseInfo::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GangMainResponseInfo>();
-    });
-    host::Template::RegisterComponent(GangHanHuaInfo::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GangHanHuaInfo>();
-    });
+    host::Template::RegisterComponent(
+        GangFuLiInfo::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangFuLiInfo>(); });
+    host::Template::RegisterComponent(
+        GangMainResponseInfo::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangMainResponseInfo>(); });
+    host::Template::RegisterComponent(
+        GangHanHuaInfo::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangHanHuaInfo>(); });
 }
 
 GangViewMediator::~GangViewMediator() {
@@ -206,8 +206,10 @@ void GangViewMediator::InitUIEvent() {
         Show(v->gb_hanHuaList, shown);
         if (shown && !m.hanHuaList.empty()) {
             std::vector<std::shared_ptr<std::string>> history;
-            for (const std::string& line : m.hanHuaList) history.push_back(std::make_shared<std::string>(line));
-            if (v->response_hanHua_scroll) v->response_hanHua_scroll->SetDataProvider(MakeListRecords(history));
+            for (const std::string& line : m.hanHuaList)
+                history.push_back(std::make_shared<std::string>(line));
+            if (v->response_hanHua_scroll)
+                v->response_hanHua_scroll->SetDataProvider(MakeListRecords(history));
             std::string lines;
             for (const std::string& line : m.hanHuaList) lines += (lines.empty() ? "" : " | ") + line;
             host::UserLines::Say("on screen: guild shout history " + lines);
