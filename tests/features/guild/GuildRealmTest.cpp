@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "realm/guild/GuildDesk.h"
 #include "role/ResourcePointProxy.h"
 #include "tests/world/RealmReports.h"
+#include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -307,6 +309,39 @@ TEST_F(GuildRealmTest, TheRealmsApplicantsLightTheHudGuildRedPointAndAcceptingTh
                             0x00, 0x00, 0x0A, 0x94, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
     NotifyFacade(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
     EXPECT_FALSE(red->ActiveSelf());
+}
+
+TEST_F(GuildRealmTest, TheRealmsPushesRemoveMembersRefuseAnApplicationAndEndTheMembership) {
+    role().guildId = 101;
+    gang().QueryGuildList();
+    gang().QueryGuild(101, true);
+    ASSERT_TRUE(FramesUntil([&] { return gang().gangVO && gang().gangInfoList.size() == 3; }));
+    ASSERT_NE(gang().GetGangMemberVO(300002), nullptr);
+    struct Case {
+        const char* name;
+        realm::Bytes push;
+        std::function<bool()> done;
+    } cases[] = {
+        {"22020 removes 秦霜", realm::GuildDesk::MembersRemoved({300002}),
+         [&] { return gang().GetGangMemberVO(300002) == nullptr; }},
+        {"22025 refuses the application to 无双城", realm::GuildDesk::RefuseNotice("无双城"),
+         [&] { return LastTip() == "Gang_ndrbsqyjbbhjj"; }},
+        {"22022 invites into 无双城", realm::GuildDesk::Invitation(102, "独孤鸣", 77, "无双城"),
+         [&] {
+             const MessageBoxView* box = MessageBox::messageBoxView();
+             return box && box->GetGameObject().ActiveInHierarchy();
+         }},
+        {"22027 removes the player", realm::GuildDesk::KickOffAlert(),
+         [&] { return role().guildId == 0 && gang().gangVO == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(realm.server.Send(c.push)) << c.name;
+        EXPECT_TRUE(FramesUntil(c.done)) << c.name;
+    }
+    // Dissolving a guild the player is no longer in changes nothing.
+    ASSERT_TRUE(realm.server.Send(realm::GuildDesk::DisposeAlert()));
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(role().guildId, 0);
 }
 
 }  // namespace
