@@ -81,7 +81,8 @@ public:
     void SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who);
     // A second founder joins a founding guild that long after it was founded; off: nobody comes.
     void SetResponder(bool on, double seconds = 5);
-    // The next request of the command id is refused: result 0 and nothing after it.
+    // The next request of the command id is refused: result 0 and nothing after it (nothing at all
+    // for the list, the founding and the applicants, whose answers carry no result).
     void FailNext(std::int32_t commandId);
     void SetPrintRequests(bool on);
     // Answers from now on; the desk must outlive the server.

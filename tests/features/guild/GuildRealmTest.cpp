@@ -23,6 +23,7 @@
 #include "features/guild/list/GangCreateViewMediator.h"
 #include "features/guild/sevendays/GangSevenDaysInfo.h"
 #include "features/guild/sevendays/GangSevenDaysViewMediator.h"
+#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/guild/window/GangView.h"
 #include "features/guild/window/GangViewMediator.h"
 #include "host/scene/GameObject.h"
@@ -39,6 +40,7 @@
 #include "role/ResourcePointProxy.h"
 #include "tests/world/RealmReports.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -189,6 +191,13 @@ TEST_F(GuildRealmTest, AFoundingIsRefusedInOrderThenAnsweredAndTheResponderEstab
     EXPECT_EQ(window->txt_response_time->text, "24Gang_Hour") << "the whole period is left";
     EXPECT_NE(capture->RetrieveMediator<GangViewMediator>(GangViewMediator::NAME)->createTimer(), nullptr);
     EXPECT_FALSE(Shown(window->btn_page2)) << "a founding guild shows its information page only";
+    // The responders' rows: the founder alone.
+    ASSERT_NE(window->response_scroll->GetDataProvider(), nullptr);
+    EXPECT_EQ(window->response_scroll->GetDataProvider()->size(), 1u);
+    const auto rows = window->response_scroll->GetGameObject().GetComponentsInChildren<GangMainResponseInfo>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->txt_name->text, "侠客");
+    EXPECT_EQ(rows.front()->txt_level->text, "20");
 
     // The recruiting line links the new guild on the world channel.
     ASSERT_TRUE(realm.server.WaitUntil(
