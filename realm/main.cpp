@@ -28,6 +28,8 @@
 #include "realm/dungeon/DungeonReadyRelay.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
+#include "realm/guild/GuildDesk.h"
+#include "realm/guild/GuildOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
@@ -186,7 +188,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
               << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage;
+              << realm::ActivityOptions::kUsage << realm::GuildOptions::kUsage;
     return 2;
 }
 
@@ -240,10 +242,15 @@ int main(int argc, char** argv) {
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
     realm::ActivityOptions activityOptions;
+    realm::GuildOptions guildOptions;
 
     for (int i = 1; i < argc; ++i) {
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
             if (!activityError.empty()) return Usage(activityError);
+            continue;
+        }
+        if (std::string guildError; guildOptions.Take(i, argc, argv, guildError)) {
+            if (!guildError.empty()) return Usage(guildError);
             continue;
         }
         if (std::string envelopeError; envelopeOptions.Take(i, argc, argv, envelopeError)) {
@@ -463,7 +470,8 @@ int main(int argc, char** argv) {
             faults.push_back(fault);
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
-                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage;
+                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
+                      << realm::GuildOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -480,6 +488,7 @@ int main(int argc, char** argv) {
     realm::EnvelopeDesk envelopeDesk;
     realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
     realm::ActivityDesk activityDesk;
+    realm::GuildDesk guildDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -667,6 +676,8 @@ int main(int argc, char** argv) {
     envelopeOptions.AttachTo(server, envelopeDesk, desk);
     // The day's activities, live points and boxes, and the scripted activity messages.
     activityOptions.AttachTo(server, activityDesk);
+    // The guilds, their records and every guild request.
+    guildOptions.AttachTo(server, guildDesk, desk);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
@@ -762,6 +773,7 @@ int main(int argc, char** argv) {
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
+        guildOptions.Apply(*roles);
         // The role that logs in or is created is the one the record tells.
         roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {
             return desk.Entering(on, request);
@@ -857,6 +869,7 @@ int main(int argc, char** argv) {
         unlocks.Step();
         medicineDesk.Step();
         dungeonDesk.Step();
+        guildDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -115,6 +115,16 @@ void Read(std::uint8_t road, const std::vector<std::uint8_t>& body) {
             (void)Message::GangMessage::ToGangVO(record);
             break;
         }
+        case 11:
+            Record<SevenDaysRefusal>(body);
+            break;  // 19571
+        case 12: {
+            Record<SevenDaysRanking>(body);  // 19572
+            ByteArray in = ByteArray::Create(body);
+            for (const SevenDaysRow& row : SevenDaysRanking::Read(in).rows)
+                (void)Message::GangMessage::ToSevenDaysRow(row);
+            break;
+        }
         default:
             Texts(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
             break;
@@ -187,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        Read(static_cast<std::uint8_t>(data[0] % 11), std::vector<std::uint8_t>(data + 1, data + size));
+        Read(static_cast<std::uint8_t>(data[0] % 13), std::vector<std::uint8_t>(data + 1, data + size));
     } catch (const std::exception&) {
         // malformed data: the dispatch logs it and goes on
     }

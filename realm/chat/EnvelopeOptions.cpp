@@ -45,13 +45,13 @@ bool EnvelopeOptions::Take(int& i, int argc, char** argv, std::string& error) {
     if (arg == "--ingots") {
         ingots = Whole(text, 0);
         if (!ingots) error = "--ingots needs an amount from 0, not '" + text + "'";
-    } else if (arg == "--guild") {
+    } else if (arg == "--guild-member") {
         const auto guild = Pair(text, 0);
         if (guild) {
             guildId = guild->first;
             position = guild->second;
         } else {
-            error = "--guild needs ID:POSITION, not '" + text + "'";
+            error = "--guild-member needs ID:POSITION, not '" + text + "'";
         }
     } else if (arg == "--welfare") {
         const auto welfare = Pair(text, 1);

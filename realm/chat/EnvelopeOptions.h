@@ -14,8 +14,8 @@ class RoleFixture;
 
 // The realm's envelope options, read from the command line beside the others:
 //   --ingots N              the role holds N gold ingots (29000 of 100004) at every role login
-//   --guild ID:POSITION     the role's record names guild ID; its position is kept for the guild's
-//                           own messages, which no desk speaks yet
+//   --guild-member ID:POSITION  the role's record names guild ID; its position is kept for the
+//                           guild's own messages
 //   --welfare ITEM:NUM      once the HUD is ready the role hears NUM welfare packets of the
 //                           red-packet item (17121, repeatable)
 //   --envelope-gone ID      once the HUD is ready the role hears envelope ID removed (17101)
@@ -24,7 +24,7 @@ class RoleFixture;
 struct EnvelopeOptions {
     static constexpr const char* kUsage =
         "  --ingots N               the role holds N gold ingots at every role login\n"
-        "  --guild ID:POSITION      the role's record names guild ID (POSITION its rank in it)\n"
+        "  --guild-member ID:POSITION  the role's record names guild ID (POSITION its rank in it)\n"
         "  --welfare ITEM:NUM       once the HUD is ready, NUM welfare packets of the red-packet ITEM\n"
         "                           (17121, repeatable)\n"
         "  --envelope-gone ID       once the HUD is ready, envelope ID is removed (17101, repeatable)\n"

@@ -9,11 +9,13 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
+#include "features/dungeons/DungeonNeighbours.h"
 #include "features/guild/GuildPlantScene.h"
 #include "features/guild/list/GangCreateViewMediator.h"
 #include "features/guild/model/GangMessage.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/notice/GangNoticeViewMediator.h"
+#include "features/guild/sevendays/GangSevenDaysViewMediator.h"
 #include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainCenterNeighbours.h"
@@ -32,7 +34,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"GangFlowerMediator", kNone},
-    {"GangSevenDaysViewMediator", kNone},
     {"GangActivityMediator", kNone},
 };
 
@@ -76,6 +77,14 @@ void InstallModelAnswers() {
     RedEnvelopeSeams::Instance().haveGuild = &HaveGuild;
     ChatWindowSeams::Instance().haveGuild = &HaveGuild;
     ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
+    // The dungeon result screen shows the seven-days raid's summary once the server asked for it.
+    DungeonNeighbours::Instance().isShowSevenDaysReward = [] {
+        const GangProxy* gang = GangProxy::Current();
+        return gang && gang->isShowSevenDaysReward;
+    };
+    DungeonNeighbours::Instance().clearShowSevenDaysReward = [] {
+        if (GangProxy* gang = GangProxy::Current()) gang->isShowSevenDaysReward = false;
+    };
 }
 
 }  // namespace
@@ -89,6 +98,8 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangCreateViewMediator>();
     // The declaration and notice editor.
     catalog.AddMediator<GangNoticeViewMediator>();
+    // The seven-days raid ranking.
+    catalog.AddMediator<GangSevenDaysViewMediator>();
     // The auction records page waits for the boss challenge's auction panel.
     catalog.AddMediator<GangViewMediator>(ClassCatalog::Status::Partial);
     InstallModelAnswers();

@@ -15,6 +15,7 @@
 #include "features/guild/list/GangJoinInfo.h"
 #include "features/guild/list/GangResponseInfo.h"
 #include "features/guild/model/GangParams.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/text/TextCollator.h"
 #include "host/widgets/Graphic.h"
@@ -355,6 +356,16 @@ void GangCreateViewMediator::RefreshLists() {
     std::vector<Entry> founding;
     for (const Entry& entry : mProxy->gangInfoList) (entry->valid >= 1 ? join : founding).push_back(entry);
     if (RedirectToResponded()) return;
+    // What the player sees of the two lists.
+    const auto names = [](const std::vector<Entry>& entries, bool withNeeded, std::int32_t needed) {
+        std::string shown;
+        for (const Entry& entry : entries)
+            shown += (shown.empty() ? "" : ", ") + entry->name + " (" + std::to_string(entry->memberAmount) +
+                     (withNeeded ? "/" + std::to_string(needed) : std::string(" members")) + ")";
+        return shown.empty() ? std::string("none") : shown;
+    };
+    host::UserLines::Say("guild: the list, to join " + names(join, false, 0) + "; founding " +
+                         names(founding, true, createNeedPlayerNum));
     view->join_scroll->SetDataProvider(MakeListRecords(join));
     view->response_scroll->SetDataProvider(MakeListRecords(founding));
     if (curPageIndex == Join && !curJoinSimpleVO && !join.empty()) SelectIn(view->join_scroll, join.front());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text/LocalizationText.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/records/ScenePo.h"
@@ -10,6 +11,8 @@
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
 namespace Message {
@@ -66,6 +69,9 @@ void GangMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(P::CMD_GUILD_REFUSE_NOTICE), &GangMessage::GuildRefuseNotice);
     table.Register(Opcode(P::CMD_GUILD_KICKOFF_ALERT), &GangMessage::GuildKickOffAlert);
     table.Register(Opcode(P::CMD_GUILD_DISPOSE_ALERT), &GangMessage::GuildDisposeAlert);
+    table.Register(Opcode(P::CMD_GUILD_SEVENHEAVEN_OPENNPC), &GangMessage::GuildSevenHeavenOpenNpc);
+    table.Register(Opcode(P::CMD_GUILD_SEVENHEAVEN_VIEWRANK), &GangMessage::GuildSevenHeavenViewRank);
+    table.Register(Opcode(P::CMD_GUILD_SEVENHEAVEN_ISPOP), &GangMessage::GuildSevenHeavenIsPop);
 }
 
 GangVO GangMessage::ToGangVO(const GuildRecord& record) {
@@ -319,6 +325,47 @@ void GangMessage::GuildKickOffAlert(ByteArray&) {
 
 void GangMessage::GuildDisposeAlert(ByteArray&) {
     if (GangProxy* proxy = Proxy()) proxy->GangDiss();
+}
+
+GangSevenDaysVO GangMessage::ToSevenDaysRow(const SevenDaysRow& row) {
+    GangSevenDaysVO vo;
+    vo.time = row.time;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = row.names.find(',', start);
+        vo.nameArr.push_back(
+            row.names.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return vo;
+}
+
+void GangMessage::GuildSevenHeavenOpenNpc(ByteArray& msg) {
+    // The refusals the raid's NPC gives, by code; any other code shows nothing.
+    static constexpr const char* kKeys[] = {"GuildBattle_hdhwkq", "GuildBattle_mybpbncj",
+                                            "GangSevenDays_dzmybh", "GangSevenDays_bstygbh",
+                                            "GangSevenDays_dwrsbz"};
+    const SevenDaysRefusal refusal = SevenDaysRefusal::Read(msg);
+    if (refusal.code < 1 || refusal.code > 5) return;
+    std::string tip = LocalizationText::GetText(kKeys[refusal.code - 1]);
+    // The name is another player's.
+    if (const std::size_t at = tip.find("{0}"); at != std::string::npos)
+        tip.replace(at, 3, StringUtil::EscapeRichText(refusal.name));
+    PopTips::ShowPopTips(tip);
+}
+
+void GangMessage::GuildSevenHeavenViewRank(ByteArray& msg) {
+    const SevenDaysRanking ranking = SevenDaysRanking::Read(msg);
+    GangProxy* proxy = Proxy();
+    if (!proxy) return;
+    std::vector<GangSevenDaysVO> rows;
+    for (const SevenDaysRow& row : ranking.rows) rows.push_back(ToSevenDaysRow(row));
+    proxy->ResponseGuildSevenHeavenViewRank(ranking.type, ranking.rank, ranking.time, std::move(rows));
+}
+
+void GangMessage::GuildSevenHeavenIsPop(ByteArray&) {
+    if (GangProxy* proxy = Proxy()) proxy->ResponseGuildSevenHeavenIsPop();
 }
 
 }  // namespace Message

@@ -2,6 +2,7 @@
 
 #include "core/wire/ByteArray.h"
 #include "features/guild/model/GangMemberVO.h"
+#include "features/guild/model/GangSevenDaysVO.h"
 #include "features/guild/model/GangSimpleVO.h"
 #include "features/guild/model/GangVO.h"
 #include "features/guild/model/GangWireRecords.h"
@@ -44,12 +45,17 @@ public:
     static void GuildRefuseNotice(ByteArray& msg);           // 22025
     static void GuildKickOffAlert(ByteArray& msg);           // 22027
     static void GuildDisposeAlert(ByteArray& msg);           // 22028
+    static void GuildSevenHeavenOpenNpc(ByteArray& msg);     // 19571
+    static void GuildSevenHeavenViewRank(ByteArray& msg);    // 19572
+    static void GuildSevenHeavenIsPop(ByteArray& msg);       // 19573
 
     // The records as the model keeps them. A position listed twice merges its rights, and a right
     // is kept once per position.
     static GangVO ToGangVO(const gang::GuildRecord& record);
     static GangMemberVO ToMember(const gang::MemberRecord& record);
     static GangSimpleVO ToEntry(const gang::ListEntryRecord& record);
+    // A ranking row with its names split at ",", empty pieces kept.
+    static GangSevenDaysVO ToSevenDaysRow(const gang::SevenDaysRow& row);
 };
 
 }  // namespace Message

@@ -318,4 +318,14 @@ void GangProxy::Reset() {
     gangApplyMemberList.clear();
     // A line of the last role's founding never goes out for the next one.
     isRecruitLinePending = false;
+    if (gangSevenDaysList) gangSevenDaysList->clear();
+}
+
+void GangProxy::ResponseGuildSevenHeavenViewRank(std::int32_t type, std::int32_t rank, std::int32_t time,
+                                                 std::vector<GangSevenDaysVO> list) {
+    gangSevenDaysType = type;
+    gangSevenDaysRank = rank;
+    gangSevenDaysTime = time;
+    gangSevenDaysList = std::move(list);
+    NotifyFacade(N::GANG_SEVEN_DAYS_UPDATE_DATA);
 }

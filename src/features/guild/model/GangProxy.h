@@ -8,6 +8,7 @@
 
 #include "core/model/IDataModel.h"
 #include "features/guild/model/GangMemberVO.h"
+#include "features/guild/model/GangSevenDaysVO.h"
 #include "features/guild/model/GangSimpleVO.h"
 #include "features/guild/model/GangVO.h"
 #include "host/mvc/Proxy.h"
@@ -160,6 +161,23 @@ public:
     // The recruiting line of a creation answer, posted once the role holds the new guild.
     void OnGuildCreateAnswered() { isRecruitLinePending = true; }
     void PostPendingRecruitingLine();
+
+    // The seven-days raid ranking: the tab of the last answer (1 today, 2 yesterday), the player's
+    // rank and time in it, and its rows; none before the first answer. The dungeon result screen
+    // reads and clears `isShowSevenDaysReward`.
+    std::int32_t gangSevenDaysType = 0;
+    std::int32_t gangSevenDaysRank = 0;
+    std::int32_t gangSevenDaysTime = 0;
+    std::optional<std::vector<GangSevenDaysVO>> gangSevenDaysList;
+    bool isShowSevenDaysReward = false;
+    // type 1 today, 2 yesterday.
+    void GuildSevenHeavenViewRank(std::int32_t type);
+    // The player's team asks to enter the raid's first stage; nothing without the dungeon model or
+    // the raid's row.
+    void GuildEnterSevenDaysCopy();
+    void ResponseGuildSevenHeavenViewRank(std::int32_t type, std::int32_t rank, std::int32_t time,
+                                          std::vector<GangSevenDaysVO> list);
+    void ResponseGuildSevenHeavenIsPop() { isShowSevenDaysReward = true; }
 
     void Reset() override;
 

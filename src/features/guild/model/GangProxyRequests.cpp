@@ -3,6 +3,8 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
+#include "features/dungeons/MainDungeonProxy.h"
+#include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
 
 namespace {
@@ -140,4 +142,16 @@ void GangProxy::GuildEditNotice(std::int32_t guildId, const std::string& vv) {
     curXuanYan = vv;
     curGuildId = guildId;
     Send(ForGuild(P::CMD_GUILD_EDIT_NOTICE, guildId).WriteString(vv));
+}
+
+void GangProxy::GuildSevenHeavenViewRank(std::int32_t type) {
+    Send(Request(P::CMD_GUILD_SEVENHEAVEN_VIEWRANK).WriteInt(type));
+}
+
+void GangProxy::GuildEnterSevenDaysCopy() {
+    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    const std::optional<std::string> row = GangParams::Row(GangParams::kSevenDays);
+    if (!dungeons || !row || row->empty()) return;
+    if (const std::optional<std::int32_t> raid = GangParams::SevenDaysRaid(*row))
+        dungeons->TeamEnterRaidApply(dungeons->GetTeamID(), *raid);
 }

@@ -202,4 +202,34 @@ struct RefuseNoticeMessage {
 #undef GANG_REFUSE_FIELDS
 };
 
+// 19571: why the seven-days raid's NPC refused, with a name the refusal may show.
+struct SevenDaysRefusal {
+#define GANG_SEVEN_REFUSAL_FIELDS(FIELD)  \
+    FIELD(std::int32_t, code, wire::Byte) \
+    FIELD(std::string, name, wire::Text)
+    WIRE_FIELDS(SevenDaysRefusal, GANG_SEVEN_REFUSAL_FIELDS)
+#undef GANG_SEVEN_REFUSAL_FIELDS
+};
+
+// A row of 19572: the team's time and its players' names joined by ",".
+struct SevenDaysRow {
+#define GANG_SEVEN_ROW_FIELDS(FIELD)        \
+    FIELD(std::int32_t, time, wire::Varint) \
+    FIELD(std::string, names, wire::Text)
+    WIRE_FIELDS(SevenDaysRow, GANG_SEVEN_ROW_FIELDS)
+#undef GANG_SEVEN_ROW_FIELDS
+};
+
+// 19572: the tab, the player's rank and time, then a byte count of rows.
+struct SevenDaysRanking {
+    using Rows = wire::ByteList<SevenDaysRow>;
+#define GANG_SEVEN_RANKING_FIELDS(FIELD)    \
+    FIELD(std::int32_t, type, wire::Byte)   \
+    FIELD(std::int32_t, rank, wire::Varint) \
+    FIELD(std::int32_t, time, wire::Varint) \
+    FIELD(std::vector<SevenDaysRow>, rows, Rows)
+    WIRE_FIELDS(SevenDaysRanking, GANG_SEVEN_RANKING_FIELDS)
+#undef GANG_SEVEN_RANKING_FIELDS
+};
+
 }  // namespace Message::gang

@@ -11,6 +11,8 @@ class Text;
 // One entry of the guild window's welfare list: what a member gets, where, and a button to go there.
 class GangFuLiInfo : public host::Component {
 public:
+    static constexpr const char* kType = "GangFuLiInfo";
+
     host::Handle<host::Text> txt_name;
     host::Handle<host::Text> txt_des;
     host::Handle<host::Button> btn_open;

@@ -9,6 +9,8 @@
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
 #include "features/guild/window/GangZhiWeiInfo.h"
+#include "features/guild/window/GangHanHuaInfo.h"
+#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/team/TeamUiKit.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -157,6 +159,12 @@ void GangView::BindPages() {
     }
     zhiWeiList = Cells<GangZhiWeiInfo>(root, "gb_zhiWei/list", kZhiWeiCells);
     buildingPageList = Cells<GangBuildingInfo>(root, "gb_building/list", kBuildingCells);
+    response_scroll =
+        &TeamList(*this, "gb_info/gb_response/response_scroll",
+                  {{400, 40}, {0, 2}, 1, kResponseCellPath, GangMainResponseInfo::kType}, {400, 240});
+    response_hanHua_scroll =
+        &TeamList(*this, "gb_info/gb_response/gb_hanHua/gb_hanHuaList/response_hanHua_scroll",
+                  {{400, 36}, {0, 2}, 1, kHanHuaCellPath, GangHanHuaInfo::kType}, {400, 200});
 }
 
 void GangView::Update() {

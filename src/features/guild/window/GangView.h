@@ -39,6 +39,8 @@ public:
     static constexpr const char* kMemberDetailCellPath = "UI/GangView/GangMemberXiangXiInfo";
     static constexpr const char* kApplicationCellPath = "UI/GangView/GangApplicationInfo";
     static constexpr const char* kQingJiaCellPath = "UI/GangView/GangQingJiaInfo";
+    static constexpr const char* kResponseCellPath = "UI/GangView/GangMainResponseInfo";
+    static constexpr const char* kHanHuaCellPath = "UI/GangView/GangHanHuaInfo";
 
     // Pages and pop-up panels.
     host::CanvasGroup* gb_info = nullptr;
@@ -382,6 +384,10 @@ public:
     std::vector<host::Handle<host::Text>> populartityTextList;
     std::vector<host::Handle<host::Text>> txt_populartityList;
     std::vector<host::Handle<GangFuLiInfo>> fuliItemList;
+    // The founding guild's responders and the recruitment shout history, built where the template
+    // has no list there.
+    DynamicInfinityListRenderer* response_scroll = nullptr;
+    DynamicInfinityListRenderer* response_hanHua_scroll = nullptr;
 
     // A sort header of a member list: its button and the arrows of the two directions.
     struct SortHeader {

@@ -29,6 +29,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "util/timer/Timer.h"
@@ -131,6 +132,8 @@ void GangViewMediator::RefreshGangInfo() {
             }
         }
         SetText(view->txt_response_des, Typed(vo.declaration));
+        if (view->response_scroll)
+            view->response_scroll->SetDataProvider(MakeListRecords(gang->gangMemberList));
         std::string names;
         for (const GangProxy::Member& member : gang->gangMemberList)
             names += (names.empty() ? "" : ", ") + member->name + " (" + std::to_string(member->level) + " " +
@@ -205,6 +208,8 @@ void GangViewMediator::RefreshDeclaration() {
     if (!view || !gang || !gang->gangVO) return;
     SetText(view->txt_response_des, Typed(gang->gangVO->declaration));
     SetText(view->txt_main_gangDes, Typed(gang->gangVO->notice));
+    host::UserLines::Say("guild: the notice reads " + gang->gangVO->notice + ", the declaration " +
+                         gang->gangVO->declaration);
 }
 
 void GangViewMediator::RefreshGangPopulartityList() {

@@ -17,6 +17,8 @@
 #include "features/guild/window/GangMemberInfo.h"
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
+#include "features/guild/window/GangHanHuaInfo.h"
+#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/guild/window/GangView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -28,6 +30,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -85,6 +88,15 @@ GangViewMediator::GangViewMediator() : TableMediator(NAME), self_(std::make_shar
     RegisterCell<GangMemberXiangXiInfo>();
     RegisterCell<GangApplicationInfo>();
     RegisterCell<GangQingJiaInfo>();
+    host::Template::RegisterComponent(
+        GangFuLiInfo::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangFuLiInfo>(); });
+    host::Template::RegisterComponent(
+        GangMainResponseInfo::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangMainResponseInfo>(); });
+    host::Template::RegisterComponent(
+        GangHanHuaInfo::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangHanHuaInfo>(); });
 }
 
 GangViewMediator::~GangViewMediator() {
@@ -170,6 +182,18 @@ void GangViewMediator::InitView() {
              view->btn_response_xiangYing, view->btn_response_cancelXiangYing, view->btn_response_list,
              view->img_gangCamp_blue, view->img_gangCamp_red, view->img_Pm_redPoint})
         Show(hidden, false);
+    if (view->response_scroll) view->response_scroll->InitRendererList(nullptr, nullptr);
+    if (view->response_hanHua_scroll) {
+        std::weak_ptr<GangViewMediator*> self = self_;
+        view->response_hanHua_scroll->InitRendererList(
+            [self](DynamicInfinityItem* item) {
+                const auto m = self.lock();
+                if (!m || !*m || !item) return;
+                if (const std::shared_ptr<std::string> line = item->GetData<std::string>())
+                    (*m)->OnSelectHanHuaHandler(*line);
+            },
+            nullptr);
+    }
     InitFuLi();
     InitPagesView();
     SendQueryGuild();
@@ -209,6 +233,11 @@ void GangViewMediator::InitUIEvent() {
         const bool shown = !v->gb_hanHuaList->GetGameObject().ActiveSelf();
         Show(v->gb_hanHuaList, shown);
         if (shown && !m.hanHuaList.empty()) {
+            std::vector<std::shared_ptr<std::string>> history;
+            for (const std::string& line : m.hanHuaList)
+                history.push_back(std::make_shared<std::string>(line));
+            if (v->response_hanHua_scroll)
+                v->response_hanHua_scroll->SetDataProvider(MakeListRecords(history));
             std::string lines;
             for (const std::string& line : m.hanHuaList) lines += (lines.empty() ? "" : " | ") + line;
             host::UserLines::Say("on screen: guild shout history " + lines);

@@ -1,0 +1,44 @@
+#include "realm/guild/GuildOptions.h"
+
+#include "core/net/ProtocolIn.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/login/RoleAnswers.h"
+#include "realm/login/RoleFixture.h"
+
+namespace realm {
+
+namespace {
+constexpr std::int32_t kGoldIngots = 100004;
+}  // namespace
+
+bool GuildOptions::Take(int& i, int, char** argv, std::string&) {
+    if (std::string(argv[i]) != "--guild") return false;
+    desk = true;
+    return true;
+}
+
+void GuildOptions::AttachTo(GameServer& server, GuildDesk& guilds, const LoginDesk& login) const {
+    if (!desk) return;
+    guilds.SetWho([&login](GameServer::PeerId peer) -> std::optional<GuildDesk::Who> {
+        const std::optional<LoginDesk::EnteringRole> role = login.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return GuildDesk::Who{role->role.roleId, role->role.roleName};
+    });
+    guilds.SetResponder(true, kResponderSeconds);
+    guilds.SetPrintRequests(true);
+    guilds.AttachTo(server);
+    // Enough gold ingots to found a guild.
+    server.AddRoleEntry([](GameServer& to, const Bytes& payload) {
+        const std::optional<std::int32_t> id = CommandIdOf(payload);
+        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+        to.Send(RoleAnswers::ResourcePoint(kGoldIngots, kIngots, kIngots));
+    });
+}
+
+void GuildOptions::Apply(RoleFixture& roles) const {
+    if (!desk) return;
+    roles.role.guildId = 0;
+    roles.role.guild.clear();
+}
+
+}  // namespace realm

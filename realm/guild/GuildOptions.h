@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "realm/guild/GuildDesk.h"
+
+namespace realm {
+
+class LoginDesk;
+class RoleFixture;
+
+// The realm's guild options, read from the command line beside the others:
+//   --guild   the guild desk answers every guild request (22000 to 22024) and the seven-days
+//             ranking (19572); the role starts without a guild, holding 500 gold ingots, and 5 s
+//             after it founds a guild a responder joins it
+struct GuildOptions {
+    static constexpr const char* kUsage =
+        "  --guild                  the guild desk: two established guilds and a founding one, their\n"
+        "                           records, applicants and every guild request answered; the role starts\n"
+        "                           without a guild with 500 gold ingots, and 5 s after it founds one a\n"
+        "                           responder joins (22001, 22000 with valid 1); the seven-days ranking\n";
+    static constexpr std::int32_t kIngots = 500;
+    static constexpr double kResponderSeconds = 5;
+
+    bool desk = false;
+
+    // Takes the option at argv[i] (advancing i); false when it is none of these.
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // The desk with the connections' roles, on the server; nothing without --guild.
+    void AttachTo(GameServer& server, GuildDesk& guilds, const LoginDesk& login) const;
+    // The role record of the fixture without a guild.
+    void Apply(RoleFixture& roles) const;
+};
+
+}  // namespace realm
