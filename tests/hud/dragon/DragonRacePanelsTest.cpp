@@ -47,8 +47,9 @@ TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
     members = {{1, {"四个字名", 2}}, {2, {"五个字的名", 3}}};
     dragon.curRaidId = 602;
     dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
-        DragonGetTeamProgressVO{1, 602, 0}, DragonGetTeamProgressVO{2, 601, 999},
-        DragonGetTeamProgressVO{3, 0, 601}};
+        DragonGetTeamProgressVO{.roleId = 1, .todayMaxId = 0, .monthMaxId = 602},
+        DragonGetTeamProgressVO{.roleId = 2, .todayMaxId = 999, .monthMaxId = 601},
+        DragonGetTeamProgressVO{.roleId = 3, .todayMaxId = 601, .monthMaxId = 0}};
     OpenWithHero();
     facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
     EXPECT_TRUE(ActiveAt("rightTop/DragonBattleInfoView"));
