@@ -165,8 +165,8 @@ void GoldCopyMediator::StartAnimation(std::int32_t floor) {
         Place(&copy, kRollX, kFirstCopyY);
         firstCopy_ = &copy;
     }
-    host::UserLines::Say("on screen: gold copy rolls to " + FloorText(nextFloor) +
-                         (isEnd ? " (the win)" : ""));
+    host::UserLines::Say(isEnd ? std::string("on screen: gold copy rolls on to the end of the challenge")
+                               : "on screen: gold copy rolls to " + FloorText(nextFloor));
     std::weak_ptr<GoldCopyMediator*> weak = self_;
     EasyTimer::Start(
         kRollWait,
