@@ -85,6 +85,20 @@ TEST_F(DragonRacePanelsTest, TheClearedChainShowsTheClearedTitle) {
     EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row1"));
 }
 
+TEST_F(DragonRacePanelsTest, MembersNamesEnterTheRowsEscapedAndTheOwnColourWrapsTheEscapedName) {
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().setName("<b>侠</b>");
+    members = {{1, {"<i>甲", 2}}, {2, {"<b>侠</b>", 3}}};
+    dragon.curRaidId = 602;
+    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
+        DragonGetTeamProgressVO{.roleId = 1, .todayMaxId = 601, .monthMaxId = 601},
+        DragonGetTeamProgressVO{.roleId = 2, .todayMaxId = 0, .monthMaxId = 0}};
+    OpenWithHero();
+    facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
+    facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
+    EXPECT_EQ(Row(1, "txt_name"), "＜i＞甲");
+    EXPECT_EQ(Row(2, "txt_name"), "<color=#e3b007>＜b＞...</color>");
+}
+
 TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
     OpenWithHero();
     dragon.dragonBossHpInfoVOList = std::vector<DragonBossHpInfoVO>{{9001, 10000}};
