@@ -27,6 +27,9 @@
 #include "realm/combat/SkillDesk.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
 #include "realm/dungeon/DungeonDesk.h"
+#include "realm/challenge/DragonDesk.h"
+#include "realm/challenge/DragonOptions.h"
+#include "realm/challenge/GoldCopyDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildOptions.h"
@@ -188,7 +191,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
               << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage << realm::GuildOptions::kUsage;
+              << realm::ActivityOptions::kUsage << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage;
     return 2;
 }
 
@@ -243,8 +246,10 @@ int main(int argc, char** argv) {
     realm::RaceOptions raceOptions;
     realm::ActivityOptions activityOptions;
     realm::GuildOptions guildOptions;
+    realm::DragonOptions dragonOptions;
 
     for (int i = 1; i < argc; ++i) {
+        if (dragonOptions.Take(i, argv)) continue;
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
             if (!activityError.empty()) return Usage(activityError);
             continue;
@@ -471,7 +476,7 @@ int main(int argc, char** argv) {
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
                       << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
-                      << realm::GuildOptions::kUsage;
+                      << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -652,6 +657,14 @@ int main(int argc, char** argv) {
     dungeonOptions.AttachTo(server, dungeonDesk, desk, [&relay](realm::GameServer::PeerId peer) {
         return relay ? relay->HeroRecord(peer) : std::nullopt;
     });
+    // The dragon gate and the gold copy.
+    realm::DragonDesk dragonDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
+        const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return role->role.roleId;
+    });
+    realm::GoldCopyDesk goldCopyDesk;
+    dragonOptions.AttachTo(server, dragonDesk, goldCopyDesk);
     // The quiz and the chat lines come once the HUD is ready; a line a client writes reaches its
     // channel's audience.
     if (!chatScript.empty()) {
@@ -870,6 +883,7 @@ int main(int argc, char** argv) {
         medicineDesk.Step();
         dungeonDesk.Step();
         guildDesk.Step();
+        goldCopyDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

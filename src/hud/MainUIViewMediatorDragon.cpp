@@ -115,7 +115,8 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
         if (const auto member = sources.teamMember ? sources.teamMember(record.roleId) : std::nullopt) {
             SetSprite(row->img_icon, KitLite::GetCareerSmallIcon(member->career));
             if (member->name == ownName) format = kOwnNameFormat;
-            SetText(row->txt_name, Formatted(format, Cut(member->name, 4, 3)));
+            // Another player's name enters rich text escaped; the own row's colour wraps the escaped name.
+            SetText(row->txt_name, Formatted(format, StringUtil::EscapeRichText(Cut(member->name, 4, 3))));
         }
         SetText(row->txt_month, Formatted(format, DungeonName(record.monthMaxId)));
         SetText(row->txt_today, Formatted(format, DungeonName(record.todayMaxId)));

@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/ActivityNotifyFills.h"
+#include "hud/DragonNeighbourFills.h"
 #include "hud/DungeonNeighbourFills.h"
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
@@ -112,6 +113,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudTeamNeighbours();
     FillHudDungeonNeighbours();
     FillHudRaceNeighbours();
+    FillHudDragonNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;

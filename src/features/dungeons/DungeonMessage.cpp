@@ -24,6 +24,7 @@
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/goldcopy/GoldCopyMediator.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/UserLines.h"
 #include "host/widgets/RichText.h"
@@ -101,6 +102,8 @@ void Win(const DungeonAccountData& record, std::int32_t currentId) {
         NotifyFacade(N::HIDE_QUICK_USE_VIEW);
     } else if (type == kDragonGate) {
         NotifyFacade(N::DRAGON_OPEN_RESULT_UI);
+    } else if (GoldCopyMediator::s_IsGoldCopyScene) {
+        NotifyFacade(N::ACTIVITY_GOLDCOPY_WIN, record);
     } else if (type == kEndlessCorridor) {
         HoldResult(kWinPanelDelay, std::nullopt, [record] {
             NotifyFacade(N::HIDE_QUICK_USE_VIEW);

@@ -5,9 +5,18 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/GradeItemView.h"
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/dragongate/DragonInfoViewMediator.h"
+#include "features/dungeons/dragongate/DragonMessage.h"
+#include "features/dungeons/dragongate/DragonProxy.h"
+#include "features/dungeons/dragongate/DragonResultViewMediator.h"
+#include "features/dungeons/dragongate/DragonViewMediator.h"
+#include "features/dungeons/goldcopy/GoldCopyMediator.h"
+#include "features/dungeons/goldcopy/GoldCopyMessage.h"
+#include "features/dungeons/goldcopy/GoldCopyProxy.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
@@ -38,10 +47,8 @@ const PlaceholderRow kProxies[] = {
     {"FightBossProxy", kModel},
     {"SchoolChallengeProxy", kModel},
     {"DreamlandProxy", kModel},
-    {"GoldCopyProxy", kModel},
     {"ShenYinMiJingProxy", kModel},
     {"EndlessCorridorProxy", kModel},
-    {"DragonProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -53,7 +60,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
     {"SchoolChallengeMediator", kNone},
-    {"GoldCopyMediator", kNone},
     {"DreamlandMediator", kNone},
     {"ShenYinMiJingEndMediator", kNone},
     {"EnemyCountMediator", kNone},
@@ -61,9 +67,6 @@ const PlaceholderRow kMediators[] = {
     {"SelectBlessMediator", kNone},
     {"TimeCounterMediator", kNone},
     {"EndlessCorridorWinMediator", kNone},
-    {"DragonViewMediator", kNone},
-    {"DragonInfoViewMediator", kNone},
-    {"DragonResultViewMediator", kNone},
     {"MainDungeonMarryEndMediator", kNone},
 };
 
@@ -108,5 +111,14 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
+    catalog.AddProxy<DragonProxy>();
+    catalog.AddDecoders(&Message::DragonMessage::RegisterDecoders);
+    catalog.AddMediator<DragonViewMediator>();
+    catalog.AddMediator<DragonInfoViewMediator>();
+    catalog.AddMediator<DragonResultViewMediator>();
+    catalog.AddProxy<GoldCopyProxy>();
+    catalog.AddMediator<GoldCopyMediator>();
+    catalog.AddDecoders(&Message::GoldCopyMessage::RegisterDecoders);
+    GradeItemView::RegisterComponent();
     FillDungeonSeams();
 }

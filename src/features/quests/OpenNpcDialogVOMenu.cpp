@@ -12,12 +12,16 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/records/DungeonPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/GameSystemPo.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/race/ParkourNpcMenus.h"
+#include "features/dungeons/dragongate/DragonProxy.h"
+#include "features/dungeons/goldcopy/GoldCopyProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
@@ -94,6 +98,41 @@ std::function<void()> TowerFloor(int request) {
     };
 }
 
+// The team's current gate is the NPC's own (or has no row to name); otherwise the tip names it.
+bool IsTeamDragonGate(std::int32_t npcGate) {
+    const DragonProxy* dragon = DragonProxy::Current();
+    const std::int32_t gate = dragon ? dragon->curRaidId : 0;
+    if (gate == npcGate) return true;
+    const DungeonPo* row = StaticDataManager::Instance().GetStaticData<DungeonPo>(gate);
+    if (!row) return true;
+    PopTips::ShowPopTips(NpcMenuText::Format(Text("Dragon_dqdwjdw"), {row->name}));
+    return false;
+}
+
+void LeaveDragonGate() {
+    if (DragonProxy* dragon = DragonProxy::Current()) dragon->RequestDragonLeaveScene();
+    Close();
+}
+
+// The gold copy opens while the activity hall reports activity 5120 open, for a team whose every
+// member reaches the level of the gold copy's dungeon.
+bool GoldCopyEntryAllowed() {
+    constexpr std::int32_t kGoldCopyActivity = 5120;
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    const ActivityVO* activity = activities ? activities->getActivityVO(kGoldCopyActivity) : nullptr;
+    if (!activity || !activity->openStateByServer) return false;
+    const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(GoldCopyProxy::DungeonId());
+    const std::int32_t needLv = dungeon ? dungeon->needLv : 0;
+    const TeamProxy* team = TeamProxy::Current();
+    if (team && team->HasMyTeam())
+        for (const TeamSVO::Member& member : team->GetMyTeam()->Members)
+            if (member && member->Lv < needLv) {
+                PopTips::ShowPopTips(NpcMenuText::Format(Text("Activity_dwzyrdjbz"), {std::to_string(needLv)}));
+                return false;
+            }
+    return true;
+}
+
 void DragonGateEntry() {
     const int month = GameApp::getMonth();
     RoleInfoProxy* role = RoleInfoProxy::Current();
@@ -157,7 +196,11 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
     };
     switch (static_cast<M>(kind)) {
         case M::Tower:
-            add(Text("Activity_jrjybt"), Unbuilt("1a", "the activity model"));
+            add(Text("Activity_jrjybt"), [self] {
+                if (!self.IsFitTeamEnterCondition() || !GoldCopyEntryAllowed()) return;
+                NotifyFacade(N::ACTIVITY_GOLDCOPY_ENTRY_CMD);
+                Close();
+            });
             add(Text("Activity_bjzd"), quickTeam);
             break;
         case M::WuZheng:
@@ -362,19 +405,20 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             break;
         case M::DragonScene:
-            add(Text("Dragon_jrtz"), [self] {
-                if (!self.IsFitTeamEnterCondition()) return;
+            add(Text("Dragon_jrtz"), [self, gate = row.fuBenID] {
+                if (!self.IsFitTeamEnterCondition() || !IsTeamDragonGate(gate)) return;
                 NotifyFacade(N::DRAGON_SEND_NPC_CMD);
                 Close();
             });
-            add(Text("Dragon_lkmj"), Close);
+            add(Text("Dragon_lkmj"), LeaveDragonGate);
             break;
         case M::DragonNextScene:
-            add(Text("Dragon_qwxymj"), [self] {
-                if (!self.IsFitTeamEnterCondition()) return;
+            add(Text("Dragon_qwxymj"), [self, gate = row.fuBenID] {
+                if (!self.IsFitTeamEnterCondition() || !IsTeamDragonGate(gate)) return;
+                if (DragonProxy* dragon = DragonProxy::Current()) dragon->RequestDragonChallenge();
                 Close();
             });
-            add(Text("Dragon_lkmj"), Close);
+            add(Text("Dragon_lkmj"), LeaveDragonGate);
             break;
         case M::Dragon:
             add(Text("Dragon_dkmj"), DragonGateEntry);

@@ -6,7 +6,6 @@
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
 #include "hud/activity/BattleActivityModel.h"
-#include "hud/dragon/DragonRaceModel.h"
 #include "hud/guildwar/GuildBattleModel.h"
 #include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
@@ -21,10 +20,8 @@ void InstallPanelSources() {
     PanelSources& sources = PanelSources::Instance();
     static BattleActivityModel battle;
     static GuildBattleModel guildBattle;
-    static DragonModel dragon;
     sources.battleModel = [] { return &battle; };
     sources.guildBattleModel = [] { return &guildBattle; };
-    sources.dragonModel = [] { return &dragon; };
     sources.requestMingGuangGetCampListPos = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS, {});
     };

@@ -23,7 +23,7 @@ struct ParkourModel;
 struct PanelSources : SeamOwner<PanelSources> {
     Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::Hud};
     Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::Hud};
-    Seam<DragonModel*()> dragonModel{this, "dragonModel", Provider::Hud};
+    Seam<DragonModel*()> dragonModel{this, "dragonModel", Provider::Dungeons};
     Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Activity};
 
     // The camp positions of the battlefield's map (19491).

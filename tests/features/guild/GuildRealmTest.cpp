@@ -194,8 +194,12 @@ TEST_F(GuildRealmTest, AFoundingIsRefusedInOrderThenAnsweredAndTheResponderEstab
     // The responders' rows: the founder alone.
     ASSERT_NE(window->response_scroll->GetDataProvider(), nullptr);
     EXPECT_EQ(window->response_scroll->GetDataProvider()->size(), 1u);
-    const auto rows = window->response_scroll->GetGameObject().GetComponentsInChildren<GangMainResponseInfo>();
-    ASSERT_FALSE(rows.empty());
+    // The list makes its rows at its own next update, not when it is given them.
+    auto responders = [&] {
+        return window->response_scroll->GetGameObject().GetComponentsInChildren<GangMainResponseInfo>();
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !responders().empty(); }));
+    const auto rows = responders();
     EXPECT_EQ(rows.front()->txt_name->text, "侠客");
     EXPECT_EQ(rows.front()->txt_level->text, "20");
 

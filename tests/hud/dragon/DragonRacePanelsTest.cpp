@@ -47,8 +47,9 @@ TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
     members = {{1, {"四个字名", 2}}, {2, {"五个字的名", 3}}};
     dragon.curRaidId = 602;
     dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
-        DragonGetTeamProgressVO{1, 602, 0}, DragonGetTeamProgressVO{2, 601, 999},
-        DragonGetTeamProgressVO{3, 0, 601}};
+        DragonGetTeamProgressVO{.roleId = 1, .todayMaxId = 0, .monthMaxId = 602},
+        DragonGetTeamProgressVO{.roleId = 2, .todayMaxId = 999, .monthMaxId = 601},
+        DragonGetTeamProgressVO{.roleId = 3, .todayMaxId = 601, .monthMaxId = 0}};
     OpenWithHero();
     facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
     EXPECT_TRUE(ActiveAt("rightTop/DragonBattleInfoView"));
@@ -82,6 +83,20 @@ TEST_F(DragonRacePanelsTest, TheClearedChainShowsTheClearedTitle) {
     facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
     EXPECT_EQ(TextOf(std::string(kDragon) + "gb_team/txt_team_title"), "Dragon_dqtzjd");
     EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row1"));
+}
+
+TEST_F(DragonRacePanelsTest, MembersNamesEnterTheRowsEscapedAndTheOwnColourWrapsTheEscapedName) {
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().setName("<b>侠</b>");
+    members = {{1, {"<i>甲", 2}}, {2, {"<b>侠</b>", 3}}};
+    dragon.curRaidId = 602;
+    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
+        DragonGetTeamProgressVO{.roleId = 1, .todayMaxId = 601, .monthMaxId = 601},
+        DragonGetTeamProgressVO{.roleId = 2, .todayMaxId = 0, .monthMaxId = 0}};
+    OpenWithHero();
+    facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
+    facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
+    EXPECT_EQ(Row(1, "txt_name"), "＜i＞甲");
+    EXPECT_EQ(Row(2, "txt_name"), "<color=#e3b007>＜b＞...</color>");
 }
 
 TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {

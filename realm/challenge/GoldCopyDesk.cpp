@@ -1,0 +1,66 @@
+#include "realm/challenge/GoldCopyDesk.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
+#include "realm/dungeon/DungeonDesk.h"
+
+namespace realm {
+
+namespace {
+
+constexpr std::int32_t kHudReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
+
+}  // namespace
+
+Bytes GoldCopyDesk::TowerInfo(std::int32_t floor) {
+    return Payload(ProtocolOut::CMD_TOWER_INFO, SignedVarint(floor));
+}
+
+Bytes GoldCopyDesk::TowerFinish(std::int32_t floor) {
+    return Payload(ProtocolOut::CMD_TOWER_FINISH, SignedVarint(floor));
+}
+
+void GoldCopyDesk::AttachTo(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        server_ = &server;
+    }
+    server.AddResponder([this](GameServer& to, const Bytes& payload) {
+        if (CommandIdOf(payload) != kHudReady) return;
+        // The first floor shows, rolls on to the second after a few seconds and closes; the second
+        // shows, and the dungeon is won while it does: the roll settles on the closing text.
+        const auto now = std::chrono::steady_clock::now();
+        const GameServer::PeerId peer = to.CurrentPeer();
+        const auto at = [now](double seconds) {
+            return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(seconds));
+        };
+        std::lock_guard lock(mutex_);
+        if (!played_.insert(peer).second) return;
+        due_.push_back({at(1), peer, TowerInfo(0)});
+        due_.push_back({at(5), peer, TowerFinish(1)});
+        due_.push_back({at(16), peer, TowerInfo(1)});
+        due_.push_back({at(19), peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95)});
+    });
+}
+
+void GoldCopyDesk::Step() {
+    std::vector<Due> now;
+    GameServer* server = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        const auto clock = std::chrono::steady_clock::now();
+        const auto split =
+            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at <= clock; });
+        now.assign(due_.begin(), split);
+        due_.erase(due_.begin(), split);
+        server = server_;
+    }
+    if (!server) return;
+    for (const Due& due : now) server->SendTo(due.peer, due.payload);
+}
+
+}  // namespace realm
