@@ -4,7 +4,11 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
-#include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/corridor/EndlessCorridorMeditor.h"
+#include "features/dungeons/corridor/EndlessCorridorProxy.h"
+#include "features/dungeons/corridor/EndlessCorridorWinMediator.h"
+#include "features/dungeons/corridor/EndlessMessage.h"
+#include "features/dungeons/corridor/SelectBlessMediator.h"
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
@@ -18,6 +22,7 @@
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
+#include "features/dungeons/panels/TimeCounterMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -40,7 +45,6 @@ const PlaceholderRow kProxies[] = {
     {"DreamlandProxy", kModel},
     {"GoldCopyProxy", kModel},
     {"ShenYinMiJingProxy", kModel},
-    {"EndlessCorridorProxy", kModel},
     {"DragonProxy", kModel},
 };
 
@@ -57,10 +61,6 @@ const PlaceholderRow kMediators[] = {
     {"DreamlandMediator", kNone},
     {"ShenYinMiJingEndMediator", kNone},
     {"EnemyCountMediator", kNone},
-    {"EndlessCorridorMeditor", kNone},
-    {"SelectBlessMediator", kNone},
-    {"TimeCounterMediator", kNone},
-    {"EndlessCorridorWinMediator", kNone},
     {"DragonViewMediator", kNone},
     {"DragonInfoViewMediator", kNone},
     {"DragonResultViewMediator", kNone},
@@ -104,6 +104,11 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainDungeonPanelExitMediator>();
     catalog.AddMediator<MainDungeonPanelWipeOutTimeMediator>();
     catalog.AddMediator<MainDungeonTianGangDiShaExitButtonMediator>();
+    catalog.AddProxy<EndlessCorridorProxy>();
+    catalog.AddMediator<EndlessCorridorMeditor>();
+    catalog.AddMediator<SelectBlessMediator>();
+    catalog.AddMediator<TimeCounterMediator>();
+    catalog.AddMediator<EndlessCorridorWinMediator>();
     RegisterDungeonResultViews();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
