@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
 #include "features/dungeons/DungeonsFixture.h"
 #include "features/dungeons/corridor/EndlessCorridorMeditor.h"
@@ -123,6 +124,11 @@ protected:
         SceneController::curScenePo = scene;
     }
     EndlessRorridorVO& Vo() { return corridor->m_endlessRorridorVo; }
+    // Tables written afresh and read again on next use.
+    void Rewrite(const std::vector<std::pair<std::string, std::string>>& tables) {
+        WriteTables(tables);
+        StaticDataManager::ResetForTests();
+    }
 
     EndlessCorridorProxy* corridor = nullptr;
 
