@@ -17,6 +17,8 @@
 
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/challenge/CorridorDesk.h"
+#include "realm/challenge/CorridorOptions.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/activity/ActivityOptions.h"
@@ -186,7 +188,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
               << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage;
+              << realm::ActivityOptions::kUsage << realm::CorridorOptions::kUsage;
     return 2;
 }
 
@@ -239,6 +241,7 @@ int main(int argc, char** argv) {
     realm::EnvelopeOptions envelopeOptions;
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
+    realm::CorridorOptions corridorOptions;
     realm::ActivityOptions activityOptions;
 
     for (int i = 1; i < argc; ++i) {
@@ -256,6 +259,10 @@ int main(int argc, char** argv) {
         }
         if (std::string raceError; raceOptions.Take(i, argc, argv, raceError)) {
             if (!raceError.empty()) return Usage(raceError);
+            continue;
+        }
+        if (std::string corridorError; corridorOptions.Take(i, argc, argv, corridorError)) {
+            if (!corridorError.empty()) return Usage(corridorError);
             continue;
         }
         const std::string arg = argv[i];
@@ -463,7 +470,8 @@ int main(int argc, char** argv) {
             faults.push_back(fault);
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
-                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage;
+                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
+                      << realm::CorridorOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -479,6 +487,7 @@ int main(int argc, char** argv) {
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::EnvelopeDesk envelopeDesk;
     realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
+    realm::CorridorDesk corridorDesk;
     realm::ActivityDesk activityDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
@@ -608,6 +617,8 @@ int main(int argc, char** argv) {
     }
     // The race and the activity events; the race NPCs join the scene before it is handed out.
     raceOptions.AttachTo(server, raceDesk, sceneHandshake, panels);
+    // The endless corridor; its NPC joins the scene before it is handed out.
+    corridorOptions.AttachTo(server, corridorDesk, sceneHandshake);
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;
@@ -857,6 +868,7 @@ int main(int argc, char** argv) {
         unlocks.Step();
         medicineDesk.Step();
         dungeonDesk.Step();
+        corridorDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
