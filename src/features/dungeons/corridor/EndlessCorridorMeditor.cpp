@@ -15,6 +15,7 @@
 #include "features/dungeons/corridor/DailyRewardDetailView.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/corridor/EndlessCorridorView.h"
+#include "features/dungeons/corridor/EnsureEnterView.h"
 #include "features/dungeons/corridor/LimitlessTowerAwardPo.h"
 #include "features/dungeons/panels/ArrangeRewardItemView.h"
 #include "features/dungeons/panels/ArrangeRewardView.h"

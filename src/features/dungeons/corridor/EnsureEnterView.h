@@ -11,6 +11,7 @@ class Text;
 // "BG/BtnCancle/Text" as "取消(N)" and then hides the object.
 class EnsureEnterView : public host::Component {
 public:
+    static constexpr const char* kType = "EnsureEnterView";
     static constexpr float kSeconds = 30;
 
     float RemainTime() const { return m_remainTime; }

@@ -7,12 +7,15 @@
 #include "core/bus/Notify.h"
 #include "features/dungeons/corridor/DailyRewardDetailView.h"
 #include "features/dungeons/corridor/EndlessCorridorView.h"
+#include "features/dungeons/corridor/EnsureEnterView.h"
 #include "features/dungeons/panels/ArrangeRewardItemView.h"
 #include "features/dungeons/panels/ArrangeRewardView.h"
 #include "features/dungeons/panels/PreviewRewardItemView.h"
 #include "features/dungeons/panels/PreviewRewardView.h"
+#include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
 
 namespace dungeons_test {
 namespace {
@@ -162,6 +165,24 @@ TEST_F(EndlessCorridorScreenTest, TheListsAreBuiltOncePerScreenAndShowTheirRows)
     ArrangeRewardView* arrange = Screen().Arrange();
     ASSERT_NE(arrange, nullptr);
     EXPECT_EQ(Rows(*arrange->m_content), (std::vector<std::string>{"1-3 金锭x100", "4-10 金锭x50"}));
+}
+
+}  // namespace
+}  // namespace dungeons_test
+
+namespace dungeons_test {
+namespace {
+
+TEST_F(EndlessCorridorScreenTest, TheCancelCountdownRunsThirtySecondsEachTimeItShows) {
+    host::GameObject& holder = host::GameObject::Create("EnsureEnter");
+    EnsureEnterView& cancel = holder.AddComponent<EnsureEnterView>();
+    Run(0.5);
+    EXPECT_EQ(screen_parts::Part<host::Text>(holder, "BG/BtnCancle/Text").text, "取消(29)");
+    Run(30);
+    EXPECT_FALSE(holder.ActiveSelf());
+    holder.SetActive(true);
+    EXPECT_FLOAT_EQ(cancel.RemainTime(), EnsureEnterView::kSeconds) << "showing again starts again";
+    host::Engine::Destroy(holder);
 }
 
 }  // namespace
