@@ -17,6 +17,8 @@
 
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/challenge/CorridorDesk.h"
+#include "realm/challenge/CorridorOptions.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/activity/ActivityOptions.h"
@@ -191,7 +193,8 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
               << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage;
+              << realm::ActivityOptions::kUsage << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage
+              << realm::CorridorOptions::kUsage;
     return 2;
 }
 
@@ -244,6 +247,7 @@ int main(int argc, char** argv) {
     realm::EnvelopeOptions envelopeOptions;
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
+    realm::CorridorOptions corridorOptions;
     realm::ActivityOptions activityOptions;
     realm::GuildOptions guildOptions;
     realm::DragonOptions dragonOptions;
@@ -268,6 +272,10 @@ int main(int argc, char** argv) {
         }
         if (std::string raceError; raceOptions.Take(i, argc, argv, raceError)) {
             if (!raceError.empty()) return Usage(raceError);
+            continue;
+        }
+        if (std::string corridorError; corridorOptions.Take(i, argc, argv, corridorError)) {
+            if (!corridorError.empty()) return Usage(corridorError);
             continue;
         }
         const std::string arg = argv[i];
@@ -476,7 +484,8 @@ int main(int argc, char** argv) {
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
                       << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
-                      << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage;
+                      << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage
+                      << realm::CorridorOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -492,6 +501,7 @@ int main(int argc, char** argv) {
     realm::ChatDesk chatDesk(realm::ChatDesk::Demo());
     realm::EnvelopeDesk envelopeDesk;
     realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
+    realm::CorridorDesk corridorDesk;
     realm::ActivityDesk activityDesk;
     realm::GuildDesk guildDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
@@ -622,6 +632,8 @@ int main(int argc, char** argv) {
     }
     // The race and the activity events; the race NPCs join the scene before it is handed out.
     raceOptions.AttachTo(server, raceDesk, sceneHandshake, panels);
+    // The endless corridor; its NPC joins the scene before it is handed out.
+    corridorOptions.AttachTo(server, corridorDesk, sceneHandshake);
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;
@@ -884,6 +896,7 @@ int main(int argc, char** argv) {
         dungeonDesk.Step();
         guildDesk.Step();
         goldCopyDesk.Step();
+        corridorDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

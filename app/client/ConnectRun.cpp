@@ -22,6 +22,7 @@
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/dungeons/DungeonDump.h"
+#include "features/dungeons/corridor/CorridorDump.h"
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
@@ -136,6 +137,7 @@ int RunConnect(const ClientOptions& options) {
         SmallGameDump::Write(std::cout);
         DungeonDump::Write(std::cout);
         DragonDump::Write(std::cout);
+        CorridorDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);

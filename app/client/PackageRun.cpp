@@ -25,6 +25,7 @@
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/dungeons/DungeonDump.h"
+#include "features/dungeons/corridor/CorridorDump.h"
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
@@ -186,6 +187,7 @@ int RunPackage(const ClientOptions& options) {
         SmallGameDump::Write(std::cout);
         DungeonDump::Write(std::cout);
         DragonDump::Write(std::cout);
+        CorridorDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

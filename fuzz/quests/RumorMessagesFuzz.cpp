@@ -19,7 +19,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
-#include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/corridor/EndlessMessage.h"
 #include "features/quests/records/HearsayPo.h"
 #include "features/quests/rumor/RumorMessage.h"
 #include "features/quests/rumor/RumorPrices.h"

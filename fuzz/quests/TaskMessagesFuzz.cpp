@@ -24,7 +24,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
-#include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/corridor/EndlessMessage.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"

@@ -1,12 +1,16 @@
 #include "hud/DungeonNeighbourFills.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/panels/DefendFBView.h"
 #include "hud/activity/PanelSources.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
+#include "hud/minimap/MiniMapNeighbours.h"
 #include "hud/roleinfo/RoleInforNeighbours.h"
 #include "hud/skill/SkillAreaNeighbours.h"
 
@@ -42,4 +46,10 @@ void FillHudDungeonNeighbours() {
     ChatBarNeighbours::Instance().isWitnessABattle = &Watching;
     EntrysNeighbours::Instance().isWitnessABattle = &Watching;
     SkillAreaNeighbours::Instance().getNewBieFakeLv = &NewBieFakeLv;
+    MiniMapNeighbours::Instance().corridorStage = []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+        const EndlessCorridorProxy* corridor = EndlessCorridorProxy::Current();
+        if (!corridor) return std::nullopt;
+        const EndlessRorridorVO& vo = corridor->m_endlessRorridorVo;
+        return std::make_pair(vo.m_guanKaNum, vo.m_layerNum);
+    };
 }

@@ -24,6 +24,7 @@
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/corridor/EndlessMessage.h"
 #include "features/dungeons/goldcopy/GoldCopyMediator.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/UserLines.h"
@@ -152,6 +153,7 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
         proxy->SetDungeonID(record.raidTemId);
         proxy->SetDungeonState(record.status);
     }
+    EndlessMessage::SetDungeonTime(record.time, row ? row->limitTime : 0);
     if (record.status == 2) return;
 
     SceneController::isInDungeon = true;

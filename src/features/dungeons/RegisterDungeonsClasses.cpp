@@ -4,11 +4,15 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
-#include "features/dungeons/EndlessMessage.h"
 #include "features/dungeons/GradeItemView.h"
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/corridor/EndlessCorridorMeditor.h"
+#include "features/dungeons/corridor/EndlessCorridorProxy.h"
+#include "features/dungeons/corridor/EndlessCorridorWinMediator.h"
+#include "features/dungeons/corridor/EndlessMessage.h"
+#include "features/dungeons/corridor/SelectBlessMediator.h"
 #include "features/dungeons/dragongate/DragonInfoViewMediator.h"
 #include "features/dungeons/dragongate/DragonMessage.h"
 #include "features/dungeons/dragongate/DragonProxy.h"
@@ -17,16 +21,17 @@
 #include "features/dungeons/goldcopy/GoldCopyMediator.h"
 #include "features/dungeons/goldcopy/GoldCopyMessage.h"
 #include "features/dungeons/goldcopy/GoldCopyProxy.h"
+#include "features/dungeons/panels/DungeonResultViews.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
-#include "features/dungeons/panels/DungeonResultViews.h"
-#include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
+#include "features/dungeons/panels/TimeCounterMediator.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -48,7 +53,6 @@ const PlaceholderRow kProxies[] = {
     {"SchoolChallengeProxy", kModel},
     {"DreamlandProxy", kModel},
     {"ShenYinMiJingProxy", kModel},
-    {"EndlessCorridorProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -63,10 +67,6 @@ const PlaceholderRow kMediators[] = {
     {"DreamlandMediator", kNone},
     {"ShenYinMiJingEndMediator", kNone},
     {"EnemyCountMediator", kNone},
-    {"EndlessCorridorMeditor", kNone},
-    {"SelectBlessMediator", kNone},
-    {"TimeCounterMediator", kNone},
-    {"EndlessCorridorWinMediator", kNone},
     {"MainDungeonMarryEndMediator", kNone},
 };
 
@@ -107,6 +107,11 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainDungeonPanelExitMediator>();
     catalog.AddMediator<MainDungeonPanelWipeOutTimeMediator>();
     catalog.AddMediator<MainDungeonTianGangDiShaExitButtonMediator>();
+    catalog.AddProxy<EndlessCorridorProxy>();
+    catalog.AddMediator<EndlessCorridorMeditor>();
+    catalog.AddMediator<SelectBlessMediator>();
+    catalog.AddMediator<TimeCounterMediator>();
+    catalog.AddMediator<EndlessCorridorWinMediator>();
     RegisterDungeonResultViews();
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);

@@ -13,7 +13,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
-#include "features/dungeons/EndlessMessage.h"
+#include "features/dungeons/corridor/EndlessMessage.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
