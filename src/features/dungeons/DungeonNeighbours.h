@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/seam/Seam.h"
@@ -31,4 +32,19 @@ struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
     // the dungeon (when the id is positive), then that of the first ring quest held; absent: the
     // quest steps keep waiting.
     Seam<void(std::int32_t taskId)> releaseExitTasks{this, "releaseExitTasks", Provider::Quests};
+    // The activity model hears the points of activity 5102 or 5103 and counts the answer; absent:
+    // the hall keeps its own figures.
+    Seam<void(std::int32_t activityId, std::int32_t points)> activityPointArrived{this, "activityPointArrived",
+                                                                                  Provider::Activity};
+    // Today's runs of an activity the server reports open, none when it is not open or has no
+    // record; the runs the table recommends, none without a row; the players it needs, 0 without a
+    // row. Absent: none, none and 0.
+    Seam<std::optional<std::int32_t>(std::int32_t activityId)> activityRunsWhenOpen{this, "activityRunsWhenOpen",
+                                                                                   Provider::Activity};
+    Seam<std::optional<std::int32_t>(std::int32_t activityId)> activityRecommendTimes{
+        this, "activityRecommendTimes", Provider::Activity};
+    Seam<std::int32_t(std::int32_t activityId)> activityPlayerCount{this, "activityPlayerCount",
+                                                                    Provider::Activity};
+    // Opens the floating tip of an item; absent: no tip.
+    Seam<void(std::int32_t itemId)> showItemTip{this, "showItemTip", Provider::ItemTips};
 };

@@ -18,6 +18,15 @@
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
+#include "features/dungeons/dreamland/DreamlandEndMediator.h"
+#include "features/dungeons/dreamland/DreamlandMessage.h"
+#include "features/dungeons/dreamland/DreamlandProxy.h"
+#include "features/dungeons/panels/MainDungeonMarryEndMediator.h"
+#include "features/dungeons/panels/MainDungeonWuZhengQinAccountMediator.h"
+#include "features/dungeons/secretland/EnemyCountMediator.h"
+#include "features/dungeons/secretland/ShenYinMiJingEndMediator.h"
+#include "features/dungeons/secretland/ShenYinMiJingMessage.h"
+#include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -37,9 +46,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"FightBossProxy", kModel},
     {"SchoolChallengeProxy", kModel},
-    {"DreamlandProxy", kModel},
     {"GoldCopyProxy", kModel},
-    {"ShenYinMiJingProxy", kModel},
     {"EndlessCorridorProxy", kModel},
     {"DragonProxy", kModel},
 };
@@ -50,13 +57,9 @@ const PlaceholderRow kMediators[] = {
     {"GuildPmRecordMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
-    {"MainDungeonWuZhengQinAccountMediator", kNone},
-    {"DreamlandEndMediator", kNone},
     {"SchoolChallengeMediator", kNone},
     {"GoldCopyMediator", kNone},
     {"DreamlandMediator", kNone},
-    {"ShenYinMiJingEndMediator", kNone},
-    {"EnemyCountMediator", kNone},
     {"EndlessCorridorMeditor", kNone},
     {"SelectBlessMediator", kNone},
     {"TimeCounterMediator", kNone},
@@ -64,7 +67,6 @@ const PlaceholderRow kMediators[] = {
     {"DragonViewMediator", kNone},
     {"DragonInfoViewMediator", kNone},
     {"DragonResultViewMediator", kNone},
-    {"MainDungeonMarryEndMediator", kNone},
 };
 
 // clang-format on
@@ -108,5 +110,14 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddCommand<MainDungeonCommand>();
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
+    catalog.AddProxy<DreamlandProxy>();
+    catalog.AddProxy<ShenYinMiJingProxy>();
+    catalog.AddMediator<DreamlandEndMediator>();
+    catalog.AddMediator<EnemyCountMediator>();
+    catalog.AddMediator<ShenYinMiJingEndMediator>();
+    catalog.AddMediator<MainDungeonWuZhengQinAccountMediator>();
+    catalog.AddMediator<MainDungeonMarryEndMediator>();
+    catalog.AddDecoders(&Message::DreamlandMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ShenYinMiJingMessage::RegisterDecoders);
     FillDungeonSeams();
 }
