@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/records/ItemVO.h"
 #include "core/seam/Seam.h"
 
 // What the dungeon flow asks of the subsystems above or beside it. An empty entry is a neighbour
@@ -47,4 +48,6 @@ struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
                                                                     Provider::Activity};
     // Opens the floating tip of an item; absent: no tip.
     Seam<void(std::int32_t itemId)> showItemTip{this, "showItemTip", Provider::ItemTips};
+    // The first owned record of an item, in any place; absent: none.
+    Seam<ItemVOPtr(std::int32_t itemId)> itemById{this, "itemById", Provider::Items};
 };

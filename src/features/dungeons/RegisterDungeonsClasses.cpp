@@ -19,6 +19,7 @@
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
 #include "features/dungeons/dreamland/DreamlandEndMediator.h"
+#include "features/dungeons/dreamland/DreamlandMediator.h"
 #include "features/dungeons/dreamland/DreamlandMessage.h"
 #include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/dungeons/panels/MainDungeonMarryEndMediator.h"
@@ -59,7 +60,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
     {"SchoolChallengeMediator", kNone},
     {"GoldCopyMediator", kNone},
-    {"DreamlandMediator", kNone},
     {"EndlessCorridorMeditor", kNone},
     {"SelectBlessMediator", kNone},
     {"TimeCounterMediator", kNone},
@@ -113,6 +113,7 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<DreamlandProxy>();
     catalog.AddProxy<ShenYinMiJingProxy>();
     catalog.AddMediator<DreamlandEndMediator>();
+    catalog.AddMediator<DreamlandMediator>();
     catalog.AddMediator<EnemyCountMediator>();
     catalog.AddMediator<ShenYinMiJingEndMediator>();
     catalog.AddMediator<MainDungeonWuZhengQinAccountMediator>();
