@@ -61,6 +61,8 @@ void DreamlandEndReward::Init(std::int32_t index) {
     close = Part(card, "Close", unused);
     flower = &RowWidget<host::Button>(card, "Close/Flower", "Button");
     closeImage = &RowWidget<host::Image>(card, "Close/Image", "Image");
+    if (!closeImage->GetGameObject().GetComponent<host::RectTransform>())
+        closeImage->GetGameObject().AddComponent<host::RectTransform>();
     open = Part(card, "Open", builtOpen);
     select = Part(card, "Open/Select", unused);
     unSelect = Part(card, "Open/UnSelect", unused);
