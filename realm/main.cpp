@@ -28,6 +28,7 @@
 #include "realm/dungeon/DungeonReadyRelay.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
+#include "realm/dreamland/DreamlandOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
@@ -186,7 +187,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
               << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage;
+              << realm::ActivityOptions::kUsage << realm::DreamlandOptions::kUsage;
     return 2;
 }
 
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
     realm::ActivityOptions activityOptions;
+    realm::DreamlandOptions dreamlandOptions;
 
     for (int i = 1; i < argc; ++i) {
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
@@ -252,6 +254,10 @@ int main(int argc, char** argv) {
         }
         if (std::string dungeonError; dungeonOptions.Take(i, argc, argv, dungeonError)) {
             if (!dungeonError.empty()) return Usage(dungeonError);
+            continue;
+        }
+        if (std::string dreamlandError; dreamlandOptions.Take(i, argc, argv, dreamlandError)) {
+            if (!dreamlandError.empty()) return Usage(dreamlandError);
             continue;
         }
         if (std::string raceError; raceOptions.Take(i, argc, argv, raceError)) {
@@ -463,7 +469,8 @@ int main(int argc, char** argv) {
             faults.push_back(fault);
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
-                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage;
+                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
+                      << realm::DreamlandOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -748,7 +755,10 @@ int main(int argc, char** argv) {
     // A party's ready check for the team dungeon (its scene, ten minutes).
     realm::DungeonReadyRelay dungeonReady(
         teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); },
-        {{9103, {1002, 600000}}});
+        {{9103, {1002, 600000}}, {9561, {1020, 600000}}, {9562, {1020, 600000}}, {9563, {1020, 600000}}});
+    // The dreamland's and the secret land's points, cards and boxes.
+    realm::DreamlandDesk dreamlandDesk;
+    dreamlandOptions.AttachTo(server, dreamlandDesk, desk);
     dungeonReady.SetPrintRequests(true);
     dungeonReady.AttachTo(server);
     realm::TeamDemoPlayer swordsman(teamDesk,
@@ -857,6 +867,7 @@ int main(int argc, char** argv) {
         unlocks.Step();
         medicineDesk.Step();
         dungeonDesk.Step();
+        dreamlandDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
