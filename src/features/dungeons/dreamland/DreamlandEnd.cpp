@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 
@@ -60,6 +61,8 @@ void DreamlandEnd::OnClickTakeReward(std::int32_t number) {
 }
 
 void DreamlandEnd::showReward(std::int32_t index, float time) {
+    host::UserLines::Say("on screen: dreamland card " + std::to_string(index) +
+                         " turns face up, the two others a second later");
     if (DreamlandEndReward* chosen = Card(index)) chosen->ExpandReward(time, true);
     StartCoroutine(TurnOthersLater(host::Handle<DreamlandEnd>(this), index, time));
     for (std::int32_t number = 1; number <= 3; ++number)

@@ -30,6 +30,8 @@ namespace {
 using N = NotificationConstant;
 using Self = DreamlandMediator;
 
+constexpr float kEntryWidth = 190;
+
 std::int32_t RoleLevel() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().level : 0;
@@ -83,7 +85,14 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
         ++position;
         if (proxy) proxy->m_dreamlandVOList.push_back(DreamlandOfHeavenlyHostVO::FromRow(row));
         host::GameObject* entry = MainDungeonUtil::CreateUITemplate(kItemPath, &grid);
-        if (!entry) entry = &host::GameObject::Create("DreamlandItem", &grid);
+        if (!entry) {
+            // Without the entry's template, a default entry of the grid's cell size.
+            entry = &host::GameObject::Create("DreamlandItem", &grid);
+            entry->AddComponent<host::RectTransform>().sizeDelta = {kEntryWidth, DreamlandOfHeavenlyHostView::kRowHeight};
+            entry->GetTransform().SetLocalPosition(
+                glm::vec3(position % 2 == 1 ? -kEntryWidth / 2 : kEntryWidth / 2,
+                          -DreamlandOfHeavenlyHostView::kRowHeight * static_cast<float>((position - 1) / 2), 0));
+        }
         DreamlandItem* item = entry->GetComponent<DreamlandItem>();
         if (!item) item = &entry->AddComponent<DreamlandItem>();
         item->Init();
