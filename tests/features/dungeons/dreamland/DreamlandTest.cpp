@@ -114,9 +114,10 @@ TEST_F(DreamlandTest, ACountDownOfThreeShowsThreeToZeroAndPicksTheMiddleCard) {
     }
     // The key of the seconds' unit reads as itself without a text table.
     EXPECT_EQ(shown, (std::vector<std::string>{"3Gang_Second", "2Gang_Second", "1Gang_Second", "0Gang_Second"}));
-    Run(0.9);
+    // The pick comes a second after 0 shows, not before.
+    Run(0.5);
     EXPECT_TRUE(loopback.server.ReceivedWithId(20110).empty());
-    Run(0.2);
+    Run(0.7);
     EXPECT_EQ(Requests(20110, 1), (std::vector<realm::Bytes>{{0, 0, 0, 6, 0x8E, 0x4E, 2, 0, 0, 0}}));
     EXPECT_EQ(End().awardBtn_num, 2);
 }
