@@ -47,10 +47,11 @@ const CommandManager::Registration kDecoders[] = {
 // A secret land (id 1) and a dreamland dungeon (id 2), whose results the decoders route.
 const std::filesystem::path& Tables() {
     static const std::filesystem::path folder = [] {
-        return WriteTableFolder("challenge_messages", StaticDataManager::kNormalBundle,
-                                {{"Config/Normal/Dungeon.xml",
-                                  R"(<RECORDS><R id="1" name="a" type="8" limitTime="0" bossShowID="0"/>)"
-                                  R"(<R id="2" name="b" type="5" limitTime="0" bossShowID="0"/></RECORDS>)"}});
+        return WriteTableFolder(
+            "challenge_messages", StaticDataManager::kNormalBundle,
+            {{"Config/Normal/Dungeon.xml",
+              R"(<RECORDS><R id="1" name="a" type="8" limitTime="0" bossShowID="0"/>)"
+              R"(<R id="2" name="b" type="5" limitTime="0" bossShowID="0"/></RECORDS>)"}});
     }();
     return folder;
 }

@@ -28,8 +28,8 @@ std::optional<std::int16_t> Int16At(const Bytes& payload, std::size_t at) {
 }  // namespace
 
 const std::vector<std::string>& DreamlandDesk::CueNames() {
-    static const std::vector<std::string> names = {"map",      "enemies",   "nextwave", "boxes",
-                                                   "matepick", "leftboxes", "boxesend", "wedding", "win"};
+    static const std::vector<std::string> names = {"map",       "enemies",  "nextwave", "boxes", "matepick",
+                                                   "leftboxes", "boxesend", "wedding",  "win"};
     return names;
 }
 
@@ -51,15 +51,22 @@ Bytes DreamlandDesk::Cards(std::int32_t idx, const std::string& drop1, const std
                    Concat({SignedVarint(idx), Text(drop1), Text(drop2), Text(drop3)}));
 }
 
-Bytes DreamlandDesk::MapId(std::int32_t mapId) { return Payload(ProtocolOut::CMD_MYSTERY_GET_MAPID, SignedVarint(mapId)); }
+Bytes DreamlandDesk::MapId(std::int32_t mapId) {
+    return Payload(ProtocolOut::CMD_MYSTERY_GET_MAPID, SignedVarint(mapId));
+}
 
-Bytes DreamlandDesk::Enemies(std::int16_t count) { return Payload(ProtocolOut::CMD_MYSTERYWAVE_START, Int16LE(count)); }
+Bytes DreamlandDesk::Enemies(std::int16_t count) {
+    return Payload(ProtocolOut::CMD_MYSTERYWAVE_START, Int16LE(count));
+}
 
-Bytes DreamlandDesk::WaveEnd(std::int16_t wave) { return Payload(ProtocolOut::CMD_MYSTERYWAVE_END, Int16LE(wave)); }
+Bytes DreamlandDesk::WaveEnd(std::int16_t wave) {
+    return Payload(ProtocolOut::CMD_MYSTERYWAVE_END, Int16LE(wave));
+}
 
 Bytes DreamlandDesk::BoxTaken(const std::string& name, std::int16_t box, const std::string& award,
                               std::int32_t kind) {
-    return Payload(ProtocolOut::CMD_MYSTERY_BOXMESSAGE, Concat({Text(name), Int16LE(box), Text(award), Int32LE(kind)}));
+    return Payload(ProtocolOut::CMD_MYSTERY_BOXMESSAGE,
+                   Concat({Text(name), Int16LE(box), Text(award), Int32LE(kind)}));
 }
 
 Bytes DreamlandDesk::BoxesEnd() { return Payload(ProtocolOut::CMD_MYSTERY_CHOSEBOX_END); }
@@ -130,9 +137,11 @@ void DreamlandDesk::Record(const Bytes& payload, const std::string& what) {
 }
 
 std::vector<std::pair<GameServer::PeerId, Bytes>> DreamlandDesk::Pick(GameServer::PeerId peer,
-                                                                      const std::string& name, std::int16_t box) {
-    const bool again = peer != kMate && std::any_of(taken_.begin(), taken_.end(),
-                                                    [peer](const auto& taker) { return taker.second == peer; });
+                                                                      const std::string& name,
+                                                                      std::int16_t box) {
+    const bool again = peer != kMate && std::any_of(taken_.begin(), taken_.end(), [peer](const auto& taker) {
+                           return taker.second == peer;
+                       });
     if (box < 0 || box >= kBoxes || taken_.count(box) || again) {
         if (peer == kMate) return {};
         return {{peer, BoxRefused()}};
@@ -198,7 +207,8 @@ void DreamlandDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 due_.push_back({peer, cue.what,
                                 now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                           std::chrono::duration<double>(cue.seconds))});
-            std::stable_sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+            std::stable_sort(due_.begin(), due_.end(),
+                             [](const Due& a, const Due& b) { return a.at < b.at; });
         } else if (*id == DungeonDesk::kEnter) {
             lastDungeon_ = FirstInt32(payload).value_or(0);
         } else if (*id == ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY) {
@@ -207,8 +217,9 @@ void DreamlandDesk::OnPayload(GameServer& server, const Bytes& payload) {
                                                          (static_cast<std::uint32_t>(payload[9]) << 24));
         } else if (*id == DungeonDesk::kLeave) {
             inDungeon_.erase(peer);
-            due_.erase(std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),
-                       due_.end());
+            due_.erase(
+                std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),
+                due_.end());
         }
     }
     for (const auto& [to, bytes] : out) server.SendTo(to, bytes);

@@ -63,23 +63,23 @@ public:
     std::vector<Bytes> Requests() const;
 
     // The server's messages, command id first.
-    static Bytes Points(std::int32_t activityId, std::int32_t points, std::int32_t burning);      // 20111
+    static Bytes Points(std::int32_t activityId, std::int32_t points, std::int32_t burning);  // 20111
     static Bytes Cards(std::int32_t idx, const std::string& drop1, const std::string& drop2,
-                       const std::string& drop3);                                                 // 20110
-    static Bytes MapId(std::int32_t mapId);                                                       // 20300
-    static Bytes Enemies(std::int16_t count);                                                     // 20301
-    static Bytes WaveEnd(std::int16_t wave);                                                      // 20302
+                       const std::string& drop3);  // 20110
+    static Bytes MapId(std::int32_t mapId);        // 20300
+    static Bytes Enemies(std::int16_t count);      // 20301
+    static Bytes WaveEnd(std::int16_t wave);       // 20302
     static Bytes BoxTaken(const std::string& name, std::int16_t box, const std::string& award,
-                          std::int32_t kind);                                                     // 20304
-    static Bytes BoxesEnd();                                                                      // 20305
-    static Bytes BoxRefused();                                                                    // 20306
+                          std::int32_t kind);  // 20304
+    static Bytes BoxesEnd();                   // 20305
+    static Bytes BoxRefused();                 // 20306
     struct LeftBox {
         std::int16_t box = 0;
         std::string award;
         std::int32_t kind = 0;
     };
-    static Bytes LeftBoxes(const std::vector<LeftBox>& boxes);                                    // 20307
-    static Bytes WeddingEnd(const std::string& award, std::uint8_t score, std::uint8_t rank);     // 23205
+    static Bytes LeftBoxes(const std::vector<LeftBox>& boxes);                                 // 20307
+    static Bytes WeddingEnd(const std::string& award, std::uint8_t score, std::uint8_t rank);  // 23205
     // What box n (0 to 4) holds: an item, the rich mark or the poor mark.
     static LeftBox Content(std::int16_t box);
 

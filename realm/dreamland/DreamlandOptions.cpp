@@ -16,7 +16,8 @@ std::optional<std::vector<DreamlandDesk::Cue>> Cues(const std::string& text) {
     std::size_t at = 0;
     while (true) {
         const std::size_t comma = text.find(',', at);
-        const std::string entry = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        const std::string entry =
+            text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         const std::size_t mark = entry.find('@');
         if (mark == std::string::npos) return std::nullopt;
         DreamlandDesk::Cue cue;

@@ -35,13 +35,13 @@ struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
     Seam<void(std::int32_t taskId)> releaseExitTasks{this, "releaseExitTasks", Provider::Quests};
     // The activity model hears the points of activity 5102 or 5103 and counts the answer; absent:
     // the hall keeps its own figures.
-    Seam<void(std::int32_t activityId, std::int32_t points)> activityPointArrived{this, "activityPointArrived",
-                                                                                  Provider::Activity};
+    Seam<void(std::int32_t activityId, std::int32_t points)> activityPointArrived{
+        this, "activityPointArrived", Provider::Activity};
     // Today's runs of an activity the server reports open, none when it is not open or has no
     // record; the runs the table recommends, none without a row; the players it needs, 0 without a
     // row. Absent: none, none and 0.
-    Seam<std::optional<std::int32_t>(std::int32_t activityId)> activityRunsWhenOpen{this, "activityRunsWhenOpen",
-                                                                                   Provider::Activity};
+    Seam<std::optional<std::int32_t>(std::int32_t activityId)> activityRunsWhenOpen{
+        this, "activityRunsWhenOpen", Provider::Activity};
     Seam<std::optional<std::int32_t>(std::int32_t activityId)> activityRecommendTimes{
         this, "activityRecommendTimes", Provider::Activity};
     Seam<std::int32_t(std::int32_t activityId)> activityPlayerCount{this, "activityPlayerCount",

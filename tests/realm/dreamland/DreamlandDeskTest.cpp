@@ -78,7 +78,8 @@ TEST_F(DreamlandDeskTest, APickGoesToBothHeroesAndASecondOrATakenBoxIsRefused) {
     const Bytes pick = Hex("00 00 00 0A 4F 4F 39 30 00 00 02 00 0D 00");
     second->Send(pick);
     // 20304: "刀客", box 2, "200011|1", an item.
-    const Bytes told = Hex("00 00 00 1A 50 4F 06 00 E5 88 80 E5 AE A2 02 00 08 00 32 30 30 30 31 31 7C 31 00 00 00 00");
+    const Bytes told =
+        Hex("00 00 00 1A 50 4F 06 00 E5 88 80 E5 AE A2 02 00 08 00 32 30 30 30 31 31 7C 31 00 00 00 00");
     EXPECT_EQ(first->ReadFrame(), told);
     EXPECT_EQ(second->ReadFrame(), told);
     // Again by the same hero, and the same box by the other: 20306.

@@ -11,13 +11,13 @@
 struct ArmoryPo : TableRecord<ArmoryPo> {
     static constexpr StaticDataMapping Mapping{"Armory"};
 
-#define ARMORY_PO_COLUMNS(COLUMN)       \
-    COLUMN(std::string, name)           \
-    COLUMN(std::int32_t, needLevel)     \
-    COLUMN(std::string, description)    \
-    COLUMN(std::string, dungeonId)      \
-    COLUMN(std::string, image)          \
-    COLUMN(std::string, dropList)       \
+#define ARMORY_PO_COLUMNS(COLUMN)    \
+    COLUMN(std::string, name)        \
+    COLUMN(std::int32_t, needLevel)  \
+    COLUMN(std::string, description) \
+    COLUMN(std::string, dungeonId)   \
+    COLUMN(std::string, image)       \
+    COLUMN(std::string, dropList)    \
     COLUMN(std::string, teamTargetId)
     TABLE_COLUMNS(ARMORY_PO_COLUMNS)
 #undef ARMORY_PO_COLUMNS

@@ -61,16 +61,18 @@ void DreamlandDetailView::Init() {
         toggles[at]->onValueChanged.AddListener([this, k](bool on) {
             if (on) SelectDifficulty(k);
         });
-        PointerClickListener::Bind(host::Handle<host::Button>(icons[at]->GetGameObject().GetComponent<host::Button>()),
-                                   nullptr, [this, k] {
-                                       const std::int32_t id = k == 0 ? m_id1 : k == 1 ? m_id2 : m_id3;
-                                       if (onItemClick) onItemClick(id);
-                                   });
+        PointerClickListener::Bind(
+            host::Handle<host::Button>(icons[at]->GetGameObject().GetComponent<host::Button>()), nullptr,
+            [this, k] {
+                const std::int32_t id = k == 0 ? m_id1 : k == 1 ? m_id2 : m_id3;
+                if (onItemClick) onItemClick(id);
+            });
     }
     TeamPlatform = &RowWidget<host::Button>(detail, "Bottom/TeamPlatform", "Button");
     Enter = &RowWidget<host::Button>(detail, "Bottom/Enter", "Button");
     PointerClickListener::Bind(host::Handle<host::Button>(Close), nullptr, [this] { Hide(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(TeamPlatform), nullptr, [this] { OnTeamPlatform(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(TeamPlatform), nullptr,
+                               [this] { OnTeamPlatform(); });
     PointerClickListener::Bind(host::Handle<host::Button>(Enter), nullptr, [this] { OnEnter(); });
 }
 
@@ -93,8 +95,8 @@ void DreamlandDetailView::Open(const ArmoryPo& row, const DreamlandOfHeavenlyHos
     for (host::Toggle* toggle : toggles) toggle->SetIsOnWithoutNotify(false);
     if (shown > 0) toggles[static_cast<std::size_t>(shown - 1)]->SetIsOn(true);
     ApplyLevelLock();
-    std::string said = "on screen: the dreamland detail of " + row.name + ", " + std::to_string(shown) +
-                       " difficulties";
+    std::string said =
+        "on screen: the dreamland detail of " + row.name + ", " + std::to_string(shown) + " difficulties";
     if (shown > 0) {
         said += ", " + std::string(kDifficultyNames[shown - 1]) + " selected";
         const std::string& fight = fights[static_cast<std::size_t>(shown - 1)]->text;

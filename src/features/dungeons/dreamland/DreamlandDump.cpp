@@ -16,7 +16,8 @@ void DreamlandDump::Write(std::ostream& out) {
     out << "\nsecret land:";
     if (const ShenYinMiJingProxy* secret = ShenYinMiJingProxy::Current()) {
         const ShenYinMiJingVo& vo = secret->m_shenYinMiJingVo;
-        out << " map " << vo.m_mapId << " enemies " << vo.m_enemyCount << "/" << ShenYinMiJingProxy::kWaveEnemies;
+        out << " map " << vo.m_mapId << " enemies " << vo.m_enemyCount << "/"
+            << ShenYinMiJingProxy::kWaveEnemies;
         if (!vo.m_roleName.empty())
             out << ", last pick box " << vo.m_selectedBoxId + 1 << " by " << vo.m_roleName << " ("
                 << (vo.m_item.empty() ? "kind " + std::to_string(vo.m_type) : vo.m_item) << ")";

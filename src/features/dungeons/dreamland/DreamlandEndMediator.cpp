@@ -94,8 +94,10 @@ void DreamlandEndMediator::OnLoaded(DreamlandEnd& view) {
     view.SetUpCards();
     // Binding replaces an earlier handler, so each button answers once.
     PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Close), nullptr, [this] { Close(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_All), nullptr, [this] { OnClickAll(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Quit), nullptr, [this] { OnClickQuit(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_All), nullptr,
+                               [this] { OnClickAll(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Quit), nullptr,
+                               [this] { OnClickQuit(); });
     view.del_awardBtn = [this](std::int32_t card) { OnPick(card); };
     if (fresh) {
         view.Panel_Desc->GetGameObject().SetActive(true);
@@ -171,18 +173,21 @@ void DreamlandEndMediator::PlaceItem(std::int32_t card, const std::string& drop)
     const Drop item = ReadDrop(drop);
     host::GameObject* cell = MainDungeonUtil::CreateUITemplate(kCellTemplate, target->open);
     if (!cell) cell = &host::GameObject::Create(kCellTemplate, target->open);
-    if (const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2) draw(*cell, item.itemId, item.count, false);
+    if (const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2)
+        draw(*cell, item.itemId, item.count, false);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item.itemId);
     if (row && row->type == kResourceItemType)
         if (host::GameObject* icon = cell->FindChild("ItemIcon"))
             if (auto* image = icon->GetComponent<host::Image>())
-                if (auto sprite = SpriteLoader::LoadSprite("SpriteSheet/icon", row->bigIcon)) image->sprite = *sprite;
+                if (auto sprite = SpriteLoader::LoadSprite("SpriteSheet/icon", row->bigIcon))
+                    image->sprite = *sprite;
     const std::string name = row ? KitLite::GetItemName(row, nullptr) : std::string();
     target->nameText->text = name;
     cell->GetTransform().SetLocalPosition(glm::vec3(0, -25, 0));
     cell->GetTransform().SetLocalScale(glm::vec3(1));
     host::UserLines::Say("on screen: dreamland card " + std::to_string(card) + " holds " +
-                         (name.empty() ? std::to_string(item.itemId) : name) + " x" + std::to_string(item.count));
+                         (name.empty() ? std::to_string(item.itemId) : name) + " x" +
+                         std::to_string(item.count));
 }
 
 void DreamlandEndMediator::OnClickAll() {

@@ -42,7 +42,9 @@ std::vector<ArmoryPo>& Rows() { return StaticDataManager::Instance().GetStaticDa
 }  // namespace
 
 DreamlandMediator::DreamlandMediator()
-    : TableMediator(NAME), dreamlandProxy(DreamlandProxy::Current()), roleInfoProxy(RoleInfoProxy::Current()) {
+    : TableMediator(NAME),
+      dreamlandProxy(DreamlandProxy::Current()),
+      roleInfoProxy(RoleInfoProxy::Current()) {
     using V = DreamlandOfHeavenlyHostView;
     UIViewLoader::RegisterView<V>(V::kAssetName, {V::kAssetName});
 }
@@ -70,7 +72,8 @@ void DreamlandMediator::OnLoaded(DreamlandOfHeavenlyHostView& loaded) {
     loaded.DetailView();
     NotifyFacade(N::OPEN_NAVIGATION, loaded.uiAssetName());
     PointerClickListener::Bind(host::Handle<host::Button>(loaded.Close), nullptr, [this] { Close(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(loaded.AddPoint), nullptr, [this] { OnAddPoint(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(loaded.AddPoint), nullptr,
+                               [this] { OnAddPoint(); });
     BuildEntries(loaded);
     Message::DreamlandMessage::SendPointQuery(DreamlandProxy::kDreamlandActivity);
 }
@@ -88,10 +91,11 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
         if (!entry) {
             // Without the entry's template, a default entry of the grid's cell size.
             entry = &host::GameObject::Create("DreamlandItem", &grid);
-            entry->AddComponent<host::RectTransform>().sizeDelta = {kEntryWidth, DreamlandOfHeavenlyHostView::kRowHeight};
-            entry->GetTransform().SetLocalPosition(
-                glm::vec3(position % 2 == 1 ? -kEntryWidth / 2 : kEntryWidth / 2,
-                          -DreamlandOfHeavenlyHostView::kRowHeight * static_cast<float>((position - 1) / 2), 0));
+            entry->AddComponent<host::RectTransform>().sizeDelta = {kEntryWidth,
+                                                                    DreamlandOfHeavenlyHostView::kRowHeight};
+            entry->GetTransform().SetLocalPosition(glm::vec3(
+                position % 2 == 1 ? -kEntryWidth / 2 : kEntryWidth / 2,
+                -DreamlandOfHeavenlyHostView::kRowHeight * static_cast<float>((position - 1) / 2), 0));
         }
         DreamlandItem* item = entry->GetComponent<DreamlandItem>();
         if (!item) item = &entry->AddComponent<DreamlandItem>();
@@ -111,7 +115,8 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
         padding = layout->padding.top + layout->padding.bottom;
     if (auto* rect = grid.GetComponent<host::RectTransform>())
         rect->sizeDelta.y = static_cast<float>(rows) * DreamlandOfHeavenlyHostView::kRowHeight + padding;
-    host::UserLines::Say("on screen: the dreamland menu lists " + (names.empty() ? std::string("nothing") : names));
+    host::UserLines::Say("on screen: the dreamland menu lists " +
+                         (names.empty() ? std::string("nothing") : names));
 }
 
 void DreamlandMediator::Refresh() {

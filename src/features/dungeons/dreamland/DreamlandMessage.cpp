@@ -23,7 +23,8 @@ void DreamlandMessage::GetReward(ByteArray& msg) {
         return;
     const std::int32_t points = msg.ReadVarint32();
     const std::int32_t burning = msg.ReadVarint32();
-    if (DreamlandProxy* proxy = DreamlandProxy::Current()) proxy->OnResponsePoint(activityId, points, burning);
+    if (DreamlandProxy* proxy = DreamlandProxy::Current())
+        proxy->OnResponsePoint(activityId, points, burning);
 }
 
 void DreamlandMessage::RandomReward(ByteArray& msg) {
@@ -31,11 +32,13 @@ void DreamlandMessage::RandomReward(ByteArray& msg) {
 }
 
 void DreamlandMessage::SendPointQuery(std::int32_t activityId) {
-    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_POINT_QUERY, DreamlandNumberRequest{activityId}));
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_POINT_QUERY, DreamlandNumberRequest{activityId}));
 }
 
 void DreamlandMessage::SendTurnCard(std::int32_t card) {
-    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_SHENBING_CHOUJIANG, DreamlandNumberRequest{card}));
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_SHENBING_CHOUJIANG, DreamlandNumberRequest{card}));
 }
 
 void DreamlandMessage::SendTakeAllCards() {

@@ -12,10 +12,10 @@ struct ArmoryPo;
 // the picked card's content, `drop2` and `drop3` the two others', lower card number first. Each
 // content is an item id, "|" and a count.
 struct DreamlandEndData {
-#define DREAMLAND_END_FIELDS(FIELD)          \
-    FIELD(std::int32_t, idx, wire::Varint)   \
-    FIELD(std::string, drop1, wire::Text)    \
-    FIELD(std::string, drop2, wire::Text)    \
+#define DREAMLAND_END_FIELDS(FIELD)        \
+    FIELD(std::int32_t, idx, wire::Varint) \
+    FIELD(std::string, drop1, wire::Text)  \
+    FIELD(std::string, drop2, wire::Text)  \
     FIELD(std::string, drop3, wire::Text)
     WIRE_FIELDS(DreamlandEndData, DREAMLAND_END_FIELDS)
 #undef DREAMLAND_END_FIELDS

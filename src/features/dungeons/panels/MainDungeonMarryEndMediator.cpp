@@ -36,23 +36,27 @@ host::InterestTable<Self> MainDungeonMarryEndMediator::Interests() {
 }
 
 void MainDungeonMarryEndMediator::OnOpen(const MarryEndVO& record) {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this, record](BaseUIView& loaded) {
-        auto* view = dynamic_cast<MainDungeonMarryEndView*>(&loaded);
-        if (!view) return;
-        myPanel = view;
-        view->DeclareWidgets();
-        PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Mask), nullptr, [this] { Close(); });
-        PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Close), nullptr, [this] { Close(); });
-        PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Quit), nullptr,
-                                   [this] { OnQuitClick(); });
-        Fill(*view, record);
-    });
+    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
+                           [this, record](BaseUIView& loaded) {
+                               auto* view = dynamic_cast<MainDungeonMarryEndView*>(&loaded);
+                               if (!view) return;
+                               myPanel = view;
+                               view->DeclareWidgets();
+                               PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Mask),
+                                                          nullptr, [this] { Close(); });
+                               PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Close),
+                                                          nullptr, [this] { Close(); });
+                               PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Quit),
+                                                          nullptr, [this] { OnQuitClick(); });
+                               Fill(*view, record);
+                           });
 }
 
 void MainDungeonMarryEndMediator::Fill(MainDungeonMarryEndView& view, const MarryEndVO& record) {
     view.txtScore->text = std::to_string(record.score);
     view.txtRank->text = std::to_string(record.rank);
-    std::string said = "on screen: the wedding panel, score " + view.txtScore->text + ", rank " + view.txtRank->text;
+    std::string said =
+        "on screen: the wedding panel, score " + view.txtScore->text + ", rank " + view.txtRank->text;
     const std::vector<std::string> parts =
         record.award.empty() ? std::vector<std::string>{} : StringUtil::Split(record.award, '|');
     if (parts.size() == 2) {

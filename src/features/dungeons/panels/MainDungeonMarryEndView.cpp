@@ -32,8 +32,8 @@ void MainDungeonMarryEndView::Start() {
     swell->OnComplete([self] {
         MainDungeonMarryEndView* view = self.Get();
         if (!view) return;
-        auto shake = host::Tweens::ShakePosition(view->GetGameObject().GetTransform(), kShakeSeconds, kShakeStrength,
-                                                 kShakeVibrato, 0, true);
+        auto shake = host::Tweens::ShakePosition(view->GetGameObject().GetTransform(), kShakeSeconds,
+                                                 kShakeStrength, kShakeVibrato, 0, true);
         shake->SetLink([self] { return bool(self); });
         shake->OnComplete([] {
             host::UserLines::Say("on screen: the wedding panel's end effect");

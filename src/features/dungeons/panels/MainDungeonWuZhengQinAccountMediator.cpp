@@ -77,23 +77,23 @@ void MainDungeonWuZhengQinAccountMediator::OnShow(const host::Notification& noti
     const DungeonAccountData record = *body;
     const std::int32_t form = StringUtil::TryParseInt(notification.Type().value_or("")).value_or(0);
     NotifyFacade(N::CHANGE_NEWTASKPANEL_SHOW_HIDE, false);
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false,
-                           [this, record, form](BaseUIView& loaded) {
-                               auto* panel = dynamic_cast<MainDungeonWuZhengQinAccountView*>(&loaded);
-                               if (!panel) return;
-                               const bool fresh = panel != myPanel.Get();
-                               view = panel;
-                               myPanel = panel;
-                               panel->DeclareWidgets();
-                               if (fresh) {
-                                   // As the screen's asset has them: the icons and the item line hidden.
-                                   for (host::Image* icon :
-                                        {panel->Image_AwardIcon_1, panel->Image_AwardIcon_2, panel->Image_AwardIcon_3})
-                                       icon->GetGameObject().SetActive(false);
-                                   panel->Text_TianGangDiSha->GetGameObject().SetActive(false);
-                               }
-                               Fill(*panel, record, form);
-                           });
+    UIManager::ShowUIAsync(
+        kPath, CanvasLayerOption::Game, false, false, false, [this, record, form](BaseUIView& loaded) {
+            auto* panel = dynamic_cast<MainDungeonWuZhengQinAccountView*>(&loaded);
+            if (!panel) return;
+            const bool fresh = panel != myPanel.Get();
+            view = panel;
+            myPanel = panel;
+            panel->DeclareWidgets();
+            if (fresh) {
+                // As the screen's asset has them: the icons and the item line hidden.
+                for (host::Image* icon :
+                     {panel->Image_AwardIcon_1, panel->Image_AwardIcon_2, panel->Image_AwardIcon_3})
+                    icon->GetGameObject().SetActive(false);
+                panel->Text_TianGangDiSha->GetGameObject().SetActive(false);
+            }
+            Fill(*panel, record, form);
+        });
 }
 
 void MainDungeonWuZhengQinAccountMediator::Fill(MainDungeonWuZhengQinAccountView& panel,
@@ -113,7 +113,8 @@ void MainDungeonWuZhengQinAccountMediator::Fill(MainDungeonWuZhengQinAccountView
             said += ", today " + panel.Text_Count->text;
     }
     const std::array<std::pair<host::Image*, host::Text*>, 3> icons = {
-        std::pair{panel.Image_AwardIcon_1, panel.Text_Value_1}, std::pair{panel.Image_AwardIcon_2, panel.Text_Value_2},
+        std::pair{panel.Image_AwardIcon_1, panel.Text_Value_1},
+        std::pair{panel.Image_AwardIcon_2, panel.Text_Value_2},
         std::pair{panel.Image_AwardIcon_3, panel.Text_Value_3}};
     static constexpr const char* kIconNames[] = {"experience", "copper", "level experience"};
     for (std::size_t i = 0; i < icons.size(); ++i)
@@ -123,7 +124,8 @@ void MainDungeonWuZhengQinAccountMediator::Fill(MainDungeonWuZhengQinAccountView
     NotifyFacade(N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW);
 }
 
-void MainDungeonWuZhengQinAccountMediator::FillCount(MainDungeonWuZhengQinAccountView& panel, std::int32_t type) {
+void MainDungeonWuZhengQinAccountMediator::FillCount(MainDungeonWuZhengQinAccountView& panel,
+                                                     std::int32_t type) {
     host::GameObject& label = panel.Text_CountToday->GetGameObject();
     host::GameObject& count = panel.Text_Count->GetGameObject();
     if (type == kNoCountType) {
@@ -133,7 +135,8 @@ void MainDungeonWuZhengQinAccountMediator::FillCount(MainDungeonWuZhengQinAccoun
     }
     const DungeonNeighbours& hall = DungeonNeighbours::Instance();
     const std::int32_t activity = type == kGoldCopyType ? kGoldCopy : kRingQuest;
-    const std::optional<std::int32_t> runs = hall.activityRunsWhenOpen ? hall.activityRunsWhenOpen(activity) : std::nullopt;
+    const std::optional<std::int32_t> runs =
+        hall.activityRunsWhenOpen ? hall.activityRunsWhenOpen(activity) : std::nullopt;
     if (!runs) return;
     std::string text;
     if (type == kGoldCopyType) {
@@ -165,9 +168,9 @@ void MainDungeonWuZhengQinAccountMediator::FillIcons(MainDungeonWuZhengQinAccoun
 
 void MainDungeonWuZhengQinAccountMediator::FillItems(MainDungeonWuZhengQinAccountView& panel,
                                                      const std::string& award, std::int32_t type) {
-    const std::vector<AwardText::Entry> pairs =
-        award.empty() || StringUtil::Split(award, ',').size() < 2 ? std::vector<AwardText::Entry>{}
-                                                                  : AwardText::Parse(award);
+    const std::vector<AwardText::Entry> pairs = award.empty() || StringUtil::Split(award, ',').size() < 2
+                                                    ? std::vector<AwardText::Entry>{}
+                                                    : AwardText::Parse(award);
     host::GameObject& parent = panel.AwardItem->GetGameObject();
     const RoleNeighbours& items = RoleNeighbours::Instance();
     std::int32_t made = 0;

@@ -14,7 +14,8 @@ struct DungeonAccountData;
 // The result of the layered activity dungeons, in two forms: 0 with the run's time and today's
 // count, 1 with the item awards in place of the time. It has no button: it asks for the
 // pass-layer leave button, and goes when the player leaves.
-class MainDungeonWuZhengQinAccountMediator : public host::TableMediator<MainDungeonWuZhengQinAccountMediator> {
+class MainDungeonWuZhengQinAccountMediator
+    : public host::TableMediator<MainDungeonWuZhengQinAccountMediator> {
 public:
     static constexpr const char* NAME = "MainDungeonWuZhengQinAccountMediator";
     static constexpr const char* kPath = "UI/MainDungeonUI/MainDungeon_Panel_Win_WuZhengQin_Account_Prefab";

@@ -13,7 +13,8 @@ constexpr float kStep = 0.5f;
 constexpr float kTitleDelay = 0.1f;
 constexpr float kTitleFade = 1;
 
-host::TweenHandle Begin(std::shared_ptr<host::Tween> tween, host::Handle<host::Object> owner, float delay = 0) {
+host::TweenHandle Begin(std::shared_ptr<host::Tween> tween, host::Handle<host::Object> owner,
+                        float delay = 0) {
     if (delay > 0) tween->SetDelay(delay);
     tween->SetLink([owner] { return bool(owner); });
     return host::TweenManager::Instance().Start(tween);

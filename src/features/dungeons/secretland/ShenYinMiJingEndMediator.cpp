@@ -46,7 +46,8 @@ void ShowTip(const ShenYinMiJingVo& vo) {
 }  // namespace
 
 ShenYinMiJingEndMediator::ShenYinMiJingEndMediator() : TableMediator(NAME) {
-    UIViewLoader::RegisterView<GodHideLandEndView>(GodHideLandEndView::kAssetName, {GodHideLandEndView::kAssetName});
+    UIViewLoader::RegisterView<GodHideLandEndView>(GodHideLandEndView::kAssetName,
+                                                   {GodHideLandEndView::kAssetName});
 }
 
 host::InterestTable<Self> ShenYinMiJingEndMediator::Interests() {
@@ -59,27 +60,27 @@ host::InterestTable<Self> ShenYinMiJingEndMediator::Interests() {
 }
 
 void ShenYinMiJingEndMediator::Open(std::function<void(GodHideLandEndView&)> then) {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false,
-                           [this, then = std::move(then)](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<GodHideLandEndView*>(&loaded);
-                               if (!view) return;
-                               const bool fresh = !m_view || m_view.Get() != view;
-                               m_view = view;
-                               if (fresh) {
-                                   view->SetUpBoxes([](std::int32_t box) {
-                                       if (const ShenYinMiJingProxy* proxy = ShenYinMiJingProxy::Current())
-                                           proxy->RequestPickBox(box);
-                                   });
-                                   for (std::int32_t n = 0; n < GodHideLandEndView::kBoxes; ++n) {
-                                       host::GameObject& frame = view->Box(n)->rewardFrame->GetGameObject();
-                                       PointerClickListener::Bind(
-                                           host::Handle<host::Button>(frame.GetComponent<host::Button>()), nullptr,
-                                           [this, n] { OnBoxTip(n); });
-                                   }
-                                   host::UserLines::Say("on screen: the secret land's five boxes lie face down");
-                               }
-                               if (then) then(*view);
-                           });
+    UIManager::ShowUIAsync(
+        kPath, CanvasLayerOption::Game, false, false, false,
+        [this, then = std::move(then)](BaseUIView& loaded) {
+            auto* view = dynamic_cast<GodHideLandEndView*>(&loaded);
+            if (!view) return;
+            const bool fresh = !m_view || m_view.Get() != view;
+            m_view = view;
+            if (fresh) {
+                view->SetUpBoxes([](std::int32_t box) {
+                    if (const ShenYinMiJingProxy* proxy = ShenYinMiJingProxy::Current())
+                        proxy->RequestPickBox(box);
+                });
+                for (std::int32_t n = 0; n < GodHideLandEndView::kBoxes; ++n) {
+                    host::GameObject& frame = view->Box(n)->rewardFrame->GetGameObject();
+                    PointerClickListener::Bind(host::Handle<host::Button>(frame.GetComponent<host::Button>()),
+                                               nullptr, [this, n] { OnBoxTip(n); });
+                }
+                host::UserLines::Say("on screen: the secret land's five boxes lie face down");
+            }
+            if (then) then(*view);
+        });
 }
 
 void ShenYinMiJingEndMediator::OnOpen() { Open(nullptr); }
@@ -99,8 +100,8 @@ void ShenYinMiJingEndMediator::DrawPick(GodHideLandEndView& view) {
     DrawContent(*box, vo);
     // The picker's name is another player's text.
     box->nameText->text = StringUtil::EscapeRichText(vo.m_roleName);
-    host::UserLines::Say("on screen: " + vo.m_roleName + " opens box " + std::to_string(vo.m_selectedBoxId + 1) +
-                         ": " + ContentText(vo));
+    host::UserLines::Say("on screen: " + vo.m_roleName + " opens box " +
+                         std::to_string(vo.m_selectedBoxId + 1) + ": " + ContentText(vo));
 }
 
 void ShenYinMiJingEndMediator::DrawContent(DreamlandEndReward& box, const ShenYinMiJingVo& vo) {

@@ -11,13 +11,13 @@ class ShenYinMiJingMessage {
 public:
     static void RegisterDecoders(CommandManager& table);
 
-    static void GetMapId(ByteArray& msg);        // 20300
-    static void WaveStart(ByteArray& msg);       // 20301: the enemy count
-    static void WaveEnd(ByteArray& msg);         // 20302: the wave that ended
-    static void BoxMessage(ByteArray& msg);      // 20304: a pick
-    static void ChoseBoxEnd(ByteArray& msg);     // 20305
-    static void ChoseBoxError(ByteArray& msg);   // 20306
-    static void LeftBox(ByteArray& msg);         // 20307
+    static void GetMapId(ByteArray& msg);       // 20300
+    static void WaveStart(ByteArray& msg);      // 20301: the enemy count
+    static void WaveEnd(ByteArray& msg);        // 20302: the wave that ended
+    static void BoxMessage(ByteArray& msg);     // 20304: a pick
+    static void ChoseBoxEnd(ByteArray& msg);    // 20305
+    static void ChoseBoxError(ByteArray& msg);  // 20306
+    static void LeftBox(ByteArray& msg);        // 20307
 };
 
 }  // namespace Message

@@ -15,9 +15,9 @@ ShenYinMiJingProxy* ShenYinMiJingProxy::Current() {
 
 void ShenYinMiJingProxy::RequestPickBox(std::int32_t boxId) const {
     host::UserLines::Say("secret land: the player picks box " + std::to_string(boxId + 1));
-    NetMgr::Instance().SendRequest(
-        wire::Outgoing(ProtocolIn::CMD_MYSTERY_CHOSEBOX,
-                       ShenYinMiJingPickRequest{m_shenYinMiJingVo.m_mapId, boxId, m_shenYinMiJingVo.m_enemyCount}));
+    NetMgr::Instance().SendRequest(wire::Outgoing(
+        ProtocolIn::CMD_MYSTERY_CHOSEBOX,
+        ShenYinMiJingPickRequest{m_shenYinMiJingVo.m_mapId, boxId, m_shenYinMiJingVo.m_enemyCount}));
 }
 
 void ShenYinMiJingProxy::Reset() {

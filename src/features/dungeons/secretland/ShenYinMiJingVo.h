@@ -25,10 +25,10 @@ struct ShenYinMiJingVo {
 
 // 20304: a pick, as it travels.
 struct ShenYinMiJingPickRecord {
-#define SHENYIN_PICK_FIELDS(FIELD)                 \
-    FIELD(std::string, roleName, wire::Text)       \
-    FIELD(std::int32_t, boxId, wire::Int16)        \
-    FIELD(std::string, item, wire::Text)           \
+#define SHENYIN_PICK_FIELDS(FIELD)           \
+    FIELD(std::string, roleName, wire::Text) \
+    FIELD(std::int32_t, boxId, wire::Int16)  \
+    FIELD(std::string, item, wire::Text)     \
     FIELD(std::int32_t, type, wire::Int32)
     WIRE_FIELDS(ShenYinMiJingPickRecord, SHENYIN_PICK_FIELDS)
 #undef SHENYIN_PICK_FIELDS
@@ -36,9 +36,9 @@ struct ShenYinMiJingPickRecord {
 
 // One untaken box of 20307.
 struct ShenYinMiJingLeftBoxRecord {
-#define SHENYIN_LEFT_BOX_FIELDS(FIELD)             \
-    FIELD(std::int32_t, boxId, wire::Int16)        \
-    FIELD(std::string, item, wire::Text)           \
+#define SHENYIN_LEFT_BOX_FIELDS(FIELD)      \
+    FIELD(std::int32_t, boxId, wire::Int16) \
+    FIELD(std::string, item, wire::Text)    \
     FIELD(std::int32_t, type, wire::Int32)
     WIRE_FIELDS(ShenYinMiJingLeftBoxRecord, SHENYIN_LEFT_BOX_FIELDS)
 #undef SHENYIN_LEFT_BOX_FIELDS
@@ -54,9 +54,9 @@ struct ShenYinMiJingLeftBoxesRecord {
 
 // 20303: the pick of a box.
 struct ShenYinMiJingPickRequest {
-#define SHENYIN_PICK_REQUEST_FIELDS(FIELD)         \
-    FIELD(std::int32_t, mapId, wire::Int32)        \
-    FIELD(std::int32_t, boxId, wire::Int16)        \
+#define SHENYIN_PICK_REQUEST_FIELDS(FIELD)  \
+    FIELD(std::int32_t, mapId, wire::Int32) \
+    FIELD(std::int32_t, boxId, wire::Int16) \
     FIELD(std::int32_t, enemyCount, wire::Int16)
     WIRE_FIELDS(ShenYinMiJingPickRequest, SHENYIN_PICK_REQUEST_FIELDS)
 #undef SHENYIN_PICK_REQUEST_FIELDS

@@ -43,18 +43,20 @@ protected:
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         UIManager::ResetForTests();
         UIRoot::Build();
-        WriteTables({{"Dungeon", Records(kChallengeDungeons)},
-                     {"NewItem", Records(kChallengeItems)},
-                     {"Armory", Records(kArmoryRows)},
-                     {"Scene", Records(R"(<R id="1001" name="村" type="1"/><R id="5001" name="擂台" type="6"/>)")},
-                     {"SystemParam", Records(R"(<R id="46" param="100"/><R id="239" param="3"/>)")}});
+        WriteTables(
+            {{"Dungeon", Records(kChallengeDungeons)},
+             {"NewItem", Records(kChallengeItems)},
+             {"Armory", Records(kArmoryRows)},
+             {"Scene", Records(R"(<R id="1001" name="村" type="1"/><R id="5001" name="擂台" type="6"/>)")},
+             {"SystemParam", Records(R"(<R id="46" param="100"/><R id="239" param="3"/>)")}});
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::UI_DREAMLAND_END_AWARD_RECV, N::ResponseDreamlandPoint,
-            N::UI_QOVACTIVITY_PANEL_ACTIVITY_UPDATE_ITEM_NUM, N::UI_SHENYINMIJING_OPEN, N::UI_ENEMY_COUNT_OPEN,
-            N::UI_SHENYINMIJING_CLOSE, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE, N::CHANGE_NEWTASKPANEL_SHOW_HIDE,
-            N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW, N::UI_MAIN_DUNGEON_REQUEST_EXIT,
-            N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_DESTORY, N::SHOW_GET_WAY_VIEW, N::PARCEL_TAB_OPEN,
-            N::OPEN_NAVIGATION, N::CLOSE_NAVIGATION, N::UI_DREAMLAND_CLOSE, N::UI_ACTIVITYHALLVIEW_CLOSE,
+            N::UI_QOVACTIVITY_PANEL_ACTIVITY_UPDATE_ITEM_NUM, N::UI_SHENYINMIJING_OPEN,
+            N::UI_ENEMY_COUNT_OPEN, N::UI_SHENYINMIJING_CLOSE, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
+            N::CHANGE_NEWTASKPANEL_SHOW_HIDE, N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW,
+            N::UI_MAIN_DUNGEON_REQUEST_EXIT, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_DESTORY,
+            N::SHOW_GET_WAY_VIEW, N::PARCEL_TAB_OPEN, N::OPEN_NAVIGATION, N::CLOSE_NAVIGATION,
+            N::UI_DREAMLAND_CLOSE, N::UI_ACTIVITYHALLVIEW_CLOSE,
             N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_CREATE});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<TeamProxy>());

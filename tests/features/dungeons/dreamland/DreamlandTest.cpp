@@ -47,8 +47,8 @@ protected:
     }
     // The answer to a pick: resolved card, then the three contents.
     void Answer(std::uint8_t idx) {
-        Feed({0x8E, 0x4E, idx, 0x06, 0x00, '2', '0', '0', '1', '|', '1', 0x06, 0x00, '2', '0', '0', '2', '|', '2',
-              0x06, 0x00, '3', '0', '0', '1', '|', '3'});
+        Feed({0x8E, 0x4E, idx, 0x06, 0x00, '2',  '0',  '0', '1', '|', '1', 0x06, 0x00, '2',
+              '0',  '0',  '2', '|',  '2',  0x06, 0x00, '3', '0', '0', '1', '|',  '3'});
     }
 };
 
@@ -113,7 +113,8 @@ TEST_F(DreamlandTest, ACountDownOfThreeShowsThreeToZeroAndPicksTheMiddleCard) {
         shown.push_back(end.Text_Time->text);
     }
     // The key of the seconds' unit reads as itself without a text table.
-    EXPECT_EQ(shown, (std::vector<std::string>{"3Gang_Second", "2Gang_Second", "1Gang_Second", "0Gang_Second"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"3Gang_Second", "2Gang_Second", "1Gang_Second", "0Gang_Second"}));
     // The pick comes a second after 0 shows, not before.
     Run(0.5);
     EXPECT_TRUE(loopback.server.ReceivedWithId(20110).empty());
@@ -155,8 +156,9 @@ TEST_F(DreamlandTest, PickingCardThreeSendsItOnceAndTheAnswerTurnsItFirst) {
     EXPECT_TRUE(end.m_reward1->IsFaceUp());
     EXPECT_TRUE(end.m_reward2->IsFaceUp());
     // The face-down picture narrowed to the flip height on the way.
-    EXPECT_FLOAT_EQ(end.m_reward3->closeImage->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.y,
-                    DreamlandEndReward::kFlipHeight);
+    EXPECT_FLOAT_EQ(
+        end.m_reward3->closeImage->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.y,
+        DreamlandEndReward::kFlipHeight);
 }
 
 TEST_F(DreamlandTest, TheContentsLieOnTheCardTheServerResolved) {
@@ -281,7 +283,8 @@ TEST_F(DreamlandTest, BelowTheLevelBothButtonsRefuse) {
 }
 
 TEST_F(DreamlandTest, TheEnterButtonNeedsACaptainWithAFullTeam) {
-    seams.Set(DungeonNeighbours::Instance().activityPlayerCount, [](std::int32_t id) { return id == 5103 ? 3 : 0; });
+    seams.Set(DungeonNeighbours::Instance().activityPlayerCount,
+              [](std::int32_t id) { return id == 5103 ? 3 : 0; });
     DreamlandDetailView& detail = Detail(1);
     Tap(detail.Enter);
     JoinTeam(88, {{"甲", false}});
@@ -292,7 +295,8 @@ TEST_F(DreamlandTest, TheEnterButtonNeedsACaptainWithAFullTeam) {
     JoinTeam(88, {{"甲", false}, {"乙", false}});
     Tap(detail.Enter);
     // 20103 with the team 88 and the dungeon 9005.
-    EXPECT_EQ(Requests(20103, 1), (std::vector<realm::Bytes>{{0, 0, 0, 10, 0x87, 0x4E, 88, 0, 0, 0, 0x2D, 0x23, 0, 0}}));
+    EXPECT_EQ(Requests(20103, 1),
+              (std::vector<realm::Bytes>{{0, 0, 0, 10, 0x87, 0x4E, 88, 0, 0, 0, 0x2D, 0x23, 0, 0}}));
     EXPECT_FALSE(detail.GetGameObject().ActiveSelf());
 }
 
@@ -304,7 +308,8 @@ TEST_F(DreamlandTest, ThePointsButtonOpensTheBagOrTheWaysToGetTheItem) {
     EXPECT_EQ(*way, (std::array<std::int32_t, 2>{104079, 1}));
 
     auto owned = std::make_shared<ItemVO>();
-    seams.Set(RoleNeighbours::Instance().getParcelItemNumByID, [](std::int32_t id) { return id == 104079 ? 2 : 0; });
+    seams.Set(RoleNeighbours::Instance().getParcelItemNumByID,
+              [](std::int32_t id) { return id == 104079 ? 2 : 0; });
     seams.Set(DungeonNeighbours::Instance().itemById, [owned](std::int32_t) { return owned; });
     Tap(menu.AddPoint);
     const auto* record = LastBody<ItemVOPtr>(N::PARCEL_TAB_OPEN);

@@ -25,8 +25,8 @@ protected:
         seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
                   [this](host::GameObject&, std::int32_t id, std::int32_t, bool) { cells.push_back(id); });
     }
-    MainDungeonWuZhengQinAccountView& Account(std::int32_t dungeon, const std::string& award, std::int32_t time,
-                                              const char* form) {
+    MainDungeonWuZhengQinAccountView& Account(std::int32_t dungeon, const std::string& award,
+                                              std::int32_t time, const char* form) {
         NotifyFacade(N::SHOW_ACTIVITY_PASS_LAYER_VIEW, DungeonAccountData{dungeon, 1, award, time}, form);
         Run(0.1);
         MainDungeonWuZhengQinAccountView* view = Get<MainDungeonWuZhengQinAccountMediator>().View();
@@ -68,7 +68,8 @@ TEST_F(ResultPanelsTest, TheTimeFormShowsMinutesSecondsAndTheIconsAmounts) {
     EXPECT_TRUE(Shown(view.TimeCount));
     EXPECT_FALSE(Shown(view.Text_TianGangDiSha));
     EXPECT_EQ(view.AwardItem->GetGameObject().ChildCount(), 0u);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{N::CHANGE_NEWTASKPANEL_SHOW_HIDE, N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::CHANGE_NEWTASKPANEL_SHOW_HIDE,
+                                                 N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW}));
 
     CloseAccount();
     EXPECT_EQ(Get<MainDungeonWuZhengQinAccountMediator>().View(), nullptr);
@@ -121,7 +122,8 @@ TEST_F(ResultPanelsTest, TheItemFormShowsAtMostFiveItemsBesideTheIcons) {
     const std::vector<Case> cases = {
         {"experience and two items", "100001|10,2001|1,2002|1", {2001, 2002}},
         {"one item entry: icons only", "2001|1", {}},
-        {"seven items: five cells", "2001|1,2002|1,2003|1,2004|1,2005|1,2006|1,2007|1",
+        {"seven items: five cells",
+         "2001|1,2002|1,2003|1,2004|1,2005|1,2006|1,2007|1",
          {2001, 2002, 2003, 2004, 2005}},
         {"resources make no cell", "100014|5,100002|6,100015|7,100011|8,2003|1", {2003}},
     };

@@ -39,13 +39,18 @@ TEST_F(SecretLandTest, EveryFifthWaveOpensTheBoxesAndTheOthersAnnounceTheNext) {
         const char* tip;
     };
     const std::vector<Case> cases = {
-        {4, true, ""}, {9, true, ""}, {14, true, ""}, {0, false, "第2波怪物即将来临"}, {5, false, "第7波怪物即将来临"},
+        {4, true, ""},
+        {9, true, ""},
+        {14, true, ""},
+        {0, false, "第2波怪物即将来临"},
+        {5, false, "第7波怪物即将来临"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.wave));
         PopTips::ResetForTests();
         Feed({0x4E, 0x4F, c.wave, 0x00});
-        EXPECT_EQ(Heard(), c.boxes ? std::vector<std::string>{N::UI_SHENYINMIJING_OPEN} : std::vector<std::string>{});
+        EXPECT_EQ(Heard(),
+                  c.boxes ? std::vector<std::string>{N::UI_SHENYINMIJING_OPEN} : std::vector<std::string>{});
         EXPECT_EQ(Tips(), *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
     }
     Run(0.1);
@@ -109,7 +114,8 @@ TEST_F(SecretLandTest, APickTurnsItsBoxWithThePickersNameAndEveryPressSendsAPick
 
 TEST_F(SecretLandTest, TheUntakenBoxesTurnNamelessAndTipTheirOwnItems) {
     std::vector<std::int32_t> tipped;
-    seams.Set(DungeonNeighbours::Instance().showItemTip, [&tipped](std::int32_t id) { tipped.push_back(id); });
+    seams.Set(DungeonNeighbours::Instance().showItemTip,
+              [&tipped](std::int32_t id) { tipped.push_back(id); });
     Feed({0x4E, 0x4F, 0x04, 0x00});
     Run(0.1);
     GodHideLandEndView& view = *Boxes();
@@ -120,8 +126,8 @@ TEST_F(SecretLandTest, TheUntakenBoxesTurnNamelessAndTipTheirOwnItems) {
     EXPECT_EQ(tipped, (std::vector<std::int32_t>{3001}));
 
     // Two untaken boxes: 0 held 2001, 4 the rich mark.
-    Feed({0x53, 0x4F, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, '2', '0', '0', '1', '|', '1', 0x00, 0x00, 0x00,
-          0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
+    Feed({0x53, 0x4F, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, '2',  '0',  '0',  '1',
+          '|',  '1',  0x00, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
     ASSERT_TRUE(Proxy().m_leftBox.has_value());
     EXPECT_EQ(Proxy().m_leftBox->size(), 2u);
     Run(0.3);
@@ -144,7 +150,8 @@ TEST_F(SecretLandTest, TheCloseHandsOnAWinHeldForThePicksWithinTwentySeconds) {
     Heard();
     Run(10);
     Feed({0x51, 0x4F});
-    EXPECT_EQ(Heard(), (std::vector<std::string>{N::UI_SHENYINMIJING_CLOSE, N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::UI_SHENYINMIJING_CLOSE,
+                                                 N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_CREATE,
                                                  N::CHANGE_NEWTASKPANEL_SHOW_HIDE}));
     Run(0.1);
     EXPECT_EQ(Boxes(), nullptr);
