@@ -35,6 +35,7 @@
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildOptions.h"
+#include "realm/dreamland/DreamlandOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/RumorDesk.h"
@@ -190,11 +191,15 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
     return out;
 }
 
+// The realm's own options, then each area's, one per line: every area adds its own here.
+std::string AllUsage() {
+    return std::string(kUsage) + realm::EnvelopeOptions::kUsage + realm::DungeonOptions::kUsage +
+           realm::RaceOptions::kUsage + realm::ActivityOptions::kUsage + realm::GuildOptions::kUsage +
+           realm::DragonOptions::kUsage + realm::CorridorOptions::kUsage + realm::DreamlandOptions::kUsage;
+}
+
 int Usage(const std::string& problem) {
-    std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
-              << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage
-              << realm::CorridorOptions::kUsage;
+    std::cerr << "realm: " << problem << "\n" << AllUsage();
     return 2;
 }
 
@@ -251,6 +256,7 @@ int main(int argc, char** argv) {
     realm::ActivityOptions activityOptions;
     realm::GuildOptions guildOptions;
     realm::DragonOptions dragonOptions;
+    realm::DreamlandOptions dreamlandOptions;
 
     for (int i = 1; i < argc; ++i) {
         if (dragonOptions.Take(i, argv)) continue;
@@ -268,6 +274,10 @@ int main(int argc, char** argv) {
         }
         if (std::string dungeonError; dungeonOptions.Take(i, argc, argv, dungeonError)) {
             if (!dungeonError.empty()) return Usage(dungeonError);
+            continue;
+        }
+        if (std::string dreamlandError; dreamlandOptions.Take(i, argc, argv, dreamlandError)) {
+            if (!dreamlandError.empty()) return Usage(dreamlandError);
             continue;
         }
         if (std::string raceError; raceOptions.Take(i, argc, argv, raceError)) {
@@ -482,10 +492,7 @@ int main(int argc, char** argv) {
             if (!ok) return Usage("--list-fault needs WHERE:PAGE:FAULT");
             faults.push_back(fault);
         } else {
-            std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
-                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
-                      << realm::GuildOptions::kUsage << realm::DragonOptions::kUsage
-                      << realm::CorridorOptions::kUsage;
+            std::cerr << AllUsage();
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -784,7 +791,10 @@ int main(int argc, char** argv) {
     // A party's ready check for the team dungeon (its scene, ten minutes).
     realm::DungeonReadyRelay dungeonReady(
         teamDesk, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); },
-        {{9103, {1002, 600000}}});
+        {{9103, {1002, 600000}}, {9561, {1020, 600000}}, {9562, {1020, 600000}}, {9563, {1020, 600000}}});
+    // The dreamland's and the secret land's points, cards and boxes.
+    realm::DreamlandDesk dreamlandDesk;
+    dreamlandOptions.AttachTo(server, dreamlandDesk, desk);
     dungeonReady.SetPrintRequests(true);
     dungeonReady.AttachTo(server);
     realm::TeamDemoPlayer swordsman(teamDesk,
@@ -897,6 +907,7 @@ int main(int argc, char** argv) {
         guildDesk.Step();
         goldCopyDesk.Step();
         corridorDesk.Step();
+        dreamlandDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -24,6 +24,7 @@
 #include "features/dungeons/DungeonDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
 #include "features/dungeons/dragongate/DragonDump.h"
+#include "features/dungeons/dreamland/DreamlandDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
 #include "features/guild/GuildDump.h"
@@ -138,6 +139,7 @@ int RunConnect(const ClientOptions& options) {
         DungeonDump::Write(std::cout);
         DragonDump::Write(std::cout);
         CorridorDump::Write(std::cout);
+        DreamlandDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);

@@ -88,6 +88,11 @@ void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
                 checks_[team->id] = Check{*dungeonId, {*sender}};
                 for (const TeamDesk::Member& member : team->members)
                     out.push_back({member.player.roleId, ReadyCheck(*sender, *dungeonId)});
+                // A captain alone is the whole party, ready at once.
+                if (team->members.size() == 1) {
+                    moveTo = places_.at(*dungeonId);
+                    checks_.erase(team->id);
+                }
             }
         } else if (const auto check = checks_.find(team->id);
                    check != checks_.end() && check->second.dungeonId == *dungeonId) {

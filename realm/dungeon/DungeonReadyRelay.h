@@ -17,7 +17,7 @@ class TeamDesk;
 
 // The realm's side of a party's ready check, over the teams the team desk keeps:
 // - 20103 from a team's captain (team id, dungeon id): 20103 (captain, dungeon) to every member,
-//   the captain counting as ready;
+//   the captain counting as ready (a captain alone moves in at once);
 // - 20104 from a member of a running check: 20104 (member, dungeon) to every member, the sender
 //   included; once every member is ready the party moves into the dungeon's scene (the scene
 //   order) and each member gets 20100 (dungeon, time, 0);

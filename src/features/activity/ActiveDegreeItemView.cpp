@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/sprite/SpriteLoader.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/NewActivityItemView.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "host/widgets/Graphic.h"

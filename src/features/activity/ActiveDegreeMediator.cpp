@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActiveDegreeItemView.h"
 #include "features/activity/ActiveDegreeView.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "host/log/UserLines.h"

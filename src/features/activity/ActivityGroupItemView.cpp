@@ -2,7 +2,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/data/StaticDataManager.h"
-#include "features/activity/GameSystemPo.h"
+#include "core/records/GameSystemPo.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"

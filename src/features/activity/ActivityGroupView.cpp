@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/data/StaticDataManager.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityGroupItemView.h"
-#include "features/activity/GameSystemPo.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityNotifyItemView.h"
 #include "features/activity/ActivityNotifyView.h"
 #include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"

@@ -1,7 +1,7 @@
 #include "features/activity/ActivityNotifyMessageVo.h"
 
 #include "core/data/StaticDataManager.h"
-#include "features/activity/GameSystemPo.h"
+#include "core/records/GameSystemPo.h"
 #include "host/system/LocalTime.h"
 
 ActivityNotifyMessageVo::ActivityNotifyMessageVo(std::int32_t type, std::int32_t madeWithId)

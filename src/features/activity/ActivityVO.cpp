@@ -1,6 +1,6 @@
 #include "features/activity/ActivityVO.h"
 
-#include "features/activity/GameSystemPo.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/sprite/SpriteLoader.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"

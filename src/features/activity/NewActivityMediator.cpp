@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "features/activity/GameSystemPo.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/NewActivityItemView.h"
 #include "features/activity/NewActivityNoticeItemView.h"
 #include "features/activity/NewActivityView.h"

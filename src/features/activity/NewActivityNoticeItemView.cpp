@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "host/widgets/Graphic.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/NewActivityItemView.h"
 #include "features/activity/NewActivityNoticeItemView.h"
 #include "host/scene/GameObject.h"

@@ -6,6 +6,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActiveDegreeMediator.h"
 #include "features/activity/ActivityNotifyMediator.h"
+#include "features/activity/DungeonActivitySeams.h"
 #include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
@@ -56,4 +57,5 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewActivityMediator>();
     // The reminder switches.
     catalog.AddMediator<ActivityNotifyMediator>();
+    FillDungeonActivitySeams();
 }

@@ -19,6 +19,7 @@
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/panels/DungeonPanelKit.h"
 #include "features/team/model/TeamMemberSVO.h"
@@ -262,8 +263,8 @@ void MainDungeonMediator::OnWinCreate(const DungeonAccountData& record) {
         case 5: {
             RoleInfoProxy* role = RoleInfoProxy::Current();
             const std::int32_t level = role ? role->roleBaseInfo().level : 0;
-            // The dreamland's points come with its own model; until then none are known.
-            const std::int32_t dreamlandPoints = 0;
+            const DreamlandProxy* dreamland = DreamlandProxy::Current();
+            const std::int32_t dreamlandPoints = dreamland ? dreamland->m_dreamlandPoint : 0;
             if (level - row->needLv > kDreamlandLevelGap || dreamlandPoints < 1)
                 NotifyFacade(N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW);
             else

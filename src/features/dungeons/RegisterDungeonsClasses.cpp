@@ -18,10 +18,15 @@
 #include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/dungeons/dragongate/DragonResultViewMediator.h"
 #include "features/dungeons/dragongate/DragonViewMediator.h"
+#include "features/dungeons/dreamland/DreamlandEndMediator.h"
+#include "features/dungeons/dreamland/DreamlandMediator.h"
+#include "features/dungeons/dreamland/DreamlandMessage.h"
+#include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/dungeons/goldcopy/GoldCopyMediator.h"
 #include "features/dungeons/goldcopy/GoldCopyMessage.h"
 #include "features/dungeons/goldcopy/GoldCopyProxy.h"
 #include "features/dungeons/panels/DungeonResultViews.h"
+#include "features/dungeons/panels/MainDungeonMarryEndMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
@@ -31,7 +36,12 @@
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
+#include "features/dungeons/panels/MainDungeonWuZhengQinAccountMediator.h"
 #include "features/dungeons/panels/TimeCounterMediator.h"
+#include "features/dungeons/secretland/EnemyCountMediator.h"
+#include "features/dungeons/secretland/ShenYinMiJingEndMediator.h"
+#include "features/dungeons/secretland/ShenYinMiJingMessage.h"
+#include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "role/RoleNeighbours.h"
 #include "world/SceneSources.h"
 #include "world/SpawnSources.h"
@@ -51,8 +61,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"FightBossProxy", kModel},
     {"SchoolChallengeProxy", kModel},
-    {"DreamlandProxy", kModel},
-    {"ShenYinMiJingProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -61,13 +69,7 @@ const PlaceholderRow kMediators[] = {
     {"GuildPmRecordMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
-    {"MainDungeonWuZhengQinAccountMediator", kNone},
-    {"DreamlandEndMediator", kNone},
     {"SchoolChallengeMediator", kNone},
-    {"DreamlandMediator", kNone},
-    {"ShenYinMiJingEndMediator", kNone},
-    {"EnemyCountMediator", kNone},
-    {"MainDungeonMarryEndMediator", kNone},
 };
 
 // clang-format on
@@ -125,5 +127,15 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GoldCopyMediator>();
     catalog.AddDecoders(&Message::GoldCopyMessage::RegisterDecoders);
     GradeItemView::RegisterComponent();
+    catalog.AddProxy<DreamlandProxy>();
+    catalog.AddProxy<ShenYinMiJingProxy>();
+    catalog.AddMediator<DreamlandEndMediator>();
+    catalog.AddMediator<DreamlandMediator>();
+    catalog.AddMediator<EnemyCountMediator>();
+    catalog.AddMediator<ShenYinMiJingEndMediator>();
+    catalog.AddMediator<MainDungeonWuZhengQinAccountMediator>();
+    catalog.AddMediator<MainDungeonMarryEndMediator>();
+    catalog.AddDecoders(&Message::DreamlandMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ShenYinMiJingMessage::RegisterDecoders);
     FillDungeonSeams();
 }

@@ -60,6 +60,10 @@ namespace {
 void FillItemTipSeams() {
     RoleScreenNeighbours::Instance().propTipHide = [] { PropTip::Hide(); };
     DungeonNeighbours::Instance().hideItemTip = [] { PropTip::Hide(); };
+    DungeonNeighbours::Instance().itemById = [](std::int32_t itemId) -> ItemVOPtr {
+        const ItemProxy* items = ItemProxy::Current();
+        return items ? items->GetItemById(itemId) : nullptr;
+    };
     DungeonNeighbours::Instance().showItemTip = [](std::int32_t itemId) {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));

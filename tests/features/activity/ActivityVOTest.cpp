@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
 
 namespace {

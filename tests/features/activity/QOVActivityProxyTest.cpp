@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/records/GameSystemPo.h"
 #include "core/seam/SeamOverride.h"
 #include "features/activity/ActivityNeighbours.h"
-#include "features/activity/GameSystemPo.h"
 #include "tests/features/activity/ActivityFixture.h"
 #include "ui/tips/PopTips.h"
 

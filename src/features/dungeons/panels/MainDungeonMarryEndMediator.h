@@ -1,0 +1,30 @@
+#pragma once
+
+#include "features/dungeons/panels/MainDungeonMarryEndView.h"
+#include "host/mvc/InterestTable.h"
+#include "host/mvc/Mediator.h"
+#include "host/scene/Object.h"
+
+struct MarryEndVO;
+
+// The wedding dungeon's end panel: the couple's score, rank and award, and the way out. Any
+// scene change closes it.
+class MainDungeonMarryEndMediator : public host::TableMediator<MainDungeonMarryEndMediator> {
+public:
+    static constexpr const char* NAME = "MainDungeonMarryEndMediator";
+    static constexpr const char* kPath = "UI/MainDungeonUI/MainDungeonPanelMarryEndPrefab";
+
+    MainDungeonMarryEndMediator();
+    static host::InterestTable<MainDungeonMarryEndMediator> Interests();
+
+    MainDungeonMarryEndView* View() const { return myPanel.Get(); }
+
+    void OnQuitClick();
+    void Close();
+
+private:
+    void OnOpen(const MarryEndVO& record);
+    void Fill(MainDungeonMarryEndView& view, const MarryEndVO& record);
+
+    host::Handle<MainDungeonMarryEndView> myPanel;
+};
