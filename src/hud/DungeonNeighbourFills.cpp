@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/dungeons/panels/DefendFBView.h"
 #include "hud/activity/PanelSources.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -42,4 +43,9 @@ void FillHudDungeonNeighbours() {
     ChatBarNeighbours::Instance().isWitnessABattle = &Watching;
     EntrysNeighbours::Instance().isWitnessABattle = &Watching;
     SkillAreaNeighbours::Instance().getNewBieFakeLv = &NewBieFakeLv;
+    // The guild entry (and the guild window's auction tab) follow the boss loot auction's red point.
+    EntrysNeighbours::Instance().fightBossPmRedPoint = [] {
+        const FightBossProxy* boss = FightBossProxy::Current();
+        return boss && boss->GetPmRedPointEnable();
+    };
 }

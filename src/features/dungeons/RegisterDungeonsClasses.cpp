@@ -8,6 +8,7 @@
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/bosschallenge/RegisterBossChallengeClasses.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
@@ -35,8 +36,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"FightBossProxy", kModel},
-    {"SchoolChallengeProxy", kModel},
     {"DreamlandProxy", kModel},
     {"GoldCopyProxy", kModel},
     {"ShenYinMiJingProxy", kModel},
@@ -109,4 +108,5 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::DungeonMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::EndlessMessage::RegisterDecoders);
     FillDungeonSeams();
+    RegisterBossChallengeClasses(catalog);
 }

@@ -17,6 +17,7 @@
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/GameSystemPo.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/race/ParkourNpcMenus.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
@@ -177,7 +178,14 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             break;
         case M::ChallengeSchool:
-            add("师门挑战", Unbuilt("4a", "the activity model"));
+            add("师门挑战", [] {
+                const QOVActivityProxy* activities = QOVActivityProxy::Current();
+                if (activities && activities->activityInLv(5106))
+                    NotifyFacade(N::UI_ACTIVITY_SCHOOL_CHALLENGE_OPEN);
+                else
+                    PopTips::ShowPopTips("等级未达到活动要求");
+                Close();
+            });
             add("我要变强", [] {
                 NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0});
                 Close();

@@ -1,0 +1,20 @@
+#include "features/dungeons/bosschallenge/RegisterBossChallengeClasses.h"
+
+#include "core/facade/ClassCatalog.h"
+#include "features/dungeons/bosschallenge/FightBossMessage.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/dungeons/school/SchoolChallengeMessage.h"
+#include "features/dungeons/school/SchoolChallengeProxy.h"
+#include "world/CharacterMgrSeams.h"
+
+void RegisterBossChallengeClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<FightBossProxy>();
+    catalog.AddProxy<SchoolChallengeProxy>();
+    catalog.AddDecoders(&Message::FightBossMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::SchoolChallengeMessage::RegisterDecoders);
+    // The school challenge's opponent in its dungeon bears the name of the player challenged.
+    CharacterMgrSeams::Instance().clanBossName = [] {
+        const SchoolChallengeProxy* school = SchoolChallengeProxy::Current();
+        return school ? school->m_currentName : std::string();
+    };
+}
