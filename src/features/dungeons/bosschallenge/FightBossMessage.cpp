@@ -37,7 +37,9 @@ FightBossDungeon ReadDungeon(ByteArray& msg, std::int64_t ownGuild) {
     const std::int16_t rows = msg.ReadShort();
     for (std::int16_t i = 0; i < rows; ++i) {
         auto row = wire::ReadRecord<fb::GuildRow>(msg);
-        dungeon->TotalDamage += row.guildDamage;
+        // Wraps as the server's own sum would rather than overflow.
+        dungeon->TotalDamage = static_cast<std::int64_t>(static_cast<std::uint64_t>(dungeon->TotalDamage) +
+                                                         static_cast<std::uint64_t>(row.guildDamage));
         const bool nameless = row.guildName.empty();
         dungeon->Guilds.push_back(FightBossGuildSvo{row.guildId, std::move(row.guildName), row.guildDamage,
                                                     head.bossHp, row.guildId == ownGuild});

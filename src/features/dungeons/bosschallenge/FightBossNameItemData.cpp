@@ -1,5 +1,6 @@
 #include "features/dungeons/bosschallenge/FightBossNameItemData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -24,9 +25,9 @@ std::vector<std::int32_t> ParseShowTime(std::string_view text) {
         const std::size_t comma = text.find(',');
         const std::string_view entry = text.substr(0, comma);
         const std::size_t bar = entry.find('|');
-        const std::int32_t hour = Number(entry.substr(0, bar));
-        const std::int32_t minute = bar == std::string_view::npos ? 0 : Number(entry.substr(bar + 1));
-        starts.push_back(hour * 3600 + minute * 60);
+        const std::int64_t hour = Number(entry.substr(0, bar));
+        const std::int64_t minute = bar == std::string_view::npos ? 0 : Number(entry.substr(bar + 1));
+        starts.push_back(static_cast<std::int32_t>(std::clamp<std::int64_t>(hour * 3600 + minute * 60, 0, 86400)));
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
