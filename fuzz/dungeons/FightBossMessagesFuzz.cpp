@@ -100,7 +100,7 @@ void AskEverything(FightBossProxy& boss) {
             if (records[i]->Index != static_cast<std::int32_t>(i)) __builtin_trap();
         }
     }
-    for (const FightBossNameItemData& entry : boss.GetBossList()) entry.GetCurrentInTimeSpanDelay();
+    for (const auto& entry : boss.GetBossList()) entry->GetCurrentInTimeSpanDelay();
 }
 
 }  // namespace

@@ -44,8 +44,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"FightBossMainMediator", kNone},
-    {"FightBossInfoMediator", kNone},
     {"GuildPmRecordMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},

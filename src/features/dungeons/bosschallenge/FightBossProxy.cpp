@@ -58,10 +58,10 @@ void FightBossProxy::OnResponsePmInfo(FightBossPmAuc entry) {
     entries_[entry->AucId] = std::move(entry);
 }
 
-std::vector<FightBossNameItemData> FightBossProxy::GetBossList() const {
-    std::vector<FightBossNameItemData> list;
+std::vector<std::shared_ptr<FightBossNameItemData>> FightBossProxy::GetBossList() const {
+    std::vector<std::shared_ptr<FightBossNameItemData>> list;
     for (const ChallengeBossPo& row : StaticDataManager::Instance().GetStaticData<ChallengeBossPo>())
-        if (row.needLv <= GameApp::serverLv()) list.emplace_back(row);
+        if (row.needLv <= GameApp::serverLv()) list.push_back(std::make_shared<FightBossNameItemData>(row));
     return list;
 }
 

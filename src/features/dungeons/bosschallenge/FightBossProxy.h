@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     void OnResponsePmInfo(FightBossPmAuc entry);
 
     // The bosses the server level allows, in table order.
-    std::vector<FightBossNameItemData> GetBossList() const;
+    std::vector<std::shared_ptr<FightBossNameItemData>> GetBossList() const;
     FightBossDungeonSvo* GetFightBossByDungeonId(std::int32_t dungeonId) const;
 
     void RequestGoFightInfos() const;

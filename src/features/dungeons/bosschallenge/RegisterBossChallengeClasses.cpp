@@ -1,6 +1,8 @@
 #include "features/dungeons/bosschallenge/RegisterBossChallengeClasses.h"
 
 #include "core/facade/ClassCatalog.h"
+#include "features/dungeons/bosschallenge/FightBossInfoMediator.h"
+#include "features/dungeons/bosschallenge/FightBossMainMediator.h"
 #include "features/dungeons/bosschallenge/FightBossMessage.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/dungeons/school/SchoolChallengeMessage.h"
@@ -10,6 +12,8 @@
 void RegisterBossChallengeClasses(ClassCatalog& catalog) {
     catalog.AddProxy<FightBossProxy>();
     catalog.AddProxy<SchoolChallengeProxy>();
+    catalog.AddMediator<FightBossMainMediator>();
+    catalog.AddMediator<FightBossInfoMediator>();
     catalog.AddDecoders(&Message::FightBossMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SchoolChallengeMessage::RegisterDecoders);
     // The school challenge's opponent in its dungeon bears the name of the player challenged.

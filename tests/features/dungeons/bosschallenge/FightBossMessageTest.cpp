@@ -255,7 +255,7 @@ TEST_F(FightBossMessageTest, TheBossListHoldsOnlyTheBossesTheServerLevelAllows) 
     for (const Case& c : {Case{29, {}}, Case{30, {"赤炎魔"}}, Case{60, {"赤炎魔", "玄冥"}}}) {
         GameApp::serverLv(c.serverLevel);
         std::vector<std::string> names;
-        for (const FightBossNameItemData& entry : boss->GetBossList()) names.push_back(entry.Po->name);
+        for (const auto& entry : boss->GetBossList()) names.push_back(entry->Po->name);
         EXPECT_EQ(names, c.names) << c.serverLevel;
     }
     GameApp::serverLv(0);
@@ -263,9 +263,9 @@ TEST_F(FightBossMessageTest, TheBossListHoldsOnlyTheBossesTheServerLevelAllows) 
 
 TEST_F(FightBossMessageTest, AShowWindowCountsFromAfterItsStartToItsEndWithinTheDay) {
     GameApp::serverLv(60);
-    const std::vector<FightBossNameItemData> list = boss->GetBossList();
+    const auto list = boss->GetBossList();
     ASSERT_EQ(list.size(), 2u);
-    const FightBossNameItemData& first = list[0];
+    const FightBossNameItemData& first = *list[0];
     EXPECT_EQ(first.RefreshTimeSecondOfDay, (std::vector<std::int32_t>{12 * 3600, 20 * 3600 + 30 * 60}));
     EXPECT_DOUBLE_EQ(first.DuringSp, 1800);
     struct Case {
