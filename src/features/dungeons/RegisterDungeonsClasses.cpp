@@ -44,7 +44,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GuildPmRecordMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},

@@ -5,6 +5,8 @@
 #include "features/dungeons/bosschallenge/FightBossMainMediator.h"
 #include "features/dungeons/bosschallenge/FightBossMessage.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
+#include "features/dungeons/bosschallenge/GuildPmRecordMediator.h"
 #include "features/dungeons/school/SchoolChallengeMessage.h"
 #include "features/dungeons/school/SchoolChallengeProxy.h"
 #include "world/CharacterMgrSeams.h"
@@ -14,6 +16,8 @@ void RegisterBossChallengeClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SchoolChallengeProxy>();
     catalog.AddMediator<FightBossMainMediator>();
     catalog.AddMediator<FightBossInfoMediator>();
+    catalog.AddMediator<GuildPmRecordMediator>();
+    GuildPMPanel::RegisterComponents();
     catalog.AddDecoders(&Message::FightBossMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SchoolChallengeMessage::RegisterDecoders);
     // The school challenge's opponent in its dungeon bears the name of the player challenged.
