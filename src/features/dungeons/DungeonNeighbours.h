@@ -10,6 +10,8 @@
 struct DungeonNeighbours : SeamOwner<DungeonNeighbours> {
     // Closes the floating item tip when it is open; absent: a tip stays.
     Seam<void()> hideItemTip{this, "hideItemTip", Provider::ItemTips};
+    // Shows the item tip of an item row (the school challenge's reward); absent: no tip.
+    Seam<void(std::int32_t itemId)> showItemTip{this, "showItemTip", Provider::ItemTips};
     // Calls back the companion fighting beside the hero; absent: the companion stays.
     // Drops the pending finish condition of the quest that opened a dungeon screen; absent: the
     // condition stays until the quest itself moves on.

@@ -48,7 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
     {"MainDungeonWuZhengQinAccountMediator", kNone},
     {"DreamlandEndMediator", kNone},
-    {"SchoolChallengeMediator", kNone},
     {"GoldCopyMediator", kNone},
     {"DreamlandMediator", kNone},
     {"ShenYinMiJingEndMediator", kNone},

@@ -60,6 +60,10 @@ namespace {
 void FillItemTipSeams() {
     RoleScreenNeighbours::Instance().propTipHide = [] { PropTip::Hide(); };
     DungeonNeighbours::Instance().hideItemTip = [] { PropTip::Hide(); };
+    DungeonNeighbours::Instance().showItemTip = [](std::int32_t itemId) {
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            PropTip::Show(PropTipData(*row));
+    };
     const auto createCell = [](std::int32_t itemId, host::GameObject* parent) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, parent);
         if (!cell) return nullptr;

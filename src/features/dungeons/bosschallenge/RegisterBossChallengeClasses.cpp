@@ -7,6 +7,7 @@
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/dungeons/bosschallenge/GuildPmRecordMediator.h"
+#include "features/dungeons/school/SchoolChallengeMediator.h"
 #include "features/dungeons/school/SchoolChallengeMessage.h"
 #include "features/dungeons/school/SchoolChallengeProxy.h"
 #include "world/CharacterMgrSeams.h"
@@ -17,6 +18,7 @@ void RegisterBossChallengeClasses(ClassCatalog& catalog) {
     catalog.AddMediator<FightBossMainMediator>();
     catalog.AddMediator<FightBossInfoMediator>();
     catalog.AddMediator<GuildPmRecordMediator>();
+    catalog.AddMediator<SchoolChallengeMediator>();
     GuildPMPanel::RegisterComponents();
     catalog.AddDecoders(&Message::FightBossMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SchoolChallengeMessage::RegisterDecoders);
