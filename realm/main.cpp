@@ -20,6 +20,8 @@
 #include "realm/chat/ChatDesk.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/activity/ActivityOptions.h"
+#include "realm/challenge/FightBossDesk.h"
+#include "realm/challenge/SchoolDesk.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
@@ -480,6 +482,8 @@ int main(int argc, char** argv) {
     realm::EnvelopeDesk envelopeDesk;
     realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
     realm::ActivityDesk activityDesk;
+    realm::FightBossDesk bossDesk;
+    realm::SchoolDesk schoolDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -667,6 +671,10 @@ int main(int argc, char** argv) {
     envelopeOptions.AttachTo(server, envelopeDesk, desk);
     // The day's activities, live points and boxes, and the scripted activity messages.
     activityOptions.AttachTo(server, activityDesk);
+    // The boss challenge's fight reports and loot auction (bids by the connection's role), and the
+    // school challenge.
+    bossDesk.AttachTo(server, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    schoolDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
