@@ -25,6 +25,7 @@
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/dungeons/DungeonDump.h"
+#include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
 #include "features/guild/GuildDump.h"
@@ -184,6 +185,7 @@ int RunPackage(const ClientOptions& options) {
         TeamDump::WritePlatform(std::cout, GameFacade::Instance());
         SmallGameDump::Write(std::cout);
         DungeonDump::Write(std::cout);
+        BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
