@@ -159,8 +159,28 @@ void FightBossMainMediator::SetDetails(const Entry& itemData) {
     };
 }
 
+namespace {
+
+bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
+
+void TellStatus(FightBossMainPanel& view) {
+    std::string status = Shown(view.img_notRefreshed) ? std::string("not refreshed")
+                         : Shown(view.img_killed)     ? std::string("killed")
+                                                      : "hit points " + view.txt_hpRate->text;
+    if (status == view.shownStatus) return;
+    view.shownStatus = status;
+    host::UserLines::Say("on screen: boss window: " + status);
+}
+
+}  // namespace
+
 void FightBossMainMediator::UpdateDetails(FightBossMainPanel& view, const FightBossNameItemData& entry,
                                           std::int64_t maxHp) {
+    Fill(view, entry, maxHp);
+    TellStatus(view);
+}
+
+void FightBossMainMediator::Fill(FightBossMainPanel& view, const FightBossNameItemData& entry, std::int64_t maxHp) {
     const std::int32_t left = entry.GetCurrentInTimeSpanDelay();
     Show(view.img_killed, false);
     Show(view.gb_content, false);

@@ -38,6 +38,7 @@ public:
     static void UpdateDetails(FightBossMainPanel& view, const FightBossNameItemData& entry, std::int64_t maxHp);
 
 private:
+    static void Fill(FightBossMainPanel& view, const FightBossNameItemData& entry, std::int64_t maxHp);
     void Init(FightBossMainPanel& view);
     void OnCellSelected(DynamicInfinityItem* item);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "ui/view/DeclaredView.h"
 
@@ -40,6 +41,8 @@ public:
 
     // Run once each frame while set.
     std::function<void()> UpdateFun;
+    // What the details last told the player (the marks and the hit points), so each change is told once.
+    std::string shownStatus;
 
     static auto Widgets() {
         using V = FightBossMainPanel;
