@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -25,11 +26,18 @@ using N = NotificationConstant;
 constexpr const char* kRowFolder = "UI/QOVActivity/ActivitySchoolChallenge/";
 
 // A row from its template (synchronously), under the container at scale 1 with its name; a row
-// without a template is built from its parts' paths.
-host::GameObject& MakeRow(const std::string& templateName, host::GameObject& parent, const std::string& name) {
+// without a template is built from its parts' paths, the index-th below the one before it.
+host::GameObject& MakeRow(const std::string& templateName, host::GameObject& parent, const std::string& name,
+                          int index) {
     host::GameObject* row = nullptr;
     if (const auto found = UIViewLoader::FindTemplate(kRowFolder + templateName)) row = &found->Instantiate(&parent);
-    if (!row) row = &screen_parts::Object(parent, name);
+    if (!row) {
+        row = &screen_parts::Object(parent, name);
+        if (auto* rect = row->GetComponent<host::RectTransform>()) {
+            rect->sizeDelta = {600, 70};
+            rect->SetAnchoredPosition({0, 200.0f - 80.0f * static_cast<float>(index)});
+        }
+    }
     row->SetName(name);
     row->GetTransform().SetLocalScale(glm::vec3(1));
     return *row;
@@ -103,28 +111,34 @@ void SchoolChallengeMediator::BuildRows(SchoolChallengeView& view) {
     host::GameObject& gradeContainer = view.GradeContent->GetGameObject();
     for (std::int32_t grade : {1, 2, 3}) {
         host::GameObject& object =
-            MakeRow("ChallengeGradeItem", gradeContainer, "ChallengeGradeItem" + std::to_string(grade));
+            MakeRow("ChallengeGradeItem", gradeContainer, "ChallengeGradeItem" + std::to_string(grade), grade - 1);
         SchoolChallengeGradeItemView& row = object.GetOrAddComponent<SchoolChallengeGradeItemView>();
         row.SetItem(grade, *view.GradeContent, [this, grade](bool on) { SelectGrade(grade, on); });
         grades_[static_cast<std::size_t>(grade - 1)] = &row;
     }
     for (std::size_t i = 0; i < kChiefRows; ++i) {
         host::GameObject& object =
-            MakeRow("FirstItem", view.ContentFirst->GetGameObject(), "FirstItem" + std::to_string(i + 1));
+            MakeRow("FirstItem", view.ContentFirst->GetGameObject(), "FirstItem" + std::to_string(i + 1),
+                    static_cast<int>(i));
         SchoolChallengeItemView& row = object.GetOrAddComponent<SchoolChallengeItemView>();
         row.Bind(false);
+        // No opponent to challenge until the answer names one.
+        row.SetFace(false);
         chiefs_[i] = &row;
     }
     for (std::size_t i = 0; i < kTeacherRows; ++i) {
         host::GameObject& object =
-            MakeRow("TeacherItem", view.ContentTeacher->GetGameObject(), "TeacherItem" + std::to_string(i + 1));
+            MakeRow("TeacherItem", view.ContentTeacher->GetGameObject(), "TeacherItem" + std::to_string(i + 1),
+                    static_cast<int>(i));
         SchoolChallengeItemView& row = object.GetOrAddComponent<SchoolChallengeItemView>();
         row.Bind(false);
+        row.SetFace(false);
         teachers_[i] = &row;
     }
-    host::GameObject& object = MakeRow("ProfessionItem", view.ContentProfession->GetGameObject(), "ProfessionItem");
+    host::GameObject& object = MakeRow("ProfessionItem", view.ContentProfession->GetGameObject(), "ProfessionItem", 0);
     SchoolChallengeItemView& row = object.GetOrAddComponent<SchoolChallengeItemView>();
     row.Bind(true);
+    row.SetFace(false);
     profession_ = &row;
     // The chiefs' grade, set up last, starts selected.
     grades_[2]->tog_change->SetIsOn(true);
