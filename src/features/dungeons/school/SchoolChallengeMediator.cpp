@@ -8,6 +8,7 @@
 #include "features/dungeons/school/SchoolChallengeItemView.h"
 #include "features/dungeons/school/SchoolChallengeProxy.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
@@ -54,6 +55,7 @@ bool Unchallengeable(std::int32_t clan) { return clan == 0 || clan == 2 || clan 
 
 SchoolChallengeMediator::SchoolChallengeMediator()
     : TableMediator(NAME), self_(std::make_shared<SchoolChallengeMediator*>(this)) {
+    if (host::Facade* facade = host::Facade::Current()) schoolProxy = facade->RetrieveProxy<SchoolChallengeProxy>();
     UIViewLoader::RegisterView<SchoolChallengeView>(SchoolChallengeView::kAssetName, {SchoolChallengeView::kAssetName});
 }
 
@@ -66,6 +68,10 @@ host::InterestTable<SchoolChallengeMediator> SchoolChallengeMediator::Interests(
         {N::UI_ACTIVITY_SCHOOL_CHALLENGE_UPDATE, &M::OnUpdate},
         {N::UI_ACTIVITY_SCHOOL_CHALLENGE_CLOSE, &M::OnClose},
     };
+}
+
+SchoolChallengeProxy* SchoolChallengeMediator::School() const {
+    return schoolProxy ? schoolProxy : SchoolChallengeProxy::Current();
 }
 
 SchoolChallengeGradeItemView* SchoolChallengeMediator::GradeRow(std::int32_t grade) const {
@@ -94,14 +100,14 @@ void SchoolChallengeMediator::Init(SchoolChallengeView& view) {
         SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, std::string("师门挑战")});
     });
     PointerClickListener::Bind(Button(view.RankBtn), nullptr, [this] {
-        if (const SchoolChallengeProxy* school = SchoolChallengeProxy::Current())
+        if (const SchoolChallengeProxy* school = School())
             SendNotification(N::OPEN_RANKBYRANKID, school->m_currentIndex);
     });
     PointerClickListener::Bind(Button(view.TreasureBox2Btn), nullptr, [this] { OnBox(0); });
     PointerClickListener::Bind(Button(view.TreasureBox4Btn), nullptr, [this] { OnBox(1); });
     PointerClickListener::Bind(Button(view.TreasureBox6Btn), nullptr, [this] { OnBox(2); });
     BuildRows(view);
-    const SchoolChallengeProxy* school = SchoolChallengeProxy::Current();
+    const SchoolChallengeProxy* school = School();
     view.SetRewardButtonStatus(school ? school->m_schoolFirstChallengeVO.m_reward : std::string());
     host::UserLines::Say("on screen: the school challenge");
     if (school) school->RequestChallengeInfo();
@@ -149,7 +155,7 @@ void SchoolChallengeMediator::SelectGrade(std::int32_t grade, bool on) {
     if (!view) return;
     host::Image* lists[] = {view->Profession, view->Teacher, view->First};
     for (std::int32_t g = 1; g <= 3; ++g) Show(lists[g - 1], g == grade ? on : !on);
-    if (SchoolChallengeProxy* school = SchoolChallengeProxy::Current())
+    if (SchoolChallengeProxy* school = School())
         school->m_currentIndex = grade == 3   ? SchoolChallengeProxy::kChiefRank
                                  : grade == 2 ? SchoolChallengeProxy::kTeacherRank
                                               : SchoolChallengeProxy::kProfessionRank;
@@ -157,7 +163,7 @@ void SchoolChallengeMediator::SelectGrade(std::int32_t grade, bool on) {
 
 void SchoolChallengeMediator::OnUpdate() {
     SchoolChallengeView* view = View();
-    const SchoolChallengeProxy* school = SchoolChallengeProxy::Current();
+    const SchoolChallengeProxy* school = School();
     if (!view || !school) return;
     view->SetRewardButtonStatus(school->m_schoolFirstChallengeVO.m_reward);
 
@@ -219,7 +225,7 @@ void SchoolChallengeMediator::Report(const SchoolChallengeProxy& school) {
 }
 
 void SchoolChallengeMediator::OnBox(std::int32_t box) {
-    const SchoolChallengeProxy* school = SchoolChallengeProxy::Current();
+    const SchoolChallengeProxy* school = School();
     if (!school) return;
     const std::int32_t beaten = school->m_schoolFirstChallengeVO.m_currentPass();
     struct Rule {

@@ -37,7 +37,11 @@ public:
     SchoolChallengeItemView* TeacherRow(std::size_t i) const { return teachers_[i].Get(); }
     SchoolChallengeItemView* ProfessionRow() const { return profession_.Get(); }
 
+    // Fetched at construction; the current facade's when there was none then.
+    SchoolChallengeProxy* schoolProxy = nullptr;
+
 private:
+    SchoolChallengeProxy* School() const;
     void Init(SchoolChallengeView& view);
     void BuildRows(SchoolChallengeView& view);
     void SelectGrade(std::int32_t grade, bool on);
