@@ -22,6 +22,8 @@
 #include "realm/chat/ChatDesk.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/activity/ActivityOptions.h"
+#include "realm/challenge/FightBossDesk.h"
+#include "realm/challenge/SchoolDesk.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
@@ -511,6 +513,8 @@ int main(int argc, char** argv) {
     realm::CorridorDesk corridorDesk;
     realm::ActivityDesk activityDesk;
     realm::GuildDesk guildDesk;
+    realm::FightBossDesk bossDesk;
+    realm::SchoolDesk schoolDesk;
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -710,6 +714,10 @@ int main(int argc, char** argv) {
     activityOptions.AttachTo(server, activityDesk);
     // The guilds, their records and every guild request.
     guildOptions.AttachTo(server, guildDesk, desk);
+    // The boss challenge's fight reports and loot auction (bids by the connection's role), and the
+    // school challenge.
+    bossDesk.AttachTo(server, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    schoolDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);

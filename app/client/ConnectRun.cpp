@@ -10,6 +10,7 @@
 #include "DevOverlays.h"
 #include "DumpAccount.h"
 #include "WorldStartup.h"
+#include "camera/CameraDump.h"
 #include "combat/message/CombatDump.h"
 #include "core/clock/GameApp.h"
 #include "core/facade/ClassCatalog.h"
@@ -19,15 +20,16 @@
 #include "core/net/NetMgr.h"
 #include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
-#include "features/items/model/ItemDump.h"
-#include "features/quests/QuestDump.h"
 #include "features/dungeons/DungeonDump.h"
+#include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/dungeons/dreamland/DreamlandDump.h"
+#include "features/guild/GuildDump.h"
+#include "features/items/model/ItemDump.h"
+#include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
-#include "features/guild/GuildDump.h"
 #include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -41,7 +43,6 @@
 #include "ui/screen/ScreenDump.h"
 #include "util/log/LogConsole.h"
 #include "world/WorldDump.h"
-#include "camera/CameraDump.h"
 #include "world/headbar/HeadBarDump.h"
 #include "world/scene/SceneController.h"
 
@@ -140,6 +141,7 @@ int RunConnect(const ClientOptions& options) {
         DragonDump::Write(std::cout);
         CorridorDump::Write(std::cout);
         DreamlandDump::Write(std::cout);
+        BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);

@@ -4,17 +4,18 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ClientMicrophone.h"
 #include "ClientOptions.h"
 #include "ClientScreens.h"
 #include "ClientScript.h"
 #include "ClientSettings.h"
-#include "ClientMicrophone.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
 #include "PackageCheck.h"
 #include "WorldStartup.h"
 #include "assets/SceneLoader.h"
 #include "assets/patch/UpdateGame.h"
+#include "camera/CameraDump.h"
 #include "camera/EffectController.h"
 #include "combat/message/CombatDump.h"
 #include "core/facade/GameFacade.h"
@@ -22,20 +23,21 @@
 #include "core/net/NetMgr.h"
 #include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
-#include "features/items/model/ItemDump.h"
-#include "features/quests/QuestDump.h"
 #include "features/dungeons/DungeonDump.h"
+#include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/dungeons/dreamland/DreamlandDump.h"
+#include "features/guild/GuildDump.h"
+#include "features/items/model/ItemDump.h"
+#include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
-#include "features/guild/GuildDump.h"
 #include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
+#include "host/anim/SceneData.h"
 #include "host/audio/Microphone.h"
 #include "host/audio/OpenAlMicrophone.h"
-#include "host/anim/SceneData.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Application.h"
@@ -55,7 +57,6 @@
 #include "ui/tips/PopTips.h"
 #include "util/log/LogConsole.h"
 #include "world/WorldDump.h"
-#include "camera/CameraDump.h"
 #include "world/headbar/HeadBarDump.h"
 #include "world/scene/SceneController.h"
 
@@ -190,6 +191,7 @@ int RunPackage(const ClientOptions& options) {
         DragonDump::Write(std::cout);
         CorridorDump::Write(std::cout);
         DreamlandDump::Write(std::cout);
+        BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

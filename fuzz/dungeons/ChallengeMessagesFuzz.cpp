@@ -1,10 +1,11 @@
 // Random runs of server messages through the challenge modes' decoders: each message a length byte
 // then the message (command id first, then the body), dispatched through the command table as the
 // network manager does. The secret land's map, waves, picks, untaken boxes and end (20300 to 20307),
-// the dreamland's points and cards (20110, 20111) and the dungeon result that the secret land holds
-// (20101) each read or fail as malformed data, never a crash or a sanitizer report. After each
-// message the models are asked what the screens ask, and the clock and the cool-downs move so that
-// a held result comes due. Every input meets a fresh process.
+// the dreamland's points and cards (20110, 20111), the school challenge's grades and results (20106,
+// 20107) and the dungeon result that the secret land holds (20101) each read or fail as malformed
+// data, never a crash or a sanitizer report. After each message the models are asked what the
+// screens ask, and the clock and the cool-downs move so that a held result comes due. Every input
+// meets a fresh process.
 //
 // Another mode's decoders join by adding their registration to kDecoders and their models to World.
 
@@ -28,6 +29,7 @@
 #include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/dungeons/SchoolChallengeFuzzFeed.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -42,6 +44,7 @@ const CommandManager::Registration kDecoders[] = {
     &Message::DungeonMessage::RegisterDecoders,
     &Message::ShenYinMiJingMessage::RegisterDecoders,
     &Message::DreamlandMessage::RegisterDecoders,
+    school_fuzz::kDecoders,
 };
 
 // A secret land (id 1) and a dreamland dungeon (id 2), whose results the decoders route.
@@ -71,6 +74,7 @@ struct World {
         facade.RegisterProxy(std::make_unique<MainDungeonProxy>());
         facade.RegisterProxy(std::make_unique<ShenYinMiJingProxy>());
         facade.RegisterProxy(std::make_unique<DreamlandProxy>());
+        school_fuzz::Join(facade);
         CommandManager::Instance().init(kDecoders);
     }
 };
@@ -92,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (secret->m_leftBox)
             for (const ShenYinMiJingVo& box : *secret->m_leftBox) box.ItemId();
         dreamland->RecordAt(dreamland->m_dreamlandPoint);
+        school_fuzz::Ask(world.facade);
         for (int frame = 0; frame < 40; ++frame) {
             world.clock.Advance(0.1);
             world.engine.Step();

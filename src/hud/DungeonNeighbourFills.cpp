@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/panels/DefendFBView.h"
 #include "hud/activity/PanelSources.h"
@@ -51,5 +52,10 @@ void FillHudDungeonNeighbours() {
         if (!corridor) return std::nullopt;
         const EndlessRorridorVO& vo = corridor->m_endlessRorridorVo;
         return std::make_pair(vo.m_guanKaNum, vo.m_layerNum);
+    };
+    // The guild entry (and the guild window's auction tab) follow the boss loot auction's red point.
+    EntrysNeighbours::Instance().fightBossPmRedPoint = [] {
+        const FightBossProxy* boss = FightBossProxy::Current();
+        return boss && boss->GetPmRedPointEnable();
     };
 }

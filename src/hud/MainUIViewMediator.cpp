@@ -17,6 +17,7 @@
 #include "core/records/GameConstants.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/SystemParamPo.h"
+#include "features/dungeons/bosschallenge/FightBossInfo.h"
 #include "features/chat/ChatProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -251,7 +252,9 @@ void MainUIViewMediator::onMainUIReady() {
                      MainUIViewSeams::TaskMiniPanelOn(findTran("NewTaskMiniPanel")));
     SendNotification(NotificationConstant::OPEN_CAMPFIGHTINFO_PANEL, host::Handle<host::Component>());
     SendNotification(NotificationConstant::INIT_CAMPPVPBAR, host::Handle<host::Component>());
-    SendNotification(NotificationConstant::INIT_FIGHTBOSSINFO, host::Handle<host::Component>());
+    host::GameObject* bossBar = findTran("FightBossInfo");
+    SendNotification(NotificationConstant::INIT_FIGHTBOSSINFO,
+                     host::Handle<host::Component>(bossBar ? &bossBar->GetOrAddComponent<FightBossInfo>() : nullptr));
     MessagerMgr::getInstance().sendMessage(std::any(this), MsgType::MAIN_UI_COMPLETE);
     MainUIAddtionType::loadingFinish = true;
     host::UserLines::Say("hud: the main HUD is ready");

@@ -8,6 +8,7 @@
 #include "features/dungeons/MainDungeonCommand.h"
 #include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/bosschallenge/RegisterBossChallengeClasses.h"
 #include "features/dungeons/corridor/EndlessCorridorMeditor.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/corridor/EndlessCorridorWinMediator.h"
@@ -51,25 +52,15 @@
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Dungeons.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"FightBossProxy", kModel},
-    {"SchoolChallengeProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"FightBossMainMediator", kNone},
-    {"FightBossInfoMediator", kNone},
-    {"GuildPmRecordMediator", kNone},
     {"WitnessABattleEntranceViewMediator", kNone},
     {"MainDungeonPanelTimeEndAccountMediator", kNone},
-    {"SchoolChallengeMediator", kNone},
 };
 
 // clang-format on
@@ -97,7 +88,6 @@ void FillDungeonSeams() {
 
 void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MainDungeonProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainDungeonPanelEnterMediator>();
     catalog.AddMediator<MainDungeonPanelEnterReadyMediator>();
@@ -138,4 +128,5 @@ void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::DreamlandMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::ShenYinMiJingMessage::RegisterDecoders);
     FillDungeonSeams();
+    RegisterBossChallengeClasses(catalog);
 }

@@ -5,9 +5,6 @@
 // What the guild model asks of the subsystems it may not include. An empty entry means the
 // neighbour is absent.
 struct GuildSeams : SeamOwner<GuildSeams> {
-    // Leaving the guild empties the boss-challenge loot auction and lights its red point; absent:
-    // there is no auction to empty.
-    Seam<void()> clearPmInfos{this, "clearPmInfos", Provider::Dungeons};
     // The guild's cash-cart escort is under way; absent: no escort, and the welfare page hides its
     // way to the cart.
     Seam<bool()> cashCarrierRunning{this, "cashCarrierRunning", Provider::GuildWar};

@@ -100,8 +100,8 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangNoticeViewMediator>();
     // The seven-days raid ranking.
     catalog.AddMediator<GangSevenDaysViewMediator>();
-    // The auction records page waits for the boss challenge's auction panel.
-    catalog.AddMediator<GangViewMediator>(ClassCatalog::Status::Partial);
+    // The guild window, whose auction page holds the boss challenge's loot auction.
+    catalog.AddMediator<GangViewMediator>();
     InstallModelAnswers();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();

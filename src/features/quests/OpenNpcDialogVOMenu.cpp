@@ -220,7 +220,14 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             break;
         case M::ChallengeSchool:
-            add("师门挑战", Unbuilt("4a", "the activity model"));
+            add("师门挑战", [] {
+                const QOVActivityProxy* activities = QOVActivityProxy::Current();
+                if (activities && activities->activityInLv(5106))
+                    NotifyFacade(N::UI_ACTIVITY_SCHOOL_CHALLENGE_OPEN);
+                else
+                    PopTips::ShowPopTips("等级未达到活动要求");
+                Close();
+            });
             add("我要变强", [] {
                 NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0});
                 Close();

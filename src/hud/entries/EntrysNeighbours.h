@@ -66,7 +66,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::Companions};
     Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
     Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
-    Seam<bool()> fightBossPmRedPoint{this, "fightBossPmRedPoint", Provider::Activity};
+    Seam<bool()> fightBossPmRedPoint{this, "fightBossPmRedPoint", Provider::Dungeons};
     // The guild model as its red point reads it; none without a guild model.
     struct GangState {
         bool haveGuild = false;

@@ -64,6 +64,17 @@ DynamicInfinityListRenderer& List(BaseUIView& view, std::string_view path, const
     return list;
 }
 
+DynamicInfinityListRenderer& List(host::GameObject& root, std::string_view path, const ListShape& shape) {
+    host::GameObject& content = ContentOf(Part<host::ScrollRect>(root, path));
+    if (auto* list = content.GetComponent<DynamicInfinityListRenderer>()) return *list;
+    auto& list = content.AddComponent<DynamicInfinityListRenderer>();
+    list.CellSize = shape.cellSize;
+    list.SpacingSize = shape.spacing;
+    list.ColumnCount = shape.columns;
+    list.RenderTemplate = CellTemplate(shape);
+    return list;
+}
+
 host::Sprite Sprite(const std::string& atlas, const std::string& name) {
     return KitLite::GetPicByAtlas(atlas, name).value_or(host::Sprite{"SpriteSheet/" + atlas, name});
 }

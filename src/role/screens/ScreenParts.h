@@ -45,6 +45,9 @@ struct ListShape {
     std::string cellType;
 };
 DynamicInfinityListRenderer& List(BaseUIView& view, std::string_view path, const ListShape& shape);
+// The same for a part of a screen that is not a view itself (a tab's component): the scroll view at
+// the path below the root, found or built.
+DynamicInfinityListRenderer& List(host::GameObject& root, std::string_view path, const ListShape& shape);
 
 // The sprite of that name from the atlas "SpriteSheet/" + atlas; an atlas without it still names
 // the sprite, so that what the screen asked for shows in dumps.

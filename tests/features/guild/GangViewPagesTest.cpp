@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "base/text/LocalizationText.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/guild/GangViewFixture.h"
 #include "features/guild/GuildDump.h"
 #include "features/guild/list/GangApplicationInfo.h"
@@ -685,6 +687,38 @@ TEST_F(GangViewPagesTest, ThePagesTellWhatThePlayerSeesAndTheDumpNamesThePage) {
     std::ostringstream closed;
     GuildDump::Write(closed, *host::Facade::Current());
     EXPECT_NE(closed.str().find("guild window: closed\n"), std::string::npos);
+}
+
+TEST_F(GangViewPagesTest, TheAuctionPageHoldsTheBossLootAuctionAndLeavingTheGuildEmptiesIt) {
+    GuildPMPanel::RegisterComponents();
+    capture->RegisterProxy(std::make_unique<FightBossProxy>());
+    FightBossProxy* boss = FightBossProxy::Current();
+    ASSERT_NE(boss, nullptr);
+    auto entry = [](std::int32_t aucId) {
+        auto auction = std::make_shared<FightBossPmAucSvo>();
+        auction->AucId = aucId;
+        auction->Items = {{30001, 1}};
+        auction->PayNumMin = 100;
+        auction->PayNumStep = 10;
+        return auction;
+    };
+    boss->OnResponsePmInfo(entry(9));
+    OpenOn(FiveMembers(), 4);
+    GuildPMPanel* tab = View()->pmPanel.Get();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(&tab->GetGameObject(), &View()->gb_pm->GetGameObject());
+    auto rows = [&] {
+        return tab->pm_list && tab->pm_list->GetDataProvider() ? tab->pm_list->GetDataProvider()->size() : 0;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return rows() == 1; }));
+
+    // A new entry reaches the page through the window.
+    boss->OnResponsePmInfo(entry(10));
+    NotifyFacade(N::UPDATE_PM_MSGS);
+    EXPECT_EQ(rows(), 2u);
+
+    Feed(Result(22008, 1));
+    EXPECT_TRUE(boss->GetFightBossPmAucList().empty()) << "the auction goes with the guild";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/records/ScenePo.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
-#include "features/guild/GuildSeams.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -223,7 +223,7 @@ void GangMessage::GuildExit(ByteArray& msg) {
     // Whatever the answer, the guild's envelopes and the boss loot auction go with the guild.
     proxy->personalGuildStateChange();
     if (RedEnvelopeProxy* envelopes = RedEnvelopeProxy::Current()) envelopes->removeGuildRedEnvelope();
-    if (const GuildSeams& seams = GuildSeams::Instance(); seams.clearPmInfos) seams.clearPmInfos();
+    if (FightBossProxy* boss = FightBossProxy::Current()) boss->ClearPmInfos();
 }
 
 void GangMessage::GuildChangePositionPower(ByteArray& msg) {

@@ -9,6 +9,7 @@
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
 #include "features/guild/window/GangZhiWeiInfo.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/guild/window/GangHanHuaInfo.h"
 #include "features/guild/window/GangMainResponseInfo.h"
 #include "features/team/TeamUiKit.h"
@@ -107,6 +108,7 @@ void GangView::BindPages() {
     for (const char* panel : kPopUps)
         if (!root.FindChild(panel)) missing.emplace_back(panel);
     BindWidgets(PageWidgets());
+    if (gb_pm) pmPanel = host::Handle<GuildPMPanel>(&gb_pm->GetGameObject().GetOrAddComponent<GuildPMPanel>());
     for (const std::string& panel : missing) root.FindChild(panel)->SetActive(false);
     using screen_parts::ListShape;
     // A list the template lacks shows an area of its own, so that its rows draw without the art.

@@ -18,6 +18,7 @@ class Toggle;
 class DynamicInfinityListRenderer;
 class GangBuildingInfo;
 class GangFuLiInfo;
+class GuildPMPanel;
 class GangZhiWeiInfo;
 
 // The main guild window: five pages chosen by tabs (information, members, buildings, welfare and
@@ -384,6 +385,8 @@ public:
     std::vector<host::Handle<host::Text>> populartityTextList;
     std::vector<host::Handle<host::Text>> txt_populartityList;
     std::vector<host::Handle<GangFuLiInfo>> fuliItemList;
+    // The boss loot auction, the content of the auction page.
+    host::Handle<GuildPMPanel> pmPanel;
     // The founding guild's responders and the recruitment shout history, built where the template
     // has no list there.
     DynamicInfinityListRenderer* response_scroll = nullptr;

@@ -17,6 +17,7 @@
 #include "features/guild/window/GangMemberInfo.h"
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/guild/window/GangHanHuaInfo.h"
 #include "features/guild/window/GangMainResponseInfo.h"
 #include "features/guild/window/GangView.h"
@@ -124,7 +125,12 @@ host::InterestTable<GangViewMediator> GangViewMediator::Interests() {
         {N::GANG_VIEW_REFRESH_RESPONSE_INFO, &M::OnRefreshResponseInfo},
         {N::GANG_VIEW_ON_CLICK_QUIT, &M::GangQuit},
         {N::GANG_VIEW_REAL_CREATE_SUVVESSED, &M::OnRealCreate},
+        {N::UPDATE_PM_MSGS, &M::OnPmMsgs},
     };
+}
+
+void GangViewMediator::OnPmMsgs() {
+    if (GangView* view = viewUI(); view && view->pmPanel) view->pmPanel->UpdatePmMsg();
 }
 
 GangProxy* GangViewMediator::Gang() {

@@ -192,6 +192,7 @@ private:
     void OnFirstReward();
     void OnRefreshResponseInfo();
     void OnRealCreate() { SelectPage(curPageIndex); }
+    void OnPmMsgs();
     void OnViewLoaded(GangView& view, const std::int32_t* guildId);
     void InitFuLi();
     void OnShoutChanged(const std::string& text);

@@ -1,0 +1,38 @@
+#include "features/dungeons/bosschallenge/FightBossInfoItem.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "role/screens/ScreenParts.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+constexpr const char* kAtlas = "fightbossinfo_ui";
+}  // namespace
+
+void FightBossInfoItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
+    txt_rate = &screen_parts::Part<host::Text>(root, "txt_rate");
+    img_bar = &screen_parts::Part<host::Image>(root, "img_bar");
+}
+
+std::string FightBossInfoItem::RateText(float rate) {
+    const double percent = std::round(static_cast<double>(rate) * 10000.0) / 100.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f%%", percent);
+    return text;
+}
+
+void FightBossInfoItem::UpdateValues(const std::string& name, float rate, bool isSelf) {
+    Bind();
+    // Guild names are other players' words: no markup of theirs reaches the rich text.
+    txt_name->text = StringUtil::EscapeRichText(name);
+    txt_rate->text = RateText(rate);
+    img_bar->fillAmount = rate;
+    img_bar->sprite = screen_parts::Sprite(kAtlas, isSelf ? "yellow" : "blue");
+}

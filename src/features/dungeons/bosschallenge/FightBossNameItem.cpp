@@ -1,0 +1,38 @@
+#include "features/dungeons/bosschallenge/FightBossNameItem.h"
+
+#include <string>
+
+#include "features/dungeons/bosschallenge/ChallengeBossPo.h"
+#include "features/dungeons/bosschallenge/FightBossNameItemData.h"
+#include "features/dungeons/bosschallenge/FightBossText.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+
+void FightBossNameItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    btn_click = &screen_parts::Part<host::Button>(root, "btn_click");
+    img_bg = &screen_parts::Part<host::Image>(root, "img_bg");
+    img_head = &screen_parts::Part<host::Image>(root, "img_head");
+    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
+    txt_level = &screen_parts::Part<host::Text>(root, "txt_level");
+    PointerClickListener::Bind(host::Handle<host::Button>(btn_click), nullptr, [this] {
+        if (OnSelectHandler) OnSelectHandler(this);
+    });
+}
+
+void FightBossNameItem::OnRenderer() {
+    Bind();
+    const auto entry = GetData<FightBossNameItemData>();
+    if (!entry || !entry->Po) return;
+    txt_name->text = entry->Po->name;
+    txt_level->text = std::to_string(entry->Po->needLv) + FightBossText::Text("level");
+    img_head->sprite = screen_parts::Sprite("NpcHeadIcon_ui", entry->Po->showHead);
+    img_head->SetNativeSize();
+    img_bg->sprite =
+        screen_parts::Sprite("fightboss_ui", entry->Select ? "img_tab_level3_selected" : "img_tab_level3_unselected");
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "host/scene/Component.h"
+
+class DynamicInfinityListRenderer;
+namespace host {
+class Button;
+class Text;
+}  // namespace host
+
+// The guild window's auction tab: the open entries of the boss loot auction, latest end first,
+// refilled every tenth frame, with the buttons to the own and to all records. Its start asks for
+// the entries and turns the auction red point off until the next reset.
+class GuildPMPanel : public host::Component {
+public:
+    static constexpr const char* kType = "GuildPMPanel";
+    static constexpr const char* kCellPath = "UI/GangView/GuildPmItem";
+    static constexpr int kRefreshFrames = 10;
+
+    host::Button* btn_myRecord = nullptr;
+    host::Button* btn_allRecord = nullptr;
+    DynamicInfinityListRenderer* pm_list = nullptr;
+    host::Text* txt_empty = nullptr;
+
+    // The tab and its rows as components a layout names.
+    static void RegisterComponents();
+
+    void Bind();
+    // "UPDATE_PM_MSGS" as the guild window passes it on.
+    void UpdatePmMsg();
+    void UpdatePmMsgImpl();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Report();
+
+    bool bound_ = false;
+    bool started_ = false;
+    std::string reported_;
+};

@@ -1,0 +1,73 @@
+#include "features/dungeons/bosschallenge/GuildPmItem.h"
+
+#include <string>
+
+#include "core/records/NewItemPo.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/dungeons/bosschallenge/FightBossRecords.h"
+#include "features/dungeons/bosschallenge/FightBossText.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "role/RoleNeighbours.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+
+namespace {
+
+// The coloured item name of an entry; empty (the entry's error logged) for an entry without one item.
+std::string ColouredName(const FightBossPmAucSvo& entry) {
+    const NewItemPo* item = entry.GetItemPo();
+    return item ? item->GetQualityHexColorName("") : std::string();
+}
+
+}  // namespace
+
+void GuildPmItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    host::GameObject& root = GetGameObject();
+    itemCell = &screen_parts::Part<host::Image>(root, "itemCell");
+    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
+    txt_level = &screen_parts::Part<host::Text>(root, "txt_level");
+    txt_curPrice = &screen_parts::Part<host::Text>(root, "txt_curPrice");
+    txt_maxPrice = &screen_parts::Part<host::Text>(root, "txt_maxPrice");
+    btn_bid = &screen_parts::Part<host::Button>(root, "btn_bid");
+    img_myPrice = &screen_parts::Part<host::Image>(root, "img_myPrice");
+    btn_buyOut = &screen_parts::Part<host::Button>(root, "btn_buyOut");
+    txt_time = &screen_parts::Part<host::Text>(root, "txt_time");
+    PointerClickListener::Bind(host::Handle<host::Button>(btn_bid), nullptr, [this] { OnBid(); });
+    PointerClickListener::Bind(host::Handle<host::Button>(btn_buyOut), nullptr, [this] { OnBuyOut(); });
+}
+
+void GuildPmItem::OnRenderer() {
+    Bind();
+    const auto entry = GetData<FightBossPmAucSvo>();
+    if (!entry) return;
+    const NewItemPo* item = entry->GetItemPo();
+    if (!item) return;
+    const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2;
+    if (draw) draw(itemCell->GetGameObject(), item->id, 1, false);
+    txt_name->text = item->GetQualityHexColorName("");
+    txt_level->text = std::to_string(item->lv) + FightBossText::Text("level");
+    txt_maxPrice->text = std::to_string(entry->PayNumMax);
+    txt_curPrice->text = std::to_string(entry->CurrentPrice());
+    txt_time->text = entry->GetRemindTimeString();
+    const bool own = entry->IsSelf();
+    img_myPrice->GetGameObject().SetActive(own);
+    btn_bid->GetGameObject().SetActive(!own);
+}
+
+void GuildPmItem::OnBid() {
+    const auto entry = GetData<FightBossPmAucSvo>();
+    const FightBossProxy* proxy = FightBossProxy::Current();
+    if (!entry || !proxy || !entry->GetItemPo()) return;
+    proxy->RequestPmPay(entry->AucId, entry->CurrentPrice() + entry->PayNumStep, ColouredName(*entry), 1);
+}
+
+void GuildPmItem::OnBuyOut() {
+    const auto entry = GetData<FightBossPmAucSvo>();
+    const FightBossProxy* proxy = FightBossProxy::Current();
+    if (!entry || !proxy || !entry->GetItemPo()) return;
+    proxy->RequestPmPay(entry->AucId, entry->PayNumMax, ColouredName(*entry), 0);
+}
