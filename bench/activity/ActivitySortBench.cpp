@@ -147,7 +147,7 @@ void BM_TabFilledAndSortedScoringInComparator(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ActivityVO*> order = hall.Fill();
         std::stable_sort(order.begin(), order.end(),
-                         [&](ActivityVO* a, ActivityVO* b) { return hall.activities->sortByState(*a, *b); });
+                         [&](ActivityVO* a, ActivityVO* b) { return hall.activities->sortByState(*a, *b) < 0; });
         hall.view->SortItems(order);
         rows = order.size();
         benchmark::DoNotOptimize(rows);

@@ -7,6 +7,9 @@
 #include "features/activity/ActiveDegreeMediator.h"
 #include "features/activity/ActivityNotifyMediator.h"
 #include "features/activity/NewActivityMediator.h"
+#include "features/activity/QOVActivityPanelActivityWeekViewMediator.h"
+#include "features/activity/QOVActivityUIMediator.h"
+#include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -23,12 +26,9 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"QOVActivityUIMediator", kNone},
     {"QOVActivitypanelBossViewMediator", kNone},
     {"QOVActivityPanelAssistViewMediator", kNone},
-    {"QOVActivityPanelActivityWeekViewMediator", kNone},
     {"QOVActivityPanelBoxAwardViewMediator", kNone},
-    {"QOVActivityUIPanelActivityDetailsViewMediator", kNone},
     {"QOVActivityLivePointBoxMediator", kNone},
     {"QOVActivityLivePointTipsMediator", kNone},
     {"QOVActivitySwapBoxLevel1Mediator", kNone},
@@ -56,4 +56,8 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewActivityMediator>();
     // The reminder switches.
     catalog.AddMediator<ActivityNotifyMediator>();
+    // The hall's window, its details and its week.
+    catalog.AddMediator<QOVActivityUIMediator>();
+    catalog.AddMediator<QOVActivityUIPanelActivityDetailsViewMediator>();
+    catalog.AddMediator<QOVActivityPanelActivityWeekViewMediator>();
 }
