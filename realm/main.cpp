@@ -857,6 +857,7 @@ int main(int argc, char** argv) {
         unlocks.Step();
         medicineDesk.Step();
         dungeonDesk.Step();
+        activityDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
