@@ -50,15 +50,16 @@ std::optional<std::pair<std::int32_t, std::optional<double>>> IdAt(const std::st
     double seconds = 0;
     const char* end = rest.data() + rest.size();
     const auto [stop, rc] = std::from_chars(rest.data(), end, seconds);
-    if (rest.empty() || rc != std::errc() || stop != end || !(seconds >= 0 && seconds <= 86400)) return std::nullopt;
+    if (rest.empty() || rc != std::errc() || stop != end || !(seconds >= 0 && seconds <= 86400))
+        return std::nullopt;
     return std::make_pair(*id, std::optional<double>(seconds));
 }
 
 std::int64_t WallMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-
 
 }  // namespace
 
@@ -96,7 +97,8 @@ bool ActivityOptions::Take(int& i, int argc, char** argv, std::string& error) {
         if (!id) {
             error = arg + " needs an activity id, with @SECONDS when later, not '" + text + "'";
         } else {
-            Bytes payload = arg == "--activity-open" ? ActivityDesk::Opened(id->first) : ActivityDesk::Closed(id->first);
+            Bytes payload =
+                arg == "--activity-open" ? ActivityDesk::Opened(id->first) : ActivityDesk::Closed(id->first);
             if (id->second)
                 later.emplace_back(std::move(payload), *id->second);
             else
@@ -155,8 +157,9 @@ void ActivityOptions::AttachTo(GameServer& server, ActivityDesk& desk) const {
     if (evening) {
         // The evening activity opens as the server clock passes 19:30; with the wall clock, a
         // minute into play.
-        const double seconds =
-            serverMinute && *serverMinute < kEveningMinute ? (kEveningMinute - *serverMinute) * 60.0 + 1 : 60.0;
+        const double seconds = serverMinute && *serverMinute < kEveningMinute
+                                   ? (kEveningMinute - *serverMinute) * 60.0 + 1
+                                   : 60.0;
         desk.AddLater(ActivityDesk::Opened(kEvening), seconds);
     }
     desk.AttachTo(server);

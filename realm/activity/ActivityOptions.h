@@ -49,7 +49,8 @@ struct ActivityOptions {
     void AttachTo(GameServer& server, ActivityDesk& desk) const;
     // The server time in milliseconds at a wall time, for a clock started at `serverMinute` when
     // the realm started.
-    static std::int64_t ServerMilliseconds(std::int64_t startWallMs, std::int64_t nowWallMs, std::int32_t minute);
+    static std::int64_t ServerMilliseconds(std::int64_t startWallMs, std::int64_t nowWallMs,
+                                           std::int32_t minute);
 };
 
 }  // namespace realm

@@ -16,8 +16,8 @@ void ActivityDump::Write(std::ostream& out, host::Facade& facade) {
         const int state = static_cast<int>(vo->getActivityState());
         out << "activity: id=" << vo->id << " num=" << vo->num << " box=" << vo->boxState
             << " serverOpen=" << (vo->openStateByServer ? 1 : 0) << " state=" << state
-            << " score=" << activities->getSortScore(*vo) << " open=" << (activities->activityInOpenTime(vo->id) ? 1 : 0)
-            << "\n";
+            << " score=" << activities->getSortScore(*vo)
+            << " open=" << (activities->activityInOpenTime(vo->id) ? 1 : 0) << "\n";
     }
     const std::vector<ActivityNotifyMessageVo>* messages = activities->getNotifyMessage();
     if (!messages || messages->empty()) out << "activity notify: none\n";

@@ -26,11 +26,12 @@ using WeekMediator = QOVActivityPanelActivityWeekViewMediator;
 }  // namespace
 
 WeekMediator::QOVActivityPanelActivityWeekViewMediator() : QOVActivityBaseMediator(NAME) {
-    UIViewLoader::RegisterView<QOVActivityUIPanelActivityWeekView>(QOVActivityUIPanelActivityWeekView::kAssetName,
-                                                                   {QOVActivityUIPanelActivityWeekView::kAssetName});
-    host::Template::RegisterComponent("QOVActivityPanelWeekItemView", [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<QOVActivityPanelWeekItemView>();
-    });
+    UIViewLoader::RegisterView<QOVActivityUIPanelActivityWeekView>(
+        QOVActivityUIPanelActivityWeekView::kAssetName, {QOVActivityUIPanelActivityWeekView::kAssetName});
+    host::Template::RegisterComponent("QOVActivityPanelWeekItemView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<QOVActivityPanelWeekItemView>();
+                                      });
 }
 
 host::InterestTable<WeekMediator> WeekMediator::Interests() {
@@ -42,8 +43,8 @@ host::InterestTable<WeekMediator> WeekMediator::Interests() {
 
 void WeekMediator::ShowView() {
     const auto self = Weak();
-    UIManager::ShowUIAsync(QOVActivityUIPanelActivityWeekView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
+    UIManager::ShowUIAsync(QOVActivityUIPanelActivityWeekView::kPath, CanvasLayerOption::Game, true, true,
+                           false, [self](BaseUIView& loaded) {
                                const auto alive = self.lock();
                                auto* week = dynamic_cast<QOVActivityUIPanelActivityWeekView*>(&loaded);
                                if (alive && *alive && week) (*alive)->OnLoaded(*week);
@@ -59,7 +60,8 @@ void WeekMediator::OnLoaded(QOVActivityUIPanelActivityWeekView& loaded) {
     });
     const std::int32_t today = GameApp::getWeekDay();
     ShowWeekItemBG(today);
-    if (host::Text* header = loaded.dict_Week_Text[today]) header->color = glm::vec4(20 / 255.0f, 133 / 255.0f, 230 / 255.0f, 1);
+    if (host::Text* header = loaded.dict_Week_Text[today])
+        header->color = glm::vec4(20 / 255.0f, 133 / 255.0f, 230 / 255.0f, 1);
     CreateWeekItem();
 }
 
@@ -93,7 +95,8 @@ void WeekMediator::CreateWeekItem() {
             if (made == kCellsADay) break;
             const GameSystemPo* row = vo->gameSystemPo;
             if (!row || row->position == 0 || (row->isGuild == 1 && !guild) || vo->id == kGuildQuiz) continue;
-            QOVActivityPanelWeekItemView& cell = QOVActivityPanelWeekItemView::Create(column->GetGameObject());
+            QOVActivityPanelWeekItemView& cell =
+                QOVActivityPanelWeekItemView::Create(column->GetGameObject());
             const auto self = Weak();
             cell.itemOnClick = [self](std::int32_t id) {
                 if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnItemOnClick(id);
@@ -114,6 +117,10 @@ void WeekMediator::CreateWeekItem() {
     host::UserLines::Say("on screen: the week's activities" + shown);
 }
 
-void WeekMediator::BtnCloseWeekOnClick() { SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_CLOSE_VIEW); }
+void WeekMediator::BtnCloseWeekOnClick() {
+    SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_CLOSE_VIEW);
+}
 
-void WeekMediator::BtnItemOnClick(std::int32_t id) { SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE, id); }
+void WeekMediator::BtnItemOnClick(std::int32_t id) {
+    SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE, id);
+}

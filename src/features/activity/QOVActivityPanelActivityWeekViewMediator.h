@@ -9,7 +9,8 @@ class QOVActivityUIPanelActivityWeekView;
 
 // The week's schedule popup: up to four cells a day from the activity model, today's column
 // highlighted; a cell opens the activity's details over it.
-class QOVActivityPanelActivityWeekViewMediator : public QOVActivityBaseMediator<QOVActivityPanelActivityWeekViewMediator> {
+class QOVActivityPanelActivityWeekViewMediator
+    : public QOVActivityBaseMediator<QOVActivityPanelActivityWeekViewMediator> {
 public:
     static constexpr const char* NAME = "QOVActivityPanelActivityWeekViewMediator";
     static constexpr std::size_t kCellsADay = 4;

@@ -32,3 +32,11 @@ std::string QOVActivityPanelWeekItemView::TimeText(const ActivityVO& vo) {
 }
 
 void QOVActivityPanelWeekItemView::setTimeData(const ActivityVO& vo) { text_Time->text = TimeText(vo); }
+
+void QOVActivityPanelWeekItemView::OnPointerDown(host::PointerEventData&) {
+    GetGameObject().GetTransform().SetLocalScale(glm::vec3(0.9f));
+}
+
+void QOVActivityPanelWeekItemView::OnPointerUp(host::PointerEventData&) {
+    GetGameObject().GetTransform().SetLocalScale(glm::vec3(1));
+}

@@ -12,10 +12,10 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/records/SystemParamPo.h"
+#include "features/activity/ActiveDegreeBoxVO.h"
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/GameSystemPo.h"
 #include "features/activity/OpenTimeSpans.h"
-#include "features/activity/ActiveDegreeBoxVO.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
@@ -56,7 +56,9 @@ void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 void RunToNpc(std::int32_t npcId) {
     if (npcId <= 0) return;
     const auto& seam = ActivityNeighbours::Instance().runToNpc;
-    if (seam) seam(npcId);
+    if (!seam) return;
+    host::UserLines::Say("activity: the hero runs to NPC " + std::to_string(npcId));
+    seam(npcId);
 }
 
 // Task types of the quest model.
@@ -104,6 +106,8 @@ std::optional<std::pair<std::string, std::int32_t>> NextStart(const std::string&
     return std::nullopt;
 }
 
+std::int32_t Position(const ActivityVO& vo) { return vo.gameSystemPo ? vo.gameSystemPo->position : 0; }
+
 std::int32_t RoleClan() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().clan : 0;
@@ -119,9 +123,7 @@ bool CaptainOrTip(const TeamSVO& team) {
 
 }  // namespace
 
-QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME) {
-    DataModelManager::RegisterDataModel(this);
-}
+QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 QOVActivityProxy* QOVActivityProxy::Current() {
     host::Facade* facade = host::Facade::Current();
@@ -206,7 +208,9 @@ bool QOVActivityProxy::isActivityOpenFromServer(std::int32_t id) {
     return vo && vo->openStateByServer;
 }
 
-bool QOVActivityProxy::activityInOpenTime(std::int32_t id) const { return activityInOpenTime(id, SecondOfDay()); }
+bool QOVActivityProxy::activityInOpenTime(std::int32_t id) const {
+    return activityInOpenTime(id, SecondOfDay());
+}
 
 bool QOVActivityProxy::activityInOpenTime(std::int32_t id, std::int32_t secondOfDay) const {
     const GameSystemPo* row = Row(id);
@@ -348,7 +352,8 @@ std::vector<ActivityVO*> QOVActivityProxy::getNowOpenGangActivityList() {
     return list;
 }
 
-std::map<std::int32_t, std::vector<ActivityVO*>> QOVActivityProxy::GetActivityWeekItemDataExceptOnlyOpenTime() {
+std::map<std::int32_t, std::vector<ActivityVO*>>
+QOVActivityProxy::GetActivityWeekItemDataExceptOnlyOpenTime() {
     std::map<std::int32_t, std::vector<ActivityVO*>> week;
     for (std::int32_t day = 1; day <= 7; ++day) week[day];
     for (ActivityVO& vo : getListActivityVO()) {
@@ -382,15 +387,10 @@ std::int32_t QOVActivityProxy::getSortScore(ActivityVO& vo, std::int32_t secondO
     if (vo.compeleted()) score -= 200000;
     if (activityPassLastOpenTime(vo.id, secondOfDay)) score -= 1000000;
     if (vo.gameSystemPo)
-        if (const auto start = NextStart(vo.gameSystemPo->openTime, secondOfDay)) score += 1500 - start->second;
+        if (const auto start = NextStart(vo.gameSystemPo->openTime, secondOfDay))
+            score += 1500 - start->second;
     return score;
 }
-
-namespace {
-
-std::int32_t Position(const ActivityVO& vo) { return vo.gameSystemPo ? vo.gameSystemPo->position : 0; }
-
-}  // namespace
 
 std::int32_t QOVActivityProxy::sortByState(ActivityVO& a, ActivityVO& b) const {
     const std::int32_t left = getSortScore(a);

@@ -27,13 +27,15 @@ using N = NotificationConstant;
 constexpr std::int32_t kHallGuideStep = 192;
 // The systems that show tabs 1 to 4.
 constexpr std::int32_t kTabSystems[] = {5244, 5245, 5246, 5247};
-constexpr const char* kTabNames[] = {"daily activities", "active degree", "field lords", "camp", "battleground"};
+constexpr const char* kTabNames[] = {"daily activities", "active degree", "field lords", "camp",
+                                     "battleground"};
 
 // A decimal int from a body: an int, or any text that reads as one.
 std::optional<std::int32_t> IntOf(const std::any& body) {
     if (const auto* value = std::any_cast<std::int32_t>(&body)) return *value;
     if (const auto* text = std::any_cast<std::string>(&body)) return StringUtil::TryParseInt(*text);
-    if (const auto* text = std::any_cast<const char*>(&body); text && *text) return StringUtil::TryParseInt(*text);
+    if (const auto* text = std::any_cast<const char*>(&body); text && *text)
+        return StringUtil::TryParseInt(*text);
     return std::nullopt;
 }
 
@@ -54,7 +56,8 @@ QOVActivityUIMediator::QOVActivityUIMediator() : QOVActivityBaseMediator(NAME) {
     livePointBoxProxy = QOVActivityLivePointBoxProxy::Current();
     activityProxy = QOVActivityProxy::Current();
     bossViewProxy = QOVActivitypanelBossViewProxy::Current();
-    UIViewLoader::RegisterView<QOVActivityUIView>(QOVActivityUIView::kAssetName, {QOVActivityUIView::kAssetName});
+    UIViewLoader::RegisterView<QOVActivityUIView>(QOVActivityUIView::kAssetName,
+                                                  {QOVActivityUIView::kAssetName});
 }
 
 host::InterestTable<QOVActivityUIMediator> QOVActivityUIMediator::Interests() {
@@ -96,7 +99,8 @@ void QOVActivityUIMediator::OnLoaded(QOVActivityUIView& loaded, std::int32_t det
         if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnCloseOnClick();
     });
     hall.TabOnValueChanged = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->TabOnValueChanged(tab, index, selected);
+        if (const auto alive = self.lock(); alive && *alive)
+            (*alive)->TabOnValueChanged(tab, index, selected);
     };
     SendNotification(N::OPEN_NAVIGATION, hall.uiAssetName());
     for (std::int32_t tab = 1; tab < QOVActivityUIView::kTabs; ++tab)
@@ -143,7 +147,8 @@ void QOVActivityUIMediator::TabOnValueChanged(host::GameObject*, std::int32_t in
     host::GameObject* panel = hall->Panel(index);
     if (panel) panel->SetActive(selected);
     if (!selected) return;
-    host::UserLines::Say("activity: hall tab " + std::to_string(index) + " (" + kTabNames[index] + ") selected");
+    host::UserLines::Say("activity: hall tab " + std::to_string(index) + " (" + kTabNames[index] +
+                         ") selected");
     switch (index) {
         case 0:
             SendNotification(N::NEW_ACTIVITY_VIEW_OPEN, panel, std::string("1"));
@@ -172,7 +177,8 @@ void QOVActivityUIMediator::UpdateRedPoint() {
     bool liveBox = false;
     if (livePointBoxProxy)
         if (const auto* boxes = livePointBoxProxy->getListActiveBox())
-            for (const ActiveDegreeBoxVO& box : *boxes) liveBox = liveBox || box.boxState == BoxState::receive;
+            for (const ActiveDegreeBoxVO& box : *boxes)
+                liveBox = liveBox || box.boxState == BoxState::receive;
     bool lord = false;
     if (seams.haveSuitableBossAlive)
         for (const std::int32_t type : {1, 2, 3}) lord = lord || seams.haveSuitableBossAlive(type);

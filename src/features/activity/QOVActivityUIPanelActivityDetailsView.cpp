@@ -16,4 +16,6 @@ void QOVActivityUIPanelActivityDetailsView::showBurningPoint(std::int32_t point)
     burningPointValue->text = "<color=#ABC6CD>" + std::to_string(point) + "</color>";
 }
 
-void QOVActivityUIPanelActivityDetailsView::hideBurningPoint() { tranBurningPoint->GetGameObject().SetActive(false); }
+void QOVActivityUIPanelActivityDetailsView::hideBurningPoint() {
+    tranBurningPoint->GetGameObject().SetActive(false);
+}

@@ -17,6 +17,7 @@
 #include "host/scene/Transform.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -44,8 +45,9 @@ void SetActive(host::Component* widget, bool shown) {
 }  // namespace
 
 DetailsMediator::QOVActivityUIPanelActivityDetailsViewMediator() : QOVActivityBaseMediator(NAME) {
-    UIViewLoader::RegisterView<QOVActivityUIPanelActivityDetailsView>(QOVActivityUIPanelActivityDetailsView::kAssetName,
-                                                                      {QOVActivityUIPanelActivityDetailsView::kAssetName});
+    UIViewLoader::RegisterView<QOVActivityUIPanelActivityDetailsView>(
+        QOVActivityUIPanelActivityDetailsView::kAssetName,
+        {QOVActivityUIPanelActivityDetailsView::kAssetName});
 }
 
 host::InterestTable<DetailsMediator> DetailsMediator::Interests() {
@@ -83,8 +85,8 @@ void DetailsMediator::CreatItemDetailsPanel(std::int32_t id) {
         return;
     }
     const auto self = Weak();
-    UIManager::ShowUIAsync(QOVActivityUIPanelActivityDetailsView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, id](BaseUIView& loaded) {
+    UIManager::ShowUIAsync(QOVActivityUIPanelActivityDetailsView::kPath, CanvasLayerOption::Game, false, true,
+                           false, [self, id](BaseUIView& loaded) {
                                const auto alive = self.lock();
                                auto* panel = dynamic_cast<QOVActivityUIPanelActivityDetailsView*>(&loaded);
                                if (!alive || !*alive || !panel) return;
@@ -105,8 +107,9 @@ void DetailsMediator::Fill(std::int32_t id) {
         return alive && *alive ? *alive : nullptr;
     };
     using Button = host::Handle<host::Button>;
-    PointerClickListener::Bind(Button(panel->Img_Mask), nullptr,
-                               [with] { if (DetailsMediator* m = with()) m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE); });
+    PointerClickListener::Bind(Button(panel->Img_Mask), nullptr, [with] {
+        if (DetailsMediator* m = with()) m->SendNotification(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE);
+    });
     PointerClickListener::Bind(Button(panel->Btn_Goto), nullptr, [with] {
         DetailsMediator* m = with();
         if (!m) return;
@@ -117,7 +120,8 @@ void DetailsMediator::Fill(std::int32_t id) {
     PointerClickListener::Bind(Button(panel->Btn_Sprite), nullptr, [with, id] {
         DetailsMediator* m = with();
         const GameSystemPo* shown = StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
-        if (m && shown) m->SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, shown->name});
+        if (m && shown)
+            m->SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, shown->name});
     });
     panel->Tog_SetReminder->onValueChanged.RemoveAllListeners();
     panel->Tog_SetReminder->onValueChanged.AddListener(
@@ -141,10 +145,12 @@ void DetailsMediator::Fill(std::int32_t id) {
         panel->bottomPanel->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(60.7f, -42.9f, 0));
         panel->dianshuText->text = "<color=#ABC6CD>" + std::to_string(held.first) + "</color>";
         panel->showBurningPoint(held.second);
-        PointerClickListener::Bind(Button(panel->btnAddNormalPoint), nullptr,
-                                   [with, id] { if (DetailsMediator* m = with()) m->onAddNormalPointClick(id); });
-        PointerClickListener::Bind(Button(panel->btnAddBurningPoint), nullptr,
-                                   [with, id] { if (DetailsMediator* m = with()) m->onAddBurningPointClick(id); });
+        PointerClickListener::Bind(Button(panel->btnAddNormalPoint), nullptr, [with, id] {
+            if (DetailsMediator* m = with()) m->onAddNormalPointClick(id);
+        });
+        PointerClickListener::Bind(Button(panel->btnAddBurningPoint), nullptr, [with, id] {
+            if (DetailsMediator* m = with()) m->onAddBurningPointClick(id);
+        });
     } else {
         panel->Text_Desc->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(-317.9f, 103.0f, 0));
         panel->hideBurningPoint();
@@ -174,9 +180,9 @@ void DetailsMediator::Fill(std::int32_t id) {
     SetActive(panel->Tog_SetReminder, row->openWarn == 1);
     const bool go = vo && vo->getActivityState() == ActivityState::RequireLvMeetAndOpen && row->isLead != 0;
     SetActive(panel->Btn_Goto, go);
-    host::UserLines::Say("on screen: activity details of " + row->name + " (" + std::to_string(id) + "): level " +
-                         std::to_string(row->openLv) + ", " + panel->Text_Time_Value->text + ", " +
-                         std::to_string(rewards.size()) + " rewards" + (go ? ", go" : ""));
+    host::UserLines::Say("on screen: activity details of " + row->name + " (" + std::to_string(id) +
+                         "): level " + std::to_string(row->openLv) + ", " + panel->Text_Time_Value->text +
+                         ", " + std::to_string(rewards.size()) + " rewards" + (go ? ", go" : ""));
 }
 
 void DetailsMediator::HideView() {
@@ -193,7 +199,7 @@ void DetailsMediator::OnNpcDialog(bool open) {
 
 void DetailsMediator::OfferItem(std::int32_t itemId) {
     HideView();
-    const auto& count = ActivityNeighbours::Instance().parcelItemNum;
+    const auto& count = Util_ZADSeams::Instance().getParcelItemNumByID;
     if (count && count(itemId) >= 1)
         SendNotification(N::BAGPACK_OPEN);
     else

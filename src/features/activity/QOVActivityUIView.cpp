@@ -33,14 +33,15 @@ void QOVActivityUIView::Prepare() {
 }
 
 host::GameObject* QOVActivityUIView::Panel(std::int32_t index) const {
-    host::Image* panels[kTabs] = {Panel_Activity, Panel_Active_Degree, Panel_Feudal, Panel_Camp, Panel_Battleground};
+    host::Image* panels[kTabs] = {Panel_Activity, Panel_Active_Degree, Panel_Feudal, Panel_Camp,
+                                  Panel_Battleground};
     if (index < 0 || index >= kTabs || !panels[index]) return nullptr;
     return &panels[index]->GetGameObject();
 }
 
 host::GameObject* QOVActivityUIView::RedPoint(std::int32_t index) const {
     if (index < 0 || index >= kTabs || !tabNode) return nullptr;
-    const std::string path = std::string("Tab/TabParentNode/Tab_") + kNormalImages[static_cast<std::size_t>(index)] +
-                             "/RedPoint";
+    const std::string path =
+        std::string("Tab/TabParentNode/Tab_") + kNormalImages[static_cast<std::size_t>(index)] + "/RedPoint";
     return tabNode->GetGameObject().FindChild(path);
 }

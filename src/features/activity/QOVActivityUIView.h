@@ -21,10 +21,10 @@ public:
     static constexpr const char* kAtlas = "SpriteSheet/activity";
     static constexpr std::int32_t kTabs = 5;
     // The tab images in bar order, normal and selected.
-    static constexpr std::array<const char*, kTabs> kNormalImages = {"rc_wxz", "active_degree_normal", "lz_wxz",
-                                                                     "zy_wxz", "zc_wxz"};
-    static constexpr std::array<const char*, kTabs> kSelectedImages = {
-        "rc_xz", "active_degree_highlighted", "lz_xz", "zy_xz", "zc_xz"};
+    static constexpr std::array<const char*, kTabs> kNormalImages = {"rc_wxz", "active_degree_normal",
+                                                                     "lz_wxz", "zy_wxz", "zc_wxz"};
+    static constexpr std::array<const char*, kTabs> kSelectedImages = {"rc_xz", "active_degree_highlighted",
+                                                                       "lz_xz", "zy_xz", "zc_xz"};
 
     host::Button* btn_close = nullptr;
     host::Image* tabNode = nullptr;

@@ -147,11 +147,6 @@ void FillItemTipSeams() {
 // box's answers go out as the item model's request.
 void FillActivitySeams() {
     ActivityNeighbours& activity = ActivityNeighbours::Instance();
-    // The activity details count an item in the bag before they offer its ways to get it.
-    activity.parcelItemNum = [](std::int32_t itemId) {
-        const ItemProxy* items = ItemProxy::Current();
-        return items ? items->GetParcelItemNumByID(itemId) : 0;
-    };
     activity.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
                                bool bigIcon) {
         ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();

@@ -108,13 +108,15 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     ActivityNeighbours::Instance().startFirstTaskOfType = [](std::int32_t taskType) {
         NewTaskProxy* tasks = NewTaskProxy::Current();
         if (!tasks) return false;
-        const std::vector<IQuestTask*> held = tasks->GetITriggerTasksByTaskType(static_cast<TaskType>(taskType));
+        const std::vector<IQuestTask*> held =
+            tasks->GetITriggerTasksByTaskType(static_cast<TaskType>(taskType));
         if (held.empty() || !held.front()) return false;
         tasks->StartTriggerTaskItemImpl(*held.front());
         return true;
     };
     ActivityNeighbours::Instance().requestAccpetPVP = [](std::int32_t index) {
-        if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RequestAccpetPVP(static_cast<std::uint8_t>(index));
+        if (NewTaskProxy* tasks = NewTaskProxy::Current())
+            tasks->RequestAccpetPVP(static_cast<std::uint8_t>(index));
     };
     ActivityNeighbours::Instance().examinationEnded = [] {
         const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();

@@ -20,12 +20,14 @@
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
+#include "host/prefs/Prefs.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "tests/features/activity/ActivityFixture.h"
 #include "host/widgets/PointerEvents.h"
+#include "tests/features/activity/ActivityFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "ui/util/Util_ZADSeams.h"
 
 namespace {
 
@@ -33,23 +35,24 @@ using N = NotificationConstant;
 using activity_test::ActivityTest;
 
 // One activity row with every column the tables name, in table order.
-std::string Row(std::int32_t id, const std::string& name, const std::string& weekDay, const std::string& openTime,
-                std::int32_t pageType, std::int32_t position, std::int32_t needPlayerNum = 0, std::int32_t npcId = 0,
-                std::int32_t teamTarget = 0, std::int32_t isGuild = 0, const std::string& treasureDrop = "") {
+std::string Row(std::int32_t id, const std::string& name, const std::string& weekDay,
+                const std::string& openTime, std::int32_t pageType, std::int32_t position,
+                std::int32_t needPlayerNum = 0, std::int32_t npcId = 0, std::int32_t teamTarget = 0,
+                std::int32_t isGuild = 0, const std::string& treasureDrop = "") {
     return "<R id=\"" + std::to_string(id) + "\" name=\"" + name + "\" icon=\"i" + std::to_string(id) +
-           "\" weekDay=\"" + weekDay + "\" openTime=\"" + openTime + "\" pageType=\"" + std::to_string(pageType) +
-           "\" position=\"" + std::to_string(position) +
+           "\" weekDay=\"" + weekDay + "\" openTime=\"" + openTime + "\" pageType=\"" +
+           std::to_string(pageType) + "\" position=\"" + std::to_string(position) +
            "\" openLv=\"10\" openWarn=\"1\" tag=\"0\" recommendTimes=\"2\" livePoint=\"10\" maxTimes=\"3\" "
            "needPlayerNum=\"" +
            std::to_string(needPlayerNum) + "\" showAwardItem=\"1001|1002\" npcId=\"" + std::to_string(npcId) +
-           "\" teamTarget=\"" + std::to_string(teamTarget) + "\" isLead=\"1\" isGuild=\"" + std::to_string(isGuild) +
-           "\" treasureDrop=\"" + treasureDrop + "\" descripe=\"d\" tab=\"0\" />";
+           "\" teamTarget=\"" + std::to_string(teamTarget) + "\" isLead=\"1\" isGuild=\"" +
+           std::to_string(isGuild) + "\" treasureDrop=\"" + treasureDrop + "\" descripe=\"d\" tab=\"0\" />";
 }
 
 const std::string kRows =
     Row(5101, "师门", "", "", 1, 1) + Row(5102, "神兵幻境", "", "", 2, 2) + Row(5103, "幻境", "", "", 1, 3) +
-    Row(5105, "未开", "", "", 1, 4) + Row(5107, "炼炉", "", "", 1, 5) + Row(5113, "祝融", "", "", 1, 6, 0, 3003) +
-    Row(5120, "午间", "1|3|5", "12|00,14|00", 1, 7, 0, 3001) +
+    Row(5105, "未开", "", "", 1, 4) + Row(5107, "炼炉", "", "", 1, 5) +
+    Row(5113, "祝融", "", "", 1, 6, 0, 3003) + Row(5120, "午间", "1|3|5", "12|00,14|00", 1, 7, 0, 3001) +
     Row(5121, "组队", "1|2|3|4|5|6|7", "10|00,11|00,19|30,21|00", 1, 8, 3, 3002, 12) +
     Row(5123, "战场", "1", "", 5, 9) + Row(5130, "第五", "1", "", 1, 10) + Row(5138, "答题", "1", "", 1, 11) +
     Row(5139, "篝火", "1", "", 1, 12, 0, 0, 0, 1) + Row(5144, "镖车", "", "", 1, 13) +
@@ -71,9 +74,10 @@ protected:
                 f.RegisterMediator(std::make_unique<QOVActivityPanelActivityWeekViewMediator>());
             },
             {N::SHOW_STOVE, N::UI_ACTIVITYHALLVIEW_OPEN, N::UI_ACTIVITYHALLVIEW_CLOSE,
-             N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE, N::NEW_ACTIVITY_VIEW_OPEN, N::ACTIVE_DEGREE_VIEW_OPEN,
-             N::UI_QOVACTIVITY_PANEL_BATTLE_CREATE, N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN,
-             N::OPEN_TEAMPLATPANEL, N::ACTIVITY_NOTIFY_DEL, N::ACTIVITY_NOTIFY_ADD, N::BOXTWOVIEW_CLOAE});
+             N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE, N::NEW_ACTIVITY_VIEW_OPEN,
+             N::ACTIVE_DEGREE_VIEW_OPEN, N::UI_QOVACTIVITY_PANEL_BATTLE_CREATE,
+             N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN, N::OPEN_TEAMPLATPANEL, N::ACTIVITY_NOTIFY_DEL,
+             N::ACTIVITY_NOTIFY_ADD, N::BOXTWOVIEW_CLOAE, N::SHOW_GET_WAY_VIEW, N::BAGPACK_OPEN});
     }
     void TearDown() override {
         PopTips::ResetForTests();
@@ -88,7 +92,9 @@ protected:
         const std::vector<std::string> tips = Tips();
         return tips.empty() ? std::string() : tips.back();
     }
-    QOVActivityUIMediator& Hall() { return *facade->RetrieveMediator<QOVActivityUIMediator>(QOVActivityUIMediator::NAME); }
+    QOVActivityUIMediator& Hall() {
+        return *facade->RetrieveMediator<QOVActivityUIMediator>(QOVActivityUIMediator::NAME);
+    }
     // Lets the screens load.
     void Frames() {
         for (int frame = 0; frame < 5; ++frame) Frame();
@@ -109,16 +115,17 @@ TEST_F(ActivityHall, ChecksOnTheManualClock) {
     };
     // 5120 runs 12:00-14:00; 5121 10:00-11:00 and 19:30-21:00.
     const std::vector<Case> cases = {
-        {12, 0, 0, false, false, "19:30", 330}, {12, 0, 1, true, false, "19:30", 330},
+        {12, 0, 0, false, false, "19:30", 330},  {12, 0, 1, true, false, "19:30", 330},
         {13, 59, 59, true, false, "19:30", 330}, {14, 0, 0, false, false, "19:30", 330},
-        {14, 0, 1, false, true, "19:30", 330},  {15, 0, 0, false, true, "19:30", 330},
-        {22, 0, 0, false, true, "", 0},         {23, 58, 59, false, true, "", 0},
-        {23, 59, 0, false, false, "", 0},       {9, 0, 0, false, false, "10:00", 900},
+        {14, 0, 1, false, true, "19:30", 330},   {15, 0, 0, false, true, "19:30", 330},
+        {22, 0, 0, false, true, "", 0},          {23, 58, 59, false, true, "", 0},
+        {23, 59, 0, false, false, "", 0},        {9, 0, 0, false, false, "10:00", 900},
     };
     for (const Case& c : cases) {
         Clock(c.hour, c.minute);
         GameApp::SetCurrentTime(GameApp::getServerTime() + c.second * 1000);
-        const std::string at = std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" + std::to_string(c.second);
+        const std::string at =
+            std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" + std::to_string(c.second);
         EXPECT_EQ(activities->activityInOpenTime(5120), c.noonOpen) << at;
         EXPECT_EQ(activities->activityPassLastOpenTime(5120), c.noonPassed) << at;
         EXPECT_EQ(activities->getActivityStartTime(5121).value_or("none"), c.teamStart) << at;
@@ -173,12 +180,12 @@ TEST_F(ActivityHall, RoutesByIdGroup) {
         std::vector<std::int32_t> npcs;
     };
     const std::vector<Case> cases = {
-        {5101, "", {9002}},           // the sect NPC of clan 2
-        {5105, "活动暂未开放", {}},   // a row without a route
-        {5130, "", {}},               // runs to an NPC it does not have
-        {5120, "", {3001}},           // runs to its NPC
-        {5139, "请先加入帮会", {}},   // the bonfire needs a guild
-        {5144, "", {}},               // the cart
+        {5101, "", {9002}},          // the sect NPC of clan 2
+        {5105, "活动暂未开放", {}},  // a row without a route
+        {5130, "", {}},              // runs to an NPC it does not have
+        {5120, "", {3001}},          // runs to its NPC
+        {5139, "请先加入帮会", {}},  // the bonfire needs a guild
+        {5144, "", {}},              // the cart
     };
     for (const Case& c : cases) {
         PopTips::ResetForTests();
@@ -251,6 +258,22 @@ TEST_F(ActivityHall, AClearingTakesTheTeamMessagesInFrontOfItsTarget) {
     EXPECT_EQ(Count(N::ACTIVITY_NOTIFY_DEL), 0u);
 }
 
+TEST_F(ActivityHall, TheSwitchKeysNameTheRoleTheWordAndTheActivityAndSurviveARestart) {
+    RoleInfoProxy::Current()->roleBaseInfo().roleid = 10086;
+    activities->saveNotifyState(5105, false);
+    activities->savePushState(5105, false);
+    host::Prefs::Close();
+    std::string error;
+    ASSERT_TRUE(host::Prefs::Open(root / "prefs.sqlite", error)) << error;
+    EXPECT_EQ(host::Prefs::GetInt("10086Notify5105"), 2);
+    EXPECT_EQ(host::Prefs::GetInt("10086Push5105"), 2);
+    EXPECT_FALSE(activities->getNotifyState(5105));
+    EXPECT_FALSE(activities->getPushState(5105));
+    activities->saveNotifyState(5105, true);
+    EXPECT_EQ(host::Prefs::GetInt("10086Notify5105"), 1);
+    EXPECT_TRUE(activities->getActivityVO(5105)->notifyState);
+}
+
 TEST_F(ActivityHall, TheHallOpensOnItsTabs) {
     struct Case {
         std::string name;
@@ -275,8 +298,10 @@ TEST_F(ActivityHall, TheHallOpensOnItsTabs) {
         EXPECT_EQ(Hall().curTabIndex, c.tab) << c.name;
         for (std::int32_t tab = 0; tab < QOVActivityUIView::kTabs; ++tab)
             EXPECT_EQ(view->Panel(tab)->ActiveSelf(), tab == c.tab) << c.name << " " << tab;
-        const std::vector<std::int32_t> details = Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE);
-        EXPECT_EQ(details, (c.details ? std::vector<std::int32_t>{c.details} : std::vector<std::int32_t>{})) << c.name;
+        const std::vector<std::int32_t> details =
+            Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE);
+        EXPECT_EQ(details, (c.details ? std::vector<std::int32_t>{c.details} : std::vector<std::int32_t>{}))
+            << c.name;
         EXPECT_EQ(Count(N::UI_QOVACTIVITY_PANEL_BATTLE_CREATE), c.tab == 4 ? 1u : 0u) << c.name;
     }
     // The close button closes the hall and the second box view.
@@ -323,7 +348,8 @@ TEST_F(ActivityHall, DetailsShowTheDaysSpansAndPoints) {
         ASSERT_NE(panel, nullptr) << c.id;
         EXPECT_EQ(panel->Text_Time_Value->text, c.time) << c.id;
         EXPECT_EQ(panel->DianshiShuObj->GetGameObject().ActiveSelf(), c.points) << c.id;
-        if (c.points) EXPECT_EQ(panel->btnAddNormalPoint->GetGameObject().ActiveSelf(), c.normalButton) << c.id;
+        if (c.points)
+            EXPECT_EQ(panel->btnAddNormalPoint->GetGameObject().ActiveSelf(), c.normalButton) << c.id;
         EXPECT_EQ(panel->Text_Shape_Value->text, "至少" + std::to_string(c.id == 5121 ? 3 : 0) + "人");
         details->HideView();
         Frames();
@@ -333,7 +359,15 @@ TEST_F(ActivityHall, DetailsShowTheDaysSpansAndPoints) {
     details->onAddBurningPointClick(5102);
     details->onAddBurningPointClick(5103);
     details->onAddNormalPointClick(5101);
-    EXPECT_EQ(QOVActivityUIPanelActivityDetailsViewMediator::PointItems(), (std::vector<std::int32_t>{7001, 7002, 7003}));
+    details->onAddBurningPointClick(5101);
+    EXPECT_EQ(Bodies<std::vector<std::int32_t>>(N::SHOW_GET_WAY_VIEW),
+              (std::vector<std::vector<std::int32_t>>{{7003, 2}, {7002, 2}}));
+    // An item held opens the bag instead.
+    SeamOverride held(Util_ZADSeams::Instance().getParcelItemNumByID, [](std::int32_t) { return 1; });
+    details->onAddNormalPointClick(5103);
+    EXPECT_EQ(Count(N::BAGPACK_OPEN), 1u);
+    EXPECT_EQ(QOVActivityUIPanelActivityDetailsViewMediator::PointItems(),
+              (std::vector<std::int32_t>{7001, 7002, 7003}));
     // An id without a row opens nothing.
     Say(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE, std::int32_t{4242});
     Frames();
@@ -366,6 +400,26 @@ TEST_F(ActivityHall, TheWeekShowsEachDayUpToFourCells) {
     ActivityVO& team = *activities->getActivityVO(5121);
     EXPECT_EQ(QOVActivityPanelWeekItemView::TimeText(team), "10:00-11:00\n19:30-21:00");
     EXPECT_EQ(QOVActivityPanelWeekItemView::TimeText(*activities->getActivityVO(5101)), "全天");
+    // A press shrinks a cell, the release restores it, and its click opens the details.
+    host::GameObject& column = week->view()->dict_Week_Container[2]->GetGameObject();
+    auto* cell = column.GetChild(0).GetComponent<QOVActivityPanelWeekItemView>();
+    ASSERT_NE(cell, nullptr);
+    host::PointerEventData press;
+    cell->OnPointerDown(press);
+    EXPECT_FLOAT_EQ(cell->GetGameObject().GetTransform().LocalScale().x, 0.9f);
+    cell->OnPointerUp(press);
+    EXPECT_FLOAT_EQ(cell->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    facade->heard.clear();
+    Tap(*cell->button);
+    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE), std::vector<std::int32_t>{5121});
+    // Closing and opening again builds the columns anew.
+    Say(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_CLOSE_VIEW);
+    Frames();
+    EXPECT_EQ(week->view(), nullptr);
+    Say(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_OPEN_NEW);
+    Frames();
+    ASSERT_NE(week->view(), nullptr);
+    EXPECT_EQ(names(1).size(), 4u);
 }
 
 }  // namespace

@@ -122,8 +122,10 @@ protected:
     void SetUp() override {
         ActivityRealm::SetUp();
         WriteTables(
-            {{"GameSystem", Records(R"(<R id="5102" name="神兵幻境" openTime="" recommendTimes="3" openLv="1"/>)"
-                                    R"(<R id="5115" name="江湖跑酷" openTime="19|00,19|30" recommendTimes="1" openLv="1"/>)")},
+            {{"GameSystem",
+              Records(
+                  R"(<R id="5102" name="神兵幻境" openTime="" recommendTimes="3" openLv="1"/>)"
+                  R"(<R id="5115" name="江湖跑酷" openTime="19|00,19|30" recommendTimes="1" openLv="1"/>)")},
              {"LivePointBox", Records(R"(<R id="1" itemAward="100002|1" needLivePoint="20"/>)"
                                       R"(<R id="2" itemAward="100003|1" needLivePoint="40"/>)"
                                       R"(<R id="3" itemAward="100003|2" needLivePoint="60"/>)")}});
