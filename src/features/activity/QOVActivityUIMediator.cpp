@@ -11,6 +11,7 @@
 #include "features/activity/QOVActivityUIView.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -54,6 +55,10 @@ void AskCampCount() {
 
 QOVActivityUIMediator::QOVActivityUIMediator() : QOVActivityBaseMediator(NAME) {
     livePointBoxProxy = QOVActivityLivePointBoxProxy::Current();
+    if (host::Facade* facade = host::Facade::Current()) {
+        campProxy = facade->RetrieveProxy("CampProxy");
+        battleProxy = facade->RetrieveProxy("QOVActivityBattleProxy");
+    }
     activityProxy = QOVActivityProxy::Current();
     bossViewProxy = QOVActivitypanelBossViewProxy::Current();
     UIViewLoader::RegisterView<QOVActivityUIView>(QOVActivityUIView::kAssetName,

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "core/net/ProtocolIn.h"
 #include "features/activity/QOVActivityBaseMediator.h"
 #include "host/scene/Object.h"
 
 namespace host {
 class GameObject;
 class Notification;
+class Proxy;
 }  // namespace host
 
 class QOVActivityLivePointBoxProxy;
@@ -20,7 +22,7 @@ class QOVActivitypanelBossViewProxy;
 class QOVActivityUIMediator : public QOVActivityBaseMediator<QOVActivityUIMediator> {
 public:
     static constexpr const char* NAME = "QOVActivityUIMediator";
-    static constexpr std::int32_t kCampCount = 19301;
+    static constexpr std::int32_t kCampCount = ProtocolIn::CMD_CAMP_GETCOUNT;
 
     QOVActivityUIMediator();
     static host::InterestTable<QOVActivityUIMediator> Interests();
@@ -30,6 +32,9 @@ public:
     std::int32_t curTabIndex = 0;
 
     QOVActivityLivePointBoxProxy* livePointBoxProxy = nullptr;
+    // The camp and battle models, asked through the hall's seams while their classes are not here.
+    host::Proxy* campProxy = nullptr;
+    host::Proxy* battleProxy = nullptr;
     QOVActivityProxy* activityProxy = nullptr;
     QOVActivitypanelBossViewProxy* bossViewProxy = nullptr;
 
