@@ -916,6 +916,7 @@ int main(int argc, char** argv) {
         goldCopyDesk.Step();
         corridorDesk.Step();
         dreamlandDesk.Step();
+        activityDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -72,6 +72,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpTeam = true;
         } else if (arg == "--dump-guild") {
             options.dumpGuild = true;
+        } else if (arg == "--dump-activity") {
+            options.dumpActivity = true;
         } else if (arg == "--setting") {
             const std::string* v = value("NAME=VALUE");
             if (!v) return std::nullopt;
@@ -201,6 +203,8 @@ const char* ClientUsage() {
            "                       valid, members and needed, buildings, funds, notice), its members,\n"
            "                       the applicants, the guild list's entries and the open guild window's\n"
            "                       page\n"
+           "  --dump-activity      print the activity hall at the end of the run: today's activities\n"
+           "                       (state, score, open by the clock) and the notify list\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"

@@ -22,6 +22,7 @@ struct ClientOptions {
     bool dumpQuests = false;             // --dump-quests: the quest model and its executors at the end
     bool dumpTeam = false;               // --dump-team: the team model at the end
     bool dumpGuild = false;              // --dump-guild: the guild model at the end
+    bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     bool dumpCamera = false;             // --dump-camera: the world camera and its effects at the end

@@ -145,6 +145,7 @@ int RunConnect(const ClientOptions& options) {
         ActivityDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
+    if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());

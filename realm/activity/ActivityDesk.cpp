@@ -1,5 +1,7 @@
 #include "realm/activity/ActivityDesk.h"
 
+#include <algorithm>
+
 #include "core/net/ProtocolOut.h"
 
 namespace realm {
@@ -42,9 +44,35 @@ void ActivityDesk::AddScript(std::vector<Bytes> payloads) {
     for (Bytes& payload : payloads) script_.push_back(std::move(payload));
 }
 
+void ActivityDesk::AddLater(Bytes payload, double seconds) {
+    std::lock_guard lock(mutex_);
+    later_.push_back({std::move(payload), seconds});
+}
+
+void ActivityDesk::Step() {
+    std::vector<Due> now;
+    GameServer* server = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        const auto clock = std::chrono::steady_clock::now();
+        const auto split =
+            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at > clock; });
+        now.assign(std::make_move_iterator(split), std::make_move_iterator(due_.end()));
+        due_.erase(split, due_.end());
+        server = server_;
+    }
+    if (!server) return;
+    for (const Due& due : now) server->SendTo(due.peer, due.payload);
+}
+
 std::vector<std::int32_t> ActivityDesk::RewardsAsked() const {
     std::lock_guard lock(mutex_);
     return rewardsAsked_;
+}
+
+std::int32_t ActivityDesk::CampCountsAsked() const {
+    std::lock_guard lock(mutex_);
+    return campCounts_;
 }
 
 std::string ActivityDesk::Taken() const {
@@ -105,12 +133,19 @@ Bytes ActivityDesk::NianOpen(bool open) {
 }
 
 void ActivityDesk::AttachTo(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        server_ = &server;
+    }
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (id == kReady) {
             Serve(to);
         } else if (id == kOpenBox) {
             OpenBox(to, payload);
+        } else if (id == kCampCount) {
+            std::lock_guard lock(mutex_);
+            ++campCounts_;
         } else if (id == kTakeReward) {
             // An activity's reward box: recorded; its box state changes only through 17201.
             if (const std::optional<std::int32_t> activity = FirstInt32(payload)) {
@@ -128,6 +163,11 @@ void ActivityDesk::Serve(GameServer& server) {
     server.Send(LivePoints(state_.livePoint, state_.livePointToday));
     server.Send(BoxesTaken(state_.taken));
     for (const Bytes& entry : script_) server.Send(entry);
+    const auto now = std::chrono::steady_clock::now();
+    for (const Later& later : later_)
+        due_.push_back({server.CurrentPeer(), later.payload,
+                        now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(later.seconds))});
 }
 
 void ActivityDesk::OpenBox(GameServer& server, const Bytes& payload) {

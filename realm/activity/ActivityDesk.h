@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -22,6 +23,7 @@ public:
     static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     static constexpr std::int32_t kOpenBox = ProtocolIn::CDM_OPEN_BOX_NEW;
     static constexpr std::int32_t kTakeReward = ProtocolIn::CMD_OPEN_DIVINATION_BOX;
+    static constexpr std::int32_t kCampCount = ProtocolIn::CMD_CAMP_GETCOUNT;
 
     // One entry of 17201.
     struct Number {
@@ -46,12 +48,18 @@ public:
     explicit ActivityDesk(State state) : state_(std::move(state)) {}
 
     void AddScript(std::vector<Bytes> payloads);
+    // A payload sent the given seconds after a connection's HUD is ready, by Step.
+    void AddLater(Bytes payload, double seconds);
+    // Sends the scripted payloads that are due; called from the realm's loop.
+    void Step();
     // Answers from now on; the desk must outlive the server.
     void AttachTo(GameServer& server);
 
     // The activity ids whose reward box was asked for (17209), in order.
     std::vector<std::int32_t> RewardsAsked() const;
     std::string Taken() const;
+    // Camp count requests (19301) heard, one per hall opening or lords tab.
+    std::int32_t CampCountsAsked() const;
 
     static Bytes Numbers(const std::vector<Number>& numbers);
     static Bytes LivePoints(std::int32_t all, std::int32_t today);
@@ -70,11 +78,25 @@ private:
     void Serve(GameServer& server);
     void OpenBox(GameServer& server, const Bytes& payload);
 
+    struct Later {
+        Bytes payload;
+        double seconds = 0;
+    };
+    struct Due {
+        GameServer::PeerId peer = 0;
+        Bytes payload;
+        std::chrono::steady_clock::time_point at;
+    };
+
     mutable std::mutex mutex_;
     State state_;
+    std::vector<Later> later_;
+    std::vector<Due> due_;
+    GameServer* server_ = nullptr;
     std::vector<Bytes> script_;
     std::set<GameServer::PeerId> served_;
     std::vector<std::int32_t> rewardsAsked_;
+    std::int32_t campCounts_ = 0;
 };
 
 }  // namespace realm

@@ -6,6 +6,7 @@
 #include "features/activity/ActivityGroupView.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "hud/chat/ChatBarNeighbours.h"
+#include "hud/entries/EntrysNeighbours.h"
 
 void FillHudActivityNotifyNeighbours() {
     ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
@@ -19,5 +20,10 @@ void FillHudActivityNotifyNeighbours() {
     };
     bar.delNotifyMessage = [](host::GameObject& group, std::int32_t id) {
         ActivityGroupView::On(group).delItemView(id);
+    };
+    // The activity entry lights while something in the hall waits for the player.
+    EntrysNeighbours::Instance().activityHaveRedPoint = [] {
+        QOVActivityProxy* activities = QOVActivityProxy::Current();
+        return activities && activities->activityHaveRedPoint();
     };
 }

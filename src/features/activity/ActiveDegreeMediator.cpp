@@ -26,14 +26,11 @@ constexpr std::int32_t kOpeningGuideSteps[] = {282, 372, 382};
 
 }  // namespace
 
-ActiveDegreeMediator::ActiveDegreeMediator()
-    : TableMediator(NAME), self_(std::make_shared<ActiveDegreeMediator*>(this)) {
+ActiveDegreeMediator::ActiveDegreeMediator() : QOVActivityBaseMediator(NAME) {
     Models();
     UIViewLoader::RegisterView<ActiveDegreeView>(ActiveDegreeView::kAssetName,
                                                  {ActiveDegreeView::kAssetName});
 }
-
-ActiveDegreeMediator::~ActiveDegreeMediator() { *self_ = nullptr; }
 
 host::InterestTable<ActiveDegreeMediator> ActiveDegreeMediator::Interests() {
     using M = ActiveDegreeMediator;
@@ -51,34 +48,18 @@ bool ActiveDegreeMediator::Models() {
 }
 
 void ActiveDegreeMediator::OnOpen(const host::Notification& n) {
-    host::GameObject* const* body = std::any_cast<host::GameObject*>(&n.Body());
-    host::GameObject* panel = body ? *body : nullptr;
-    if (!panel) {
-        host::UserLines::Say("activity: ACTIVE_DEGREE_VIEW_OPEN without the hall's panel");
-        return;
-    }
-    if (view()) {
-        fill();
-        refreshBoxes();
-        refreshPoints();
-        Guide();
-        return;
-    }
-    std::weak_ptr<ActiveDegreeMediator*> self = self_;
-    host::Handle<host::GameObject> under(panel);
-    UIManager::ShowUIAsync(ActiveDegreeView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, under](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ActiveDegreeView*>(&loaded);
-                               if (alive && *alive && view && under)
-                                   (*alive)->OnViewReady(*view, under.Get());
-                           });
+    OpenTabUnder<ActiveDegreeView>(
+        n, view_,
+        [this] {
+            fill();
+            refreshBoxes();
+            refreshPoints();
+            Guide();
+        },
+        [this](ActiveDegreeView& view) { OnViewReady(view); });
 }
 
-void ActiveDegreeMediator::OnViewReady(ActiveDegreeView& view, host::GameObject* panel) {
-    view.Prepare();
-    view_ = &view;
-    view.GetGameObject().SetParent(panel, false);
+void ActiveDegreeMediator::OnViewReady(ActiveDegreeView& view) {
     Bind(view);
     fill();
     refreshBoxes();
@@ -93,7 +74,7 @@ void ActiveDegreeMediator::OnViewReady(ActiveDegreeView& view, host::GameObject*
 }
 
 void ActiveDegreeMediator::Bind(ActiveDegreeView& view) {
-    std::weak_ptr<ActiveDegreeMediator*> weak = self_;
+    std::weak_ptr<ActiveDegreeMediator*> weak = Weak();
     const auto with = [weak]() -> ActiveDegreeMediator* {
         const auto m = weak.lock();
         return m && *m && (*m)->Models() ? *m : nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "host/mvc/InterestTable.h"
+#include "features/activity/QOVActivityBaseMediator.h"
 #include "host/scene/Object.h"
 
 namespace host {
@@ -14,14 +12,13 @@ class ActiveDegreeView;
 class QOVActivityLivePointBoxProxy;
 class QOVActivityProxy;
 
-// The activity hall's second tab: loads its screen once under the hall's panel, fills its rows,
+// The activity hall's second tab: its screen under the hall's panel, fills its rows,
 // its boxes and the day's points, and refreshes them as the numbers and the boxes change.
-class ActiveDegreeMediator : public host::TableMediator<ActiveDegreeMediator> {
+class ActiveDegreeMediator : public QOVActivityBaseMediator<ActiveDegreeMediator> {
 public:
     static constexpr const char* NAME = "ActiveDegreeMediator";
 
     ActiveDegreeMediator();
-    ~ActiveDegreeMediator() override;
     static host::InterestTable<ActiveDegreeMediator> Interests();
 
     ActiveDegreeView* view() const { return view_.Get(); }
@@ -38,11 +35,10 @@ private:
     void OnNumbers();
     void OnBoxes();
     void OnHide() {}
-    void OnViewReady(ActiveDegreeView& view, host::GameObject* panel);
+    void OnViewReady(ActiveDegreeView& view);
     void Bind(ActiveDegreeView& view);
     void Guide();
     bool Models();
 
     host::Handle<ActiveDegreeView> view_;
-    std::shared_ptr<ActiveDegreeMediator*> self_;
 };

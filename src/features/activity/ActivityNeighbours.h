@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/seam/Seam.h"
 
@@ -20,10 +21,30 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
     Seam<void(bool open)> setGangLingZhuOpen{this, "setGangLingZhuOpen", Provider::GuildWar};
     // Sends the hero to an NPC and opens its dialog on arrival; absent: the hero stays.
     Seam<void(std::int32_t npcId)> runToNpc{this, "runToNpc", Provider::Quests};
-    // The ways to an activity that lead through the hall's own window and models not built here
-    // (the sect and ring quests, the camp battle tasks, the examination, quick teams, the guild
-    // bonfire and the cash cart); absent: the player is told the way is not open.
-    Seam<void(std::int32_t activityId)> goToElsewhere{this, "goToElsewhere", Provider::Activity};
+    // Starts the first accepted task of a task type (4 sect, 7 ring, 8 fire, 9 guild daily); false
+    // when none is accepted. Absent: no task is accepted.
+    Seam<bool(std::int32_t taskType)> startFirstTaskOfType{this, "startFirstTaskOfType", Provider::Quests};
+    // Accepts or runs the camp fight task of that index; absent: nothing is asked.
+    Seam<void(std::int32_t index)> requestAccpetPVP{this, "requestAccpetPVP", Provider::Quests};
+    // The imperial examination is over for today; absent: it is not.
+    Seam<bool()> examinationEnded{this, "examinationEnded", Provider::Quests};
+    // The guild bonfire: checks the guild and the level, then asks to enter the territory; absent:
+    // nothing is asked.
+    Seam<void()> sendToOpenBonFire{this, "sendToOpenBonFire", Provider::GuildWar};
+    // Teleports to the cash-cart map that fits the role's level; absent: nothing is asked.
+    Seam<void()> transferToFitCashCarrierMap{this, "transferToFitCashCarrierMap", Provider::GuildWar};
+    // The camp and battle models' waiting rewards, read by the red points; absent: none waits.
+    Seam<bool()> campHaveRewardToReceive{this, "campHaveRewardToReceive", Provider::Battle};
+    Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::Battle};
+    Seam<bool()> battleHaveBoxToReceive{this, "battleHaveBoxToReceive", Provider::Battle};
+    Seam<bool()> battleHaveMingGuangTaskToAccept{this, "battleHaveMingGuangTaskToAccept", Provider::Battle};
+    // The player's points and burning points of 5102 or 5103 as the dreamland model last heard
+    // them; absent: 0 and 0.
+    Seam<std::pair<std::int32_t, std::int32_t>(std::int32_t activityId)> dreamlandPoints{
+        this, "dreamlandPoints", Provider::Dungeons};
+    // A lord of the type (1 field, 2 forbidden land, 3 year beast) is up and suits the role's level;
+    // absent: none is.
+    Seam<bool(std::int32_t type)> haveSuitableBossAlive{this, "haveSuitableBossAlive", Provider::Activity};
     // An item cell under the parent showing an item and its count (none for 0), whose tap runs
     // the action (none: the tap opens the item's tip); absent: no cell.
     Seam<host::GameObject*(std::int32_t itemId, std::int32_t count, host::GameObject& parent,

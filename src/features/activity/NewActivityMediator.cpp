@@ -27,13 +27,10 @@ constexpr std::int32_t kOpeningGuideSteps[] = {432, 282, 372, 382};
 
 }  // namespace
 
-NewActivityMediator::NewActivityMediator()
-    : TableMediator(NAME), self_(std::make_shared<NewActivityMediator*>(this)) {
+NewActivityMediator::NewActivityMediator() : QOVActivityBaseMediator(NAME) {
     Models();
     UIViewLoader::RegisterView<NewActivityView>(NewActivityView::kAssetName, {NewActivityView::kAssetName});
 }
-
-NewActivityMediator::~NewActivityMediator() { *self_ = nullptr; }
 
 host::InterestTable<NewActivityMediator> NewActivityMediator::Interests() {
     using M = NewActivityMediator;
@@ -50,32 +47,16 @@ bool NewActivityMediator::Models() {
 }
 
 void NewActivityMediator::OnOpen(const host::Notification& n) {
-    host::GameObject* const* body = std::any_cast<host::GameObject*>(&n.Body());
-    host::GameObject* panel = body ? *body : nullptr;
-    if (!panel) {
-        host::UserLines::Say("activity: NEW_ACTIVITY_VIEW_OPEN without the hall's panel");
-        return;
-    }
-    if (view()) {
-        fill();
-        Guide();
-        return;
-    }
-    std::weak_ptr<NewActivityMediator*> self = self_;
-    host::Handle<host::GameObject> under(panel);
-    UIManager::ShowUIAsync(NewActivityView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, under](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<NewActivityView*>(&loaded);
-                               if (alive && *alive && view && under)
-                                   (*alive)->OnViewReady(*view, under.Get());
-                           });
+    OpenTabUnder<NewActivityView>(
+        n, view_,
+        [this] {
+            fill();
+            Guide();
+        },
+        [this](NewActivityView& view) { OnViewReady(view); });
 }
 
-void NewActivityMediator::OnViewReady(NewActivityView& view, host::GameObject* panel) {
-    view.Prepare();
-    view_ = &view;
-    view.GetGameObject().SetParent(panel, false);
+void NewActivityMediator::OnViewReady(NewActivityView& view) {
     Bind(view);
     fill();
     sort();
@@ -86,7 +67,7 @@ void NewActivityMediator::OnViewReady(NewActivityView& view, host::GameObject* p
 }
 
 void NewActivityMediator::Bind(NewActivityView& view) {
-    std::weak_ptr<NewActivityMediator*> weak = self_;
+    std::weak_ptr<NewActivityMediator*> weak = Weak();
     const auto model = [weak]() -> QOVActivityProxy* {
         const auto m = weak.lock();
         return m && *m && (*m)->Models() ? (*m)->activityProxy : nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "host/mvc/InterestTable.h"
+#include "features/activity/QOVActivityBaseMediator.h"
 #include "host/scene/Object.h"
 
 namespace host {
@@ -14,14 +12,13 @@ class NewActivityView;
 class QOVActivityLivePointBoxProxy;
 class QOVActivityProxy;
 
-// The activity hall's first tab: loads its screen once under the hall's panel, fills and sorts
+// The activity hall's first tab: its screen under the hall's panel, fills and sorts
 // its rows from today's activities and refills them on every numbers message.
-class NewActivityMediator : public host::TableMediator<NewActivityMediator> {
+class NewActivityMediator : public QOVActivityBaseMediator<NewActivityMediator> {
 public:
     static constexpr const char* NAME = "NewActivityMediator";
 
     NewActivityMediator();
-    ~NewActivityMediator() override;
     static host::InterestTable<NewActivityMediator> Interests();
 
     NewActivityView* view() const { return view_.Get(); }
@@ -34,11 +31,10 @@ public:
 private:
     void OnOpen(const host::Notification& n);
     void OnNumbers();
-    void OnViewReady(NewActivityView& view, host::GameObject* panel);
+    void OnViewReady(NewActivityView& view);
     void Bind(NewActivityView& view);
     void Guide();
     bool Models();
 
     host::Handle<NewActivityView> view_;
-    std::shared_ptr<NewActivityMediator*> self_;
 };

@@ -4,21 +4,31 @@
 #include <string>
 #include <utility>
 
+#include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
 #include "core/records/GameSystemPo.h"
+#include "core/records/SystemParamPo.h"
+#include "features/activity/ActiveDegreeBoxVO.h"
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/OpenTimeSpans.h"
+#include "features/activity/QOVActivityLivePointBoxProxy.h"
+#include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
+#include "features/team/model/TeamSVO.h"
+#include "features/team/platform/TeamPlatPanel.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
+#include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -44,23 +54,76 @@ bool IsOneOf(std::int32_t id, std::initializer_list<std::int32_t> ids) {
 void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 
 void RunToNpc(std::int32_t npcId) {
+    if (npcId <= 0) return;
     const auto& seam = ActivityNeighbours::Instance().runToNpc;
-    if (seam) seam(npcId);
+    if (!seam) return;
+    host::UserLines::Say("activity: the hero runs to NPC " + std::to_string(npcId));
+    seam(npcId);
 }
 
-void GoElsewhere(std::int32_t id) {
-    const auto& seam = ActivityNeighbours::Instance().goToElsewhere;
-    if (seam)
-        seam(id);
-    else
-        Tip("活动暂未开放");
+// Task types of the quest model.
+constexpr std::int32_t kTaskShi = 4;
+constexpr std::int32_t kTaskWuZhengRing = 7;
+constexpr std::int32_t kTaskZhuRongZhenHuo = 8;
+constexpr std::int32_t kTaskGuildDaily = 9;
+constexpr std::int32_t kTeamPlatMain = 0;
+constexpr std::int32_t kSectNpcParam = 123;
+constexpr std::int32_t kGuildLord = 5141;
+
+bool StartFirstTask(std::int32_t taskType) {
+    const auto& seam = ActivityNeighbours::Instance().startFirstTaskOfType;
+    return seam && seam(taskType);
+}
+
+bool Ask(const Seam<bool()>& question) { return question && question(); }
+
+void Call(const Seam<void()>& action) {
+    if (action) action();
+}
+
+// The sect NPC of a clan: the clan-th entry of the parameter; none for a clan past its list.
+std::int32_t SectNpc(std::int32_t clan) {
+    const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kSectNpcParam);
+    if (!param || clan < 1) return 0;
+    const std::vector<std::string> npcs = StringUtil::Split(param->param, '|');
+    if (static_cast<std::size_t>(clan) > npcs.size()) return 0;
+    return StringUtil::TryParseInt(npcs[static_cast<std::size_t>(clan) - 1]).value_or(0);
+}
+
+// The first span start of the open time later than the second of the day: its element with ":"
+// for "|", and its minutes from midnight.
+std::optional<std::pair<std::string, std::int32_t>> NextStart(const std::string& openTime,
+                                                              std::int32_t secondOfDay) {
+    if (openTime.empty()) return std::nullopt;
+    const std::vector<std::string> times = StringUtil::Split(openTime, ',');
+    for (std::size_t i = 0; i < times.size(); i += 2) {
+        const std::optional<std::int32_t> start = OpenTimeSpans::ParseTime(times[i]);
+        if (!start || *start * 60 <= secondOfDay) continue;
+        std::string shown = times[i];
+        std::replace(shown.begin(), shown.end(), '|', ':');
+        return std::make_pair(shown, *start);
+    }
+    return std::nullopt;
+}
+
+std::int32_t Position(const ActivityVO& vo) { return vo.gameSystemPo ? vo.gameSystemPo->position : 0; }
+
+std::int32_t RoleClan() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().clan : 0;
+}
+
+// The captain goes on; a member is told why not.
+bool CaptainOrTip(const TeamSVO& team) {
+    if (team.IsCaptainOfTeam()) return true;
+    const bool following = team.IsTeamContainSelf() && team.GetSelfMember() && team.GetSelfMember()->IsFollow;
+    Tip(following ? "你处于跟随模式，无法进行该操作，请退出跟随模式再试" : "只有队长才能操作");
+    return false;
 }
 
 }  // namespace
 
-QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME), lastNotifyClearing_(GameApp::getServerTime()) {
-    DataModelManager::RegisterDataModel(this);
-}
+QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 QOVActivityProxy* QOVActivityProxy::Current() {
     host::Facade* facade = host::Facade::Current();
@@ -140,22 +203,46 @@ void QOVActivityProxy::updateListActivityByLv() {
         if (vo.gameSystemPo && level >= vo.gameSystemPo->openLv) vo.isRequireLvMeet = true;
 }
 
+bool QOVActivityProxy::isActivityOpenFromServer(std::int32_t id) {
+    const ActivityVO* vo = getActivityVO(id);
+    return vo && vo->openStateByServer;
+}
+
 bool QOVActivityProxy::activityInOpenTime(std::int32_t id) const {
+    return activityInOpenTime(id, SecondOfDay());
+}
+
+bool QOVActivityProxy::activityInOpenTime(std::int32_t id, std::int32_t secondOfDay) const {
     const GameSystemPo* row = Row(id);
     if (!row || row->openTime.empty()) return true;
-    const std::int32_t now = SecondOfDay();
     for (const OpenTimeSpans::Span& span : OpenTimeSpans::Parse(row->openTime))
-        if (now > span.start * 60 && now < span.end * 60) return true;
+        if (secondOfDay > span.start * 60 && secondOfDay < span.end * 60) return true;
     return false;
 }
 
 bool QOVActivityProxy::activityPassLastOpenTime(std::int32_t id) const {
+    return activityPassLastOpenTime(id, SecondOfDay());
+}
+
+bool QOVActivityProxy::activityPassLastOpenTime(std::int32_t id, std::int32_t secondOfDay) const {
     const GameSystemPo* row = Row(id);
     if (!row || row->openTime.empty()) return false;
-    const std::vector<OpenTimeSpans::Span> spans = OpenTimeSpans::Parse(row->openTime);
-    if (spans.empty()) return false;
-    const std::int32_t now = SecondOfDay();
-    return now > spans.back().end * 60 && now < kDayEndSecond;
+    // The last element counts, paired or not; one that is no time passes nothing.
+    const std::vector<std::string> times = StringUtil::Split(row->openTime, ',');
+    const std::optional<std::int32_t> last = OpenTimeSpans::ParseTime(times.back());
+    return last && secondOfDay > *last * 60 && secondOfDay < kDayEndSecond;
+}
+
+std::optional<std::string> QOVActivityProxy::getActivityStartTime(std::int32_t id) const {
+    return getActivityStartTime(id, SecondOfDay());
+}
+
+std::optional<std::string> QOVActivityProxy::getActivityStartTime(std::int32_t id,
+                                                                  std::int32_t secondOfDay) const {
+    const GameSystemPo* row = Row(id);
+    if (!row || row->openTime.empty()) return std::nullopt;
+    if (const auto start = NextStart(row->openTime, secondOfDay)) return start->first;
+    return std::string();
 }
 
 bool QOVActivityProxy::activityInLv(std::int32_t id) const {
@@ -163,14 +250,83 @@ bool QOVActivityProxy::activityInLv(std::int32_t id) const {
     return row && RoleLevel() >= row->openLv;
 }
 
-std::vector<ActivityVO*> QOVActivityProxy::getTodayList() {
+bool QOVActivityProxy::activityInWeekDay(std::int32_t id) const {
+    const GameSystemPo* row = Row(id);
+    if (!row) return false;
     const char today = static_cast<char>('0' + GameApp::getWeekDay());
-    std::vector<ActivityVO*> list;
-    for (ActivityVO& vo : getListActivityVO()) {
-        if (!vo.gameSystemPo) continue;
-        const std::string& days = vo.gameSystemPo->weekDay;
-        if (days.empty() || days.find(today) != std::string::npos) list.push_back(&vo);
+    return row->weekDay.empty() || row->weekDay.find(today) != std::string::npos;
+}
+
+bool QOVActivityProxy::activityInRecommendTimes(std::int32_t id) {
+    const ActivityVO* vo = getActivityVO(id);
+    return vo && !vo->recommendTimesMeet();
+}
+
+bool QOVActivityProxy::activityGuildCheck(std::int32_t id) const {
+    const GameSystemPo* row = Row(id);
+    return !row || row->isGuild != 1 || HaveGuild();
+}
+
+bool QOVActivityProxy::isGuildAndIHaveGuildOrisNotGuild(std::int32_t id) const {
+    const GameSystemPo* row = Row(id);
+    if (!row) return false;
+    return (row->isGuild == 1 && HaveGuild()) || row->isGuild == 0;
+}
+
+bool QOVActivityProxy::IsActivityOpen(std::int32_t activityID) {
+    QOVActivityProxy* self = Current();
+    if (!self) return false;
+    if (!self->activityInLv(activityID)) {
+        Tip("角色等级不足");
+        return false;
     }
+    if (self->activityInOpenTime(activityID)) return true;
+    const GameSystemPo* row = Row(activityID);
+    std::string spans = row ? row->openTime : std::string();
+    std::replace(spans.begin(), spans.end(), '|', ':');
+    std::replace(spans.begin(), spans.end(), ',', '-');
+    Tip("活动时间：" + KitLite::getOpenTime(row ? row->weekDay : std::string()) + spans);
+    return false;
+}
+
+std::int32_t QOVActivityProxy::getActivityPage(std::int32_t id) const {
+    const GameSystemPo* row = Row(id);
+    return row ? row->pageType : 1;
+}
+
+bool QOVActivityProxy::activityHaveBoxToReceive(std::int32_t id) {
+    const GameSystemPo* row = Row(id);
+    if (!row || row->treasureDrop.empty()) return false;
+    const ActivityVO* vo = getActivityVO(id);
+    return vo && vo->boxState == 0 && activityInLv(id) && !activityInRecommendTimes(id) &&
+           activityInOpenTime(id);
+}
+
+bool QOVActivityProxy::activityHaveBoxToReceive() {
+    for (const ActivityVO& vo : getListActivityVO())
+        if (activityHaveBoxToReceive(vo.id)) return true;
+    return false;
+}
+
+bool QOVActivityProxy::activityHaveRedPoint() {
+    const ActivityNeighbours& seams = ActivityNeighbours::Instance();
+    if (seams.haveSuitableBossAlive)
+        for (const std::int32_t type : {1, 2, 3})
+            if (seams.haveSuitableBossAlive(type)) return true;
+    // The live-point boxes: one the day's points opened and not yet taken.
+    if (const QOVActivityLivePointBoxProxy* points = QOVActivityLivePointBoxProxy::Current())
+        if (const std::vector<ActiveDegreeBoxVO>* list = points->getListActiveBox())
+            for (const ActiveDegreeBoxVO& box : *list)
+                if (box.boxState == BoxState::receive) return true;
+    if (Ask(seams.battleHaveBoxToReceive) || Ask(seams.battleHaveMingGuangTaskToAccept)) return true;
+    if (Ask(seams.campHaveRewardToReceive) || Ask(seams.campCanGradePointExp)) return true;
+    return activityHaveBoxToReceive();
+}
+
+std::vector<ActivityVO*> QOVActivityProxy::getTodayList() {
+    std::vector<ActivityVO*> list;
+    for (ActivityVO& vo : getListActivityVO())
+        if (isTodayActivity(vo.id)) list.push_back(&vo);
     return list;
 }
 
@@ -189,11 +345,30 @@ std::vector<ActivityVO*> QOVActivityProxy::getListActivityInLv(std::int32_t leve
     return found;
 }
 
+std::vector<ActivityVO*> QOVActivityProxy::getNowOpenGangActivityList() {
+    std::vector<ActivityVO*> list;
+    for (ActivityVO& vo : getListActivityVO())
+        if (vo.gameSystemPo && vo.gameSystemPo->tab == 1) list.push_back(&vo);
+    return list;
+}
+
+std::map<std::int32_t, std::vector<ActivityVO*>>
+QOVActivityProxy::GetActivityWeekItemDataExceptOnlyOpenTime() {
+    std::map<std::int32_t, std::vector<ActivityVO*>> week;
+    for (std::int32_t day = 1; day <= 7; ++day) week[day];
+    for (ActivityVO& vo : getListActivityVO()) {
+        if (!vo.gameSystemPo) continue;
+        for (std::int32_t day = 1; day <= 7; ++day)
+            if (vo.gameSystemPo->weekDay.find(static_cast<char>('0' + day)) != std::string::npos)
+                week[day].push_back(&vo);
+    }
+    return week;
+}
+
 bool QOVActivityProxy::isNeedShowAct1(const ActivityVO& vo) const {
     const GameSystemPo* row = vo.gameSystemPo;
     if (!row) return false;
-    const bool guildFits = row->isGuild != 1 || HaveGuild();
-    return guildFits && row->position != 0 && row->pageType != 0;
+    return isGuildAndIHaveGuildOrisNotGuild(vo.id) && row->position != 0 && row->pageType != 0;
 }
 
 bool QOVActivityProxy::isNeedShowAct(const ActivityVO& vo) const {
@@ -201,81 +376,110 @@ bool QOVActivityProxy::isNeedShowAct(const ActivityVO& vo) const {
     return vo.recommendTimesMeet() && vo.boxState == 0;
 }
 
-std::int32_t QOVActivityProxy::getSortScore(ActivityVO& vo) const {
+std::int32_t QOVActivityProxy::getSortScore(ActivityVO& vo) const { return getSortScore(vo, SecondOfDay()); }
+
+std::int32_t QOVActivityProxy::getSortScore(ActivityVO& vo, std::int32_t secondOfDay) const {
     std::int32_t score = 0;
-    const bool inTime = activityInOpenTime(vo.id);
+    const bool inTime = activityInOpenTime(vo.id, secondOfDay);
     if (vo.getActivityState() == ActivityState::HaveBoxToTake) score += 100000;
     if (vo.isRequireLvMeet) score += inTime ? 10000 : 1000;
     if (vo.boxState == 1) score -= 100000;
     if (vo.compeleted()) score -= 200000;
-    if (activityPassLastOpenTime(vo.id)) score -= 1000000;
-    if (vo.gameSystemPo) {
-        const std::int32_t now = SecondOfDay();
-        for (const OpenTimeSpans::Span& span : OpenTimeSpans::Parse(vo.gameSystemPo->openTime)) {
-            if (span.start * 60 > now) {
-                score += 1500 - span.start;
-                break;
-            }
-        }
-    }
+    if (activityPassLastOpenTime(vo.id, secondOfDay)) score -= 1000000;
+    if (vo.gameSystemPo)
+        if (const auto start = NextStart(vo.gameSystemPo->openTime, secondOfDay))
+            score += 1500 - start->second;
     return score;
 }
 
-bool QOVActivityProxy::sortByState(ActivityVO& a, ActivityVO& b) const {
+std::int32_t QOVActivityProxy::sortByState(ActivityVO& a, ActivityVO& b) const {
     const std::int32_t left = getSortScore(a);
     const std::int32_t right = getSortScore(b);
-    if (left != right) return left > right;
-    const std::int32_t pa = a.gameSystemPo ? a.gameSystemPo->position : 0;
-    const std::int32_t pb = b.gameSystemPo ? b.gameSystemPo->position : 0;
-    return pa < pb;
+    if (left != right) return left > right ? -1 : 1;
+    if (Position(a) != Position(b)) return Position(a) < Position(b) ? -1 : 1;
+    return 0;
 }
 
 void QOVActivityProxy::SortByState(std::vector<ActivityVO*>& list) const {
+    const std::int32_t now = SecondOfDay();
     std::vector<std::pair<std::int32_t, ActivityVO*>> scored;
     scored.reserve(list.size());
     for (ActivityVO* vo : list)
-        if (vo) scored.emplace_back(getSortScore(*vo), vo);
+        if (vo) scored.emplace_back(getSortScore(*vo, now), vo);
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first > b.first;
-        const std::int32_t pa = a.second->gameSystemPo ? a.second->gameSystemPo->position : 0;
-        const std::int32_t pb = b.second->gameSystemPo ? b.second->gameSystemPo->position : 0;
-        return pa < pb;
+        return Position(*a.second) < Position(*b.second);
     });
     list.clear();
     for (const auto& entry : scored) list.push_back(entry.second);
 }
 
+std::pair<std::int32_t, std::int32_t> QOVActivityProxy::getTimeValue(std::int32_t id, std::int32_t type,
+                                                                     std::int32_t turn) const {
+    std::pair<std::int32_t, std::int32_t> value{0, 0};
+    const GameSystemPo* row = Row(id);
+    const std::int64_t at = static_cast<std::int64_t>(type) - 1 + 2 * static_cast<std::int64_t>(turn);
+    const std::vector<std::string> times =
+        row && !row->openTime.empty() ? StringUtil::Split(row->openTime, ',') : std::vector<std::string>{""};
+    if (at < 0 || at >= static_cast<std::int64_t>(times.size())) return value;
+    const std::vector<std::string> parts = StringUtil::Split(times[static_cast<std::size_t>(at)], '|');
+    if (parts.size() < 2) {
+        DebugUtil::log("活动时间配置错误", 0);
+        return value;
+    }
+    value.first = StringUtil::TryParseInt(parts[0]).value_or(0);
+    value.second = StringUtil::TryParseInt(parts[1]).value_or(0);
+    return value;
+}
+
+std::int32_t QOVActivityProxy::getGuildLortStartHour() const { return getTimeValue(kGuildLord, 1, 0).first; }
+
+std::int32_t QOVActivityProxy::getGuildLortStartMin() const { return getTimeValue(kGuildLord, 1, 0).second; }
+
 void QOVActivityProxy::activityGoTo(std::int32_t id) {
-    ActivityVO* vo = getActivityVO(id);
+    const GameSystemPo* row = Row(id);
     if (!activityInOpenTime(id)) {
-        const std::string name = vo && vo->gameSystemPo ? vo->gameSystemPo->name : std::string();
-        Tip(name + "活动已结束，请待活动开启后再前往吧");
+        Tip((row ? row->name : std::string()) + "活动已结束，请待活动开启后再前往吧");
         return;
     }
-    const GameSystemPo* row = vo ? vo->gameSystemPo : nullptr;
     const std::int32_t npcId = row ? row->npcId : 0;
-    if (IsOneOf(id, {5102, 5110, 5111, 5114, 5115, 5121, 5122, 5128, 5129, 5133, 5135, 5143, 5199})) {
+    const ActivityNeighbours& seams = ActivityNeighbours::Instance();
+    if (id == 5101) {
+        if (!StartFirstTask(kTaskShi)) RunToNpc(SectNpc(RoleClan()));
+    } else if (IsOneOf(id, {5102, 5110, 5111, 5114, 5115, 5121, 5122, 5128, 5129, 5133, 5135, 5143, 5199})) {
         GotoActivity(id);
     } else if (IsOneOf(id, {5103, 5104, 5106, 5119, 5120, 5126, 5127, 5130, 5140})) {
-        if (npcId > 0) RunToNpc(npcId);
+        RunToNpc(npcId);
     } else if (id == 5107) {
         SendNotification(N::SHOW_STOVE);
+    } else if (id == 5108 || id == 5117 || id == 5118) {
+        if (seams.requestAccpetPVP) seams.requestAccpetPVP(id == 5108 ? 0 : id == 5117 ? 1 : 2);
+    } else if (id == 5109) {
+        if (Ask(seams.examinationEnded))
+            Tip("该活动已完成");
+        else
+            SendNotification(N::IMPERAIL_EXAMINATION_OPEN, 0);
     } else if (id == 5112) {
         SendNotification(N::OPEN_PERSONLUCKPANEL);
+    } else if (id == 5113) {
+        if (!StartFirstTask(kTaskZhuRongZhenHuo)) GotoActivity(5113);
+        SendNotification(N::UI_ACTIVITYHALLVIEW_CLOSE);
     } else if (id == 5116) {
         if (!HaveGuild())
             Tip("请加入帮会");
-        else if (npcId <= 0)
+        else if (npcId < 1)
             Tip("请策划检查活动中的npcid");
         else
             RunToNpc(npcId);
     } else if (id == 5123 || id == 5124) {
         SendNotification(N::UI_ACTIVITYHALLVIEW_OPEN, 4);
+    } else if (id == 5125) {
+        TeamPlatPanel::QuickTeamAction(6);
     } else if (id == 5131) {
         if (!HaveGuild())
             Tip("请先加入一个帮会");
-        else
-            GoElsewhere(id);
+        else if (!StartFirstTask(kTaskGuildDaily))
+            GotoActivity(5131);
     } else if (id == 5132) {
         SendNotification(HaveGuild() ? N::FACTION_GANG_TASK_VIEW_SHOW : N::GANG_VIEW_OPEN_CREATE_UI);
     } else if (id == 5138) {
@@ -284,41 +488,56 @@ void QOVActivityProxy::activityGoTo(std::int32_t id) {
         if (!HaveGuild())
             Tip("请先加入帮会");
         else
-            GoElsewhere(id);
+            Call(seams.sendToOpenBonFire);
     } else if (id == 5141) {
         if (!HaveGuild())
             Tip("请先加入帮会");
         else
             SendNotification(N::GANGLINGZHUVIEW_OPEN);
+    } else if (id == 5144) {
+        Call(seams.transferToFitCashCarrierMap);
     } else if (id == 5145) {
         SendNotification(N::OPEN_FIGHTBOSSMAINPANEL);
-    } else if (IsOneOf(id, {5101, 5108, 5109, 5113, 5117, 5118, 5125, 5144})) {
-        GoElsewhere(id);
     } else {
         Tip("活动暂未开放");
     }
 }
 
-void QOVActivityProxy::GotoActivity(std::int32_t activityId) {
-    const GameSystemPo* row = Row(activityId);
+void QOVActivityProxy::GotoActivity(std::int32_t activityID) {
+    const GameSystemPo* row = Row(activityID);
     if (!row) return;
-    if (row->teamTarget == 1) {
-        GoElsewhere(activityId);
-        return;
-    }
+    if (row->teamTarget == 1 && StartFirstTask(kTaskWuZhengRing)) return;
     if (row->needPlayerNum > 1) {
         TeamProxy* team = TeamProxy::Current();
         if (!team || !team->HasMyTeam()) {
-            GoElsewhere(activityId);
+            if (row->teamTarget == 0) {
+                DebugUtil::log("GameSystemPo teamTarget 0", 0);
+                return;
+            }
+            if (team) team->CreateFilterAllTeamSelectVO(row->teamTarget, false);
+            SendNotification(N::OPEN_TEAMPLATPANEL, kTeamPlatMain);
             return;
         }
-        if (!team->GetMyTeam()->IsCaptainOfTeam()) return;
+        if (!CaptainOrTip(*team->GetMyTeam())) return;
     }
-    if (row->npcId > 0) RunToNpc(row->npcId);
+    RunToNpc(row->npcId);
 }
 
-void QOVActivityProxy::GotoEnterActivity() {
-    SendNotification(N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN);
+void QOVActivityProxy::GotoEnterActivity(std::int32_t activityID) {
+    const GameSystemPo* row = Row(activityID);
+    if (!row) return;
+    if (row->teamTarget == 1 && StartFirstTask(kTaskWuZhengRing)) return;
+    TeamProxy* team = TeamProxy::Current();
+    if (!team || !team->HasMyTeam()) {
+        TeamPlatPanel::QuickTeamAction(row->teamTarget);
+        return;
+    }
+    const TeamSVO& mine = *team->GetMyTeam();
+    if (!CaptainOrTip(mine)) return;
+    if (static_cast<std::int64_t>(mine.Members.size()) >= row->needPlayerNum)
+        SendNotification(N::UI_MAIN_DUNGEON_REQUEST_ENTER_READY_CAPTAIN);
+    else
+        Tip("人数不足" + std::to_string(row->needPlayerNum) + "人");
 }
 
 std::string QOVActivityProxy::SwitchKey(const char* word, std::int32_t id) {
@@ -329,23 +548,24 @@ std::string QOVActivityProxy::SwitchKey(const char* word, std::int32_t id) {
 
 bool QOVActivityProxy::getNotifyState(std::int32_t id) const {
     const GameSystemPo* row = Row(id);
-    return row && row->openWarn != 0 && host::Prefs::GetInt(SwitchKey("Notify", id), kSwitchOn) == kSwitchOn;
+    return row && row->openWarn != 0 && host::Prefs::GetInt(SwitchKey(KeyNotify, id), kSwitchOn) == kSwitchOn;
 }
 
 void QOVActivityProxy::saveNotifyState(std::int32_t id, bool on) {
-    host::Prefs::SetInt(SwitchKey("Notify", id), on ? kSwitchOn : kSwitchOff);
+    host::Prefs::SetInt(SwitchKey(KeyNotify, id), on ? kSwitchOn : kSwitchOff);
     ActivityVO* vo = getActivityVO(id);
     if (!vo) return;
-    vo->notifyState = on;
+    // A row that never warns keeps its switch off on screen, whatever is stored.
+    vo->notifyState = on && vo->gameSystemPo && vo->gameSystemPo->openWarn != 0;
     SendNotification(N::ACTIVITY_NOTIFY_ITEM_UPDATE, vo);
 }
 
 bool QOVActivityProxy::getPushState(std::int32_t id) const {
-    return host::Prefs::GetInt(SwitchKey("Push", id), kSwitchOn) == kSwitchOn;
+    return host::Prefs::GetInt(SwitchKey(KeyPush, id), kSwitchOn) == kSwitchOn;
 }
 
 void QOVActivityProxy::savePushState(std::int32_t id, bool on) {
-    host::Prefs::SetInt(SwitchKey("Push", id), on ? kSwitchOn : kSwitchOff);
+    host::Prefs::SetInt(SwitchKey(KeyPush, id), on ? kSwitchOn : kSwitchOff);
     ActivityVO* vo = getActivityVO(id);
     if (!vo) return;
     vo->pushState = on;
@@ -413,12 +633,7 @@ void QOVActivityProxy::addNotifyMessageByType(std::int32_t type, std::int32_t id
 }
 
 void QOVActivityProxy::addActNotifyMessage(std::int32_t type, std::int32_t id) {
-    ActivityVO* vo = getActivityVO(id);
-    if (!vo || !vo->gameSystemPo) return;
-    const GameSystemPo& row = *vo->gameSystemPo;
-    const bool belowRecommended = row.recommendTimes == 0 || vo->num < row.recommendTimes;
-    const bool guildFits = row.isGuild != 1 || HaveGuild();
-    if (getNotifyState(id) && belowRecommended && guildFits && getPushState(id))
+    if (getNotifyState(id) && activityInRecommendTimes(id) && activityGuildCheck(id) && getPushState(id))
         addNotifyMessageByType(type, id);
 }
 
@@ -444,6 +659,10 @@ void QOVActivityProxy::clearNotifyMessage(std::int32_t type, std::int32_t id) {
     for (std::int32_t gone : removed) SendNotification(N::ACTIVITY_NOTIFY_DEL, gone);
 }
 
+void QOVActivityProxy::clearNotifyMessage() {
+    if (notifyMessages_) notifyMessages_->clear();
+}
+
 void QOVActivityProxy::clearActivityNotifyMessage() {
     if (!notifyMessages_) return;
     for (const ActivityVO& vo : getListActivityVO())
@@ -457,7 +676,7 @@ void QOVActivityProxy::updateActivityInfoAtFiveClock() {
     if (now <= kDailyClearFrom || now >= kDailyClearTo || at - lastNotifyClearing_ <= kDailyClearGapMs)
         return;
     lastNotifyClearing_ = at;
-    if (notifyMessages_) notifyMessages_->clear();
+    clearNotifyMessage();
     SendNotification(N::ACTIVITY_NOTIFY_MESSAGE_ITEM_UPDATE, 0);
 }
 

@@ -10,7 +10,10 @@
 #include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityMessage.h"
+#include "features/activity/QOVActivityPanelActivityWeekViewMediator.h"
 #include "features/activity/QOVActivityProxy.h"
+#include "features/activity/QOVActivityUIMediator.h"
+#include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RegisterActivityEvents.h"
 
@@ -24,12 +27,9 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"QOVActivityUIMediator", kNone},
     {"QOVActivitypanelBossViewMediator", kNone},
     {"QOVActivityPanelAssistViewMediator", kNone},
-    {"QOVActivityPanelActivityWeekViewMediator", kNone},
     {"QOVActivityPanelBoxAwardViewMediator", kNone},
-    {"QOVActivityUIPanelActivityDetailsViewMediator", kNone},
     {"QOVActivityLivePointBoxMediator", kNone},
     {"QOVActivityLivePointTipsMediator", kNone},
     {"QOVActivitySwapBoxLevel1Mediator", kNone},
@@ -58,4 +58,8 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     // The reminder switches.
     catalog.AddMediator<ActivityNotifyMediator>();
     FillDungeonActivitySeams();
+    // The hall's window, its details and its week.
+    catalog.AddMediator<QOVActivityUIMediator>();
+    catalog.AddMediator<QOVActivityUIPanelActivityDetailsViewMediator>();
+    catalog.AddMediator<QOVActivityPanelActivityWeekViewMediator>();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "camera/CameraSources.h"
 #include "camera/story/StoryController.h"
@@ -20,6 +21,7 @@
 #include "features/quests/games/SmallGameMediator.h"
 #include "features/quests/minidlg/NpcMiniDialogMediator.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "features/quests/model/TaskInterfaces.h"
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
@@ -101,5 +103,23 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     // The activity hall's go-to runs to an activity's NPC and opens its dialog there.
     ActivityNeighbours::Instance().runToNpc = [](std::int32_t npcId) {
         NotifyFacade(NotificationConstant::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(npcId, 0));
+    };
+    // Its routes start an accepted task of a kind, the camp fight tasks and the examination.
+    ActivityNeighbours::Instance().startFirstTaskOfType = [](std::int32_t taskType) {
+        NewTaskProxy* tasks = NewTaskProxy::Current();
+        if (!tasks) return false;
+        const std::vector<IQuestTask*> held =
+            tasks->GetITriggerTasksByTaskType(static_cast<TaskType>(taskType));
+        if (held.empty() || !held.front()) return false;
+        tasks->StartTriggerTaskItemImpl(*held.front());
+        return true;
+    };
+    ActivityNeighbours::Instance().requestAccpetPVP = [](std::int32_t index) {
+        if (NewTaskProxy* tasks = NewTaskProxy::Current())
+            tasks->RequestAccpetPVP(static_cast<std::uint8_t>(index));
+    };
+    ActivityNeighbours::Instance().examinationEnded = [] {
+        const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+        return exam && exam->data.isEnd;
     };
 }

@@ -116,4 +116,43 @@ TEST_F(ActivityRealm, TheDayArrivesABoxIsTakenAndAFullBagAsksNothing) {
     EXPECT_EQ(desk.RewardsAsked(), std::vector<std::int32_t>{5102});
 }
 
+// A third box waits for 60 points.
+class ActivityRedPointRealm : public ActivityRealm {
+protected:
+    void SetUp() override {
+        ActivityRealm::SetUp();
+        WriteTables(
+            {{"GameSystem",
+              Records(
+                  R"(<R id="5102" name="神兵幻境" openTime="" recommendTimes="3" openLv="1"/>)"
+                  R"(<R id="5115" name="江湖跑酷" openTime="19|00,19|30" recommendTimes="1" openLv="1"/>)")},
+             {"LivePointBox", Records(R"(<R id="1" itemAward="100002|1" needLivePoint="20"/>)"
+                                      R"(<R id="2" itemAward="100003|1" needLivePoint="40"/>)"
+                                      R"(<R id="3" itemAward="100003|2" needLivePoint="60"/>)")}});
+    }
+    std::size_t Numbers() const {
+        std::size_t count = 0;
+        for (const host::Notification& n : capture->Heard()) count += n.Name() == N::ACTIVITY_NUMER_UPDATE;
+        return count;
+    }
+};
+
+TEST_F(ActivityRedPointRealm, PointsThatReachABoxThenTheNumbersLightTheEntry) {
+    NetMgr::Instance().SendRequest(ByteArray(realm::ActivityDesk::kReady));
+    ASSERT_TRUE(StepUntil([&] { return boxes->getListActiveBox() != nullptr; }));
+    // The day's 45 points opened box 2 (40); it is taken, and box 3 waits for 60.
+    boxes->LivePointGetRequest(1);
+    ASSERT_TRUE(StepUntil([&] { return boxes->getListActiveBox()->at(0).boxState == BoxState::received; }));
+    boxes->LivePointGetRequest(2);
+    ASSERT_TRUE(StepUntil([&] { return boxes->getListActiveBox()->at(1).boxState == BoxState::received; }));
+    EXPECT_FALSE(activities->activityHaveRedPoint());
+    // The realm's later 1021 brings the day to 60, then its 17201.
+    const std::size_t numbersBefore = Numbers();
+    ASSERT_TRUE(loopback.server.Send(realm::ActivityDesk::LivePoints(200, 60)));
+    ASSERT_TRUE(loopback.server.Send(realm::ActivityDesk::Numbers({{5102, 2, true, 0, 2}})));
+    ASSERT_TRUE(StepUntil([&] { return Numbers() > numbersBefore; }));
+    EXPECT_EQ(boxes->LivePointToday, 60);
+    EXPECT_TRUE(activities->activityHaveRedPoint());
+}
+
 }  // namespace

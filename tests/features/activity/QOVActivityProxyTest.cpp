@@ -128,8 +128,9 @@ TEST_F(ActivityModel, ScoresAndTheSort) {
     std::vector<ActivityVO*> list = {&allDay, &race, &gold, activities->getActivityVO(5141)};
     activities->SortByState(list);
     EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{5141, 5120, 5115, 5102}));
-    EXPECT_TRUE(activities->sortByState(gold, race));
-    EXPECT_FALSE(activities->sortByState(race, gold));
+    EXPECT_EQ(activities->sortByState(gold, race), -1);
+    EXPECT_EQ(activities->sortByState(race, gold), 1);
+    EXPECT_EQ(activities->sortByState(gold, gold), 0);
 }
 
 TEST_F(ActivityModel, GoToRefusesOutsideTheSpansAndRoutesTheRest) {

@@ -1,0 +1,47 @@
+#include "features/activity/QOVActivityUIView.h"
+
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "ui/widget/CommonWidget.h"
+
+void QOVActivityUIView::Prepare() {
+    DeclareWidgets();
+    if (bar_) return;
+    // Each panel shows while its tab is selected.
+    for (std::int32_t tab = 0; tab < kTabs; ++tab)
+        if (host::GameObject* panel = Panel(tab)) panel->SetActive(false);
+    cwd = std::make_shared<CommonWidgetData>();
+    cwd->m_showPreImage = true;
+    cwd->m_preImageAltasPath = kAtlas;
+    cwd->m_preImageNormalPathList.assign(kNormalImages.begin(), kNormalImages.end());
+    cwd->m_preImageHighLightPathList.assign(kSelectedImages.begin(), kSelectedImages.end());
+    cwd->m_imageSpaceing = {0, 0};
+    cwd->m_verPos = {0, 245};
+    host::Handle<QOVActivityUIView> self(this);
+    cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
+        if (QOVActivityUIView* view = self.Get(); view && view->TabOnValueChanged)
+            view->TabOnValueChanged(tab, index, selected);
+    };
+    host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
+    bar.SetParent(&tabNode->GetGameObject(), false);
+    bar.GetTransform().SetLocalPosition(glm::vec3(0));
+    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    bar_ = &bar;
+}
+
+host::GameObject* QOVActivityUIView::Panel(std::int32_t index) const {
+    host::Image* panels[kTabs] = {Panel_Activity, Panel_Active_Degree, Panel_Feudal, Panel_Camp,
+                                  Panel_Battleground};
+    if (index < 0 || index >= kTabs || !panels[index]) return nullptr;
+    return &panels[index]->GetGameObject();
+}
+
+host::GameObject* QOVActivityUIView::RedPoint(std::int32_t index) const {
+    if (index < 0 || index >= kTabs || !tabNode) return nullptr;
+    const std::string path =
+        std::string("Tab/TabParentNode/Tab_") + kNormalImages[static_cast<std::size_t>(index)] + "/RedPoint";
+    return tabNode->GetGameObject().FindChild(path);
+}
