@@ -12,6 +12,7 @@
 #include "host/widgets/Template.h"
 #include "hud/ActivityNotifyFills.h"
 #include "hud/DungeonNeighbourFills.h"
+#include "hud/LordNeighbourFills.h"
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
@@ -113,6 +114,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudDungeonNeighbours();
     FillHudRaceNeighbours();
     FillHudActivityNotifyNeighbours();
+    FillHudLordNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/ready/GameReadySeams.h"
 #include "features/activity/ActiveDegreeMediator.h"
 #include "features/activity/ActivityNotifyMediator.h"
 #include "features/activity/NewActivityMediator.h"
@@ -12,6 +13,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RegisterActivityEvents.h"
+#include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
 
 namespace {
 
@@ -24,7 +26,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"QOVActivityUIMediator", kNone},
-    {"QOVActivitypanelBossViewMediator", kNone},
     {"QOVActivityPanelAssistViewMediator", kNone},
     {"QOVActivityPanelActivityWeekViewMediator", kNone},
     {"QOVActivityPanelBoxAwardViewMediator", kNone},
@@ -46,8 +47,8 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     // The least of the hall's models that the records, messages and first two tabs need; the
     // hall's window completes them.
     catalog.AddProxy<QOVActivityProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<QOVActivityLivePointBoxProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<QOVActivitypanelBossViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivityLivePointBoxProxy>();
+    catalog.AddProxy<QOVActivitypanelBossViewProxy>();
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     RegisterActivityEvents(catalog);
@@ -56,4 +57,11 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewActivityMediator>();
     // The reminder switches.
     catalog.AddMediator<ActivityNotifyMediator>();
+    // The lords tab.
+    catalog.AddMediator<QOVActivitypanelBossViewMediator>();
+    // The game-ready step asks the lords model whether the year beast is open.
+    GameReadySeams::Instance().requestWorldBossNianOpenState = [] {
+        if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current())
+            bosses->RequestWorldBossNianOpenState();
+    };
 }
