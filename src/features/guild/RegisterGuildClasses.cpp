@@ -10,6 +10,10 @@
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
 #include "features/guild/GuildPlantScene.h"
+#include "features/guild/activity/GangActivityMediator.h"
+#include "features/guild/activity/GangActivityMessage.h"
+#include "features/guild/quiz/GuildAnswerMessage.h"
+#include "features/guild/quiz/GuildAnswerView.h"
 #include "features/guild/list/GangCreateViewMediator.h"
 #include "features/guild/model/GangMessage.h"
 #include "features/guild/model/GangProxy.h"
@@ -33,7 +37,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"GangFlowerMediator", kNone},
     {"GangSevenDaysViewMediator", kNone},
-    {"GangActivityMediator", kNone},
 };
 
 // clang-format on
@@ -78,12 +81,38 @@ void InstallModelAnswers() {
     ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
 }
 
+void InstallSmallActivities() {
+    // The chat window's guild tab asks for the quiz state and shows the model's record in its
+    // panel; every count-down end asks again.
+    ChatWindowSeams::Instance().requestGuildAnswerInfo = [] {
+        if (GangProxy* gang = GangProxy::Current()) gang->requestGuildAnswerInfo();
+    };
+    ChatWindowSeams::Instance().showGuildAnswer = [](host::GameObject& panel) {
+        GangProxy* gang = GangProxy::Current();
+        const GangProxy::AnswerData data = gang ? gang->guildAnswerData() : nullptr;
+        if (!data || data->step == 0) return false;
+        GuildAnswerView& view = GuildAnswerView::On(panel);
+        if (!view.countTimeEnd)
+            view.countTimeEnd = [] {
+                if (GangProxy* live = GangProxy::Current()) live->requestGuildAnswerInfo();
+            };
+        view.showView(*data);
+        return true;
+    };
+    EntrysNeighbours::Instance().gangActivityRedPoint = [] {
+        const GangProxy* gang = GangProxy::Current();
+        return gang && gang->getActivityRedPoint();
+    };
+}
+
 }  // namespace
 
 void RegisterGuildClasses(ClassCatalog& catalog) {
     // The plant field, the quiz and the activity list of the model are not built yet.
     catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::GuildAnswerMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::GangActivityMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     // The list, apply and create window.
     catalog.AddMediator<GangCreateViewMediator>();
@@ -92,6 +121,9 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     // The pages of members, positions, applications, leave and buildings are not built yet.
     catalog.AddMediator<GangViewMediator>(ClassCatalog::Status::Partial);
     InstallModelAnswers();
+    // The guild quiz in the chat and the guild activity list.
+    catalog.AddMediator<GangActivityMediator>();
+    InstallSmallActivities();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
     hud.hasGuildPlantField = [] { return GuildPlantScene::GetInstance() != nullptr; };

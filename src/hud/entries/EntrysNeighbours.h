@@ -24,7 +24,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // Seconds left of the growth tasks.
     Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
     Seam<bool()> activityHaveRedPoint{this, "activityHaveRedPoint", Provider::Activity};
-    Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::GuildWar};
+    Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
     Seam<bool()> hasActiveV2Svo{this, "hasActiveV2Svo", Provider::Quests};
     // The store's refresh flag (1 lights the mall).
     Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
