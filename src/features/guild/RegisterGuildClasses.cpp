@@ -10,6 +10,9 @@
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
 #include "features/guild/GuildPlantScene.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "world/headbar/CharacterInfoLayer.h"
 #include "features/guild/activity/GangActivityMediator.h"
 #include "features/guild/activity/GangActivityMessage.h"
 #include "features/guild/quiz/GuildAnswerMessage.h"
@@ -81,6 +84,24 @@ void InstallModelAnswers() {
     ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
 }
 
+// A scene arrival: the guild scene's "planelist" gets its field and shows the model's flowers;
+// any other scene clears a field still found and the plant bars of the head-info layer.
+void ArrangePlantField(bool inPlantScene) {
+    host::GameObject* planelist = host::GameObject::Find("planelist");
+    if (inPlantScene) {
+        if (!planelist) return;
+        if (!GuildPlantScene::GetInstance() && !planelist->GetComponent<GuildPlantScene>())
+            planelist->AddComponent<GuildPlantScene>();
+        if (GuildPlantScene* field = GuildPlantScene::GetInstance()) field->InitPlantPoints();
+        return;
+    }
+    if (planelist)
+        if (GuildPlantScene* field = GuildPlantScene::GetInstance()) field->ClearAllPlants();
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    if (host::GameObject* bars = layer && layer->plantLayer ? layer->plantLayer.Get() : nullptr)
+        while (bars->ChildCount() > 0) host::Engine::DestroyImmediate(bars->GetChild(0));
+}
+
 void InstallSmallActivities() {
     // The chat window's guild tab asks for the quiz state and shows the model's record in its
     // panel; every count-down end asks again.
@@ -111,6 +132,7 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     // The plant field, the quiz and the activity list of the model are not built yet.
     catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::GangMessage::RegisterPlantDecoders);
     catalog.AddDecoders(&Message::GuildAnswerMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GangActivityMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
@@ -130,6 +152,7 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     hud.plantFieldFindPointFinish = [](const std::any& parameter) {
         GuildPlantScene::OnFindPointFinish(parameter);
     };
+    hud.arrangeGuildPlantField = &ArrangePlantField;
     ItemSeams::Instance().guildPlantEmptyPos = []() -> std::optional<glm::vec3> {
         const GuildPlantScene* field = GuildPlantScene::GetInstance();
         if (!field) return std::nullopt;

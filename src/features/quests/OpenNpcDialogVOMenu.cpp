@@ -17,6 +17,7 @@
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/GameSystemPo.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/race/ParkourNpcMenus.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
@@ -33,6 +34,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
+#include "util/kit/KitLite.h"
 #include "world/messages/SceneMessage.h"
 
 using N = NotificationConstant;
@@ -52,6 +54,24 @@ void SendInt(int id, std::int32_t value) {
 }
 
 void Close() { OpenNpcDialogVO::CloseNpcDialog(); }
+
+// The guild planting activity is open for the player: its level, then its open time; each refusal
+// tips why.
+bool GuildPlantingOpen() {
+    constexpr std::int32_t kGuildPlanting = 5116;
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (!activities) return false;
+    if (!activities->activityInLv(kGuildPlanting)) {
+        PopTips::ShowPopTips("角色等级不足");
+        return false;
+    }
+    if (activities->activityInOpenTime(kGuildPlanting)) return true;
+    const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGuildPlanting);
+    std::string times = row ? row->openTime : std::string();
+    for (char& c : times) c = c == '|' ? ':' : c == ',' ? '-' : c;
+    PopTips::ShowPopTips("活动时间：" + (row ? KitLite::getOpenTime(row->weekDay) : std::string()) + times);
+    return false;
+}
 
 // A button whose feature is not part of this client yet: the click only closes the dialog.
 std::function<void()> Unbuilt(std::string action, std::string missing) {
@@ -353,7 +373,11 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             break;
         case M::FlowerMan:
-            add("百花争艳", Unbuilt("40a", "the activity model"));
+            add("百花争艳", [] {
+                if (!GuildPlantingOpen()) return;
+                NotifyFacade(N::OPEN_GANGFLOWERPANEL);
+                Close();
+            });
             break;
         case M::GangRobber:
             add("我要讨伐", [self] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "features/guild/model/GangSimpleVO.h"
 #include "features/guild/model/GangVO.h"
 #include "features/guild/activity/GangActivityVo.h"
+#include "features/guild/plant/FlowerPlantSVO.h"
 #include "features/guild/quiz/GuildAnswerVO.h"
 #include "host/mvc/Proxy.h"
 
@@ -192,6 +194,22 @@ public:
     bool getActivityRedPoint() const;
     // 17212.
     void GuildActivityGetReward(std::int32_t activityId);
+
+    // The guild plant field (GangProxyPlant.cpp): plant index to flower, at most one per index;
+    // emptied by the reset. The field's points show these records, never copies.
+    using Flower = std::shared_ptr<FlowerPlantSVO>;
+    std::map<std::int32_t, Flower> m_DictFlower;
+    void RequestSeedRandomInfo();
+    void RequestRandomSeed();
+    void RequestFetchSeed();
+    void RequestHarvest(std::int32_t index);
+    void RequestSteal(std::int32_t index);
+    void RequestWater(std::int32_t index);
+    void OnResponseSeedRandomInfo(std::int32_t itemID, std::int32_t num, std::int32_t finish);
+    // Merges in message order: a held index is updated in place.
+    void OnResponseFlowerInfos(const std::vector<FlowerPlantSVO>& list);
+    void OnResponseFlowerRemoveInfo(std::int32_t index);
+    void OnResponseFlowerWaterNum(std::int32_t) {}
 
 private:
     std::int32_t step = 0;
