@@ -20,6 +20,8 @@
 #include "realm/chat/ChatDesk.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/activity/ActivityOptions.h"
+#include "realm/activity/LordDesk.h"
+#include "realm/guild/GuildQuizDesk.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
@@ -186,7 +188,7 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 int Usage(const std::string& problem) {
     std::cerr << "realm: " << problem << "\n" << kUsage << realm::EnvelopeOptions::kUsage
               << realm::DungeonOptions::kUsage << realm::RaceOptions::kUsage
-              << realm::ActivityOptions::kUsage;
+              << realm::ActivityOptions::kUsage << realm::GuildQuizOptions::kUsage;
     return 2;
 }
 
@@ -239,9 +241,14 @@ int main(int argc, char** argv) {
     realm::EnvelopeOptions envelopeOptions;
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
+    realm::GuildQuizOptions guildQuizOptions;
     realm::ActivityOptions activityOptions;
 
     for (int i = 1; i < argc; ++i) {
+        if (std::string guildQuizError; guildQuizOptions.Take(i, argc, argv, guildQuizError)) {
+            if (!guildQuizError.empty()) return Usage(guildQuizError);
+            continue;
+        }
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
             if (!activityError.empty()) return Usage(activityError);
             continue;
@@ -463,7 +470,8 @@ int main(int argc, char** argv) {
             faults.push_back(fault);
         } else {
             std::cerr << kUsage << realm::EnvelopeOptions::kUsage << realm::DungeonOptions::kUsage
-                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage;
+                      << realm::RaceOptions::kUsage << realm::ActivityOptions::kUsage
+                      << realm::GuildQuizOptions::kUsage;
             return arg == "--help" ? 0 : 2;
         }
     }
@@ -480,6 +488,10 @@ int main(int argc, char** argv) {
     realm::EnvelopeDesk envelopeDesk;
     realm::RaceDesk raceDesk(realm::RaceDesk::Demo());
     realm::ActivityDesk activityDesk;
+    realm::LordDesk lordDesk;
+    realm::GuildQuizDesk guildQuizDesk(guildQuizOptions.quiz, guildQuizOptions.awards
+                                                                  ? realm::GuildQuizDesk::DemoAwards()
+                                                                  : std::vector<realm::GuildQuizDesk::Award>{});
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -667,6 +679,10 @@ int main(int argc, char** argv) {
     envelopeOptions.AttachTo(server, envelopeDesk, desk);
     // The day's activities, live points and boxes, and the scripted activity messages.
     activityOptions.AttachTo(server, activityDesk);
+    // The lords of each type and their health.
+    lordDesk.AttachTo(server);
+    // The guild quiz and the guild activities' extra awards.
+    guildQuizDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);

@@ -15,6 +15,7 @@
 #include "world/headbar/CharacterInfoLayer.h"
 #include "features/guild/activity/GangActivityMediator.h"
 #include "features/guild/activity/GangActivityMessage.h"
+#include "features/guild/flower/GangFlowerMediator.h"
 #include "features/guild/quiz/GuildAnswerMessage.h"
 #include "features/guild/quiz/GuildAnswerView.h"
 #include "features/guild/list/GangCreateViewMediator.h"
@@ -38,7 +39,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"GangFlowerMediator", kNone},
     {"GangSevenDaysViewMediator", kNone},
 };
 
@@ -129,7 +129,7 @@ void InstallSmallActivities() {
 }  // namespace
 
 void RegisterGuildClasses(ClassCatalog& catalog) {
-    // The plant field, the quiz and the activity list of the model are not built yet.
+    // The seven-days ranking of the model is not built yet.
     catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GangMessage::RegisterPlantDecoders);
@@ -145,6 +145,7 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     InstallModelAnswers();
     // The guild quiz in the chat and the guild activity list.
     catalog.AddMediator<GangActivityMediator>();
+    catalog.AddMediator<GangFlowerMediator>();
     InstallSmallActivities();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();

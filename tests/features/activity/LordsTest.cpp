@@ -16,6 +16,9 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "core/net/CommandManager.h"
+#include "features/activity/QOVActivityMessage.h"
+#include "realm/activity/LordDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "tests/features/activity/ActivityFixture.h"
@@ -226,6 +229,23 @@ TEST_F(Lords, AnAppearanceMarksTheLordAndPostsALineOnlyInTheBand) {
 TEST_F(Lords, WalkingToALordWithoutARowTellsTheFailure) {
     Say(N::UI_QOVACTIVITY_BOSS_GOTOBOSS, std::int32_t{77});
     EXPECT_EQ(Tips(), std::vector<std::string>{"寻路失败！"});
+}
+
+TEST_F(Lords, TheRealmsLordsArriveByTypeWithTheirHealth) {
+    realm::LordDesk desk({{2, 2, 1, 0, 2500}, {3, 2, 2, 300, 10000}, {1, 1, 3, 60, 10000}});
+    desk.AttachTo(server);
+    Connect();
+    Message::QOVActivityMessage::RegisterDecoders(CommandManager::Instance());
+    Level(45);
+    bosses->RequestBossData(2);
+    ASSERT_TRUE(FramesUntil([&] { return bosses->Boss(3)->state == 2; }));
+    EXPECT_EQ(bosses->Boss(3)->time, 300);
+    EXPECT_EQ(bosses->Boss(2)->state, 1);
+    EXPECT_EQ(bosses->Boss(1)->state, 0) << "only the type asked";
+    bosses->requestUpdateAliveBossHP(2);
+    ASSERT_TRUE(FramesUntil([&] { return bosses->Boss(2)->HP > 0; }));
+    EXPECT_FLOAT_EQ(bosses->Boss(2)->HP, 0.25f);
+    EXPECT_EQ(desk.TypesAsked(), std::vector<std::int32_t>{2});
 }
 
 }  // namespace
