@@ -149,8 +149,12 @@ void QOVActivitypanelBossViewMediator::DrawCells() {
         cells_[i]->setData(*page_[i], level);
         shown += (shown.empty() ? "" : ", ") + page_[i]->name + (cells_[i]->locked ? " (locked)" : "");
     }
-    host::UserLines::Say("activity: lords page " + std::to_string(curPage) + ": " +
-                         (shown.empty() ? std::string("none") : shown));
+    // The page is redrawn on every lord answer; the player sees a change only.
+    const std::string line = "activity: lords page " + std::to_string(curPage) + ": " +
+                             (shown.empty() ? std::string("none") : shown);
+    if (line == lastLine_) return;
+    lastLine_ = line;
+    host::UserLines::Say(line);
 }
 
 void QOVActivitypanelBossViewMediator::IsShowRedPoint() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/mvc/InterestTable.h"
@@ -56,5 +57,6 @@ private:
     bool loading_ = false;
     std::vector<const BossVo*> page_;
     std::vector<QOVActivitypanelBossItem*> cells_;
+    std::string lastLine_;
     std::shared_ptr<QOVActivitypanelBossViewMediator*> self_;
 };
