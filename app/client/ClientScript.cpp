@@ -56,14 +56,15 @@ host::GameObject* HallPanel(const std::string& notification) {
     host::GameObject& layer = game->GetGameObject();
     host::GameObject* hall = layer.FindChild("ActivityHall");
     if (!hall) hall = &host::GameObject::Create("ActivityHall", &layer);
-    const char* shown = notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN ? "NewActivityPanel"
+    const char* shown = notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN    ? "NewActivityPanel"
                         : notification == NotificationConstant::ACTIVE_DEGREE_VIEW_OPEN ? "ActiveDegreePanel"
-                                                                                       : "BossPanel";
+                                                                                        : "BossPanel";
     host::GameObject* panel = hall->FindChild(shown);
     if (!panel) panel = &host::GameObject::Create(shown, hall);
     panel->SetActive(true);
     for (const char* other : {"NewActivityPanel", "ActiveDegreePanel", "BossPanel"})
-        if (host::GameObject* hidden = hall->FindChild(other); hidden && hidden != panel) hidden->SetActive(false);
+        if (host::GameObject* hidden = hall->FindChild(other); hidden && hidden != panel)
+            hidden->SetActive(false);
     return panel;
 }
 

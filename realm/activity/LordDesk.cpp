@@ -28,8 +28,8 @@ Bytes LordDesk::Lords(const std::vector<Lord>& lords) {
 }
 
 Bytes LordDesk::Health(std::int32_t id, std::int32_t health) {
-    return Payload(ProtocolOut::CMD_WORLDBOSS_GETHP,
-                   Concat({Bytes{static_cast<std::uint8_t>(id)}, Int16LE(static_cast<std::int16_t>(health))}));
+    return Payload(ProtocolOut::CMD_WORLDBOSS_GETHP, Concat({Bytes{static_cast<std::uint8_t>(id)},
+                                                             Int16LE(static_cast<std::int16_t>(health))}));
 }
 
 void LordDesk::AttachTo(GameServer& server) {

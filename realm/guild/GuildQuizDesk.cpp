@@ -55,7 +55,8 @@ void GuildQuizDesk::AttachTo(GameServer& server) {
             Serve(to);
         } else if (id == ProtocolIn::CMD_GUILD_ANSWER_INFO) {
             std::lock_guard lock(mutex_);
-            if (quiz_) to.Send(Info(step_, quiz_->questionId, step_ % 3 == 0 ? kRevealSeconds : kAnswerSeconds, {}));
+            if (quiz_)
+                to.Send(Info(step_, quiz_->questionId, step_ % 3 == 0 ? kRevealSeconds : kAnswerSeconds, {}));
         } else if (id == ProtocolIn::CMD_ACTIVITY_EXTRA_AWARD) {
             const std::optional<std::int32_t> activity = FirstInt32(payload);
             if (!activity) return;

@@ -77,20 +77,20 @@ const std::vector<BossVo>& QOVActivitypanelBossViewProxy::listVo() const {
 }
 
 bool QOVActivitypanelBossViewProxy::SuitableLevel(std::int32_t type, std::int32_t level, std::int32_t min,
-                                                   std::int32_t max) {
+                                                  std::int32_t max) {
     // A field lord has no upper bound.
     return type == 1 ? level >= min : level >= min && level <= max;
 }
 
 bool QOVActivitypanelBossViewProxy::CellUnlocked(std::int32_t type, std::int32_t level, std::int32_t min,
-                                                  std::int32_t max) {
+                                                 std::int32_t max) {
     if (type == 1) return level >= min;
     if (type == 2) return level >= min && level <= max;
     return true;
 }
 
 bool QOVActivitypanelBossViewProxy::PopGoEnabled(std::int32_t type, std::int32_t level, std::int32_t min,
-                                                  std::int32_t max) {
+                                                 std::int32_t max) {
     if (type == 1) return level >= min;
     if (type == 2 || type == 3) return level >= min && level <= max;
     return true;
@@ -101,7 +101,8 @@ std::int32_t QOVActivitypanelBossViewProxy::RoleLevel() {
     return roleInfoProxy ? roleInfoProxy->roleBaseInfo().level : 0;
 }
 
-bool QOVActivitypanelBossViewProxy::Suitable(const BossVo& boss, std::int32_t type, std::int32_t level) const {
+bool QOVActivitypanelBossViewProxy::Suitable(const BossVo& boss, std::int32_t type,
+                                             std::int32_t level) const {
     return boss.type == type && (boss.state == 1 || boss.isAlive) &&
            SuitableLevel(boss.type, level, boss.miniLevel, boss.maxLevel);
 }
@@ -160,9 +161,9 @@ void QOVActivitypanelBossViewProxy::AddLiveBoss(std::int32_t id) {
     for (BossVo& boss : Bosses())
         if (boss.id == id) boss.isAlive = true;
     SendNotification(N::UI_QOVACTIVITY_PANEL_BOSSVIEW_REDPOINT);
-    const std::string line = std::string(row->type == 1 ? "亲爱的各位侠士，野外领主" : "亲爱的各位侠士，禁地领主") +
-                             row->name + "即将刷新在" + (fields.size() > 1 ? fields[1] : std::string()) +
-                             "对应地点，请尽快前往击退";
+    const std::string line =
+        std::string(row->type == 1 ? "亲爱的各位侠士，野外领主" : "亲爱的各位侠士，禁地领主") + row->name +
+        "即将刷新在" + (fields.size() > 1 ? fields[1] : std::string()) + "对应地点，请尽快前往击退";
     const std::int32_t level = RoleLevel();
     if (level < row->minLevel) return;
     if (row->type != 1 && level > row->maxLevel) return;

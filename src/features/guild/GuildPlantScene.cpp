@@ -86,7 +86,8 @@ void GuildPlantScene::InitPlantPoints() {
 void GuildPlantScene::SetPlantInfos(const std::vector<std::shared_ptr<FlowerPlantSVO>>& list) {
     for (const std::shared_ptr<FlowerPlantSVO>& flower : list) {
         // Indices outside the field have no point to show them.
-        if (!flower || flower->Index < 0 || flower->Index >= static_cast<std::int32_t>(m_Points.size())) continue;
+        if (!flower || flower->Index < 0 || flower->Index >= static_cast<std::int32_t>(m_Points.size()))
+            continue;
         GuildPlantObject* point = m_Points[static_cast<std::size_t>(flower->Index)];
         if (!point) continue;
         point->m_PlantSvo = flower;
@@ -125,7 +126,8 @@ void GuildPlantScene::RayControl() {
     const host::Ray ray = camera->ScreenPointToRay(PointerPosition());
     const int building = host::Layers::NameToLayer("Building");
     if (building < 0) return;
-    const auto hit = host::Physics::Raycast(ray.origin, ray.direction, kRayLength, host::Physics::LayerMask(building));
+    const auto hit =
+        host::Physics::Raycast(ray.origin, ray.direction, kRayLength, host::Physics::LayerMask(building));
     if (!hit || !hit->gameObject) return;
     const GuildPlantObject* point = hit->gameObject->GetComponent<GuildPlantObject>();
     if (point) Tap(*point);

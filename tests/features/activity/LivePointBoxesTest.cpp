@@ -62,7 +62,8 @@ TEST_F(LivePointBoxes, ThresholdsAndTheTakenText) {
         boxes->LiveBoxGetStr = c.taken;
         boxes->updateBoxState();
         EXPECT_EQ(States(), c.states) << c.today << " " << c.taken;
-        EXPECT_EQ(boxes->haveBoxToReceive(), c.states[0] == R || c.states[1] == R) << c.today << " " << c.taken;
+        EXPECT_EQ(boxes->haveBoxToReceive(), c.states[0] == R || c.states[1] == R)
+            << c.today << " " << c.taken;
     }
     ASSERT_NE(boxes->getActiveDegreeBoxVO(4), nullptr);
     EXPECT_EQ(boxes->getActiveDegreeBoxVO(4)->boxState, T);

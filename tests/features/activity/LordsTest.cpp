@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/activity/QOVActivityMessage.h"
 #include "features/activity/boss/QOVActivityPanelBossView.h"
 #include "features/activity/boss/QOVActivitypanelBossItem.h"
 #include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "core/net/CommandManager.h"
-#include "features/activity/QOVActivityMessage.h"
 #include "realm/activity/LordDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
@@ -107,12 +107,17 @@ TEST(LordTimes, TheDayIsDroppedAndTheBoxStateTakesItsPrefix) {
         const char* text;
     };
     const Case cases[] = {
-        {3725, 3, "1小时2分钟5秒"},          {60, 3, "1分钟0秒"},
-        {59, 3, "59秒"},                     {3725, 2, "正在刷新宝箱1小时2分钟5秒"},
-        {60, 2, "正在刷新宝箱1分钟0秒"},     {59, 2, "正在刷新宝箱59秒"},
-        {90000, 3, "1小时0分钟0秒"},         {90000, 1, "1小时0分钟0秒"},
+        {3725, 3, "1小时2分钟5秒"},
+        {60, 3, "1分钟0秒"},
+        {59, 3, "59秒"},
+        {3725, 2, "正在刷新宝箱1小时2分钟5秒"},
+        {60, 2, "正在刷新宝箱1分钟0秒"},
+        {59, 2, "正在刷新宝箱59秒"},
+        {90000, 3, "1小时0分钟0秒"},
+        {90000, 1, "1小时0分钟0秒"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Item::GetTime(c.seconds, c.state), c.text) << c.seconds << " " << c.state;
+    for (const Case& c : cases)
+        EXPECT_EQ(Item::GetTime(c.seconds, c.state), c.text) << c.seconds << " " << c.state;
 }
 
 TEST(LordLevels, EachPlaceHasItsOwnRule) {
@@ -123,9 +128,9 @@ TEST(LordLevels, EachPlaceHasItsOwnRule) {
         bool suitable, unlocked, popGo;
     };
     const Case cases[] = {
-        {1, 60, true, true, true},    {1, 30, false, false, false}, {2, 60, false, false, false},
-        {2, 45, true, true, true},    {3, 60, false, true, false},  {3, 45, true, true, true},
-        {4, 60, false, true, true},   {4, 30, false, true, true},
+        {1, 60, true, true, true},  {1, 30, false, false, false}, {2, 60, false, false, false},
+        {2, 45, true, true, true},  {3, 60, false, true, false},  {3, 45, true, true, true},
+        {4, 60, false, true, true}, {4, 30, false, true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Model::SuitableLevel(c.type, c.level, 40, 50), c.suitable) << c.type << " " << c.level;
@@ -169,8 +174,11 @@ TEST_F(Lords, ThePanelPollsEvery150FramesOnlyWhileShown) {
     Frames(300);
     // A marker behind the quiet frames: once it arrives, nothing else came before it.
     NetMgr::Instance().SendRequest(ByteArray(5000));
-    server.WaitUntil([](const std::vector<realm::Bytes>& all) { return !all.empty() && realm::CommandIdOf(all.back()) == 5000; },
-                     std::chrono::seconds(10));
+    server.WaitUntil(
+        [](const std::vector<realm::Bytes>& all) {
+            return !all.empty() && realm::CommandIdOf(all.back()) == 5000;
+        },
+        std::chrono::seconds(10));
     EXPECT_EQ(Received(0).size(), shown);
 }
 

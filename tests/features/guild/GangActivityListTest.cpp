@@ -29,7 +29,8 @@ class GangActivityListTest : public GuildTest {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
-        WriteTables({{"GameSystem", Records(kRows)}, {"SystemParam", Records(R"(<R id="29" param="16|300|2|86400"/>)")}});
+        WriteTables({{"GameSystem", Records(kRows)},
+                     {"SystemParam", Records(R"(<R id="29" param="16|300|2|86400"/>)")}});
         capture->RegisterProxy(std::make_unique<QOVActivityProxy>());
         Message::GangActivityMessage::RegisterDecoders(table);
         role().guildId = 5;

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/data/StaticDataManager.h"
+#include "features/activity/ActivityVO.h"
+#include "features/activity/GameSystemPo.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/guild/activity/ActivityItem.h"
 #include "features/guild/activity/GangActivityMediator.h"
 #include "features/guild/activity/GangActivityMessage.h"
 #include "features/guild/activity/GangActivityView.h"
-#include "features/activity/ActivityVO.h"
-#include "features/activity/GameSystemPo.h"
 #include "tests/features/guild/GangWindowFixture.h"
 
 namespace {
@@ -41,7 +41,8 @@ protected:
     std::vector<std::string> ActiveNames() {
         std::vector<std::string> names;
         for (ActivityItem* cell : list->cells())
-            if (cell->GetGameObject().ActiveSelf() && cell->activityVo) names.push_back(cell->activityVo->gameSystemPo->name);
+            if (cell->GetGameObject().ActiveSelf() && cell->activityVo)
+                names.push_back(cell->activityVo->gameSystemPo->name);
         return names;
     }
     GangActivityMediator* list = nullptr;

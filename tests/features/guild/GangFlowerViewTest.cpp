@@ -17,10 +17,12 @@ protected:
         GangWindowTest::SetUp();
         std::string seeds;
         for (int id = 1; id <= 6; ++id)
-            seeds += R"(<R id=")" + std::to_string(id) + R"(" name="s" itemId=")" + std::to_string(3600 + id) +
-                     R"(" weight="1" growTime="60" rewardCount="1" stealLimit="1" stealCount="" reward="" monsterId1="0" monsterId2="0"/>)";
-        WriteTables({{"Guildplant", Records(seeds)},
-                     {"SystemParam", Records(R"(<R id="29" param="16|300|2|86400"/><R id="253" param="3"/>)")}});
+            seeds +=
+                R"(<R id=")" + std::to_string(id) + R"(" name="s" itemId=")" + std::to_string(3600 + id) +
+                R"(" weight="1" growTime="60" rewardCount="1" stealLimit="1" stealCount="" reward="" monsterId1="0" monsterId2="0"/>)";
+        WriteTables(
+            {{"Guildplant", Records(seeds)},
+             {"SystemParam", Records(R"(<R id="29" param="16|300|2|86400"/><R id="253" param="3"/>)")}});
         capture->RegisterMediator(std::make_unique<GangFlowerMediator>());
         flower = dynamic_cast<GangFlowerMediator*>(capture->RetrieveMediator(GangFlowerMediator::NAME));
     }

@@ -30,8 +30,11 @@ class GuildPlantFieldTest : public GuildTest {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
-        WriteTables({{"Guildplant", Records(R"(<R id="1" name="牡丹" itemId="3601" weight="1" growTime="600" rewardCount="1" stealLimit="1" stealCount="" reward="" monsterId1="0" monsterId2="0"/>)"
-                                            R"(<R id="2" name="芍药" itemId="3602" weight="1" growTime="60" rewardCount="1" stealLimit="1" stealCount="" reward="" monsterId1="0" monsterId2="0"/>)")}});
+        WriteTables(
+            {{"Guildplant",
+              Records(
+                  R"(<R id="1" name="牡丹" itemId="3601" weight="1" growTime="600" rewardCount="1" stealLimit="1" stealCount="" reward="" monsterId1="0" monsterId2="0"/>)"
+                  R"(<R id="2" name="芍药" itemId="3602" weight="1" growTime="60" rewardCount="1" stealLimit="1" stealCount="" reward="" monsterId1="0" monsterId2="0"/>)")}});
         Message::GangMessage::RegisterPlantDecoders(table);
         if (host::Layers::NameToLayer("Building") < 0) host::Layers::Define(kBuilding, "Building");
         host::GameObject& planelist = host::GameObject::Create("planelist");
@@ -125,13 +128,17 @@ TEST_F(GuildPlantFieldTest, TheTapRules) {
         std::vector<std::string> tips;
     };
     const std::vector<Case> cases = {
-        {"own ripe, even when listed as a thief", {kSelf, 0, 1, 0, 0, "2|5", ""},
-         {0, 0, 0, 6, 0x02, 0x3B, 0, 0, 0, 0}, {}},
+        {"own ripe, even when listed as a thief",
+         {kSelf, 0, 1, 0, 0, "2|5", ""},
+         {0, 0, 0, 6, 0x02, 0x3B, 0, 0, 0, 0},
+         {}},
         {"other ripe", {7001, 1, 1, 0, 0, "123|9", ""}, {0, 0, 0, 6, 0x03, 0x3B, 1, 0, 0, 0}, {}},
         {"other ripe, stolen once", {7001, 2, 1, 0, 0, "9|1,2|4", ""}, {}, {"同一植物只可偷取一次"}},
         {"needs water", {7001, 3, 1, 1500, 1, "", "7|8"}, {0, 0, 0, 6, 0x04, 0x3B, 3, 0, 0, 0}, {}},
         {"watered once", {7001, 4, 1, 1500, 2, "", "7,2"}, {}, {"同一植物只可浇水一次"}},
-        {"growing, no water needed", {7001, 5, 1, 1500, 0, "", ""}, {},
+        {"growing, no water needed",
+         {7001, 5, 1, 1500, 0, "", ""},
+         {},
          {"距离成熟还有1Gang_Minute40Gang_Second"}},
         {"past its grow time", {7001, 6, 2, 1000, 0, "", ""}, {}, {"距离成熟还有0Gang_Minute0Gang_Second"}},
     };
@@ -167,7 +174,8 @@ TEST_F(GuildPlantFieldTest, APointerReleasedOverAPointTapsIt) {
     engine_.Step();
     EXPECT_TRUE(realm.UntilMarker([](std::int32_t id) { return id == 15106; }).empty())
         << "a release off the point hits nothing";
-    const glm::vec2 centre(static_cast<float>(host::Screen::width()) / 2, static_cast<float>(host::Screen::height()) / 2);
+    const glm::vec2 centre(static_cast<float>(host::Screen::width()) / 2,
+                           static_cast<float>(host::Screen::height()) / 2);
     host::Input::ClickMouse(0, centre);
     engine_.Step();
     engine_.Step();

@@ -54,7 +54,8 @@ protected:
         return line;
     }
 
-    realm::GuildQuizDesk desk{realm::GuildQuizDesk::Quiz{1, "独孤", "甲"}, realm::GuildQuizDesk::DemoAwards()};
+    realm::GuildQuizDesk desk{realm::GuildQuizDesk::Quiz{1, "独孤", "甲"},
+                              realm::GuildQuizDesk::DemoAwards()};
     RealmReports realm;
 };
 

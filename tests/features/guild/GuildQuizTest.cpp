@@ -22,11 +22,14 @@ class GuildQuizTest : public GuildTest {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
-        WriteTables({{"QuestionBank", Records(R"(<R id="17" question="天下第一剑?" answer="独孤" wrongAnswer1="a" wrongAnswer2="b" wrongAnswer3="c"/>)"
-                                              R"(<R id="18" question="江湖何处?" answer="人心" wrongAnswer1="a" wrongAnswer2="b" wrongAnswer3="c"/>)")}});
+        WriteTables(
+            {{"QuestionBank",
+              Records(
+                  R"(<R id="17" question="天下第一剑?" answer="独孤" wrongAnswer1="a" wrongAnswer2="b" wrongAnswer3="c"/>)"
+                  R"(<R id="18" question="江湖何处?" answer="人心" wrongAnswer1="a" wrongAnswer2="b" wrongAnswer3="c"/>)")}});
         capture.reset();
-        capture = std::make_unique<NotificationCapture>(
-            std::vector<std::string>{N::GUILD_ANSWER_UPDATE, N::GUILD_ANSWER_END, N::INTERRUPT_TASK_AUTO_EXECUTION});
+        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
+            N::GUILD_ANSWER_UPDATE, N::GUILD_ANSWER_END, N::INTERRUPT_TASK_AUTO_EXECUTION});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<ChatProxy>());
         capture->RegisterProxy(std::make_unique<GangProxy>());
@@ -86,8 +89,7 @@ TEST_F(GuildQuizTest, OneQuestionThroughItsThreeSteps) {
     // Other players' names are no markup: they are escaped before the reveal colours them.
     Feed(Reward({"A", "<b>B"}));
     EXPECT_EQ(gang().currentStep(), 3);
-    EXPECT_EQ(Data()->content,
-              "<color=#70b2ea>题目1:</color>天下第一剑?\n<color=#70b2ea>答案:</color>独孤");
+    EXPECT_EQ(Data()->content, "<color=#70b2ea>题目1:</color>天下第一剑?\n<color=#70b2ea>答案:</color>独孤");
     EXPECT_EQ(Data()->bestPlayer, "A.＜b＞B");
     EXPECT_EQ(Data()->id, 0);
 
@@ -112,7 +114,13 @@ TEST_F(GuildQuizTest, CatchingUpFollowsTheServersStep) {
     const std::vector<Case> cases = {
         {4, 0, 3, {}, "答题竞赛第2题，5秒后放题，答题时限60秒", 0, ""},
         {5, 17, 23, {}, "天下第一剑?", 23, ""},
-        {6, 18, 2, {"甲", "乙"}, "<color=#70b2ea>题目2:</color>江湖何处?\n<color=#70b2ea>答案:</color>人心", 0, "甲.乙"},
+        {6,
+         18,
+         2,
+         {"甲", "乙"},
+         "<color=#70b2ea>题目2:</color>江湖何处?\n<color=#70b2ea>答案:</color>人心",
+         0,
+         "甲.乙"},
     };
     for (const Case& c : cases) {
         Feed(Info(c.step, c.question, c.sec, c.names));

@@ -29,9 +29,12 @@ public:
     static auto Widgets() {
         using V = QOVActivityPanelBossView;
         return std::array{
-            Widget<&V::Tab1>("Tab1"),           Widget<&V::Tab2>("Tab2"),
-            Widget<&V::Tab3>("Tab3"),           Widget<&V::redPoint1>("Tab1/redPoint"),
-            Widget<&V::redPoint2>("Tab2/redPoint"), Widget<&V::redPoint3>("Tab3/redPoint"),
+            Widget<&V::Tab1>("Tab1"),
+            Widget<&V::Tab2>("Tab2"),
+            Widget<&V::Tab3>("Tab3"),
+            Widget<&V::redPoint1>("Tab1/redPoint"),
+            Widget<&V::redPoint2>("Tab2/redPoint"),
+            Widget<&V::redPoint3>("Tab3/redPoint"),
             Widget<&V::m_Dl>("Scroll View/Viewport/Content"),
         };
     }

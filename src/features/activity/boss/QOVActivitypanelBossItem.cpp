@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/constants/NotificationConstant.h"
 #include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"

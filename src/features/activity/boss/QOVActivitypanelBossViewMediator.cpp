@@ -163,7 +163,8 @@ void QOVActivitypanelBossViewMediator::IsShowRedPoint() {
     if (!panel || !model) return;
     host::Image* points[] = {panel->redPoint1, panel->redPoint2, panel->redPoint3};
     for (std::int32_t type = 1; type <= 3; ++type)
-        if (host::Image* point = points[type - 1]) point->GetGameObject().SetActive(model->haveSuitableBossAlive(type));
+        if (host::Image* point = points[type - 1])
+            point->GetGameObject().SetActive(model->haveSuitableBossAlive(type));
 }
 
 void QOVActivitypanelBossViewMediator::OnInfo() {
@@ -187,8 +188,8 @@ void QOVActivitypanelBossViewMediator::OnGoToBoss(const host::Notification& n) {
         PopTips::ShowPopTips("寻路失败！");
         return;
     }
-    host::UserLines::Say("activity: walking to the lord " + row->name + " (scene " + std::to_string(row->scene) +
-                         ", monster " + std::to_string(row->bossID) + ")");
+    host::UserLines::Say("activity: walking to the lord " + row->name + " (scene " +
+                         std::to_string(row->scene) + ", monster " + std::to_string(row->bossID) + ")");
     SceneController::autoFindRoad(kFindMonster, row->scene, row->bossID, glm::vec3(0), 0, 0, std::any(), "",
                                   true, 0, 0);
 }

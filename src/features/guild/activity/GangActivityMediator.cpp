@@ -27,7 +27,8 @@ using N = NotificationConstant;
 GangActivityMediator::GangActivityMediator()
     : TableMediator(NAME), self_(std::make_shared<GangActivityMediator*>(this)) {
     activityProxy = QOVActivityProxy::Current();
-    UIViewLoader::RegisterView<GangActivityView>(GangActivityView::kAssetName, {GangActivityView::kAssetName});
+    UIViewLoader::RegisterView<GangActivityView>(GangActivityView::kAssetName,
+                                                 {GangActivityView::kAssetName});
 }
 
 GangActivityMediator::~GangActivityMediator() { *self_ = nullptr; }
@@ -89,7 +90,8 @@ void GangActivityMediator::UpdateUI() {
     std::vector<ActivityItem*> items = cells();
     // Cells are made as needed from the template and never destroyed while the window is open.
     while (items.size() < list.size()) {
-        host::GameObject& row = host::GameObject::Create("ActivityItem" + std::to_string(items.size()), &parent);
+        host::GameObject& row =
+            host::GameObject::Create("ActivityItem" + std::to_string(items.size()), &parent);
         auto& item = row.AddComponent<ActivityItem>();
         item.Build();
         items.push_back(&item);
@@ -101,7 +103,8 @@ void GangActivityMediator::UpdateUI() {
         items[i]->UpdateActivity(*list[i]);
         shownIds += (shownIds.empty() ? "" : ", ") + list[i]->gameSystemPo->name;
     }
-    host::UserLines::Say("guild: on screen: the guild activities " + (shownIds.empty() ? std::string("(none)") : shownIds));
+    host::UserLines::Say("guild: on screen: the guild activities " +
+                         (shownIds.empty() ? std::string("(none)") : shownIds));
 }
 
 void GangActivityMediator::CloseView() {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/constants/NotificationConstant.h"
 #include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/net/WireRecord.h"
@@ -14,7 +14,7 @@ namespace Message {
 namespace {
 
 struct ExtraAwardEntry {
-#define EXTRA_AWARD_ENTRY_FIELDS(FIELD)             \
+#define EXTRA_AWARD_ENTRY_FIELDS(FIELD)           \
     FIELD(std::int32_t, activityId, wire::Varint) \
     FIELD(std::int32_t, flag, wire::Varint)
     WIRE_FIELDS(ExtraAwardEntry, EXTRA_AWARD_ENTRY_FIELDS)

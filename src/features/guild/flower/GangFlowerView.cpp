@@ -46,7 +46,8 @@ void GangFlowerView::Prepare() {
     DeclareWidgets();
     if (!m_Cells.empty() || !m_CellParent) return;
     for (int i = 0; i < kCells; ++i) {
-        host::GameObject& row = host::GameObject::Create("Cell" + std::to_string(i), &m_CellParent->GetGameObject());
+        host::GameObject& row =
+            host::GameObject::Create("Cell" + std::to_string(i), &m_CellParent->GetGameObject());
         auto& cell = row.AddComponent<GangFlowerCell>();
         cell.Build();
         cell.Index = i;

@@ -55,9 +55,9 @@ public:
     static auto Widgets() {
         using V = GangFlowerView;
         return std::array{
-            Widget<&V::m_BtnClose>("BtnClose"),     Widget<&V::m_BtnRestart>("BtnRestart"),
-            Widget<&V::m_BtnPick>("BtnPick"),       Widget<&V::m_BtnStart>("BtnStart"),
-            Widget<&V::m_GoNum>("GoNum"),           Widget<&V::m_TxtNum>("GoNum/TxtNum"),
+            Widget<&V::m_BtnClose>("BtnClose"), Widget<&V::m_BtnRestart>("BtnRestart"),
+            Widget<&V::m_BtnPick>("BtnPick"),   Widget<&V::m_BtnStart>("BtnStart"),
+            Widget<&V::m_GoNum>("GoNum"),       Widget<&V::m_TxtNum>("GoNum/TxtNum"),
             Widget<&V::m_CellParent>("Cells"),
         };
     }

@@ -11,7 +11,7 @@ namespace Message {
 namespace {
 
 struct SeedRandomRecord {
-#define SEED_RANDOM_FIELDS(FIELD)               \
+#define SEED_RANDOM_FIELDS(FIELD)             \
     FIELD(std::int32_t, itemID, wire::Varint) \
     FIELD(std::int32_t, num, wire::Varint)    \
     FIELD(std::int32_t, finish, wire::Varint)
@@ -20,13 +20,13 @@ struct SeedRandomRecord {
 };
 
 struct FlowerEntry {
-#define FLOWER_FIELDS(FIELD)                         \
-    FIELD(std::int64_t, roleId, wire::Int64)        \
-    FIELD(std::int32_t, index, wire::Varint)        \
-    FIELD(std::int32_t, seedId, wire::Varint)       \
-    FIELD(std::int32_t, startDttm, wire::Varint)    \
-    FIELD(std::int32_t, waterStatus, wire::Varint)  \
-    FIELD(std::string, stealInfo, wire::Text)       \
+#define FLOWER_FIELDS(FIELD)                       \
+    FIELD(std::int64_t, roleId, wire::Int64)       \
+    FIELD(std::int32_t, index, wire::Varint)       \
+    FIELD(std::int32_t, seedId, wire::Varint)      \
+    FIELD(std::int32_t, startDttm, wire::Varint)   \
+    FIELD(std::int32_t, waterStatus, wire::Varint) \
+    FIELD(std::string, stealInfo, wire::Text)      \
     FIELD(std::string, waterInfo, wire::Text)
     WIRE_FIELDS(FlowerEntry, FLOWER_FIELDS)
 #undef FLOWER_FIELDS
@@ -57,7 +57,8 @@ void GangMessage::RegisterPlantDecoders(CommandManager& table) {
 
 void GangMessage::ResponseSeedRandomInfo(ByteArray& msg) {
     const SeedRandomRecord record = SeedRandomRecord::Read(msg);
-    if (GangProxy* gang = GangProxy::Current()) gang->OnResponseSeedRandomInfo(record.itemID, record.num, record.finish);
+    if (GangProxy* gang = GangProxy::Current())
+        gang->OnResponseSeedRandomInfo(record.itemID, record.num, record.finish);
 }
 
 void GangMessage::ResponseFlowerInfo(ByteArray& msg) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/model/IDataModel.h"
+#include "features/guild/activity/GangActivityVo.h"
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangSimpleVO.h"
 #include "features/guild/model/GangVO.h"
-#include "features/guild/activity/GangActivityVo.h"
 #include "features/guild/plant/FlowerPlantSVO.h"
 #include "features/guild/quiz/GuildAnswerVO.h"
 #include "host/mvc/Proxy.h"

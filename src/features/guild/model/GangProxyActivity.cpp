@@ -21,5 +21,6 @@ bool GangProxy::getActivityRedPoint() const {
 }
 
 void GangProxy::GuildActivityGetReward(std::int32_t activityId) {
-    if (NetMgr* net = NetMgr::Existing()) net->SendRequest(ProtocolIn::CMD_ACTIVITY_EXTRA_AWARD, {activityId});
+    if (NetMgr* net = NetMgr::Existing())
+        net->SendRequest(ProtocolIn::CMD_ACTIVITY_EXTRA_AWARD, {activityId});
 }

@@ -38,7 +38,8 @@ void GuildAnswerView::Bind() {
     bound_ = true;
     host::GameObject& panel = GetGameObject();
     txtContent = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/Content/TxtContent", "Text"));
-    slider = host::Handle<host::Image>(&RowWidget<host::Image>(panel, "BG/CountTime/SliderOutLine/Image", "Image"));
+    slider = host::Handle<host::Image>(
+        &RowWidget<host::Image>(panel, "BG/CountTime/SliderOutLine/Image", "Image"));
     txtTime = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/CountTime/TxtTime", "Text"));
     txtReveal = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/Reveal/BG/TxtContent", "Text"));
     tranCount = host::Handle<host::GameObject>(panel.FindChild("BG/CountTime"));

@@ -503,8 +503,8 @@ TEST_F(BagActionsTest, ASeedWithoutTheGuildScenesParameterIsLoggedAndGoesNowhere
 TEST_F(BagActionsTest, TheFirstEmptyPointOfThePlantField) {
     EXPECT_EQ(GuildPlantScene::GetInstance(), nullptr);
     {
-        GuildPlantScene& field =
-            PlantField({{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), false}, {glm::vec3(5, 0, 6), false}});
+        GuildPlantScene& field = PlantField(
+            {{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), false}, {glm::vec3(5, 0, 6), false}});
         EXPECT_EQ(GuildPlantScene::GetInstance(), &field);
         EXPECT_EQ(field.GetEmptyPos(), glm::vec3(3, 0, 4));
         SetPlanted(field, 1, true);
