@@ -15,32 +15,31 @@
 #include <thread>
 #include <vector>
 
+#include "realm/activity/ActivityDesk.h"
+#include "realm/activity/ActivityOptions.h"
+#include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
-#include "realm/chat/ChatDesk.h"
-#include "realm/activity/ActivityDesk.h"
-#include "realm/activity/ActivityOptions.h"
+#include "realm/challenge/DragonDesk.h"
+#include "realm/challenge/DragonOptions.h"
 #include "realm/challenge/FightBossDesk.h"
+#include "realm/challenge/GoldCopyDesk.h"
 #include "realm/challenge/SchoolDesk.h"
+#include "realm/chat/ChatDesk.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/SkillDesk.h"
-#include "realm/dungeon/DungeonReadyRelay.h"
+#include "realm/dreamland/DreamlandOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
-#include "realm/challenge/DragonDesk.h"
-#include "realm/challenge/DragonOptions.h"
-#include "realm/challenge/GoldCopyDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
+#include "realm/dungeon/DungeonReadyRelay.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildOptions.h"
-#include "realm/dreamland/DreamlandOptions.h"
-#include "realm/quests/ExamDesk.h"
-#include "realm/quests/MiniGameChain.h"
-#include "realm/quests/RumorDesk.h"
+#include "realm/guild/GuildQuizDesk.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
@@ -56,7 +55,10 @@
 #include "realm/login/RoleFixture.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
+#include "realm/quests/ExamDesk.h"
+#include "realm/quests/MiniGameChain.h"
 #include "realm/quests/QuestDesk.h"
+#include "realm/quests/RumorDesk.h"
 #include "realm/settings/AssistantDesk.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
@@ -197,7 +199,8 @@ std::vector<std::string> Split(const std::string& text, char mark, std::size_t p
 std::string AllUsage() {
     return std::string(kUsage) + realm::EnvelopeOptions::kUsage + realm::DungeonOptions::kUsage +
            realm::RaceOptions::kUsage + realm::ActivityOptions::kUsage + realm::GuildOptions::kUsage +
-           realm::DragonOptions::kUsage + realm::CorridorOptions::kUsage + realm::DreamlandOptions::kUsage;
+           realm::DragonOptions::kUsage + realm::CorridorOptions::kUsage + realm::DreamlandOptions::kUsage +
+           realm::GuildQuizOptions::kUsage;
 }
 
 int Usage(const std::string& problem) {
@@ -255,6 +258,7 @@ int main(int argc, char** argv) {
     realm::DungeonOptions dungeonOptions;
     realm::RaceOptions raceOptions;
     realm::CorridorOptions corridorOptions;
+    realm::GuildQuizOptions guildQuizOptions;
     realm::ActivityOptions activityOptions;
     realm::GuildOptions guildOptions;
     realm::DragonOptions dragonOptions;
@@ -262,6 +266,10 @@ int main(int argc, char** argv) {
 
     for (int i = 1; i < argc; ++i) {
         if (dragonOptions.Take(i, argv)) continue;
+        if (std::string guildQuizError; guildQuizOptions.Take(i, argc, argv, guildQuizError)) {
+            if (!guildQuizError.empty()) return Usage(guildQuizError);
+            continue;
+        }
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
             if (!activityError.empty()) return Usage(activityError);
             continue;
@@ -515,6 +523,10 @@ int main(int argc, char** argv) {
     realm::GuildDesk guildDesk;
     realm::FightBossDesk bossDesk;
     realm::SchoolDesk schoolDesk;
+    realm::LordDesk lordDesk;
+    realm::GuildQuizDesk guildQuizDesk(guildQuizOptions.quiz, guildQuizOptions.awards
+                                                                  ? realm::GuildQuizDesk::DemoAwards()
+                                                                  : std::vector<realm::GuildQuizDesk::Award>{});
     std::vector<realm::ItemDesk::Item> demoItems =
         fullBag ? realm::ItemDesk::FullBag() : realm::ItemDesk::DemoWithWarehouse();
     if (genreItems)
@@ -718,6 +730,10 @@ int main(int argc, char** argv) {
     // school challenge.
     bossDesk.AttachTo(server, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
     schoolDesk.AttachTo(server);
+    // The lords of each type and their health.
+    lordDesk.AttachTo(server);
+    // The guild quiz and the guild activities' extra awards.
+    guildQuizDesk.AttachTo(server);
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);

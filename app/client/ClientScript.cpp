@@ -56,13 +56,15 @@ host::GameObject* HallPanel(const std::string& notification) {
     host::GameObject& layer = game->GetGameObject();
     host::GameObject* hall = layer.FindChild("ActivityHall");
     if (!hall) hall = &host::GameObject::Create("ActivityHall", &layer);
-    const bool first = notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN;
-    const char* shown = first ? "NewActivityPanel" : "ActiveDegreePanel";
-    const char* hidden = first ? "ActiveDegreePanel" : "NewActivityPanel";
+    const char* shown = notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN    ? "NewActivityPanel"
+                        : notification == NotificationConstant::ACTIVE_DEGREE_VIEW_OPEN ? "ActiveDegreePanel"
+                                                                                        : "BossPanel";
     host::GameObject* panel = hall->FindChild(shown);
     if (!panel) panel = &host::GameObject::Create(shown, hall);
     panel->SetActive(true);
-    if (host::GameObject* other = hall->FindChild(hidden)) other->SetActive(false);
+    for (const char* other : {"NewActivityPanel", "ActiveDegreePanel", "BossPanel"})
+        if (host::GameObject* hidden = hall->FindChild(other); hidden && hidden != panel)
+            hidden->SetActive(false);
     return panel;
 }
 
@@ -854,7 +856,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
 
 bool ClientScript::TakesHallPanel(const std::string& notification) {
     return notification == NotificationConstant::NEW_ACTIVITY_VIEW_OPEN ||
-           notification == NotificationConstant::ACTIVE_DEGREE_VIEW_OPEN;
+           notification == NotificationConstant::ACTIVE_DEGREE_VIEW_OPEN ||
+           notification == NotificationConstant::UI_QOVACTIVITY_BOSS_PANEL_CREATE;
 }
 
 std::optional<ClientScript> ClientScript::Load(const std::string& file, std::string& error) {

@@ -16,6 +16,7 @@
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
+#include "hud/LordNeighbourFills.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/MainUIView.h"
@@ -115,6 +116,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudRaceNeighbours();
     FillHudDragonNeighbours();
     FillHudActivityNotifyNeighbours();
+    FillHudLordNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }

@@ -17,7 +17,10 @@ void GameReadyProxy::OnGameReady() {
     else
         send_(ProtocolIn::CMD_VIP_INFO, {});
     send_(ProtocolIn::CMD_SERVER_AUC_MSG, {});
-    send_(ProtocolIn::CMD_WORLDBOSS_OPENSTATE, {});
+    if (const auto& nianOpenState = GameReadySeams::Instance().requestWorldBossNianOpenState)
+        nianOpenState();
+    else
+        send_(ProtocolIn::CMD_WORLDBOSS_OPENSTATE, {});
     send_(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, {});
     send_(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, {});
 }

@@ -7,4 +7,7 @@ struct GameReadySeams : SeamOwner<GameReadySeams> {
     // The VIP model's own request for its information (it builds its level list as it asks);
     // while it is empty the request goes out without the model.
     Seam<void()> requestVipInfo{this, "requestVipInfo", Provider::Role};
+    // The lords model's own year-beast query (19456); while it is empty the request goes out
+    // without the model.
+    Seam<void()> requestWorldBossNianOpenState{this, "requestWorldBossNianOpenState", Provider::Activity};
 };

@@ -11,20 +11,12 @@
 #include "host/mvc/Facade.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
-#include "util/string/StringUtil.h"
 
 namespace {
 
 using N = NotificationConstant;
 
 constexpr std::int32_t kBoxTakenGuideStep = 283;
-
-bool Taken(const std::string& takenIds, std::int32_t id) {
-    const std::string wanted = std::to_string(id);
-    for (const std::string& taken : StringUtil::Split(takenIds, ','))
-        if (taken == wanted) return true;
-    return false;
-}
 
 void Send(std::int32_t command, std::int32_t value) {
     NetMgr* net = NetMgr::Existing();
@@ -51,7 +43,7 @@ void QOVActivityLivePointBoxProxy::updateBoxState() {
         ActiveDegreeBoxVO vo;
         vo.id = row.id;
         vo.po = &row;
-        if (Taken(LiveBoxGetStr, row.id))
+        if (isBoxReceived(row.id))
             vo.boxState = BoxState::received;
         else if (LivePointToday < row.needLivePoint)
             vo.boxState = BoxState::cannotReceived;
@@ -63,11 +55,38 @@ void QOVActivityLivePointBoxProxy::updateBoxState() {
     SendNotification(N::ACTIVE_DEGREE_BOX_STATE_UPDATE);
 }
 
+bool QOVActivityLivePointBoxProxy::isBoxReceived(std::int32_t id) const {
+    // The server's text is searched, not split: it is what the server sends, with or without commas.
+    return !LiveBoxGetStr.empty() && LiveBoxGetStr.find(std::to_string(id)) != std::string::npos;
+}
+
+const ActiveDegreeBoxVO* QOVActivityLivePointBoxProxy::getActiveDegreeBoxVO(std::int32_t id) const {
+    if (!boxes_) return nullptr;
+    for (const ActiveDegreeBoxVO& box : *boxes_)
+        if (box.id == id) return &box;
+    return nullptr;
+}
+
+bool QOVActivityLivePointBoxProxy::haveBoxToReceive() const {
+    if (!boxes_) return false;
+    for (const ActiveDegreeBoxVO& box : *boxes_)
+        if (box.boxState == BoxState::receive) return true;
+    return false;
+}
+
 void QOVActivityLivePointBoxProxy::LivePointGetRequest(std::int32_t id) {
     lastBoxRequest = id;
     const auto& roomy = Util_ZADSeams::Instance().canPutinBackpack;
     if (roomy && !roomy()) return;
+    sentTakes_.push_back(id);
     Send(ProtocolIn::CDM_OPEN_BOX_NEW, id);
+}
+
+std::int32_t QOVActivityLivePointBoxProxy::TakeAnswered() {
+    if (sentTakes_.empty()) return lastBoxRequest;
+    const std::int32_t id = sentTakes_.front();
+    sentTakes_.pop_front();
+    return id;
 }
 
 void QOVActivityLivePointBoxProxy::onTakeActiveDegreeResponse(std::int32_t result, std::int32_t id) {
@@ -76,7 +95,7 @@ void QOVActivityLivePointBoxProxy::onTakeActiveDegreeResponse(std::int32_t resul
         return;
     }
     LiveBoxGetStr += "," + std::to_string(id);
-    host::UserLines::Say("activity: live-point box " + std::to_string(id) + " taken");
+    host::UserLines::Say("activity: box " + std::to_string(id) + " taken");
     updateBoxState();
     SendNotification(N::START_DO_NOVICE, kBoxTakenGuideStep);
 }
@@ -87,8 +106,9 @@ void QOVActivityLivePointBoxProxy::takeActiveDegreeReward(std::int32_t id) {
 }
 
 void QOVActivityLivePointBoxProxy::Reset() {
+    // The total and the taken text stay until the server sends them again.
     LivePointToday = -1;
-    LiveBoxGetStr.clear();
     lastBoxRequest = -1;
-    boxes_.reset();
+    sentTakes_.clear();
+    if (boxes_) boxes_->clear();
 }

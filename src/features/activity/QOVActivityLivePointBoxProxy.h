@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,18 @@ public:
     // None before the first rebuild.
     const std::vector<ActiveDegreeBoxVO>* getListActiveBox() const { return boxes_ ? &*boxes_ : nullptr; }
 
+    // A box id found anywhere in the taken text; an empty text takes none.
+    bool isBoxReceived(std::int32_t id) const;
+    // The first box of that id; none before the first rebuild.
+    const ActiveDegreeBoxVO* getActiveDegreeBoxVO(std::int32_t id) const;
+    // Some box can be taken now; false before the first rebuild.
+    bool haveBoxToReceive() const;
+
     // Asks for a box, unless the bag is full (the bag then says so).
     void LivePointGetRequest(std::int32_t id);
+    // The box a take answer belongs to: answers come in the order the takes were sent, so the
+    // oldest take still unanswered. Without one, the last box asked.
+    std::int32_t TakeAnswered();
     void onTakeActiveDegreeResponse(std::int32_t result, std::int32_t id);
     // Asks for an activity's reward box.
     void takeActiveDegreeReward(std::int32_t id);
@@ -43,4 +54,6 @@ public:
 
 private:
     std::optional<std::vector<ActiveDegreeBoxVO>> boxes_;
+    // Takes sent and not answered yet, oldest first.
+    std::deque<std::int32_t> sentTakes_;
 };

@@ -205,7 +205,7 @@ void QOVActivityMessage::RecvPlayerLiveBoxGet(ByteArray& msg) {
 void QOVActivityMessage::BoxGetResult(ByteArray& msg) {
     const auto record = activity::IdRecord::Read(msg);
     if (QOVActivityLivePointBoxProxy* boxes = QOVActivityLivePointBoxProxy::Current())
-        boxes->onTakeActiveDegreeResponse(record.id, boxes->lastBoxRequest);
+        boxes->onTakeActiveDegreeResponse(record.id, boxes->TakeAnswered());
     NotifyFacade(N::LIVE_POINT_BOX_UPDATE);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/ready/GameReadySeams.h"
 #include "features/activity/ActiveDegreeMediator.h"
 #include "features/activity/ActivityNotifyMediator.h"
 #include "features/activity/DungeonActivitySeams.h"
@@ -16,6 +17,7 @@
 #include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RegisterActivityEvents.h"
+#include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
 
 namespace {
 
@@ -27,7 +29,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"QOVActivitypanelBossViewMediator", kNone},
     {"QOVActivityPanelAssistViewMediator", kNone},
     {"QOVActivityPanelBoxAwardViewMediator", kNone},
     {"QOVActivityLivePointBoxMediator", kNone},
@@ -47,8 +48,8 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     // The least of the hall's models that the records, messages and first two tabs need; the
     // hall's window completes them.
     catalog.AddProxy<QOVActivityProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<QOVActivityLivePointBoxProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<QOVActivitypanelBossViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivityLivePointBoxProxy>();
+    catalog.AddProxy<QOVActivitypanelBossViewProxy>();
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     RegisterActivityEvents(catalog);
@@ -62,4 +63,11 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QOVActivityUIMediator>();
     catalog.AddMediator<QOVActivityUIPanelActivityDetailsViewMediator>();
     catalog.AddMediator<QOVActivityPanelActivityWeekViewMediator>();
+    // The lords tab.
+    catalog.AddMediator<QOVActivitypanelBossViewMediator>();
+    // The game-ready step asks the lords model whether the year beast is open.
+    GameReadySeams::Instance().requestWorldBossNianOpenState = [] {
+        if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current())
+            bosses->RequestWorldBossNianOpenState();
+    };
 }

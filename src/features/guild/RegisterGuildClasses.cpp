@@ -5,39 +5,32 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/guild/GuildPlantScene.h"
+#include "features/guild/activity/GangActivityMediator.h"
+#include "features/guild/activity/GangActivityMessage.h"
+#include "features/guild/flower/GangFlowerMediator.h"
 #include "features/guild/list/GangCreateViewMediator.h"
 #include "features/guild/model/GangMessage.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/notice/GangNoticeViewMediator.h"
+#include "features/guild/quiz/GuildAnswerMessage.h"
+#include "features/guild/quiz/GuildAnswerView.h"
 #include "features/guild/sevendays/GangSevenDaysViewMediator.h"
 #include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "hud/MainCenterNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
 #include "role/RoleInfoProxy.h"
+#include "world/headbar/CharacterInfoLayer.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Guild.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"GangFlowerMediator", kNone},
-    {"GangActivityMediator", kNone},
-};
-
-// clang-format on
 
 bool HaveGuild() {
     const GangProxy* gang = GangProxy::Current();
@@ -87,13 +80,56 @@ void InstallModelAnswers() {
     };
 }
 
+// A scene arrival: the guild scene's "planelist" gets its field and shows the model's flowers;
+// any other scene clears a field still found and the plant bars of the head-info layer.
+void ArrangePlantField(bool inPlantScene) {
+    host::GameObject* planelist = host::GameObject::Find("planelist");
+    if (inPlantScene) {
+        if (!planelist) return;
+        if (!GuildPlantScene::GetInstance() && !planelist->GetComponent<GuildPlantScene>())
+            planelist->AddComponent<GuildPlantScene>();
+        if (GuildPlantScene* field = GuildPlantScene::GetInstance()) field->InitPlantPoints();
+        return;
+    }
+    if (planelist)
+        if (GuildPlantScene* field = GuildPlantScene::GetInstance()) field->ClearAllPlants();
+    CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+    if (host::GameObject* bars = layer && layer->plantLayer ? layer->plantLayer.Get() : nullptr)
+        while (bars->ChildCount() > 0) host::Engine::DestroyImmediate(bars->GetChild(0));
+}
+
+void InstallSmallActivities() {
+    // The chat window's guild tab asks for the quiz state and shows the model's record in its
+    // panel; every count-down end asks again.
+    ChatWindowSeams::Instance().requestGuildAnswerInfo = [] {
+        if (GangProxy* gang = GangProxy::Current()) gang->requestGuildAnswerInfo();
+    };
+    ChatWindowSeams::Instance().showGuildAnswer = [](host::GameObject& panel) {
+        GangProxy* gang = GangProxy::Current();
+        const GangProxy::AnswerData data = gang ? gang->guildAnswerData() : nullptr;
+        if (!data || data->step == 0) return false;
+        GuildAnswerView& view = GuildAnswerView::On(panel);
+        if (!view.countTimeEnd)
+            view.countTimeEnd = [] {
+                if (GangProxy* live = GangProxy::Current()) live->requestGuildAnswerInfo();
+            };
+        view.showView(*data);
+        return true;
+    };
+    EntrysNeighbours::Instance().gangActivityRedPoint = [] {
+        const GangProxy* gang = GangProxy::Current();
+        return gang && gang->getActivityRedPoint();
+    };
+}
+
 }  // namespace
 
 void RegisterGuildClasses(ClassCatalog& catalog) {
-    // The plant field, the quiz and the activity list of the model are not built yet.
-    catalog.AddProxy<GangProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<GangProxy>();
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddDecoders(&Message::GangMessage::RegisterPlantDecoders);
+    catalog.AddDecoders(&Message::GuildAnswerMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::GangActivityMessage::RegisterDecoders);
     // The list, apply and create window.
     catalog.AddMediator<GangCreateViewMediator>();
     // The declaration and notice editor.
@@ -103,12 +139,17 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     // The guild window, whose auction page holds the boss challenge's loot auction.
     catalog.AddMediator<GangViewMediator>();
     InstallModelAnswers();
+    // The guild quiz in the chat and the guild activity list.
+    catalog.AddMediator<GangActivityMediator>();
+    catalog.AddMediator<GangFlowerMediator>();
+    InstallSmallActivities();
     // The plant field answers the HUD's path ends while the guild scene holds one.
     MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
     hud.hasGuildPlantField = [] { return GuildPlantScene::GetInstance() != nullptr; };
     hud.plantFieldFindPointFinish = [](const std::any& parameter) {
         GuildPlantScene::OnFindPointFinish(parameter);
     };
+    hud.arrangeGuildPlantField = &ArrangePlantField;
     ItemSeams::Instance().guildPlantEmptyPos = []() -> std::optional<glm::vec3> {
         const GuildPlantScene* field = GuildPlantScene::GetInstance();
         if (!field) return std::nullopt;

@@ -37,6 +37,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
+#include "util/kit/KitLite.h"
 #include "world/messages/SceneMessage.h"
 
 using N = NotificationConstant;
@@ -56,6 +57,24 @@ void SendInt(int id, std::int32_t value) {
 }
 
 void Close() { OpenNpcDialogVO::CloseNpcDialog(); }
+
+// The guild planting activity is open for the player: its level, then its open time; each refusal
+// tips why.
+bool GuildPlantingOpen() {
+    constexpr std::int32_t kGuildPlanting = 5116;
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (!activities) return false;
+    if (!activities->activityInLv(kGuildPlanting)) {
+        PopTips::ShowPopTips("角色等级不足");
+        return false;
+    }
+    if (activities->activityInOpenTime(kGuildPlanting)) return true;
+    const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGuildPlanting);
+    std::string times = row ? row->openTime : std::string();
+    for (char& c : times) c = c == '|' ? ':' : c == ',' ? '-' : c;
+    PopTips::ShowPopTips("活动时间：" + (row ? KitLite::getOpenTime(row->weekDay) : std::string()) + times);
+    return false;
+}
 
 // A button whose feature is not part of this client yet: the click only closes the dialog.
 std::function<void()> Unbuilt(std::string action, std::string missing) {
@@ -403,7 +422,11 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             break;
         case M::FlowerMan:
-            add("百花争艳", Unbuilt("40a", "the activity model"));
+            add("百花争艳", [] {
+                if (!GuildPlantingOpen()) return;
+                NotifyFacade(N::OPEN_GANGFLOWERPANEL);
+                Close();
+            });
             break;
         case M::GangRobber:
             add("我要讨伐", [self] {

@@ -24,7 +24,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // Seconds left of the growth tasks.
     Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
     Seam<bool()> activityHaveRedPoint{this, "activityHaveRedPoint", Provider::Activity};
-    Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::GuildWar};
+    Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
     Seam<bool()> hasActiveV2Svo{this, "hasActiveV2Svo", Provider::Quests};
     // The store's refresh flag (1 lights the mall).
     Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
@@ -33,8 +33,8 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};
     // Raises the growth-task red point.
     Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
-    // The world-boss data of a boss type (19450).
-    Seam<void(std::int32_t bossType)> requestBossData{this, "requestBossData", Provider::Hud};
+    // The world-boss data of a boss type (19450), through the lords model.
+    Seam<void(std::int32_t bossType)> requestBossData{this, "requestBossData", Provider::Activity};
     // Raises the month-card and mall red points.
     Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.

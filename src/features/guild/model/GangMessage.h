@@ -49,6 +49,13 @@ public:
     static void GuildSevenHeavenViewRank(ByteArray& msg);    // 19572
     static void GuildSevenHeavenIsPop(ByteArray& msg);       // 19573
 
+    // The plant field (GangMessagePlant.cpp), registered by RegisterPlantDecoders.
+    static void RegisterPlantDecoders(CommandManager& table);
+    static void ResponseSeedRandomInfo(ByteArray& msg);    // 15100
+    static void ResponseFlowerInfo(ByteArray& msg);        // 15101
+    static void ResponseFlowerRemoveInfo(ByteArray& msg);  // 15102
+    static void ResponseFlowerWaterNum(ByteArray& msg);    // 15103
+
     // The records as the model keeps them. A position listed twice merges its rights, and a right
     // is kept once per position.
     static GangVO ToGangVO(const gang::GuildRecord& record);

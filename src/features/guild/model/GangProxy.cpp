@@ -311,6 +311,7 @@ GangProxy::Entry GangProxy::FindOrAddEntry(std::int32_t id) {
 }
 
 void GangProxy::Reset() {
+    m_DictFlower.clear();
     gangVO.reset();
     otherGangVO.reset();
     gangMemberList.clear();

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/IDataModel.h"
+#include "features/guild/activity/GangActivityVo.h"
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangSevenDaysVO.h"
 #include "features/guild/model/GangSimpleVO.h"
 #include "features/guild/model/GangVO.h"
+#include "features/guild/plant/FlowerPlantSVO.h"
+#include "features/guild/quiz/GuildAnswerVO.h"
 #include "host/mvc/Proxy.h"
 
 // The client's model of the guild: the player's own guild and its members, the record of a guild he
@@ -181,7 +185,54 @@ public:
 
     void Reset() override;
 
+    // The guild quiz (GangProxyQuiz.cpp). Each step but the record's own storing and the end does
+    // nothing while the role has no guild. A logout's reset leaves the step and the record.
+    static constexpr float wait = 5.0f;
+    static constexpr float answer = 60.0f;
+    static constexpr float reveal = 3.0f;
+    using AnswerData = std::shared_ptr<const GuildAnswerVO>;
+    std::int32_t currentStep() const { return step; }
+    void currentStep(std::int32_t value) { step = value; }
+    const AnswerData& guildAnswerData() const { return _guildAnswerData; }
+    void updateGuildAnswer(AnswerData data);
+    // 24106 with the own guild's id.
+    void requestGuildAnswerInfo();
+    void guildAnswerPrepare(float sec);
+    void guildAnswerStart(std::int32_t id, float sec);
+    // players: the best players, joined and escaped.
+    void guildAnswerReward(std::int32_t quest, const std::string& players, float sec);
+    void guildAnswerResult(std::int32_t results, std::int32_t flag);
+    void guildAnswerEnd();
+
+    // The guild activity list's extra awards (GangProxyActivity.cpp), replaced whole by each 17213
+    // and left by a logout's reset.
+    std::vector<GangActivityVo> gangActivityList;
+    const GangActivityVo* getGangActivityVoById(std::int32_t activityid) const;
+    // Some guild activity has reached its participations and its extra award is not collected.
+    bool getActivityRedPoint() const;
+    // 17212.
+    void GuildActivityGetReward(std::int32_t activityId);
+
+    // The guild plant field (GangProxyPlant.cpp): plant index to flower, at most one per index;
+    // emptied by the reset. The field's points show these records, never copies.
+    using Flower = std::shared_ptr<FlowerPlantSVO>;
+    std::map<std::int32_t, Flower> m_DictFlower;
+    void RequestSeedRandomInfo();
+    void RequestRandomSeed();
+    void RequestFetchSeed();
+    void RequestHarvest(std::int32_t index);
+    void RequestSteal(std::int32_t index);
+    void RequestWater(std::int32_t index);
+    void OnResponseSeedRandomInfo(std::int32_t itemID, std::int32_t num, std::int32_t finish);
+    // Merges in message order: a held index is updated in place.
+    void OnResponseFlowerInfos(const std::vector<FlowerPlantSVO>& list);
+    void OnResponseFlowerRemoveInfo(std::int32_t index);
+    void OnResponseFlowerWaterNum(std::int32_t) {}
+
 private:
+    std::int32_t step = 0;
+    AnswerData _guildAnswerData;
+
     // The list entry of the id, appended when missing; none for a negative id.
     Entry FindOrAddEntry(std::int32_t id);
     Entry FindEntry(std::int32_t id) const;

@@ -18,7 +18,9 @@
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/UserItemVo.h"
+#include "features/guild/GuildPlantObject.h"
 #include "features/guild/GuildPlantScene.h"
+#include "features/guild/plant/FlowerPlantSVO.h"
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/ParcelView.h"
@@ -26,7 +28,9 @@
 #include "features/items/model/ItemSeams.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -34,6 +38,26 @@
 #include "ui/tips/PopTips.h"
 
 namespace {
+
+// A plant field on "planelist" with a point per position (plant_1 first), each holding a flower
+// or not.
+GuildPlantScene& PlantField(const std::vector<std::pair<glm::vec3, bool>>& points) {
+    host::GameObject& planelist = host::GameObject::Create("planelist");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        host::GameObject& point = host::GameObject::Create("plant_" + std::to_string(i + 1), &planelist);
+        point.GetTransform().SetLocalPosition(points[i].first);
+    }
+    GuildPlantScene& field = planelist.AddComponent<GuildPlantScene>();
+    field.InitPlantPoints();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].second) field.Points()[i]->m_PlantSvo = std::make_shared<FlowerPlantSVO>();
+    return field;
+}
+
+void SetPlanted(GuildPlantScene& field, std::size_t point, bool planted) {
+    if (point >= field.Points().size() || !field.Points()[point]) return;
+    field.Points()[point]->m_PlantSvo = planted ? std::make_shared<FlowerPlantSVO>() : nullptr;
+}
 
 using N = NotificationConstant;
 
@@ -439,7 +463,7 @@ TEST_F(BagActionsTest, ASeedNeedsThePlantFieldAndAnEmptyPoint) {
     PopTips::ResetForTests();
     TapUse();
     EXPECT_EQ(Tips(), std::vector<std::string>{"当前地图无法使用"}) << "no field in this scene";
-    GuildPlantScene field({{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), true}});
+    GuildPlantScene& field = PlantField({{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), true}});
     PopTips::ResetForTests();
     TapUse();
     EXPECT_EQ(Tips(), std::vector<std::string>{"当前没有空位"});
@@ -449,7 +473,7 @@ TEST_F(BagActionsTest, ASeedNeedsThePlantFieldAndAnEmptyPoint) {
     // nothing is used before the field plants it on arrival.
     std::vector<std::string> said;
     host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
-    field.SetPlanted(1, false);
+    SetPlanted(field, 1, false);
     PopTips::ResetForTests();
     TapUse();
     EXPECT_TRUE(Tips().empty());
@@ -476,17 +500,18 @@ TEST_F(BagActionsTest, ASeedWithoutTheGuildScenesParameterIsLoggedAndGoesNowhere
     EXPECT_NE(std::find(logs.begin(), logs.end(), "system parameter 168 holds no scene id"), logs.end());
 }
 
-TEST(GuildPlantSceneTest, TheFirstEmptyPointAndTheArrivalPlantsTheCarriedSeed) {
+TEST_F(BagActionsTest, TheFirstEmptyPointOfThePlantField) {
     EXPECT_EQ(GuildPlantScene::GetInstance(), nullptr);
     {
-        GuildPlantScene field(
+        GuildPlantScene& field = PlantField(
             {{glm::vec3(1, 0, 2), true}, {glm::vec3(3, 0, 4), false}, {glm::vec3(5, 0, 6), false}});
         EXPECT_EQ(GuildPlantScene::GetInstance(), &field);
         EXPECT_EQ(field.GetEmptyPos(), glm::vec3(3, 0, 4));
-        field.SetPlanted(1, true);
-        field.SetPlanted(2, true);
-        field.SetPlanted(9, true);
+        SetPlanted(field, 1, true);
+        SetPlanted(field, 2, true);
+        SetPlanted(field, 9, true);
         EXPECT_EQ(field.GetEmptyPos(), glm::vec3(0));
+        host::Engine::DestroyImmediate(field.GetGameObject());
     }
     EXPECT_EQ(GuildPlantScene::GetInstance(), nullptr) << "the field goes with its scene";
 }

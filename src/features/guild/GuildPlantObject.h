@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "host/scene/Component.h"
+#include "host/scene/Object.h"
+
+namespace host {
+class BoxCollider;
+class GameObject;
+class Text;
+}  // namespace host
+
+class FlowerPlantSVO;
+
+// The floating bar over a plant point that asks for water.
+class GuildPlantStateBar : public host::Component {
+public:
+    host::Handle<host::Text> m_TxtState;
+
+    void Build();
+    void SetState(std::int32_t watercount);
+    void UpdatePos(const glm::vec3& world);
+};
+
+// One plant point of the field ("plant_N"): the flower shown there, its model and its water bar.
+// Taps find it through the box collider added when it is attached.
+class GuildPlantObject : public host::Component {
+public:
+    std::shared_ptr<FlowerPlantSVO> m_PlantSvo;
+    host::Handle<host::GameObject> m_GoModel;
+    host::Handle<host::BoxCollider> m_Collider;
+    host::Handle<GuildPlantStateBar> m_InfoBar;
+    std::int32_t currentModelID = 0;
+
+    void Awake() override;
+    void Update() override;
+
+    // The model of the growing or the ripe flower; 0 without a flower or its rows.
+    std::int32_t GetModelID() const;
+    void LoadModel(std::int32_t modelID);
+    void Clear();
+
+private:
+    void SetStateInfo();
+};

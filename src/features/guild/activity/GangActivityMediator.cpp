@@ -1,0 +1,117 @@
+#include "features/guild/activity/GangActivityMediator.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/constants/NotificationConstant.h"
+#include "core/records/GameSystemPo.h"
+#include "features/activity/ActivityVO.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/guild/activity/ActivityItem.h"
+#include "features/guild/activity/GangActivityList.h"
+#include "features/guild/activity/GangActivityView.h"
+#include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+}  // namespace
+
+GangActivityMediator::GangActivityMediator()
+    : TableMediator(NAME), self_(std::make_shared<GangActivityMediator*>(this)) {
+    activityProxy = QOVActivityProxy::Current();
+    UIViewLoader::RegisterView<GangActivityView>(GangActivityView::kAssetName,
+                                                 {GangActivityView::kAssetName});
+}
+
+GangActivityMediator::~GangActivityMediator() { *self_ = nullptr; }
+
+host::InterestTable<GangActivityMediator> GangActivityMediator::Interests() {
+    using M = GangActivityMediator;
+    return {
+        {N::OPEN_GANG_ACTIVITY, &M::OnOpen},
+        {N::UPDATE_GANG_ACTIVITY, &M::OnRefresh},
+        {N::UI_QOVACTIVITY_PANEL_ACTIVITY_UPDATE_ITEM_NUM, &M::OnRefresh},
+    };
+}
+
+void GangActivityMediator::OnOpen() {
+    std::weak_ptr<GangActivityMediator*> self = self_;
+    UIManager::ShowUIAsync(GangActivityView::kPath, CanvasLayerOption::Game, true, true, false,
+                           [self](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<GangActivityView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewReady(*view);
+                           });
+}
+
+void GangActivityMediator::OnViewReady(GangActivityView& view) {
+    view.DeclareWidgets();
+    if (!view_) view_ = host::Handle<GangActivityView>(&view);
+    if (view.ActivityItem) view.ActivityItem->GetGameObject().SetActive(false);
+    std::weak_ptr<GangActivityMediator*> weak = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view.CloseBtn), nullptr, [weak] {
+        const auto m = weak.lock();
+        if (m && *m) (*m)->CloseView();
+    });
+    UpdateUI();
+    SendNotification(N::OPEN_NAVIGATION, view.uiAssetName());
+}
+
+void GangActivityMediator::OnRefresh() {
+    if (view()) UpdateUI();
+}
+
+std::vector<ActivityItem*> GangActivityMediator::cells() const {
+    std::vector<ActivityItem*> items;
+    GangActivityView* shown = view();
+    if (!shown || !shown->ActivityListParent) return items;
+    const host::GameObject& parent = shown->ActivityListParent->GetGameObject();
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+        if (auto* item = parent.GetChild(i).GetComponent<ActivityItem>()) items.push_back(item);
+    return items;
+}
+
+void GangActivityMediator::UpdateUI() {
+    GangActivityView* shown = view();
+    if (!shown || !shown->ActivityListParent) return;
+    std::vector<ActivityVO*> list = GangActivityList();
+    std::stable_sort(list.begin(), list.end(), [](const ActivityVO* a, const ActivityVO* b) {
+        return a->gameSystemPo->position < b->gameSystemPo->position;
+    });
+    host::GameObject& parent = shown->ActivityListParent->GetGameObject();
+    std::vector<ActivityItem*> items = cells();
+    // Cells are made as needed from the template and never destroyed while the window is open.
+    while (items.size() < list.size()) {
+        host::GameObject& row =
+            host::GameObject::Create("ActivityItem" + std::to_string(items.size()), &parent);
+        auto& item = row.AddComponent<ActivityItem>();
+        item.Build();
+        items.push_back(&item);
+    }
+    std::string shownIds;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->GetGameObject().SetActive(i < list.size());
+        if (i >= list.size()) continue;
+        items[i]->UpdateActivity(*list[i]);
+        shownIds += (shownIds.empty() ? "" : ", ") + list[i]->gameSystemPo->name;
+    }
+    host::UserLines::Say("guild: on screen: the guild activities " +
+                         (shownIds.empty() ? std::string("(none)") : shownIds));
+}
+
+void GangActivityMediator::CloseView() {
+    GangActivityView* shown = view();
+    if (!shown) return;
+    const std::string name = shown->uiAssetName();
+    SendNotification(N::CLOSE_NAVIGATION, name);
+    UIManager::HideUI(name, true, true);
+    view_ = {};
+}
