@@ -10,6 +10,7 @@
 
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/TimedCue.h"
 
 namespace realm {
 
@@ -44,10 +45,7 @@ public:
 
     // One scripted message after each entry: its name (one of CueNames) and when it goes, in
     // seconds after the hero stands in the corridor.
-    struct Cue {
-        std::string what;
-        double seconds = 0;
-    };
+    using Cue = TimedCue;
     static const std::vector<std::string>& CueNames();
     static bool IsCue(const std::string& what);
 

@@ -13,6 +13,7 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/TimedCue.h"
 
 namespace realm {
 
@@ -44,10 +45,7 @@ public:
     static constexpr const char* kCardDrops[3] = {"200011|2", "300101|1", "100002|800"};
     static constexpr const char* kMateName = "<剑客>";
 
-    struct Cue {
-        std::string what;
-        double seconds = 0;
-    };
+    using Cue = TimedCue;
     using RoleName = std::function<std::optional<std::string>(GameServer::PeerId peer)>;
 
     static const std::vector<std::string>& CueNames();

@@ -12,6 +12,7 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/TimedCue.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -52,10 +53,7 @@ public:
     static constexpr std::int32_t kAlwaysWinPanel = 9023;
 
     // One scripted message: its name (one of CueNames) and when it goes, in seconds after the entry.
-    struct Cue {
-        std::string what;
-        double seconds = 0;
-    };
+    using Cue = TimedCue;
     // A request the desk took, as it came.
     struct Request {
         GameServer::PeerId peer = 0;
