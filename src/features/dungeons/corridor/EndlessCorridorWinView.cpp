@@ -6,6 +6,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/ResourcesMgr.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
+#include "features/dungeons/panels/ResultFlourish.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -89,23 +90,7 @@ void EndlessCorridorWinView::Start() {
     });
     title_ = host::TweenManager::Instance().Start(swell);
 
-    for (host::Image* image : {m_flower1, m_flower2, m_decoration1, m_decoration2}) {
-        image->color.a = 0;
-        host::Transform& at = image->GetGameObject().GetTransform();
-        at.SetLocalScale(glm::vec3(0.5f));
-        const host::Handle<host::Image> held(image);
-        auto fade = host::Tweens::Fade([held] { return held ? held->color.a : 1.0f; },
-                                       [held](float a) {
-                                           if (held) held->color.a = a;
-                                       },
-                                       1, kStep, host::Handle<host::Object>(image));
-        fade->SetDelay(kFlourishDelay);
-        host::TweenManager::Instance().Start(fade);
-        auto grow = host::Tweens::Scale(at, glm::vec3(1), kStep);
-        grow->SetDelay(kFlourishDelay);
-        grow->SetLink([held] { return bool(held); });
-        host::TweenManager::Instance().Start(grow);
-    }
+    PlayResultFlourish({m_flower1, m_flower2, m_decoration1, m_decoration2}, kStep, kFlourishDelay);
 }
 
 void EndlessCorridorWinView::Update() {

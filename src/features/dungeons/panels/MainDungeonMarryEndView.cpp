@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/dungeons/panels/ResultFlourish.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -44,21 +45,5 @@ void MainDungeonMarryEndView::Start() {
     });
     title_ = host::TweenManager::Instance().Start(swell);
 
-    for (host::Image* image : {imgFlower1, imgFlower2, imgDecoration1, imgDecoration2}) {
-        image->color.a = 0;
-        host::Transform& at = image->GetGameObject().GetTransform();
-        at.SetLocalScale(glm::vec3(0.5f));
-        const host::Handle<host::Image> held(image);
-        auto fade = host::Tweens::Fade([held] { return held ? held->color.a : 1.0f; },
-                                       [held](float a) {
-                                           if (held) held->color.a = a;
-                                       },
-                                       1, kStep, host::Handle<host::Object>(image));
-        fade->SetDelay(kFlourishDelay);
-        host::TweenManager::Instance().Start(fade);
-        auto grow = host::Tweens::Scale(at, glm::vec3(1), kStep);
-        grow->SetDelay(kFlourishDelay);
-        grow->SetLink([held] { return bool(held); });
-        host::TweenManager::Instance().Start(grow);
-    }
+    PlayResultFlourish({imgFlower1, imgFlower2, imgDecoration1, imgDecoration2}, kStep, kFlourishDelay);
 }

@@ -4,6 +4,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/dungeons/panels/ResultFlourish.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TargetTweens.h"
@@ -31,22 +32,6 @@ void MainDungeonPanelWinAccountView::Start() {
     });
     title_ = host::TweenManager::Instance().Start(swell);
 
-    for (host::Image* image : {imgFlower1, imgFlower2, imgDecoration1, imgDecoration2}) {
-        image->color.a = 0;
-        host::Transform& at = image->GetGameObject().GetTransform();
-        at.SetLocalScale(glm::vec3(0.5f));
-        const host::Handle<host::Image> held(image);
-        auto fade = host::Tweens::Fade([held] { return held ? held->color.a : 1.0f; },
-                                       [held](float a) {
-                                           if (held) held->color.a = a;
-                                       },
-                                       1, kStep, host::Handle<host::Object>(image));
-        fade->SetDelay(kFlourishDelay);
-        host::TweenManager::Instance().Start(fade);
-        auto grow = host::Tweens::Scale(at, glm::vec3(1), kStep);
-        grow->SetDelay(kFlourishDelay);
-        grow->SetLink([held] { return bool(held); });
-        host::TweenManager::Instance().Start(grow);
-    }
+    PlayResultFlourish({imgFlower1, imgFlower2, imgDecoration1, imgDecoration2}, kStep, kFlourishDelay);
     NotifyFacade(NotificationConstant::BUFF_LIST_VIEW_CLOSE);
 }
