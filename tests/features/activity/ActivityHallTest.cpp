@@ -348,8 +348,9 @@ TEST_F(ActivityHall, DetailsShowTheDaysSpansAndPoints) {
         ASSERT_NE(panel, nullptr) << c.id;
         EXPECT_EQ(panel->Text_Time_Value->text, c.time) << c.id;
         EXPECT_EQ(panel->DianshiShuObj->GetGameObject().ActiveSelf(), c.points) << c.id;
-        if (c.points)
+        if (c.points) {
             EXPECT_EQ(panel->btnAddNormalPoint->GetGameObject().ActiveSelf(), c.normalButton) << c.id;
+        }
         EXPECT_EQ(panel->Text_Shape_Value->text, "至少" + std::to_string(c.id == 5121 ? 3 : 0) + "人");
         details->HideView();
         Frames();
