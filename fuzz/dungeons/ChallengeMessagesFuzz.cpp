@@ -9,7 +9,6 @@
 //
 // Another mode's decoders join by adding their registration to kDecoders and their models to World.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,8 +18,6 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/dreamland/DreamlandMessage.h"
@@ -29,6 +26,7 @@
 #include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/dungeons/SchoolChallengeFuzzFeed.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
@@ -85,13 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     World world;
     const ShenYinMiJingProxy* secret = world.facade.RetrieveProxy<ShenYinMiJingProxy>();
     const DreamlandProxy* dreamland = world.facade.RetrieveProxy<DreamlandProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         secret->m_shenYinMiJingVo.ItemId();
         if (secret->m_leftBox)
             for (const ShenYinMiJingVo& box : *secret->m_leftBox) box.ItemId();
@@ -102,6 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             world.engine.Step();
             GameCDMgr::getInstance().update();
         }
-    }
+    });
     return 0;
 }

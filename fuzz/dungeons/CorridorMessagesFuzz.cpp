@@ -6,7 +6,6 @@
 // message the record must hold what the screens may show: no blessings appear by themselves and the
 // mode stays one of the two. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +15,11 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
 #include "core/records/ScenePo.h"
-#include "core/wire/ByteArray.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/corridor/EndlessMessage.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -65,13 +63,7 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
     EndlessCorridorProxy* corridor = world.facade.RetrieveProxy<EndlessCorridorProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         const EndlessRorridorVO& vo = corridor->m_endlessRorridorVo;
         if (vo.m_buff1Num != 0 || vo.m_buff2Num != 0 || vo.m_buff3Num != 0 || vo.m_buff4Num != 0)
             __builtin_trap();
@@ -79,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (vo.m_chuangGuanNum < -32768 || vo.m_chuangGuanNum > 32767) __builtin_trap();
         world.clock.Advance(0.1);
         world.engine.Step();
-    }
+    });
     return 0;
 }

@@ -6,7 +6,6 @@
 // data, never a crash or a sanitizer report. The clock moves after each message so that rolls,
 // fades and count-downs run. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -18,8 +17,6 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/dragongate/DragonInfoViewMediator.h"
@@ -31,6 +28,7 @@
 #include "features/dungeons/goldcopy/GoldCopyProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -106,14 +104,8 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         world.Step(20);
-    }
+    });
     return 0;
 }

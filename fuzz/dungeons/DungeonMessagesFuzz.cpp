@@ -6,7 +6,6 @@
 // sanitizer report. After each message the model is asked what the dungeon screens ask, and the
 // clock and the cool-downs move so that held results come due. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,12 +15,11 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -72,13 +70,7 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
     MainDungeonProxy* dungeons = world.facade.RetrieveProxy<MainDungeonProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         const std::int32_t id = dungeons->GetDungeonID();
         MainDungeonProxy::GetDungeonName(id);
         dungeons->IsCurMainDungeon();
@@ -90,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             world.engine.Step();
             GameCDMgr::getInstance().update();
         }
-    }
+    });
     return 0;
 }

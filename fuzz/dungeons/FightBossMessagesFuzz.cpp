@@ -5,7 +5,6 @@
 // each message the model is asked what the boss window, the info bar, the auction tab and the
 // record panel ask: every list keeps the model's own rules. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,13 +15,12 @@
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/bosschallenge/FightBossMessage.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -110,14 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FightBossProxy* boss = world.facade.RetrieveProxy<FightBossProxy>();
     GameApp::serverLv(10);
     GameApp::serverSecond = 1500;
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         AskEverything(*boss);
-    }
+    });
     return 0;
 }

@@ -4,7 +4,6 @@
 // malformed data, never a crash or a sanitizer report; after each message the field, the quiz
 // record and the red point are read and every point is tapped. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +13,6 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/guild/GuildPlantObject.h"
 #include "features/guild/GuildPlantScene.h"
@@ -25,6 +22,7 @@
 #include "features/guild/quiz/GuildAnswerMessage.h"
 #include "features/guild/quiz/GuildAnswerView.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -87,13 +85,7 @@ struct World {
 void Run(const std::uint8_t* data, std::size_t size) {
     World world;
     GangProxy* gang = world.facade.RetrieveProxy<GangProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         (void)world.field->GetEmptyPos();
         for (GuildPlantObject* point : world.field->Points())
             if (point) world.field->Tap(*point);
@@ -101,7 +93,7 @@ void Run(const std::uint8_t* data, std::size_t size) {
         (void)gang->getActivityRedPoint();
         world.clock.Advance(1.0);
         world.engine.Step();
-    }
+    });
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 // tables loaded; after each message the model's queries are read. Every input meets a fresh
 // process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +21,6 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
 #include "core/records/GuildBuildingPo.h"
 #include "core/records/GuildPowerPo.h"
 #include "core/wire/ByteArray.h"
@@ -32,6 +30,7 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/model/GangWireRecords.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -171,13 +170,7 @@ void Run(const std::uint8_t* data, std::size_t size) {
     GangProxy* gang = world.facade.RetrieveProxy<GangProxy>();
     (void)StaticDataManager::Instance().GetStaticData<GuildPowerPo>();
     (void)StaticDataManager::Instance().GetStaticData<GuildBuildingPo>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         (void)gang->haveGuild();
         (void)gang->SelfRights();
         (void)GangProxy::getCreateMaxNum();
@@ -185,7 +178,7 @@ void Run(const std::uint8_t* data, std::size_t size) {
         (void)gang->GetGangMemberVO(kSelf);
         (void)GangMemberOrder::OnlineFirst(gang->gangMemberList, kSelf, true);
         (void)GangMemberOrder::OnlineFirst(gang->gangApplyMemberList, kSelf, false);
-    }
+    });
 }
 
 }  // namespace

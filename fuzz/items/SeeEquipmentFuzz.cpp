@@ -4,18 +4,16 @@
 // detail form (1101) each read or fail as malformed data, never a crash or a sanitizer report.
 // Every input meets a fresh process, so that a find replays from its one file.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -38,13 +36,6 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
-    }
+    DispatchMessageRuns(data, size, [] {});
     return 0;
 }

@@ -5,7 +5,6 @@
 // read or fail as malformed data on the model the messages before left, never a crash or a
 // sanitizer report. The bag holds what the red points count. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,13 +15,12 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
 #include "core/records/ItemVO.h"
-#include "core/wire/ByteArray.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StoveProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -87,15 +85,9 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
     StoveProxy* stove = world.facade.RetrieveProxy<StoveProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         // The culture panel's recomputation on the state the messages left.
         stove->checkCultureStoveRedPoint();
-    }
+    });
     return 0;
 }

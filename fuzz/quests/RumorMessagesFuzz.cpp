@@ -6,7 +6,6 @@
 // each message the model is asked what the windows and the HUD ask, and the clock moves so that
 // ventures run out. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,14 +16,13 @@
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/dungeons/corridor/EndlessMessage.h"
 #include "features/quests/records/HearsayPo.h"
 #include "features/quests/rumor/RumorMessage.h"
 #include "features/quests/rumor/RumorPrices.h"
 #include "features/quests/rumor/RumorProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/mvc/Facade.h"
@@ -81,13 +79,7 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
     RumorProxy* rumors = world.facade.RetrieveProxy<RumorProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         for (const auto& rumor : rumors->GetSortedRumSvos(true)) rumors->GetRumorByNpcId(rumor->Po->cwNpcId);
         for (const auto& slot : rumors->ListRumorV2) {
             rumors->GetRumorV2ByNpcId(slot->Po->cwNpcId);
@@ -97,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rumors->HasActiveV2Svo();
         world.clock.Advance(7.5);
         world.engine.Step();
-    }
+    });
     return 0;
 }

@@ -5,7 +5,6 @@
 // the model the messages before left, never a crash or a sanitizer report. After each message the
 // model's questions are asked of every row. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +15,6 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/shops/CommerceViewMessage.h"
 #include "features/shops/CommerceViewProxy.h"
 #include "features/shops/ShopViewMessage.h"
@@ -25,6 +22,7 @@
 #include "features/shops/StoreProxy.h"
 #include "features/shops/storeMessage.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -81,13 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommerceViewProxy* commerce = world.facade.RetrieveProxy<CommerceViewProxy>();
     const StoreProxy* store = world.facade.RetrieveProxy<StoreProxy>();
     const ShopViewProxy* shop = world.facade.RetrieveProxy<ShopViewProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         for (std::int32_t id = -1; id < 9; ++id) {
             (void)commerce->GetLeftNumID(true, id);
             (void)commerce->GetLeftNumByItemID(false, id);
@@ -95,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)store->GetResidueNum(0, id);
             (void)shop->GetBuyNum(id);
         }
-    }
+    });
     return 0;
 }

@@ -5,7 +5,6 @@
 // the messages before left, never a crash or a sanitizer report. After each message the model's
 // answers and both red tips are asked. Every input meets a fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,13 +15,12 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
-#include "core/wire/ByteArray.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillRedTips.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/mvc/Facade.h"
@@ -104,13 +102,7 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
     SkillProxy* skills = world.facade.RetrieveProxy<SkillProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         for (std::int32_t behaviour = 0; behaviour < 7; ++behaviour)
             skills->GetSkillIdByBreakThrough(skills->getSkillIDByBehaviour(behaviour));
         skills->IsSlotCanUpgrade();
@@ -119,6 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         skills->trainSkillsVO.remainPoint();
         SkillRedTips::CheckSoltUpgradeRedTip(*skills);
         SkillRedTips::CheckGenreUpgradeRedTip(*skills);
-    }
+    });
     return 0;
 }

@@ -9,7 +9,6 @@
 // loaded; after each message the model's lists, filters and queries are read. Every input meets a
 // fresh process.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,13 +20,13 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
-#include "core/net/MessageDispatch.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamWireRecords.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -226,13 +225,7 @@ struct World {
 void Run(const std::uint8_t* data, std::size_t size, bool withTeam) {
     World world(withTeam);
     TeamProxy* team = world.facade.RetrieveProxy<TeamProxy>();
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t length = data[at++];
-        const std::size_t end = std::min(size, at + length);
-        ByteArray message = ByteArray::Create(std::vector<std::uint8_t>(data + at, data + end));
-        MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
-        at = end;
+    DispatchMessageRuns(data, size, [&] {
         for (std::int32_t target : {0, 102, 601}) (void)team->GetTeamListByTargetFilter(target);
         (void)team->GetAllTeamList();
         (void)team->GetNearTeamList();
@@ -249,7 +242,7 @@ void Run(const std::uint8_t* data, std::size_t size, bool withTeam) {
                 (void)member->GetSceneName();
             }
         }
-    }
+    });
 }
 
 }  // namespace
