@@ -1,10 +1,16 @@
 #include "hud/ActivityNotifyFills.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "features/activity/ActivityGroupView.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/GameSystemPo.h"
 #include "features/activity/QOVActivityProxy.h"
+#include "features/items/model/ItemSeams.h"
+#include "hud/MainUIViewSeams.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
 
@@ -25,5 +31,20 @@ void FillHudActivityNotifyNeighbours() {
     EntrysNeighbours::Instance().activityHaveRedPoint = [] {
         QOVActivityProxy* activities = QOVActivityProxy::Current();
         return activities && activities->activityHaveRedPoint();
+    };
+    // The HUD's timed buttons ask the hall whether an activity runs now, and what it is called.
+    MainUIViewSeams& hud = MainUIViewSeams::Instance();
+    hud.activityInOpenTime = [](std::int32_t activityId) {
+        const QOVActivityProxy* activities = QOVActivityProxy::Current();
+        return activities && activities->activityInOpenTime(activityId);
+    };
+    hud.activityName = [](std::int32_t id) -> std::optional<std::string> {
+        const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
+        if (!row) return std::nullopt;
+        return row->name;
+    };
+    // An item that leads to an activity goes the hall's way.
+    ItemSeams::Instance().gotoActivity = [](std::int32_t activityId) {
+        if (QOVActivityProxy* activities = QOVActivityProxy::Current()) activities->GotoActivity(activityId);
     };
 }

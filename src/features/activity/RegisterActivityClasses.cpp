@@ -6,6 +6,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "features/activity/ActiveDegreeMediator.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/activity/ActivityNotifyMediator.h"
 #include "features/activity/DungeonActivitySeams.h"
 #include "features/activity/NewActivityMediator.h"
@@ -65,6 +66,11 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QOVActivityPanelActivityWeekViewMediator>();
     // The lords tab.
     catalog.AddMediator<QOVActivitypanelBossViewMediator>();
+    // The hall's lords tab asks whether a lord that suits the role is up.
+    ActivityNeighbours::Instance().haveSuitableBossAlive = [](std::int32_t type) {
+        QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current();
+        return lords && lords->haveSuitableBossAlive(type);
+    };
     // The game-ready step asks the lords model whether the year beast is open.
     GameReadySeams::Instance().requestWorldBossNianOpenState = [] {
         if (QOVActivitypanelBossViewProxy* bosses = QOVActivitypanelBossViewProxy::Current())

@@ -10,6 +10,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/activity/ActivityNeighbours.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
@@ -61,6 +62,11 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ImperialChooseExamMediator>();
     catalog.AddCommand<ExamVewCommand>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
+    // A task's way to an activity is the hall's: its open check with its tips, and its route.
+    TaskNeighbours::Instance().isActivityOpen = &QOVActivityProxy::IsActivityOpen;
+    TaskNeighbours::Instance().gotoActivity = [](std::int32_t activityId) {
+        if (QOVActivityProxy* activities = QOVActivityProxy::Current()) activities->GotoActivity(activityId);
+    };
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
     };
