@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "host/tween/TweenChanges.h"
+
 namespace host {
+
+namespace {
+unsigned long long changes = 0;
+}  // namespace
+
+unsigned long long TweenChanges() { return changes; }
+
+void NoteTweenChange() { ++changes; }
 
 Tween::Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
 
@@ -46,13 +56,16 @@ Tween& Tween::SetLink(std::function<bool()> ownerAlive) {
 }
 
 void Tween::Play() {
-    if (!killed_ && !complete_) playing_ = true;
+    if (killed_ || complete_ || playing_) return;
+    playing_ = true;
+    NoteTweenChange();
 }
 
 void Tween::Pause() { playing_ = false; }
 
 void Tween::Restart() {
     if (killed_) return;
+    NoteTweenChange();
     elapsed_ = 0;
     delayLeft_ = delay_;
     complete_ = false;
@@ -80,6 +93,7 @@ void Tween::Complete() {
 }
 
 void Tween::Kill() {
+    if (!killed_) NoteTweenChange();
     killed_ = true;
     playing_ = false;
 }
@@ -119,6 +133,7 @@ void Tween::Advance(float dt) {
 }
 
 void Tween::Finish() {
+    NoteTweenChange();
     complete_ = true;
     playing_ = false;
     // The completion call may restart the tween; auto-kill only a tween that stayed complete.

@@ -36,6 +36,8 @@ private:
     int stepping_ = 0;                             // steps under way (a call may step again)
     unsigned long long clears_ = 0;                // KillAll calls during a step
     std::vector<std::shared_ptr<Tween>> dropped_;  // what they cleared, until the step ends
+    bool resting_ = false;                         // the last step found every tween at rest
+    unsigned long long restingSince_ = 0;          // the tween changes counted then
 };
 
 }  // namespace host

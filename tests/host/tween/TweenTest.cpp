@@ -122,6 +122,46 @@ TEST_F(TweenTest, PauseHoldsAndKillSkipsTheCompletion) {
     EXPECT_FALSE(handle);
 }
 
+// Steps over tweens that all rest are skipped; whatever could set one moving again or leave one
+// to be dropped wakes the walk.
+TEST_F(TweenTest, TweensAtRestMoveAgainWhenPlayedRestartedOrStartedAndLeaveWhenKilled) {
+    Target paused, kept, fresh;
+    auto held = paused.To(1, 1);
+    host::TweenHandle heldHandle = manager().Start(held);
+    manager().Update(0.5f, 0.5f);
+    heldHandle.Pause();
+    auto finished = kept.To(1, 0.1f);
+    finished->SetAutoKill(false);
+    host::TweenHandle keptHandle = manager().Start(finished);
+    for (int i = 0; i < 5; ++i) manager().Update(0.1f, 0.1f);
+    ASSERT_FLOAT_EQ(paused.value, 0.5f);
+    ASSERT_FLOAT_EQ(kept.value, 1);
+
+    heldHandle.Play();
+    manager().Update(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(paused.value, 0.75f) << "played while the rest rested";
+    manager().Update(0.5f, 0.5f);
+    EXPECT_FALSE(heldHandle) << "completed and dropped";
+
+    for (int i = 0; i < 3; ++i) manager().Update(0.1f, 0.1f);
+    keptHandle.Restart();
+    EXPECT_FLOAT_EQ(kept.value, 0);
+    manager().Update(0.05f, 0.05f);
+    EXPECT_FLOAT_EQ(kept.value, 0.5f) << "restarted while resting";
+    manager().Update(0.1f, 0.1f);
+
+    manager().Update(0.1f, 0.1f);
+    manager().Start(fresh.To(1, 0.2f));
+    manager().Update(0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(fresh.value, 0.5f) << "started while the others rested";
+    manager().Update(0.1f, 0.1f);
+
+    ASSERT_EQ(manager().Count(), 1u);
+    keptHandle.Kill();
+    manager().Update(0.1f, 0.1f);
+    EXPECT_EQ(manager().Count(), 0u) << "killed while resting";
+}
+
 TEST_F(TweenTest, LinkedTweenStopsWhenItsOwnerIsGone) {
     Target target;
     bool ownerAlive = true;
