@@ -102,7 +102,7 @@ void BM_LinesThroughIntakeStoreFilterAndLayout(benchmark::State& state) {
         return;
     }
     host::GameObject& object = host::GameObject::Create("Line");
-    object.AddComponent<host::RectTransform>().sizeDelta = {400, 60};
+    object.AddComponent<host::RectTransform>().SetSizeDelta({400, 60});
     object.AddComponent<host::Text>().fontSize = 20;
     TextPic& pic = object.AddComponent<TextPic>();
     std::vector<std::vector<std::uint8_t>> lines = Lines();

@@ -40,10 +40,12 @@ void BM_RenderPassWhileScrolling(benchmark::State& state) {
     canvas.AddComponent<host::RectTransform>();
     canvas.AddComponent<host::Canvas>();
     host::GameObject& mask = host::GameObject::Create("Mask", &canvas);
-    mask.AddComponent<host::RectTransform>().sizeDelta = {400, 600};
+    mask.AddComponent<host::RectTransform>().SetSizeDelta({400, 600});
     host::GameObject& content = host::GameObject::Create("Content", &mask);
     auto& rect = content.AddComponent<host::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
     auto& list = content.AddComponent<DynamicInfinityListRenderer>();
     list.CellSize = {400, 80};
     list.SpacingSize = {0, 4};

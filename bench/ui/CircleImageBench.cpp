@@ -17,7 +17,7 @@ void BM_DiscThroughMeshHook(benchmark::State& state) {
     host::ManualClock clock;
     host::Engine engine(clock);
     host::GameObject& object = host::GameObject::Create("Skill");
-    object.AddComponent<host::RectTransform>().sizeDelta = {100, 100};
+    object.AddComponent<host::RectTransform>().SetSizeDelta({100, 100});
     auto& image = object.AddComponent<CircleImage>();
     image.sprite = {"SpriteSheet/skill", "icon"};
     image.setSegments(180);

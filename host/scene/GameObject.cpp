@@ -76,6 +76,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
+    if (transform_.WatchedForLayout()) NoteLayoutInputChanged();
     const bool before = ActiveInHierarchy();
     activeSelf_ = active;
     if (ActiveInHierarchy() != before) PropagateActivation(!before);

@@ -76,8 +76,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
-    localPosition_ = parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1)) : position;
-    Moved();
+    SetLocalPosition(parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1)) : position);
 }
 
 glm::quat Transform::Rotation() const {

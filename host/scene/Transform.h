@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "host/scene/LayoutInputs.h"
+
 namespace host {
 
 class GameObject;
@@ -28,6 +30,7 @@ public:
 
     const glm::vec3& LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& position) {
+        if (watchedByLayout_ && position != localPosition_) NoteLayoutInputChanged();
         localPosition_ = position;
         Moved();
     }
@@ -78,6 +81,11 @@ public:
     // replaced.
     static void TakeMoved(std::vector<Transform*>& moved);
 
+    // From now on a move of this transform, its object's (de)activation and its rectangle's
+    // changes count as layout input changes (LayoutInputs.h).
+    void WatchForLayout() { watchedByLayout_ = true; }
+    bool WatchedForLayout() const { return watchedByLayout_; }
+
 private:
     friend class GameObject;
 
@@ -95,6 +103,7 @@ private:
     glm::vec3 localScale_{1, 1, 1};
     // Its place in the list TakeMoved hands over; kNotMoved while it is in none.
     std::size_t movedAt_ = kNotMoved;
+    bool watchedByLayout_ = false;
 };
 
 // Euler angles in degrees (z, then x, then y) to a rotation and back. The angles read back lie in

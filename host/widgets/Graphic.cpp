@@ -100,7 +100,7 @@ float Text::PreferredWidth() const { return TextMetrics::PreferredWidth(text, fo
 void Image::SetNativeSize() {
     const Sprite& shown = overrideSprite.IsNone() ? sprite : overrideSprite;
     if (shown.pixelSize.x <= 0 || shown.pixelSize.y <= 0) return;
-    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) rect->sizeDelta = shown.pixelSize;
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) rect->SetSizeDelta(shown.pixelSize);
 }
 
 float Text::PreferredHeight() const { return TextMetrics::PreferredHeight(text, fontSize) * lineSpacing; }

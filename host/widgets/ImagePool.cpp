@@ -42,10 +42,10 @@ Image& ImagePool::CopyOf(const Image& templ) {
     GameObject& copy = GameObject::Create(source.Name(), source.Parent());
     auto& rect = copy.AddComponent<RectTransform>();
     if (const auto* from = source.GetComponent<RectTransform>()) {
-        rect.anchorMin = from->anchorMin;
-        rect.anchorMax = from->anchorMax;
-        rect.pivot = from->pivot;
-        rect.sizeDelta = from->sizeDelta;
+        rect.SetAnchorMin(from->AnchorMin());
+        rect.SetAnchorMax(from->AnchorMax());
+        rect.SetPivot(from->Pivot());
+        rect.SetSizeDelta(from->SizeDelta());
     }
     copy.GetTransform().SetLocalPosition(source.GetTransform().LocalPosition());
     copy.GetTransform().SetLocalScale(source.GetTransform().LocalScale());

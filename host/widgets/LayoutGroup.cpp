@@ -7,6 +7,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Hierarchy.h"
+#include "host/scene/LayoutInputs.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -31,7 +32,7 @@ std::uint64_t Bits(glm::vec2 value) { return std::bit_cast<std::uint64_t>(value)
 // parent's top-left corner (y down).
 void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, glm::vec2 topLeft) {
     const glm::vec2 corner(parentRect.min.x + topLeft.x, parentRect.max().y - topLeft.y);
-    const glm::vec2 pivotAt(corner.x + size.x * child.pivot.x, corner.y - size.y * (1 - child.pivot.y));
+    const glm::vec2 pivotAt(corner.x + size.x * child.Pivot().x, corner.y - size.y * (1 - child.Pivot().y));
     const glm::vec3 local = child.GetTransform().LocalPosition();
     child.GetTransform().SetLocalPosition(glm::vec3(pivotAt, local.z));
 }
@@ -42,7 +43,8 @@ void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, 
 // child on its own walks every ancestor up to the canvas again.
 
 LayoutGroup::ShapeBits LayoutGroup::ShapeBits::Of(const RectTransform& rect) {
-    return ShapeBits{Bits(rect.anchorMin), Bits(rect.anchorMax), Bits(rect.pivot), Bits(rect.sizeDelta)};
+    return ShapeBits{Bits(rect.AnchorMin()), Bits(rect.AnchorMax()), Bits(rect.Pivot()),
+                     Bits(rect.SizeDelta())};
 }
 
 LayoutGroup::PlaceBits LayoutGroup::PlaceBits::Of(const glm::vec3& position) {
@@ -63,8 +65,16 @@ void LayoutGroup::Apply() {
     Note(*self);
 }
 
+void LayoutGroup::Update() {
+    if (!LaidOutAsBefore()) {
+        Apply();
+        return;
+    }
+    inputGeneration_ = LayoutInputGeneration();
+}
+
 void LayoutGroup::Note(const RectTransform& self) {
-    const GameObject& object = GetGameObject();
+    GameObject& object = GetGameObject();
     laid_ = true;
     canvasGeneration_ = Canvas::Generation();
     hierarchyGeneration_ = HierarchyGeneration();
@@ -75,13 +85,14 @@ void LayoutGroup::Note(const RectTransform& self) {
     topCanvas_ = nullptr;
     for (const RectTransform* link = &self; link;) {
         chain_.push_back(Link{link, ShapeBits::Of(*link)});
+        link->GetTransform().WatchForLayout();
         const GameObject& at = link->GetGameObject();
         const Canvas* canvas = at.GetComponent<Canvas>();
         if (canvas && canvas->IsRootCanvas()) {
             topCanvas_ = canvas;
             break;
         }
-        if (link->anchorMin == link->anchorMax && !canvas) break;
+        if (link->AnchorMin() == link->AnchorMax() && !canvas) break;
         const RectTransform* parent = at.Parent() ? at.Parent()->GetComponent<RectTransform>() : nullptr;
         if (!at.Parent()) topCanvas_ = canvas;
         link = parent;
@@ -89,8 +100,10 @@ void LayoutGroup::Note(const RectTransform& self) {
     topSize_ = topCanvas_ ? topCanvas_->referenceSize : glm::vec2(0, 0);
     settings_ = CurrentSettings();
     children_.resize(object.ChildCount());
+    canvasChild_ = false;
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        const GameObject& child = object.GetChild(i);
+        GameObject& child = object.GetChild(i);
+        child.GetTransform().WatchForLayout();
         Laid& laid = children_[i];
         laid = Laid{};
         laid.object = &child;
@@ -102,9 +115,11 @@ void LayoutGroup::Note(const RectTransform& self) {
         if (const Canvas* canvas = child.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
             laid.rootCanvas = canvas;
             laid.referenceSize = canvas->referenceSize;
+            canvasChild_ = true;
         }
         laid.position = PlaceBits::Of(child.GetTransform().LocalPosition());
     }
+    inputGeneration_ = LayoutInputGeneration();
 }
 
 // With the scene's structure as it was, every object has the children it had and the noted
@@ -116,10 +131,11 @@ bool LayoutGroup::LaidOutAsBefore() const {
     if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
         return false;
     if (!(CurrentSettings() == settings_)) return false;
+    if (topCanvas_ && topCanvas_->referenceSize != topSize_) return false;
+    if (inputGeneration_ == LayoutInputGeneration() && !canvasChild_) return true;
     for (const Link& link : chain_) {
         if (!(ShapeBits::Of(*link.rect) == link.shape)) return false;
     }
-    if (topCanvas_ && topCanvas_->referenceSize != topSize_) return false;
     for (const Laid& laid : children_) {
         if (laid.object->ActiveSelf() != laid.active) return false;
         if (!laid.rect) continue;
@@ -182,8 +198,9 @@ void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>&
     }
     int index = 0;
     for (RectTransform* child : children) {
-        child->sizeDelta = cellSize;
-        child->anchorMin = child->anchorMax = {0.5f, 0.5f};
+        child->SetSizeDelta(cellSize);
+        child->SetAnchorMin({0.5f, 0.5f});
+        child->SetAnchorMax({0.5f, 0.5f});
         const int row = index / perRow;
         const int column = index % perRow;
         PlaceTopLeft(*child, rect, child->SizeIn(rect.size),
@@ -200,8 +217,10 @@ void ContentSizeFitter::Apply() {
     const auto* group = object.GetComponent<LayoutGroup>();
     // A text without a layout group measures itself.
     if (const auto* text = object.GetComponent<Text>(); text && !group) {
-        if (horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = text->PreferredWidth();
-        if (verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = text->PreferredHeight();
+        if (horizontalFit == FitMode::PreferredSize)
+            rect->SetSizeDelta({text->PreferredWidth(), rect->SizeDelta().y});
+        if (verticalFit == FitMode::PreferredSize)
+            rect->SetSizeDelta({rect->SizeDelta().x, text->PreferredHeight()});
         return;
     }
     // Children are measured before the sum is taken, whatever order the fitters were made in, so
@@ -237,8 +256,8 @@ void ContentSizeFitter::Apply() {
         need.x += group->padding.left + group->padding.right;
         need.y += group->padding.top + group->padding.bottom;
     }
-    if (horizontalFit == FitMode::PreferredSize) rect->sizeDelta.x = need.x;
-    if (verticalFit == FitMode::PreferredSize) rect->sizeDelta.y = need.y;
+    if (horizontalFit == FitMode::PreferredSize) rect->SetSizeDelta({need.x, rect->SizeDelta().y});
+    if (verticalFit == FitMode::PreferredSize) rect->SetSizeDelta({rect->SizeDelta().x, need.y});
 }
 
 }  // namespace host

@@ -18,7 +18,8 @@ struct Rect;
 // (the screens call it after filling a list) and at an Update that finds something it depends on
 // changed since it last ran: a child added, removed, reordered or (de)activated, a child's size,
 // anchors or pivot, a child moved away from its place, the group's own rectangle or its settings.
-// An unchanged group costs a comparison per child instead of a layout, and moves nothing.
+// An unchanged group costs a comparison per child instead of a layout, and moves nothing; while no
+// object it watches moved, was (de)activated or changed its rectangle anywhere since, not even that.
 class LayoutGroup : public Component {
 public:
     struct Padding {
@@ -45,9 +46,7 @@ protected:
     // Places the laid-out children within the group's local rectangle.
     virtual void Place(const Rect& rect, const std::vector<RectTransform*>& children) = 0;
 
-    void Update() override {
-        if (!LaidOutAsBefore()) Apply();
-    }
+    void Update() override;
 
 private:
     // A rectangle's anchors, pivot and size delta as bits. Equal bits are equal inputs, so the
@@ -91,6 +90,8 @@ private:
     bool laid_ = false;
     unsigned long long canvasGeneration_ = 0;
     unsigned long long hierarchyGeneration_ = 0;
+    unsigned long long inputGeneration_ = 0;  // the layout inputs' when last found as laid out
+    bool canvasChild_ = false;                // a child is a root canvas, whose size nothing counts
     std::vector<Link> chain_;
     const Canvas* topCanvas_ = nullptr;  // whose size the chain ends on, if a canvas's
     glm::vec2 topSize_{0, 0};

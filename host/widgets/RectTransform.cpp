@@ -1,9 +1,15 @@
 #include "host/widgets/RectTransform.h"
 
 #include "host/scene/GameObject.h"
+#include "host/scene/LayoutInputs.h"
 #include "host/widgets/Canvas.h"
 
 namespace host {
+
+void RectTransform::Change(glm::vec2& field, const glm::vec2& value) {
+    if (value != field && HasGameObject() && GetTransform().WatchedForLayout()) NoteLayoutInputChanged();
+    field = value;
+}
 
 glm::vec2 RectTransform::ParentSize() const {
     const GameObject* parent = GetGameObject().Parent();
@@ -33,12 +39,12 @@ glm::vec2 RectTransform::SizeIn(glm::vec2 parentSize) const {
     if (const Canvas* canvas = OwnCanvas(); canvas && canvas->IsRootCanvas()) {
         return canvas->referenceSize;
     }
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::LocalRectIn(glm::vec2 parentSize) const {
     const glm::vec2 size = SizeIn(parentSize);
-    return Rect{-size * pivot, size};
+    return Rect{-size * pivot_, size};
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -46,8 +52,8 @@ glm::vec2 RectTransform::AnchorReference() const {
     const GameObject* parent = GetGameObject().Parent();
     const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
     const glm::vec2 parentSize = ParentSize();
-    const glm::vec2 parentPivot = parentRect ? parentRect->pivot : glm::vec2(0.5f, 0.5f);
-    const glm::vec2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+    const glm::vec2 parentPivot = parentRect ? parentRect->Pivot() : glm::vec2(0.5f, 0.5f);
+    const glm::vec2 anchorPoint = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return (anchorPoint - parentPivot) * parentSize;
 }
 
@@ -64,7 +70,7 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
 
 Rect RectTransform::LocalRect() const {
     const glm::vec2 size = Size();
-    return Rect{-size * pivot, size};
+    return Rect{-size * pivot_, size};
 }
 
 Rect RectTransform::WorldRect() const {

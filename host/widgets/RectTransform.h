@@ -34,10 +34,14 @@ struct Rect {
 class RectTransform : public WidgetComponent {
 public:
     Role WidgetRole() const override { return Role::Rect; }
-    glm::vec2 anchorMin{0.5f, 0.5f};
-    glm::vec2 anchorMax{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};
-    glm::vec2 sizeDelta{100, 100};
+    const glm::vec2& AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(const glm::vec2& anchor) { Change(anchorMin_, anchor); }
+    const glm::vec2& AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(const glm::vec2& anchor) { Change(anchorMax_, anchor); }
+    const glm::vec2& Pivot() const { return pivot_; }
+    void SetPivot(const glm::vec2& pivot) { Change(pivot_, pivot); }
+    const glm::vec2& SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(const glm::vec2& size) { Change(sizeDelta_, size); }
 
     glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const glm::vec2& position);
@@ -57,12 +61,18 @@ public:
     Rect LocalRectIn(glm::vec2 parentSize) const;
 
 private:
+    // The fields are written only here, so that a layout watching this rectangle hears of it.
+    void Change(glm::vec2& field, const glm::vec2& value);
     glm::vec2 AnchorReference() const;
     // The object's canvas, or none. Sizes are asked for at every level of every walk up the tree,
     // so the lookup is kept until a canvas is made or destroyed anywhere; while the canvas or its
     // object is being destroyed it is looked up afresh.
     Canvas* OwnCanvas() const;
 
+    glm::vec2 anchorMin_{0.5f, 0.5f};
+    glm::vec2 anchorMax_{0.5f, 0.5f};
+    glm::vec2 pivot_{0.5f, 0.5f};
+    glm::vec2 sizeDelta_{100, 100};
     mutable Handle<Canvas> ownCanvas_;
     mutable unsigned long long canvasGeneration_ = 0;
 };

@@ -71,9 +71,9 @@ Sprite SpriteOf(const json& node) {
 Text& Label(GameObject& parent, const json& p) {
     GameObject& label = GameObject::Create("Text", &parent);
     RectTransform& rect = label.AddComponent<RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
     Text& text = label.AddComponent<Text>();
     text.fontSize = Value<float>(p, "fontSize", text.fontSize);
     text.raycastTarget = false;
@@ -83,10 +83,10 @@ Text& Label(GameObject& parent, const json& p) {
 void ApplyRect(RectTransform& rect, const json& node) {
     auto it = node.find("rect");
     if (it == node.end() || !it->is_object()) return;
-    rect.anchorMin = Vec2(*it, "anchorMin", rect.anchorMin);
-    rect.anchorMax = Vec2(*it, "anchorMax", rect.anchorMax);
-    rect.pivot = Vec2(*it, "pivot", rect.pivot);
-    rect.sizeDelta = Vec2(*it, "size", rect.sizeDelta);
+    rect.SetAnchorMin(Vec2(*it, "anchorMin", rect.AnchorMin()));
+    rect.SetAnchorMax(Vec2(*it, "anchorMax", rect.AnchorMax()));
+    rect.SetPivot(Vec2(*it, "pivot", rect.Pivot()));
+    rect.SetSizeDelta(Vec2(*it, "size", rect.SizeDelta()));
     rect.SetAnchoredPosition(Vec2(*it, "position", {0, 0}));
 }
 

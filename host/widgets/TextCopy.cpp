@@ -16,10 +16,10 @@ Text& CopyText(const Text& source) {
     if (!text) text = &copy.AddComponent<Text>();
     if (const auto* from = original.GetComponent<RectTransform>())
         if (auto* to = copy.GetComponent<RectTransform>()) {
-            to->anchorMin = from->anchorMin;
-            to->anchorMax = from->anchorMax;
-            to->pivot = from->pivot;
-            to->sizeDelta = from->sizeDelta;
+            to->SetAnchorMin(from->AnchorMin());
+            to->SetAnchorMax(from->AnchorMax());
+            to->SetPivot(from->Pivot());
+            to->SetSizeDelta(from->SizeDelta());
         }
     const Transform& pose = original.GetTransform();
     Transform& placed = copy.GetTransform();

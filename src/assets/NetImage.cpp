@@ -93,7 +93,7 @@ void NetImage::Show(const NetTexture& texture) {
     shown_ = texture;
     if (auto* image = GetGameObject().GetComponent<host::RawImage>()) image->texture = texture.url;
     if (auto* rect = GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta = {static_cast<float>(texture.width), static_cast<float>(texture.height)};
+        rect->SetSizeDelta({static_cast<float>(texture.width), static_cast<float>(texture.height)});
 }
 
 void NetImage::Update() {

@@ -179,8 +179,8 @@ void QOVStartup::playNewEffect() {
     host::RectTransform& rect = effect->GetOrAddComponent<host::RectTransform>();
     const glm::vec2 offsetMin{-1, -1};
     const glm::vec2 offsetMax{1, 1};
-    rect.sizeDelta = offsetMax - offsetMin;
-    rect.SetAnchoredPosition(offsetMin + rect.sizeDelta * rect.pivot);
+    rect.SetSizeDelta(offsetMax - offsetMin);
+    rect.SetAnchoredPosition(offsetMin + rect.SizeDelta() * rect.Pivot());
     effect->GetTransform().SetLocalScale(glm::vec3(1, 1, 1));
     host::SetLayerRecursively(*effect, host::Layers::NameToLayer("UI"));
     if (seams.playEffect) seams.playEffect(*effect, false, 1);

@@ -17,9 +17,9 @@ namespace {
 void Stretch(host::GameObject& object) {
     host::RectTransform* rect = object.GetComponent<host::RectTransform>();
     if (!rect) rect = &object.AddComponent<host::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
 }
 

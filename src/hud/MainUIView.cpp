@@ -167,7 +167,7 @@ void MainUIView::DeclareWidgets() {
         const host::RectTransform* canvasRect =
             canvas ? canvas->GetGameObject().GetComponent<host::RectTransform>() : nullptr;
         const float width = canvasRect ? canvasRect->Size().x : host::Canvas::kDefaultSize.x;
-        background->sizeDelta = {width, 7};
+        background->SetSizeDelta({width, 7});
     }
 
     std::vector<PendingLoad> started;

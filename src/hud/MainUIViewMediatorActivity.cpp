@@ -53,7 +53,7 @@ std::string Seconds(std::int32_t seconds) { return KitLite::GetTimeFormatFS(std:
 void SetBarWidth(const host::Handle<host::Image>& image, float barWidth, float barHeight) {
     if (!image) return;
     if (auto* rect = image->GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta = {barWidth, barHeight};
+        rect->SetSizeDelta({barWidth, barHeight});
 }
 
 void ShowFlags(const std::vector<host::Handle<host::Image>>& flags, std::int32_t captured) {
@@ -316,8 +316,9 @@ void MainUIViewMediator::ShowOrHideDefendFBNewInfo(bool isShow, const DefendDung
         SetText(panel->Text_Boss, boss->name);
         if (data && panel->Image_Hp)
             if (auto* rect = panel->Image_Hp->GetGameObject().GetComponent<host::RectTransform>())
-                rect->sizeDelta.x =
-                    static_cast<float>(data->NpcBlood) / 100.0f * DefendFBNewView::kBloodWidth;
+                rect->SetSizeDelta(
+                    {static_cast<float>(data->NpcBlood) / 100.0f * DefendFBNewView::kBloodWidth,
+                     rect->SizeDelta().y});
     }
     if (data)
         SetText(panel->Text_Prompt, Fill(LocalizationText::GetText("DefendFBNew_gwsl"),

@@ -124,7 +124,7 @@ TEST_F(NetImages, ASecondControlShowsTheCachedPictureWithoutADownload) {
     NetImage& first = Control("First");
     first.SetUrl(Url("face.png"));
     ASSERT_TRUE(FramesUntil([&] { return first.Shown().has_value(); }));
-    EXPECT_EQ(first.GetGameObject().GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(128, 64));
+    EXPECT_EQ(first.GetGameObject().GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(128, 64));
     EXPECT_EQ(first.GetGameObject().GetComponent<host::RawImage>()->texture, Url("face.png"));
     NetImage& second = Control("Second");
     second.SetUrl(Url("face.png"));

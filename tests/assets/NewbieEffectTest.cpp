@@ -105,8 +105,9 @@ TEST_F(NewbieEffect, ShowsOverTheScreensOnlyInTheNewbieDungeon) {
     EXPECT_EQ(effect.Parent(), &UIManager::GetCanvasLayer(CanvasLayerOption::UIEffect)->GetGameObject());
     const host::RectTransform* rect = effect.GetComponent<host::RectTransform>();
     ASSERT_NE(rect, nullptr);
-    const glm::vec2 offsetMin = rect->AnchoredPosition() - rect->sizeDelta * rect->pivot;
-    const glm::vec2 offsetMax = rect->AnchoredPosition() + rect->sizeDelta * (glm::vec2(1, 1) - rect->pivot);
+    const glm::vec2 offsetMin = rect->AnchoredPosition() - rect->SizeDelta() * rect->Pivot();
+    const glm::vec2 offsetMax =
+        rect->AnchoredPosition() + rect->SizeDelta() * (glm::vec2(1, 1) - rect->Pivot());
     EXPECT_EQ(offsetMin, glm::vec2(-1, -1));
     EXPECT_EQ(offsetMax, glm::vec2(1, 1));
     EXPECT_EQ(effect.GetTransform().LocalScale(), glm::vec3(1, 1, 1));

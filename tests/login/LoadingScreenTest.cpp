@@ -216,8 +216,8 @@ TEST_F(LoadingScreen, TheBackgroundFollowsTheScreensAspect) {
     host::Screen::SetResolution(1024, 768);
     Say(NotificationConstant::SHOW_LOADING_GAME_DATA, std::string("x|10"));
     EXPECT_EQ(View()->m_RawImg->texture, "NewSpriteSheet/LoadingBg/pad/pad_wudu");
-    EXPECT_EQ(LoadingSceneView::RectOf(View()->m_RawImg)->sizeDelta.x,
-              LoadingSceneView::RectOf(View()->m_RawImg)->sizeDelta.y * 2048 / 1536);
+    EXPECT_EQ(LoadingSceneView::RectOf(View()->m_RawImg)->SizeDelta().x,
+              LoadingSceneView::RectOf(View()->m_RawImg)->SizeDelta().y * 2048 / 1536);
     host::Screen::SetResolution(2340, 1080);
     Say(NotificationConstant::SHOW_LOADING_GAME_DATA, std::string("x|10"));
     EXPECT_EQ(View()->m_RawImg->texture, "NewSpriteSheet/LoadingBg/normal0");
@@ -236,14 +236,14 @@ TEST_F(LoadingScreen, TheSingleFileBarAndItsMessagesBeforeAnyScreen) {
     Say(NotificationConstant::SHOW_LOADING_ONE_FILE, true);
     Say(NotificationConstant::SHOW_LOADING_ONE_FILE_PROCESS, 0.25f);
     EXPECT_TRUE(View()->gb_hot_progressBar->GetGameObject().ActiveSelf());
-    EXPECT_EQ(LoadingSceneView::RectOf(View()->progressBg)->sizeDelta, glm::vec2(1136, 170));
+    EXPECT_EQ(LoadingSceneView::RectOf(View()->progressBg)->SizeDelta(), glm::vec2(1136, 170));
     EXPECT_EQ(View()->txtTips->GetGameObject().GetTransform().LocalPosition(), glm::vec3(0, 30, 0));
     EXPECT_EQ(View()->hot_progressBar->fillAmount, 0.25f);
     Say(NotificationConstant::SHOW_LOADING_ONE_FILE_NAME, std::string("b.bundle"));
     EXPECT_EQ(View()->hot_progressBar->fillAmount, 0.0f);
     Say(NotificationConstant::SHOW_LOADING_ONE_FILE, false);
     EXPECT_FALSE(View()->gb_hot_progressBar->GetGameObject().ActiveSelf());
-    EXPECT_EQ(LoadingSceneView::RectOf(View()->progressBg)->sizeDelta, glm::vec2(1136, 99));
+    EXPECT_EQ(LoadingSceneView::RectOf(View()->progressBg)->SizeDelta(), glm::vec2(1136, 99));
 }
 
 TEST_F(LoadingScreen, TheTipLineShowsARowOrStaysEmptyWithoutRows) {

@@ -166,7 +166,7 @@ TEST_F(NoticeBoard, ItemsStackDownwardsByTheirTextsPreferredHeights) {
     EXPECT_NEAR(items[1]->GetTransform().Position().y, -61, 0.01);
     EXPECT_NEAR(items[0]->GetTransform().Position().x, -300, 0.01);
     EXPECT_EQ(items[0]->GetTransform().LocalScale(), glm::vec3(1, 1, 1));
-    const glm::vec2 size = board->content->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta;
+    const glm::vec2 size = board->content->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta();
     EXPECT_NEAR(size.x, 700, 0.01);
     EXPECT_NEAR(size.y, 281, 0.01);
     EXPECT_NEAR(board->PosY, 251, 0.01);

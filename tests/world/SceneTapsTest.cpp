@@ -119,7 +119,7 @@ protected:
     }
     host::GameObject& Widget() {
         host::GameObject& button = host::GameObject::Create("Button", host::GameObject::Find("CanvasLayers"));
-        button.AddComponent<host::RectTransform>().sizeDelta = {100, 100};
+        button.AddComponent<host::RectTransform>().SetSizeDelta({100, 100});
         button.AddComponent<host::Image>();
         return button;
     }

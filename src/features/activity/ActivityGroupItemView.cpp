@@ -24,7 +24,7 @@ W& Part(host::GameObject& item, const char* path, const char* kind, glm::vec2 si
     if (laidOut) return widget;
     host::GameObject& part = widget.GetGameObject();
     auto& rect = part.GetOrAddComponent<host::RectTransform>();
-    rect.sizeDelta = size;
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(at);
     if (auto* graphic = part.GetComponent<host::Graphic>()) graphic->raycastTarget = pressed;
     return widget;
@@ -34,7 +34,7 @@ W& Part(host::GameObject& item, const char* path, const char* kind, glm::vec2 si
 
 void ActivityGroupItemView::Build() {
     host::GameObject& item = GetGameObject();
-    item.GetOrAddComponent<host::RectTransform>().sizeDelta = {60, 60};
+    item.GetOrAddComponent<host::RectTransform>().SetSizeDelta({60, 60});
     btn = &Part<host::Button>(item, "Button", "Button", {60, 60}, {0, 0}, true);
     icon = &Part<host::Image>(item, "Icon", "Image", {50, 50}, {0, 0}, false);
     txtName = &Part<host::Text>(item, "TxtName", "Text", {80, 20}, {0, -35}, false);

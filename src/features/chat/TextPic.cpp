@@ -70,9 +70,10 @@ void TextPic::DrawPictures() {
             if (still) image.sprite = *still;
         }
         auto& place = *object.GetComponent<host::RectTransform>();
-        place.anchorMin = place.anchorMax = {0, 1};
-        place.sizeDelta = {StringUtil::TryParseFloat(widths[i]).value_or(0),
-                           StringUtil::TryParseFloat(heights[i]).value_or(0)};
+        place.SetAnchorMin({0, 1});
+        place.SetAnchorMax({0, 1});
+        place.SetSizeDelta({StringUtil::TryParseFloat(widths[i]).value_or(0),
+                            StringUtil::TryParseFloat(heights[i]).value_or(0)});
         if (label && rect) {
             const std::string marked = plain.substr(0, tags[i].begin) + "<href=pic>" +
                                        plain.substr(tags[i].begin, tags[i].end - tags[i].begin) + "</href>" +

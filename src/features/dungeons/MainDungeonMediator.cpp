@@ -159,7 +159,8 @@ void MainDungeonMediator::FillEnterPanel(MainDungeonPanelEnterView& view, std::i
             view.s1_Image_DungeonPic->sprite = *pic;
         host::GameObject& pic = view.s1_Image_DungeonPic->GetGameObject();
         pic.GetTransform().SetLocalPosition(kDungeonPicAt);
-        if (host::RectTransform* rect = pic.GetComponent<host::RectTransform>()) rect->sizeDelta = kDungeonPicSize;
+        if (host::RectTransform* rect = pic.GetComponent<host::RectTransform>())
+            rect->SetSizeDelta(kDungeonPicSize);
     }
     if (view.recomgroup) view.recomgroup->GetGameObject().SetActive(row->recomGroup == 1);
     if (view.tongguan) view.tongguan->GetGameObject().SetActive(!row->hint.empty());

@@ -26,6 +26,6 @@ inline DynamicInfinityListRenderer& TeamList(BaseUIView& view, std::string_view 
     DynamicInfinityListRenderer& list = screen_parts::List(view, path, shape);
     if (!laidOut)
         if (host::GameObject* parent = list.GetGameObject().Parent())
-            if (auto* rect = parent->GetComponent<host::RectTransform>()) rect->sizeDelta = area;
+            if (auto* rect = parent->GetComponent<host::RectTransform>()) rect->SetSizeDelta(area);
     return list;
 }

@@ -68,7 +68,9 @@ void ShowLit(const host::Handle<host::Button>& button, bool lit) {
 }
 
 // A rectangle's height set through its size delta, whatever its anchors span.
-void SetHeight(host::RectTransform& rect, float height) { rect.sizeDelta.y += height - rect.Size().y; }
+void SetHeight(host::RectTransform& rect, float height) {
+    rect.SetSizeDelta({rect.SizeDelta().x, rect.SizeDelta().y + (height - rect.Size().y)});
+}
 
 std::shared_ptr<host::Tween> HeightTween(host::RectTransform& rect, float height, float seconds) {
     host::Handle<host::RectTransform> target(&rect);
@@ -218,7 +220,8 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
             height = minHeight + rows * minHeight;
         }
         if (element) element->preferredHeight = height;
-        if (auto* rect = line.GetComponent<host::RectTransform>()) rect->sizeDelta.y = height;
+        if (auto* rect = line.GetComponent<host::RectTransform>())
+            rect->SetSizeDelta({rect->SizeDelta().x, height});
     }
     line.SetParent(&content, false);
     keepChatInRange();

@@ -298,7 +298,7 @@ void MainUIMiniMapViewMediator::UpdateMonster() {
         mark.sprite = SpriteLoader::LoadSprite(kAtlas, name).value_or(host::Sprite{kAtlas, name});
         if (auto* rect = mark.GetGameObject().GetComponent<host::RectTransform>();
             rect && mark.sprite.pixelSize.x > 0 && mark.sprite.pixelSize.y > 0)
-            rect->sizeDelta = mark.sprite.pixelSize;
+            rect->SetSizeDelta(mark.sprite.pixelSize);
         const bool small = taken.made ? name == "mainicon_wenhao" : name == "mainicon_gth";
         mark.GetTransform().SetLocalScale(small ? glm::vec3(0.7f) : glm::vec3(1));
         mark.GetTransform().SetLocalPosition(glm::vec3(offset, 0));

@@ -69,7 +69,7 @@ void UIAutoFit::setNativeSize() {
     const float ratioX = texture.x / screen.x;
     const float ratioY = texture.y / screen.y;
     const glm::vec2 size = FittedSize(texture, screen);
-    if (auto* rect = display->GetGameObject().GetComponent<host::RectTransform>()) rect->sizeDelta = size;
+    if (auto* rect = display->GetGameObject().GetComponent<host::RectTransform>()) rect->SetSizeDelta(size);
     host::Log::Error("video width " + Number(texture.x));
     host::Log::Error("video height " + Number(texture.y));
     host::Log::Error("screen width " + Number(screen.x));

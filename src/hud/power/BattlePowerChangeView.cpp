@@ -193,7 +193,7 @@ host::Task BattlePowerChangeView::ChangeMark(std::int64_t newPower, std::int64_t
         arrow->sprite = PowerSprite(change < 0 ? "arrow_down" : "arrow_up");
         if (host::RectTransform* rect = RectOf(sign);
             rect && arrow->sprite.pixelSize.x > 0 && arrow->sprite.pixelSize.y > 0)
-            rect->sizeDelta = arrow->sprite.pixelSize;
+            rect->SetSizeDelta(arrow->sprite.pixelSize);
     }
     sign->SetActive(true);
     host::GameObject* root = signRoot.Get();
@@ -202,10 +202,12 @@ host::Task BattlePowerChangeView::ChangeMark(std::int64_t newPower, std::int64_t
     host::GameObject& number = NumberAtlasUtility::GetAssembledNumber(kAtlas, {}, digits, Digits(amount), -3);
     SceneObjectUtil::removeAllChild(root);
     if (host::RectTransform* rect = RectOf(&number)) {
-        rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(0, 0.5f);
+        rect->SetAnchorMin(glm::vec2(0, 0.5f));
+        rect->SetAnchorMax(glm::vec2(0, 0.5f));
+        rect->SetPivot(glm::vec2(0, 0.5f));
     }
     number.SetParent(root, false);
     Place(&number, {-12, 0});
     for (std::size_t i = 0; i < number.ChildCount(); ++i)
-        if (host::RectTransform* rect = RectOf(&number.GetChild(i))) rect->sizeDelta = glm::vec2(24, 31);
+        if (host::RectTransform* rect = RectOf(&number.GetChild(i))) rect->SetSizeDelta(glm::vec2(24, 31));
 }

@@ -268,9 +268,9 @@ void MainUIRoleInforView::setBattlePower(std::int64_t battlePower) {
     SceneObjectUtil::removeAllChild(root);
     number.SetParent(root, false);
     auto& rect = number.GetOrAddComponent<host::RectTransform>();
-    rect.anchorMin = {1, 0.5f};
-    rect.anchorMax = {1, 0.5f};
-    rect.pivot = {0, 0.5f};
+    rect.SetAnchorMin({1, 0.5f});
+    rect.SetAnchorMax({1, 0.5f});
+    rect.SetPivot({0, 0.5f});
     if (auto* row = number.GetComponent<host::HorizontalLayoutGroup>()) row->spacing = -5;
     rect.SetAnchoredPosition({0, 0});
 }
@@ -279,7 +279,7 @@ void MainUIRoleInforView::showBattery(int value) {
     host::Image* bar = imgBattery.Get();
     if (!bar) return;
     if (auto* rect = bar->GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta.x = static_cast<float>(value) / 100.0f * kBatteryWidth;
+        rect->SetSizeDelta({static_cast<float>(value) / 100.0f * kBatteryWidth, rect->SizeDelta().y});
 }
 
 void MainUIRoleInforView::showSignal(PhoneInforProxy::Signal signal) {

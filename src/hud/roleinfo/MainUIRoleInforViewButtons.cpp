@@ -64,7 +64,7 @@ bool IsActive(const host::Handle<T>& handle) {
 void SetPlacement(host::GameObject* object, const glm::vec3& position, const glm::vec2& size) {
     if (!object) return;
     object->GetTransform().SetLocalPosition(position);
-    if (auto* rect = object->GetComponent<host::RectTransform>()) rect->sizeDelta = size;
+    if (auto* rect = object->GetComponent<host::RectTransform>()) rect->SetSizeDelta(size);
 }
 
 // The caps of the first server days, entry n for day n; none when entry n is missing or no number.

@@ -30,7 +30,7 @@ void SetActive(host::GameObject* object, bool active) {
 glm::vec2 SkillTouchController::ScreenPosition(const host::RectTransform& rect) {
     // Canvas units are the screen units of pointer events.
     const host::Rect world = rect.WorldRect();
-    return world.min + world.size * rect.pivot;
+    return world.min + world.size * rect.Pivot();
 }
 
 void SkillTouchController::Start() { FindParts(); }

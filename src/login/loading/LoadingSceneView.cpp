@@ -67,16 +67,16 @@ void LoadingSceneView::UpdateBgSize() {
     if (!rect) return;
     float h = static_cast<float>(host::Canvas::kDefaultSize.y);
     if (host::CanvasScaler* scaler = UIManager::canvasScaler()) {
-        if (host::RectTransform* root = RectOf(scaler)) h = root->sizeDelta.y;
+        if (host::RectTransform* root = RectOf(scaler)) h = root->SizeDelta().y;
     }
-    rect->sizeDelta = IsPad() ? glm::vec2(h * 2048 / 1536, h) : glm::vec2(h * 2688 / 1242, h);
+    rect->SetSizeDelta(IsPad() ? glm::vec2(h * 2048 / 1536, h) : glm::vec2(h * 2688 / 1242, h));
 }
 
 void LoadingSceneView::ShowOrHideOneFile(bool isShow) {
     DeclareWidgets();
     if (gb_hot_progressBar) gb_hot_progressBar->GetGameObject().SetActive(isShow);
     if (host::RectTransform* frame = RectOf(progressBg))
-        frame->sizeDelta = isShow ? glm::vec2(1136, 170) : glm::vec2(1136, 99);
+        frame->SetSizeDelta(isShow ? glm::vec2(1136, 170) : glm::vec2(1136, 99));
     if (txtTips)
         txtTips->GetGameObject().GetTransform().SetLocalPosition(isShow ? glm::vec3(0, 30, 0) : glm::vec3(0));
 }

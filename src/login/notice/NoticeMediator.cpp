@@ -36,7 +36,7 @@ void NoticeGameView::showNotice(const std::vector<NoticeVo>& list) {
         item->title->text = NoticeTitleText(notice.title);
         item->content->text = notice.content;
         PosY += item->content->PreferredHeight() + item->title->PreferredHeight() + kGap;
-        content->GetGameObject().GetOrAddComponent<host::RectTransform>().sizeDelta = {kWidth, PosY + kGap};
+        content->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta({kWidth, PosY + kGap});
         items_.emplace_back(item);
     }
 }

@@ -16,7 +16,7 @@ namespace screen_parts {
 
 host::GameObject& Object(host::GameObject& root, std::string_view path) {
     return ObjectAtPath(root, path, [](host::GameObject& made, host::GameObject&) {
-        made.AddComponent<host::RectTransform>().sizeDelta = {120, 32};
+        made.AddComponent<host::RectTransform>().SetSizeDelta({120, 32});
     });
 }
 
@@ -30,9 +30,11 @@ host::GameObject& ContentOf(host::ScrollRect& scroll) {
     if (!content) {
         content = &host::GameObject::Create("Content", &area);
         auto& rect = content->AddComponent<host::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetPivot({0, 1});
         const auto* areaRect = area.GetComponent<host::RectTransform>();
-        rect.sizeDelta = {areaRect ? areaRect->sizeDelta.x : 0, 0};
+        rect.SetSizeDelta({areaRect ? areaRect->SizeDelta().x : 0, 0});
         rect.SetAnchoredPosition({0, 0});
     }
     auto& rect = content->GetOrAddComponent<host::RectTransform>();

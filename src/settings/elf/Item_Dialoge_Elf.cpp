@@ -26,10 +26,10 @@ float Item_Dialoge_Elf::UpdateUI(const std::string& name, const std::string& ico
     Text_Des->raycastTarget = true;
     if (const auto& links = ElfNeighbours::Instance().showLinkText) links(Text_Des->GetGameObject(), shown);
     auto& textRect = Text_Des->GetGameObject().GetOrAddComponent<host::RectTransform>();
-    textRect.sizeDelta = {kTextWidth, height};
+    textRect.SetSizeDelta({kTextWidth, height});
     const glm::vec3 at = Text_Des->GetGameObject().GetTransform().LocalPosition();
     Text_Des->GetGameObject().GetTransform().SetLocalPosition({at.x, index - height * 0.5f, at.z});
     const float bubble = elf || Text_Des->PreferredWidth() + 12 > kBubbleWidth ? kBubbleWidth : width + 20;
-    BG->GetGameObject().GetOrAddComponent<host::RectTransform>().sizeDelta = {bubble, height + 16};
+    BG->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta({bubble, height + 16});
     return height + 16 + 50;
 }

@@ -69,7 +69,7 @@ void Panel_Answer_EflMediator::Redraw() {
         y -= last + heightInterval;
         List_Item_Dialoge_.emplace_back(&line);
     }
-    panel->Grid->GetGameObject().GetOrAddComponent<host::RectTransform>().sizeDelta = {kGridWidth, -50 - y};
+    panel->Grid->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta({kGridWidth, -50 - y});
     mine.SetActive(false);
     elf.SetActive(false);
     if (List_Data.size() == 2)

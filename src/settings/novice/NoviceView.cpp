@@ -51,15 +51,15 @@ constexpr float kClosedScale = 0.3f;
 host::GameObject& StretchedChild(host::GameObject& parent, const std::string& name) {
     host::GameObject& child = host::GameObject::Create(name, &parent);
     auto& rect = child.AddComponent<host::RectTransform>();
-    rect.anchorMin = glm::vec2(0, 0);
-    rect.anchorMax = glm::vec2(1, 1);
-    rect.sizeDelta = glm::vec2(0, 0);
+    rect.SetAnchorMin(glm::vec2(0, 0));
+    rect.SetAnchorMax(glm::vec2(1, 1));
+    rect.SetSizeDelta(glm::vec2(0, 0));
     return child;
 }
 
 host::GameObject& SizedChild(host::GameObject& parent, const std::string& name, glm::vec2 size) {
     host::GameObject& child = host::GameObject::Create(name, &parent);
-    child.AddComponent<host::RectTransform>().sizeDelta = size;
+    child.AddComponent<host::RectTransform>().SetSizeDelta(size);
     return child;
 }
 

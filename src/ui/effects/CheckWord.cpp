@@ -20,7 +20,7 @@ void CheckWord::checkLength(const std::string& orginValue) {
         start = bar + 1;
     }
     if (auto* own = GetGameObject().GetComponent<host::RectTransform>()) {
-        own->sizeDelta = {width + 40, static_cast<float>(lines) * (text->fontSize + 3) + 10};
+        own->SetSizeDelta({width + 40, static_cast<float>(lines) * (text->fontSize + 3) + 10});
     }
     std::string shown = orginValue;
     for (char& c : shown) {

@@ -16,7 +16,7 @@ void Curve_Zad::OnPopulateMesh(host::VertexHelper& mesh) {
         const host::Rect rect = rectTransform->LocalRect();
         const float width = rect.size.x;
         const float height = rect.size.y;
-        const float pivotY = rectTransform->pivot.y;
+        const float pivotY = rectTransform->Pivot().y;
         auto at = [&](float time) {
             return glm::vec2{rect.min.x + time * width, (m_Curve.Evaluate(time) - pivotY) * height};
         };

@@ -25,10 +25,10 @@ void UnderLineText::CreateLink(std::function<void()> onClickBtn, float height) {
     host::GameObject& line = host::GameObject::Create("Underline", &owner);
     if (const auto* rect = owner.GetComponent<host::RectTransform>()) {
         auto& copy = line.AddComponent<host::RectTransform>();
-        copy.anchorMin = rect->anchorMin;
-        copy.anchorMax = rect->anchorMax;
-        copy.pivot = rect->pivot;
-        copy.sizeDelta = rect->sizeDelta;
+        copy.SetAnchorMin(rect->AnchorMin());
+        copy.SetAnchorMax(rect->AnchorMax());
+        copy.SetPivot(rect->Pivot());
+        copy.SetSizeDelta(rect->SizeDelta());
     }
     auto& underline = line.AddComponent<host::Text>();
     underline.fontSize = text->fontSize;

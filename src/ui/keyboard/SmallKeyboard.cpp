@@ -31,7 +31,7 @@ void SmallKeyboardView::EnsureKeys() {
         host::GameObject& key = host::GameObject::Create("Key" + caption, &GetGameObject());
         key.SetActive(false);
         host::RectTransform& rect = key.AddComponent<host::RectTransform>();
-        rect.sizeDelta = {60, 60};
+        rect.SetSizeDelta({60, 60});
         // A phone keypad's grid, 1 2 3 on top and back, 0, sure at the bottom, so that a tap on
         // one key does not land on another.
         const int32_t cell = value == 0 ? 10 : (value < 10 ? value - 1 : (value == 10 ? 9 : 11));

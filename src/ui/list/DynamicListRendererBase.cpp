@@ -71,10 +71,10 @@ void DynamicListRendererBase::SizeContent(int32_t count) {
     const auto blocks = static_cast<float>((count + lines - 1) / lines);
     if (IsHorizontal()) {
         const float width = blocks * GetBlockSizeX();
-        mContainer->sizeDelta.x = width;
+        mContainer->SetSizeDelta({width, mContainer->SizeDelta().y});
         if (mScrollView) mScrollView->horizontal = width > mMaskSize.x;
     } else {
-        mContainer->sizeDelta.y = blocks * GetBlockSizeY();
+        mContainer->SetSizeDelta({mContainer->SizeDelta().x, blocks * GetBlockSizeY()});
     }
     mRectMask = host::Rect{{0, -mMaskSize.y}, mMaskSize};
 }

@@ -90,7 +90,8 @@ void MultiSizeVerticalListRender::MoveToData(const std::shared_ptr<IMultiSizeDat
 
 void MultiSizeVerticalListRender::Update() {
     if (!m_HasInited) return;
-    if (host::RectTransform* content = m_Container.Get()) content->sizeDelta.y = m_HeightOfListRender;
+    if (host::RectTransform* content = m_Container.Get())
+        content->SetSizeDelta({content->SizeDelta().x, m_HeightOfListRender});
     if (host::ScrollRect* view = m_ScrollView.Get()) view->vertical = m_HeightOfListRender > m_RectMaskSize.y;
 }
 

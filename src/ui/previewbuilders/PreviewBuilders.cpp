@@ -59,7 +59,7 @@ void ShowTarget(const ImageHandle& image, host::RenderTexture* target) {
 void SetNativeSize(const ImageHandle& image) {
     if (!image || !image->renderTarget) return;
     auto& rect = image->GetGameObject().GetOrAddComponent<host::RectTransform>();
-    rect.sizeDelta = glm::vec2(image->renderTarget->Width(), image->renderTarget->Height());
+    rect.SetSizeDelta(glm::vec2(image->renderTarget->Width(), image->renderTarget->Height()));
 }
 
 void ActivateHolder(SceneObjectRenderTexture& record) {

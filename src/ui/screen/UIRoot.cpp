@@ -14,9 +14,9 @@
 namespace {
 
 void Stretch(host::RectTransform& rect) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ float PivotWorldY(const host::GameObject& object) {
     const auto* rect = object.GetComponent<host::RectTransform>();
     if (!rect) return object.GetTransform().Position().y;
     const host::Rect world = rect->WorldRect();
-    return world.min.y + rect->pivot.y * world.size.y;
+    return world.min.y + rect->Pivot().y * world.size.y;
 }
 
 void PickerElement::Awake() { m_Rectforms = GetGameObject().GetComponent<host::RectTransform>(); }
@@ -36,7 +36,7 @@ void VBoxLayout::SetTransList(const std::vector<host::Handle<host::RectTransform
         rect->GetTransform().SetLocalPosition({0, 0, 0});
         rect->SetAnchoredPosition({0, y});
         const float height = rect->Size().y;
-        if (own) own->sizeDelta.y = std::fabs(y) + height;
+        if (own) own->SetSizeDelta({own->SizeDelta().x, std::fabs(y) + height});
         y -= height + static_cast<float>(m_SpaceY);
     }
 }

@@ -55,10 +55,10 @@ ScrrIndicatorItemView& ScrrIndicatorHView::MakeDot() {
     } else {
         // Without the packaged dot, one of the named parts.
         made = &host::GameObject::Create("ScrrIndicatorItem", &GetGameObject());
-        made->AddComponent<host::RectTransform>().sizeDelta = {12, 12};
+        made->AddComponent<host::RectTransform>().SetSizeDelta({12, 12});
         for (const char* name : {"Image", "ImageDark"}) {
             host::GameObject& part = host::GameObject::Create(name, made);
-            part.AddComponent<host::RectTransform>().sizeDelta = {12, 12};
+            part.AddComponent<host::RectTransform>().SetSizeDelta({12, 12});
             part.AddComponent<host::Image>().raycastTarget = false;
         }
     }

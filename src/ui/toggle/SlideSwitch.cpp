@@ -17,11 +17,12 @@ namespace {
 // Without the packaged template the switch is built of its named parts.
 host::GameObject& BuildDefault(host::GameObject& parent) {
     host::GameObject& root = host::GameObject::Create("SlideSwitch", &parent);
-    root.AddComponent<host::RectTransform>().sizeDelta = {76, 36};
+    root.AddComponent<host::RectTransform>().SetSizeDelta({76, 36});
     host::Template::AddWidget(root, "Button");
     for (const char* name : {"OpenBg", "CloseBg", "BarImg"}) {
         host::GameObject& part = host::GameObject::Create(name, &root);
-        part.AddComponent<host::RectTransform>().sizeDelta = name[0] == 'B' ? glm::vec2{36, 36} : glm::vec2{76, 36};
+        part.AddComponent<host::RectTransform>().SetSizeDelta(name[0] == 'B' ? glm::vec2{36, 36}
+                                                                             : glm::vec2{76, 36});
         part.AddComponent<host::Image>().raycastTarget = false;
     }
     return root;

@@ -147,9 +147,10 @@ host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
         // Default widgets stand in a column from the top of the screen, so that none covers
         // another and each can be clicked.
         auto& rect = made.AddComponent<host::RectTransform>();
-        rect.sizeDelta = {240, 48};
+        rect.SetSizeDelta({240, 48});
         if (&parent == &GetGameObject()) {
-            rect.anchorMin = rect.anchorMax = {0.5f, 1};
+            rect.SetAnchorMin({0.5f, 1});
+            rect.SetAnchorMax({0.5f, 1});
             rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
         }
     });

@@ -14,7 +14,7 @@ void CircleImage::setSegments(int32_t value) {
 void CircleImage::OnPopulateMesh(host::VertexHelper& mesh) {
     const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
     const glm::vec2 size = rect ? rect->Size() : glm::vec2{0, 0};
-    const float pivotX = rect ? rect->pivot.x : 0.5f;
+    const float pivotX = rect ? rect->Pivot().x : 0.5f;
     mesh.Clear();
     const host::Sprite& shown = !overrideSprite.IsNone() ? overrideSprite : sprite;
     const glm::vec4 uv = shown.IsNone() ? glm::vec4{0, 0, 0, 0} : shown.innerUV;

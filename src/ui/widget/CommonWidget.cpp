@@ -99,7 +99,7 @@ GameObject& CommonWidget::CreateCommonImage(host::Image::Type type, const std::s
     auto& image = object.AddComponent<host::Image>();
     image.sprite = Sprite(atlas, sprite);
     image.type = type;
-    if (type == host::Image::Type::Sliced) RectOf(object).sizeDelta = size;
+    if (type == host::Image::Type::Sliced) RectOf(object).SetSizeDelta(size);
     return object;
 }
 
@@ -115,7 +115,7 @@ GameObject& CommonWidget::SetImage(const std::string& atlas, const std::string& 
 GameObject& CommonWidget::CreateCommonText(const std::string& content, int32_t fontSize,
                                            const std::string& /*fontPath*/) {
     GameObject& object = MakeObject(TextName, nullptr);
-    RectOf(object).sizeDelta = glm::vec2(0, 0);
+    RectOf(object).SetSizeDelta(glm::vec2(0, 0));
     auto& text = object.AddComponent<host::Text>();
     text.alignment = host::Text::Alignment::MiddleCenter;
     text.fontSize = static_cast<float>(fontSize);
@@ -163,12 +163,12 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
         if (data.m_bgSize != glm::vec2(0, 0)) data.m_viewPortSize = data.m_bgSize;
         scroll.viewport = &RectOf(viewport);
         scroll.content = &RectOf(grid);
-        RectOf(viewport).sizeDelta = data.m_viewPortSize;
-        RectOf(root).sizeDelta = data.m_viewPortSize;
+        RectOf(viewport).SetSizeDelta(data.m_viewPortSize);
+        RectOf(root).SetSizeDelta(data.m_viewPortSize);
     } else {
         grid.SetParent(&root, false);
     }
-    RectOf(grid).pivot = vertical ? data.m_verPiv : data.m_horPiv;
+    RectOf(grid).SetPivot(vertical ? data.m_verPiv : data.m_horPiv);
     SetLocal(grid, vertical ? data.m_verPos : data.m_horPos);
 
     const auto measure = [&measured](GameObject& image) { measured = RectOf(image).Size(); };
@@ -179,7 +179,7 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
                            : !data.m_nameList.empty()             ? data.m_nameList.at(i)
                                                                   : std::to_string(i);
         GameObject& cell = MakeObject("Tab_" + name, &grid);
-        RectOf(cell).sizeDelta = data.m_imageSize;
+        RectOf(cell).SetSizeDelta(data.m_imageSize);
         std::weak_ptr<CommonWidgetData> weak = shared;
         PointerClickListener::Get(cell).onClick = [weak, index](GameObject*) {
             if (auto bar = weak.lock()) TapTab(*bar, index);
@@ -225,7 +225,7 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
             }
             if (last) {
                 // The last tab's background is the first one's, mirrored.
-                RectOf(node).sizeDelta = measured;
+                RectOf(node).SetSizeDelta(measured);
                 glm::vec3 scale = node.GetTransform().LocalScale();
                 scale.x = -scale.x;
                 node.GetTransform().SetLocalScale(scale);
@@ -297,8 +297,8 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
     // The grid takes its preferred size: every tab in one column or one row.
     const float n = static_cast<float>(count);
     const float gaps = count > 0 ? n - 1 : 0;
-    RectOf(grid).sizeDelta = vertical ? glm::vec2(measured.x, n * measured.y + gaps * layout.cellSpacing.y)
-                                      : glm::vec2(n * measured.x + gaps * layout.cellSpacing.x, measured.y);
+    RectOf(grid).SetSizeDelta(vertical ? glm::vec2(measured.x, n * measured.y + gaps * layout.cellSpacing.y)
+                                       : glm::vec2(n * measured.x + gaps * layout.cellSpacing.x, measured.y));
     layout.Apply();
     if (data.m_isWelt) {
         const glm::vec3 at = grid.GetTransform().LocalPosition();
@@ -372,7 +372,7 @@ GameObject& CommonWidget::CreateCommonButton(const std::shared_ptr<CommonWidgetB
     if (!shared) throw std::invalid_argument("CreateCommonButton: no description");
     const CommonWidgetBtnData& data = *shared;
     GameObject& button = MakeObject(data.m_buttonName, nullptr);
-    RectOf(button).sizeDelta = data.m_buttonSize;
+    RectOf(button).SetSizeDelta(data.m_buttonSize);
     button.AddComponent<CommonButtonData>().m_cwbd = shared;
     auto& widget = button.AddComponent<host::Button>();
     if (data.m_showButtonBgImg) {
@@ -408,7 +408,7 @@ GameObject& HeadPortrait(const std::string& atlas, const std::string& background
     GameObject& root = MakeObject("HeadInfo", nullptr);
     GameObject& headNode = MakeObject("HeadNode", &root);
     host::Image& bg = CommonWidget::CreateImageObj("HeadBg", atlas, background, &headNode);
-    if (backgroundSize) RectOf(bg.GetGameObject()).sizeDelta = *backgroundSize;
+    if (backgroundSize) RectOf(bg.GetGameObject()).SetSizeDelta(*backgroundSize);
     if (frame) CommonWidget::CreateImageObj("OutLine", atlas, frame, &headNode);
 
     GameObject& headIcon = MakeObject("HeadIcon", &headNode);

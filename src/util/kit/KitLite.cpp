@@ -225,7 +225,8 @@ void KitLite::SetCampIcon(host::Image& image, std::int32_t camp) {
 void KitLite::SetTextAndResize(host::Text& text, const std::string& value) {
     text.text = value;
     if (auto* rect = text.GetGameObject().GetComponent<host::RectTransform>()) {
-        rect->sizeDelta.y = text.PreferredHeight() - (rect->Size().y - rect->sizeDelta.y);
+        rect->SetSizeDelta(
+            {rect->SizeDelta().x, text.PreferredHeight() - (rect->Size().y - rect->SizeDelta().y)});
     }
 }
 

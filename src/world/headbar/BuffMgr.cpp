@@ -53,8 +53,8 @@ std::string BuffMgr::getBuffName(std::int32_t id, int type) {
 
 host::Image& BuffMgr::getSpriteBitmap(const std::string& spriteName) {
     host::GameObject& object = host::GameObject::Create(spriteName);
-    object.AddComponent<host::RectTransform>().sizeDelta =
-        glm::vec2(HurtNumberMgr::kSpriteWidth * 4, HurtNumberMgr::kSpriteHeight);
+    object.AddComponent<host::RectTransform>().SetSizeDelta(
+        glm::vec2(HurtNumberMgr::kSpriteWidth * 4, HurtNumberMgr::kSpriteHeight));
     auto& image = object.AddComponent<host::Image>();
     image.sprite = SpriteLoader::LoadSprite(ATLAS, spriteName).value_or(host::Sprite{});
     image.raycastTarget = false;

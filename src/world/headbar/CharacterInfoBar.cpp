@@ -719,7 +719,7 @@ void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float
                         StringUtil::calEmotoinLength(txtChatMsg->text, txtChatMsg->fontSize);
     const glm::vec2 box(std::min(width, kBubbleLine),
                         (std::floor(width / kBubbleLine) + 1) * kBubbleLineHeight);
-    txtChatMsg->GetGameObject().GetOrAddComponent<host::RectTransform>().sizeDelta = box;
+    txtChatMsg->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta(box);
     const HeadBarSources& sources = HeadBarSources::Instance();
     if (!voice.empty() && sources.hasNpcSpeaker && sources.hasNpcSpeaker() && sources.playNpcSpeak)
         sources.playNpcSpeak("Assets/Kelvast/Audio/Voice/" + voice);
@@ -728,13 +728,13 @@ void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float
         chatMsg.find("<quad name=101") != std::string::npos) {
         SetActive(chatMsgBg, false);
     } else {
-        background.sizeDelta = box + glm::vec2(10, 10);
+        background.SetSizeDelta(box + glm::vec2(10, 10));
     }
     const bool symbol = Active(taskSymbolIocn);
     const float anchorY =
         symbol ? taskSymbolIocn->GetTransform().LocalPosition().y : txtName->GetTransform().LocalPosition().y;
     chatMsgBg->GetTransform().SetLocalPosition(
-        glm::vec3(0, headOffset + anchorY + background.sizeDelta.y + (symbol ? 15.0f : 5.0f), 0));
+        glm::vec3(0, headOffset + anchorY + background.SizeDelta().y + (symbol ? 15.0f : 5.0f), 0));
     TimerController& timers = TimerController::getInstance();
     if (timer) timers.deleteTimer(timer);
     txtChatMsg->SetEnabled(true);

@@ -32,7 +32,7 @@ void VisitRect(Visit& visit, const host::RectTransform* rect) {
         visit(-1);
         return;
     }
-    for (const glm::vec2 value : {rect->anchorMin, rect->anchorMax, rect->pivot, rect->sizeDelta}) {
+    for (const glm::vec2 value : {rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->SizeDelta()}) {
         visit(value.x);
         visit(value.y);
     }

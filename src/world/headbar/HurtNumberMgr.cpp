@@ -84,7 +84,7 @@ std::string HurtNumberMgr::getTypeName(CharacterDamageType type) {
 
 host::GameObject& HurtNumberMgr::spriteOf(const std::string& atlas, const std::string& spriteName) {
     host::GameObject& object = host::GameObject::Create(spriteName);
-    object.AddComponent<host::RectTransform>().sizeDelta = glm::vec2(kSpriteWidth, kSpriteHeight);
+    object.AddComponent<host::RectTransform>().SetSizeDelta(glm::vec2(kSpriteWidth, kSpriteHeight));
     auto& image = object.AddComponent<host::Image>();
     image.sprite = SpriteLoader::LoadSprite(atlas, spriteName).value_or(host::Sprite{});
     image.raycastTarget = false;
@@ -110,7 +110,7 @@ host::GameObject* HurtNumberMgr::getTypeBitmap(CharacterDamageType type) {
 
 float HurtNumberMgr::PreferredWidth(const host::GameObject& object) {
     const auto* rect = object.GetComponent<host::RectTransform>();
-    return rect ? rect->sizeDelta.x : 0;
+    return rect ? rect->SizeDelta().x : 0;
 }
 
 void HurtNumberMgr::layDigits(const std::string& atlas, const std::string& prefix, int numeric, bool critical,

@@ -433,7 +433,7 @@ TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffse
             canvas.AddComponent<host::Canvas>();
             canvas.AddComponent<host::GraphicRaycaster>();
             host::GameObject& pad = host::GameObject::Create("Pad", &canvas);
-            pad.AddComponent<host::RectTransform>().sizeDelta = {200, 200};
+            pad.AddComponent<host::RectTransform>().SetSizeDelta({200, 200});
             pad.AddComponent<host::Image>();
             StickLog* log = c.drags ? &pad.AddComponent<StickLog>() : nullptr;
             std::string error;

@@ -50,7 +50,7 @@ TEST_F(ChatMarkupTest, LabelsKeepTheirFirstLinkAndPicksCountEarlierNames) {
 TEST_F(ChatMarkupTest, TheRichTextPlacesAPictureOverEachEmotionTag) {
     host::Resources::Instance().AddAtlas("SpriteSheet/main_ui", {"chat_world"});
     host::GameObject& line = host::GameObject::Create("Line");
-    line.AddComponent<host::RectTransform>().sizeDelta = {400, 60};
+    line.AddComponent<host::RectTransform>().SetSizeDelta({400, 60});
     line.AddComponent<host::Text>().fontSize = 20;
     TextPic& pic = line.AddComponent<TextPic>();
     pic.SetText(
@@ -61,7 +61,7 @@ TEST_F(ChatMarkupTest, TheRichTextPlacesAPictureOverEachEmotionTag) {
     EXPECT_EQ(shown[0].frames.size(), 2u);
     EXPECT_TRUE(shown[0].object->ActiveSelf());
     const auto* place = shown[0].object->GetComponent<host::RectTransform>();
-    EXPECT_EQ(place->sizeDelta, glm::vec2(23, 23));
+    EXPECT_EQ(place->SizeDelta(), glm::vec2(23, 23));
     // Two Latin glyphs of half the font size before it, its centre half of its 1.3 font sizes on.
     EXPECT_FLOAT_EQ(place->AnchoredPosition().x, 20 + 13);
     EXPECT_FALSE(shown[1].object->ActiveSelf()) << "a path is never loaded";

@@ -161,8 +161,8 @@ TEST_F(TaskPanelTest, TheBountyCellShowsThePointsOfEachKindAndABarOfTheScore) {
               "<color=#76D556>保卫旗帜\t\t2分/秒</color>\n"
               "<color=#FFFCEA>积分完成度:30/100</color>\n");
     const auto* bar = cell->GetGameObject().FindChild("m_ImgBar")->GetComponent<host::RectTransform>();
-    EXPECT_FLOAT_EQ(bar->sizeDelta.x, 52.8f);
-    EXPECT_FLOAT_EQ(bar->sizeDelta.y, 8);
+    EXPECT_FLOAT_EQ(bar->SizeDelta().x, 52.8f);
+    EXPECT_FLOAT_EQ(bar->SizeDelta().y, 8);
     EXPECT_FLOAT_EQ(cell->GetSize().y, cell->DesText()->PreferredHeight() + 33);
 }
 

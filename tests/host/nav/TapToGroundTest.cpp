@@ -98,7 +98,7 @@ TEST_F(TapToGroundTest, AWidgetOverThePointKeepsTheTapFromTheWorld) {
     canvas.AddComponent<host::RectTransform>();
     canvas.AddComponent<host::Canvas>();
     host::GameObject& panel = host::GameObject::Create("Panel", &canvas);
-    panel.AddComponent<host::RectTransform>().sizeDelta = {200, 200};
+    panel.AddComponent<host::RectTransform>().SetSizeDelta({200, 200});
     panel.AddComponent<host::Image>();
     const host::UiDriver::TapOutcome tap = host::UiDriver::Tap({640, 360});
     EXPECT_FALSE(tap.toWorld);

@@ -45,7 +45,7 @@ protected:
     CountLog& MakePad(const std::string& name, glm::vec2 at) {
         GameObject& object = GameObject::Create(name, canvas);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = {100, 100};
+        rect.SetSizeDelta({100, 100});
         rect.SetAnchoredPosition(at);
         object.AddComponent<host::Image>();
         return object.AddComponent<CountLog>();

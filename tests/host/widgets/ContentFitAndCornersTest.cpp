@@ -30,7 +30,7 @@ protected:
     }
     static GameObject& Line(GameObject& parent, const std::string& text, float spacing = 1) {
         GameObject& object = GameObject::Create("Line", &parent);
-        object.AddComponent<host::RectTransform>().sizeDelta = {300, 0};
+        object.AddComponent<host::RectTransform>().SetSizeDelta({300, 0});
         auto& label = object.AddComponent<host::Text>();
         label.text = text;
         label.fontSize = 20;
@@ -46,7 +46,7 @@ protected:
 TEST_F(ContentFitAndCornersTest, AnEndOfFrameWaitReadsTheContentMeasuredWithItsNewLines) {
     GameObject& content = GameObject::Create("Content", &canvas);
     auto& rect = content.AddComponent<host::RectTransform>();
-    rect.sizeDelta = {300, 0};
+    rect.SetSizeDelta({300, 0});
     content.AddComponent<host::VerticalLayoutGroup>().spacing = 0;
     content.AddComponent<host::ContentSizeFitter>().verticalFit =
         host::ContentSizeFitter::FitMode::PreferredSize;
@@ -80,8 +80,8 @@ TEST_F(ContentFitAndCornersTest, ATemplateFitterSizesTheAxesItNames) {
 TEST_F(ContentFitAndCornersTest, WorldCornersRunFromTheBottomLeftClockwise) {
     GameObject& box = GameObject::Create("Box", &canvas);
     auto& rect = box.AddComponent<host::RectTransform>();
-    rect.sizeDelta = {100, 40};
-    rect.pivot = {1, 1};
+    rect.SetSizeDelta({100, 40});
+    rect.SetPivot({1, 1});
     rect.SetAnchoredPosition({10, 20});
     const auto corners = rect.GetWorldCorners();
     EXPECT_EQ(corners[0], glm::vec3(-90, -20, 0));

@@ -23,7 +23,7 @@ TEST(EventTriggerTest, EntriesOfTheEventsKindRunInListOrder) {
     canvas.AddComponent<host::RectTransform>();
     canvas.AddComponent<host::Canvas>();
     host::GameObject& image = host::GameObject::Create("Pad", &canvas);
-    image.AddComponent<host::RectTransform>().sizeDelta = {200, 200};
+    image.AddComponent<host::RectTransform>().SetSizeDelta({200, 200});
     image.AddComponent<host::Image>();
     auto& trigger = image.AddComponent<host::EventTrigger>();
     std::vector<std::string> heard;

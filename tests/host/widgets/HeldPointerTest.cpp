@@ -65,7 +65,7 @@ protected:
     PointerLog& MakePad(const std::string& name, glm::vec2 at, glm::vec2 size) {
         GameObject& object = GameObject::Create(name, canvas);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(at);
         object.AddComponent<host::Image>();
         return object.AddComponent<PointerLog>();
@@ -158,12 +158,12 @@ TEST_F(HeldPointerTest, ScreenPointsAreTestedAgainstRectanglesThroughTheUiCamera
     host::Screen::SetResolution(2560, 1440);  // two pixels per canvas unit
     GameObject& holder = GameObject::Create("Holder", canvas);
     auto& parent = holder.AddComponent<host::RectTransform>();
-    parent.sizeDelta = {400, 400};
+    parent.SetSizeDelta({400, 400});
     parent.SetAnchoredPosition({100, 50});
     holder.GetTransform().SetLocalScale({2, 2, 1});
     GameObject& area = GameObject::Create("Area", &holder);
     auto& rect = area.AddComponent<host::RectTransform>();
-    rect.sizeDelta = {100, 50};  // 200 x 100 canvas units after the parent's scale, centred at (100, 50)
+    rect.SetSizeDelta({100, 50});  // 200 x 100 canvas units after the parent's scale, centred at (100, 50)
     GameObject& cameraObject = GameObject::Create("UI Camera");
     auto& camera = cameraObject.AddComponent<host::Camera>();
     camera.orthographic = true;

@@ -43,12 +43,12 @@ protected:
 
     host::Canvas& Layer(const std::string& name, bool ownSorting, host::Image*& image) {
         GameObject& layer = GameObject::Create(name, root);
-        layer.AddComponent<host::RectTransform>().sizeDelta = {400, 400};
+        layer.AddComponent<host::RectTransform>().SetSizeDelta({400, 400});
         auto& canvas = layer.AddComponent<host::Canvas>();
         canvas.overrideSorting = ownSorting;
         canvas.sortingOrder = ownSorting ? 5 : 0;
         GameObject& picture = GameObject::Create(name + "Picture", &layer);
-        picture.AddComponent<host::RectTransform>().sizeDelta = {100, 100};
+        picture.AddComponent<host::RectTransform>().SetSizeDelta({100, 100});
         image = &picture.AddComponent<host::Image>();
         return canvas;
     }

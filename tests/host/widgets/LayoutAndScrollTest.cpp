@@ -29,7 +29,7 @@ protected:
     static host::RectTransform& Box(GameObject& parent, const std::string& name, glm::vec2 size) {
         GameObject& object = GameObject::Create(name, &parent);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         return rect;
     }
 };
@@ -67,8 +67,9 @@ TEST_F(LayoutAndScrollTest, DraggingAScrollViewMovesItsContentWithinBounds) {
     view.GetGameObject().AddComponent<host::RectMask2D>();
     auto& scroll = view.GetGameObject().AddComponent<host::ScrollRect>();
     host::RectTransform& content = Box(view.GetGameObject(), "Content", {200, 600});
-    content.anchorMin = content.anchorMax = {0.5f, 1};
-    content.pivot = {0.5f, 1};
+    content.SetAnchorMin({0.5f, 1});
+    content.SetAnchorMax({0.5f, 1});
+    content.SetPivot({0.5f, 1});
     content.SetAnchoredPosition({0, 0});
     scroll.content = &content;
     scroll.horizontal = false;

@@ -34,8 +34,8 @@ public:
 
     void SetUp() override {
         // The list spans its frame, so that the frame's size reaches the layout through it.
-        list.anchorMin = {0, 0};
-        list.anchorMax = {1, 1};
+        list.SetAnchorMin({0, 0});
+        list.SetAnchorMax({1, 1});
         layout.spacing = 10;
         Frame();
     }
@@ -49,7 +49,7 @@ public:
     static RectTransform& Box(GameObject& parent, const std::string& name, glm::vec2 size) {
         GameObject& object = GameObject::Create(name, &parent);
         auto& rect = object.AddComponent<RectTransform>();
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         return rect;
     }
     void Frame() {
@@ -71,15 +71,18 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
         bool putBack = false;  // the layout only undoes the change
     };
     const std::vector<Case> cases = {
-        {"a child's size", [](LayoutRefreshTest& t) { t.a.sizeDelta.y = 70; }},
+        {"a child's size",
+         [](LayoutRefreshTest& t) {
+             t.a.SetSizeDelta({t.a.SizeDelta().x, 70});
+         }},
         {"a child's anchors",
          [](LayoutRefreshTest& t) {
-             t.b.anchorMin.y = 0;
-             t.b.anchorMax.y = 0.5f;
+             t.b.SetAnchorMin({t.b.AnchorMin().x, 0});
+             t.b.SetAnchorMax({t.b.AnchorMax().x, 0.5f});
          }},
         {"a child's pivot",
          [](LayoutRefreshTest& t) {
-             t.c.pivot = {0, 1};
+             t.c.SetPivot({0, 1});
          }},
         {"a child deactivated", [](LayoutRefreshTest& t) { t.a.GetGameObject().SetActive(false); }},
         {"a child added",
@@ -107,23 +110,28 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
          }},
         {"the group's pivot",
          [](LayoutRefreshTest& t) {
-             t.list.pivot = {0, 0};
+             t.list.SetPivot({0, 0});
          }},
         {"the parent's size",
          [](LayoutRefreshTest& t) {
-             t.frame.sizeDelta = {300, 500};
+             t.frame.SetSizeDelta({300, 500});
          }},
         // The frame's anchors meet: its size is its own, whatever the canvas's.
         {"the canvas's size under a frame of its own size",
-         [](LayoutRefreshTest& t) { t.canvas.GetComponent<host::Canvas>()->referenceSize = {900, 700}; }, true},
+         [](LayoutRefreshTest& t) {
+             t.canvas.GetComponent<host::Canvas>()->referenceSize = {900, 700};
+         },
+         true},
         {"the frame's anchors spread over the canvas",
          [](LayoutRefreshTest& t) {
-             t.frame.anchorMin = {0, 0};
-             t.frame.anchorMax = {1, 1};
-             t.frame.sizeDelta = {-100, -100};
+             t.frame.SetAnchorMin({0, 0});
+             t.frame.SetAnchorMax({1, 1});
+             t.frame.SetSizeDelta({-100, -100});
          }},
         {"the canvas's size through the spread frame",
-         [](LayoutRefreshTest& t) { t.canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 800}; }},
+         [](LayoutRefreshTest& t) {
+             t.canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 800};
+         }},
         {"the group taken to another parent",
          [](LayoutRefreshTest& t) { t.list.GetGameObject().SetParent(&t.canvas, false); }},
     };
@@ -160,7 +168,7 @@ TEST_F(LayoutRefreshTest, AnUnchangedGroupMovesNothing) {
     Frame();
     host::Transform::TakeMoved(moved);
     EXPECT_TRUE(moved.empty());
-    a.sizeDelta.y = 41;
+    a.SetSizeDelta({a.SizeDelta().x, 41});
     Frame();
     host::Transform::TakeMoved(moved);
     EXPECT_FALSE(moved.empty()) << "a change lays out again";
@@ -172,23 +180,23 @@ TEST_F(LayoutRefreshTest, AGridKeepsItsCellsTheirSizeAfterAChildResizesItself) {
     grid.cellSize = {100, 50};
     RectTransform& cell = Box(gridObject, "Cell", {1, 1});
     Frame();
-    EXPECT_EQ(cell.sizeDelta, glm::vec2(100, 50));
-    cell.sizeDelta = {7, 7};
-    cell.anchorMax = {1, 1};
+    EXPECT_EQ(cell.SizeDelta(), glm::vec2(100, 50));
+    cell.SetSizeDelta({7, 7});
+    cell.SetAnchorMax({1, 1});
     Frame();
-    EXPECT_EQ(cell.sizeDelta, glm::vec2(100, 50));
-    EXPECT_EQ(cell.anchorMax, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(cell.SizeDelta(), glm::vec2(100, 50));
+    EXPECT_EQ(cell.AnchorMax(), glm::vec2(0.5f, 0.5f));
     grid.cellSize = {60, 60};
     Frame();
-    EXPECT_EQ(cell.sizeDelta, glm::vec2(60, 60));
+    EXPECT_EQ(cell.SizeDelta(), glm::vec2(60, 60));
 }
 
 TEST_F(LayoutRefreshTest, AGroupUnderAnotherCanvasSizeOrARemovedRectLaysOutAgain) {
     // A root canvas's size reaches the group through the frame.
     canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 1000};
-    frame.anchorMin = {0, 0};
-    frame.anchorMax = {1, 1};
-    frame.sizeDelta = {0, 0};
+    frame.SetAnchorMin({0, 0});
+    frame.SetAnchorMax({1, 1});
+    frame.SetSizeDelta({0, 0});
     Frame();
     const std::vector<glm::vec3> before = Positions();
     canvas.GetComponent<host::Canvas>()->referenceSize = {800, 600};

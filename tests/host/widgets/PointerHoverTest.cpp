@@ -85,7 +85,7 @@ protected:
     HoverLog& Pad(const std::string& name, GameObject* parent, glm::vec2 at, glm::vec2 size) {
         GameObject& object = GameObject::Create(name, parent ? parent : canvas);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(at);
         object.AddComponent<host::Image>();
         HoverLog& log = object.AddComponent<HoverLog>();
@@ -162,7 +162,7 @@ TEST_F(PointerHoverTest, ADragIsDroppedOnWhatLiesUnderItsEnd) {
 TEST_F(PointerHoverTest, TheScrollWheelGoesToTheNearestScrollHandlerUnderThePointer) {
     HoverLog& list = Pad("List", nullptr, {0, 0}, {300, 300});
     GameObject& row = GameObject::Create("Row", &list.GetGameObject());
-    row.AddComponent<host::RectTransform>().sizeDelta = {280, 60};
+    row.AddComponent<host::RectTransform>().SetSizeDelta({280, 60});
     row.AddComponent<host::Image>();
     const host::UiDriver::Outcome outcome = host::UiDriver::Scroll("Canvas/List/Row", {0, -3});
     EXPECT_TRUE(outcome.reached);

@@ -26,7 +26,7 @@ protected:
         host::GameObject& root = host::GameObject::Create("Canvas");
         canvas = &root.AddComponent<host::Canvas>();
         canvas->referenceSize = {1280, 720};
-        root.AddComponent<host::RectTransform>().sizeDelta = {1280, 720};
+        root.AddComponent<host::RectTransform>().SetSizeDelta({1280, 720});
         cameraObject = &host::GameObject::Create("UI Camera");
         camera = &cameraObject->AddComponent<host::Camera>();
     }

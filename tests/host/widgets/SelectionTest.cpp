@@ -46,7 +46,7 @@ protected:
     GameObject& MakeWidget(const std::string& name, glm::vec2 at) {
         GameObject& object = GameObject::Create(name, canvas);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = {100, 100};
+        rect.SetSizeDelta({100, 100});
         rect.SetAnchoredPosition(at);
         object.AddComponent<host::Image>();
         return object;

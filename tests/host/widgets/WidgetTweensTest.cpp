@@ -16,14 +16,15 @@ TEST(WidgetTweensTest, TheAnchoredPositionMovesWhateverTheAnchorsAndStopsWithIts
     host::ManualClock clock;
     host::Engine engine(clock);
     host::GameObject& parent = host::GameObject::Create("Group");
-    parent.AddComponent<host::RectTransform>().sizeDelta = {600, 180};
+    parent.AddComponent<host::RectTransform>().SetSizeDelta({600, 180});
     struct Case {
         glm::vec2 anchor;
     } cases[] = {{{1, 1}}, {{0, 0}}, {{0.5f, 0.5f}}};
     for (const Case& c : cases) {
         host::GameObject& button = host::GameObject::Create("Btn", &parent);
         auto& rect = button.AddComponent<host::RectTransform>();
-        rect.anchorMin = rect.anchorMax = c.anchor;
+        rect.SetAnchorMin(c.anchor);
+        rect.SetAnchorMax(c.anchor);
         rect.SetAnchoredPosition({0, 0});
         auto move = host::Tweens::AnchorPos(rect, {-145, -33}, 1);
         move->SetEase(host::Ease::Linear);

@@ -38,7 +38,7 @@ protected:
                              int& clicks) {
         GameObject& object = GameObject::Create(name, &parent);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(at);
         object.AddComponent<host::Image>();
         auto& button = object.AddComponent<host::Button>();
@@ -121,7 +121,7 @@ TEST_F(WidgetsTest, BlockingGroupsMasksAndInactiveObjectsLetThePointerThrough) {
 
     // A mask smaller than its child clips the child's hits to the mask.
     GameObject& masked = GameObject::Create("Masked", &canvas);
-    masked.AddComponent<host::RectTransform>().sizeDelta = {20, 20};
+    masked.AddComponent<host::RectTransform>().SetSizeDelta({20, 20});
     masked.AddComponent<host::Mask>();
     int inner = 0;
     MakeButton(masked, "Inner", {0, 0}, {200, 200}, inner);

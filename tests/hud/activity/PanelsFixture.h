@@ -91,7 +91,7 @@ protected:
     }
     bool ActiveAt(const std::string& path) const { return Child(path).ActiveSelf(); }
     float WidthOf(const std::string& path) const {
-        return Child(path).GetComponent<host::RectTransform>()->sizeDelta.x;
+        return Child(path).GetComponent<host::RectTransform>()->SizeDelta().x;
     }
     static bool Listed(const std::shared_ptr<Timer>& timer) {
         for (const auto& listed : TimerController::getInstance().Timers())

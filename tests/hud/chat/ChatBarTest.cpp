@@ -247,7 +247,8 @@ TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
     auto* layout = bar->Content()->GetComponent<host::VerticalLayoutGroup>();
     EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
     // One line grown by its layout: the estimate still says 140, the lines as they stand 217.
-    LineAt(0).GetComponent<host::RectTransform>()->sizeDelta.y = 100;
+    host::RectTransform* line = LineAt(0).GetComponent<host::RectTransform>();
+    line->SetSizeDelta({line->SizeDelta().x, 100});
     bar->setChatBGHeight(true);
     EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
     ASSERT_TRUE(MainUIViewSeams::Instance().setChatBGWhileInActive);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         host::GameObject& object = host::GameObject::Create("Image_Map");
-        object.AddComponent<host::RectTransform>().sizeDelta = {132, 118};
+        object.AddComponent<host::RectTransform>().SetSizeDelta({132, 118});
         image = &object.AddComponent<SliceImage>();
         image->sprite = host::Sprite{"Map", "map500"};
         image->sprite.outerUV = {0.1f, 0.1f, 0.9f, 0.9f};
@@ -162,7 +162,7 @@ TEST_F(SliceImageTest, TheVideoDisplayIsSizedWhenTheFirstFrameIsReady) {
     host::VideoClips::Set("intro", 5);
     host::GameObject& screen = host::GameObject::Create("VideoScreen");
     host::GameObject& display = host::GameObject::Create("Display", &screen);
-    display.AddComponent<host::RectTransform>().sizeDelta = {100, 100};
+    display.AddComponent<host::RectTransform>().SetSizeDelta({100, 100});
     auto& raw = display.AddComponent<host::RawImage>();
     auto& player = screen.AddComponent<host::VideoPlayer>();
     player.playOnAwake = false;
@@ -175,16 +175,16 @@ TEST_F(SliceImageTest, TheVideoDisplayIsSizedWhenTheFirstFrameIsReady) {
     player.Play();
     ASSERT_TRUE(FramesUntil([&] { return player.isFirstFrameReady(); }));
     Frame();
-    EXPECT_EQ(display.GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(1280, 720));
+    EXPECT_EQ(display.GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(1280, 720));
     EXPECT_TRUE(Logged("FirstFrameReady"));
     EXPECT_TRUE(Logged("s 1.5"));
     EXPECT_TRUE(Logged("size 1280 x 720"));
 
     // Without a texture size nothing is sized.
-    display.GetComponent<host::RectTransform>()->sizeDelta = {100, 100};
+    display.GetComponent<host::RectTransform>()->SetSizeDelta({100, 100});
     player.width = 0;
     fit.OnVideoEvent(player, UIAutoFit::kFirstFrameReady, 0);
-    EXPECT_EQ(display.GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(100, 100));
+    EXPECT_EQ(display.GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(100, 100));
     fit.OnVideoEvent(player, 7, 0);  // unknown event types are ignored
 }
 

@@ -98,7 +98,8 @@ TEST_F(RoleInforWidgetTest, BindingShowsTheRoleAndTakesOnlyAFreshViewWhileTheBou
     EXPECT_FLOAT_EQ(ImageAt(Left(), "PhoneInforBG/BatteryBG/ImgBattery")
                         ->GetGameObject()
                         .GetComponent<host::RectTransform>()
-                        ->sizeDelta.x,
+                        ->SizeDelta()
+                        .x,
                     29.0f);
     // The power digits, one image per digit.
     host::GameObject* number = Left().FindChild("Infor/Battle");
@@ -129,7 +130,8 @@ TEST_F(RoleInforWidgetTest, NotificationsBeforeBindingChangeNothingAndHpFollowsT
     EXPECT_FLOAT_EQ(ImageAt(Left(), "PhoneInforBG/BatteryBG/ImgBattery")
                         ->GetGameObject()
                         .GetComponent<host::RectTransform>()
-                        ->sizeDelta.x,
+                        ->SizeDelta()
+                        .x,
                     14.5f);
     hero.batHp = 40;
     Say(N::ROLE_HP_UPDATE);
@@ -171,7 +173,8 @@ TEST_F(RoleInforWidgetTest, TheDeviceStripReadsTheDevicesSignalAtOnceAndItsBatte
         return ImageAt(Left(), "PhoneInforBG/BatteryBG/ImgBattery")
             ->GetGameObject()
             .GetComponent<host::RectTransform>()
-            ->sizeDelta.x;
+            ->SizeDelta()
+            .x;
     };
     for (int i = 0; i < 55 * 30; ++i) Frame();
     EXPECT_FLOAT_EQ(width(), 29.0f);
@@ -240,10 +243,10 @@ TEST_F(RoleInforWidgetTest, GrowUpListUnfoldsTheReasonsEntriesAndFoldsOnEveryCli
     EXPECT_FALSE(Active(Left(), list + "gemBtn"));
     EXPECT_TRUE(Active(Left(), "topBtnLayout/BtnGrowUp/bak"));
     EXPECT_EQ(
-        Left().FindChild("topBtnLayout/BtnGrowUp/bak/Bak")->GetComponent<host::RectTransform>()->sizeDelta,
+        Left().FindChild("topBtnLayout/BtnGrowUp/bak/Bak")->GetComponent<host::RectTransform>()->SizeDelta(),
         glm::vec2(152, 110));
     EXPECT_EQ(
-        Left().FindChild(list.substr(0, list.size() - 1))->GetComponent<host::RectTransform>()->sizeDelta,
+        Left().FindChild(list.substr(0, list.size() - 1))->GetComponent<host::RectTransform>()->SizeDelta(),
         glm::vec2(100, 108));
     // A second click folds; an entry click sends its screen and folds, the button stays.
     Click("topBtnLayout/BtnGrowUp");
@@ -264,15 +267,21 @@ TEST_F(RoleInforWidgetTest, GrowUpListUnfoldsTheReasonsEntriesAndFoldsOnEveryCli
     Click("topBtnLayout/BtnGrowUp");
     EXPECT_TRUE(Active(Left(), list + "skillBtn"));
     EXPECT_FALSE(Active(Left(), list + "tovanUplevel"));
-    EXPECT_EQ(
-        Left().FindChild("topBtnLayout/BtnGrowUp/bak/Bak")->GetComponent<host::RectTransform>()->sizeDelta.y,
-        110.0f);
+    EXPECT_EQ(Left()
+                  .FindChild("topBtnLayout/BtnGrowUp/bak/Bak")
+                  ->GetComponent<host::RectTransform>()
+                  ->SizeDelta()
+                  .y,
+              110.0f);
     Say(N::SHOW_GROW_UP_BTN, std::vector<std::int32_t>{});
     Click("topBtnLayout/BtnGrowUp");
     EXPECT_TRUE(Active(Left(), "topBtnLayout/BtnGrowUp/bak"));
-    EXPECT_EQ(
-        Left().FindChild("topBtnLayout/BtnGrowUp/bak/Bak")->GetComponent<host::RectTransform>()->sizeDelta.y,
-        0.0f);
+    EXPECT_EQ(Left()
+                  .FindChild("topBtnLayout/BtnGrowUp/bak/Bak")
+                  ->GetComponent<host::RectTransform>()
+                  ->SizeDelta()
+                  .y,
+              0.0f);
     Say(N::HIDE_GROW_UP_BTN);
     EXPECT_FALSE(Active(Left(), "topBtnLayout/BtnGrowUp"));
 }

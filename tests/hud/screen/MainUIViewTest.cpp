@@ -86,7 +86,7 @@ TEST_F(MainUIViewTest, TheSubTemplatesArrivePutInPlaceAndTheReadyEventIsRaisedOn
           "GangWarsFinalBattleInfo", "rightTop/DragonBattleInfoView", "rightTop/DefendFBNewView"})
         EXPECT_FALSE(ChildOf(*view, panel)->ActiveSelf()) << panel;
     EXPECT_FALSE(ChildOf(*view, "BtnExpand/RedPoint")->ActiveSelf());
-    EXPECT_EQ(ChildOf(*view, "Exp/Background")->GetComponent<host::RectTransform>()->sizeDelta,
+    EXPECT_EQ(ChildOf(*view, "Exp/Background")->GetComponent<host::RectTransform>()->SizeDelta(),
               glm::vec2(1280, 7));
     // Carried under the chat bar, keeping their places on screen.
     EXPECT_EQ(ChildOf(*view, "CenterBottom/BtnFriend"), &view->btnFriend->GetGameObject());

@@ -98,11 +98,11 @@ protected:
     // A screen carrying the viewer, its picture sized to be dragged on.
     void Screen() {
         GameObject& screen = GameObject::Create("Screen", canvas);
-        screen.AddComponent<host::RectTransform>().sizeDelta = {400, 400};
+        screen.AddComponent<host::RectTransform>().SetSizeDelta({400, 400});
         viewer = &screen.AddComponent<RoleShowModelView>();
         viewer->InitPanel();
-        viewer->modelRawImage->GetGameObject().GetOrAddComponent<host::RectTransform>().sizeDelta = {300,
-                                                                                                     300};
+        viewer->modelRawImage->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta(
+            {300, 300});
     }
     void Later(int frames, std::function<void()> action) { pending.push_back({frames, std::move(action)}); }
     void Frame() {

@@ -23,7 +23,7 @@ using role_screens_test::RoleScreensTest;
 
 host::GameObject& Make(const std::string& name, host::GameObject* parent, glm::vec2 size = {100, 30}) {
     host::GameObject& object = host::GameObject::Create(name, parent);
-    object.AddComponent<host::RectTransform>().sizeDelta = size;
+    object.AddComponent<host::RectTransform>().SetSizeDelta(size);
     return object;
 }
 
@@ -97,9 +97,9 @@ TEST_F(ExpInfoViewsTest, TheServerLevelEntryNamesTheLevelAndTheDays) {
     const float lines = cells[0]->m_TxtDesc->PreferredHeight();
     const float one = cells[1]->m_TxtDesc->PreferredHeight();
     EXPECT_FLOAT_EQ(lines, 3 * one);
-    EXPECT_EQ(cells[0]->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta,
+    EXPECT_EQ(cells[0]->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta(),
               glm::vec2(418, lines + 33));
-    EXPECT_FLOAT_EQ(cells[0]->m_TxtDesc->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.y,
+    EXPECT_FLOAT_EQ(cells[0]->m_TxtDesc->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().y,
                     lines);
 
     // A second call replaces the entries without preparing the list again.

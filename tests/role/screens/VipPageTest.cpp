@@ -113,7 +113,7 @@ TEST_F(VipPageTest, LevelTwelveDrawsNumTenThenNumTwoAndTheTopLevelHidesTheBarAnd
     EXPECT_TRUE(page->m_GoTq->ActiveSelf());
     EXPECT_TRUE(page->m_Layout->ActiveSelf());
     EXPECT_EQ(page->m_TxtBar->text, "2147483647/2147483647");
-    EXPECT_FLOAT_EQ(page->m_ImgBarAsset->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x,
+    EXPECT_FLOAT_EQ(page->m_ImgBarAsset->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x,
                     450);
     EXPECT_FALSE(Active(page->m_TxtBar));
     EXPECT_FALSE(Active(page->m_BtnPay));
@@ -156,7 +156,7 @@ TEST_F(VipPageTest, ALevelOnTheWayShowsItsBarAndWhatTheNextLevelNeeds) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(vip->CurrentLevel(), 1);
     EXPECT_EQ(page->m_TxtBar->text, "50/100");
-    EXPECT_FLOAT_EQ(page->m_ImgBarAsset->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x,
+    EXPECT_FLOAT_EQ(page->m_ImgBarAsset->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x,
                     225);
     EXPECT_TRUE(Active(page->m_BtnPay));
     EXPECT_TRUE(Active(page->m_TxtAlert));

@@ -67,7 +67,7 @@ protected:
                                     glm::vec2 size = {80, 80}) {
         host::GameObject& object = host::GameObject::Create(name, &parent);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = size;
+        rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(at);
         return object;
     }

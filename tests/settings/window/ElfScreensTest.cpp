@@ -80,8 +80,8 @@ TEST_F(ElfScreens, AKeywordOpensTheAnswerTabWithTheQuestionAndItsAnswer) {
     const std::vector<Item_Dialoge_Elf*> lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]->Text_Name->text, "精灵");
-    EXPECT_EQ(lines[1]->BG->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x, 621);
-    EXPECT_LT(lines[0]->BG->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x, 621);
+    EXPECT_EQ(lines[1]->BG->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x, 621);
+    EXPECT_LT(lines[0]->BG->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x, 621);
     EXPECT_EQ(answers->View()->verticalPosition, 1);
 }
 

@@ -152,14 +152,14 @@ TEST_F(EffectsTest, LetterSpacingShiftsEachLaterCharacter) {
 
 TEST_F(EffectsTest, ASliderDraggedFromItsTrackStays) {
     GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<host::RectTransform>().sizeDelta = {1000, 1000};
+    canvas.AddComponent<host::RectTransform>().SetSizeDelta({1000, 1000});
     canvas.AddComponent<host::Canvas>();
     GameObject& object = GameObject::Create("Slider", &canvas);
-    object.AddComponent<host::RectTransform>().sizeDelta = {200, 20};
+    object.AddComponent<host::RectTransform>().SetSizeDelta({200, 20});
     auto& slider = object.AddComponent<Slider_Zad>();
     GameObject& handle = GameObject::Create("Handle", &object);
     auto& handleRect = handle.AddComponent<host::RectTransform>();
-    handleRect.sizeDelta = {20, 20};
+    handleRect.SetSizeDelta({20, 20});
     handleRect.SetAnchoredPosition({-90, 0});
     slider.handleRect = &handleRect;
     int ended = 0;
@@ -202,14 +202,14 @@ TEST_F(EffectsTest, AWordBoxGrowsALinePerPart) {
     GameObject& box = GameObject::Create("Box");
     box.AddComponent<host::RectTransform>();
     GameObject& labelObject = GameObject::Create("Label", &box);
-    labelObject.AddComponent<host::RectTransform>().sizeDelta = {100, 30};
+    labelObject.AddComponent<host::RectTransform>().SetSizeDelta({100, 30});
     auto& label = labelObject.AddComponent<host::Text>();
     label.fontSize = 20;
     label.text = "abc|abcdefghijklmnopqrstuvwxy";  // 30 wide, then 250: one line and three
     auto& word = box.AddComponent<CheckWord>();
     word.label = &label;
     word.checkLength("one|two");
-    EXPECT_EQ(box.GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(140, 4 * 23 + 10));
+    EXPECT_EQ(box.GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(140, 4 * 23 + 10));
     EXPECT_EQ(label.text, "one\ntwo");
 }
 
@@ -266,7 +266,7 @@ TEST(CurveZadTest, AStraightCurveBecomesJoinedQuadsSampledEveryAccUnits) {
     std::vector<std::string> lines;
     host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
     host::GameObject& object = host::GameObject::Create("Curve");
-    object.AddComponent<host::RectTransform>().sizeDelta = {10, 10};
+    object.AddComponent<host::RectTransform>().SetSizeDelta({10, 10});
     Curve_Zad& curve = object.AddComponent<Curve_Zad>();
     curve.m_Curve = host::AnimationCurve({{0, 0, 1, 1}, {1, 1, 1, 1}});
     curve.m_LineWidth = 2;
@@ -292,7 +292,7 @@ TEST(CurveZadTest, FewerThanTwoKeysDrawNothing) {
     host::ManualClock clock;
     host::Engine engine{clock};
     host::GameObject& object = host::GameObject::Create("Curve");
-    object.AddComponent<host::RectTransform>().sizeDelta = {10, 10};
+    object.AddComponent<host::RectTransform>().SetSizeDelta({10, 10});
     Curve_Zad& curve = object.AddComponent<Curve_Zad>();
     curve.m_Curve = host::AnimationCurve({{0, 0, 0, 0}});
     EXPECT_EQ(curve.GetMesh().currentVertCount(), 0);

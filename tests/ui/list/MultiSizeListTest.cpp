@@ -32,7 +32,7 @@ public:
     void OnRender() override {
         ++renders;
         if (auto line = GetData<Line>())
-            GetGameObject().GetComponent<host::RectTransform>()->sizeDelta = {100, line->height};
+            GetGameObject().GetComponent<host::RectTransform>()->SetSizeDelta({100, line->height});
     }
 };
 
@@ -54,7 +54,9 @@ protected:
                       ++gets;
                       GameObject& cell = GameObject::Create("Line", &parent);
                       auto& rect = cell.AddComponent<host::RectTransform>();
-                      rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+                      rect.SetAnchorMin({0, 1});
+                      rect.SetAnchorMax({0, 1});
+                      rect.SetPivot({0, 1});
                       cell.AddComponent<LineCell>();
                       return cell;
                   });
@@ -66,11 +68,13 @@ protected:
         canvas.AddComponent<host::RectTransform>();
         canvas.AddComponent<host::Canvas>();
         GameObject& view = GameObject::Create("View", &canvas);
-        view.AddComponent<host::RectTransform>().sizeDelta = {100, 200};
+        view.AddComponent<host::RectTransform>().SetSizeDelta({100, 200});
         scroll = &view.AddComponent<host::ScrollRect>();
         GameObject& holder = GameObject::Create("Content", &view);
         content = &holder.AddComponent<host::RectTransform>();
-        content->anchorMin = content->anchorMax = content->pivot = {0, 1};
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({0, 1});
+        content->SetPivot({0, 1});
         scroll->content = content;
         list = &holder.AddComponent<MultiSizeVerticalListRender>();
         list->m_AxisSpaceY = 4;
@@ -98,7 +102,7 @@ TEST_F(MultiSizeListTest, CellsStackByTheirOwnHeights) {
         -(30 + 4) - 4);
     EXPECT_FLOAT_EQ(list->HeightOfList(), 30 + 80 + 50 + 3 * 4);
     Frame();
-    EXPECT_FLOAT_EQ(content->sizeDelta.y, 172);
+    EXPECT_FLOAT_EQ(content->SizeDelta().y, 172);
     EXPECT_FALSE(scroll->vertical) << "shorter than the view";
 }
 

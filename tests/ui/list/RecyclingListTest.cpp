@@ -66,12 +66,14 @@ protected:
         canvas.AddComponent<host::RectTransform>();
         canvas.AddComponent<host::Canvas>();
         GameObject& mask = GameObject::Create("Mask", &canvas);
-        mask.AddComponent<host::RectTransform>().sizeDelta = {maskWidth, maskHeight};
+        mask.AddComponent<host::RectTransform>().SetSizeDelta({maskWidth, maskHeight});
         auto& scroll = mask.AddComponent<host::ScrollRect>();
         content = &GameObject::Create("Content", &mask);
         auto& rect = content->AddComponent<host::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
-        rect.sizeDelta = {maskWidth, 0};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta({maskWidth, 0});
         rect.SetAnchoredPosition({0, 0});
         scroll.content = &rect;
         auto& list = content->AddComponent<List>();
@@ -143,7 +145,7 @@ TEST_F(RecyclingListTest, EmptyAndShortListsBindOnlyTheirRecords) {
     list.InitRendererList(nullptr, nullptr);
     list.SetDataProvider(Rows(0));
     Frame();
-    EXPECT_EQ(ContentRect().sizeDelta.y, 0);
+    EXPECT_EQ(ContentRect().SizeDelta().y, 0);
     EXPECT_TRUE(Shown(list).empty());
 
     list.SetDataProvider(Rows(2));
@@ -157,7 +159,7 @@ TEST_F(RecyclingListTest, SevenRecordsInThreeColumnsMakeThreeRows) {
     list.InitRendererList(nullptr, nullptr);
     list.SetDataProvider(Rows(7));
     Frame();
-    EXPECT_EQ(ContentRect().sizeDelta.y, 3 * 55);
+    EXPECT_EQ(ContentRect().SizeDelta().y, 3 * 55);
     EXPECT_EQ(Shown(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     for (const DynamicInfinityItem* item : list.Items()) {
         if (!item->DRect() || item->DRect()->Index != 6) continue;
@@ -316,7 +318,7 @@ TEST_F(RecyclingListTest, HorizontalListFillsColumnByColumn) {
     EXPECT_EQ(list.RendererCount(), (3 + 1) * 2);
     list.SetDataProvider(Rows(9));
     auto* scroll = content->Parent()->GetComponent<host::ScrollRect>();
-    EXPECT_EQ(ContentRect().sizeDelta.x, 5 * 100);
+    EXPECT_EQ(ContentRect().SizeDelta().x, 5 * 100);
     EXPECT_TRUE(scroll->horizontal);
     Frame();
     EXPECT_EQ(Shown(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));

@@ -292,7 +292,7 @@ protected:
     host::GameObject& Button(const std::string& name, glm::vec2 at) {
         host::GameObject& object = host::GameObject::Create(name, canvas);
         auto& rect = object.AddComponent<host::RectTransform>();
-        rect.sizeDelta = {120, 80};
+        rect.SetSizeDelta({120, 80});
         rect.SetAnchoredPosition(at);
         object.AddComponent<host::Image>();
         return object;

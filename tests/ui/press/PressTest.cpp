@@ -25,7 +25,7 @@ protected:
                                GameObject* under = nullptr) {
         GameObject* parent = under ? under : &UIManager::GetCanvasLayer(layer)->GetGameObject();
         GameObject& object = GameObject::Create(name, parent);
-        object.AddComponent<host::RectTransform>().sizeDelta = {100, 100};
+        object.AddComponent<host::RectTransform>().SetSizeDelta({100, 100});
         object.AddComponent<host::Image>();
         return object;
     }

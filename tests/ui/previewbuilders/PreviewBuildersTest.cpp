@@ -119,7 +119,7 @@ TEST_F(PreviewBuildersTest, NpcPreviewIsBuiltOnArrivalAndServedFromTheCache) {
     SceneObjectRenderTexture* record = kit->Records().at("NPC_(400.0, 400.0)|7").get();
     EXPECT_TRUE(Shown(image));
     EXPECT_EQ(image.renderTarget, record->m_RT);
-    EXPECT_EQ(image.GetGameObject().GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(400, 400));
+    EXPECT_EQ(image.GetGameObject().GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(400, 400));
     EXPECT_EQ(record->m_GO->Name(), "Npc");
     EXPECT_EQ(record->clearFlag, 0);
 

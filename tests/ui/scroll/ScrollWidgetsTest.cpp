@@ -35,7 +35,7 @@ protected:
         host::Resources::ResetForTests();
         host::Template::ResetComponentsForTests();
         canvas = &GameObject::Create("Canvas");
-        canvas->AddComponent<host::RectTransform>().sizeDelta = {1000, 1000};
+        canvas->AddComponent<host::RectTransform>().SetSizeDelta({1000, 1000});
         canvas->AddComponent<host::Canvas>();
     }
     void Frames(int count) {
@@ -49,17 +49,20 @@ protected:
     // below the top edge, inside the first element.
     Picker& Wheel(const std::vector<State>& states, std::vector<int>& picks) {
         GameObject& view = GameObject::Create("Wheel", canvas);
-        view.AddComponent<host::RectTransform>().sizeDelta = {100, 300};
+        view.AddComponent<host::RectTransform>().SetSizeDelta({100, 300});
         GameObject& pin = GameObject::Create("Pin", &view);
         auto& pinRect = pin.AddComponent<host::RectTransform>();
-        pinRect.anchorMin = pinRect.anchorMax = {0.5f, 1};
-        pinRect.sizeDelta = {100, 2};
+        pinRect.SetAnchorMin({0.5f, 1});
+        pinRect.SetAnchorMax({0.5f, 1});
+        pinRect.SetSizeDelta({100, 2});
         pinRect.SetAnchoredPosition({0, -25});
         GameObject& content = GameObject::Create("Content", &view);
         content.SetActive(false);
         auto& rect = content.AddComponent<host::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-        rect.sizeDelta = {100, 0};
+        rect.SetAnchorMin({0.5f, 1});
+        rect.SetAnchorMax({0.5f, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({100, 0});
         auto& picker = content.AddComponent<Picker>();
         picker.m_RenderItemTemplate = host::Template::Parse(R"({"name": "Level",
             "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [100, 50]},
@@ -95,7 +98,7 @@ TEST_F(ScrollWidgetsTest, VBoxStacksFromTheTopWithItsSpacing) {
     Picker& picker = Wheel({State::Normal, State::Normal, State::Normal}, picks);
     ASSERT_EQ(picker.m_Rects.size(), 3u);
     EXPECT_EQ(picker.m_Rects[2]->AnchoredPosition(), glm::vec2(0, -104));
-    EXPECT_FLOAT_EQ(picker.GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.y, 154);
+    EXPECT_FLOAT_EQ(picker.GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().y, 154);
 }
 
 TEST_F(ScrollWidgetsTest, TwoLeadingUpRowsSnapToTheThird) {
@@ -132,7 +135,7 @@ TEST_F(ScrollWidgetsTest, WithoutANormalRowNothingIsPicked) {
 
 TEST_F(ScrollWidgetsTest, FortyFiveChildrenTwoAPageGiveTwentyDotsTheLastLitAtOne) {
     GameObject& view = GameObject::Create("Pages", canvas);
-    view.AddComponent<host::RectTransform>().sizeDelta = {200, 100};
+    view.AddComponent<host::RectTransform>().SetSizeDelta({200, 100});
     auto& scroll = view.AddComponent<host::ScrollRect>();
     GameObject& content = GameObject::Create("Content", &view);
     scroll.content = &content.AddComponent<host::RectTransform>();
@@ -157,7 +160,7 @@ TEST_F(ScrollWidgetsTest, FortyFiveChildrenTwoAPageGiveTwentyDotsTheLastLitAtOne
 TEST_F(ScrollWidgetsTest, OneChildCentresThatChildAfterAnyDrag) {
     GameObject& view = GameObject::Create("Centre", canvas);
     view.SetActive(false);
-    view.AddComponent<host::RectTransform>().sizeDelta = {300, 100};
+    view.AddComponent<host::RectTransform>().SetSizeDelta({300, 100});
     auto& scroll = view.AddComponent<host::ScrollRect>();
     GameObject& content = GameObject::Create("Content", &view);
     scroll.content = &content.AddComponent<host::RectTransform>();

@@ -17,7 +17,7 @@ protected:
 
     CircleImage& Make(glm::vec2 size) {
         host::GameObject& object = host::GameObject::Create("Icon");
-        object.AddComponent<host::RectTransform>().sizeDelta = size;
+        object.AddComponent<host::RectTransform>().SetSizeDelta(size);
         return object.AddComponent<CircleImage>();
     }
 };

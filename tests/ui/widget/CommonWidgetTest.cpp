@@ -56,7 +56,7 @@ TEST_F(CommonWidgetTest, DefaultDescriptionBuildsAVerticalCaptionBar) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetComponent<WidgetData>()->m_cwd, data);
     EXPECT_EQ(grid->GetTransform().LocalPosition(), glm::vec3(0, 220, 0));
-    EXPECT_EQ(grid->GetComponent<host::RectTransform>()->pivot, glm::vec2(0.5f, 1));
+    EXPECT_EQ(grid->GetComponent<host::RectTransform>()->Pivot(), glm::vec2(0.5f, 1));
     const auto* layout = grid->GetComponent<host::GridLayoutGroup>();
     EXPECT_EQ(layout->constraintCount, 1) << "one column";
     EXPECT_EQ(layout->cellSpacing, glm::vec2(5, 5));
@@ -167,8 +167,8 @@ TEST_F(CommonWidgetTest, ScrollingBarTakesTheBackgroundSizeAsViewport) {
     ASSERT_NE(viewport, nullptr);
     EXPECT_NE(viewport->FindChild("TabParentNode"), nullptr);
     EXPECT_EQ(data->m_viewPortSize, glm::vec2(400, 90));
-    EXPECT_EQ(viewport->GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(400, 90));
-    EXPECT_EQ(root.GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(400, 90));
+    EXPECT_EQ(viewport->GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(400, 90));
+    EXPECT_EQ(root.GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(400, 90));
     const auto* scroll = root.GetComponent<host::ScrollRect>();
     EXPECT_FALSE(scroll->horizontal);
     EXPECT_TRUE(scroll->vertical);
@@ -221,7 +221,7 @@ TEST_F(CommonWidgetTest, DefaultButtonAndItsClick) {
     auto data = std::make_shared<CommonWidgetBtnData>();
     GameObject& button = CommonWidget::CreateCommonButton(data);
     EXPECT_EQ(button.Name(), "Button");
-    EXPECT_EQ(button.GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(180, 70));
+    EXPECT_EQ(button.GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(180, 70));
     GameObject* bg = button.FindChild("BackGround");
     ASSERT_NE(bg, nullptr);
     const auto* image = bg->GetComponent<host::Image>();
@@ -253,7 +253,7 @@ TEST_F(CommonWidgetTest, DefaultButtonAndItsClick) {
 TEST_F(CommonWidgetTest, HeadPortraitsAndSpriteLookups) {
     GameObject& head = CommonWidget::CreateHeadObj(3, 1, 42, true, true, false, 0.5f);
     EXPECT_EQ(head.Name(), "HeadInfo");
-    EXPECT_EQ(head.FindChild("HeadNode/HeadBg")->GetComponent<host::RectTransform>()->sizeDelta,
+    EXPECT_EQ(head.FindChild("HeadNode/HeadBg")->GetComponent<host::RectTransform>()->SizeDelta(),
               glm::vec2(78, 78));
     EXPECT_EQ(head.FindChild("HeadNode/HeadIcon")->GetComponent<host::Image>()->sprite.name,
               "new_head_tangmen");

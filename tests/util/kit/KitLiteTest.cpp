@@ -195,7 +195,7 @@ TEST_F(KitLiteWidgets, ShortTextStopsOnceAsWideAsAsked) {
 TEST_F(KitLiteWidgets, TextAndResizeKeepsTheWidth) {
     host::GameObject& object = host::GameObject::Create("Desc");
     host::RectTransform& rect = object.AddComponent<host::RectTransform>();
-    rect.sizeDelta = {300, 20};
+    rect.SetSizeDelta({300, 20});
     host::Text& text = object.AddComponent<host::Text>();
     KitLite::SetTextAndResize(text, "第一行\n第二行\n第三行");
     EXPECT_FLOAT_EQ(rect.Size().x, 300);

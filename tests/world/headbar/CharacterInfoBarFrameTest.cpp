@@ -173,7 +173,7 @@ TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIs
          [](CharacterInfoBar& bar) { bar.zjIcon->GetGameObject().SetActive(true); }},
         {"badge resized",
          [](CharacterInfoBar& bar) {
-             bar.campIcon->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta = {40, 30};
+             bar.campIcon->GetGameObject().GetComponent<host::RectTransform>()->SetSizeDelta({40, 30});
          }},
         {"name moved by other code",
          [](CharacterInfoBar& bar) { bar.txtName->GetTransform().SetLocalPosition(glm::vec3(-300, 7, 0)); }},

@@ -196,8 +196,8 @@ TEST_F(CharacterInfoBarTest, ABubbleWrapsAtTwoHundredAndTwoPixelsAndHidesWhenIts
         SCOPED_TRACE(c.text.size());
         bar.txtChatMsg->fontSize = c.fontSize;
         bar.showChatMsg(c.text, 3, 0, "");
-        EXPECT_EQ(bar.txtChatMsg->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta, c.box);
-        EXPECT_EQ(bar.chatMsgBg->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta,
+        EXPECT_EQ(bar.txtChatMsg->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta(), c.box);
+        EXPECT_EQ(bar.chatMsgBg->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta(),
                   c.box + glm::vec2(10, 10));
         EXPECT_EQ(bar.txtChatMsg->text, "<color=#d1f4ff>" + c.text + "</color>");
         EXPECT_TRUE(bar.chatMsgBg->GetGameObject().ActiveSelf());

@@ -26,7 +26,7 @@ void HornAnim::StartMove(const std::string& text) {
     width_ = StringUtil::calTextWidth(StringUtil::buildOriginalString(text), "", size, 0) +
              StringUtil::calEmotoinLength(text, static_cast<float>(size));
     host::RectTransform& rect = object.GetOrAddComponent<host::RectTransform>();
-    rect.sizeDelta.x = width_;
+    rect.SetSizeDelta({width_, rect.SizeDelta().y});
     rect.SetAnchoredPosition({barWidth, 0});
     moveLeft = width_ + barWidth;
     StartCoroutine(

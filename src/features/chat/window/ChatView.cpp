@@ -69,21 +69,21 @@ void ChatView::Init() {
         host::GameObject& list = scrollView->GetGameObject();
         host::RectTransform& listRect = RectOf(list);
         // A list built without a layout gets the window's height.
-        if (listRect.sizeDelta == glm::vec2(100, 100)) listRect.sizeDelta = {400, kVisibleHeight};
+        if (listRect.SizeDelta() == glm::vec2(100, 100)) listRect.SetSizeDelta({400, kVisibleHeight});
         host::GameObject* viewport = list.FindChild("Viewport");
         if (!viewport) viewport = &host::GameObject::Create("Viewport", &list);
         host::RectTransform& viewRect = RectOf(*viewport);
-        viewRect.anchorMin = {0, 0};
-        viewRect.anchorMax = {1, 1};
-        viewRect.sizeDelta = {0, 0};
+        viewRect.SetAnchorMin({0, 0});
+        viewRect.SetAnchorMax({1, 1});
+        viewRect.SetSizeDelta({0, 0});
         viewport->GetOrAddComponent<host::RectMask2D>();
         host::GameObject* content = viewport->FindChild("Content");
         if (!content) content = &host::GameObject::Create("Content", viewport);
         host::RectTransform& contentRect = RectOf(*content);
-        contentRect.anchorMin = {0, 1};
-        contentRect.anchorMax = {1, 1};
-        contentRect.pivot = {0, 1};
-        contentRect.sizeDelta = {0, 0};
+        contentRect.SetAnchorMin({0, 1});
+        contentRect.SetAnchorMax({1, 1});
+        contentRect.SetPivot({0, 1});
+        contentRect.SetSizeDelta({0, 0});
         content->GetOrAddComponent<host::VerticalLayoutGroup>().spacing = kLineGap;
         content->GetOrAddComponent<host::ContentSizeFitter>().verticalFit =
             host::ContentSizeFitter::FitMode::PreferredSize;
@@ -195,14 +195,18 @@ void ChatView::VisibilityPass() {
 
 void ChatView::ResetPosition() {
     host::RectTransform& rect = RectOf(GetGameObject());
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0.5f};
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({0, 0.5f});
+    rect.SetPivot({0, 0.5f});
     rect.SetAnchoredPosition({initX, 0});
     originalPos = true;
 }
 
 void ChatView::MoveUp() {
     host::RectTransform& rect = RectOf(GetGameObject());
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
     rect.SetAnchoredPosition({initX, kMovedUpY});
     originalPos = false;
 }

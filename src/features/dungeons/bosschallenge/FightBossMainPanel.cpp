@@ -21,7 +21,7 @@ void FightBossMainPanel::BindParts() {
 void FightBossMainPanel::SetRate(float value) {
     txt_hpRate->text = std::to_string(static_cast<int>(value * 100)) + "%";
     if (auto* rect = img_hpBar->GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta.x = value * kBarWidth;
+        rect->SetSizeDelta({value * kBarWidth, rect->SizeDelta().y});
 }
 
 void FightBossMainPanel::Update() {

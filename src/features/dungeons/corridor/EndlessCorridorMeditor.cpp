@@ -336,7 +336,7 @@ void EndlessCorridorMeditor::ShowPreview() {
                              stage.addAward);
     }
     host::RectTransform& rect = content.GetOrAddComponent<host::RectTransform>();
-    rect.sizeDelta = {rect.sizeDelta.x, static_cast<float>(rows) * kPreviewRowHeight};
+    rect.SetSizeDelta({rect.SizeDelta().x, static_cast<float>(rows) * kPreviewRowHeight});
     content.GetTransform().SetLocalPosition({0, kPreviewTop, 0});
     host::Handle<PreviewRewardView> held(&preview);
     OnTap(preview.m_closeBtn, [held] {

@@ -88,11 +88,11 @@ void DreamlandEndReward::OnClickFlower() {
 void DreamlandEndReward::ExpandReward(float time, bool isSelect) {
     if (auto* rect = closeImage->GetGameObject().GetComponent<host::RectTransform>()) {
         const host::Handle<host::RectTransform> held(rect);
-        const glm::vec2 to(rect->sizeDelta.x, kFlipHeight);
+        const glm::vec2 to(rect->SizeDelta().x, kFlipHeight);
         auto narrow = std::make_shared<host::ValueTween<glm::vec2>>(
-            [held] { return held ? held->sizeDelta : glm::vec2(0); },
+            [held] { return held ? held->SizeDelta() : glm::vec2(0); },
             [held](const glm::vec2& size) {
-                if (held) held->sizeDelta = size;
+                if (held) held->SetSizeDelta(size);
             },
             to, time);
         narrow->SetLink([held] { return bool(held); });

@@ -91,8 +91,8 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
         if (!entry) {
             // Without the entry's template, a default entry of the grid's cell size.
             entry = &host::GameObject::Create("DreamlandItem", &grid);
-            entry->AddComponent<host::RectTransform>().sizeDelta = {kEntryWidth,
-                                                                    DreamlandOfHeavenlyHostView::kRowHeight};
+            entry->AddComponent<host::RectTransform>().SetSizeDelta(
+                {kEntryWidth, DreamlandOfHeavenlyHostView::kRowHeight});
             entry->GetTransform().SetLocalPosition(glm::vec3(
                 position % 2 == 1 ? -kEntryWidth / 2 : kEntryWidth / 2,
                 -DreamlandOfHeavenlyHostView::kRowHeight * static_cast<float>((position - 1) / 2), 0));
@@ -114,7 +114,8 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
     if (const auto* layout = grid.GetComponent<host::GridLayoutGroup>())
         padding = layout->padding.top + layout->padding.bottom;
     if (auto* rect = grid.GetComponent<host::RectTransform>())
-        rect->sizeDelta.y = static_cast<float>(rows) * DreamlandOfHeavenlyHostView::kRowHeight + padding;
+        rect->SetSizeDelta({rect->SizeDelta().x,
+                            static_cast<float>(rows) * DreamlandOfHeavenlyHostView::kRowHeight + padding});
     host::UserLines::Say("on screen: the dreamland menu lists " +
                          (names.empty() ? std::string("nothing") : names));
 }

@@ -246,7 +246,8 @@ void MainDungeonPanelEnterMediator::ButtonLookBattleOnClick() { PopTips::ShowPop
 void MainDungeonPanelEnterMediator::SetScrollWidth(MainDungeonPanelEnterView& view, float width) {
     auto* rect = view.ScrollRoot->GetGameObject().GetComponent<host::RectTransform>();
     if (!rect) return;
-    rect->sizeDelta.x = width - rect->ParentSize().x * (rect->anchorMax.x - rect->anchorMin.x);
+    rect->SetSizeDelta(
+        {width - rect->ParentSize().x * (rect->AnchorMax().x - rect->AnchorMin().x), rect->SizeDelta().y});
 }
 
 host::Task MainDungeonPanelEnterMediator::ShowAnimation(host::Handle<MainDungeonPanelEnterView> view) {

@@ -186,7 +186,7 @@ void MainDungeonWuZhengQinAccountMediator::FillItems(MainDungeonWuZhengQinAccoun
             items.UpdateItemCellView2(*cell, pair.itemId, pair.count, false);
         }
         if (host::GameObject* icon = cell->FindChild("ItemIcon"))
-            if (auto* rect = icon->GetComponent<host::RectTransform>()) rect->sizeDelta = {50, 50};
+            if (auto* rect = icon->GetComponent<host::RectTransform>()) rect->SetSizeDelta({50, 50});
         if (host::GameObject* count = cell->FindChild("Count1"))
             if (auto* rect = count->GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({20, -15});
         ++made;

@@ -36,10 +36,10 @@ void TimeCounterView::Init() {
     }
     m_curTime = m_totalTime - m_remainTime;
     PlaceDot();
-    const glm::vec2 bar = RectOf(*m_currentTimeProgress).sizeDelta;
+    const glm::vec2 bar = RectOf(*m_currentTimeProgress).SizeDelta();
     m_timeWidth = bar.x;
     m_timeHegiht = bar.y;
-    m_dotWidth = RectOf(*m_dotTran).sizeDelta.x;
+    m_dotWidth = RectOf(*m_dotTran).SizeDelta().x;
     RefreshTimeBar();
 }
 
@@ -64,6 +64,6 @@ void TimeCounterView::PlaceDot() {
 
 void TimeCounterView::RefreshTimeBar() {
     const float done = m_totalTime > 0 ? m_curTime / m_totalTime : 0;
-    RectOf(*m_currentTimeProgress).sizeDelta = {
-        std::min(m_timeWidth, done * m_timeWidth + m_dotWidth + kBarPastDot), m_timeHegiht};
+    RectOf(*m_currentTimeProgress)
+        .SetSizeDelta({std::min(m_timeWidth, done * m_timeWidth + m_dotWidth + kBarPastDot), m_timeHegiht});
 }

@@ -35,7 +35,7 @@ host::GameObject& MakeRow(const std::string& templateName, host::GameObject& par
     if (!row) {
         row = &screen_parts::Object(parent, name);
         if (auto* rect = row->GetComponent<host::RectTransform>()) {
-            rect->sizeDelta = {600, 70};
+            rect->SetSizeDelta({600, 70});
             rect->SetAnchoredPosition({0, 200.0f - 80.0f * static_cast<float>(index)});
         }
     }

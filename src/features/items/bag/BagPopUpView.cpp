@@ -25,7 +25,7 @@ host::Text& FirstChildText(host::Button& button) {
 // the close button in the corner; only the buttons take taps.
 void Place(host::Component& part, glm::vec2 at, glm::vec2 size) {
     auto& rect = part.GetGameObject().GetOrAddComponent<host::RectTransform>();
-    rect.sizeDelta = size;
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(at);
 }
 

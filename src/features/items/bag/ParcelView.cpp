@@ -56,7 +56,7 @@ void ParcelView::InitView() {
             // Without art the tabs stand in a row, each with a picture that takes the taps.
             host::Template::AddWidget(tabObject, "Image");
             auto& rect = tabObject.GetOrAddComponent<host::RectTransform>();
-            rect.sizeDelta = {kTabWidth, kTabHeight};
+            rect.SetSizeDelta({kTabWidth, kTabHeight});
             rect.SetAnchoredPosition({static_cast<float>(i) * (kTabWidth + kTabGap), 0});
         }
         host::Toggle& toggle = tabObject.GetOrAddComponent<host::Toggle>();
@@ -97,7 +97,7 @@ host::GameObject& ParcelView::MakePropButton() {
         made = &loaded->Instantiate(nullptr);
     } else {
         made = &host::GameObject::Create("BtnLeft");
-        made->AddComponent<host::RectTransform>().sizeDelta = {kButtonWidth, kButtonHeight};
+        made->AddComponent<host::RectTransform>().SetSizeDelta({kButtonWidth, kButtonHeight});
     }
     made->SetActive(true);
     if (!made->GetComponent<host::Button>()) host::Template::AddWidget(*made, "Button");

@@ -33,7 +33,7 @@ void BuildColumn(host::GameObject& column, std::size_t position, bool white) {
     host::GameObject& action = *column.FindChild("Button");
     auto& rect = *action.GetComponent<host::RectTransform>();
     rect.SetAnchoredPosition({0, -100});
-    rect.sizeDelta = {120, 40};
+    rect.SetSizeDelta({120, 40});
     Bare("RedPoint", action);
     Bare("Text", action);
 }

@@ -30,8 +30,9 @@ host::RectTransform& RectOf(host::Component* widget) {
 }
 
 void Place(host::RectTransform& rect, glm::vec2 at, glm::vec2 size) {
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.sizeDelta = size;
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(at);
 }
 

@@ -18,7 +18,7 @@ host::GameObject& FromTemplate(const char* path, const char* name, host::GameObj
         return made;
     }
     host::GameObject& made = host::GameObject::Create(name, parent);
-    made.AddComponent<host::RectTransform>().sizeDelta = {340, 50};
+    made.AddComponent<host::RectTransform>().SetSizeDelta({340, 50});
     return made;
 }
 

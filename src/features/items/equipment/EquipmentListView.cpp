@@ -19,7 +19,7 @@ void EquipmentListView::BindParts() {
     // Without a layout the list area shows six rows.
     if (!laidOut)
         if (auto* area = m_dynList->GetGameObject().Parent()->GetComponent<host::RectTransform>())
-            area->sizeDelta = {420, 700};
+            area->SetSizeDelta({420, 700});
 }
 
 void EquipmentListView::InitPanel() {

@@ -122,7 +122,7 @@ void SeeEquipmentView::ShowPower(std::int64_t power) {
         NumberAtlasUtility::GetAssembledNumber(kNumberAtlas, {}, "power", digits, kPowerSpacing);
     number.SetParent(&m_powParentNode->GetGameObject(), false);
     auto& rect = number.GetOrAddComponent<host::RectTransform>();
-    rect.pivot = {0, 0.5f};
+    rect.SetPivot({0, 0.5f});
     number.GetTransform().SetLocalPosition(glm::vec3(0));
     number.SetActive(true);
     m_powObj = &number;

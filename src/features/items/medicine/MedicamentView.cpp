@@ -66,7 +66,7 @@ MedicamentView_Item_Drug& MedicamentView_Item_Drug::Create(const NewItemPo& row,
     host::GameObject& object = host::GameObject::Create("Drug_" + std::to_string(row.id), &parent);
     // The entries stand in a column beside the panel's middle, clear of the top bar.
     auto& rect = object.AddComponent<host::RectTransform>();
-    rect.sizeDelta = {kEntryWidth, kEntryHeight};
+    rect.SetSizeDelta({kEntryWidth, kEntryHeight});
     rect.SetAnchoredPosition(
         {static_cast<float>(side) * kColumnOffset, kFirstRow - kEntryHeight * static_cast<float>(place)});
     auto& entry = object.AddComponent<MedicamentView_Item_Drug>();
@@ -76,7 +76,7 @@ MedicamentView_Item_Drug& MedicamentView_Item_Drug::Create(const NewItemPo& row,
     entry.txtDescrip = &Part(object, "Descrip", "Text").GetOrAddComponent<host::Text>();
     host::GameObject& button = Part(object, "BtnAction", "Button");
     auto& buttonRect = button.GetOrAddComponent<host::RectTransform>();
-    buttonRect.sizeDelta = {kButtonWidth, kEntryHeight - 8};
+    buttonRect.SetSizeDelta({kButtonWidth, kEntryHeight - 8});
     buttonRect.SetAnchoredPosition({kEntryWidth / 2 - kButtonWidth / 2, 0});
     entry.btnAction = &button.GetOrAddComponent<host::Button>();
     entry.txtAction = &Part(button, "Text", "Text").GetOrAddComponent<host::Text>();

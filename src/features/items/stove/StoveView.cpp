@@ -68,7 +68,7 @@ void StoveView::LayOutBare() {
         const float side = i < 4 ? -1.0f : 1.0f;
         const float out = kMiddleGap + static_cast<float>(i % 4) * kButtonWidth;
         host::RectTransform& rect = Rect(row[i]->GetGameObject());
-        rect.sizeDelta = {kButtonWidth - 10, 48};
+        rect.SetSizeDelta({kButtonWidth - 10, 48});
         rect.SetAnchoredPosition({side * out, kTop});
     }
     Rect(Materialserquired->GetGameObject()).SetAnchoredPosition({-250, kTop - 90});
@@ -81,7 +81,7 @@ void StoveView::LayOutBare() {
     // The culture panel covers the page while it shows.
     host::GameObject& panel = CultureStove->GetGameObject();
     host::RectTransform& panelRect = Rect(panel);
-    panelRect.sizeDelta = {1200, 560};
+    panelRect.SetSizeDelta({1200, 560});
     panelRect.SetAnchoredPosition({0, kTop - 300});
     panel.SetAsLastSibling();
 }
@@ -96,7 +96,7 @@ void StoveView::MakeMaterialSlots() {
         host::GameObject& child =
             host::GameObject::Create(std::string(kBlockNames[block]) + std::to_string(slot), &group);
         host::RectTransform& rect = Rect(child);
-        rect.sizeDelta = {kSlotWidth - 10, kSlotWidth - 10};
+        rect.SetSizeDelta({kSlotWidth - 10, kSlotWidth - 10});
         rect.SetAnchoredPosition({static_cast<float>(slot) * kSlotWidth, 0});
         host::Template::AddWidget(child, kBlockKinds[block]);
     }

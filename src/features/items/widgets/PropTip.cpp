@@ -199,9 +199,9 @@ void PropTip::Place(host::RectTransform* anchor) {
         right.GetTransform().SetPosition({0, 0, 0});
         if (host::GameObject* selected = host::EventSystem::CurrentSelected()) {
             right.GetTransform().SetPosition(selected->GetTransform().Position());
-            right.pivot = {1, 1};
+            right.SetPivot({1, 1});
         } else {
-            right.pivot = {0.5f, 0.5f};
+            right.SetPivot({0.5f, 0.5f});
             right.SetAnchoredPosition({0, 0});
         }
         return;
@@ -210,13 +210,13 @@ void PropTip::Place(host::RectTransform* anchor) {
     if (left.GetGameObject().ActiveSelf()) {
         const auto corners = right.GetWorldCorners();
         const float width = corners[3].x - corners[0].x;
-        left.pivot = anchor->pivot;
-        right.pivot = anchor->pivot;
+        left.SetPivot(anchor->Pivot());
+        right.SetPivot(anchor->Pivot());
         left.GetTransform().SetPosition({at.x - width / 2, at.y, at.z});
         right.GetTransform().SetPosition({at.x + width / 2, at.y, at.z});
         return;
     }
-    right.pivot = anchor->pivot;
+    right.SetPivot(anchor->Pivot());
     right.GetTransform().SetPosition(at);
 }
 
@@ -239,14 +239,14 @@ void PropTip::SizePane(host::RectTransform& pane, host::ScrollRect* scroll, host
     const float shown = scrolls ? VIEW_PORT_MAX_HEIGHT : height;
     host::GameObject* viewport = content.GetGameObject().Parent();
     auto* viewRect = viewport ? viewport->GetComponent<host::RectTransform>() : nullptr;
-    if (viewRect) viewRect->sizeDelta.y = shown;
-    pane.sizeDelta.y = shown + TIP_INIT_HEIGHT;
+    if (viewRect) viewRect->SetSizeDelta({viewRect->SizeDelta().x, shown});
+    pane.SetSizeDelta({pane.SizeDelta().x, shown + TIP_INIT_HEIGHT});
     Enable(scroll, scrolls);
     Enable(mask, scrolls);
     Enable(maskImage, scrolls);
     if (extBtn.GetGameObject().ChildCount() == 1) {
-        pane.sizeDelta.y += TIP_BUTTON_HEIGHT;
-        extBtn.sizeDelta = {340, TIP_BUTTON_HEIGHT};
+        pane.SetSizeDelta({pane.SizeDelta().x, pane.SizeDelta().y + (TIP_BUTTON_HEIGHT)});
+        extBtn.SetSizeDelta({340, TIP_BUTTON_HEIGHT});
         extBtn.GetGameObject().GetChild(0).GetTransform().SetLocalPosition({0, 0, 0});
         if (viewRect) {
             const auto corners = viewRect->GetWorldCorners();

@@ -102,14 +102,14 @@ void UnLockGame::CreateLine(glm::vec2 pos) {
     ++m_lineCount;
     const host::GameObject& model = *m_lineTemplate;
     const auto* modelRect = model.GetComponent<host::RectTransform>();
-    const float width = modelRect ? modelRect->sizeDelta.x : 10;
+    const float width = modelRect ? modelRect->SizeDelta().x : 10;
     host::GameObject& line =
         host::GameObject::Create("line" + std::to_string(m_lineCount), m_lineParent.Get());
     line.SetLayer(model.Layer());
     auto& rect = line.GetOrAddComponent<host::RectTransform>();
     // It hangs from the end where it starts.
-    rect.pivot = {0.5f, 1};
-    rect.sizeDelta = {width, 0};
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({width, 0});
     auto& image = line.AddComponent<host::Image>();
     if (const auto* modelImage = model.GetComponent<host::Image>()) {
         image.sprite = modelImage->sprite;
@@ -138,8 +138,8 @@ void UnLockGame::LianChengLine(glm::vec2 cur) {
     const glm::vec2 along = cur - start;
     const float d = glm::length(along);
     auto* rect = m_line->GetComponent<host::RectTransform>();
-    const float width = rect ? rect->sizeDelta.x : 10;
-    if (rect) rect->sizeDelta = {width, d};
+    const float width = rect ? rect->SizeDelta().x : 10;
+    if (rect) rect->SetSizeDelta({width, d});
     float angle = 0;
     if (d > 0)
         angle =

@@ -64,5 +64,5 @@ std::vector<std::string> ActivityMenuItem::Captions() const {
 void ActivityMenuItem::Update() {
     if (m_Actions.empty()) return;
     if (host::RectTransform* rect = m_RectTrans.Get())
-        rect->sizeDelta.y = 60.0f * static_cast<float>(m_Actions.size()) + 50.0f;
+        rect->SetSizeDelta({rect->SizeDelta().x, 60.0f * static_cast<float>(m_Actions.size()) + 50.0f});
 }

@@ -30,7 +30,7 @@ void NpcDialogShowImpl::Init(host::GameObject& npcPos, host::Text& name, host::T
     m_TxtInfo = &info;
     host::RawImage* picture = npcPos.GetComponent<host::RawImage>();
     m_RawImage = picture;
-    if (auto* rect = npcPos.GetComponent<host::RectTransform>()) rect->sizeDelta = vec2ImgSize;
+    if (auto* rect = npcPos.GetComponent<host::RectTransform>()) rect->SetSizeDelta(vec2ImgSize);
     npcPos.SetActive(false);
 }
 
@@ -69,7 +69,7 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
     }
     if (name) name->text = speaker;
     if (npcPos)
-        if (auto* rect = npcPos->GetComponent<host::RectTransform>()) rect->sizeDelta = vec2ImgSize;
+        if (auto* rect = npcPos->GetComponent<host::RectTransform>()) rect->SetSizeDelta(vec2ImgSize);
     std::string text = KitLite::ParseColorString(po.lines);
     text = NpcMenuText::ReplaceAll(std::move(text), "$CLAN", career ? career->name : std::string());
     text = NpcMenuText::ReplaceAll(std::move(text), "$NAME", roleName);
@@ -90,5 +90,5 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
 
 void NpcDialogShowImpl::Update() {
     if (host::GameObject* npcPos = m_GoNpcPos.Get())
-        if (auto* rect = npcPos->GetComponent<host::RectTransform>()) rect->sizeDelta = vec2ImgSize;
+        if (auto* rect = npcPos->GetComponent<host::RectTransform>()) rect->SetSizeDelta(vec2ImgSize);
 }

@@ -35,7 +35,7 @@ constexpr double kGlowSeconds = 0.1;
 
 host::GameObject& PartAt(host::GameObject& root, std::string_view path) {
     return ObjectAtPath(root, path, [](host::GameObject& made, host::GameObject&) {
-        made.AddComponent<host::RectTransform>().sizeDelta = {40, 20};
+        made.AddComponent<host::RectTransform>().SetSizeDelta({40, 20});
     });
 }
 

@@ -156,9 +156,9 @@ void MultiNewTaskItem::OnRender() {
     }
     if (Resizes()) {
         const glm::vec2 size = GetSize();
-        if (auto* rect = GetGameObject().GetComponent<host::RectTransform>()) rect->sizeDelta = size;
+        if (auto* rect = GetGameObject().GetComponent<host::RectTransform>()) rect->SetSizeDelta(size);
         if (host::GameObject* bg = Child("m_RectBg"))
-            if (auto* rect = bg->GetComponent<host::RectTransform>()) rect->sizeDelta = size;
+            if (auto* rect = bg->GetComponent<host::RectTransform>()) rect->SetSizeDelta(size);
     }
     if (HasAutoMark()) {
         const std::int32_t id = AutoMarkTaskID(*task);
@@ -330,8 +330,9 @@ void MultiNewTaskRewardItem::RenderExtras(const IQuestTask& task, const NewTaskP
     const auto* vo = dynamic_cast<const TaskVO*>(&task);
     const float condition = vo ? static_cast<float>(vo->condition) : 0.0f;
     // A row without a target draws an empty bar rather than dividing by zero.
-    rect->sizeDelta.x =
+    const float width =
         po.taskCondtionNum > 0 ? kBarWidth * condition / static_cast<float>(po.taskCondtionNum) : 0;
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
 }
 
 void MultiNewTaskRewardItem::OnAcceptedClick(IQuestTask& task) {

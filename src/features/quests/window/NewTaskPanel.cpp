@@ -20,7 +20,7 @@ void NewTaskPanel::BindParts() {
     // Without a layout the list area shows six rows.
     if (!laidOut)
         if (auto* area = m_DynList->GetGameObject().Parent()->GetComponent<host::RectTransform>())
-            area->sizeDelta = {300, 408};
+            area->SetSizeDelta({300, 408});
     host::GameObject& rewards = m_GoRewardContainer->GetGameObject();
     for (std::size_t i = 0; i < m_ItemCells.size(); ++i)
         m_ItemCells[i] = &screen_parts::Object(rewards, "ItemCell" + std::to_string(i));

@@ -32,5 +32,5 @@ void LevelRushPanel::BindParts() {
     // Without a layout the list area shows four unlocks.
     if (!laidOut)
         if (auto* area = m_Dl->GetGameObject().Parent()->GetComponent<host::RectTransform>())
-            area->sizeDelta = {400, 336};
+            area->SetSizeDelta({400, 336});
 }

@@ -32,5 +32,5 @@ void SubmitItemPanel::BindParts() {
     // Without a layout the list area holds the one cell.
     if (!laidOut)
         if (auto* area = m_DList->GetGameObject().Parent()->GetComponent<host::RectTransform>())
-            area->sizeDelta = {360, 100};
+            area->SetSizeDelta({360, 100});
 }

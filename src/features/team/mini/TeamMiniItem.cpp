@@ -91,7 +91,7 @@ void TeamMiniItem::ShowChat(const std::string& message) {
     // A team-channel line is another player's text: it shows as typed.
     KitLite::SetTextAndResize(*m_TxtChat, host::RichText::Escape(message));
     if (auto* rect = m_GoChatBG->GetComponent<host::RectTransform>())
-        rect->sizeDelta = {m_TxtChat->PreferredWidth() + 30, m_TxtChat->PreferredHeight() + 14};
+        rect->SetSizeDelta({m_TxtChat->PreferredWidth() + 30, m_TxtChat->PreferredHeight() + 14});
     if (host::Component* running = bubbleHost_.Get(); running && bubble_) running->StopCoroutine(bubble_);
     // The wait runs on the client-wide routine host where there is one, so that hiding the panel
     // does not leave a bubble up for ever.

@@ -49,7 +49,7 @@ void TeamMemberItem::Bind() {
     m_GoBusy = &screen_parts::Part<host::Image>(open, "m_GoBusy");
     // The model image takes its size when a model is rendered into it.
     if (auto* rect = m_RawImgHead->GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta = {0, 0};
+        rect->SetSizeDelta({0, 0});
     PointerClickListener::Bind(host::Handle<host::Button>(m_MemberInvite), nullptr,
                                [] { NotifyFacade(N::OPEN_TEAMINVITEMEMBERPANEL, kInviteTeam); });
     host::Handle<TeamMemberItem> self(this);
@@ -94,7 +94,7 @@ void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
         m_RawImgHead->texture = ModelTexture(*vo);
         if (!m_RawImgHead->texture.empty()) {
             if (auto* rect = m_RawImgHead->GetGameObject().GetComponent<host::RectTransform>()) {
-                rect->sizeDelta = {kModelSize, kModelSize};
+                rect->SetSizeDelta({kModelSize, kModelSize});
                 m_RawImgHead->GetTransform().SetLocalScale({0.9F, 0.9F, 1});
             }
         }

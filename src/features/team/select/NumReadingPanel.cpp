@@ -27,18 +27,21 @@ Picker& Wheel(host::GameObject& root, std::string_view path, float x) {
     if (auto* content = view.FindChild("Content"))
         if (auto* picker = content->GetComponent<Picker>()) return *picker;
     auto& viewRect = view.GetOrAddComponent<host::RectTransform>();
-    viewRect.sizeDelta = {120, kWheelHeight};
+    viewRect.SetSizeDelta({120, kWheelHeight});
     viewRect.SetAnchoredPosition({x, 0});
     host::GameObject& pin = host::GameObject::Create("Pin", &view);
     auto& pinRect = pin.AddComponent<host::RectTransform>();
-    pinRect.anchorMin = pinRect.anchorMax = {0.5f, 1};
-    pinRect.sizeDelta = {120, 2};
+    pinRect.SetAnchorMin({0.5f, 1});
+    pinRect.SetAnchorMax({0.5f, 1});
+    pinRect.SetSizeDelta({120, 2});
     pinRect.SetAnchoredPosition({0, -kWheelHeight / 2});
     host::GameObject& content = host::GameObject::Create("Content", &view);
     content.SetActive(false);
     auto& rect = content.AddComponent<host::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
-    rect.sizeDelta = {120, 0};
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({120, 0});
     auto& picker = content.AddComponent<Picker>();
     picker.m_RenderItemTemplate = host::Template::Parse(
         std::string(
@@ -62,7 +65,7 @@ Picker& Wheel(host::GameObject& root, std::string_view path, float x) {
 
 NumReadingPanel& NumReadingPanel::Create(host::GameObject& parent) {
     host::GameObject& object = host::GameObject::Create("numselect", &parent);
-    object.AddComponent<host::RectTransform>().sizeDelta = {400, kWheelHeight};
+    object.AddComponent<host::RectTransform>().SetSizeDelta({400, kWheelHeight});
     auto& panel = object.AddComponent<NumReadingPanel>();
     panel.Bind();
     return panel;

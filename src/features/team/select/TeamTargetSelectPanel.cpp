@@ -40,5 +40,5 @@ void TeamTargetSelectPanel::SetOpenPanelMode(std::int32_t mode) {
     const bool withRange = mode != 0;
     m_GoLimitContainer->SetActive(withRange);
     m_RectDLContent->SetAnchoredPosition(withRange ? glm::vec2(115, 37.6f) : glm::vec2(115, 0));
-    m_RectDLContent->sizeDelta = withRange ? glm::vec2(578, 375) : glm::vec2(578, 436);
+    m_RectDLContent->SetSizeDelta(withRange ? glm::vec2(578, 375) : glm::vec2(578, 436));
 }

@@ -43,14 +43,14 @@ void TeamTargetTreeCataItem::OnRenderer() {
         m_ImgArrow->GetTransform().SetLocalScale(expanded ? glm::vec3(1, 1, 1) : glm::vec3(1, -1, 1));
         m_TxtName->fontSize = 22;
         m_TxtName->text = node->GetCatalogName();
-        if (background) background->sizeDelta = {220, 49};
+        if (background) background->SetSizeDelta({220, 49});
         m_ImgState->GetGameObject().SetActive(false);
     } else {
         m_ImgArrow->GetGameObject().SetActive(false);
         m_TxtName->fontSize = 18;
         const std::string tag = node->GetTagName();
         m_TxtName->text = node->GetTargetActiveName() + (tag.empty() ? std::string() : "【" + tag + "】");
-        if (background) background->sizeDelta = {190, 49};
+        if (background) background->SetSizeDelta({190, 49});
         const auto* target = dynamic_cast<const TeamTargetVO*>(node.get());
         bool current = false;
         if (teamproxy && target && target->PO) {

@@ -21,9 +21,9 @@ void SkillInfoDesItem::OnRender() {
     if (!record || !m_TxtTitle || !m_TxtDesc) return;
     m_TxtTitle->text = record->title;
     m_TxtDesc->text = LineBreaks(record->desc);
-    if (auto* rect = GetGameObject().GetComponent<host::RectTransform>()) rect->sizeDelta = GetSize();
+    if (auto* rect = GetGameObject().GetComponent<host::RectTransform>()) rect->SetSizeDelta(GetSize());
     if (auto* desc = m_TxtDesc->GetGameObject().GetComponent<host::RectTransform>())
-        desc->sizeDelta.y = m_TxtDesc->PreferredHeight();
+        desc->SetSizeDelta({desc->SizeDelta().x, m_TxtDesc->PreferredHeight()});
 }
 
 glm::vec2 SkillInfoDesItem::GetSize() const {

@@ -92,8 +92,9 @@ void VIPMediator::UpdateInfo() {
     const std::int32_t need = current->PO.exp != 0 ? current->PO.exp : lvExp;
     page->m_TxtBar->text = std::to_string(lvExp) + "/" + std::to_string(need);
     if (auto* bar = page->m_ImgBarAsset->GetGameObject().GetComponent<host::RectTransform>())
-        bar->sizeDelta.x =
-            need != 0 ? static_cast<float>(VIPPanel::kBarWidth * static_cast<double>(lvExp) / need) : 0;
+        bar->SetSizeDelta(
+            {need != 0 ? static_cast<float>(VIPPanel::kBarWidth * static_cast<double>(lvExp) / need) : 0,
+             bar->SizeDelta().y});
     const std::int32_t level = current->GetLv();
     if (level < 1) {
         page->m_GoTq->SetActive(false);

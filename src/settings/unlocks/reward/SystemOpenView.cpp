@@ -53,12 +53,12 @@ void SystemOpenView::PlayShow() {
 
 void SystemOpenView::SetMaskHeight(float height) {
     if (auto* rect = tranMask->GetGameObject().GetComponent<host::RectTransform>())
-        rect->sizeDelta.y = height;
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
 }
 
 float SystemOpenView::MaskHeight() const {
     const auto* rect = tranMask ? tranMask->GetGameObject().GetComponent<host::RectTransform>() : nullptr;
-    return rect ? rect->sizeDelta.y : 0;
+    return rect ? rect->SizeDelta().y : 0;
 }
 
 // 100, 110, 121.2, 134.8, 152, 174, 202, 237.2, 280.8, 334 on successive frames, and the full

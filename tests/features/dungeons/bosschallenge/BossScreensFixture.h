@@ -55,7 +55,7 @@ protected:
     }
     static bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
     static float Width(const host::Component* widget) {
-        return widget->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x;
+        return widget->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x;
     }
     // The server clock at a time of day of 1 January 1970.
     static void At(int hour, int minute, int second = 0) { GameApp::serverSecond = hour * 3600 + minute * 60 + second; }

@@ -37,7 +37,7 @@ protected:
         host::GameObject& page = host::GameObject::Create("gb_pm");
         GuildPMPanel& tab = page.AddComponent<GuildPMPanel>();
         tab.Bind();
-        tab.pm_list->GetGameObject().Parent()->GetComponent<host::RectTransform>()->sizeDelta = {640, 600};
+        tab.pm_list->GetGameObject().Parent()->GetComponent<host::RectTransform>()->SetSizeDelta({640, 600});
         Frames();
         return tab;
     }
@@ -182,8 +182,12 @@ TEST_F(GuildAuctionTest, RecordRowsReadTheDealInDeviceTimeAndBelowOrAtTheBuyOut)
     Feed(Join({{0xA6, 0x1F, 0x02, 0x00}, kDealtOwn, kDealtOwnNewYear}));
     Send(N::OPEN_GUILDPMRECORDPANEL, std::int32_t{1});
     ASSERT_NE(Records().View(), nullptr);
-    Records().View()->record_list->GetGameObject().Parent()->GetComponent<host::RectTransform>()->sizeDelta = {600,
-                                                                                                                 400};
+    Records()
+        .View()
+        ->record_list->GetGameObject()
+        .Parent()
+        ->GetComponent<host::RectTransform>()
+        ->SetSizeDelta({600, 400});
     Frames(3);
     std::vector<GuildPmRecordItem*> rows;
     for (DynamicInfinityItem* item : Records().View()->record_list->Items())

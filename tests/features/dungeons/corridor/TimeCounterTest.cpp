@@ -29,7 +29,7 @@ protected:
         return view.m_dotTran->GetGameObject().GetTransform().LocalPosition().x;
     }
     static float BarWidth(TimeCounterView& view) {
-        return view.m_currentTimeProgress->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x;
+        return view.m_currentTimeProgress->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x;
     }
 };
 

@@ -157,7 +157,7 @@ TEST_F(DreamlandTest, PickingCardThreeSendsItOnceAndTheAnswerTurnsItFirst) {
     EXPECT_TRUE(end.m_reward2->IsFaceUp());
     // The face-down picture narrowed to the flip height on the way.
     EXPECT_FLOAT_EQ(
-        end.m_reward3->closeImage->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.y,
+        end.m_reward3->closeImage->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().y,
         DreamlandEndReward::kFlipHeight);
 }
 
@@ -238,7 +238,7 @@ TEST_F(DreamlandTest, TheMenuListsEveryRowOnceAndLocksThoseAboveTheLevel) {
     EXPECT_EQ(first->Level->text, "30级");
     EXPECT_EQ(second->Name->text, "仙器");
     // One row of two entries.
-    EXPECT_FLOAT_EQ(grid.GetComponent<host::RectTransform>()->sizeDelta.y, 145);
+    EXPECT_FLOAT_EQ(grid.GetComponent<host::RectTransform>()->SizeDelta().y, 145);
 
     Feed({0x8F, 0x4E, 0xEF, 0x27, 0x05, 0x00});
     EXPECT_EQ(menu.PointNum->text, "5");

@@ -199,10 +199,10 @@ TEST_F(GetWayViewTest, ATouchEndingOutsideTheHeaderAndTheListClosesAndSaysSo) {
     ASSERT_TRUE(OpenWays(1001));
     GetWayView& view = *Ways().View();
     host::RectTransform& header = view.rectTransPropTipBg();
-    header.sizeDelta = {400, 200};
+    header.SetSizeDelta({400, 200});
     header.SetAnchoredPosition({0, 200});
     host::RectTransform& list = view.rectTransGetWayBg();
-    list.sizeDelta = {400, 200};
+    list.SetSizeDelta({400, 200});
     list.SetAnchoredPosition({0, -100});
     Frame();
     const std::array<glm::vec3, 4> corners = header.GetWorldCorners();

@@ -43,9 +43,9 @@ protected:
     static void BodyOf(float height) {
         host::Transform& content = Tip().contentRight();
         host::GameObject& block = host::GameObject::Create("Block", &content.GetGameObject());
-        block.AddComponent<host::RectTransform>().sizeDelta = {320, height};
+        block.AddComponent<host::RectTransform>().SetSizeDelta({320, height});
     }
-    static float Height(host::RectTransform& rect) { return rect.sizeDelta.y; }
+    static float Height(host::RectTransform& rect) { return rect.SizeDelta().y; }
     static host::RectTransform& Viewport() {
         return *Tip().contentRight().GetGameObject().Parent()->GetComponent<host::RectTransform>();
     }
@@ -99,7 +99,7 @@ TEST_F(PropTipTest, OneExtraButtonGrowsThePaneAndSitsUnderTheViewportTwoDoNot) {
     Frame();
     host::RectTransform& ext = Tip().extBtnRight();
     EXPECT_FLOAT_EQ(Height(Tip().rightBgTrans()), 100 + 110 + 50);
-    EXPECT_EQ(ext.sizeDelta, glm::vec2(340, 50));
+    EXPECT_EQ(ext.SizeDelta(), glm::vec2(340, 50));
     const auto view = Viewport().GetWorldCorners();
     EXPECT_FLOAT_EQ(ext.GetTransform().Position().x, (view[0].x + view[3].x) / 2);
     EXPECT_FLOAT_EQ(ext.GetTransform().Position().y, view[0].y - 25);
@@ -157,7 +157,7 @@ TEST_F(PropTipTest, HideWithoutATipChangesNothingAndHideClearsTheCallbacks) {
 TEST_F(PropTipTest, WithoutAnAnchorTheTipSitsOnTheSelectedControlOrInTheCentre) {
     OpenBuff();
     host::RectTransform& right = Tip().rightBgTrans();
-    EXPECT_EQ(right.pivot, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(right.Pivot(), glm::vec2(0.5f, 0.5f));
     EXPECT_EQ(right.AnchoredPosition(), glm::vec2(0, 0)) << "nothing selected: centred";
 
     host::GameObject& button = host::GameObject::Create(
@@ -167,7 +167,7 @@ TEST_F(PropTipTest, WithoutAnAnchorTheTipSitsOnTheSelectedControlOrInTheCentre) 
     button.AddComponent<host::Button>();
     host::EventSystem::SetSelectedGameObject(&button);
     PropTip::Show(Buff());
-    EXPECT_EQ(right.pivot, glm::vec2(1, 1));
+    EXPECT_EQ(right.Pivot(), glm::vec2(1, 1));
     EXPECT_EQ(right.GetTransform().Position(), button.GetTransform().Position())
         << "its top-right corner on the control";
 }
@@ -177,7 +177,7 @@ TEST_F(PropTipTest, ACompareTipPutsThePanesHalfAPaneLeftAndRightOfTheAnchor) {
     host::GameObject& anchorObject = host::GameObject::Create(
         "Anchor", &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject());
     host::RectTransform& anchor = anchorObject.AddComponent<host::RectTransform>();
-    anchor.pivot = {0.5f, 1};
+    anchor.SetPivot({0.5f, 1});
     anchor.SetAnchoredPosition({50, 120});
     // A content that fills the compare pane; the buff content leaves it hidden, so show it as the
     // equipment content would.
@@ -187,8 +187,8 @@ TEST_F(PropTipTest, ACompareTipPutsThePanesHalfAPaneLeftAndRightOfTheAnchor) {
     const float width = 340;
     EXPECT_EQ(Tip().leftBgTrans().GetTransform().Position(), glm::vec3(at.x - width / 2, at.y, at.z));
     EXPECT_EQ(Tip().rightBgTrans().GetTransform().Position(), glm::vec3(at.x + width / 2, at.y, at.z));
-    EXPECT_EQ(Tip().leftBgTrans().pivot, anchor.pivot);
-    EXPECT_EQ(Tip().rightBgTrans().pivot, anchor.pivot);
+    EXPECT_EQ(Tip().leftBgTrans().Pivot(), anchor.Pivot());
+    EXPECT_EQ(Tip().rightBgTrans().Pivot(), anchor.Pivot());
 }
 
 TEST_F(PropTipTest, ARightPaneBelowOrLeftOfTheScreenIsMovedBackInside) {

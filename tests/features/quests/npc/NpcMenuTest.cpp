@@ -125,7 +125,7 @@ TEST_F(NpcMenuTest, TheDragonGateOpensOncePerMonthAndKeepsAStrangeStoredValue) {
 
 TEST_F(NpcMenuTest, TheCellGrowsWithItsEntriesAndAClickRunsItsOwnEntry) {
     host::GameObject& root = host::GameObject::Create("Menu");
-    root.AddComponent<host::RectTransform>().sizeDelta = {300, 10};
+    root.AddComponent<host::RectTransform>().SetSizeDelta({300, 10});
     std::vector<ActivityMenuItem::MenuButton> buttons;
     for (int i = 0; i < 4; ++i) {
         host::GameObject& object = host::GameObject::Create("Btn" + std::to_string(i), &root);
@@ -139,7 +139,7 @@ TEST_F(NpcMenuTest, TheCellGrowsWithItsEntriesAndAClickRunsItsOwnEntry) {
                         {"同名", [&ran] { ran.push_back(1); }},
                         {"三", [&ran] { ran.push_back(2); }}});
     Frame();
-    EXPECT_EQ(root.GetComponent<host::RectTransform>()->sizeDelta, glm::vec2(300, 230));
+    EXPECT_EQ(root.GetComponent<host::RectTransform>()->SizeDelta(), glm::vec2(300, 230));
     EXPECT_TRUE(buttons[2].button->GetGameObject().ActiveSelf());
     EXPECT_FALSE(buttons[3].button->GetGameObject().ActiveSelf());
     EXPECT_EQ(buttons[1].text->text, "同名");

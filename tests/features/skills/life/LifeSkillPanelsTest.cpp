@@ -115,7 +115,7 @@ TEST_F(LifeSkillPanelsTest, TheUpgradePanelShowsTheBreakthroughOnceTheBarIsFull)
     EXPECT_EQ(panel.txtLv->text, "技能等级      3");
     EXPECT_EQ(panel.txtCap->text, "（等级上限10级）");
     EXPECT_EQ(panel.txtExp->text, "20/100");
-    EXPECT_FLOAT_EQ(panel.imgProgress->GetGameObject().GetComponent<host::RectTransform>()->sizeDelta.x,
+    EXPECT_FLOAT_EQ(panel.imgProgress->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x,
                     63.8f);
     EXPECT_EQ(panel.txtDesc->text, "提升至5级可解锁红烧肉");
     EXPECT_EQ(panel.breakThroughStr, "460201|2");

@@ -56,7 +56,7 @@ TEST_F(TeamTargetSelectTest, TheModeLaysTheScreenOut) {
         TeamTargetSelectPanel& view = Open(c.mode);
         EXPECT_EQ(view.m_GoLimitContainer->ActiveSelf(), c.range) << static_cast<int>(c.mode);
         EXPECT_EQ(view.m_RectDLContent->AnchoredPosition(), c.position) << static_cast<int>(c.mode);
-        EXPECT_EQ(view.m_RectDLContent->sizeDelta, c.size) << static_cast<int>(c.mode);
+        EXPECT_EQ(view.m_RectDLContent->SizeDelta(), c.size) << static_cast<int>(c.mode);
         EXPECT_EQ(view.m_ToggleAutoMatch->GetGameObject().ActiveSelf(), c.autoSwitch)
             << static_cast<int>(c.mode);
         mediator->Close();

@@ -165,7 +165,7 @@ void SkillUpgradeView::UpdateView(std::int32_t kind, std::shared_ptr<std::vector
         const float width = fill > 0 ? static_cast<float>(exp) / static_cast<float>(fill) *
                                            static_cast<float>(imgSkillUpgradeProgressWidth)
                                      : 0.0f;
-        bar->sizeDelta.x = width;
+        bar->SetSizeDelta({width, bar->SizeDelta().y});
     }
     txtExp->text = std::to_string(exp) + "/" + std::to_string(fill);
 
