@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "host/scene/GameObject.h"
@@ -27,6 +28,13 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
 }
 
 std::uint64_t Bits(glm::vec2 value) { return std::bit_cast<std::uint64_t>(value); }
+
+// Settings are compared as bits, as the shapes are: every group checks them every frame.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // Places a child's rectangle of `size` with its top-left corner at `topLeft`, measured from the
 // parent's top-left corner (y down).
@@ -130,7 +138,7 @@ void LayoutGroup::Note(const RectTransform& self) {
 bool LayoutGroup::LaidOutAsBefore() const {
     if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
         return false;
-    if (!(CurrentSettings() == settings_)) return false;
+    if (!SameBits(CurrentSettings(), settings_)) return false;
     if (topCanvas_ && topCanvas_->referenceSize != topSize_) return false;
     if (inputGeneration_ == LayoutInputGeneration() && !canvasChild_) return true;
     for (const Link& link : chain_) {

@@ -42,6 +42,7 @@ protected:
         int constraintCount = 0;
         bool operator==(const Settings&) const = default;
     };
+    static_assert(sizeof(Settings) == 11 * sizeof(float), "settings compared as bits carry no padding");
     virtual Settings CurrentSettings() const { return Settings{padding, spacing}; }
     // Places the laid-out children within the group's local rectangle.
     virtual void Place(const Rect& rect, const std::vector<RectTransform*>& children) = 0;
