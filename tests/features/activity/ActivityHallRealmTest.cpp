@@ -122,6 +122,7 @@ TEST_F(ActivityHallRealm, EveryOpeningAndTheLordsTabAskTheCampCount) {
     Say(N::UI_ACTIVITYHALLVIEW_OPEN, std::int32_t{2});
     const std::vector<realm::Bytes> all = Received(19301, 4);
     EXPECT_EQ(all, std::vector<realm::Bytes>(4, campCount));
+    ASSERT_TRUE(FramesUntil([&] { return desk.CampCountsAsked() >= 4; }));
     EXPECT_EQ(desk.CampCountsAsked(), 4);
 }
 
@@ -178,6 +179,8 @@ TEST_F(ActivityHallRealm, ACaptainOfTwoIsToldTheCountAndACaptainOfThreeAsksTheRe
                                 0,
                                 0};
     EXPECT_EQ(asked, std::vector<realm::Bytes>{expected}) << "the captain of two asked nothing";
+    // The relay keeps what it handled, which may come just after the server heard it.
+    ASSERT_TRUE(FramesUntil([&] { return !relay->Requests().empty(); }));
     const std::vector<realm::Bytes> kept = relay->Requests();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(realm::Frame(kept[0]), expected);
