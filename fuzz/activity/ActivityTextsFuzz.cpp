@@ -1,16 +1,19 @@
-// The activity table's texts from outside: an input is five texts split at zero bytes (an
-// activity's open times, its week days, its award list, and the parameters naming the sect NPCs
-// by clan and the three point items), written as the tables the client reads. The open checks,
-// the next start, the score, the time values, the open tip, the sect route for every clan, the
-// details' day and span text, the week's columns and a cell's time text each read them or give
-// their empty answers, never a crash or a sanitizer report; a start time never holds a "|" and the
-// sect route only ever runs to an NPC id above 0.
+// The activity table's texts from outside: an input is seven texts split at zero bytes (an
+// activity's open times, its week days, its award list, the parameters naming the sect NPCs by
+// clan and the three point items, and a lord's description and award list), written as the tables
+// the client reads. The open checks, the next start, the score, the time values, the open tip, the
+// sect route for every clan, the details' day and span text, the week's columns, a cell's time
+// text, the lords' cells, their appearance line and their pop-up each read them or give their
+// empty answers, never a crash or a sanitizer report; a start time never holds a "|", the sect
+// route only ever runs to an NPC id above 0, a lord cell's texts never hold a "|" and the pop-up
+// makes no more reward cells than its award list has parts.
 // Every input meets a fresh process.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +26,20 @@
 #include "features/activity/QOVActivityPanelWeekItemView.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/activity/boss/QOVActivitypanelBossItem.h"
+#include "features/activity/boss/QOVActivitypanelBossPop.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/QuietFacade.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -81,12 +90,19 @@ struct World {
         writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"123\" param=\"" + Escaped(texts[3]) +
                                                         "\"/><R id=\"341\" param=\"" + Escaped(texts[4]) +
                                                         "\"/></RECORDS>");
+        // A field lord without an upper level and a forbidden-land lord with one.
+        const std::string lord = "\" description=\"" + Escaped(texts[5]) + "\" showAward=\"" +
+                                 Escaped(texts[6]) + "\" image=\"b\" scene=\"101\" bossID=\"9001\"/>";
+        writer.Add("Config/Normal/WorldBoss.xml",
+                   "<RECORDS><R id=\"1\" type=\"1\" name=\"a\" minLevel=\"5\" maxLevel=\"0" + lord +
+                       "<R id=\"2\" type=\"2\" name=\"b\" minLevel=\"5\" maxLevel=\"9" + lord + "</RECORDS>");
         std::string error;
         host::BundleRegistry::SetFolder(Folder());
         ready = writer.Write(Folder() / StaticDataManager::kNormalBundle, error) &&
                 host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<QOVActivityProxy>());
+        facade.RegisterProxy(std::make_unique<QOVActivitypanelBossViewProxy>());
         RoleInfoProxy::Current()->roleBaseInfo().level = 10;
     }
 };
@@ -95,13 +111,13 @@ std::vector<std::string> Texts(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> texts(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0) {
-            if (texts.size() == 5) break;
+            if (texts.size() == 7) break;
             texts.emplace_back();
         } else {
             texts.back() += static_cast<char>(data[i]);
         }
     }
-    texts.resize(5);
+    texts.resize(7);
     return texts;
 }
 
@@ -115,6 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::int32_t> ranTo;
     SeamOverride seams;
     seams.Set(ActivityNeighbours::Instance().runToNpc, [&](std::int32_t npc) { ranTo.push_back(npc); });
+    seams.Set(ActivityNeighbours::Instance().createItemCell,
+              [](std::int32_t, std::int32_t, host::GameObject& parent, std::function<void()>) {
+                  return &host::GameObject::Create("Cell", &parent);
+              });
     for (const std::int64_t second : {0LL, 12 * 3600LL + 1, 23 * 3600LL + 59 * 60}) {
         GameApp::SetCurrentTime((1'780'000'000LL + second) * 1000);
         (void)activities->activityInOpenTime(5101);
@@ -140,6 +160,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [day, list] : activities->GetActivityWeekItemDataExceptOnlyOpenTime()) {
         if (day < 1 || day > 7) std::abort();
         for (const ActivityVO* vo : list) (void)QOVActivityPanelWeekItemView::TimeText(*vo);
+    }
+
+    auto* lords = world.facade.RetrieveProxy<QOVActivitypanelBossViewProxy>();
+    const std::size_t awardParts = texts[6].empty() ? 0 : StringUtil::Split(texts[6], '|').size();
+    for (BossVo& lord : lords->Bosses()) {
+        lords->AddLiveBoss(lord.id);
+        host::GameObject& row = host::GameObject::Create("Lord");
+        auto& cell = row.AddComponent<QOVActivitypanelBossItem>();
+        cell.Build();
+        cell.setData(lord, 10);
+        for (const host::Text* text : {cell.level.Get(), cell.postion.Get()})
+            if (text && text->text.find('|') != std::string::npos) std::abort();
+        host::GameObject& shown = host::GameObject::Create("Pop");
+        auto& pop = shown.AddComponent<QOVActivitypanelBossPop>();
+        pop.initPopUI(lord.id, 10);
+        if (pop.iconList.size() > awardParts) std::abort();
     }
     return 0;
 }

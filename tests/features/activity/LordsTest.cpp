@@ -1,6 +1,6 @@
 // The lords tab: its model's level rules and requests, the panel's first opening and polling as
-// the realm receives them over the loopback, the cells' count-down texts and locks, and the line
-// of a lord's appearance.
+// the realm receives them over the loopback, the cells' count-down texts and locks, the line of a
+// lord's appearance, and the pop-up of a lord with its details, rewards and go button.
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,23 @@
 
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/seam/SeamOverride.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/activity/boss/QOVActivityPanelBossView.h"
 #include "features/activity/boss/QOVActivitypanelBossItem.h"
+#include "features/activity/boss/QOVActivitypanelBossPop.h"
 #include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/PointerEvents.h"
+#include "host/widgets/Selectable.h"
 #include "realm/activity/LordDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "tests/features/activity/ActivityFixture.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -31,11 +37,12 @@ using activity_test::ActivityTest;
 using Item = QOVActivitypanelBossItem;
 using Model = QOVActivitypanelBossViewProxy;
 
-// Lords of the three types: a field lord from 30, a forbidden-land lord from 40 to 50, a second
-// one from 10 to 15 and a year beast from 10 to 30.
+// Lords of the three types: a field lord from 30, a forbidden-land lord from 40 to 50 (dropping a
+// plain item and one of the big-icon kind), a second one from 10 to 15 and a year beast from 10 to
+// 30.
 const char* kLordRows =
     R"(<R id="1" type="1" name="野猪王" description="30级|青竹林|不限|全天|每2小时" minLevel="30" maxLevel="0" image="b1" scene="101" bossID="9001" showAward="1001" treasureCount="5" />)"
-    R"(<R id="2" type="2" name="禁地魔" description="40级|禁地|不限|全天|每2小时" minLevel="40" maxLevel="50" image="b2" scene="102" bossID="9002" showAward="" treasureCount="0" />)"
+    R"(<R id="2" type="2" name="禁地魔" description="40级|禁地|不限|全天|每2小时" minLevel="40" maxLevel="50" image="b2" scene="102" bossID="9002" showAward="1001|2001" treasureCount="0" />)"
     R"(<R id="3" type="2" name="小魔" description="10级|小禁地|不限|全天|每1小时" minLevel="10" maxLevel="15" image="b3" scene="103" bossID="9003" showAward="" treasureCount="0" />)"
     R"(<R id="4" type="3" name="年兽" description="10级|主城|不限|春节|每天" minLevel="10" maxLevel="30" image="b4" scene="104" bossID="9004" showAward="" treasureCount="0" />)";
 
@@ -43,7 +50,9 @@ class Lords : public ActivityTest {
 protected:
     void SetUp() override {
         ActivityTest::SetUp();
-        WriteTables({{"WorldBoss", kLordRows}});
+        WriteTables({{"WorldBoss", kLordRows},
+                     {"NewItem", R"(<R id="1001" name="丹" type="1" bigIcon="" />)"
+                                 R"(<R id="2001" name="箱" type="3" bigIcon="big2001" />)"}});
         PopTips::ResetForTests();
         host::UserLines::SetSink([this](const std::string& line) { lines.push_back(line); });
         Make([](login_test::ScreensFacade& f) {
@@ -92,6 +101,16 @@ protected:
     }
     void Present(std::int32_t id, std::int32_t state, std::int32_t time = 0) {
         bosses->setBossData({ResponseBossVo{id, state, time}});
+    }
+
+    static void Tap(host::Component& widget) {
+        host::PointerEventData tap;
+        widget.GetGameObject().GetComponent<PointerClickListener>()->OnPointerClick(tap);
+    }
+    bool SaidLine(const std::string& line) const {
+        for (const std::string& said : lines)
+            if (said == line) return true;
+        return false;
     }
 
     realm::GameServer server;
@@ -254,6 +273,82 @@ TEST_F(Lords, TheRealmsLordsArriveByTypeWithTheirHealth) {
     ASSERT_TRUE(FramesUntil([&] { return bosses->Boss(2)->HP > 0; }));
     EXPECT_FLOAT_EQ(bosses->Boss(2)->HP, 0.25f);
     EXPECT_EQ(desk.TypesAsked(), std::vector<std::int32_t>{2});
+}
+
+TEST_F(Lords, APopUpFromTheRealmsLordShowsItsDetailsRewardsAndWalksThere) {
+    realm::LordDesk desk({{2, 2, 1, 0, 5000}});
+    desk.AttachTo(server);
+    Connect();
+    Message::QOVActivityMessage::RegisterDecoders(CommandManager::Instance());
+    std::vector<std::pair<std::int32_t, bool>> shown;
+    SeamOverride seams;
+    seams.Set(ActivityNeighbours::Instance().createItemCell,
+              [](std::int32_t itemId, std::int32_t, host::GameObject& parent, std::function<void()>) {
+                  return &host::GameObject::Create("Cell" + std::to_string(itemId), &parent);
+              });
+    seams.Set(ActivityNeighbours::Instance().showItemCell,
+              [&](host::GameObject&, std::int32_t itemId, std::int32_t, bool big) {
+                  shown.emplace_back(itemId, big);
+              });
+    Level(45);
+    QOVActivityPanelBossView& panel = Open();
+    ASSERT_TRUE(FramesUntil([&] { return bosses->Boss(2)->state == 1; }));
+    ASSERT_FALSE(mediator->cells().empty());
+
+    // The cell's picture opens the pop-up of its lord, under the panel.
+    Tap(*mediator->cells()[0]->bgBtn);
+    ASSERT_TRUE(FramesUntil([&] { return mediator->APBPop() != nullptr; }));
+    QOVActivitypanelBossPop& pop = *mediator->APBPop();
+    EXPECT_EQ(pop.GetGameObject().Parent(), &panel.GetGameObject());
+    EXPECT_EQ(pop.titleName->text, "禁地魔");
+    EXPECT_EQ(pop.peoplenum->text, "不限");
+    EXPECT_EQ(pop.openTime->text, "全天");
+    EXPECT_EQ(pop.refreshTime->text, "刷新时间：每2小时");
+    ASSERT_EQ(pop.iconList.size(), 2u);
+    EXPECT_EQ(pop.iconList[0]->Name(), "Cell1001");
+    EXPECT_EQ(pop.iconList[1]->Name(), "Cell2001");
+    EXPECT_EQ(pop.iconList[1]->Parent(), &pop.IconFather->GetGameObject());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::int32_t, bool>>{{2001, true}})) << "only the big-icon kind";
+    EXPECT_TRUE(pop.goToBtn->interactable);
+    EXPECT_EQ(pop.goToImage->sprite.name, "img_big_btn_0");
+    EXPECT_TRUE(SaidLine("on screen: lord 禁地魔: 不限, 全天, 刷新时间：每2小时, 2 rewards, go"));
+
+    // Go walks to the lord's monster in its scene and closes the pop-up.
+    Tap(*pop.goToBtn);
+    EXPECT_EQ(mediator->APBPop(), nullptr);
+    EXPECT_TRUE(SaidLine("activity: walking to the lord 禁地魔 (scene 102, monster 9002)"));
+}
+
+TEST_F(Lords, ThePopUpsGoButtonFollowsItsOwnLevelRuleAndItsCloseButtonsClose) {
+    Open();
+    struct Case {
+        std::int32_t lord;
+        std::int32_t level;
+        bool go;
+    };
+    // The year beast's cell is never locked, yet its pop-up keeps to the band; a field lord has no
+    // upper bound.
+    const Case cases[] = {{2, 60, false}, {2, 45, true}, {4, 60, false},
+                          {4, 20, true},  {1, 99, true}, {1, 20, false}};
+    for (const Case& c : cases) {
+        Level(c.level);
+        Say(N::UI_QOVACTIVITY_BOSS_POP, c.lord);
+        ASSERT_TRUE(FramesUntil([&] { return mediator->APBPop() != nullptr; })) << c.lord;
+        QOVActivitypanelBossPop& pop = *mediator->APBPop();
+        EXPECT_EQ(pop.goToBtn->interactable, c.go) << c.lord << " " << c.level;
+        EXPECT_EQ(pop.goToImage->raycastTarget, c.go) << c.lord << " " << c.level;
+        EXPECT_EQ(pop.goToImage->sprite.name, c.go ? "img_big_btn_0" : "img_big_btn_1") << c.lord;
+        Tap(c.lord % 2 ? *pop.closeBtn : *pop.closeBtnLong);
+        EXPECT_EQ(mediator->APBPop(), nullptr) << c.lord;
+        Frames(20);
+    }
+    // A lord without a row opens an unfilled pop-up; the lords tab's toggle closes it.
+    Say(N::UI_QOVACTIVITY_BOSS_POP, std::int32_t{77});
+    ASSERT_TRUE(FramesUntil([&] { return mediator->APBPop() != nullptr; }));
+    EXPECT_EQ(mediator->APBPop()->titleName->text, "");
+    EXPECT_TRUE(mediator->APBPop()->iconList.empty());
+    Say(N::UI_QOVACTIVITY_BOSS_POP_CLOSE);
+    EXPECT_EQ(mediator->APBPop(), nullptr);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // The guild activity list: the extra awards from 17213, the HUD's red point, what a cell shows,
-// the goto button's refusals and the collect request as the realm receives it.
+// its award-box and box-light effects, the goto button's refusals and the collect request as the
+// realm receives it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "camera/EffectController.h"
 #include "core/clock/GameApp.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/guild/activity/ActivityItem.h"
 #include "features/guild/activity/GangActivityMessage.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "host/fx/ParticleSystem.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
@@ -154,6 +158,68 @@ TEST_F(GangActivityListTest, CollectingAsTheRealmReceivesIt) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(realm::Frame(sent[0]), (Bytes{0x00, 0x00, 0x00, 0x06, 0x3C, 0x43, 0x12, 0x14, 0x00, 0x00}));
     realm.Disconnect();
+}
+
+// An effect as its bundle would give it: a particle system that has not started.
+host::ParticleSystem& Effect(const std::string& name) {
+    host::GameObject& effect = host::GameObject::Create(name);
+    host::ParticleSystem& particles =
+        host::GameObject::Create("Particles", &effect).AddComponent<host::ParticleSystem>();
+    particles.Stop();
+    return particles;
+}
+
+TEST_F(GangActivityListTest, TheBoxEffectsSettleOncePlayWhenTheAwardIsReadyAndTheLightOnReceive) {
+    EffectController::CreateKept();
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&](const std::string& line) { said.push_back(line); });
+    const auto frame = [this] {
+        clock_.Advance(1.0 / 30);
+        engine_.Step();
+    };
+
+    // Loaded before the award is earned: kept under its holder at rest, waiting; a second copy
+    // for the same holder is dropped.
+    ActivityItem& bonfire = Cell(5130);
+    host::ParticleSystem& box = Effect("box");
+    bonfire.OnEffectArrived(*box.GetGameObject().Parent(), true);
+    EXPECT_EQ(box.GetGameObject().Parent()->Parent(), bonfire.box.Get());
+    EXPECT_TRUE(bonfire.reloadEffect);
+    host::ParticleSystem& spare = Effect("box");
+    const host::Handle<host::GameObject> spareEffect(spare.GetGameObject().Parent());
+    bonfire.OnEffectArrived(*spareEffect, true);
+    frame();
+    EXPECT_FALSE(spareEffect) << "a holder keeps one effect";
+    EXPECT_EQ(bonfire.box->ChildCount(), 1u);
+    EXPECT_FALSE(box.isPlaying()) << "not earned: nothing plays";
+
+    // Earned: the waiting effect plays at once and both flags clear.
+    Num(5130, 2);
+    bonfire.UpdateActivity(*activities->getActivityVO(5130));
+    EXPECT_TRUE(box.isPlaying());
+    EXPECT_FALSE(bonfire.reloadEffect);
+    EXPECT_FALSE(bonfire.showEffect);
+    EXPECT_EQ(said.back(), "on screen: the extra award box of 帮派篝火 glows");
+
+    // Earned before its effect loaded: the frame after the arrival plays it, once.
+    Num(5138, 1);
+    ActivityItem& quiz = Cell(5138);
+    EXPECT_TRUE(quiz.showEffect);
+    host::ParticleSystem& late = Effect("box");
+    quiz.OnEffectArrived(*late.GetGameObject().Parent(), true);
+    EXPECT_FALSE(late.isPlaying());
+    frame();
+    EXPECT_TRUE(late.isPlaying());
+    EXPECT_FALSE(quiz.reloadEffect || quiz.showEffect);
+
+    // Receive lights the box before it asks.
+    host::ParticleSystem& light = Effect("boxLight");
+    quiz.OnEffectArrived(*light.GetGameObject().Parent(), false);
+    EXPECT_EQ(light.GetGameObject().Parent()->Parent(), quiz.boxLight.Get());
+    EXPECT_FALSE(quiz.reloadEffect) << "the light never waits to play";
+    quiz.Receive();
+    EXPECT_TRUE(light.isPlaying());
+    host::UserLines::ResetForTests();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/activity/WorldBossPo.h"
 #include "features/activity/boss/QOVActivityPanelBossView.h"
 #include "features/activity/boss/QOVActivitypanelBossItem.h"
+#include "features/activity/boss/QOVActivitypanelBossPop.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -34,6 +35,8 @@ QOVActivitypanelBossViewMediator::QOVActivitypanelBossViewMediator()
     proxy();
     UIViewLoader::RegisterView<QOVActivityPanelBossView>(QOVActivityPanelBossView::kAssetName,
                                                          {QOVActivityPanelBossView::kAssetName});
+    UIViewLoader::RegisterView<QOVActivitypanelBossPop>(QOVActivitypanelBossPop::kAssetName,
+                                                        {QOVActivitypanelBossPop::kAssetName});
 }
 
 QOVActivitypanelBossViewMediator::~QOVActivitypanelBossViewMediator() { *self_ = nullptr; }
@@ -44,7 +47,8 @@ host::InterestTable<QOVActivitypanelBossViewMediator> QOVActivitypanelBossViewMe
         {Note::UI_QOVACTIVITY_BOSS_PANEL_CREATE, &M::OnCreate},
         {Note::UI_QOVACTIVITY_BOSS_INFO, &M::OnInfo},
         {Note::UI_QOVACTIVITY_BOSS_GOTOBOSS, &M::OnGoToBoss},
-        {Note::UI_QOVACTIVITY_BOSS_POP_CLOSE, &M::OnPopClose},
+        {Note::UI_QOVACTIVITY_BOSS_POP, &M::OnPop},
+        {Note::UI_QOVACTIVITY_BOSS_POP_CLOSE, &M::closePopUI},
     };
 }
 
@@ -192,4 +196,36 @@ void QOVActivitypanelBossViewMediator::OnGoToBoss(const host::Notification& n) {
                          std::to_string(row->scene) + ", monster " + std::to_string(row->bossID) + ")");
     SceneController::autoFindRoad(kFindMonster, row->scene, row->bossID, glm::vec3(0), 0, 0, std::any(), "",
                                   true, 0, 0);
+}
+
+void QOVActivitypanelBossViewMediator::OnPop(const host::Notification& n) {
+    const std::int32_t* body = std::any_cast<std::int32_t>(&n.Body());
+    if (!body) return;
+    const std::int32_t id = *body;
+    std::weak_ptr<QOVActivitypanelBossViewMediator*> self = self_;
+    UIManager::ShowUIAsync(
+        QOVActivitypanelBossPop::kPath, CanvasLayerOption::Game, false, true, false,
+        [self, id](BaseUIView& loaded) {
+            const auto alive = self.lock();
+            auto* pop = dynamic_cast<QOVActivitypanelBossPop*>(&loaded);
+            if (!alive || !*alive || !pop) return;
+            QOVActivitypanelBossViewMediator& m = **alive;
+            if (QOVActivityPanelBossView* panel = m.view())
+                pop->GetGameObject().SetParent(&panel->GetGameObject(), false);
+            m.pop_ = host::Handle<QOVActivitypanelBossPop>(pop);
+            pop->initPopUI(id, m.proxy() ? m.proxy()->RoleLevel() : 0);
+            std::weak_ptr<QOVActivitypanelBossViewMediator*> again = self;
+            const auto close = [again] {
+                const auto still = again.lock();
+                if (still && *still) (*still)->closePopUI();
+            };
+            PointerClickListener::Bind(host::Handle<host::Button>(pop->closeBtn), nullptr, close);
+            PointerClickListener::Bind(host::Handle<host::Button>(pop->closeBtnLong), nullptr, close);
+        });
+}
+
+void QOVActivitypanelBossViewMediator::closePopUI() {
+    if (!pop_) return;
+    pop_ = nullptr;
+    UIManager::HideUI(QOVActivitypanelBossPop::kAssetName, true, true);
 }

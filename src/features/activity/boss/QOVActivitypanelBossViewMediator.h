@@ -15,6 +15,7 @@ class Notification;
 
 class QOVActivityPanelBossView;
 class QOVActivitypanelBossItem;
+class QOVActivitypanelBossPop;
 class QOVActivitypanelBossViewProxy;
 struct BossVo;
 
@@ -33,6 +34,8 @@ public:
     static host::InterestTable<QOVActivitypanelBossViewMediator> Interests();
 
     QOVActivityPanelBossView* view() const { return view_.Get(); }
+    // The lord pop-up while it is open.
+    QOVActivitypanelBossPop* APBPop() const { return pop_.Get(); }
     std::int32_t curPage = NONE;
     // The lords of the page shown, in list order.
     const std::vector<const BossVo*>& pageBosses() const { return page_; }
@@ -42,18 +45,20 @@ public:
     void setPage(std::int32_t page);
     void IsShowRedPoint();
     void requestUpdateData();
+    void closePopUI();
 
 private:
     void OnCreate(const host::Notification& n);
     void OnInfo();
     void OnGoToBoss(const host::Notification& n);
-    void OnPopClose() {}
+    void OnPop(const host::Notification& n);
     void OnViewReady(QOVActivityPanelBossView& view);
     void DrawCells();
     QOVActivitypanelBossViewProxy* proxy();
 
     QOVActivitypanelBossViewProxy* proxy_ = nullptr;
     host::Handle<QOVActivityPanelBossView> view_;
+    host::Handle<QOVActivitypanelBossPop> pop_;
     bool loading_ = false;
     std::vector<const BossVo*> page_;
     std::vector<QOVActivitypanelBossItem*> cells_;

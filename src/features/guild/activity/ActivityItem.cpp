@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
@@ -11,13 +15,16 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/log/UserLines.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -79,6 +86,48 @@ void ActivityItem::Build() {
     });
     box->SetActive(true);
     showEffect = false;
+    LoadEffect(box, true);
+    LoadEffect(boxLight, false);
+}
+
+void ActivityItem::LoadEffect(const host::Handle<host::GameObject>& holder, bool isBox) {
+    host::Handle<ActivityItem> self(this);
+    SceneObjectFactory::createEffect(EffectController::EffectPathFolderUI, holder->Name(),
+                                     [self, isBox](host::GameObject& effect) {
+                                         if (!self) {
+                                             host::Engine::Destroy(effect);
+                                             return;
+                                         }
+                                         self->OnEffectArrived(effect, isBox);
+                                     });
+}
+
+void ActivityItem::OnEffectArrived(host::GameObject& effect, bool isBox) {
+    const host::Handle<host::GameObject>& holder = isBox ? box : boxLight;
+    if (!holder || holder->ChildCount() > 0) {
+        host::Engine::Destroy(effect);
+        return;
+    }
+    effect.SetParent(holder.Get(), false);
+    effect.GetTransform().SetLocalPosition(glm::vec3(0));
+    effect.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    if (isBox) reloadEffect = true;
+}
+
+void ActivityItem::PlayBoxEffect() {
+    reloadEffect = false;
+    showEffect = false;
+    if (!box || box->ChildCount() == 0) return;
+    if (EffectController* player = EffectController::instance())
+        player->playEffect(&box->GetChild(0), false, 1);
+    if (activityVo && activityVo->gameSystemPo)
+        host::UserLines::Say("on screen: the extra award box of " + activityVo->gameSystemPo->name +
+                             " glows");
+}
+
+// The box effect may load after the cell asked for it.
+void ActivityItem::Update() {
+    if (reloadEffect && showEffect) PlayBoxEffect();
 }
 
 void ActivityItem::UpdateActivity(const ActivityVO& vo) {
@@ -109,6 +158,7 @@ void ActivityItem::UpdateActivity(const ActivityVO& vo) {
             // A cell reused for another activity shows its box again.
             if (box) box->SetActive(true);
             showEffect = true;
+            if (reloadEffect) PlayBoxEffect();
         }
     }
     if (TimeText) TimeText->text = FirstStartTime(row->openTime);
@@ -177,6 +227,8 @@ void ActivityItem::Goto() {
 
 void ActivityItem::Receive() {
     if (!activityVo || !gangProxy) return;
+    if (EffectController* player = EffectController::instance())
+        if (boxLight && boxLight->ChildCount() > 0) player->playEffect(&boxLight->GetChild(0), false, 1);
     host::UserLines::Say("guild: collecting the extra award of activity " + std::to_string(activityVo->id));
     gangProxy->GuildActivityGetReward(activityVo->id);
 }

@@ -48,6 +48,11 @@ public:
     void Goto();
     void Receive();
     void Activity();
+    // An effect loaded for its holder (the award box's or the box light's): kept under the holder
+    // at rest, unless the holder is gone or already holds one.
+    void OnEffectArrived(host::GameObject& effect, bool isBox);
+
+    void Update() override;
 
     // The refusal tip of the goto button, or empty when the activity may be entered.
     std::string GotoRefusal() const;
@@ -58,4 +63,6 @@ public:
 
 private:
     void ShowAwards(const std::string& extraReward);
+    void LoadEffect(const host::Handle<host::GameObject>& holder, bool isBox);
+    void PlayBoxEffect();
 };
