@@ -23,10 +23,11 @@ namespace realm {
 // captain's team entry (20102 with the dungeon id) moves the captain and the team's other members
 // the same way. Once the client asks to be spawned there (18410), the server names the dungeon
 // (20100: id, milliseconds left, state 0), spawns the dungeon's own creatures and plays its
-// scripted messages, each a number of seconds after that entry. A spectator entry first tells the hero's own
-// record with the spectator flag and names the dungeon with state 1. A leave request (20101, or 19507 of the
-// endless corridor) moves the hero back to the world scene and drops what was still to play; the leave
-// requests and the novice dungeon's fake ready end (20212) are recorded with their bytes.
+// scripted messages, each a number of seconds after that entry. A spectator entry first tells the
+// hero's own record with the spectator flag and names the dungeon with state 1. A leave request
+// (20101, or 19507 of the endless corridor) moves the hero back to the world scene and drops what
+// was still to play; the leave requests and the novice dungeon's fake ready end (20212) are
+// recorded with their bytes.
 class DungeonDesk {
 public:
     static constexpr std::int32_t kEnter = ProtocolIn::CMD_ENTER_RAID;
@@ -95,6 +96,7 @@ public:
     // Moves a connection's hero into the dungeon's scene; the entry is told once it asks to be
     // spawned there. The party's entry after a ready check goes through here too.
     void MoveIn(GameServer& server, GameServer::PeerId peer, std::int32_t dungeonId, std::int32_t state);
+    // The scene an entry into the dungeon moves to.
     std::int32_t SceneOf(std::int32_t dungeonId) const;
     std::vector<Request> Requests() const;
 
