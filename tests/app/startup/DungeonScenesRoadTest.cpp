@@ -1,10 +1,10 @@
 // Dungeons played in scenes of their own, through the client as the executable builds it over the
 // realm's dungeon desk with the realm's tables on 127.0.0.1: the scene load reads the scene's own
 // type and sub-type, so the HUD shows what each dungeon has. Inside a dragon gate's scene the HUD's
-// gate panel holds one row per member of the team's progress, and in the gate scene of the bosses
-// the health bar of the first at half; in the boss dungeon's scene (type 5, sub-type 7) the boss
-// bar shows each guild's share; in the school dungeon the opponent's monster bears the name of the
-// opponent challenged, escaped.
+// gate panel holds one row per member of the team the team desk keeps (the role and the dragon
+// desk's second hero), and in the gate scene of the bosses the health bar of the first at half; in
+// the boss dungeon's scene (type 5, sub-type 7) the boss bar shows each guild's share; in the school
+// dungeon the opponent's monster bears the name of the opponent challenged, escaped.
 
 #include "ClientWorldRoad.h"
 
@@ -18,12 +18,14 @@
 #include "host/widgets/Graphic.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
+#include "hud/activity/PanelSources.h"
 #include "hud/dragon/DragonBattleInfoView.h"
 #include "realm/challenge/DragonDesk.h"
 #include "realm/challenge/FightBossDesk.h"
 #include "realm/challenge/SchoolDesk.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonScenes.h"
+#include "realm/team/TeamDesk.h"
 #include "tests/realm/RawClient.h"
 #include "util/string/StringUtil.h"
 #include "world/characters/Character.h"
@@ -57,6 +59,18 @@ protected:
         dragon.AttachTo(server);
         boss.AttachTo(server, [this](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
         school.AttachTo(server);
+        // The role's team mate, the dragon desk's second hero.
+        teams.SetPlayers([this](realm::GameServer::PeerId peer) -> std::optional<realm::TeamDesk::Player> {
+            const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
+            if (!entered) return std::nullopt;
+            realm::TeamDesk::Player player;
+            player.roleId = entered->role.roleId;
+            player.name = entered->role.roleName;
+            player.level = entered->role.roleLv;
+            return player;
+        });
+        teams.AddPlayer({.roleId = realm::DragonDesk::kSecondHero, .name = "苏小婉", .level = 28});
+        teams.AttachTo(server);
         EnterTheWorld();
     }
     static std::int32_t SceneId() {
@@ -89,9 +103,20 @@ protected:
     realm::DragonDesk dragon{[this](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); }};
     realm::FightBossDesk boss;
     realm::SchoolDesk school;
+    realm::TeamDesk teams;
 };
 
 TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHealthAtHalf) {
+    // The second hero founds a team and the role joins it.
+    const std::optional<std::int64_t> role = desk.RoleOn(server.Peers().at(0));
+    ASSERT_TRUE(role);
+    const std::int32_t teamId = teams.CreateTeam(server, realm::DragonDesk::kSecondHero, 0);
+    ASSERT_TRUE(teams.Join(server, teamId, *role));
+    ASSERT_TRUE(FramesUntil([] {
+        const auto& member = PanelSources::Instance().teamMember;
+        return member && member(realm::DragonDesk::kSecondHero).has_value();
+    })) << AllSaid();
+
     Enter(realm::DragonDesk::kFirstGate);
     ASSERT_TRUE(FramesUntil([] { return InScene(kFirstGateScene); })) << AllSaid();
     // The arrival asks for the team's progress (19594): the role and the second hero, two rows
@@ -108,7 +133,9 @@ TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHea
     DragonBattleInfoView& panel = *GatePanel();
     EXPECT_TRUE(panel.gb_team && panel.gb_team->ActiveSelf());
     EXPECT_FALSE(panel.gb_boss && panel.gb_boss->ActiveSelf()) << "no bosses in the first gates' scene";
+    EXPECT_EQ(panel.teamInfoList[1]->txt_name->text, "苏小婉");
     EXPECT_EQ(panel.teamInfoList[1]->txt_month->text, "青龙天门") << "the second hero cleared the first gate";
+    EXPECT_FALSE(panel.teamInfoList[0]->txt_name->text.empty()) << "the role's own row";
 
     // The bosses' gate scene (sub-type 2) asks for their health (19597): the first at 5000.
     Enter(kBossGate);
