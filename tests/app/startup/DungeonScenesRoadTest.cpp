@@ -136,6 +136,8 @@ TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHea
     EXPECT_EQ(panel.teamInfoList[1]->txt_name->text, "苏小婉");
     EXPECT_EQ(panel.teamInfoList[1]->txt_month->text, "青龙天门") << "the second hero cleared the first gate";
     EXPECT_FALSE(panel.teamInfoList[0]->txt_name->text.empty()) << "the role's own row";
+    EXPECT_TRUE(Said("on screen: dragon gate team: ")) << AllSaid();
+    EXPECT_TRUE(Said(", 苏小婉 month 青龙天门 today 青龙天门")) << AllSaid();
 
     // The bosses' gate scene (sub-type 2) asks for their health (19597): the first at 5000.
     Enter(kBossGate);
@@ -147,6 +149,7 @@ TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHea
     DragonBattleInfoView& bosses = *GatePanel();
     EXPECT_FLOAT_EQ(bosses.img_boss1_exp->fillAmount, 0.5f);
     EXPECT_EQ(bosses.txt_boss1_name->text, "心魔使者");
+    EXPECT_TRUE(Said("on screen: dragon gate boss 心魔使者 50%")) << AllSaid();
     EXPECT_FALSE(bosses.gb_team->ActiveSelf());
 }
 
