@@ -692,6 +692,9 @@ int main(int argc, char** argv) {
     dungeonOptions.AttachTo(server, dungeonDesk, desk, [&relay](realm::GameServer::PeerId peer) {
         return relay ? relay->HeroRecord(peer) : std::nullopt;
     });
+    // A captain's team entry takes the team along; the school dungeon holds the opponent.
+    dungeonDesk.SetPartyOf(realm::DungeonOptions::PartyOf(server, desk, teamDesk));
+    dungeonDesk.AddSpawns(realm::SchoolDesk::kSchoolDungeon, {realm::SchoolDesk::OpponentSpawn()});
     // The dragon gate and the gold copy.
     realm::DragonDesk dragonDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
         const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);

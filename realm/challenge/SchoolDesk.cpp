@@ -31,6 +31,10 @@ SchoolDesk::State SchoolDesk::DemoState() {
     return state;
 }
 
+SceneHandshake::Spawn SchoolDesk::OpponentSpawn() {
+    return SceneHandshake::Make(kOpponentId, 1, 300, 600, kOpponentRow);
+}
+
 Bytes SchoolDesk::Info(const State& state) {
     return Payload(ProtocolOut::CMD_MENPAI_RAID_INFO,
                    Concat({WriteList(state.chiefs), WriteList(state.teachers), Write(state.master)}));

@@ -8,6 +8,7 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
@@ -18,8 +19,11 @@ class SchoolDesk {
 public:
     static constexpr std::int32_t kInfo = ProtocolIn::CMD_MENPAI_RAID_INFO;
     static constexpr std::int32_t kBox = ProtocolIn::CMD_MENPAI_REWARD;
-    // The school challenge's dungeon, the one of every opponent.
+    // The school challenge's dungeon, the one of every opponent, and the monster standing for the
+    // opponent there (a monster of sub-type 10, which the client names after the opponent).
     static constexpr std::int32_t kSchoolDungeon = 9201;
+    static constexpr std::int32_t kOpponentRow = 7110;
+    static constexpr std::int32_t kOpponentId = 8301;
 
     struct Opponent {
         std::int32_t raidId = kSchoolDungeon;
@@ -45,6 +49,9 @@ public:
 
     void AttachTo(GameServer& server);
     std::vector<std::int32_t> BoxesAsked() const;
+
+    // The opponent's monster in the school dungeon, a few metres ahead of the entry.
+    static SceneHandshake::Spawn OpponentSpawn();
 
     static Bytes Info(const State& state);
     static Bytes Boxes(const std::string& taken);

@@ -154,6 +154,27 @@ void DungeonDesk::SetRoleOf(RoleOf source) {
     roleOf_ = std::move(source);
 }
 
+void DungeonDesk::SetScenes(DungeonScenes scenes) {
+    std::lock_guard lock(mutex_);
+    scenes_ = std::move(scenes);
+}
+
+void DungeonDesk::AddSpawns(std::int32_t dungeonId, std::vector<SceneHandshake::Spawn> spawns) {
+    std::lock_guard lock(mutex_);
+    std::vector<SceneHandshake::Spawn>& held = spawns_[dungeonId];
+    held.insert(held.end(), spawns.begin(), spawns.end());
+}
+
+void DungeonDesk::SetPartyOf(PartyOf source) {
+    std::lock_guard lock(mutex_);
+    partyOf_ = std::move(source);
+}
+
+std::int32_t DungeonDesk::SceneOf(std::int32_t dungeonId) const {
+    std::lock_guard lock(mutex_);
+    return scenes_.SceneOf(dungeonId);
+}
+
 void DungeonDesk::AddCues(std::vector<Cue> cues) {
     std::lock_guard lock(mutex_);
     cues_.insert(cues_.end(), cues.begin(), cues.end());
@@ -185,15 +206,17 @@ void DungeonDesk::Record(GameServer::PeerId peer, const Bytes& payload, const st
 void DungeonDesk::MoveIn(GameServer& server, GameServer::PeerId peer, std::int32_t dungeonId,
                          std::int32_t state) {
     bool print = false;
+    std::int32_t scene = kDungeonScene;
     {
         std::lock_guard lock(mutex_);
-        entries_[peer] = Entry{dungeonId, state, false};
+        scene = scenes_.SceneOf(dungeonId);
+        entries_[peer] = Entry{dungeonId, scene, state, false};
         print = print_;
     }
     if (print)
-        std::cout << "realm: the hero moves into scene " << kDungeonScene << " for dungeon " << dungeonId
+        std::cout << "realm: the hero moves into scene " << scene << " for dungeon " << dungeonId
                   << std::endl;
-    server.SendTo(peer, SceneHandshake::Teleport(kDungeonScene));
+    server.SendTo(peer, SceneHandshake::Teleport(scene));
 }
 
 // Called with the lock held.
@@ -211,6 +234,8 @@ void DungeonDesk::Tell(GameServer& server, GameServer::PeerId peer, Entry& entry
         std::cout << "realm: dungeon " << entry.dungeonId << " entered (20100 state " << state << ")"
                   << std::endl;
     server.SendTo(peer, Info(entry.dungeonId, kMillisLeft, state));
+    if (const auto spawns = spawns_.find(entry.dungeonId); spawns != spawns_.end() && !spawns->second.empty())
+        server.SendTo(peer, SceneHandshake::CreatureMini(spawns->second));
     const auto now = std::chrono::steady_clock::now();
     for (const Cue& cue : cues_)
         due_.push_back({peer, cue.what, entry.dungeonId,
@@ -230,6 +255,23 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
             Record(peer, payload, "enter " + (dungeon ? std::to_string(*dungeon) : std::string("?")));
         }
         if (dungeon) MoveIn(server, peer, *dungeon, kEntered);
+        return;
+    }
+    if (*id == kTeamEnter) {
+        const std::optional<std::int32_t> dungeon = FirstInt32(payload);
+        PartyOf partyOf;
+        {
+            std::lock_guard lock(mutex_);
+            Record(peer, payload, "team enter " + (dungeon ? std::to_string(*dungeon) : std::string("?")));
+            partyOf = partyOf_;
+        }
+        if (!dungeon) return;
+        // Asked outside the lock: the team's source takes locks of its own.
+        const std::vector<GameServer::PeerId> others =
+            partyOf ? partyOf(peer) : std::vector<GameServer::PeerId>{};
+        MoveIn(server, peer, *dungeon, kEntered);
+        for (const GameServer::PeerId other : others)
+            if (other != peer) MoveIn(server, other, *dungeon, kEntered);
         return;
     }
     if (*id == kLeave || *id == kCorridorLeave) {
@@ -253,7 +295,7 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
         const std::optional<std::int32_t> scene = FirstInt32(payload);
         std::lock_guard lock(mutex_);
         const auto found = entries_.find(peer);
-        if (found == entries_.end() || found->second.told || scene != kDungeonScene) return;
+        if (found == entries_.end() || found->second.told || scene != found->second.sceneId) return;
         Tell(server, peer, found->second);
         return;
     }

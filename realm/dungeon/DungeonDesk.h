@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/dungeon/DungeonScenes.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/script/TimedCue.h"
@@ -18,23 +19,28 @@
 namespace realm {
 
 // The realm's dungeon desk. An enter request (20100 with the dungeon id) moves the hero into the
-// dungeon scene (the scene order 18002); once the client asks to be spawned there (18410), the
-// server names the dungeon (20100: id, milliseconds left, state 0) and plays its scripted messages,
-// each a number of seconds after that entry. A spectator entry first tells the hero's own record
-// with the spectator flag and names the dungeon with state 1. A leave request (20101, or 19507 of
-// the endless corridor) moves the hero back to the world scene and drops what was still to play;
-// the leave requests and the novice dungeon's fake ready end (20212) are recorded with their bytes.
+// dungeon's scene (the scene order 18002): the one its row names, else the common dungeon scene. A
+// captain's team entry (20102 with the dungeon id) moves the captain and the team's other members
+// the same way. Once the client asks to be spawned there (18410), the server names the dungeon
+// (20100: id, milliseconds left, state 0), spawns the dungeon's own creatures and plays its
+// scripted messages, each a number of seconds after that entry. A spectator entry first tells the
+// hero's own record with the spectator flag and names the dungeon with state 1. A leave request
+// (20101, or 19507 of the endless corridor) moves the hero back to the world scene and drops what
+// was still to play; the leave requests and the novice dungeon's fake ready end (20212) are
+// recorded with their bytes.
 class DungeonDesk {
 public:
     static constexpr std::int32_t kEnter = ProtocolIn::CMD_ENTER_RAID;
+    static constexpr std::int32_t kTeamEnter = ProtocolIn::CMD_TEAM_ENTER_RAID;
     static constexpr std::int32_t kLeave = ProtocolIn::CMD_LEAVE_RAID;
     static constexpr std::int32_t kCorridorLeave = ProtocolIn::CMD_LIMITLESSTOWER_EXIT;
     static constexpr std::int32_t kFakeReadyDone = ProtocolIn::CMD_RAID_FAKE;
     static constexpr std::int32_t kHudReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
 
-    // The dungeon scene every entry moves into (a scene of type 2), the world scene a leave moves
-    // back to, and the time a dungeon has left at its entry.
-    static constexpr std::int32_t kDungeonScene = 1020;
+    // The dungeon scene an entry moves into when the desk knows no scene of the dungeon's own (a
+    // scene of type 2), the world scene a leave moves back to, and the time a dungeon has left at
+    // its entry.
+    static constexpr std::int32_t kDungeonScene = DungeonScenes::kCommonScene;
     static constexpr std::int32_t kWorldScene = SceneHandshake::kTestScene;
     static constexpr std::int32_t kMillisLeft = 600000;
 
@@ -61,6 +67,8 @@ public:
     };
     using HeroRecord = std::function<std::optional<SceneHandshake::Spawn>(GameServer::PeerId)>;
     using RoleOf = std::function<std::optional<std::pair<std::int64_t, std::string>>(GameServer::PeerId)>;
+    // The connections of the other members of a connection's team; none outside a team.
+    using PartyOf = std::function<std::vector<GameServer::PeerId>(GameServer::PeerId)>;
 
     // The names a cue may take, in the order the usage lists them.
     static const std::vector<std::string>& CueNames();
@@ -72,6 +80,11 @@ public:
     // The hero's record for the spectator entry; the role playing a connection for the statistics.
     void SetHeroRecord(HeroRecord source);
     void SetRoleOf(RoleOf source);
+    // Where each dungeon is played; without it every dungeon is played in kDungeonScene.
+    void SetScenes(DungeonScenes scenes);
+    // The creatures a dungeon's scene holds, spawned once its entry is told.
+    void AddSpawns(std::int32_t dungeonId, std::vector<SceneHandshake::Spawn> spawns);
+    void SetPartyOf(PartyOf source);
     void AddCues(std::vector<Cue> cues);
     // Once the HUD is ready the hero is moved into the dungeon scene as if it stood in the new guard
     // dungeon: 20100 with state 2 only, then the cues.
@@ -80,9 +93,11 @@ public:
     // Sends the cues that are due; the realm's loop calls it.
     void Step();
 
-    // Moves a connection's hero into the dungeon scene for that dungeon; the entry is told once
-    // it asks to be spawned there. The party's entry after a ready check goes through here too.
+    // Moves a connection's hero into the dungeon's scene; the entry is told once it asks to be
+    // spawned there. The party's entry after a ready check goes through here too.
     void MoveIn(GameServer& server, GameServer::PeerId peer, std::int32_t dungeonId, std::int32_t state);
+    // The scene an entry into the dungeon moves to.
+    std::int32_t SceneOf(std::int32_t dungeonId) const;
     std::vector<Request> Requests() const;
 
     // The server's messages, command id first.
@@ -114,6 +129,7 @@ public:
 private:
     struct Entry {
         std::int32_t dungeonId = 0;
+        std::int32_t sceneId = kDungeonScene;
         std::int32_t state = kEntered;
         bool told = false;
     };
@@ -135,6 +151,9 @@ private:
     bool guardOnReady_ = false;
     HeroRecord heroRecord_;
     RoleOf roleOf_;
+    PartyOf partyOf_;
+    DungeonScenes scenes_;
+    std::map<std::int32_t, std::vector<SceneHandshake::Spawn>> spawns_;
     std::vector<Cue> cues_;
     std::map<GameServer::PeerId, Entry> entries_;
     std::vector<Due> due_;

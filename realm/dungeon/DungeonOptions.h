@@ -8,6 +8,7 @@
 namespace realm {
 
 class LoginDesk;
+class TeamDesk;
 
 // The realm's dungeon options, read from the command line beside the others:
 //   --dungeon-play WHAT@S[,...]  after each dungeon entry, WHAT S seconds later (repeatable)
@@ -34,9 +35,13 @@ struct DungeonOptions {
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.
     bool Take(int& i, int argc, char** argv, std::string& error);
-    // The desk with the connections' roles and heroes, on the server.
+    // The desk with the connections' roles and heroes and the scenes of the realm's dungeon table,
+    // on the server.
     void AttachTo(GameServer& server, DungeonDesk& desk, const LoginDesk& login,
                   DungeonDesk::HeroRecord heroRecord) const;
+    // The other members' connections of a connection's team, as the team desk keeps them.
+    static DungeonDesk::PartyOf PartyOf(const GameServer& server, const LoginDesk& login,
+                                        const TeamDesk& teams);
 };
 
 }  // namespace realm

@@ -11,6 +11,7 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "hud/MainUIView.h"
@@ -124,6 +125,17 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
     }
     for (std::size_t i = records.size(); i < dragon->teamInfoList.size(); ++i)
         if (DragonBattleInfo* row = dragon->teamInfoList[i].Get()) row->GetGameObject().SetActive(false);
+    std::string shown;
+    for (const auto& handle : dragon->teamInfoList) {
+        const DragonBattleInfo* row = handle.Get();
+        if (!row || !row->GetGameObject().ActiveSelf()) continue;
+        const auto text = [](const host::Handle<host::Text>& part) {
+            return part ? part->text : std::string();
+        };
+        shown += (shown.empty() ? "" : ", ") + text(row->txt_name) + " month " + text(row->txt_month) +
+                 " today " + text(row->txt_today);
+    }
+    host::UserLines::Say("on screen: dragon gate team: " + shown);
 }
 
 void MainUIViewMediator::RefreshDragonBossInfo() {
@@ -167,6 +179,7 @@ void MainUIViewMediator::SetBossInfo(std::int32_t id, std::int32_t percent) {
     // Whole percents from the hundredths, without the float's rounding.
     const std::int64_t whole = static_cast<std::int64_t>(percent) / 100;
     SetText(first ? dragon->txt_boss1_value : dragon->txt_boss2_value, std::to_string(whole) + "%");
+    host::UserLines::Say("on screen: dragon gate boss " + name + " " + std::to_string(whole) + "%");
 }
 
 void MainUIViewMediator::RefreshParkourOpenOrHide() {

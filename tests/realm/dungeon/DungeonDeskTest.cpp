@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "realm/Process.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
+#include "realm/dungeon/DungeonScenes.h"
 #include "realm/net/GameServer.h"
 #include "tests/realm/RawClient.h"
 
@@ -169,6 +172,114 @@ TEST_F(DungeonDeskFlow, TheGuardSceneStandsTheHeroInTheNewGuardDungeonByAStateOn
     client.Send(Hex("00 00 00 06 EA 47 FC 03 00 00"));
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 08 84 4E B6 46 C0 CF 24 02"));
     EXPECT_EQ(NextDue(client), Hex("00 00 00 06 9B 4E 32 02 05 08"));
+}
+
+// Two dungeon rows with scenes of their own, one naming a scene the scene table lacks, one in the
+// common scene; the scene table.
+const char* const kDungeonRows = R"(<?xml version="1.0" encoding="utf-8"?><RECORDS>)"
+                                 R"(<RECORD id="9301" name="青龙天门" type="19" sceneId="207002" />)"
+                                 R"(<RECORD id="9201" name="师门试炼" type="4" sceneId="208101" />)"
+                                 R"(<RECORD id="9001" name="山寨" type="1" sceneId="3999" />)"
+                                 R"(<RECORD id="9003" name="结义山寨" type="1" sceneId="1020" />)"
+                                 R"(</RECORDS>)";
+const char* const kSceneRows = R"(<?xml version="1.0" encoding="utf-8"?><RECORDS>)"
+                               R"(<RECORD id="1020" name="山寨副本" type="2" subType="0" />)"
+                               R"(<RECORD id="207002" name="青龙门" type="2" subType="0" />)"
+                               R"(<RECORD id="208101" name="师门试炼" type="2" subType="0" />)"
+                               R"(</RECORDS>)";
+
+TEST(DungeonScenesTest, ADungeonIsPlayedInItsRowsSceneWhenTheSceneTableHasIt) {
+    std::string error;
+    const std::optional<realm::DungeonScenes> scenes =
+        realm::DungeonScenes::Parse(kDungeonRows, kSceneRows, error);
+    ASSERT_TRUE(scenes) << error;
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {9301, 207002},
+        {9201, 208101},
+        // A scene the client could not load, the common scene itself, no row at all.
+        {9001, 1020},
+        {9003, 1020},
+        {9999, 1020}};
+    for (const auto& [dungeon, scene] : cases) EXPECT_EQ(scenes->SceneOf(dungeon), scene) << dungeon;
+    EXPECT_EQ(realm::DungeonScenes().SceneOf(9301), 1020) << "no tables: the common scene";
+}
+
+TEST(DungeonScenesTest, AMissingOrBrokenTableIsAnError) {
+    std::string error;
+    EXPECT_FALSE(realm::DungeonScenes::Parse("<RECORDS><RECORD id=", kSceneRows, error));
+    EXPECT_NE(error.find("malformed"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(realm::DungeonScenes::Load("/nonexistent", error));
+    EXPECT_NE(error.find("/nonexistent/Dungeon.xml"), std::string::npos) << error;
+    // The realm's own tables: the gates, the boss dungeons and the school dungeon have scenes of
+    // their own, the rest of the dungeons the tests play stay in the common scene.
+    error.clear();
+    const std::optional<realm::DungeonScenes> fixture =
+        realm::DungeonScenes::Load(realm::DungeonScenes::FixtureFolder(), error);
+    ASSERT_TRUE(fixture) << error;
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {9301, 207002}, {9303, 207003}, {9304, 207004}, {9101, 208001}, {9102, 208002},
+        {9201, 208101}, {9001, 1020},   {9003, 1020},   {9562, 1020},   {9568, 1020}};
+    for (const auto& [dungeon, scene] : cases) EXPECT_EQ(fixture->SceneOf(dungeon), scene) << dungeon;
+}
+
+TEST_F(DungeonDeskFlow, AnEntryGoesToItsDungeonsSceneWhereItsCreaturesSpawnAfterTheName) {
+    std::string error;
+    std::optional<realm::DungeonScenes> scenes = realm::DungeonScenes::Parse(kDungeonRows, kSceneRows, error);
+    ASSERT_TRUE(scenes) << error;
+    desk.SetScenes(std::move(*scenes));
+    const realm::SceneHandshake::Spawn opponent = realm::SceneHandshake::Make(8301, 1, 300, 600, 7110);
+    desk.AddSpawns(9201, {opponent});
+    desk.AttachTo(server);
+    test::RawGameClient client(server.Port());
+    // Enter 9201: the scene order of 208101 (varint E5 D9 0C).
+    client.Send(Hex("00 00 00 06 84 4E F1 23 00 00"));
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 08 52 46 E5 D9 0C 00 00 00"));
+    // A spawn request in the common scene is not this entry's: the next frame answers 208101's.
+    client.Send(Hex("00 00 00 06 EA 47 FC 03 00 00"));
+    client.Send(Hex("00 00 00 06 EA 47 E5 2C 03 00"));
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 08 84 4E F1 47 C0 CF 24 00"));
+    EXPECT_EQ(client.ReadFrame(), realm::Frame(realm::SceneHandshake::CreatureMini({opponent})));
+    // A dungeon without scene or creatures of its own: the common scene, only the name.
+    client.Send(Hex("00 00 00 06 84 4E 29 23 00 00"));
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 07 52 46 FC 07 00 00 00"));
+    client.Send(Hex("00 00 00 06 EA 47 FC 03 00 00"));
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 08 84 4E A9 46 C0 CF 24 00"));
+    client.Send(Hex("00 00 00 02 85 4E"));
+    EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 07 52 46 E9 07 00 00 00")) << "nothing else came between";
+}
+
+TEST_F(DungeonDeskFlow, ACaptainsTeamEntryTakesTheTeamsOtherMembersAlong) {
+    std::string error;
+    std::optional<realm::DungeonScenes> scenes = realm::DungeonScenes::Parse(kDungeonRows, kSceneRows, error);
+    ASSERT_TRUE(scenes) << error;
+    desk.SetScenes(std::move(*scenes));
+    std::vector<realm::GameServer::PeerId> team;
+    std::mutex teamMutex;
+    desk.SetPartyOf([&](realm::GameServer::PeerId peer) {
+        std::lock_guard lock(teamMutex);
+        std::vector<realm::GameServer::PeerId> others;
+        for (const realm::GameServer::PeerId member : team)
+            if (member != peer) others.push_back(member);
+        return others;
+    });
+    desk.AttachTo(server);
+    server.KeepSeveralClients(true);
+    test::RawGameClient captain(server.Port());
+    test::RawGameClient member(server.Port());
+    ASSERT_TRUE(server.WaitForPeers(2, 30s));
+    {
+        std::lock_guard lock(teamMutex);
+        team = server.Peers();
+    }
+    // 20102 for gate 9301 (int32 55 24 00 00): both hear the order of 207002 (varint 9A D1 0C).
+    captain.Send(Hex("00 00 00 06 86 4E 55 24 00 00"));
+    const realm::Bytes order = Hex("00 00 00 08 52 46 9A D1 0C 00 00 00");
+    EXPECT_EQ(captain.ReadFrame(), order);
+    EXPECT_EQ(member.ReadFrame(), order);
+    member.Send(Hex("00 00 00 06 EA 47 9A 28 03 00"));
+    EXPECT_EQ(member.ReadFrame(), Hex("00 00 00 08 84 4E D5 48 C0 CF 24 00"));
+    EXPECT_EQ(desk.Requests().back().payload, Hex("86 4E 55 24 00 00"));
 }
 
 TEST(DungeonOptionsTest, PlaysAreNamedCuesAtSecondsFromZero) {
