@@ -747,6 +747,11 @@ int main(int argc, char** argv) {
             return std::nullopt;
         },
         [] { return static_cast<std::int32_t>(std::time(nullptr)); });
+    guildFieldDesk.SetGive([&itemDesk](realm::GameServer::PeerId, std::int32_t itemId) {
+        realm::ItemDesk::Item seed = realm::GuildFieldDesk::Seed();
+        seed.itemId = itemId;
+        return itemDesk.Gain(seed);
+    });
     if (guildOptions.field) {
         guildFieldDesk.SetPrintRequests(true);
         guildFieldDesk.AttachTo(server);

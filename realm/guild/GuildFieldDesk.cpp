@@ -12,7 +12,6 @@ namespace {
 
 Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
-constexpr std::int32_t kItemType = 36;
 constexpr std::int64_t kOtherMember = 300002;
 
 // Whole comma-separated entries whose first "|" field is the role id.
@@ -45,7 +44,6 @@ ItemDesk::Item GuildFieldDesk::Seed() {
     seed.index = kSeedCell;
     seed.itemId = kFirstSeedItem;
     seed.num = 1;
-    seed.type = kItemType;
     seed.max = 99;
     return seed;
 }
@@ -60,6 +58,11 @@ GuildFieldDesk::GuildFieldDesk(std::vector<Flower> flowers, RoleOf roleOf, ItemA
 void GuildFieldDesk::SetPrintRequests(bool on) {
     std::lock_guard lock(mutex_);
     print_ = on;
+}
+
+void GuildFieldDesk::SetGive(Give give) {
+    std::lock_guard lock(mutex_);
+    give_ = std::move(give);
 }
 
 void GuildFieldDesk::AttachTo(GameServer& server) {
@@ -142,9 +145,12 @@ std::vector<Bytes> GuildFieldDesk::Answer(GameServer::PeerId peer, std::int32_t 
         return {SeedInfo(drawn_, draws_, fetched_)};
     }
     if (id == P::CMD_FETCH_SEED) {
-        if (drawn_ == 0) return {};
+        if (drawn_ == 0 || fetched_ == 1) return {};
         fetched_ = 1;
-        return {SeedInfo(drawn_, draws_, fetched_)};
+        std::vector<Bytes> answers{SeedInfo(drawn_, draws_, fetched_)};
+        if (give_)
+            for (Bytes& told : give_(peer, drawn_)) answers.push_back(std::move(told));
+        return answers;
     }
     const std::optional<std::int64_t> role = roleOf_ ? roleOf_(peer) : std::nullopt;
     if (!role || !inScene_.count(peer)) return {};

@@ -17,9 +17,10 @@ namespace realm {
 
 // The realm's guild territory and its plant field. A member's request to enter the territory
 // (22106) moves the hero into the guild scene; once the client asks to be spawned there, it hears
-// its seed state (15100: nothing drawn, one draw made, today's seed fetched) and the flowers of the
-// field (15101). The seed window's requests are answered with the seed state (15100): a draw
-// (15104) draws the next seed while draws are left, a fetch (15105) marks today's seed fetched.
+// its seed state (15100: nothing drawn yet today) and the flowers of the field (15101). The seed
+// window's requests are answered with the seed state (15100): a draw (15104) draws the next seed
+// while draws are left and today's seed is not fetched, a fetch (15105) of the drawn seed marks it
+// fetched and puts it in the bag.
 // A seed used from the bag in the guild scene (7004 on a cell holding a seed item) is planted on
 // the first free point, growing and needing one watering (15101). The taps: a watering (15108) of a
 // flower that needs it, once per member, lowers its need, and the last one brings it to bloom
@@ -58,11 +59,14 @@ public:
     using RoleOf = std::function<std::optional<std::int64_t>(GameServer::PeerId)>;
     // The item a connection's bag cell holds; none when empty.
     using ItemAt = std::function<std::optional<std::int32_t>(GameServer::PeerId, std::int32_t cell)>;
+    // Puts one of the item in a connection's bag: the messages that tell it.
+    using Give = std::function<std::vector<Bytes>(GameServer::PeerId, std::int32_t itemId)>;
 
     GuildFieldDesk(std::vector<Flower> flowers, RoleOf roleOf, ItemAt itemAt,
                    std::function<std::int32_t()> now);
 
     void SetPrintRequests(bool on);
+    void SetGive(Give give);
     // Answers from now on; attached before the item desk, so that a seed's cell is read before the
     // use empties it. The desk must outlive the server.
     void AttachTo(GameServer& server);
@@ -83,13 +87,14 @@ private:
     std::vector<Flower> flowers_;
     RoleOf roleOf_;
     ItemAt itemAt_;
+    Give give_;
     std::function<std::int32_t()> now_;
     // Connections whose hero was sent into the guild scene, and those there now.
     std::set<GameServer::PeerId> moving_;
     std::set<GameServer::PeerId> inScene_;
     std::int32_t drawn_ = 0;
-    std::int32_t draws_ = 1;
-    std::int32_t fetched_ = 1;
+    std::int32_t draws_ = 0;
+    std::int32_t fetched_ = 0;
     bool print_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -199,12 +200,17 @@ TEST_F(GuildPlantFieldTest, APointerReleasedOverAPointTapsIt) {
 namespace {
 
 // The plant field against the realm's guild territory over the loopback: the entry, the flowers
-// told on arrival, a seed used from the bag planted on the first free point, and the taps the
-// territory answers.
+// told on arrival, the day's seed drawn and fetched, a seed used from the bag planted on the first
+// free point, and the taps the territory answers.
 class GuildFieldRealmTest : public GuildPlantFieldTest {
 protected:
     void SetUp() override {
         GuildPlantFieldTest::SetUp();
+        desk.SetGive([this](realm::GameServer::PeerId, std::int32_t itemId) {
+            std::lock_guard lock(givenMutex);
+            given.push_back(itemId);
+            return std::vector<realm::Bytes>{};
+        });
         desk.AttachTo(realm.server);
         realm.Connect(engine_);
         Message::GangMessage::RegisterPlantDecoders(CommandManager::Instance());
@@ -250,6 +256,13 @@ protected:
         },
         [] { return kNow; }};
     std::vector<std::string> said;
+    // The seeds put in the bag, on the realm's thread.
+    std::vector<std::int32_t> Given() {
+        std::lock_guard lock(givenMutex);
+        return given;
+    }
+    std::mutex givenMutex;
+    std::vector<std::int32_t> given;
 };
 
 TEST_F(GuildFieldRealmTest, TheTerritoryPlantsTheSeedAndAnswersTheTaps) {
@@ -262,6 +275,14 @@ TEST_F(GuildFieldRealmTest, TheTerritoryPlantsTheSeedAndAnswersTheTaps) {
     ASSERT_TRUE(StepUntil([&] { return Held(1) != nullptr; }));
     EXPECT_EQ(Point(1).m_PlantSvo, Held(1));
     EXPECT_EQ(Held(1)->RoleID, 300002);
+
+    // The seed window draws the day's seed and fetches it into the bag, once.
+    gang().RequestRandomSeed();
+    gang().RequestFetchSeed();
+    gang().RequestFetchSeed();
+    ASSERT_TRUE(StepUntil([&] { return !Given().empty(); }));
+    realm.UntilMarker([](std::int32_t) { return false; });
+    EXPECT_EQ(Given(), std::vector<std::int32_t>{realm::GuildFieldDesk::kFirstSeedItem});
 
     // The seed used from the bag is planted on point 1, growing and thirsty.
     NetMgr::Instance().SendRequest(ProtocolIn::CMD_ITEM_USE, {realm::GuildFieldDesk::kSeedCell, 1});
