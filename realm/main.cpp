@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -38,6 +39,7 @@
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
 #include "realm/guild/GuildDesk.h"
+#include "realm/guild/GuildFieldDesk.h"
 #include "realm/guild/GuildOptions.h"
 #include "realm/guild/GuildQuizDesk.h"
 #include "realm/hud/CenterDesk.h"
@@ -535,6 +537,7 @@ int main(int argc, char** argv) {
         for (const realm::ItemDesk::Item& item : realm::LifeSkillDesk::DemoItems()) demoItems.push_back(item);
     if (hornItems)
         for (const realm::ItemDesk::Item& item : realm::EnvelopeDesk::HornItems()) demoItems.push_back(item);
+    if (guildOptions.field) demoItems.push_back(realm::GuildFieldDesk::Seed());
     realm::ItemDesk itemDesk(std::move(demoItems),
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
@@ -737,6 +740,25 @@ int main(int argc, char** argv) {
     lordDesk.AttachTo(server);
     // The guild quiz and the guild activities' extra awards.
     guildQuizDesk.AttachTo(server);
+    // The guild territory's plant field, before the item desk: a seed's cell is read before its
+    // use empties it.
+    realm::GuildFieldDesk guildFieldDesk(
+        realm::GuildFieldDesk::Demo(), [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); },
+        [&itemDesk](realm::GameServer::PeerId, std::int32_t cell) -> std::optional<std::int32_t> {
+            for (const realm::ItemDesk::Item& item : itemDesk.Held())
+                if (item.index == cell) return item.itemId;
+            return std::nullopt;
+        },
+        [] { return static_cast<std::int32_t>(std::time(nullptr)); });
+    guildFieldDesk.SetGive([&itemDesk](realm::GameServer::PeerId, std::int32_t itemId) {
+        realm::ItemDesk::Item seed = realm::GuildFieldDesk::Seed();
+        seed.itemId = itemId;
+        return itemDesk.Gain(seed);
+    });
+    if (guildOptions.field) {
+        guildFieldDesk.SetPrintRequests(true);
+        guildFieldDesk.AttachTo(server);
+    }
     entriesDesk.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
@@ -835,7 +857,7 @@ int main(int argc, char** argv) {
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
-        guildOptions.Apply(*roles);
+        guildOptions.Apply(*roles, guildDesk, envelopeOptions.guildId, envelopeOptions.position);
         // The role that logs in or is created is the one the record tells.
         roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {
             return desk.Entering(on, request);
@@ -932,6 +954,7 @@ int main(int argc, char** argv) {
         medicineDesk.Step();
         dungeonDesk.Step();
         guildDesk.Step();
+        guildQuizDesk.Advance();
         goldCopyDesk.Step();
         corridorDesk.Step();
         dreamlandDesk.Step();

@@ -157,6 +157,12 @@ void GuildDesk::SetPrintRequests(bool on) {
     print_ = on;
 }
 
+void GuildDesk::SetMemberOf(std::int32_t guildId, std::int32_t position) {
+    std::lock_guard lock(mutex_);
+    memberOf_ = guildId;
+    memberPosition_ = position;
+}
+
 void GuildDesk::AttachTo(GameServer& server) {
     {
         std::lock_guard lock(mutex_);
@@ -237,7 +243,16 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
     switch (id) {
         case P::CMD_GUILD: {
             const auto guildId = in.Int32();
-            const Guild* guild = guildId ? Find(*guildId) : nullptr;
+            Guild* guild = guildId ? Find(*guildId) : nullptr;
+            if (guild && guild->id == memberOf_ && who.roleId != 0 &&
+                std::none_of(guild->members.begin(), guild->members.end(),
+                             [&](const Member& m) { return m.roleId == who.roleId; })) {
+                Member member;
+                member.roleId = who.roleId;
+                member.name = who.name;
+                member.position = memberPosition_;
+                guild->members.push_back(member);
+            }
             return {guild ? Record(*guild, false, now) : NoRecord()};
         }
         case P::CMD_GUILD_LIST:

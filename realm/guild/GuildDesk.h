@@ -85,6 +85,9 @@ public:
     // for the list, the founding and the applicants, whose answers carry no result).
     void FailNext(std::int32_t commandId);
     void SetPrintRequests(bool on);
+    // The roles that play belong to that guild, in that position: its record lists each one that
+    // asks for it.
+    void SetMemberOf(std::int32_t guildId, std::int32_t position);
     // Answers from now on; the desk must outlive the server.
     void AttachTo(GameServer& server);
     // Sends the responders due by then; the realm's loop calls it with the clock's time.
@@ -129,6 +132,8 @@ private:
     std::vector<Member> applicants_;
     std::function<std::int32_t()> now_;
     std::function<std::optional<Who>(GameServer::PeerId)> who_;
+    std::int32_t memberOf_ = 0;
+    std::int32_t memberPosition_ = 0;
     bool responder_ = false;
     double responderSeconds_ = 5;
     std::vector<std::int32_t> failNext_;

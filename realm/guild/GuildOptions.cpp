@@ -12,7 +12,12 @@ constexpr std::int32_t kGoldIngots = 100004;
 }  // namespace
 
 bool GuildOptions::Take(int& i, int, char** argv, std::string&) {
-    if (std::string(argv[i]) != "--guild") return false;
+    const std::string arg = argv[i];
+    if (arg == "--guild-field") {
+        field = true;
+        return true;
+    }
+    if (arg != "--guild") return false;
     desk = true;
     return true;
 }
@@ -35,10 +40,18 @@ void GuildOptions::AttachTo(GameServer& server, GuildDesk& guilds, const LoginDe
     });
 }
 
-void GuildOptions::Apply(RoleFixture& roles) const {
+void GuildOptions::Apply(RoleFixture& roles, GuildDesk& guilds, std::optional<std::int32_t> memberOf,
+                         std::int32_t position) const {
     if (!desk) return;
-    roles.role.guildId = 0;
-    roles.role.guild.clear();
+    const std::optional<GuildDesk::Guild> guild = memberOf ? guilds.GuildOf(*memberOf) : std::nullopt;
+    if (!guild) {
+        roles.role.guildId = 0;
+        roles.role.guild.clear();
+        return;
+    }
+    roles.role.guildId = guild->id;
+    roles.role.guild = guild->name;
+    guilds.SetMemberOf(guild->id, position);
 }
 
 }  // namespace realm

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/activity/ActivityDesk.h"
 #include "realm/chat/ChatDesk.h"
 
 namespace realm {
@@ -49,6 +50,10 @@ Bytes GuildQuizDesk::Awards(const std::vector<Award>& awards) {
 }
 
 void GuildQuizDesk::AttachTo(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        server_ = &server;
+    }
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (id == kReady) {
@@ -74,12 +79,41 @@ void GuildQuizDesk::AttachTo(GameServer& server) {
 void GuildQuizDesk::Serve(GameServer& server) {
     std::lock_guard lock(mutex_);
     if (!served_.insert(server.CurrentPeer()).second) return;
-    if (!awards_.empty()) server.Send(Awards(awards_));
+    if (!awards_.empty()) {
+        // The member took part once in each guild activity, which earns its extra award.
+        std::vector<ActivityDesk::Number> numbers;
+        for (const Award& award : awards_) numbers.push_back({award.activityId, 1, false, 0, 1});
+        server.Send(ActivityDesk::Numbers(numbers));
+        server.Send(Awards(awards_));
+    }
     if (!quiz_) return;
-    server.Send(Started());
-    server.Send(Prepare());
-    server.Send(Question(quiz_->questionId));
+    if (quiz_->at > 0) {
+        due_[server.CurrentPeer()] = std::chrono::steady_clock::now() +
+                                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(quiz_->at));
+        return;
+    }
+    Start(server, server.CurrentPeer());
+}
+
+void GuildQuizDesk::Start(GameServer& server, GameServer::PeerId peer) {
+    server.SendTo(peer, Started());
+    server.SendTo(peer, Prepare());
+    server.SendTo(peer, Question(quiz_->questionId));
     step_ = 2;
+}
+
+void GuildQuizDesk::Advance(std::chrono::steady_clock::time_point now) {
+    std::lock_guard lock(mutex_);
+    if (!server_ || !quiz_) return;
+    for (auto due = due_.begin(); due != due_.end();) {
+        if (due->second > now) {
+            ++due;
+            continue;
+        }
+        Start(*server_, due->first);
+        due = due_.erase(due);
+    }
 }
 
 void GuildQuizDesk::Answer(GameServer& server, const Bytes& payload) {
@@ -116,7 +150,18 @@ bool GuildQuizOptions::Take(int& i, int argc, char** argv, std::string& error) {
         error = arg + " needs a value";
         return true;
     }
-    const std::string text = argv[++i];
+    std::string text = argv[++i];
+    double at = 0;
+    if (const std::size_t mark = text.rfind('@'); mark != std::string::npos) {
+        const std::string seconds = text.substr(mark + 1);
+        const char* last = seconds.data() + seconds.size();
+        const auto [stop, rc] = std::from_chars(seconds.data(), last, at);
+        if (seconds.empty() || rc != std::errc() || stop != last || at < 0) {
+            error = "--guild-quiz needs ID:ANSWER[@SECONDS], not '" + text + "'";
+            return true;
+        }
+        text.resize(mark);
+    }
     const std::size_t colon = text.find(':');
     std::int32_t id = 0;
     const char* end = text.data() + (colon == std::string::npos ? text.size() : colon);
@@ -126,6 +171,7 @@ bool GuildQuizOptions::Take(int& i, int argc, char** argv, std::string& error) {
         return true;
     }
     quiz = GuildQuizDesk::Quiz{id, text.substr(colon + 1)};
+    quiz->at = at;
     return true;
 }
 

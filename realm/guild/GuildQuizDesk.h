@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -18,8 +20,11 @@ namespace realm {
 // line the client then writes on the guild channel (20000 on 1019) is its answer: the member's
 // result follows (24105: 1 and the top-three flag for the right answer, 2 otherwise), then the
 // reveal with that member among the best (24104) and the end (24101). A state request (24106)
-// is answered with the step the quiz is at. The extra awards (17213) are told at the same time,
-// one collected and one not; a collect request (17212) marks its activity and tells them again.
+// is answered with the step the quiz is at. A quiz set to start later starts that many seconds
+// after the HUD is ready, when the realm's loop advances the desk past it. The extra awards are
+// told once the HUD is ready: the member's one participation in each of their activities (17201),
+// which earns it, then the awards (17213), one collected and one not; a collect request (17212)
+// marks its activity and tells them again.
 class GuildQuizDesk {
 public:
     static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
@@ -30,6 +35,8 @@ public:
         std::string answer;
         // The name the reveal lists for a right answer.
         std::string answerer = "玩家";
+        // Seconds after the HUD is ready.
+        double at = 0;
     };
     struct Award {
         std::int32_t activityId = 0;
@@ -45,6 +52,8 @@ public:
     // Answers from now on; the desk must outlive the server.
     void AttachTo(GameServer& server);
     std::int32_t Step() const;
+    // Starts the quizzes due by then; the realm's loop calls it with the clock's time.
+    void Advance(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     std::vector<std::int32_t> Collected() const;
 
     static Bytes Started();
@@ -59,6 +68,8 @@ public:
 
 private:
     void Serve(GameServer& server);
+    // Called with the lock held.
+    void Start(GameServer& server, GameServer::PeerId peer);
     void Answer(GameServer& server, const Bytes& payload);
 
     mutable std::mutex mutex_;
@@ -67,15 +78,19 @@ private:
     std::int32_t step_ = 0;
     bool answered_ = false;
     std::set<GameServer::PeerId> served_;
+    std::map<GameServer::PeerId, std::chrono::steady_clock::time_point> due_;
+    GameServer* server_ = nullptr;
     std::vector<std::int32_t> collected_;
 };
 
 // The options of the quiz desk:
-//   --guild-quiz ID:ANSWER   the guild quiz asks question ID, whose right answer is ANSWER
+//   --guild-quiz ID:ANSWER[@S]  the guild quiz asks question ID, whose right answer is ANSWER, S
+//                            seconds after the HUD is ready (at once without S)
 //   --guild-awards           the guild activities' extra awards are told (17213)
 struct GuildQuizOptions {
     static constexpr const char* kUsage =
-        "  --guild-quiz ID:ANSWER   once the HUD is ready, the guild quiz asks question ID (24100-24106)\n"
+        "  --guild-quiz ID:ANSWER[@S]  once the HUD is ready (S seconds later with @S), the guild quiz\n"
+        "                           asks question ID (24100-24106)\n"
         "  --guild-awards           once the HUD is ready, the guild activities' extra awards (17213)\n";
 
     std::optional<GuildQuizDesk::Quiz> quiz;

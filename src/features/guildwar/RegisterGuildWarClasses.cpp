@@ -1,9 +1,13 @@
 #include "features/guildwar/RegisterGuildWarClasses.h"
 
+#include <memory>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/activity/ActivityNeighbours.h"
+#include "features/guildwar/FactionBonfireMediator.h"
+#include "features/guildwar/FactionBonfireProxy.h"
 
 namespace {
 
@@ -18,7 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"GangTaskProxy", kModel},
     {"GangProfitProxy", kModel},
-    {"FactionBonfireProxy", kModel},
     {"GangLingZhuProxy", kNone},
     {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
     {"CashCarrierProxy", kModel, "Proxy"},
@@ -27,7 +30,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"GangTaskMediator", kNone},
     {"GangProfitMediator", kNone},
-    {"FactionBonfireMediator", kNone, "FactionBonfireProxy"},
     {"GangWarsInvitationMediator", kNone},
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
@@ -55,4 +57,12 @@ const PlaceholderRow kMediators[] = {
 void RegisterGuildWarClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    // The bonfire so far only leads into the guild territory, from the guild window and the hall.
+    catalog.AddProxy<FactionBonfireProxy>(ClassCatalog::Status::Partial);
+    catalog.AddMediator(
+        FactionBonfireMediator::NAME, [] { return std::make_unique<FactionBonfireMediator>(); },
+        ClassCatalog::Status::Partial, FactionBonfireMediator::kRegisteredName);
+    ActivityNeighbours::Instance().sendToOpenBonFire = [] {
+        if (FactionBonfireProxy* bonfire = FactionBonfireProxy::Current()) bonfire->SendToOpenBonFire();
+    };
 }

@@ -1,24 +1,34 @@
 // The guild plant field: the flower messages merged into the model and shown on the points, the
 // tap rules with the requests as the realm receives them, a tap found by a ray through the
-// pointer, and the seed table's faults.
+// pointer, and the seed table's faults; then the field against the realm's guild territory.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/clock/GameApp.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/wire/WireErrors.h"
 #include "features/guild/GuildPlantObject.h"
 #include "features/guild/GuildPlantScene.h"
 #include "features/guild/plant/FlowerPlantSVO.h"
 #include "host/input/Input.h"
+#include "host/log/UserLines.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "realm/guild/GuildFieldDesk.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
 
@@ -183,6 +193,145 @@ TEST_F(GuildPlantFieldTest, APointerReleasedOverAPointTapsIt) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(realm::Frame(sent[0]), (Bytes{0, 0, 0, 6, 0x02, 0x3B, 4, 0, 0, 0}));
     realm.Disconnect();
+}
+
+}  // namespace
+
+namespace {
+
+// The plant field against the realm's guild territory over the loopback: the entry, the flowers
+// told on arrival, the day's seed drawn and fetched, a seed used from the bag planted on the first
+// free point, and the taps the territory answers.
+class GuildFieldRealmTest : public GuildPlantFieldTest {
+protected:
+    void SetUp() override {
+        GuildPlantFieldTest::SetUp();
+        desk.SetGive([this](realm::GameServer::PeerId, std::int32_t itemId) {
+            std::lock_guard lock(givenMutex);
+            given.push_back(itemId);
+            return std::vector<realm::Bytes>{};
+        });
+        desk.AttachTo(realm.server);
+        realm.Connect(engine_);
+        Message::GangMessage::RegisterPlantDecoders(CommandManager::Instance());
+        host::UserLines::SetSink([this](const std::string& line) { said.push_back(line); });
+    }
+    void TearDown() override {
+        realm.Disconnect();
+        host::UserLines::ResetForTests();
+        GuildPlantFieldTest::TearDown();
+    }
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + RealmReports::kPatience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine_.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    bool Said(const std::string& line) const {
+        return std::find(said.begin(), said.end(), line) != said.end();
+    }
+    std::shared_ptr<FlowerPlantSVO> Held(std::int32_t index) {
+        const auto found = gang().m_DictFlower.find(index);
+        return found == gang().m_DictFlower.end() ? nullptr : found->second;
+    }
+    // The client's requests of one id the realm has received.
+    std::vector<Bytes> Sent(std::int32_t id) {
+        std::vector<Bytes> frames;
+        for (const realm::Bytes& payload : realm.server.ReceivedWithId(id))
+            frames.push_back(realm::Frame(payload));
+        return frames;
+    }
+
+    static constexpr std::int32_t kNow = 5000;
+    RealmReports realm;
+    realm::GuildFieldDesk desk{
+        realm::GuildFieldDesk::Demo(),
+        [](realm::GameServer::PeerId) { return std::optional<std::int64_t>(kSelf); },
+        [](realm::GameServer::PeerId, std::int32_t cell) -> std::optional<std::int32_t> {
+            if (cell == realm::GuildFieldDesk::kSeedCell) return realm::GuildFieldDesk::kFirstSeedItem;
+            return std::nullopt;
+        },
+        [] { return kNow; }};
+    std::vector<std::string> said;
+    // The seeds put in the bag, on the realm's thread.
+    std::vector<std::int32_t> Given() {
+        std::lock_guard lock(givenMutex);
+        return given;
+    }
+    std::mutex givenMutex;
+    std::vector<std::int32_t> given;
+};
+
+TEST_F(GuildFieldRealmTest, TheTerritoryPlantsTheSeedAndAnswersTheTaps) {
+    // The entry request moves the hero into the guild scene; the arrival tells the flowers.
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDFIRE_ENTER_LAND, {});
+    ASSERT_TRUE(StepUntil([&] { return realm.server.ReceivedWithId(22106).size() == 1; }));
+    ByteArray spawn(ProtocolIn::CMD_MAP_TELEPORT1);
+    spawn.WriteInt(realm::GuildFieldDesk::kScene);
+    NetMgr::Instance().SendRequest(spawn);
+    ASSERT_TRUE(StepUntil([&] { return Held(1) != nullptr; }));
+    EXPECT_EQ(Point(1).m_PlantSvo, Held(1));
+    EXPECT_EQ(Held(1)->RoleID, 300002);
+
+    // The seed window draws the day's seed and fetches it into the bag, once.
+    gang().RequestRandomSeed();
+    gang().RequestFetchSeed();
+    gang().RequestFetchSeed();
+    ASSERT_TRUE(StepUntil([&] { return !Given().empty(); }));
+    realm.UntilMarker([](std::int32_t) { return false; });
+    EXPECT_EQ(Given(), std::vector<std::int32_t>{realm::GuildFieldDesk::kFirstSeedItem});
+
+    // The seed used from the bag is planted on point 1, growing and thirsty.
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_ITEM_USE, {realm::GuildFieldDesk::kSeedCell, 1});
+    ASSERT_TRUE(StepUntil([&] { return Held(0) != nullptr; }));
+    EXPECT_TRUE(Said("guild: flower planted at 1"));
+    EXPECT_EQ(Held(0)->RoleID, kSelf);
+    EXPECT_EQ(Held(0)->StartDttm, kNow);
+    EXPECT_EQ(Held(0)->WaterStatus, 1);
+
+    // Watering it brings it to bloom; the owner's harvest then clears the point.
+    field->Tap(Point(0));
+    ASSERT_TRUE(StepUntil([&] { return Held(0) && Held(0)->StartDttm == 0; }));
+    EXPECT_EQ(Sent(15108), std::vector<Bytes>{(Bytes{0, 0, 0, 6, 0x04, 0x3B, 0, 0, 0, 0})});
+    EXPECT_EQ(Held(0)->WaterInfo, "2");
+    field->Tap(Point(0));
+    ASSERT_TRUE(StepUntil([&] { return Held(0) == nullptr; }));
+    EXPECT_EQ(Point(0).m_PlantSvo, nullptr);
+    EXPECT_TRUE(Said("guild: flower at 1 harvested"));
+
+    // Another member's ripe flower is stolen from once; the second tap is refused on the spot.
+    field->Tap(Point(1));
+    ASSERT_TRUE(StepUntil([&] { return Held(1)->HasStealInfo(kSelf); }));
+    EXPECT_EQ(Sent(15107), std::vector<Bytes>{(Bytes{0, 0, 0, 6, 0x03, 0x3B, 1, 0, 0, 0})});
+    PopTips::ResetForTests();
+    field->Tap(Point(1));
+    EXPECT_EQ(TipTexts(), std::vector<std::string>{"同一植物只可偷取一次"});
+    EXPECT_EQ(desk.Flowers().size(), 1u);
+}
+
+TEST_F(GuildFieldRealmTest, TheTerritorysMessagesAsWritten) {
+    realm::GuildFieldDesk::Flower flower;
+    flower.roleId = 2;
+    flower.index = 0;
+    flower.seedId = 1;
+    flower.startDttm = 300;
+    flower.waterStatus = 1;
+    flower.waterInfo = "7";
+    // One record: role 2, point 1, seed 1, planted at 300, one watering needed, no thief, watered by 7.
+    // clang-format off
+    EXPECT_EQ(realm::Frame(realm::GuildFieldDesk::FlowerInfo({flower})),
+              (Bytes{0, 0, 0, 0x16, 0xFD, 0x3A, 1, 0,
+                     2, 0, 0, 0, 0, 0, 0, 0,
+                     0, 1, 0xAC, 0x02, 1,
+                     0, 0,
+                     1, 0, '7'}));
+    // clang-format on
+    EXPECT_EQ(realm::Frame(realm::GuildFieldDesk::FlowerRemoved(3)), (Bytes{0, 0, 0, 3, 0xFE, 0x3A, 3}));
+    EXPECT_EQ(realm::Frame(realm::GuildFieldDesk::SeedInfo(36002, 2, 0)),
+              (Bytes{0, 0, 0, 7, 0xFC, 0x3A, 0xA2, 0x99, 0x02, 2, 0}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The guild quiz and the extra awards against the realm's quiz desk over the loopback: the quiz
 // reaches its first question once the HUD is ready, a state request is answered, a right answer
-// on the guild channel brings its tip, the reveal and the end; a collected award is told again.
+// on the guild channel brings its tip, the reveal and the end; a collected award is told again. A
+// quiz set later starts once its seconds have passed.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,15 @@ protected:
         return line;
     }
 
-    realm::GuildQuizDesk desk{realm::GuildQuizDesk::Quiz{1, "独孤", "甲"},
-                              realm::GuildQuizDesk::DemoAwards()};
+    static realm::GuildQuizDesk::Quiz Quiz() {
+        realm::GuildQuizDesk::Quiz quiz{1, "独孤", "甲"};
+        quiz.at = at;
+        return quiz;
+    }
+    // Seconds after the HUD is ready; the fixture's quiz starts at once.
+    static inline double at = 0;
+
+    realm::GuildQuizDesk desk{Quiz(), realm::GuildQuizDesk::DemoAwards()};
     RealmReports realm;
 };
 
@@ -81,6 +89,25 @@ TEST_F(GuildQuizRealmTest, TheQuizFromTheFirstQuestionToTheEnd) {
     gang().GuildActivityGetReward(5130);
     ASSERT_TRUE(StepUntil([&] { return gang().getGangActivityVoById(5130)->flag == 1; }));
     EXPECT_EQ(desk.Collected(), std::vector<std::int32_t>{5130});
+}
+
+// The quiz set to start a minute after the HUD is ready: the awards come at once, the quiz when
+// the realm's loop advances the desk past its minute.
+class GuildLaterQuizRealmTest : public GuildQuizRealmTest {
+protected:
+    static void SetUpTestSuite() { at = 60; }
+    static void TearDownTestSuite() { at = 0; }
+};
+
+TEST_F(GuildLaterQuizRealmTest, TheQuizStartsWhenItsSecondsHavePassed) {
+    NetMgr::Instance().SendRequest(ByteArray(realm::GuildQuizDesk::kReady));
+    ASSERT_TRUE(StepUntil([&] { return gang().gangActivityList.size() == 2; }));
+    desk.Advance();
+    EXPECT_EQ(desk.Step(), 0) << "not yet";
+    EXPECT_EQ(gang().guildAnswerData(), nullptr);
+    desk.Advance(std::chrono::steady_clock::now() + std::chrono::seconds(61));
+    ASSERT_TRUE(StepUntil([&] { return gang().guildAnswerData() && gang().currentStep() == 2; }));
+    EXPECT_EQ(gang().guildAnswerData()->content, "天下第一剑?");
 }
 
 }  // namespace

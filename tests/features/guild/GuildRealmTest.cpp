@@ -358,3 +358,27 @@ TEST_F(GuildRealmTest, TheRealmsPushesRemoveMembersRefuseAnApplicationAndEndTheM
 }
 
 }  // namespace
+
+namespace {
+
+// A role that starts as a member of an established guild (无双城): its own record, asked for on
+// arrival, lists it in its position, so that the guild's activities take it as a member.
+TEST_F(GuildRealmTest, ARoleStartedAsAMemberFindsItselfInItsGuildsRecord) {
+    desk.SetMemberOf(102, 10);
+    role().guildId = 102;
+    EXPECT_FALSE(gang().haveGuild());
+    gang().QueryGuild(102, true);
+    ASSERT_TRUE(FramesUntil([&] { return gang().haveGuild(); }));
+    const GangProxy::Member self = gang().GetGangMemberVO(kSelf);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->position, 10);
+    EXPECT_EQ(self->name, "侠客");
+    // Asking again lists it once.
+    gang().QueryGuild(102, true);
+    ASSERT_TRUE(FramesUntil([&] { return desk.RequestsWithId(22000).size() == 2; }));
+    const auto members = desk.GuildOf(102)->members;
+    EXPECT_EQ(std::count_if(members.begin(), members.end(), [](const auto& m) { return m.roleId == kSelf; }),
+              1);
+}
+
+}  // namespace

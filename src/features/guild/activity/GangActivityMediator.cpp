@@ -1,6 +1,7 @@
 #include "features/guild/activity/GangActivityMediator.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/constants/NotificationConstant.h"
@@ -13,7 +14,9 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -21,6 +24,9 @@
 namespace {
 
 using N = NotificationConstant;
+
+// The cell template; without it a cell is built bare, its parts made in code.
+constexpr const char* kCellPath = "UI/GangActivity/ActivityItem";
 
 }  // namespace
 
@@ -89,9 +95,13 @@ void GangActivityMediator::UpdateUI() {
     host::GameObject& parent = shown->ActivityListParent->GetGameObject();
     std::vector<ActivityItem*> items = cells();
     // Cells are made as needed from the template and never destroyed while the window is open.
+    const std::shared_ptr<const host::Template> cell = UIViewLoader::FindTemplate(kCellPath);
     while (items.size() < list.size()) {
-        host::GameObject& row =
-            host::GameObject::Create("ActivityItem" + std::to_string(items.size()), &parent);
+        const std::string name = "ActivityItem" + std::to_string(items.size());
+        auto* placed =
+            cell ? UIViewLoader::LoadUITemplate<host::RectTransform>(*cell, parent.GetTransform()) : nullptr;
+        host::GameObject& row = placed ? placed->GetGameObject() : host::GameObject::Create(name, &parent);
+        row.SetName(name);
         auto& item = row.AddComponent<ActivityItem>();
         item.Build();
         items.push_back(&item);
