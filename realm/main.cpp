@@ -20,6 +20,7 @@
 #include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
 #include "realm/challenge/DragonDesk.h"
@@ -657,6 +658,16 @@ int main(int argc, char** argv) {
     raceOptions.AttachTo(server, raceDesk, sceneHandshake, panels);
     // The endless corridor; its NPC joins the scene before it is handed out.
     corridorOptions.AttachTo(server, corridorDesk, sceneHandshake);
+    // The dragon gate and the gold copy, their NPCs and the party that enters them.
+    realm::DragonDesk dragonDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
+        const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return role->role.roleId;
+    });
+    realm::GoldCopyDesk goldCopyDesk;
+    realm::ChallengeParty challengeParty(teamDesk,
+                                         [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    dragonOptions.AttachTo(server, dragonDesk, goldCopyDesk, challengeParty, sceneHandshake);
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;
@@ -692,14 +703,6 @@ int main(int argc, char** argv) {
     dungeonOptions.AttachTo(server, dungeonDesk, desk, [&relay](realm::GameServer::PeerId peer) {
         return relay ? relay->HeroRecord(peer) : std::nullopt;
     });
-    // The dragon gate and the gold copy.
-    realm::DragonDesk dragonDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
-        const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
-        if (!role) return std::nullopt;
-        return role->role.roleId;
-    });
-    realm::GoldCopyDesk goldCopyDesk;
-    dragonOptions.AttachTo(server, dragonDesk, goldCopyDesk);
     // The quiz and the chat lines come once the HUD is ready; a line a client writes reaches its
     // channel's audience.
     if (!chatScript.empty()) {
@@ -930,6 +933,8 @@ int main(int argc, char** argv) {
         dungeonDesk.Step();
         guildDesk.Step();
         goldCopyDesk.Step();
+        dragonDesk.Step();
+        challengeParty.Step();
         corridorDesk.Step();
         dreamlandDesk.Step();
         activityDesk.Step();
