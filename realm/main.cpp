@@ -125,6 +125,7 @@ constexpr const char* kUsage =
     "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
     "                           the last, and its temporary bag 13 records\n"
     "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
+    "  --ingots N               the role holds N gold ingots (29000 of 100004) at every role login\n"
     "  --skill-exp N            the role holds N skill experience (29000 of 100011) at every role login\n"
     "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
     "s)\n"
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
     bool teamPlatform = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
+    std::optional<std::int32_t> ingots;
     std::optional<std::int32_t> skillExp;
     std::int32_t stoveExpItems = 0;
     std::vector<realm::UnlockDesk::Later> openLater;
@@ -360,6 +362,12 @@ int main(int argc, char** argv) {
             if (!Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--copper needs an amount from 0, not '" + text + "'");
             copper = static_cast<std::int32_t>(value);
+        } else if (arg == "--ingots" && hasValue) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
+                return Usage("--ingots needs an amount from 0, not '" + text + "'");
+            ingots = static_cast<std::int32_t>(value);
         } else if (arg == "--skill-exp" && hasValue) {
             long long value = 0;
             const std::string text = argv[++i];
@@ -758,6 +766,14 @@ int main(int argc, char** argv) {
             const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
             if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
             to.Send(realm::RoleAnswers::ResourcePoint(100002, amount, amount));
+        });
+    }
+    // The role's gold ingots, told after its balances, when the options name them.
+    if (ingots) {
+        server.AddRoleEntry([amount = *ingots](realm::GameServer& to, const realm::Bytes& payload) {
+            const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
+            if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+            to.Send(realm::RoleAnswers::ResourcePoint(100004, amount, amount));
         });
     }
     // The role's skill experience, which raises skill slots, when the options name it.
