@@ -1,9 +1,9 @@
 // The challenge NPCs through the client as the executable builds it, over the realm's challenge
-// desks: in the endless corridor the floor NPC's "前往下一层" asks for the next floor and the realm
-// names it, the countdown hiding while the dialog is open; the dragon gate envoy's entry opens the
-// introduction, whose info panel starts the challenge and the party's ready check, answered by the
-// realm's second hero, into the gate; the gold copy envoy's entry runs the same check into the gold
-// copy, whose first floor shows.
+// desks: in the endless corridor the floor NPCs' "前往下一层" and "返回上一层" ask for the next and
+// the previous floor and the realm names them, the countdown hiding while a dialog is open; the
+// dragon gate envoy's entry opens the introduction, whose info panel starts the challenge and the
+// party's ready check, answered by the realm's second hero, into the gate, which is won; the gold
+// copy envoy's entry runs the same check into the gold copy, whose first floor shows.
 
 #include "ClientWorldRoad.h"
 
@@ -22,6 +22,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/Selectable.h"
+#include "hud/MainCenterMediator.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
@@ -84,6 +85,8 @@ protected:
     }
     // The player talks to the NPC, whose menu begins with the caption.
     void TalkTo(std::int32_t npcId, std::int32_t uid, const std::string& caption) {
+        // An earlier dialog is gone once its hide has run its course.
+        ASSERT_TRUE(Until([] { return Dialog() == nullptr; }));
         Send(N::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, uid));
         ASSERT_TRUE(Until([] { return !Menu().empty(); })) << AllSaid();
         ASSERT_EQ(Menu().front(), caption);
@@ -112,7 +115,7 @@ protected:
     realm::ActivityDesk activities;
 };
 
-TEST_F(ChallengeNpcRoad, TheCorridorsFloorNpcAsksForTheNextFloorAndTheCountdownComesBack) {
+TEST_F(ChallengeNpcRoad, TheCorridorsFloorNpcsAskForTheNextAndThePreviousFloor) {
     EnterTheWorld();
     // Stage mode without blessings: the realm moves the hero into the corridor's scene.
     EndlessCorridorProxy::Current()->RequestChallenge();
@@ -123,13 +126,17 @@ TEST_F(ChallengeNpcRoad, TheCorridorsFloorNpcAsksForTheNextFloorAndTheCountdownC
     ASSERT_TRUE(Until([] {
         auto* counter =
             GameFacade::Instance().RetrieveMediator<TimeCounterMediator>(TimeCounterMediator::NAME);
-        return counter && counter->View();
+        return counter && counter->View() && counter->View()->GetGameObject().ActiveInHierarchy();
     }));
+    // The HUD's arrival in the corridor, which closes any NPC dialog, has run.
+    ASSERT_TRUE(Until([] { return MainCenterMediator::lastArrivalScene == 207001; }));
+    Frames(3);
     TimeCounterView& countdown =
         *GameFacade::Instance().RetrieveMediator<TimeCounterMediator>(TimeCounterMediator::NAME)->View();
 
     TalkTo(realm::CorridorDesk::kNextFloorNpc, realm::CorridorDesk::kNextFloorNpcUid, "前往下一层");
     EXPECT_FALSE(countdown.GetGameObject().ActiveSelf()) << "the floor NPC's menu hides the countdown";
+    EXPECT_TRUE(Said("on screen: corridor countdown hidden")) << AllSaid();
     PressFirstEntry();
     ASSERT_TRUE(Until([] { return EndlessCorridorProxy::Current()->m_endlessRorridorVo.m_layerNum == 2; }))
         << AllSaid();
@@ -138,6 +145,15 @@ TEST_F(ChallengeNpcRoad, TheCorridorsFloorNpcAsksForTheNextFloorAndTheCountdownC
     EXPECT_TRUE(Said("corridor: stage 1 floor 2")) << AllSaid();
     EXPECT_TRUE(countdown.GetGameObject().ActiveSelf())
         << "closing the dialog in a corridor scene shows it again";
+    EXPECT_TRUE(Said("on screen: corridor countdown shown again")) << AllSaid();
+
+    // The other floor NPC leads back.
+    TalkTo(realm::CorridorDesk::kPreviousFloorNpc, realm::CorridorDesk::kPreviousFloorNpcUid, "返回上一层");
+    PressFirstEntry();
+    ASSERT_TRUE(Until([] { return EndlessCorridorProxy::Current()->m_endlessRorridorVo.m_layerNum == 1; }))
+        << AllSaid();
+    EXPECT_EQ(Frames(ProtocolIn::CMD_LIMITLESSTOWER_PRAVIAFLOOR),
+              (std::vector<realm::Bytes>{{0, 0, 0, 2, 0x30, 0x4C}}));
 }
 
 TEST_F(ChallengeNpcRoad, TheDragonEnvoyOpensTheGateAndThePartysReadyCheckEntersIt) {
