@@ -739,6 +739,7 @@ int main(int argc, char** argv) {
     guildOptions.AttachTo(server, guildDesk, desk);
     // The boss challenge's fight reports and loot auction (bids by the connection's role), and the
     // school challenge.
+    bossDesk.SetPrintRequests(true);
     bossDesk.AttachTo(server, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
     schoolDesk.AttachTo(server);
     // The lords of each type and their health.
