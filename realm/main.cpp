@@ -21,6 +21,7 @@
 #include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
 #include "realm/challenge/DragonDesk.h"
@@ -126,6 +127,7 @@ constexpr const char* kUsage =
     "  --full-bag               the role's bag holds 60 records in 65 cells, one cell empty before\n"
     "                           the last, and its temporary bag 13 records\n"
     "  --copper N               the role holds N copper (29000 of 100002) at every role login\n"
+    "  --ingots N               the role holds N gold ingots (29000 of 100004) at every role login\n"
     "  --skill-exp N            the role holds N skill experience (29000 of 100011) at every role login\n"
     "  --gains                  scripted gains after the role entered: a better weapon (8 s), five drugs (12 "
     "s)\n"
@@ -242,6 +244,7 @@ int main(int argc, char** argv) {
     bool teamPlatform = false;
     std::int32_t couponResult = 1;
     std::optional<std::int32_t> copper;
+    std::optional<std::int32_t> ingots;
     std::optional<std::int32_t> skillExp;
     std::int32_t stoveExpItems = 0;
     std::vector<realm::UnlockDesk::Later> openLater;
@@ -361,6 +364,12 @@ int main(int argc, char** argv) {
             if (!Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
                 return Usage("--copper needs an amount from 0, not '" + text + "'");
             copper = static_cast<std::int32_t>(value);
+        } else if (arg == "--ingots" && hasValue) {
+            long long value = 0;
+            const std::string text = argv[++i];
+            if (!Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
+                return Usage("--ingots needs an amount from 0, not '" + text + "'");
+            ingots = static_cast<std::int32_t>(value);
         } else if (arg == "--skill-exp" && hasValue) {
             long long value = 0;
             const std::string text = argv[++i];
@@ -660,6 +669,16 @@ int main(int argc, char** argv) {
     raceOptions.AttachTo(server, raceDesk, sceneHandshake, panels);
     // The endless corridor; its NPC joins the scene before it is handed out.
     corridorOptions.AttachTo(server, corridorDesk, sceneHandshake);
+    // The dragon gate and the gold copy, their NPCs and the party that enters them.
+    realm::DragonDesk dragonDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
+        const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return role->role.roleId;
+    });
+    realm::GoldCopyDesk goldCopyDesk;
+    realm::ChallengeParty challengeParty(teamDesk,
+                                         [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
+    dragonOptions.AttachTo(server, dragonDesk, goldCopyDesk, challengeParty, sceneHandshake);
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;
@@ -698,14 +717,6 @@ int main(int argc, char** argv) {
     // A captain's team entry takes the team along; the school dungeon holds the opponent.
     dungeonDesk.SetPartyOf(realm::DungeonOptions::PartyOf(server, desk, teamDesk));
     dungeonDesk.AddSpawns(realm::SchoolDesk::kSchoolDungeon, {realm::SchoolDesk::OpponentSpawn()});
-    // The dragon gate and the gold copy.
-    realm::DragonDesk dragonDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
-        const std::optional<realm::LoginDesk::EnteringRole> role = desk.RoleEnteredOn(peer);
-        if (!role) return std::nullopt;
-        return role->role.roleId;
-    });
-    realm::GoldCopyDesk goldCopyDesk;
-    dragonOptions.AttachTo(server, dragonDesk, goldCopyDesk);
     // The quiz and the chat lines come once the HUD is ready; a line a client writes reaches its
     // channel's audience.
     if (!chatScript.empty()) {
@@ -734,6 +745,7 @@ int main(int argc, char** argv) {
     guildOptions.AttachTo(server, guildDesk, desk);
     // The boss challenge's fight reports and loot auction (bids by the connection's role), and the
     // school challenge.
+    bossDesk.SetPrintRequests(true);
     bossDesk.AttachTo(server, [&desk](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
     schoolDesk.AttachTo(server);
     // The lords of each type and their health.
@@ -780,6 +792,14 @@ int main(int argc, char** argv) {
             const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
             if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
             to.Send(realm::RoleAnswers::ResourcePoint(100002, amount, amount));
+        });
+    }
+    // The role's gold ingots, told after its balances, when the options name them.
+    if (ingots) {
+        server.AddRoleEntry([amount = *ingots](realm::GameServer& to, const realm::Bytes& payload) {
+            const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
+            if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+            to.Send(realm::RoleAnswers::ResourcePoint(100004, amount, amount));
         });
     }
     // The role's skill experience, which raises skill slots, when the options name it.
@@ -956,6 +976,8 @@ int main(int argc, char** argv) {
         guildDesk.Step();
         guildQuizDesk.Advance();
         goldCopyDesk.Step();
+        dragonDesk.Step();
+        challengeParty.Step();
         corridorDesk.Step();
         dreamlandDesk.Step();
         activityDesk.Step();

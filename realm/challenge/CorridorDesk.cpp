@@ -25,6 +25,11 @@ constexpr std::int16_t kHalfway = 50;
 // The stage's awards: experience, copper, corridor points and an item.
 constexpr const char* kWinAwards = "100001|800,100002|300,100019|20,200011|1";
 constexpr std::int32_t kWinSeconds = 95;
+// The floor NPCs stand a few metres ahead of where the corridor puts the hero (centimetres).
+constexpr std::int32_t kNextFloorX = 200, kNextFloorZ = 300;
+constexpr std::int32_t kPreviousFloorX = -200, kPreviousFloorZ = 300;
+// The due entry that spawns the floor NPCs; no cue bears this name.
+constexpr const char* kFloorNpcsDue = "floor npcs";
 
 std::optional<std::uint8_t> ByteAt(const Bytes& payload, std::size_t at) {
     if (payload.size() <= at) return std::nullopt;
@@ -96,6 +101,12 @@ std::optional<Bytes> CorridorDesk::Play(const std::string& what, Record& record)
         return RunEnd(Out::CMD_LIMITLESSTOWER_COMSPEED_FAIL, static_cast<std::uint8_t>(record.speed), 600);
     if (what == "timeup") return RunEnd(Out::CMD_LIMITLESSTOWER_BRAVE_FAIL, stage, 600);
     return std::nullopt;
+}
+
+Bytes CorridorDesk::FloorNpcs() {
+    return SceneHandshake::CreatureMini(
+        {SceneHandshake::Make(kNextFloorNpcUid, 2, kNextFloorX, kNextFloorZ, kNextFloorNpc),
+         SceneHandshake::Make(kPreviousFloorNpcUid, 2, kPreviousFloorX, kPreviousFloorZ, kPreviousFloorNpc)});
 }
 
 void CorridorDesk::SetPrintRequests(bool on) {
@@ -214,6 +225,8 @@ void CorridorDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 answers.push_back(Payload(Out::CMD_LIMITLESSTOWER_IMPEND_NEXTFLOOR));
                 answers.push_back(Payload(Out::CMD_LIMITLESSTOWER_REFRESHBOSS));
                 const auto now = std::chrono::steady_clock::now();
+                // After the scene's own spawn, which answers the same request.
+                due_.push_back({peer, kFloorNpcsDue, now});
                 for (const Cue& cue : cues_)
                     due_.push_back({peer, cue.what,
                                     now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -237,7 +250,10 @@ void CorridorDesk::Step() {
         for (auto it = due_.begin(); it != split; ++it) {
             auto found = records_.find(it->peer);
             if (found == records_.end()) continue;
-            if (std::optional<Bytes> payload = Play(it->what, found->second)) {
+            if (it->what == kFloorNpcsDue) {
+                Say("floor NPCs spawned");
+                now.emplace_back(it->peer, FloorNpcs());
+            } else if (std::optional<Bytes> payload = Play(it->what, found->second)) {
                 Say("plays " + it->what);
                 now.emplace_back(it->peer, std::move(*payload));
             }

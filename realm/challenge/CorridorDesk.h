@@ -30,6 +30,8 @@ class SceneHandshake;
 //          item that is no offer, 2 when short
 //   19510  code 5 before a stage was passed, 2 once claimed today, 1 otherwise
 //   19507  the dungeon desk brings the hero out; what was still due is dropped
+// Once the hero stands in the corridor's scene, its two floor NPCs spawn there: the one who leads
+// on to the next floor (menu kind 16) and the one who leads back (kind 15).
 // A cue's win (20101) raises the stage level for the next entry.
 class CorridorDesk {
 public:
@@ -42,6 +44,11 @@ public:
     static constexpr std::int32_t kClaimPrice = 60;
     static constexpr std::int32_t kBlessingPrice = 40;
     static constexpr std::int32_t kFloors = 3;
+    // The floor NPCs' rows of the fixture's monster table and their world ids in the corridor.
+    static constexpr std::int32_t kNextFloorNpc = 30211;
+    static constexpr std::int32_t kPreviousFloorNpc = 30212;
+    static constexpr std::int32_t kNextFloorNpcUid = 8211;
+    static constexpr std::int32_t kPreviousFloorNpcUid = 8212;
 
     // One scripted message after each entry: its name (one of CueNames) and when it goes, in
     // seconds after the hero stands in the corridor.
@@ -81,6 +88,8 @@ public:
     static Bytes RunEnd(std::int32_t commandId, std::uint8_t level, std::int16_t seconds);  // 19512, 19513
     // The payload of a cue for the record; none for a name that is no cue.
     static std::optional<Bytes> Play(const std::string& what, Record& record);
+    // The spawn of the corridor's floor NPCs (18000).
+    static Bytes FloorNpcs();
 
 private:
     struct Due {

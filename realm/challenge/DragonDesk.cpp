@@ -1,17 +1,28 @@
 #include "realm/challenge/DragonDesk.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/challenge/ChallengeParty.h"
+#include "realm/dungeon/DungeonDesk.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
 namespace {
 
+// The second hero's progress and picks are those of the party's member.
+static_assert(DragonDesk::kSecondHero == ChallengeParty::kMate);
+
 // The gate scenes' bosses of the fixture's monster table.
 constexpr std::int32_t kFirstBoss = 30201;
 constexpr std::int32_t kSecondBoss = 30202;
+// The dragon gate NPC's place in the test scene, in centimetres: a few metres left of the hero.
+constexpr std::int32_t kNpcX = -100, kNpcZ = 400;
+// A won gate's awards.
+constexpr const char* kGateAwards = "100002|500,200011|1";
 
 Bytes Long(std::int64_t value) { return Int64LE(value); }
 
@@ -51,7 +62,39 @@ std::int32_t DragonDesk::leaves() const {
     return leaves_;
 }
 
+void DragonDesk::PlaceNpc(SceneHandshake& scene) {
+    scene.others.push_back(SceneHandshake::Make(kNpcUid, 2, kNpcX, kNpcZ, kNpc));
+}
+
+void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {
+    const auto at =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(kWinSeconds));
+    std::lock_guard lock(mutex_);
+    due_.push_back({at, peer, DungeonDesk::Account(gate, 1, kGateAwards, 60)});
+}
+
+void DragonDesk::Step() {
+    std::vector<Due> now;
+    GameServer* server = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        const auto clock = std::chrono::steady_clock::now();
+        const auto split =
+            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at <= clock; });
+        now.assign(due_.begin(), split);
+        due_.erase(due_.begin(), split);
+        server = server_;
+    }
+    if (!server) return;
+    for (const Due& due : now) server->SendTo(due.peer, due.payload);
+}
+
 void DragonDesk::AttachTo(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        server_ = &server;
+    }
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         if (const std::optional<std::int32_t> id = CommandIdOf(payload)) Answer(to, *id, payload);
     });

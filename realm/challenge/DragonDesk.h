@@ -1,16 +1,20 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {
+
+class SceneHandshake;
 
 // The realm's side of the dragon gate, for a connection's role and a second hero beside it:
 //   19593  the role's own progress: the first gate scene, nothing cleared
@@ -22,6 +26,8 @@ namespace realm {
 //   19595  int32 gate: its first team, whose names need escaping
 //   19597  the two bosses' health, the first at half
 //   19599  recorded; the hero stays
+// Once a party stands in a gate (WinLater), the gate is won a few seconds later (20101).
+// The dragon gate's NPC (menu kind 46) stands beside the hero in the test scene.
 class DragonDesk {
 public:
     // The first gate scene and its first gate, the second hero's role id and the drops of a pick.
@@ -31,12 +37,22 @@ public:
     static constexpr const char* kFirstTeam = "1|<大>侠,2|乙";
     static constexpr const char* kOwnDrops = "200011|2,100002|500";
     static constexpr const char* kOtherDrops = "200011|1";
+    // The dragon gate NPC's row of the fixture's monster table and its world id.
+    static constexpr std::int32_t kNpc = 30221;
+    static constexpr std::int32_t kNpcUid = 8221;
+    // How long a gate lasts before the realm tells it won.
+    static constexpr double kWinSeconds = 4.0;
 
     using RoleOf = std::function<std::optional<std::int64_t>(GameServer::PeerId)>;
 
     explicit DragonDesk(RoleOf roles) : roles_(std::move(roles)) {}
     void AttachTo(GameServer& server);
     std::int32_t leaves() const;
+    static void PlaceNpc(SceneHandshake& scene);
+    // The party on the connection stands in the gate: it is won kWinSeconds later.
+    void WinLater(GameServer::PeerId peer, std::int32_t gate);
+    // Sends what is due; the realm's loop calls it.
+    void Step();
 
     static Bytes Last(std::int32_t sceneId, std::int32_t count, std::int32_t today,
                       std::int32_t month);  // 19593
@@ -54,9 +70,17 @@ public:
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
 
+    struct Due {
+        std::chrono::steady_clock::time_point at;
+        GameServer::PeerId peer = 0;
+        Bytes payload;
+    };
+
     RoleOf roles_;
     mutable std::mutex mutex_;
+    GameServer* server_ = nullptr;
     std::int32_t leaves_ = 0;
+    std::vector<Due> due_;
 };
 
 }  // namespace realm

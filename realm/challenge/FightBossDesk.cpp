@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iostream>
 
 #include "core/net/ProtocolOut.h"
 
@@ -81,6 +82,11 @@ void FightBossDesk::AttachTo(GameServer& server,
     });
 }
 
+void FightBossDesk::SetPrintRequests(bool on) {
+    std::lock_guard lock(mutex_);
+    print_ = on;
+}
+
 void FightBossDesk::TakeBid(GameServer& server, const Bytes& payload, std::optional<std::int64_t> role) {
     // A bid without its entry and price is malformed: answered by nothing.
     const std::optional<std::int32_t> aucId = Int32At(payload, 2);
@@ -94,6 +100,9 @@ void FightBossDesk::TakeBid(GameServer& server, const Bytes& payload, std::optio
     const std::int32_t next = open ? (entry->hasBid ? entry->currentPay : entry->payMin) + entry->step : 0;
     const bool taken = open && *price >= next;
     bids_.push_back({*aucId, *price, taken ? 1 : 0});
+    if (print_)
+        std::cout << "realm: boss auction: bid of " << *price << " on entry " << *aucId
+                  << (taken ? " taken; the auction told again" : " refused") << std::endl;
     server.Send(BidAnswer(*aucId, taken ? 1 : 0));
     if (!taken) return;
     entry->hasBid = true;

@@ -79,6 +79,8 @@ public:
     void AttachTo(GameServer& server, std::function<std::optional<std::int64_t>(GameServer::PeerId)> roleOn = {});
 
     std::vector<Bid> Bids() const;
+    // Each bid is told on the realm's lines with its answer.
+    void SetPrintRequests(bool on);
 
     static Bytes FightInfos(const std::vector<Dungeon>& dungeons);
     static Bytes Entries(const std::vector<Entry>& entries);
@@ -90,6 +92,7 @@ private:
     mutable std::mutex mutex_;
     State state_;
     std::vector<Bid> bids_;
+    bool print_ = false;
 };
 
 }  // namespace realm

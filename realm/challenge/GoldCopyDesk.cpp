@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/dungeon/DungeonDesk.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
 namespace {
 
-constexpr std::int32_t kHudReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
+// The gold copy NPC's place in the test scene, in centimetres: a metre left of the hero and two metres ahead.
+constexpr std::int32_t kNpcX = 0, kNpcZ = 450;
 
 }  // namespace
+
+void GoldCopyDesk::PlaceNpc(SceneHandshake& scene) {
+    scene.others.push_back(SceneHandshake::Make(kNpcUid, 2, kNpcX, kNpcZ, kNpc));
+}
 
 Bytes GoldCopyDesk::TowerInfo(std::int32_t floor) {
     return Payload(ProtocolOut::CMD_TOWER_INFO, SignedVarint(floor));
@@ -24,27 +29,23 @@ Bytes GoldCopyDesk::TowerFinish(std::int32_t floor) {
 }
 
 void GoldCopyDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        if (CommandIdOf(payload) != kHudReady) return;
-        // The first floor shows, rolls on to the second after a few seconds and closes; the second
-        // shows, and the dungeon is won while it does: the roll settles on the closing text.
-        const auto now = std::chrono::steady_clock::now();
-        const GameServer::PeerId peer = to.CurrentPeer();
-        const auto at = [now](double seconds) {
-            return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(seconds));
-        };
-        std::lock_guard lock(mutex_);
-        if (!played_.insert(peer).second) return;
-        due_.push_back({at(1), peer, TowerInfo(0)});
-        due_.push_back({at(5), peer, TowerFinish(1)});
-        due_.push_back({at(16), peer, TowerInfo(1)});
-        due_.push_back({at(19), peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95)});
-    });
+    std::lock_guard lock(mutex_);
+    server_ = &server;
+}
+
+void GoldCopyDesk::Play(GameServer::PeerId peer) {
+    // The first floor shows, rolls on to the second after a few seconds and closes; the second
+    // shows, and the dungeon is won while it does: the roll settles on the closing text.
+    const auto now = std::chrono::steady_clock::now();
+    const auto at = [now](double seconds) {
+        return now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(seconds));
+    };
+    std::lock_guard lock(mutex_);
+    due_.push_back({at(1), peer, TowerInfo(0)});
+    due_.push_back({at(5), peer, TowerFinish(1)});
+    due_.push_back({at(16), peer, TowerInfo(1)});
+    due_.push_back({at(19), peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95)});
 }
 
 void GoldCopyDesk::Step() {

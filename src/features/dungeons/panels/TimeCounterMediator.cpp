@@ -76,6 +76,10 @@ void TimeCounterMediator::OnUpdate() {
 void TimeCounterMediator::OnShowOrHide(const bool* shown) {
     TimeCounterView* view = View();
     if (!shown || !view) return;
+    // An NPC's dialog in the corridor hides the bar while it is open.
+    if (view->GetGameObject().ActiveSelf() != *shown)
+        host::UserLines::Say(*shown ? "on screen: corridor countdown shown again"
+                                    : "on screen: corridor countdown hidden");
     view->GetGameObject().SetActive(*shown);
 }
 
