@@ -69,7 +69,11 @@ protected:
             player.level = entered->role.roleLv;
             return player;
         });
-        teams.AddPlayer({.roleId = realm::DragonDesk::kSecondHero, .name = "苏小婉", .level = 28});
+        realm::TeamDesk::Player mate;
+        mate.roleId = realm::DragonDesk::kSecondHero;
+        mate.name = "苏小婉";
+        mate.level = 28;
+        teams.AddPlayer(mate);
         teams.AttachTo(server);
         EnterTheWorld();
     }
