@@ -38,10 +38,6 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
     Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::Battle};
     Seam<bool()> battleHaveBoxToReceive{this, "battleHaveBoxToReceive", Provider::Battle};
     Seam<bool()> battleHaveMingGuangTaskToAccept{this, "battleHaveMingGuangTaskToAccept", Provider::Battle};
-    // The player's points and burning points of 5102 or 5103 as the dreamland model last heard
-    // them; absent: 0 and 0.
-    Seam<std::pair<std::int32_t, std::int32_t>(std::int32_t activityId)> dreamlandPoints{
-        this, "dreamlandPoints", Provider::Dungeons};
     // A lord of the type (1 field, 2 forbidden land, 3 year beast) is up and suits the role's level;
     // absent: none is.
     Seam<bool(std::int32_t type)> haveSuitableBossAlive{this, "haveSuitableBossAlive", Provider::Activity};

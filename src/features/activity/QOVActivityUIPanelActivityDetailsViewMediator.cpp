@@ -11,6 +11,7 @@
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivityUIPanelActivityDetailsView.h"
+#include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -135,8 +136,12 @@ void DetailsMediator::Fill(std::int32_t id) {
     const bool points = id == kWuZhengQin || id == kDreamland;
     SetActive(panel->DianshiShuObj, points);
     if (points) {
-        const auto& seam = ActivityNeighbours::Instance().dreamlandPoints;
-        const std::pair<std::int32_t, std::int32_t> held = seam ? seam(id) : std::make_pair(0, 0);
+        // The points and burning points as the dreamland model last heard them.
+        std::pair<std::int32_t, std::int32_t> held{0, 0};
+        if (const DreamlandProxy* dreamland = DreamlandProxy::Current())
+            held = id == kWuZhengQin
+                       ? std::make_pair(dreamland->m_wuZhengQin, dreamland->wuZhengQinBurnningPoint)
+                       : std::make_pair(dreamland->m_dreamlandPoint, dreamland->dreamLandBurningPoint);
         panel->dianshuName->text = "<color=#59DCF7>" + row->name + "点数：</color>";
         KeepY(panel->dianshuName, -258.8f);
         KeepY(panel->dianshuText, -128.0f);

@@ -17,6 +17,7 @@
 #include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
 #include "features/activity/QOVActivityUIPanelActivityWeekView.h"
 #include "features/activity/QOVActivityUIView.h"
+#include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
@@ -72,6 +73,7 @@ protected:
                 f.RegisterMediator(std::make_unique<QOVActivityUIMediator>());
                 f.RegisterMediator(std::make_unique<QOVActivityUIPanelActivityDetailsViewMediator>());
                 f.RegisterMediator(std::make_unique<QOVActivityPanelActivityWeekViewMediator>());
+                f.RegisterProxy(std::make_unique<DreamlandProxy>());
             },
             {N::SHOW_STOVE, N::UI_ACTIVITYHALLVIEW_OPEN, N::UI_ACTIVITYHALLVIEW_CLOSE,
              N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE, N::NEW_ACTIVITY_VIEW_OPEN,
@@ -332,13 +334,16 @@ TEST_F(ActivityHall, DetailsShowTheDaysSpansAndPoints) {
         std::string time;
         bool points;
         bool normalButton;
+        std::string held;  // the points shown
     };
     const std::vector<Case> cases = {
-        {5120, "星期一丶星期三丶星期五12:00-14:00", false, false},
-        {5121, "周1至周7，10:00-11:00，19:30-21:00", false, false},
-        {5102, "全天", true, false},
-        {5103, "全天", true, true},
+        {5120, "星期一丶星期三丶星期五12:00-14:00", false, false, ""},
+        {5121, "周1至周7，10:00-11:00，19:30-21:00", false, false, ""},
+        {5102, "全天", true, false, "<color=#ABC6CD>7</color>"},
+        {5103, "全天", true, true, "<color=#ABC6CD>12</color>"},
     };
+    DreamlandProxy::Current()->OnResponsePoint(5102, 7, 1);
+    DreamlandProxy::Current()->OnResponsePoint(5103, 12, 3);
     auto* details = facade->RetrieveMediator<QOVActivityUIPanelActivityDetailsViewMediator>(
         QOVActivityUIPanelActivityDetailsViewMediator::NAME);
     for (const Case& c : cases) {
@@ -350,6 +355,7 @@ TEST_F(ActivityHall, DetailsShowTheDaysSpansAndPoints) {
         EXPECT_EQ(panel->DianshiShuObj->GetGameObject().ActiveSelf(), c.points) << c.id;
         if (c.points) {
             EXPECT_EQ(panel->btnAddNormalPoint->GetGameObject().ActiveSelf(), c.normalButton) << c.id;
+            EXPECT_EQ(panel->dianshuText->text, c.held) << c.id;
         }
         EXPECT_EQ(panel->Text_Shape_Value->text, "至少" + std::to_string(c.id == 5121 ? 3 : 0) + "人");
         details->HideView();
