@@ -14,6 +14,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/activity/PanelSources.h"
@@ -129,8 +130,9 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
     for (const auto& handle : dragon->teamInfoList) {
         const DragonBattleInfo* row = handle.Get();
         if (!row || !row->GetGameObject().ActiveSelf()) continue;
+        // What the player reads: the colours of the own row are not part of it.
         const auto text = [](const host::Handle<host::Text>& part) {
-            return part ? part->text : std::string();
+            return part ? host::RichText(part->text, 1, 0).PlainText() : std::string();
         };
         shown += (shown.empty() ? "" : ", ") + text(row->txt_name) + " month " + text(row->txt_month) +
                  " today " + text(row->txt_today);
