@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/script/DueList.h"
 
 namespace realm {
 
@@ -54,11 +55,7 @@ void ActivityDesk::Step() {
     GameServer* server = nullptr;
     {
         std::lock_guard lock(mutex_);
-        const auto clock = std::chrono::steady_clock::now();
-        const auto split =
-            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at > clock; });
-        now.assign(std::make_move_iterator(split), std::make_move_iterator(due_.end()));
-        due_.erase(split, due_.end());
+        now = TakeDue(due_, std::chrono::steady_clock::now());
         server = server_;
     }
     if (!server) return;

@@ -5,6 +5,7 @@
 
 #include "core/net/ProtocolOut.h"
 #include "realm/dungeon/DungeonDesk.h"
+#include "realm/script/DueList.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -53,11 +54,7 @@ void GoldCopyDesk::Step() {
     GameServer* server = nullptr;
     {
         std::lock_guard lock(mutex_);
-        const auto clock = std::chrono::steady_clock::now();
-        const auto split =
-            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at <= clock; });
-        now.assign(due_.begin(), split);
-        due_.erase(due_.begin(), split);
+        now = TakeDue(due_, std::chrono::steady_clock::now());
         server = server_;
     }
     if (!server) return;

@@ -6,6 +6,7 @@
 
 #include "core/net/ProtocolOut.h"
 #include "realm/dungeon/DungeonDesk.h"
+#include "realm/script/DueList.h"
 
 namespace realm {
 
@@ -230,11 +231,7 @@ void DreamlandDesk::Step() {
     GameServer* server = nullptr;
     {
         std::lock_guard lock(mutex_);
-        const auto clock = std::chrono::steady_clock::now();
-        const auto split =
-            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at <= clock; });
-        const std::vector<Due> now(due_.begin(), split);
-        due_.erase(due_.begin(), split);
+        const std::vector<Due> now = TakeDue(due_, std::chrono::steady_clock::now());
         server = server_;
         for (const Due& due : now) {
             if (print_) std::cout << "realm: dreamland plays " << due.what << std::endl;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/script/DueList.h"
 
 namespace realm {
 
@@ -319,11 +320,7 @@ void DungeonDesk::Step() {
     bool print = false;
     {
         std::lock_guard lock(mutex_);
-        const auto clock = std::chrono::steady_clock::now();
-        const auto split =
-            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at <= clock; });
-        now.assign(due_.begin(), split);
-        due_.erase(due_.begin(), split);
+        now = TakeDue(due_, std::chrono::steady_clock::now());
         server = server_;
         print = print_;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/script/DueList.h"
 
 namespace realm {
 
@@ -94,11 +95,7 @@ void MedicineDesk::Step() {
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        const auto clock = std::chrono::steady_clock::now();
-        auto split =
-            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at > clock; });
-        now.assign(split, due_.end());
-        due_.erase(split, due_.end());
+        now = TakeDue(due_, std::chrono::steady_clock::now());
     }
     if (!server_) return;
     for (const Due& due : now) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/script/DueList.h"
 
 #ifndef REALM_FIXTURES_DIR
 #define REALM_FIXTURES_DIR "fixtures"
@@ -129,11 +130,7 @@ void UnlockDesk::Step() {
     bool print = false;
     {
         std::lock_guard lock(mutex_);
-        const auto clock = std::chrono::steady_clock::now();
-        auto split =
-            std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at > clock; });
-        now.assign(split, due_.end());
-        due_.erase(split, due_.end());
+        now = TakeDue(due_, std::chrono::steady_clock::now());
         server = server_;
         print = print_;
     }
