@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "features/activity/ActivityGroupView.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/GameSystemPo.h"
+#include "features/activity/ActivityGroupView.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
+#include "hud/skill/SkillAreaSideButtons.h"
+
+namespace {
+constexpr std::int32_t kGangWarsPreliminary = 5128;
+}  // namespace
 
 void FillHudActivityNotifyNeighbours() {
     ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
@@ -42,6 +47,13 @@ void FillHudActivityNotifyNeighbours() {
         const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
         if (!row) return std::nullopt;
         return row->name;
+    };
+    // The guild-war preliminary's button opens from its activity row's level.
+    SkillAreaSideNeighbours::Instance().gangWarsOpenLv = []() -> std::optional<int> {
+        const GameSystemPo* row =
+            StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGangWarsPreliminary);
+        if (!row) return std::nullopt;
+        return row->openLv;
     };
     // An item that leads to an activity goes the hall's way.
     ItemSeams::Instance().gotoActivity = [](std::int32_t activityId) {

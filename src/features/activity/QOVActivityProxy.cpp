@@ -42,6 +42,7 @@ constexpr std::int32_t kDailyClearTo = 5 * 3600 + 10 * 60;
 constexpr std::int64_t kDailyClearGapMs = 23LL * 3600 * 1000;
 constexpr std::int32_t kTeamPlatSelf = 3;
 constexpr std::int32_t kApplyListTeam = 1;
+constexpr std::int32_t kSectErrand = 5101;
 
 const GameSystemPo* Row(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
@@ -206,6 +207,13 @@ void QOVActivityProxy::updateListActivityByLv() {
 bool QOVActivityProxy::isActivityOpenFromServer(std::int32_t id) {
     const ActivityVO* vo = getActivityVO(id);
     return vo && vo->openStateByServer;
+}
+
+bool QOVActivityProxy::takeShiMen20RingPrompt() {
+    ActivityVO* sect = getActivityVO(kSectErrand);
+    if (!sect || !sect->openStateByServer || !sect->IsShiMen20RingStateFinish()) return false;
+    sect->tempData = 1;
+    return true;
 }
 
 bool QOVActivityProxy::activityInOpenTime(std::int32_t id) const {

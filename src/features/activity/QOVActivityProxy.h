@@ -38,6 +38,9 @@ public:
     void updateActivityPoint(std::int32_t id, std::int32_t point);
     void updateListActivityByLv();
     bool isActivityOpenFromServer(std::int32_t id);
+    // The sect errand's prompt after its twenty rounds comes once: true when the server reports
+    // 5101 open and its record holds twenty rounds not yet prompted, which it marks prompted.
+    bool takeShiMen20RingPrompt();
 
     // The clock tests, on the server's time of day; the forms with a second of the day read the
     // clock the caller read once.

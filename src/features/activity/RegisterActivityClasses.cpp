@@ -1,5 +1,6 @@
 #include "features/activity/RegisterActivityClasses.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
@@ -19,6 +20,7 @@
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RegisterActivityEvents.h"
 #include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
+#include "settings/NoviceNeighbours.h"
 
 namespace {
 
@@ -70,6 +72,14 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     ActivityNeighbours::Instance().haveSuitableBossAlive = [](std::int32_t type) {
         QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current();
         return lords && lords->haveSuitableBossAlive(type);
+    };
+    // The novice guide's steps ask how often an activity was done today.
+    NoviceNeighbours::Instance().activityDoneCount =
+        [](std::int32_t activityId) -> std::optional<std::int32_t> {
+        QOVActivityProxy* activities = QOVActivityProxy::Current();
+        const ActivityVO* record = activities ? activities->getActivityVO(activityId) : nullptr;
+        if (!record) return std::nullopt;
+        return record->num;
     };
     // The game-ready step asks the lords model whether the year beast is open.
     GameReadySeams::Instance().requestWorldBossNianOpenState = [] {

@@ -67,6 +67,10 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     TaskNeighbours::Instance().gotoActivity = [](std::int32_t activityId) {
         if (QOVActivityProxy* activities = QOVActivityProxy::Current()) activities->GotoActivity(activityId);
     };
+    TaskNeighbours::Instance().takeShiMen20RingPrompt = [] {
+        QOVActivityProxy* activities = QOVActivityProxy::Current();
+        return activities && activities->takeShiMen20RingPrompt();
+    };
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
     };

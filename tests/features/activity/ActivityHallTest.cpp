@@ -151,6 +151,24 @@ TEST_F(ActivityHall, ChecksOnTheManualClock) {
     EXPECT_EQ(activities->getActivityVO(5101)->rewardRate, 3);
 }
 
+// The sect errand asks once whether to go on after its twentieth round, and only while open.
+TEST_F(ActivityHall, TheSectErrandsTwentiethRoundIsPromptedOnceWhileOpen) {
+    struct Case {
+        std::int32_t rounds;
+        bool open;
+        bool prompted;
+    };
+    const std::vector<Case> cases = {{20, false, false}, {19, true, false}, {20, true, true}};
+    for (const Case& c : cases) {
+        activities->getActivityVO(5101)->tempData = 0;
+        activities->updateActivityVO(5101, c.rounds, c.open, 0, 0);
+        EXPECT_EQ(activities->takeShiMen20RingPrompt(), c.prompted) << c.rounds << " open " << c.open;
+    }
+    EXPECT_FALSE(activities->takeShiMen20RingPrompt()) << "asked once";
+    activities->updateActivityVO(5101, 20, true, 0, 0);
+    EXPECT_FALSE(activities->takeShiMen20RingPrompt()) << "the next update keeps the mark";
+}
+
 TEST_F(ActivityHall, TheDailyClearingAtFiveIsOncePerDay) {
     struct Case {
         std::int32_t hour, minute;
