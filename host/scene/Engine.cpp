@@ -32,6 +32,8 @@ struct Engine::Repeating {
 
 Engine::Engine(Clock& clock) : clock_(clock), start_(clock.Now()), lastFrame_(start_) {
     if (current) throw std::logic_error("Engine: an engine exists already");
+    static unsigned long long engines = 0;
+    serial_ = ++engines;
     current = this;
     Log::BindMainThread();
     MainThread::Bind();

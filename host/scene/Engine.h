@@ -50,6 +50,9 @@ public:
     static Engine* Current();
     // Current(), or a std::logic_error for code that cannot run without an engine.
     static Engine& Require();
+    // Tells the engines of a process apart, where a later one may take an earlier one's address:
+    // what keeps state for an engine (a callback it registered) keys it by this.
+    unsigned long long Serial() const { return serial_; }
 
     Clock& GetClock() const { return clock_; }
     const FrameTime& Time() const { return time_; }
@@ -185,6 +188,7 @@ private:
     static void Remove(Component& component);
 
     Clock& clock_;
+    unsigned long long serial_ = 0;
     double start_;
     double lastFrame_;
     FrameTime time_;

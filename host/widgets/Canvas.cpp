@@ -4,6 +4,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Hierarchy.h"
+#include "host/scene/LayoutInputs.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 
@@ -40,6 +41,12 @@ Canvas::~Canvas() {
 }
 
 unsigned long long Canvas::Generation() { return generation; }
+
+void Canvas::SetReferenceSize(glm::vec2 size) {
+    if (size == referenceSize_) return;
+    referenceSize_ = size;
+    NoteLayoutInputChanged();
+}
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> live;

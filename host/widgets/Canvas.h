@@ -27,14 +27,19 @@ public:
 
     int sortingOrder = 0;
     bool overrideSorting = false;
-    // The size of a root canvas in canvas units (the screen at the reference resolution).
-    glm::vec2 referenceSize = kDefaultSize;
+    // The size of a root canvas in canvas units (the screen at the reference resolution). A layout
+    // sized by it lays out again when it changes.
+    glm::vec2 ReferenceSize() const { return referenceSize_; }
+    void SetReferenceSize(glm::vec2 size);
 
     bool IsRootCanvas() const;
     // The sorting order this canvas draws at.
     int EffectiveSortingOrder() const;
     // The canvas that decides the draw order of this one: itself when root or overriding.
     const Canvas& SortingCanvas() const;
+
+private:
+    glm::vec2 referenceSize_ = kDefaultSize;
 };
 
 // Scales a root canvas to the screen. State only: the client reads the reference resolution.

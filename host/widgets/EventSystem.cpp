@@ -163,7 +163,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
         const std::size_t at = sequence++;
         GameObject* above = canvas->GetGameObject().Parent();
         const Frame start{above ? above->GetTransform().LocalToWorldMatrix() : glm::mat4(1),
-                          canvas->referenceSize};
+                          canvas->ReferenceSize()};
         CollectHits(canvas->GetGameObject(), point, false, start, own, sequence, true, layers);
         layers.push_back({{canvas->sortingOrder, at}, std::move(own)});
     }
@@ -181,7 +181,7 @@ glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
     glm::vec2 canvasSize = size;
     for (const Canvas* canvas : Canvas::All()) {
         if (canvas->IsEnabled() && canvas->IsRootCanvas() && canvas->GetGameObject().ActiveInHierarchy()) {
-            canvasSize = canvas->referenceSize;
+            canvasSize = canvas->ReferenceSize();
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include "host/scene/LayoutInputs.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutPass.h"
 #include "host/widgets/RectTransform.h"
 
 namespace host {
@@ -29,7 +30,7 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
 
 std::uint64_t Bits(glm::vec2 value) { return std::bit_cast<std::uint64_t>(value); }
 
-// Settings are compared as bits, as the shapes are: every group checks them every frame.
+// Settings are compared as bits, as the shapes are: a change of bits is a change of placement.
 template <class T>
 bool SameBits(const T& a, const T& b) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -73,12 +74,52 @@ void LayoutGroup::Apply() {
     Note(*self);
 }
 
-void LayoutGroup::Update() {
+void LayoutGroup::Refresh() {
     if (!LaidOutAsBefore()) {
         Apply();
         return;
     }
     inputGeneration_ = LayoutInputGeneration();
+}
+
+void LayoutGroup::OnEnable() { LayoutPass::Join(*this); }
+
+void LayoutGroup::NoteSettingsChanged() { NoteLayoutInputChanged(); }
+
+void LayoutGroup::SetPadding(const Insets& padding) {
+    if (SameBits(padding, padding_)) return;
+    padding_ = padding;
+    NoteSettingsChanged();
+}
+
+void LayoutGroup::SetSpacing(float spacing) {
+    if (SameBits(spacing, spacing_)) return;
+    spacing_ = spacing;
+    NoteSettingsChanged();
+}
+
+void VerticalLayoutGroup::SetChildAlignment(Alignment alignment) {
+    if (alignment == childAlignment_) return;
+    childAlignment_ = alignment;
+    NoteSettingsChanged();
+}
+
+void GridLayoutGroup::SetCellSize(glm::vec2 size) {
+    if (SameBits(size, cellSize_)) return;
+    cellSize_ = size;
+    NoteSettingsChanged();
+}
+
+void GridLayoutGroup::SetCellSpacing(glm::vec2 spacing) {
+    if (SameBits(spacing, cellSpacing_)) return;
+    cellSpacing_ = spacing;
+    NoteSettingsChanged();
+}
+
+void GridLayoutGroup::SetConstraintCount(int count) {
+    if (count == constraintCount_) return;
+    constraintCount_ = count;
+    NoteSettingsChanged();
 }
 
 void LayoutGroup::Note(const RectTransform& self) {
@@ -105,10 +146,9 @@ void LayoutGroup::Note(const RectTransform& self) {
         if (!at.Parent()) topCanvas_ = canvas;
         link = parent;
     }
-    topSize_ = topCanvas_ ? topCanvas_->referenceSize : glm::vec2(0, 0);
+    topSize_ = topCanvas_ ? topCanvas_->ReferenceSize() : glm::vec2(0, 0);
     settings_ = CurrentSettings();
     children_.resize(object.ChildCount());
-    canvasChild_ = false;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         GameObject& child = object.GetChild(i);
         child.GetTransform().WatchForLayout();
@@ -122,8 +162,7 @@ void LayoutGroup::Note(const RectTransform& self) {
         laid.shape = ShapeBits::Of(*laid.rect);
         if (const Canvas* canvas = child.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
             laid.rootCanvas = canvas;
-            laid.referenceSize = canvas->referenceSize;
-            canvasChild_ = true;
+            laid.referenceSize = canvas->ReferenceSize();
         }
         laid.position = PlaceBits::Of(child.GetTransform().LocalPosition());
     }
@@ -139,8 +178,8 @@ bool LayoutGroup::LaidOutAsBefore() const {
     if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
         return false;
     if (!SameBits(CurrentSettings(), settings_)) return false;
-    if (topCanvas_ && topCanvas_->referenceSize != topSize_) return false;
-    if (inputGeneration_ == LayoutInputGeneration() && !canvasChild_) return true;
+    if (topCanvas_ && topCanvas_->ReferenceSize() != topSize_) return false;
+    if (inputGeneration_ == LayoutInputGeneration()) return true;
     for (const Link& link : chain_) {
         if (!(ShapeBits::Of(*link.rect) == link.shape)) return false;
     }
@@ -150,70 +189,70 @@ bool LayoutGroup::LaidOutAsBefore() const {
         if (!(ShapeBits::Of(*laid.rect) == laid.shape) ||
             !(PlaceBits::Of(laid.object->GetTransform().LocalPosition()) == laid.position))
             return false;
-        if (laid.rootCanvas && laid.rootCanvas->referenceSize != laid.referenceSize) return false;
+        if (laid.rootCanvas && laid.rootCanvas->ReferenceSize() != laid.referenceSize) return false;
     }
     return true;
 }
 
 void HorizontalLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children) {
-    const float inner = rect.size.y - padding.top - padding.bottom;
-    float x = padding.left;
+    const float inner = rect.size.y - Padding().top - Padding().bottom;
+    float x = Padding().left;
     for (RectTransform* child : children) {
         const glm::vec2 size = child->SizeIn(rect.size);
-        PlaceTopLeft(*child, rect, size, {x, padding.top + (inner - size.y) / 2});
-        x += size.x + spacing;
+        PlaceTopLeft(*child, rect, size, {x, Padding().top + (inner - size.y) / 2});
+        x += size.x + Spacing();
     }
 }
 
 LayoutGroup::Settings VerticalLayoutGroup::CurrentSettings() const {
     Settings settings = LayoutGroup::CurrentSettings();
-    settings.alignment = static_cast<int>(childAlignment);
+    settings.alignment = static_cast<int>(childAlignment_);
     return settings;
 }
 
 void VerticalLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children) {
-    const float inner = rect.size.x - padding.left - padding.right;
+    const float inner = rect.size.x - Padding().left - Padding().right;
     std::vector<glm::vec2> sizes;
     sizes.reserve(children.size());
     for (const RectTransform* child : children) sizes.push_back(child->SizeIn(rect.size));
-    const int index = static_cast<int>(childAlignment);
+    const int index = static_cast<int>(childAlignment_);
     const float across = static_cast<float>(index % 3) / 2;  // 0 left, 0.5 centre, 1 right
     const float down = static_cast<float>(index / 3) / 2;    // 0 upper, 0.5 middle, 1 lower
     float stack = 0;
-    for (std::size_t i = 0; i < sizes.size(); ++i) stack += sizes[i].y + (i > 0 ? spacing : 0);
-    const float innerHeight = rect.size.y - padding.top - padding.bottom;
-    float y = padding.top + (innerHeight - stack) * down;
+    for (std::size_t i = 0; i < sizes.size(); ++i) stack += sizes[i].y + (i > 0 ? Spacing() : 0);
+    const float innerHeight = rect.size.y - Padding().top - Padding().bottom;
+    float y = Padding().top + (innerHeight - stack) * down;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const glm::vec2 size = sizes[i];
-        PlaceTopLeft(*children[i], rect, size, {padding.left + (inner - size.x) * across, y});
-        y += size.y + spacing;
+        PlaceTopLeft(*children[i], rect, size, {Padding().left + (inner - size.x) * across, y});
+        y += size.y + Spacing();
     }
 }
 
 LayoutGroup::Settings GridLayoutGroup::CurrentSettings() const {
     Settings settings = LayoutGroup::CurrentSettings();
-    settings.cellSize = cellSize;
-    settings.cellSpacing = cellSpacing;
-    settings.constraintCount = constraintCount;
+    settings.cellSize = cellSize_;
+    settings.cellSpacing = cellSpacing_;
+    settings.constraintCount = constraintCount_;
     return settings;
 }
 
 void GridLayoutGroup::Place(const Rect& rect, const std::vector<RectTransform*>& children) {
-    int perRow = constraintCount;
+    int perRow = constraintCount_;
     if (perRow <= 0) {
-        const float inner = rect.size.x - padding.left - padding.right;
-        perRow = std::max(1, static_cast<int>((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x)));
+        const float inner = rect.size.x - Padding().left - Padding().right;
+        perRow = std::max(1, static_cast<int>((inner + cellSpacing_.x) / (cellSize_.x + cellSpacing_.x)));
     }
     int index = 0;
     for (RectTransform* child : children) {
-        child->SetSizeDelta(cellSize);
+        child->SetSizeDelta(cellSize_);
         child->SetAnchorMin({0.5f, 0.5f});
         child->SetAnchorMax({0.5f, 0.5f});
         const int row = index / perRow;
         const int column = index % perRow;
         PlaceTopLeft(*child, rect, child->SizeIn(rect.size),
-                     {padding.left + static_cast<float>(column) * (cellSize.x + cellSpacing.x),
-                      padding.top + static_cast<float>(row) * (cellSize.y + cellSpacing.y)});
+                     {Padding().left + static_cast<float>(column) * (cellSize_.x + cellSpacing_.x),
+                      Padding().top + static_cast<float>(row) * (cellSize_.y + cellSpacing_.y)});
         ++index;
     }
 }
@@ -259,10 +298,10 @@ void ContentSizeFitter::Apply() {
         ++shown;
     }
     if (group) {
-        const float gaps = shown > 1 ? group->spacing * static_cast<float>(shown - 1) : 0;
+        const float gaps = shown > 1 ? group->Spacing() * static_cast<float>(shown - 1) : 0;
         (horizontal ? need.x : need.y) += gaps;
-        need.x += group->padding.left + group->padding.right;
-        need.y += group->padding.top + group->padding.bottom;
+        need.x += group->Padding().left + group->Padding().right;
+        need.y += group->Padding().top + group->Padding().bottom;
     }
     if (horizontalFit == FitMode::PreferredSize) rect->SetSizeDelta({need.x, rect->SizeDelta().y});
     if (verticalFit == FitMode::PreferredSize) rect->SetSizeDelta({rect->SizeDelta().x, need.y});

@@ -15,26 +15,32 @@ class RectTransform;
 struct Rect;
 
 // Places the active children of its object one after another. Layout runs when Apply is called
-// (the screens call it after filling a list) and at an Update that finds something it depends on
-// changed since it last ran: a child added, removed, reordered or (de)activated, a child's size,
-// anchors or pivot, a child moved away from its place, the group's own rectangle or its settings.
-// An unchanged group costs a comparison per child instead of a layout, and moves nothing; while no
-// object it watches moved, was (de)activated or changed its rectangle anywhere since, not even that.
+// (the screens call it after filling a list) and in the layout pass after every frame's Updates,
+// for a group that finds something it depends on changed since it last ran: a child added, removed,
+// reordered or (de)activated, a child's size, anchors or pivot, a child moved away from its place,
+// the group's own rectangle or its settings. An unchanged group costs a comparison per child
+// instead of a layout, and moves nothing; while no object any group watches moved, was
+// (de)activated or changed its rectangle, and no group's settings changed, the pass looks at no
+// group at all. Settings are written through setters so that the pass can tell.
 class LayoutGroup : public Component {
 public:
-    struct Padding {
+    struct Insets {
         float left = 0, right = 0, top = 0, bottom = 0;
-        bool operator==(const Padding&) const = default;
+        bool operator==(const Insets&) const = default;
     };
-    Padding padding;
-    float spacing = 0;
+    const Insets& Padding() const { return padding_; }
+    void SetPadding(const Insets& padding);
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float spacing);
 
     void Apply();
+    // Lays out again when something the last layout read has changed; the layout pass calls it.
+    void Refresh();
 
 protected:
     // What a group's placement reads of the group itself besides its rectangle.
     struct Settings {
-        Padding padding;
+        Insets padding;
         float spacing = 0;
         int alignment = 0;
         glm::vec2 cellSize{0, 0};
@@ -43,11 +49,13 @@ protected:
         bool operator==(const Settings&) const = default;
     };
     static_assert(sizeof(Settings) == 11 * sizeof(float), "settings compared as bits carry no padding");
-    virtual Settings CurrentSettings() const { return Settings{padding, spacing}; }
+    virtual Settings CurrentSettings() const { return Settings{padding_, spacing_}; }
     // Places the laid-out children within the group's local rectangle.
     virtual void Place(const Rect& rect, const std::vector<RectTransform*>& children) = 0;
 
-    void Update() override;
+    void OnEnable() override;
+    // For the setters of the kinds' own settings: the pass looks at the groups again.
+    static void NoteSettingsChanged();
 
 private:
     // A rectangle's anchors, pivot and size delta as bits. Equal bits are equal inputs, so the
@@ -88,11 +96,12 @@ private:
     // parent, moved among its siblings or was removed, and no component was added, stopped counting
     // or was destroyed: every object they point to is alive and every lookup they stand for would
     // give the same answer then.
+    Insets padding_;
+    float spacing_ = 0;
     bool laid_ = false;
     unsigned long long canvasGeneration_ = 0;
     unsigned long long hierarchyGeneration_ = 0;
     unsigned long long inputGeneration_ = 0;  // the layout inputs' when last found as laid out
-    bool canvasChild_ = false;                // a child is a root canvas, whose size nothing counts
     std::vector<Link> chain_;
     const Canvas* topCanvas_ = nullptr;  // whose size the chain ends on, if a canvas's
     glm::vec2 topSize_{0, 0};
@@ -122,23 +131,35 @@ public:
         LowerCenter,
         LowerRight
     };
-    Alignment childAlignment = Alignment::UpperCenter;
+    Alignment ChildAlignment() const { return childAlignment_; }
+    void SetChildAlignment(Alignment alignment);
 
 protected:
     Settings CurrentSettings() const override;
     void Place(const Rect& rect, const std::vector<RectTransform*>& children) override;
+
+private:
+    Alignment childAlignment_ = Alignment::UpperCenter;
 };
 
 // Cells of one size, row by row from the top left, `constraintCount` per row (0: as many as fit).
 class GridLayoutGroup : public LayoutGroup {
 public:
-    glm::vec2 cellSize{100, 100};
-    glm::vec2 cellSpacing{0, 0};
-    int constraintCount = 0;
+    glm::vec2 CellSize() const { return cellSize_; }
+    void SetCellSize(glm::vec2 size);
+    glm::vec2 CellSpacing() const { return cellSpacing_; }
+    void SetCellSpacing(glm::vec2 spacing);
+    int ConstraintCount() const { return constraintCount_; }
+    void SetConstraintCount(int count);
 
 protected:
     Settings CurrentSettings() const override;
     void Place(const Rect& rect, const std::vector<RectTransform*>& children) override;
+
+private:
+    glm::vec2 cellSize_{100, 100};
+    glm::vec2 cellSpacing_{0, 0};
+    int constraintCount_ = 0;
 };
 
 // The sizes a layout reads of one child; a negative value is unset.

@@ -16,7 +16,7 @@ glm::vec2 RectTransform::ParentSize() const {
     if (parent) {
         if (const RectTransform* rect = parent->GetComponent<RectTransform>()) return rect->Size();
     }
-    if (const Canvas* canvas = OwnCanvas(); canvas && !parent) return canvas->referenceSize;
+    if (const Canvas* canvas = OwnCanvas(); canvas && !parent) return canvas->ReferenceSize();
     return Canvas::kDefaultSize;
 }
 
@@ -37,7 +37,7 @@ glm::vec2 RectTransform::Size() const { return SizeIn(ParentSize()); }
 glm::vec2 RectTransform::SizeIn(glm::vec2 parentSize) const {
     // A root canvas covers the screen.
     if (const Canvas* canvas = OwnCanvas(); canvas && canvas->IsRootCanvas()) {
-        return canvas->referenceSize;
+        return canvas->ReferenceSize();
     }
     return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
 }

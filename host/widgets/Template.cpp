@@ -250,9 +250,9 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
     } else if (kind == "RectMask2D") {
         object.GetOrAddComponent<RectMask2D>();
     } else if (kind == "HorizontalLayout") {
-        object.GetOrAddComponent<HorizontalLayoutGroup>().spacing = Value<float>(p, "spacing", 0.0f);
+        object.GetOrAddComponent<HorizontalLayoutGroup>().SetSpacing(Value<float>(p, "spacing", 0.0f));
     } else if (kind == "VerticalLayout") {
-        object.GetOrAddComponent<VerticalLayoutGroup>().spacing = Value<float>(p, "spacing", 0.0f);
+        object.GetOrAddComponent<VerticalLayoutGroup>().SetSpacing(Value<float>(p, "spacing", 0.0f));
     } else if (kind == "LayoutElement") {
         LayoutElement& element = object.GetOrAddComponent<LayoutElement>();
         element.minWidth = Value<float>(p, "minWidth", element.minWidth);
@@ -267,7 +267,7 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         fitter.verticalFit = fit("fitHeight");
     } else if (kind == "GridLayout") {
         GridLayoutGroup& grid = object.GetOrAddComponent<GridLayoutGroup>();
-        grid.cellSize = Vec2(p, "cellSize", grid.cellSize);
+        grid.SetCellSize(Vec2(p, "cellSize", grid.CellSize()));
     } else {
         return false;
     }

@@ -245,7 +245,7 @@ float MainUIChatBarView::EstimatedHeight(const std::string& output, float fontSi
 float MainUIChatBarView::calContentHeight(bool isActive) const {
     if (!content_) return 0;
     const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
-    const float spacing = layout ? layout->spacing : 0;
+    const float spacing = layout ? layout->Spacing() : 0;
     float total = 0;
     for (std::size_t i = 0; i < content_->ChildCount(); ++i) {
         host::GameObject& line = content_->GetChild(i);
@@ -267,8 +267,8 @@ void MainUIChatBarView::setChatBGHeight(bool isActive) {
     auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
     // Once bottom-aligned the lines stay so: the heights need not be measured again.
     constexpr auto kLowerLeft = host::VerticalLayoutGroup::Alignment::LowerLeft;
-    if (layout && layout->childAlignment != kLowerLeft && calContentHeight(isActive) >= chatMaskHeightMin)
-        layout->childAlignment = kLowerLeft;
+    if (layout && layout->ChildAlignment() != kLowerLeft && calContentHeight(isActive) >= chatMaskHeightMin)
+        layout->SetChildAlignment(kLowerLeft);
     // The layout runs in the frame; the scroll position needs the content's size now.
     if (auto* fitter = content_->GetComponent<host::ContentSizeFitter>()) fitter->Apply();
     if (layout) layout->Apply();

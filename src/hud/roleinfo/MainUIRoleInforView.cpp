@@ -271,7 +271,7 @@ void MainUIRoleInforView::setBattlePower(std::int64_t battlePower) {
     rect.SetAnchorMin({1, 0.5f});
     rect.SetAnchorMax({1, 0.5f});
     rect.SetPivot({0, 0.5f});
-    if (auto* row = number.GetComponent<host::HorizontalLayoutGroup>()) row->spacing = -5;
+    if (auto* row = number.GetComponent<host::HorizontalLayoutGroup>()) row->SetSpacing(-5);
     rect.SetAnchoredPosition({0, 0});
 }
 

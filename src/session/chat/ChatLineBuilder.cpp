@@ -176,8 +176,11 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
                 });
             }
             if (host::GameObject* bubble = object.FindChild("Root/ChatBG")) {
-                if (auto* layoutGroup = bubble->GetComponent<host::VerticalLayoutGroup>())
-                    layoutGroup->padding.top = 35;
+                if (auto* layoutGroup = bubble->GetComponent<host::VerticalLayoutGroup>()) {
+                    host::LayoutGroup::Insets padding = layoutGroup->Padding();
+                    padding.top = 35;
+                    layoutGroup->SetPadding(padding);
+                }
             }
             if (host::Text* seconds = TextAt(object, "Root/HornRoot/Text")) seconds->text = line.voiceSec;
         }

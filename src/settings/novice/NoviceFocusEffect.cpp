@@ -75,7 +75,7 @@ void NoviceFocusEffect::ResetValue(host::GameObject& target) {
                 m_current = std::max(m_current, glm::distance(WorldToCanvasPos(*canvas, corner), centre));
         } else {
             // A canvas without a rectangle spans its reference size around its centre.
-            const glm::vec2 half = canvas->referenceSize * 0.5f;
+            const glm::vec2 half = canvas->ReferenceSize() * 0.5f;
             for (const glm::vec2 corner : {glm::vec2(-half.x, -half.y), glm::vec2(-half.x, half.y),
                                            glm::vec2(half.x, half.y), glm::vec2(half.x, -half.y)})
                 m_current = std::max(m_current, glm::distance(corner, centre));

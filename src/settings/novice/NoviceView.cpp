@@ -68,7 +68,7 @@ host::GameObject& SizedChild(host::GameObject& parent, const std::string& name, 
 std::array<glm::vec3, 4> CornersOf(host::GameObject& object) {
     if (const auto* rect = object.GetComponent<host::RectTransform>()) return rect->GetWorldCorners();
     glm::vec2 half(0, 0);
-    if (const auto* canvas = object.GetComponent<host::Canvas>()) half = canvas->referenceSize * 0.5f;
+    if (const auto* canvas = object.GetComponent<host::Canvas>()) half = canvas->ReferenceSize() * 0.5f;
     const glm::vec3 at = object.GetTransform().Position();
     return {at + glm::vec3(-half.x, -half.y, 0), at + glm::vec3(-half.x, half.y, 0),
             at + glm::vec3(half.x, half.y, 0), at + glm::vec3(half.x, -half.y, 0)};

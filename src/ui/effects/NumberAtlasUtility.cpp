@@ -29,7 +29,7 @@ host::GameObject& GetAssembledNumber(const std::string& altasPath, const std::ve
     name += digits;
     host::GameObject& root = host::GameObject::Create(name);
     root.AddComponent<host::RectTransform>();
-    root.AddComponent<host::HorizontalLayoutGroup>().spacing = space;
+    root.AddComponent<host::HorizontalLayoutGroup>().SetSpacing(space);
     auto& fitter = root.AddComponent<host::ContentSizeFitter>();
     fitter.horizontalFit = fitter.verticalFit = host::ContentSizeFitter::FitMode::PreferredSize;
     for (const std::string& prefix : prefixs) AddImage(root, prefix, altasPath, prefix, true);

@@ -28,11 +28,12 @@ void CenterOnChildBase::Awake() {
     const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
     const glm::vec2 viewSize = rect ? rect->Size() : glm::vec2{0, 0};
     const size_t count = std::max<size_t>(1, content->GetGameObject().ChildCount());
-    float p = axis_ == 0 ? viewSize.x * 0.5f - grid->cellSize.x * 0.5f
-                         : -(viewSize.y * 0.5f - grid->cellSize.y * 0.5f);
+    float p = axis_ == 0 ? viewSize.x * 0.5f - grid->CellSize().x * 0.5f
+                         : -(viewSize.y * 0.5f - grid->CellSize().y * 0.5f);
     _childrenPos.push_back(p);
     for (size_t i = 1; i < count; ++i) {
-        p = axis_ == 0 ? p - (grid->cellSize.x + grid->cellSpacing.x) : p + (grid->cellSize.y + grid->cellSpacing.y);
+        p = axis_ == 0 ? p - (grid->CellSize().x + grid->CellSpacing().x)
+                       : p + (grid->CellSize().y + grid->CellSpacing().y);
         _childrenPos.push_back(p);
     }
 }

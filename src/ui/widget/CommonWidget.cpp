@@ -140,7 +140,7 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
     GameObject& grid = MakeObject(ParentNodeName, nullptr);
     grid.AddComponent<WidgetData>().m_cwd = shared;
     auto& layout = grid.AddComponent<host::GridLayoutGroup>();
-    layout.cellSpacing = data.m_imageSpaceing;
+    layout.SetCellSpacing(data.m_imageSpaceing);
     glm::vec2 measured(0, 0);
 
     if (data.m_showBackGround && !data.m_bgPath.empty()) {
@@ -151,7 +151,7 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
     }
 
     // All tabs stand in one column (vertical) or one row (horizontal).
-    layout.constraintCount = vertical ? 1 : static_cast<int>(count);
+    layout.SetConstraintCount(vertical ? 1 : static_cast<int>(count));
     if (data.m_isSlider) {
         auto& scroll = root.AddComponent<host::ScrollRect>();
         GameObject& viewport = MakeObject(ScrollViewName, &root);
@@ -293,12 +293,13 @@ GameObject& CommonWidget::CreateTabTips(const std::shared_ptr<CommonWidgetData>&
         data.m_tabObjList.emplace_back(&cell);
     }
 
-    layout.cellSize = measured;
+    layout.SetCellSize(measured);
     // The grid takes its preferred size: every tab in one column or one row.
     const float n = static_cast<float>(count);
     const float gaps = count > 0 ? n - 1 : 0;
-    RectOf(grid).SetSizeDelta(vertical ? glm::vec2(measured.x, n * measured.y + gaps * layout.cellSpacing.y)
-                                       : glm::vec2(n * measured.x + gaps * layout.cellSpacing.x, measured.y));
+    RectOf(grid).SetSizeDelta(vertical
+                                  ? glm::vec2(measured.x, n * measured.y + gaps * layout.CellSpacing().y)
+                                  : glm::vec2(n * measured.x + gaps * layout.CellSpacing().x, measured.y));
     layout.Apply();
     if (data.m_isWelt) {
         const glm::vec3 at = grid.GetTransform().LocalPosition();

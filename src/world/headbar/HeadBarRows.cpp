@@ -98,11 +98,11 @@ void HeadBarRows::Walk(Visit& visit) const {
         if (rowShown) {
             VisitRect(visit, row.rect.Get());
             if (const host::LayoutGroup* layout = row.layout.Get()) {
-                visit(layout->padding.left);
-                visit(layout->padding.right);
-                visit(layout->padding.top);
-                visit(layout->padding.bottom);
-                visit(layout->spacing);
+                visit(layout->Padding().left);
+                visit(layout->Padding().right);
+                visit(layout->Padding().top);
+                visit(layout->Padding().bottom);
+                visit(layout->Spacing());
             }
         }
         for (const Node& node : row.children) {

@@ -47,7 +47,7 @@ TEST_F(ContentFitAndCornersTest, AnEndOfFrameWaitReadsTheContentMeasuredWithItsN
     GameObject& content = GameObject::Create("Content", &canvas);
     auto& rect = content.AddComponent<host::RectTransform>();
     rect.SetSizeDelta({300, 0});
-    content.AddComponent<host::VerticalLayoutGroup>().spacing = 0;
+    content.AddComponent<host::VerticalLayoutGroup>().SetSpacing(0);
     content.AddComponent<host::ContentSizeFitter>().verticalFit =
         host::ContentSizeFitter::FitMode::PreferredSize;
     Line(content, "a\nb");     // 2 lines of 24

@@ -37,8 +37,8 @@ protected:
 TEST_F(LayoutAndScrollTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
     host::RectTransform& list = Box(canvas, "List", {200, 300});
     auto& layout = list.GetGameObject().AddComponent<host::VerticalLayoutGroup>();
-    layout.spacing = 10;
-    layout.padding.top = 5;
+    layout.SetSpacing(10);
+    layout.SetPadding({.top = 5});
     host::RectTransform& a = Box(list.GetGameObject(), "A", {100, 40});
     host::RectTransform& hidden = Box(list.GetGameObject(), "Hidden", {100, 40});
     hidden.GetGameObject().SetActive(false);
@@ -51,8 +51,8 @@ TEST_F(LayoutAndScrollTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
 TEST_F(LayoutAndScrollTest, GridLayoutFillsRowsOfCells) {
     host::RectTransform& grid = Box(canvas, "Grid", {300, 300});
     auto& layout = grid.GetGameObject().AddComponent<host::GridLayoutGroup>();
-    layout.cellSize = {100, 50};
-    layout.constraintCount = 3;
+    layout.SetCellSize({100, 50});
+    layout.SetConstraintCount(3);
     std::vector<host::RectTransform*> cells;
     for (int i = 0; i < 4; ++i) cells.push_back(&Box(grid.GetGameObject(), "C" + std::to_string(i), {1, 1}));
     layout.Apply();

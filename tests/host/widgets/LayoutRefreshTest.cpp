@@ -16,6 +16,18 @@
 
 namespace {
 
+// A vertical group that counts how often a layout pass looks at it.
+class CountedGroup : public host::VerticalLayoutGroup {
+public:
+    int looks = 0;
+
+protected:
+    Settings CurrentSettings() const override {
+        ++const_cast<CountedGroup*>(this)->looks;
+        return VerticalLayoutGroup::CurrentSettings();
+    }
+};
+
 using host::GameObject;
 using host::RectTransform;
 
@@ -36,7 +48,7 @@ public:
         // The list spans its frame, so that the frame's size reaches the layout through it.
         list.SetAnchorMin({0, 0});
         list.SetAnchorMax({1, 1});
-        layout.spacing = 10;
+        layout.SetSpacing(10);
         Frame();
     }
 
@@ -102,11 +114,16 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
              t.b.GetTransform().SetLocalPosition({500, 500, 0});
          },
          true},
-        {"the padding", [](LayoutRefreshTest& t) { t.layout.padding.top = 25; }},
-        {"the spacing", [](LayoutRefreshTest& t) { t.layout.spacing = 3; }},
+        {"the padding",
+         [](LayoutRefreshTest& t) {
+             host::LayoutGroup::Insets padding = t.layout.Padding();
+             padding.top = 25;
+             t.layout.SetPadding(padding);
+         }},
+        {"the spacing", [](LayoutRefreshTest& t) { t.layout.SetSpacing(3); }},
         {"the alignment",
          [](LayoutRefreshTest& t) {
-             t.layout.childAlignment = host::VerticalLayoutGroup::Alignment::LowerRight;
+             t.layout.SetChildAlignment(host::VerticalLayoutGroup::Alignment::LowerRight);
          }},
         {"the group's pivot",
          [](LayoutRefreshTest& t) {
@@ -119,7 +136,7 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
         // The frame's anchors meet: its size is its own, whatever the canvas's.
         {"the canvas's size under a frame of its own size",
          [](LayoutRefreshTest& t) {
-             t.canvas.GetComponent<host::Canvas>()->referenceSize = {900, 700};
+             t.canvas.GetComponent<host::Canvas>()->SetReferenceSize({900, 700});
          },
          true},
         {"the frame's anchors spread over the canvas",
@@ -130,7 +147,7 @@ TEST_F(LayoutRefreshTest, AFrameAfterAChangeHoldsWhatALayoutNowWouldGive) {
          }},
         {"the canvas's size through the spread frame",
          [](LayoutRefreshTest& t) {
-             t.canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 800};
+             t.canvas.GetComponent<host::Canvas>()->SetReferenceSize({1000, 800});
          }},
         {"the group taken to another parent",
          [](LayoutRefreshTest& t) { t.list.GetGameObject().SetParent(&t.canvas, false); }},
@@ -177,7 +194,7 @@ TEST_F(LayoutRefreshTest, AnUnchangedGroupMovesNothing) {
 TEST_F(LayoutRefreshTest, AGridKeepsItsCellsTheirSizeAfterAChildResizesItself) {
     auto& gridObject = Box(canvas, "Grid", {300, 300}).GetGameObject();
     auto& grid = gridObject.AddComponent<host::GridLayoutGroup>();
-    grid.cellSize = {100, 50};
+    grid.SetCellSize({100, 50});
     RectTransform& cell = Box(gridObject, "Cell", {1, 1});
     Frame();
     EXPECT_EQ(cell.SizeDelta(), glm::vec2(100, 50));
@@ -186,20 +203,20 @@ TEST_F(LayoutRefreshTest, AGridKeepsItsCellsTheirSizeAfterAChildResizesItself) {
     Frame();
     EXPECT_EQ(cell.SizeDelta(), glm::vec2(100, 50));
     EXPECT_EQ(cell.AnchorMax(), glm::vec2(0.5f, 0.5f));
-    grid.cellSize = {60, 60};
+    grid.SetCellSize({60, 60});
     Frame();
     EXPECT_EQ(cell.SizeDelta(), glm::vec2(60, 60));
 }
 
 TEST_F(LayoutRefreshTest, AGroupUnderAnotherCanvasSizeOrARemovedRectLaysOutAgain) {
     // A root canvas's size reaches the group through the frame.
-    canvas.GetComponent<host::Canvas>()->referenceSize = {1000, 1000};
+    canvas.GetComponent<host::Canvas>()->SetReferenceSize({1000, 1000});
     frame.SetAnchorMin({0, 0});
     frame.SetAnchorMax({1, 1});
     frame.SetSizeDelta({0, 0});
     Frame();
     const std::vector<glm::vec3> before = Positions();
-    canvas.GetComponent<host::Canvas>()->referenceSize = {800, 600};
+    canvas.GetComponent<host::Canvas>()->SetReferenceSize({800, 600});
     Frame();
     EXPECT_NE(Positions(), before);
     EXPECT_FLOAT_EQ(a.WorldRect().max().y, 300);
@@ -209,6 +226,40 @@ TEST_F(LayoutRefreshTest, AGroupUnderAnotherCanvasSizeOrARemovedRectLaysOutAgain
     Frame();
     Frame();
     EXPECT_FLOAT_EQ(b.WorldRect().max().y, 300);
+}
+
+TEST_F(LayoutRefreshTest, AtRestThePassLooksAtNoGroupUntilSomethingALayoutReadsChanges) {
+    RectTransform& other = Box(canvas, "Other", {200, 200});
+    auto& counted = other.GetGameObject().AddComponent<CountedGroup>();
+    RectTransform& row = Box(other.GetGameObject(), "Row", {50, 20});
+    GameObject& world = GameObject::Create("WorldObject");  // watched by no layout
+    Frame();
+    Frame();
+    const int settled = counted.looks;
+    for (int i = 0; i < 5; ++i) {
+        world.GetTransform().SetLocalPosition({float(i), 0, 0});
+        Frame();
+    }
+    EXPECT_EQ(counted.looks, settled) << "nothing a layout reads changed";
+
+    // Another group's setting has the pass look at every group again, once.
+    layout.SetSpacing(12);
+    Frame();
+    EXPECT_GT(counted.looks, settled);
+    Frame();
+    const int again = counted.looks;
+    Frame();
+    EXPECT_EQ(counted.looks, again);
+
+    // A group switched off and on is looked at when it is enabled again, and lays out what changed
+    // meanwhile.
+    other.GetGameObject().SetActive(false);
+    Frame();
+    row.SetSizeDelta({50, 30});
+    other.GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(row.WorldRect().max().y, other.WorldRect().max().y) << "the row on the group's top edge";
+    EXPECT_FLOAT_EQ(row.WorldRect().size.y, 30);
 }
 
 }  // namespace

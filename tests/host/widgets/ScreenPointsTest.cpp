@@ -25,7 +25,7 @@ protected:
         host::Screen::ResetForTests();
         host::GameObject& root = host::GameObject::Create("Canvas");
         canvas = &root.AddComponent<host::Canvas>();
-        canvas->referenceSize = {1280, 720};
+        canvas->SetReferenceSize({1280, 720});
         root.AddComponent<host::RectTransform>().SetSizeDelta({1280, 720});
         cameraObject = &host::GameObject::Create("UI Camera");
         camera = &cameraObject->AddComponent<host::Camera>();

@@ -245,15 +245,15 @@ TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
     // Five short lines: 5 x (23 + 5) = 140, under the window's 160, by estimate and as they stand.
     for (int i = 0; i < 5; ++i) Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "短"));
     auto* layout = bar->Content()->GetComponent<host::VerticalLayoutGroup>();
-    EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
+    EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::UpperCenter);
     // One line grown by its layout: the estimate still says 140, the lines as they stand 217.
     host::RectTransform* line = LineAt(0).GetComponent<host::RectTransform>();
     line->SetSizeDelta({line->SizeDelta().x, 100});
     bar->setChatBGHeight(true);
-    EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::UpperCenter);
+    EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::UpperCenter);
     ASSERT_TRUE(MainUIViewSeams::Instance().setChatBGWhileInActive);
     MainUIViewSeams::Instance().setChatBGWhileInActive(bar->GetGameObject());
-    EXPECT_EQ(layout->childAlignment, host::VerticalLayoutGroup::Alignment::LowerLeft);
+    EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::LowerLeft);
 }
 
 }  // namespace
@@ -267,7 +267,7 @@ TEST_F(ChatBarTest, ACanvasPutOnTheLinesOrTakenAwayCountsInTheNextMeasureAtOnce)
     const auto drawn = [this](std::size_t i) { return LineAt(i).GetComponent<host::Text>()->IsEnabled(); };
     // Outside every canvas, the lines' own canvas is a root one: it covers the screen.
     host::Canvas& canvas = bar->Content()->AddComponent<host::Canvas>();
-    EXPECT_EQ(content.Size(), canvas.referenceSize);
+    EXPECT_EQ(content.Size(), canvas.ReferenceSize());
     host::Engine::DestroyImmediate(canvas);
     EXPECT_EQ(content.Size(), fitted);
     // The next line is measured, laid out and culled with the content as it stands again.

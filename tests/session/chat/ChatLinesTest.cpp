@@ -130,7 +130,7 @@ TEST_F(ChatLinesTest, VoiceLinePlaysTheClipAndPulsesTheHorn) {
     EXPECT_EQ(object.Name(), "v123");
     EXPECT_TRUE(object.FindChild("Root/HornRoot")->ActiveSelf());
     EXPECT_EQ(Text(object, "Root/HornRoot/Text"), "3\"");
-    EXPECT_EQ(object.FindChild("Root/ChatBG")->GetComponent<host::VerticalLayoutGroup>()->padding.top, 35);
+    EXPECT_EQ(object.FindChild("Root/ChatBG")->GetComponent<host::VerticalLayoutGroup>()->Padding().top, 35);
     EXPECT_TRUE(object.FindChild("Root/Husbend")->ActiveSelf());
     EXPECT_FALSE(object.FindChild("Root/Wife")->ActiveSelf());
     object.GetComponent<host::Button>()->onClick.Invoke();

@@ -164,7 +164,7 @@ TEST_F(ScrollWidgetsTest, OneChildCentresThatChildAfterAnyDrag) {
     auto& scroll = view.AddComponent<host::ScrollRect>();
     GameObject& content = GameObject::Create("Content", &view);
     scroll.content = &content.AddComponent<host::RectTransform>();
-    content.AddComponent<host::GridLayoutGroup>().cellSize = {100, 100};
+    content.AddComponent<host::GridLayoutGroup>().SetCellSize({100, 100});
     GameObject& only = GameObject::Create("Only", &content);
     auto& centre = view.AddComponent<CenterOnChildHorizonTal>();
     view.SetActive(true);

@@ -58,8 +58,8 @@ TEST_F(CommonWidgetTest, DefaultDescriptionBuildsAVerticalCaptionBar) {
     EXPECT_EQ(grid->GetTransform().LocalPosition(), glm::vec3(0, 220, 0));
     EXPECT_EQ(grid->GetComponent<host::RectTransform>()->Pivot(), glm::vec2(0.5f, 1));
     const auto* layout = grid->GetComponent<host::GridLayoutGroup>();
-    EXPECT_EQ(layout->constraintCount, 1) << "one column";
-    EXPECT_EQ(layout->cellSpacing, glm::vec2(5, 5));
+    EXPECT_EQ(layout->ConstraintCount(), 1) << "one column";
+    EXPECT_EQ(layout->CellSpacing(), glm::vec2(5, 5));
     EXPECT_EQ(root.FindChild("ImageBg")->GetComponent<host::Image>()->sprite.name, "tab_bg");
     EXPECT_FALSE(root.FindChild("ImageBg")->GetComponent<host::Image>()->raycastTarget);
 
@@ -155,7 +155,7 @@ TEST_F(CommonWidgetTest, FirstAndLastTabsUseTheirOwnBackgroundsTheLastMirrored) 
     EXPECT_TRUE(sprite(1, "ImageNode/ImageNormal").IsNone()) << "tab_mid_uns is not in the atlas";
     EXPECT_EQ(data->m_tabObjList[1]->FindChild("ImageNode/ImageLine"), nullptr);
     // A horizontal bar: one row.
-    EXPECT_EQ(root.FindChild("TabParentNode")->GetComponent<host::GridLayoutGroup>()->constraintCount, 4);
+    EXPECT_EQ(root.FindChild("TabParentNode")->GetComponent<host::GridLayoutGroup>()->ConstraintCount(), 4);
 }
 
 TEST_F(CommonWidgetTest, ScrollingBarTakesTheBackgroundSizeAsViewport) {

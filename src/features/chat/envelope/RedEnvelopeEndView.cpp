@@ -84,7 +84,7 @@ void RedEnvelopeEndView::show(std::int32_t value) {
                                                                    static_cast<std::uint32_t>(value), -2);
     row.SetParent(&root, false);
     row.SetSiblingIndex(0);
-    if (auto* layout = row.GetComponent<host::HorizontalLayoutGroup>()) layout->spacing = -11;
+    if (auto* layout = row.GetComponent<host::HorizontalLayoutGroup>()) layout->SetSpacing(-11);
     host::GameObject& icon = coin->GetGameObject();
     icon.SetParent(&root, false);
     icon.GetTransform().SetLocalPosition(

@@ -84,7 +84,7 @@ void ChatView::Init() {
         contentRect.SetAnchorMax({1, 1});
         contentRect.SetPivot({0, 1});
         contentRect.SetSizeDelta({0, 0});
-        content->GetOrAddComponent<host::VerticalLayoutGroup>().spacing = kLineGap;
+        content->GetOrAddComponent<host::VerticalLayoutGroup>().SetSpacing(kLineGap);
         content->GetOrAddComponent<host::ContentSizeFitter>().verticalFit =
             host::ContentSizeFitter::FitMode::PreferredSize;
         scrollView->content = &contentRect;

@@ -112,7 +112,7 @@ void DreamlandMediator::BuildEntries(DreamlandOfHeavenlyHostView& loaded) {
     const std::int32_t rows = position / 2 + position % 2;
     float padding = 0;
     if (const auto* layout = grid.GetComponent<host::GridLayoutGroup>())
-        padding = layout->padding.top + layout->padding.bottom;
+        padding = layout->Padding().top + layout->Padding().bottom;
     if (auto* rect = grid.GetComponent<host::RectTransform>())
         rect->SetSizeDelta({rect->SizeDelta().x,
                             static_cast<float>(rows) * DreamlandOfHeavenlyHostView::kRowHeight + padding});

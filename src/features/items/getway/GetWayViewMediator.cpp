@@ -212,7 +212,7 @@ void GetWayViewMediator::UpdateInternalPropTipView(const NewItemPo& row) {
         ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(&row, nullptr), row.quality);
     view->txtDesc02->GetGameObject().SetActive(false);
     view->txtDesc03->text = "<color=8b98a1>物品</color>";
-    view->descLayout().spacing = 8;
+    view->descLayout().SetSpacing(8);
     host::GameObject& content = view->propTipContent->GetGameObject();
     DestroyChildren(content);
     const auto text = ResourcesMgr::Load(UIType::GetWayDescText);

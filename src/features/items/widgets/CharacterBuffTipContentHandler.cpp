@@ -28,6 +28,6 @@ void CharacterBuffTipContentHandler::ContentHandler() {
         line->text = TipText::Fill("<color=#8b98a1>{0}</color>", {effect});
         line->GetGameObject().SetActive(true);
     }
-    tip.propDescVerLayoutRight().spacing = 8;
+    tip.propDescVerLayoutRight().SetSpacing(8);
     ClearContent(tip.contentRight());
 }

@@ -35,7 +35,7 @@ void ItemTipContentHandler::ContentHandler() {
             TipText::Fill("<color=8b98a1>{0}</color>", {row->GetItemSubTypeInfo()});
         tip.txtPropDescLine03Right->GetGameObject().SetActive(true);
     }
-    tip.propDescVerLayoutRight().spacing = 8;
+    tip.propDescVerLayoutRight().SetSpacing(8);
     host::Transform& content = tip.contentRight();
     ClearContent(content);
     AddText(content, TipText::ReplaceAll(row->descrip, "\\n", "\n"));

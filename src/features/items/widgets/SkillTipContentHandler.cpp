@@ -79,7 +79,7 @@ void SkillTipContentHandler::ContentHandler() {
         tip.txtPropDescLine03Right->text = "<color=#8b98a1>法术</color>";
         tip.txtPropDescLine03Right->GetGameObject().SetActive(true);
     }
-    tip.propDescVerLayoutRight().spacing = 8;
+    tip.propDescVerLayoutRight().SetSpacing(8);
     host::Transform& content = tip.contentRight();
     ClearContent(content);
     const std::int32_t x = slotted ? *slotted : (role ? role->roleBaseInfo().level : 0);

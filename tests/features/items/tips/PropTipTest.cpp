@@ -241,7 +241,7 @@ TEST_F(PropTipTest, TheBuffTipShowsItsIconNameAndSecondPartOnTheEmptyFrame) {
     EXPECT_EQ(tip.txtPropNameRight->text, "<color=#ddele3>坚韧</color>");
     EXPECT_FALSE(tip.txtPropDescLine02Right->GetGameObject().ActiveSelf());
     EXPECT_EQ(tip.txtPropDescLine03Right->text, "<color=#8b98a1><color=#ff0000>气血</color>提升</color>");
-    EXPECT_EQ(tip.propDescVerLayoutRight().spacing, 8);
+    EXPECT_EQ(tip.propDescVerLayoutRight().Spacing(), 8);
     EXPECT_EQ(tip.contentRight().GetGameObject().ChildCount(), 0u);
 }
 
