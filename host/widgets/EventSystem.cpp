@@ -646,6 +646,8 @@ GameObject* EventSystem::PressedObject(int pointerId) {
     return found == Held().end() ? nullptr : found->second.hit.Get();
 }
 
+bool EventSystem::AnyPressed() { return !Held().empty(); }
+
 std::optional<glm::vec2> EventSystem::PressedPosition(int pointerId) {
     auto found = Held().find(pointerId);
     if (found == Held().end()) return std::nullopt;

@@ -76,6 +76,8 @@ public:
     static Result ReleasePressed(int pointerId = 0);
     // The object the held pointer pressed, or none (also once it was destroyed).
     static GameObject* PressedObject(int pointerId = 0);
+    // Whether any pointer is held down.
+    static bool AnyPressed();
     // Where the held pointer stands; nullopt when it is not down.
     static std::optional<glm::vec2> PressedPosition(int pointerId = 0);
     // Forgets every held pointer and the run of clicks of every pointer without sending anything

@@ -43,6 +43,8 @@ constexpr const char* kItemOther = "UI/SkillUI/SkillPractice/PracticeAttributeIt
 constexpr int kRebuildFrames = 30;
 // The fingers a touch screen tells apart; a press of any of them may be held over the page.
 constexpr int kPointers = 10;
+// The row mark of a blank cell once emptied.
+constexpr std::int32_t kBlankRow = -1;
 
 StaticDataManager& Tables() { return StaticDataManager::Instance(); }
 
@@ -141,13 +143,13 @@ std::int32_t SkillPracticeView::PendingSum() const {
 void SkillPracticeView::UpdateView() {
     TrainVO* train = Train();
     if (!built_ || !train) return;
-    std::vector<const TrainSkillsPo*> groups[3];
+    for (std::vector<const TrainSkillsPo*>& group : groups_) group.clear();
     for (const TrainSkillsPo& row : Tables().GetStaticData<TrainSkillsPo>())
-        if (row.step >= 1 && row.step <= 3) groups[row.step - 1].push_back(&row);
+        if (row.step >= 1 && row.step <= 3) groups_[row.step - 1].push_back(&row);
     host::GameObject& content = m_content->GetGameObject();
-    UpdateFirstSkillList(content, groups[0]);
-    UpdateOtherSkillList(content, groups[1], 2);
-    UpdateOtherSkillList(content, groups[2], 3);
+    UpdateFirstSkillList(content, groups_[0]);
+    UpdateOtherSkillList(content, groups_[1], 2);
+    UpdateOtherSkillList(content, groups_[2], 3);
     DestroyFrom(content, filled_);
     const std::int32_t remain = train->remainPoint();
     SetFreePoint(remain - PendingSum());
@@ -175,7 +177,7 @@ host::GameObject& SkillPracticeView::Take(host::GameObject& parent, Piece piece)
                        : piece == Piece::Item ? kItem
                                               : kItemOther;
     host::GameObject& object = InstantiateSkillTemplate(path, parent);
-    pieces_.push_back({host::Handle<host::GameObject>(&object), piece, {}, {}, {}});
+    pieces_.push_back({host::Handle<host::GameObject>(&object), piece, {}, {}, {}, 0});
     return object;
 }
 
@@ -209,9 +211,14 @@ SkillPracticeItemView& SkillPracticeView::MakeCell(host::GameObject& parent, Pie
 SkillPracticeItemView& SkillPracticeView::AddRow(host::GameObject& parent, Piece piece,
                                                  const TrainSkillsPo& row, bool editable) {
     SkillPracticeItemView& cell = MakeCell(parent, piece);
-    cell.GetGameObject().SetName(std::to_string(row.id));
-    const AttributePo* attribute = Tables().GetStaticData<AttributePo>(row.atbId);
-    cell.SetItem(attribute ? attribute->name : std::string());
+    // What the row alone decides stays with a cell filled again from the same row.
+    Made& made = pieces_[filled_ - 1];
+    if (made.row != row.id) {
+        cell.GetGameObject().SetName(std::to_string(row.id));
+        const AttributePo* attribute = Tables().GetStaticData<AttributePo>(row.atbId);
+        cell.SetItem(attribute ? attribute->name : std::string());
+        made.row = row.id;
+    }
     cell.SetSkillPoint(0);
     cell.SetValueText(role_ ? role_->GetAttriValueString(row.atbId) : std::string("0"));
     cell.m_skillId = row.id;
@@ -254,8 +261,9 @@ void SkillPracticeView::UpdateFirstSkillList(host::GameObject& parent,
     filled_ = 0;
     cells_.clear();
     pressed_.clear();
-    for (int pointer = 0; pointer < kPointers; ++pointer)
-        if (host::GameObject* hit = host::EventSystem::PressedObject(pointer)) pressed_.emplace_back(hit);
+    if (host::EventSystem::AnyPressed())
+        for (int pointer = 0; pointer < kPointers; ++pointer)
+            if (host::GameObject* hit = host::EventSystem::PressedObject(pointer)) pressed_.emplace_back(hit);
     keyboardTarget_ = nullptr;
     if (const host::GameObject* selected = host::EventSystem::CurrentSelected();
         selected && selected->IsChildOf(parent))
@@ -301,8 +309,11 @@ void SkillPracticeView::UpdateOtherSkillList(host::GameObject& parent,
         cell.m_stepPoint = row->stepNeedPoint;
         // The list alternates real and blank cells and ends with a blank one.
         host::GameObject& blank = Take(parent, Piece::Blank);
-        blank.SetName("Blank");
-        for (std::size_t i = 0; i < blank.ChildCount(); ++i) blank.GetChild(i).SetActive(false);
+        if (Made& made = pieces_[filled_ - 1]; made.row == 0) {
+            blank.SetName("Blank");
+            for (std::size_t i = 0; i < blank.ChildCount(); ++i) blank.GetChild(i).SetActive(false);
+            made.row = kBlankRow;
+        }
         if (!train->tempTrainSkillList.empty()) {
             for (const TrainVO::Pair& pair : train->tempTrainSkillList) {
                 if (pair.id != row->id) continue;

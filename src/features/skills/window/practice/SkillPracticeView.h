@@ -111,6 +111,8 @@ private:
         host::Handle<SkillPracticeItemView> cell;
         host::Handle<host::Text> caption;
         host::Handle<host::Text> point;
+        // The practice row a cell was last filled from, kept while the cell is: 0 for none yet.
+        std::int32_t row = 0;
     };
 
     void Build();
@@ -138,6 +140,9 @@ private:
     std::size_t filled_ = 0;
     // What the pointers held down at the start of the rebuild in progress.
     std::vector<host::Handle<host::GameObject>> pressed_;
+    // The practice rows of the three groups, sorted out again at every rebuild into lists that
+    // keep their room.
+    std::vector<const TrainSkillsPo*> groups_[3];
     std::int32_t freePoint_ = 0;
     bool built_ = false;
 };
