@@ -16,14 +16,15 @@ std::vector<BoxCollider2D*>& Registry() {
     return all;
 }
 
-// The late-frame callback of the engine the colliders live in.
-Engine* hookedEngine = nullptr;
+// The late-frame callback of the engine the colliders live in, by its serial: a later engine may
+// take an earlier one's address.
+unsigned long long hookedEngine = 0;
 int hookId = 0;
 
 void EnsureHook() {
     Engine* engine = Engine::Current();
-    if (!engine || engine == hookedEngine) return;
-    hookedEngine = engine;
+    if (!engine || engine->Serial() == hookedEngine) return;
+    hookedEngine = engine->Serial();
     hookId = engine->AddLateFrameCallback([] { BoxCollider2D::Step(); });
 }
 

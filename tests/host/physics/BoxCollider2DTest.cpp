@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/physics/BoxCollider2D.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 #include "tests/host/scene/SceneFixture.h"
 
 namespace {
@@ -67,6 +70,29 @@ TEST_F(BoxCollider2DTest, TheBoxTurnsAndStretchesWithItsObjectAndItsOffset) {
     segment.GetTransform().SetLocalEulerAngles({0, 0, 90});
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"enter below", "exit below", "enter right"}));
+}
+
+// Engines made one after another in one place (as a test program does) each step their own
+// colliders.
+TEST(BoxCollider2DEnginesTest, AnEngineMadeWhereAnEarlierOneStoodStepsItsColliders) {
+    host::ManualClock clock;
+    std::optional<host::Engine> engine;
+    std::vector<std::string> journal;
+    for (int round = 1; round <= 2; ++round) {
+        engine.emplace(clock);
+        host::GameObject& trigger = host::GameObject::Create("trigger");
+        auto& box = trigger.AddComponent<host::BoxCollider2D>();
+        box.size = {10, 10};
+        box.isTrigger = true;
+        trigger.AddComponent<Listener>().heard = &journal;
+        host::GameObject::Create("dot").AddComponent<host::BoxCollider2D>().size = {10, 10};
+        for (int frame = 0; frame < 2; ++frame) {
+            clock.Advance(1.0 / 30);
+            engine->Step();
+        }
+        EXPECT_EQ(journal.size(), static_cast<std::size_t>(round)) << "round " << round;
+        engine.reset();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,23 @@ TEST_F(LayoutRefreshTest, AtRestThePassLooksAtNoGroupUntilSomethingALayoutReadsC
     Frame();
     EXPECT_FLOAT_EQ(row.WorldRect().max().y, other.WorldRect().max().y) << "the row on the group's top edge";
     EXPECT_FLOAT_EQ(row.WorldRect().size.y, 30);
+}
+
+TEST(LayoutPassEnginesTest, AnEngineMadeWhereAnEarlierOneStoodLaysOutItsGroups) {
+    host::ManualClock clock;
+    std::optional<host::Engine> engine;
+    for (int round = 1; round <= 2; ++round) {
+        engine.emplace(clock);
+        GameObject& canvas = LayoutRefreshTest::MakeCanvas();
+        RectTransform& list = LayoutRefreshTest::Box(canvas, "List", {100, 100});
+        list.GetGameObject().AddComponent<host::VerticalLayoutGroup>();
+        RectTransform& row = LayoutRefreshTest::Box(list.GetGameObject(), "Row", {100, 20});
+        row.GetTransform().SetLocalPosition({300, 300, 0});
+        clock.Advance(1.0 / 30);
+        engine->Step();
+        EXPECT_FLOAT_EQ(row.WorldRect().max().y, list.WorldRect().max().y) << "round " << round;
+        engine.reset();
+    }
 }
 
 }  // namespace
