@@ -25,6 +25,8 @@ constexpr float kTabGap = 10;
 constexpr float kButtonWidth = 160;
 constexpr float kButtonHeight = 50;
 constexpr float kBesidePanel = 300;
+// Down from the panel's top row, which the currency bar along the top of the screen covers.
+constexpr float kBelowCurrencyBar = -70;
 
 // A part the template lacks is made bare, with the widget its row asks for added after.
 void Bare(host::GameObject&, host::GameObject&) {}
@@ -38,15 +40,15 @@ void ParcelView::InitView() {
     host::GameObject& group = titleGroup->GetGameObject();
     bare_ = group.FindChild(kTabs[0]) == nullptr;
     if (bare_) {
-        // Without art the panel's buttons stand beside it, clear of the currency bar, the action
-        // list further right.
+        // Without art the panel's buttons stand beside it, below the currency bar, the action list
+        // further right.
         for (host::Component* widget :
              {static_cast<host::Component*>(btnUser), static_cast<host::Component*>(userText),
               static_cast<host::Component*>(btnEquip), static_cast<host::Component*>(equipText)})
             if (auto* rect = widget->GetGameObject().GetComponent<host::RectTransform>())
-                rect->SetAnchoredPosition({kBesidePanel, 0});
+                rect->SetAnchoredPosition({kBesidePanel, kBelowCurrencyBar});
         if (auto* rect = propBtnParent->GetGameObject().GetComponent<host::RectTransform>())
-            rect->SetAnchoredPosition({kBesidePanel + kButtonWidth + kTabGap, 0});
+            rect->SetAnchoredPosition({kBesidePanel + kButtonWidth + kTabGap, kBelowCurrencyBar});
     }
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const std::string tab = kTabs[i];
