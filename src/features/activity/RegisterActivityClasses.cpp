@@ -20,6 +20,7 @@
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RegisterActivityEvents.h"
 #include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
+#include "features/activity/race/RaceSceneSeams.h"
 #include "settings/NoviceNeighbours.h"
 
 namespace {
@@ -62,6 +63,7 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     // The reminder switches.
     catalog.AddMediator<ActivityNotifyMediator>();
     FillDungeonActivitySeams();
+    FillRaceSceneSeams();
     // The hall's window, its details and its week.
     catalog.AddMediator<QOVActivityUIMediator>();
     catalog.AddMediator<QOVActivityUIPanelActivityDetailsViewMediator>();

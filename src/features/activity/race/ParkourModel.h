@@ -34,6 +34,8 @@ struct ParkourModel {
     std::optional<std::vector<ParkourInfoVO>> parkourInfoVOList;
     std::optional<ParkourVO> parkourVO;
     bool isParkourReward = false;
+    // Whether the hero runs to the checkpoint by itself; a dropped path request ends it.
+    bool isParkourAutoFind = false;
 
     const ParkourInfoVO* GetParkourInfoVO(std::int32_t type) const {
         if (!parkourInfoVOList) return nullptr;

@@ -13,11 +13,13 @@
 #include "core/records/NewMonsterPo.h"
 #include "features/activity/race/ParkourFinishView.h"
 #include "features/activity/race/ParkourNpcMenus.h"
+#include "features/activity/race/RaceSceneSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "world/SceneSources.h"
 
 namespace {
 
@@ -109,6 +111,13 @@ TEST_F(RaceTest, AStartAnsweredOneWalksTheHeroToTheCheckpointOfParameter131) {
     // A checkpoint's answer is read and changes nothing.
     Feed({0xDA, 0x27, 0x01});
     EXPECT_EQ(Heard(), std::vector<std::string>{});
+}
+
+TEST_F(RaceTest, TheScenesDroppedPathEndsTheAutomaticRunToTheCheckpoint) {
+    FillRaceSceneSeams();
+    ParkourProxy::Current()->isParkourAutoFind = true;
+    SceneSources::Instance().clearParkourAutoFind();
+    EXPECT_FALSE(ParkourProxy::Current()->isParkourAutoFind);
 }
 
 TEST_F(RaceTest, TheCheckpointIsTheEntryOfTheIndexInTheTypesList) {
