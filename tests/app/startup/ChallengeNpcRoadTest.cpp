@@ -22,6 +22,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/UiDriver.h"
 #include "hud/MainCenterMediator.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/challenge/ChallengeParty.h"
@@ -168,7 +169,11 @@ TEST_F(ChallengeNpcRoad, TheDragonEnvoyOpensTheGateAndThePartysReadyCheckEntersI
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(Until([&] { return info->viewUI() != nullptr; }))
         << "the introduction ends on the info panel";
-    ASSERT_TRUE(Click(std::string(kGame) + "Dragon_lmmj/btn_tiaoZhan"));
+    {
+        const host::UiDriver::Outcome outcome =
+            host::UiDriver::Click(std::string(kGame) + "Dragon_lmmj/btn_tiaoZhan");
+        ASSERT_TRUE(outcome.reached) << "found " << outcome.found << ", hit " << outcome.hitPath << AllSaid();
+    }
 
     ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9301"); })) << AllSaid();
     // The captain's ready request for team 1 and the first gate, 9301.
