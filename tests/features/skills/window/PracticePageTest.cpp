@@ -226,7 +226,7 @@ std::string Picture(SkillPracticeView& page) {
     for (const host::Handle<SkillPracticeItemView>& handle : page.Cells()) {
         const SkillPracticeItemView& cell = *handle.Get();
         out << "cell " << cell.m_skillId << " grade=" << cell.m_attrGrade << " step=" << cell.m_stepPoint
-            << " per=" << cell.m_percentPerPoint << " typed=" << cell.m_keyboard << " count=" << cell.Count()
+            << " per=" << cell.m_percentPerPoint << " count=" << cell.Count()
             << " change=" << cell.m_changeColor << " ini=" << cell.m_iniColor
             << " clicked=" << static_cast<bool>(cell.m_actClicked) << "\n";
     }
@@ -234,8 +234,6 @@ std::string Picture(SkillPracticeView& page) {
     out << "free=" << page.FreePoint() << " text=" << page.m_freePoint->text
         << " confirm=" << page.m_confirmBar->GetGameObject().ActiveSelf()
         << " level=" << page.m_levelPanel->GetGameObject().ActiveSelf() << " " << page.m_levelText->text
-        << " target=" << (page.KeyboardTarget() != nullptr)
-        << " selected=" << (host::EventSystem::CurrentSelected() != nullptr)
         << " pressed=" << (host::EventSystem::PressedObject() != nullptr)
         << " totals=" << train.m_firstTrainSkillsPoint << "," << train.m_secondTrainSkillsPoint
         << " pending=";
@@ -246,7 +244,8 @@ std::string Picture(SkillPracticeView& page) {
 // A rebuild fills the cells of the last one again; what it shows must be what cells made anew
 // show, whatever the last rebuild and the player left in them: counts and rows growing and
 // shrinking, locks opening and closing, the editable part giving way, the keypad open on a cell,
-// a selected input box, a press held on a button.
+// a selected input box, a press held on a button. Only the keypad's target, the selection and the
+// typed number stay with a cell filled again, which new cells do not have.
 TEST_F(PracticePageTest, ARebuildInPlaceShowsWhatNewCellsShow) {
     struct Case {
         const char* name;
@@ -382,18 +381,28 @@ TEST_F(PracticePageTest, ARebuildInPlaceShowsWhatNewCellsShow) {
         const TrainVO before = Train();
         // A handle, not the address: a cell made anew may take the freed cell's memory.
         const host::Handle<SkillPracticeItemView> first(&Cell(1));
+        const host::Handle<host::GameObject> target(Page().KeyboardTarget());
+        const host::Handle<host::GameObject> selected(host::EventSystem::CurrentSelected());
+        const std::int64_t typed = Cell(1).m_keyboard;
         Page().UpdateView();
         const bool pressed = host::EventSystem::PressedObject() != nullptr;
         const std::string refilled = Picture(Page());
         // The first cell is kept unless a press held on it asks for a new one.
         EXPECT_EQ(first && first.Get() == &Cell(1), std::string(c.name) != "a press is held on a button");
         EXPECT_FALSE(pressed);
+        // The keypad's target and the selected input box stay while their objects do (a cell
+        // filled again), and the first cell's typed number with it.
+        EXPECT_EQ(Page().KeyboardTarget(), target.Get());
+        EXPECT_EQ(host::EventSystem::CurrentSelected(), selected.Get());
+        if (first && first.Get() == &Cell(1)) EXPECT_EQ(Cell(1).m_keyboard, typed);
 
         Train() = before;
         host::GameObject& content = Page().m_content->GetGameObject();
         while (content.ChildCount() > 0) host::Engine::DestroyImmediate(content.GetChild(0));
         Page().UpdateView();
         EXPECT_EQ(refilled, Picture(Page()));
+        EXPECT_EQ(Page().KeyboardTarget(), nullptr);
+        EXPECT_EQ(Cell(1).m_keyboard, 0);
 
         // Keys after the rebuild go nowhere; a released press clicks nothing.
         const std::vector<TrainVO::Pair> pending = Train().tempTrainSkillList;
@@ -544,10 +553,14 @@ TEST_F(PracticePageTest, KeypadDigitsAreCheckedAgainstTheCapAndTheCommittedPoint
     EXPECT_EQ(Cell(1).m_count->text, "5");
     EXPECT_EQ(Cell(1).m_value->text, "3.0%");
     EXPECT_EQ(Page().FreePoint(), 4);
-    // A rebuild replaces the cells: keys go nowhere until an input box is tapped again.
+    // The rebuild of the thirtieth frame fills the cells again: the keypad target and the typed
+    // number stay with the cell, so the next key goes on typing (53 is above the cap).
     Frames(31);
-    EXPECT_EQ(Page().KeyboardTarget(), nullptr);
-    Key(1);
+    EXPECT_EQ(Page().KeyboardTarget(), &Cell(1).m_inputBtn->GetGameObject());
+    PopTips::ResetForTests();
+    Key(3);
+    EXPECT_EQ(TipCount("已到达点数上限"), 1u);
+    EXPECT_EQ(Cell(1).m_keyboard, 5);
     EXPECT_EQ(Pending(1), 3);
 }
 

@@ -61,7 +61,6 @@ void SkillPracticeItemView::Renew() {
     m_attrGrade = 0;
     m_stepPoint = 0;
     m_percentPerPoint = 0;
-    m_keyboard = 0;
     m_value->color = made_.valueColor;
     m_readOnlyValue->color = made_.readOnlyValueColor;
     // The buttons keep their state: nothing changes a group-1 cell's, and the gating that ends

@@ -62,7 +62,8 @@ public:
     // Finds the widgets, reads the two colours and binds the buttons, once.
     void Build(SkillPracticeView& page);
     // Puts back what the page's filling and gating change, as the template made it, so that a
-    // rebuild can fill the cell again in place and show what a new cell would.
+    // rebuild can fill the cell again in place and show what a new cell would; the number typed on
+    // the keypad stays, as the keypad's target does.
     void Renew();
     void SetItem(const std::string& name);
     void SetSkillPoint(std::int32_t point);

@@ -256,18 +256,15 @@ void SkillPracticeView::UpdateFirstSkillList(host::GameObject& parent,
                                              const std::vector<const TrainSkillsPo*>& list) {
     TrainVO* train = Train();
     if (!train) return;
-    // A rebuild stands for new cells: the keypad target and a selected input box among them are
-    // let go, as they would be with the cells they belonged to.
+    // The keypad target and a selected input box stay with a cell filled again, so that digits
+    // typed across the rebuild of every thirtieth frame still arrive; a cell made anew lets them go
+    // with the old one.
     filled_ = 0;
     cells_.clear();
     pressed_.clear();
     if (host::EventSystem::AnyPressed())
         for (int pointer = 0; pointer < kPointers; ++pointer)
             if (host::GameObject* hit = host::EventSystem::PressedObject(pointer)) pressed_.emplace_back(hit);
-    keyboardTarget_ = nullptr;
-    if (const host::GameObject* selected = host::EventSystem::CurrentSelected();
-        selected && selected->IsChildOf(parent))
-        host::EventSystem::SetSelectedGameObject(nullptr);
     AddTitle(parent, nullptr);
     train->m_firstTrainSkillsPoint = 0;
     const bool editable = train->remainPoint() >= 1;
