@@ -92,12 +92,13 @@ private:
     bool LaidOutAsBefore() const;
     void Note(const RectTransform& self);
 
+    Insets padding_;
+    float spacing_ = 0;
+
     // The noted pointers are read only while no object was made under a parent, took another
     // parent, moved among its siblings or was removed, and no component was added, stopped counting
     // or was destroyed: every object they point to is alive and every lookup they stand for would
     // give the same answer then.
-    Insets padding_;
-    float spacing_ = 0;
     bool laid_ = false;
     unsigned long long canvasGeneration_ = 0;
     unsigned long long hierarchyGeneration_ = 0;

@@ -394,7 +394,9 @@ TEST_F(PracticePageTest, ARebuildInPlaceShowsWhatNewCellsShow) {
         // filled again), and the first cell's typed number with it.
         EXPECT_EQ(Page().KeyboardTarget(), target.Get());
         EXPECT_EQ(host::EventSystem::CurrentSelected(), selected.Get());
-        if (first && first.Get() == &Cell(1)) EXPECT_EQ(Cell(1).m_keyboard, typed);
+        if (first && first.Get() == &Cell(1)) {
+            EXPECT_EQ(Cell(1).m_keyboard, typed);
+        }
 
         Train() = before;
         host::GameObject& content = Page().m_content->GetGameObject();
