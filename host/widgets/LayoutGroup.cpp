@@ -37,6 +37,14 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// A setting written through its setter: a change has the layout pass look at the groups again.
+template <class T>
+void SetSetting(T& field, const T& value) {
+    if (SameBits(field, value)) return;
+    field = value;
+    NoteLayoutInputChanged();
+}
+
 // Places a child's rectangle of `size` with its top-left corner at `topLeft`, measured from the
 // parent's top-left corner (y down).
 void PlaceTopLeft(RectTransform& child, const Rect& parentRect, glm::vec2 size, glm::vec2 topLeft) {
@@ -82,45 +90,19 @@ void LayoutGroup::Refresh() {
     inputGeneration_ = LayoutInputGeneration();
 }
 
-void LayoutGroup::OnEnable() { LayoutPass::Join(*this); }
+void LayoutGroup::OnEnable() { LayoutPass::Join(*this, joinedEngine_); }
 
-void LayoutGroup::NoteSettingsChanged() { NoteLayoutInputChanged(); }
+void LayoutGroup::SetPadding(const Insets& padding) { SetSetting(padding_, padding); }
 
-void LayoutGroup::SetPadding(const Insets& padding) {
-    if (SameBits(padding, padding_)) return;
-    padding_ = padding;
-    NoteSettingsChanged();
-}
+void LayoutGroup::SetSpacing(float spacing) { SetSetting(spacing_, spacing); }
 
-void LayoutGroup::SetSpacing(float spacing) {
-    if (SameBits(spacing, spacing_)) return;
-    spacing_ = spacing;
-    NoteSettingsChanged();
-}
+void VerticalLayoutGroup::SetChildAlignment(Alignment alignment) { SetSetting(childAlignment_, alignment); }
 
-void VerticalLayoutGroup::SetChildAlignment(Alignment alignment) {
-    if (alignment == childAlignment_) return;
-    childAlignment_ = alignment;
-    NoteSettingsChanged();
-}
+void GridLayoutGroup::SetCellSize(glm::vec2 size) { SetSetting(cellSize_, size); }
 
-void GridLayoutGroup::SetCellSize(glm::vec2 size) {
-    if (SameBits(size, cellSize_)) return;
-    cellSize_ = size;
-    NoteSettingsChanged();
-}
+void GridLayoutGroup::SetCellSpacing(glm::vec2 spacing) { SetSetting(cellSpacing_, spacing); }
 
-void GridLayoutGroup::SetCellSpacing(glm::vec2 spacing) {
-    if (SameBits(spacing, cellSpacing_)) return;
-    cellSpacing_ = spacing;
-    NoteSettingsChanged();
-}
-
-void GridLayoutGroup::SetConstraintCount(int count) {
-    if (count == constraintCount_) return;
-    constraintCount_ = count;
-    NoteSettingsChanged();
-}
+void GridLayoutGroup::SetConstraintCount(int count) { SetSetting(constraintCount_, count); }
 
 void LayoutGroup::Note(const RectTransform& self) {
     GameObject& object = GetGameObject();
@@ -177,9 +159,10 @@ void LayoutGroup::Note(const RectTransform& self) {
 bool LayoutGroup::LaidOutAsBefore() const {
     if (!laid_ || canvasGeneration_ != Canvas::Generation() || hierarchyGeneration_ != HierarchyGeneration())
         return false;
+    // Settings and canvas sizes change only through setters that move the input generation.
+    if (inputGeneration_ == LayoutInputGeneration()) return true;
     if (!SameBits(CurrentSettings(), settings_)) return false;
     if (topCanvas_ && topCanvas_->ReferenceSize() != topSize_) return false;
-    if (inputGeneration_ == LayoutInputGeneration()) return true;
     for (const Link& link : chain_) {
         if (!(ShapeBits::Of(*link.rect) == link.shape)) return false;
     }

@@ -54,8 +54,6 @@ protected:
     virtual void Place(const Rect& rect, const std::vector<RectTransform*>& children) = 0;
 
     void OnEnable() override;
-    // For the setters of the kinds' own settings: the pass looks at the groups again.
-    static void NoteSettingsChanged();
 
 private:
     // A rectangle's anchors, pivot and size delta as bits. Equal bits are equal inputs, so the
@@ -94,6 +92,7 @@ private:
 
     Insets padding_;
     float spacing_ = 0;
+    unsigned long long joinedEngine_ = 0;  // the serial of the engine whose layout pass has it
 
     // The noted pointers are read only while no object was made under a parent, took another
     // parent, moved among its siblings or was removed, and no component was added, stopped counting

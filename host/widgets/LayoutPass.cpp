@@ -1,6 +1,5 @@
 #include "host/widgets/LayoutPass.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "host/scene/Engine.h"
@@ -38,7 +37,7 @@ PassState& State() {
 
 }  // namespace
 
-void LayoutPass::Join(LayoutGroup& group) {
+void LayoutPass::Join(LayoutGroup& group, unsigned long long& joined) {
     Engine* engine = Engine::Current();
     if (!engine) return;
     PassState& state = State();
@@ -48,8 +47,9 @@ void LayoutPass::Join(LayoutGroup& group) {
         engine->AddFrameCallback([] { LayoutPass::Run(); });
     }
     state.due = true;
-    const auto same = [&group](const Handle<LayoutGroup>& joined) { return joined.Get() == &group; };
-    if (std::none_of(state.groups.begin(), state.groups.end(), same)) state.groups.emplace_back(&group);
+    if (joined == state.engine) return;
+    joined = state.engine;
+    state.groups.emplace_back(&group);
 }
 
 void LayoutPass::Run() {

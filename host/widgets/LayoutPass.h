@@ -10,8 +10,9 @@ class LayoutGroup;
 // was enabled since the last pass looked: at rest, the groups cost the frame nothing.
 class LayoutPass {
 public:
-    // A group became enabled: it joins the pass (once per engine) and the next pass looks again.
-    static void Join(LayoutGroup& group);
+    // A group became enabled: it joins the pass once per engine (`joined` keeps the serial of the
+    // engine it joined) and the next pass looks again.
+    static void Join(LayoutGroup& group, unsigned long long& joined);
     // The pass itself, which the frame callback runs.
     static void Run();
 };
