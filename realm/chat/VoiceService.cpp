@@ -111,6 +111,20 @@ bool VoiceService::ScriptFaults(std::string_view list) {
 
 void VoiceService::SetPrintRequests(bool print) { service_->SetPrintRequests(print); }
 
+void VoiceService::HoldLateAnswers() {
+    std::lock_guard lock(mutex_);
+    holdLate_ = true;
+    lateReleased_ = false;
+}
+
+void VoiceService::ReleaseLateAnswers() {
+    {
+        std::lock_guard lock(mutex_);
+        lateReleased_ = true;
+    }
+    answered_.notify_all();
+}
+
 std::vector<VoiceService::Upload> VoiceService::Uploads() const {
     std::lock_guard lock(mutex_);
     return uploads_;
@@ -147,8 +161,11 @@ HttpReply VoiceService::AnswerUpload(const std::map<std::string, std::string>& f
     if (fault == Fault::Late) {
         // Answered only once an upload that came after it has been.
         const std::size_t before = uploadsAnswered_;
-        if (answered_.wait_for(lock, kLateWait, [&] { return stopping_ || uploadsAnswered_ > before; }) &&
-            !stopping_) {
+        if (holdLate_) {
+            answered_.wait_for(lock, kLateWait, [&] { return stopping_ || lateReleased_; });
+        } else if (answered_.wait_for(lock, kLateWait,
+                                      [&] { return stopping_ || uploadsAnswered_ > before; }) &&
+                   !stopping_) {
             // The later answer is written once its handler returns: give it that head start.
             lock.unlock();
             std::this_thread::sleep_for(kLateLead);

@@ -62,6 +62,10 @@ public:
     // "download:long", "download:ok", comma-separated, into the two scripts; false for anything else.
     bool ScriptFaults(std::string_view list);
     void SetPrintRequests(bool print);
+    // From here on a late answer waits for ReleaseLateAnswers() instead of a head start of its
+    // follower's: a test that must see the follower's answer handled first says when it was.
+    void HoldLateAnswers();
+    void ReleaseLateAnswers();
 
     std::vector<Upload> Uploads() const;
     std::vector<std::string> Downloads() const;
@@ -79,6 +83,8 @@ private:
     std::condition_variable answered_;
     std::size_t uploadsAnswered_ = 0;
     bool stopping_ = false;
+    bool holdLate_ = false;
+    bool lateReleased_ = false;
     std::string recognised_ = "一段语音";
     std::deque<Fault> uploadFaults_;
     std::deque<Fault> downloadFaults_;

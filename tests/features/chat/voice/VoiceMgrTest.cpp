@@ -123,14 +123,22 @@ TEST_F(VoiceMgrTest, EachAnswerResolvesItsOwnUpload) {
         sent.clear();
         service.ScriptUploads(c.faults);
         const std::size_t before = service.Uploads().size();
+        const bool late = c.faults[0] == Fault::Late;
+        if (late) service.HoldLateAnswers();
         // A private clip first, then one for the world, both in flight together.
         Hold(1.2, 1010, 300020);
         Hold(2.2, 1011);
         uploads += 2;
+        if (late) {
+            // The world's line goes out before the private clip is answered at all, however
+            // loaded the machine.
+            ASSERT_TRUE(StepUntil([&] { return !sent.empty(); }));
+            service.ReleaseLateAnswers();
+        }
         ASSERT_TRUE(Answered(uploads));
         std::vector<std::int32_t> channels;
         for (const Sent& s : sent) channels.push_back(s.channel);
-        if (c.faults[0] != Fault::Late) std::sort(channels.begin(), channels.end());
+        if (!late) std::sort(channels.begin(), channels.end());
         EXPECT_EQ(channels, c.channels);
         EXPECT_EQ(Tips(), c.tips);
         const std::vector<realm::VoiceService::Upload> got = service.Uploads();
