@@ -125,8 +125,11 @@ TEST_F(VoiceMgrTest, EachAnswerResolvesItsOwnUpload) {
         const std::size_t before = service.Uploads().size();
         const bool late = c.faults[0] == Fault::Late;
         if (late) service.HoldLateAnswers();
-        // A private clip first, then one for the world, both in flight together.
+        // A private clip first, then one for the world, both in flight together. The second is
+        // recorded once the service holds the first, so that the scripted faults meet the clips
+        // in that order.
         Hold(1.2, 1010, 300020);
+        ASSERT_TRUE(StepUntil([&] { return service.Uploads().size() > before; }));
         Hold(2.2, 1011);
         uploads += 2;
         if (late) {
