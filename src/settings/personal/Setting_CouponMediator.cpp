@@ -56,6 +56,7 @@ void Setting_CouponMediator::OnOpen(const host::Notification& notification) {
     if (!panel) return;
     m_view = panel;
     panel->DeclareWidgets();
+    panel->input->characterLimit = kCodeCharacters;
     panel->input->SetText("");
     LongPressEventTrigger& press = panel->longPress();
     press.onLongPress.RemoveAllListeners();
