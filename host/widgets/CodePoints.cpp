@@ -68,4 +68,17 @@ bool CodePoints::Valid(std::string_view text) {
     return true;
 }
 
+bool CodePoints::IsWhiteSpace(char32_t point) {
+    return (point >= 0x09 && point <= 0x0D) || point == 0x20 || point == 0x85 || point == 0xA0 ||
+           point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 || point == 0x2029 ||
+           point == 0x202F || point == 0x205F || point == 0x3000;
+}
+
+bool CodePoints::OnlyWhiteSpace(std::string_view text) {
+    char32_t point = 0;
+    for (std::size_t at = 0; at < text.size();)
+        if (!Next(text, at, point) || !IsWhiteSpace(point)) return false;
+    return true;
+}
+
 }  // namespace host

@@ -21,6 +21,11 @@ struct CodePoints {
     static bool Valid(std::string_view text);
     // The control characters, U+0000 to U+001F and U+007F to U+009F: no key types one.
     static bool IsControl(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
+    // The Unicode white space characters (the blank, tab, line breaks, the no-break and
+    // typographic spaces, the ideographic space U+3000).
+    static bool IsWhiteSpace(char32_t point);
+    // Empty, or white space only.
+    static bool OnlyWhiteSpace(std::string_view text);
 };
 
 }  // namespace host

@@ -289,6 +289,15 @@ TEST_F(WidgetsTest, InputFieldKeepsWellFormedCharactersWithoutControls) {
     EXPECT_EQ(field.GetText(), "侠客行") << "what is left out does not count against the limit";
 }
 
+TEST(TypedText, WhiteSpaceIsUnicodeWhiteSpace) {
+    for (const std::string blank : {"", " ", "\t\n", "\xE3\x80\x80", "\xC2\xA0 \xE2\x80\x83", "\xE2\x80\xA8"})
+        EXPECT_TRUE(host::CodePoints::OnlyWhiteSpace(blank)) << blank;
+    for (const std::string text : {"a", " x ", "\xE3\x80\x80码", "\xFF", "\xE2\x80\x8B"})
+        EXPECT_FALSE(host::CodePoints::OnlyWhiteSpace(text)) << text;
+    EXPECT_TRUE(host::CodePoints::Valid("侠客 ok"));
+    EXPECT_FALSE(host::CodePoints::Valid("侠\xFF\xFE帮"));
+}
+
 // A canvas is a root while no ancestor holds a canvas; the answer follows each move of the tree:
 // a new parent, a canvas added above and one destroyed.
 TEST_F(WidgetsTest, ACanvasIsARootUntilACanvasIsAboveIt) {
