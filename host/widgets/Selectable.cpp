@@ -6,6 +6,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/CodePoints.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/TextMetrics.h"
 
@@ -99,7 +100,10 @@ std::string InputField::Filter(const std::string& text) const {
     std::size_t count = 0;
     while (at < text.size()) {
         const std::string::size_type begin = at;
-        const char32_t cp = TextMetrics::NextCodePoint(text, at);
+        // A keyboard gives well-formed characters and no control codes; a pasted or scripted text
+        // may hold stray bytes, escapes or NULs, which never reach what the field holds.
+        char32_t cp = 0;
+        if (!CodePoints::Next(text, at, cp) || CodePoints::IsControl(cp)) continue;
         bool allowed = true;
         switch (contentType) {
             case ContentType::IntegerNumber:

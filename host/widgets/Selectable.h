@@ -111,7 +111,8 @@ public:
     Handle<Text> placeholder;
 
     const std::string& GetText() const { return text_; }
-    // Takes the text as typed, cut to the character limit and filtered by the content type.
+    // Takes the text as typed, cut to the character limit and filtered by the content type; what a
+    // player cannot type (malformed UTF-8, control characters) is left out.
     void SetText(const std::string& text);
     // What the player typed, then the end of editing.
     void Type(const std::string& text);

@@ -201,6 +201,14 @@ GuildDesk::Guild* GuildDesk::Find(std::int32_t id) {
     return nullptr;
 }
 
+bool GuildDesk::InAGuild(std::int64_t roleId) const {
+    if (memberOf_ != 0 && roleId != 0) return true;
+    return std::any_of(guilds_.begin(), guilds_.end(), [roleId](const Guild& guild) {
+        return std::any_of(guild.members.begin(), guild.members.end(),
+                           [roleId](const Member& m) { return m.roleId == roleId; });
+    });
+}
+
 GuildDesk::Who GuildDesk::WhoOn(GameServer::PeerId peer) const {
     if (who_)
         if (const std::optional<Who> who = who_(peer)) return *who;
@@ -261,6 +269,9 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
             const auto name = in.String();
             const auto declaration = in.String();
             if (!name || !declaration) return {};
+            // A role founds one guild at most: while it belongs to one (founding or established),
+            // the founding is refused with the server's error, as a game server refuses it.
+            if (InAGuild(who.roleId)) return {Payload(ProtocolOut::CMD_ALERT_MSG, V(kInAGuildError))};
             Guild created;
             created.id = kCreatedId;
             while (Find(created.id)) ++created.id;

@@ -20,7 +20,8 @@ namespace realm {
 // min ago, and answers each guild request: the list (22002), a guild's record by id (22000, with
 // its members in presence slots, rights, buildings and funds), the applicants (22005, two of them),
 // a founding (22003: answered, then the new guild's record with the joined flag and `valid` 0; with
-// a responder, that long after it a second founder comes as 22001 and the record with `valid` 1),
+// a responder, that long after it a second founder comes as 22001 and the record with `valid` 1;
+// a role already in a guild is refused with error 2008 and founds nothing),
 // and every other request with result 1 and what follows it: an accepted application the new
 // members (22001) and the applicants left (22005), a building its level raised and the funds
 // lowered, a leave the role out of the guild. The seven-days ranking (19572) has three rows.
@@ -30,6 +31,8 @@ public:
     static constexpr std::int32_t kCreatedId = 201;
     static constexpr std::int32_t kFoundingAgo = 23 * 3600 + 30 * 60;
     static constexpr std::int64_t kBuildingCost = 100;
+    // The error (30001) that refuses a founding by a role already in a guild: ERR_CONDITION_FAIL.
+    static constexpr std::int32_t kInAGuildError = 2008;
 
     struct Member {
         std::int64_t roleId = 0;
@@ -125,6 +128,8 @@ private:
     // Answers one request under the lock; what it returns goes out in order.
     std::vector<Bytes> Answer(GameServer& server, std::int32_t id, const Bytes& payload);
     Guild* Find(std::int32_t id);
+    // A member of some guild, or a role that plays while the roles belong to one.
+    bool InAGuild(std::int64_t roleId) const;
     Who WhoOn(GameServer::PeerId peer) const;
 
     mutable std::mutex mutex_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -96,6 +97,10 @@ public:
     };
     static constexpr std::uint8_t kNameTaken = 2;
     static constexpr std::uint8_t kNameRefused = 3;
+    // An account holds as many roles as role selection has slots; a creation past them is refused
+    // with this result (the client's tip for any result but 1 and 2).
+    static constexpr std::size_t kRoleSlots = 3;
+    static constexpr std::uint8_t kNoFreeSlot = 4;
     // Runs on the server's reader thread after an accepted role login was answered, so that the
     // role's own messages can follow the answer.
     using RoleLoggedIn = std::function<void(GameServer& server, const Account& account, std::int64_t roleId)>;

@@ -3,8 +3,8 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -119,7 +119,9 @@ void LoginDesk::OnCreateRole(GameServer& server, const Bytes& payload) {
             const auto account = LoggedIn(server);
             const bool owner =
                 parsed && account != accounts_.end() && account->second.userId == request.userId;
-            std::uint8_t result = owner ? CheckNewRole(request) : kNameRefused;
+            std::uint8_t result = !owner                                       ? kNameRefused
+                                  : account->second.roles.size() >= kRoleSlots ? kNoFreeSlot
+                                                                               : CheckNewRole(request);
             if (!scriptedCreateResults_.empty()) {
                 result = scriptedCreateResults_.front();
                 scriptedCreateResults_.pop_front();

@@ -57,6 +57,9 @@ void SettingRequestsDesk::OnPayload(GameServer& server, const Bytes& payload) {
         std::lock_guard lock(mutex_);
         requests_.push_back(*request);
         result = couponResult_;
+        // A code is spent by its first exchange: asked again it is "already used" (2).
+        if (request->command == kCoupon && result == kExchanged && !spent_.insert(request->text).second)
+            result = kAlreadyUsed;
         print = print_;
     }
     const bool rename = request->command == kItemRename;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@ class GameServer;
 
 // The settings screens' two requests, each one string: the rename paid with the rename item
 // (1113), answered with result 1 and the name, and the gift-code exchange (29005), answered with
-// the result the realm was given (1, success, unless told otherwise). Every request is kept.
+// the result the realm was given (1, success, unless told otherwise); a code exchanged once is
+// answered 2, already used, from then on. Every request is kept.
 class SettingRequestsDesk {
 public:
     static constexpr std::int32_t kItemRename = ProtocolIn::CMD_ROLE_ITEM_RENAME;
     static constexpr std::int32_t kCoupon = ProtocolIn::CMD_GIFTBAG_NUM;
+    static constexpr std::int32_t kExchanged = 1;
+    static constexpr std::int32_t kAlreadyUsed = 2;
 
     struct Request {
         std::int32_t command = 0;
@@ -49,6 +53,7 @@ private:
     std::int32_t couponResult_;
     bool print_ = false;
     std::vector<Request> requests_;
+    std::set<std::string> spent_;
 };
 
 }  // namespace realm

@@ -262,8 +262,9 @@ void ElfProxy::OpenUIByID(std::int32_t windowid) { OpenUIByID(static_cast<Window
 
 void ElfProxy::SendRequest(const std::string& title, const std::string& desc, const std::string& name,
                            const std::string& content) {
-    NetMgr::Instance().SendRequest(
-        wire::Outgoing(ProtocolIn::CMD_FRIENDLY_GM, Message::FriendlyGmRequest{title, desc, name, content}));
+    // Four typed texts: one too long for the wire drops the form with a logged error.
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_FRIENDLY_GM,
+                                   wire::Fields(Message::FriendlyGmRequest{title, desc, name, content}));
 }
 
 void ElfProxy::RefreshGMView() {

@@ -12,6 +12,7 @@
 #include "core/net/SocketController.h"
 #include "core/reconnect/ReconnectPolicy.h"
 #include "core/wire/ByteArray.h"
+#include "core/wire/WireErrors.h"
 #include "host/log/Log.h"
 #include "host/net/TcpSocket.h"
 #include "host/scene/Engine.h"
@@ -161,8 +162,18 @@ void NetMgr::SendRequest(const ByteArray& msg) {
 }
 
 void NetMgr::SendRequest(int id, const RequestList& values) {
+    SendWritten(id, [&values](ByteArray& msg) { GenByteArray(msg, values); });
+}
+
+void NetMgr::SendWritten(int id, const std::function<void(ByteArray&)>& write) {
     ByteArray msg(id);
-    GenByteArray(msg, values);
+    try {
+        write(msg);
+    } catch (const TextTooLongError& error) {
+        // The text came from outside (typed, pasted): the request goes nowhere, the frame goes on.
+        host::Log::Error("request " + std::to_string(id) + " not sent: " + error.what());
+        return;
+    }
     SendRequest(msg);
 }
 

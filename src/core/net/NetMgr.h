@@ -40,7 +40,11 @@ public:
 
     // Nothing is sent (or queued) while there is no connection.
     void SendRequest(const ByteArray& msg);
+    // A text too long for its count field leaves the request unsent with a logged error; requests
+    // that carry what a player typed go this way.
     void SendRequest(int id, const RequestList& values);
+    // The same rule for a request whose fields `write` puts after the command id.
+    void SendWritten(int id, const std::function<void(ByteArray&)>& write);
     // Writes each value by its exact type; throws std::invalid_argument "需要扩展" for an unsupported one.
     static ByteArray& GenByteArray(ByteArray& msg, const RequestList& values);
 

@@ -308,6 +308,12 @@ ByteArray Outgoing(std::int32_t commandId, const R& record) {
     WriteRecord(out, record);
     return out;
 }
+// The record's fields as a writer for NetMgr::SendWritten, which drops a request whose typed text
+// the wire cannot carry. The record must outlive the call it is handed to.
+template <Record R>
+auto Fields(const R& record) {
+    return [&record](ByteArray& out) { WriteRecord(out, record); };
+}
 // The same bytes as a plain vector (what the realm sends).
 template <Record R>
 std::vector<std::uint8_t> Encoded(std::int32_t commandId, const R& record) {

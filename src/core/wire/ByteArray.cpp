@@ -40,8 +40,8 @@ void ByteArray::Grow(std::size_t end) {
 
 ByteArray& ByteArray::WriteString(std::string_view text) {
     if (text.size() > kMaxStringBytes) {
-        throw std::invalid_argument("text of " + std::to_string(text.size()) +
-                                    " UTF-8 bytes exceeds the 32767 a message text can hold");
+        throw TextTooLongError("text of " + std::to_string(text.size()) +
+                               " UTF-8 bytes exceeds the 32767 a message text can hold");
     }
     WriteShort(static_cast<std::int16_t>(text.size()));
     PutBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

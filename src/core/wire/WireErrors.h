@@ -21,3 +21,10 @@ class VarintFormatError : public WireFormatError {
 public:
     VarintFormatError() : WireFormatError("Varint32格式错误") {}
 };
+
+// A text longer than a message's int16 count can announce. What a player typed can be that long,
+// so a request holding it is dropped with a logged error rather than failing the frame.
+class TextTooLongError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};

@@ -48,7 +48,7 @@ void SendLine(std::int32_t channel, std::int64_t receiver, const std::string& te
     if (!net) return;
     const Message::chat::ChatRequest request{channel, receiver, text, voiceSec,
                                              std::vector<std::uint8_t>(voiceKey.begin(), voiceKey.end())};
-    net->SendRequest(wire::Outgoing(ProtocolIn::CMD_GM_MSG, request));
+    net->SendWritten(ProtocolIn::CMD_GM_MSG, wire::Fields(request));
 }
 
 // The scene links of a broadcast: "[name]" in green, each followed by ",".

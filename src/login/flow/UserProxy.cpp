@@ -178,9 +178,8 @@ void UserProxy::RoleLogin(std::int64_t roleId) {
 
 void UserProxy::CreateRole(std::int32_t userId, const std::string& roleName, std::uint8_t clan,
                            std::uint8_t gender, std::int32_t faceId) {
-    ByteArray msg(ProtocolIn::CMD_CREATE_ROLE);
-    msg.WriteInt(userId).WriteString(roleName).WriteByte(clan).WriteByte(gender).WriteInt(faceId);
-    Send(msg);
+    // The name is typed: one too long for the wire is dropped with a logged error.
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_CREATE_ROLE, {userId, roleName, clan, gender, faceId});
 }
 
 void UserProxy::DeleteRole(std::int64_t roleId) {
@@ -191,9 +190,7 @@ void UserProxy::DeleteRole(std::int64_t roleId) {
 
 void UserProxy::ChangeName(const std::string& roleName) {
     ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
-    ByteArray msg(ProtocolIn::CMD_ROLE_RENAME);
-    msg.WriteString(roleName);
-    Send(msg);
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_ROLE_RENAME, {roleName});
 }
 
 void UserProxy::UserLogout() {

@@ -7,6 +7,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/system/Clipboard.h"
+#include "host/widgets/CodePoints.h"
 #include "settings/stored/SettingProxy.h"
 #include "settings/window/SettingWindowViews.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -56,6 +57,7 @@ void Setting_CouponMediator::OnOpen(const host::Notification& notification) {
     if (!panel) return;
     m_view = panel;
     panel->DeclareWidgets();
+    panel->input->characterLimit = kCodeCharacters;
     panel->input->SetText("");
     LongPressEventTrigger& press = panel->longPress();
     press.onLongPress.RemoveAllListeners();
@@ -69,21 +71,11 @@ void Setting_CouponMediator::OnOpen(const host::Notification& notification) {
     PointerClickListener::Bind(host::Handle<host::Button>(panel->Btn_get), nullptr, [this] { OnGet(); });
 }
 
-namespace {
-
-bool OnlyWhiteSpace(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    });
-}
-
-}  // namespace
-
 void Setting_CouponMediator::OnGet() {
     Setting_CouponPanel* view = m_view.Get();
     if (!view) return;
     const std::string& text = view->input->GetText();
-    if (OnlyWhiteSpace(text)) {
+    if (host::CodePoints::OnlyWhiteSpace(text)) {
         PopTips::ShowPopTips("请输入礼包码");
         return;
     }

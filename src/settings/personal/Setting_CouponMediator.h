@@ -18,6 +18,8 @@ public:
     static constexpr const char* NAME = "Setting_CouponMediator";
     // The long press that pastes the clipboard, once it fired.
     static constexpr float kPastedThreshold = 3;
+    // What the code's input takes, far below what a request's text can carry.
+    static constexpr int kCodeCharacters = 32;
 
     Setting_CouponMediator();
     static host::InterestTable<Setting_CouponMediator> Interests();

@@ -218,12 +218,12 @@ void SettingProxy::SetPrepareSetting(std::size_t index, bool flag) {
 }
 
 void SettingProxy::ChangeName(const std::string& roleName) {
-    NetMgr::Instance().SendRequest(
-        wire::Outgoing(ProtocolIn::CMD_ROLE_ITEM_RENAME, Message::ItemRenameRequest{roleName}));
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_ROLE_ITEM_RENAME,
+                                   wire::Fields(Message::ItemRenameRequest{roleName}));
 }
 
 void SettingProxy::GetCoupon(const std::string& code) {
-    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_GIFTBAG_NUM, Message::CouponRequest{code}));
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_GIFTBAG_NUM, wire::Fields(Message::CouponRequest{code}));
 }
 
 void SettingProxy::UpdataView(std::int32_t result) {

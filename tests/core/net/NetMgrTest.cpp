@@ -8,6 +8,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/SocketController.h"
 #include "core/wire/ByteArray.h"
+#include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/net/StalledListener.h"
 
@@ -68,6 +69,31 @@ TEST_F(NetMgrRoad, ValuesAreWrittenByTheirExactType) {
             EXPECT_STREQ(error.what(), "需要扩展");
         }
     }
+}
+
+// A typed text longer than an int16 count can announce (here one byte past 32767, in a list and in
+// a written request) is no reason to fail the frame: the request is dropped with a logged error
+// naming it, and the next one goes out.
+TEST_F(NetMgrRoad, ARequestWhoseTextTheWireCannotCarryIsDroppedWithALoggedError) {
+    Connect();
+    std::vector<std::string> errors;
+    const int subscription =
+        host::Log::Subscribe([&errors](const std::string& message, const std::string&, host::LogType type) {
+            if (type == host::LogType::Error) errors.push_back(message);
+        });
+    const std::string tooLong(ByteArray::kMaxStringBytes + 1, 'a');
+    EXPECT_NO_THROW(NetMgr::Instance().SendRequest(5000, {1, tooLong}));
+    EXPECT_NO_THROW(
+        NetMgr::Instance().SendWritten(5001, [&](ByteArray& out) { out.WriteInt(2).WriteString(tooLong); }));
+    NetMgr::Instance().SendWritten(5000, [](ByteArray& out) { out.WriteInt(3).WriteString("ok"); });
+    ASSERT_TRUE(server.WaitForReceived(1, kPatience));
+    host::Log::Unsubscribe(subscription);
+    EXPECT_EQ(server.Received(),
+              (std::vector<Bytes>{{0x88, 0x13, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 0x6F, 0x6B}}));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "request 5000 not sent: text of 32768 UTF-8 bytes exceeds the 32767 a message text can hold");
+    EXPECT_EQ(errors[1].rfind("request 5001 not sent: ", 0), 0u) << errors[1];
 }
 
 TEST_F(NetMgrRoad, AnUnsupportedValueFailsBeforeAnythingIsSent) {

@@ -87,4 +87,19 @@ TEST_F(GangNoticeViewTest, ConfirmingSendsTheTextAndClosesBeforeTheAnswer) {
     EXPECT_EQ(IdOf(Sent().at(0)), 22019);
 }
 
+// The field takes the 30 characters the counter allows, so a text typed far past what a request's
+// string can carry goes out as its first 30.
+TEST_F(GangNoticeViewTest, ALongTypedTextGoesOutAsTheThirtyTheFieldTakes) {
+    Send(N::GANG_VIEW_OPEN_NOTICE_UI, 1);
+    ASSERT_NE(editorView(), nullptr);
+    Sent();
+    std::string typed;
+    for (int i = 0; i < 13000; ++i) typed += "集";
+    editorView()->input_field->Type(typed);
+    Click(editorView()->btn_ok);
+    Bytes expected = {0x08, 0x56, 0x05, 0x00, 0x00, 0x00, 0x5A, 0x00};
+    for (int i = 0; i < 30; ++i) expected.insert(expected.end(), {0xE9, 0x9B, 0x86});
+    EXPECT_EQ(Sent(), std::vector<Bytes>{expected});
+}
+
 }  // namespace

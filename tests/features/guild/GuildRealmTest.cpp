@@ -17,8 +17,8 @@
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
-#include "features/guild/RegisterGuildClasses.h"
 #include "features/guild/GuildFixture.h"
+#include "features/guild/RegisterGuildClasses.h"
 #include "features/guild/list/GangCreateView.h"
 #include "features/guild/list/GangCreateViewMediator.h"
 #include "features/guild/sevendays/GangSevenDaysInfo.h"
@@ -140,6 +140,9 @@ protected:
 };
 
 TEST_F(GuildRealmTest, AFoundingIsRefusedInOrderThenAnsweredAndTheResponderEstablishesTheGuild) {
+    // The realm founds for a role in no guild only: the player leaves 天下会 first.
+    gang().GuildExit(101);
+    ASSERT_TRUE(FramesUntil([&] { return !desk.RequestsWithId(22008).empty(); }));
     NotifyFacade(N::GANG_VIEW_OPEN_CREATE_UI);
     ASSERT_TRUE(FramesUntil([&] { return ListView() && gang().gangInfoList.size() == 3; }));
     GangCreateView* list = ListView();
@@ -318,8 +321,8 @@ TEST_F(GuildRealmTest, TheRealmsApplicantsLightTheHudGuildRedPointAndAcceptingTh
     gang().GuildDealwithApplication(101, &gang().gangApplyMemberList, 1);
     ASSERT_TRUE(FramesUntil([&] { return gang().gangApplyMemberList.empty(); }));
     EXPECT_EQ(desk.RequestsWithId(22006).front(),
-              (realm::Bytes{0xF6, 0x55, 0x65, 0x00, 0x00, 0x00, 0x02, 0x00, 0x09, 0x94, 0x04, 0x00, 0x00, 0x00,
-                            0x00, 0x00, 0x0A, 0x94, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
+              (realm::Bytes{0xF6, 0x55, 0x65, 0x00, 0x00, 0x00, 0x02, 0x00, 0x09, 0x94, 0x04, 0x00, 0x00,
+                            0x00, 0x00, 0x00, 0x0A, 0x94, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
     NotifyFacade(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
     EXPECT_FALSE(red->ActiveSelf());
 }

@@ -8,6 +8,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/CodePoints.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -254,6 +255,47 @@ TEST_F(WidgetsTest, InputFieldKeepsTheLimitInCodePointsAndFiltersNumbers) {
     field.contentType = host::InputField::ContentType::IntegerNumber;
     field.SetText("-12a3");
     EXPECT_EQ(field.GetText(), "-123");
+}
+
+// A field holds only what a keyboard gives: stray bytes (a lone FF FE, a cut or overlong sequence, a
+// UTF-8 surrogate) and control characters (NUL, ESC, DEL, a line break, C1 controls) are left out,
+// whether typed or set; well-formed characters of any plane stay, and the limit counts what stays.
+TEST_F(WidgetsTest, InputFieldKeepsWellFormedCharactersWithoutControls) {
+    GameObject& object = GameObject::Create("Field");
+    auto& field = object.AddComponent<host::InputField>();
+    struct Case {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"侠\xFF\xFE帮", "侠帮"},
+        {std::string("a\0b", 3), "ab"},
+        {"\x1B[31mred\x7F", "[31mred"},
+        {"line\nbreak\ttab\r", "linebreaktab"},
+        {"\xC2\x85next\xC2\xA0no-break", "next\xC2\xA0no-break"},
+        {"\xE4\xBE", ""},                // a three-byte character cut after two
+        {"\xC0\xAF/\xE0\x80\xAF", "/"},  // overlong forms of '/'
+        {"\xED\xA0\x80x", "x"},          // a surrogate written as UTF-8
+        {"\xF4\x90\x80\x80y", "y"},      // above U+10FFFF
+        {"\xF0\x9F\x98\x80\xE3\x80\x80", "\xF0\x9F\x98\x80\xE3\x80\x80"},  // emoji, ideographic space
+    };
+    for (const Case& c : cases) {
+        field.SetText("");
+        field.Type(c.typed);
+        EXPECT_EQ(field.GetText(), c.kept) << c.typed;
+    }
+    field.SetText("");
+    field.characterLimit = 3;
+    field.SetText("\x01侠\xFF客\x1B行天");
+    EXPECT_EQ(field.GetText(), "侠客行") << "what is left out does not count against the limit";
+}
+
+TEST(TypedText, WhiteSpaceIsUnicodeWhiteSpace) {
+    for (const std::string blank : {"", " ", "\t\n", "\xE3\x80\x80", "\xC2\xA0 \xE2\x80\x83", "\xE2\x80\xA8"})
+        EXPECT_TRUE(host::CodePoints::OnlyWhiteSpace(blank)) << blank;
+    for (const std::string text : {"a", " x ", "\xE3\x80\x80码", "\xFF", "\xE2\x80\x8B"})
+        EXPECT_FALSE(host::CodePoints::OnlyWhiteSpace(text)) << text;
+    EXPECT_TRUE(host::CodePoints::Valid("侠客 ok"));
+    EXPECT_FALSE(host::CodePoints::Valid("侠\xFF\xFE帮"));
 }
 
 // A canvas is a root while no ancestor holds a canvas; the answer follows each move of the tree:

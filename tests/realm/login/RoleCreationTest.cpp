@@ -4,10 +4,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "realm/net/GameServer.h"
+#include "realm/RawClient.h"
 #include "realm/login/LoginDesk.h"
 #include "realm/login/LoginRealm.h"
-#include "realm/RawClient.h"
+#include "realm/net/GameServer.h"
 
 namespace {
 
@@ -93,6 +93,24 @@ TEST(RealmRoleCreation, AnswersEachNameAndKeepsTheAcceptedRole) {
         ASSERT_GE(list.size(), 8u);
         EXPECT_EQ(list[6], c.result == 1 ? 2 : 1);
     }
+}
+
+// Role selection has three slots: the account's second and third roles are created, a fourth is
+// refused and joins nothing, whatever its name.
+TEST(RealmRoleCreation, ARoleBeyondTheSlotsIsRefused) {
+    Desk d;
+    test::RawGameClient client(d.server.Port());
+    client.Send(kDemoLogin);
+    client.ReadFrame();
+    const std::pair<std::string, std::uint8_t> creations[] = {{"侠客", 1}, {"剑客", 1}, {"刀客", 4}};
+    for (const auto& [name, result] : creations) {
+        client.Send(CreateOf(name));
+        EXPECT_EQ(client.ReadFrame(), realm::Frame(LoginDesk::CreateRoleAnswer(result))) << name;
+    }
+    client.Send(Hex("00 00 00 02 F3 03"));
+    const Bytes list = client.ReadFrame();
+    ASSERT_GE(list.size(), 8u);
+    EXPECT_EQ(list[6], 3) << "three roles, the refused one not among them";
 }
 
 TEST(RealmRoleCreation, RefusesACreationForAnotherUserOrBeforeTheLogin) {

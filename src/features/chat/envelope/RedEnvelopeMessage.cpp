@@ -8,6 +8,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/chat/ChatMarkup.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/chat/envelope/RedEnvelopeWireRecords.h"
 #include "util/string/StringUtil.h"
@@ -39,7 +40,11 @@ RedEnvelopeVO ToEnvelope(const envelope::EnvelopeRecord& record) {
     vo.worst = PersonMoney{record.worstName, record.worstMoney};
     vo.best = PersonMoney{record.bestName, record.bestMoney};
     vo.key = record.key;
-    vo.content = record.content;
+    // A player's message draws in the banner as rich text: it keeps only what a chat line of
+    // another player keeps. Copper and bind-silver envelopes come from the server itself.
+    const bool fromServer =
+        record.redType == RedEnvelopeType::COPPER || record.redType == RedEnvelopeType::BINDSILVER;
+    vo.content = fromServer ? record.content : ChatMarkup::SanitizePlayerLine(record.content);
     vo.status = record.status;
     vo.listPlayer =
         std::make_shared<const std::vector<PersonMoney>>(RedEnvelopeMessage::ParseTakers(record.takers));

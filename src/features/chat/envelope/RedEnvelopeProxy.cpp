@@ -211,7 +211,7 @@ void RedEnvelopeProxy::sendAdd(std::int32_t redType, std::int32_t value, std::in
     NetMgr* net = NetMgr::Existing();
     if (!net) return;
     const Message::envelope::AddRequest request{sendType, redType, value, num, text, text, idx};
-    net->SendRequest(wire::Outgoing(ProtocolIn::CMD_REDPACKET_ADD, request));
+    net->SendWritten(ProtocolIn::CMD_REDPACKET_ADD, wire::Fields(request));
 }
 
 void RedEnvelopeProxy::takeRedEnvelope(std::int32_t id, std::int32_t redType, std::int32_t senType,

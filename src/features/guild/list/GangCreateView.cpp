@@ -9,6 +9,8 @@
 
 void GangCreateView::BindParts() {
     DeclareWidgets();
+    // The declaration takes what the notice editor's counter allows; the name has its own check.
+    if (input_create_xuanyan) input_create_xuanyan->characterLimit = kDeclarationCharacters;
     if (!join_scroll)
         join_scroll = &TeamList(*this, "gb_joinGang/join_scroll",
                                 {{640, 72}, {0, 4}, 1, kJoinCellPath, GangJoinInfo::kType}, {640, 500});

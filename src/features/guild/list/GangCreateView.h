@@ -20,6 +20,7 @@ public:
     static constexpr const char* kPath = "UI/GangView/GangCreateView";
     static constexpr const char* kJoinCellPath = "UI/GangView/GangJoinInfo";
     static constexpr const char* kResponseCellPath = "UI/GangView/GangResponseInfo";
+    static constexpr int kDeclarationCharacters = 30;
 
     // frame
     host::Button* btn_close = nullptr;

@@ -18,6 +18,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/text/TextCollator.h"
+#include "host/widgets/CodePoints.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
@@ -650,7 +651,9 @@ void GangCreateViewMediator::OnCreate() {
     if (mask.BlMaskWords(declaration)) return Tip("Gang_bhxyczffwzqcxsr");
     if (name.empty()) return Tip("Gang_qsrbhmz");
     const std::vector<char32_t> points = CodePoints(name);
-    if (std::any_of(points.begin(), points.end(), [](char32_t c) { return c < 128; }))
+    // A stray byte is no Chinese character, whatever its value.
+    if (!host::CodePoints::Valid(name) ||
+        std::any_of(points.begin(), points.end(), [](char32_t c) { return c < 128; }))
         return Tip("Gang_bpmzznszw");
     const std::size_t length = Utf16Length(name);
     if (length < 3 || length > 7) return Tip("Gang_bhmzbfhgf");

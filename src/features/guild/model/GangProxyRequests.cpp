@@ -15,6 +15,10 @@ constexpr std::size_t kMaxListed = 32767;
 void Send(const ByteArray& message) {
     if (NetMgr* net = NetMgr::Existing()) net->SendRequest(message);
 }
+// Requests with typed texts: one too long for the wire is dropped with a logged error.
+void Send(int id, const RequestList& values) {
+    if (NetMgr* net = NetMgr::Existing()) net->SendRequest(id, values);
+}
 ByteArray Request(int id) { return ByteArray(id); }
 ByteArray ForGuild(int id, std::int32_t guildId) {
     ByteArray request(id);
@@ -42,7 +46,7 @@ void GangProxy::QueryGuildList() {
 }
 
 void GangProxy::GuildCreate(const std::string& name, const std::string& declaration) {
-    Send(Request(P::CMD_GUILD_CREATE).WriteString(name).WriteString(declaration));
+    Send(P::CMD_GUILD_CREATE, {name, declaration});
 }
 
 void GangProxy::GuildApply(std::int32_t guildId, std::int32_t isApply) {
@@ -124,7 +128,7 @@ void GangProxy::GuildApplyAll() {
 void GangProxy::GuildEditDeclaration(std::int32_t guildId, const std::string& vv) {
     curXuanYan = vv;
     curGuildId = guildId;
-    Send(ForGuild(P::CMD_GUILD_EDIT_DECLARATION, guildId).WriteString(vv));
+    Send(P::CMD_GUILD_EDIT_DECLARATION, {guildId, vv});
 }
 
 void GangProxy::GuildInviteJoin(std::int32_t guildId, std::int64_t roleId) {
@@ -141,7 +145,7 @@ void GangProxy::GuildAcceptJoinInvitation(const std::string& guildName, std::int
 void GangProxy::GuildEditNotice(std::int32_t guildId, const std::string& vv) {
     curXuanYan = vv;
     curGuildId = guildId;
-    Send(ForGuild(P::CMD_GUILD_EDIT_NOTICE, guildId).WriteString(vv));
+    Send(P::CMD_GUILD_EDIT_NOTICE, {guildId, vv});
 }
 
 void GangProxy::GuildSevenHeavenViewRank(std::int32_t type) {

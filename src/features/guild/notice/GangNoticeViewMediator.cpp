@@ -69,6 +69,9 @@ void GangNoticeViewMediator::OnOpen(std::int32_t type) {
                                GangNoticeViewMediator& mediator = **alive;
                                mediator.view_ = view;
                                view->DeclareWidgets();
+                               // The counter's 30 is also what the field takes, so a text the wire
+                               // cannot carry is never typed.
+                               if (view->input_field) view->input_field->characterLimit = kCharacters;
                                mediator.curType = type;
                                mediator.Fill();
                                mediator.BindControls();

@@ -18,6 +18,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NotificationCapture.h"
 #include "core/wire/WireErrors.h"
+#include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/envelope/RedEnvelopeMessage.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
@@ -192,6 +193,22 @@ TEST_F(RedEnvelopeTest, AnEnvelopeRecordReadsEveryFieldInWireOrder) {
     const RedEnvelopDetailVo detail = RedEnvelopDetailVo::Of(vo);
     EXPECT_EQ(detail.text, "芝麻") << "a key envelope shows its word";
     EXPECT_EQ(detail.listPlayer, vo.listPlayer) << "the detail shares the taker list";
+}
+
+// The banner draws a message as rich text: a player's keeps the links a chat line of another player
+// keeps (a scene link's tag goes, its label stays), while the server's own copper envelope keeps
+// its markup whole.
+TEST_F(RedEnvelopeTest, APlayersMessageKeepsWhatAChatLineKeeps) {
+    const std::string message = "<href=10.1.0.0.0>[去这里]</href>快抢<href=1.5.0.0.0>[剑]</href>";
+    Feed(Info({Envelope(1, 0, 1, 0, "", "", message),
+               Envelope(2, 0, RedEnvelopeType::COPPER, 0, "", "", message)}));
+    ASSERT_EQ(Ids(), (std::vector<std::int32_t>{1, 2}));
+    const std::string shown = envelopes->listRedEnvelope->front().content;
+    EXPECT_EQ(shown, ChatMarkup::SanitizePlayerLine(message));
+    EXPECT_EQ(shown.find("<href=10."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("<href=1.5.0.0.0>"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[去这里]"), std::string::npos) << shown;
+    EXPECT_EQ(envelopes->listRedEnvelope->back().content, message);
 }
 
 TEST_F(RedEnvelopeTest, OneRecordMergesAndAnyOtherCountReplaces) {
