@@ -27,6 +27,10 @@ function(client_library target)
     endif()
 endfunction()
 
+# The suite's temporary folder: every test sees it as TMPDIR, so that what a test leaves behind
+# goes with the folder at the end of the run instead of piling up in the user's $TMPDIR.
+set(CLIENT_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+
 # One GoogleTest executable per tested folder; every test runs as its own CTest case (and process),
 # so singletons start fresh in each.
 #
@@ -49,8 +53,10 @@ function(client_tests name)
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(test_${name} PRIVATE
         CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    # Each test's temporary files go to the suite's own folder (tests/CMakeLists.txt).
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 120)
+        PROPERTIES TIMEOUT 120 ENVIRONMENT "TMPDIR=${CLIENT_TEST_TMPDIR}"
+        FIXTURES_REQUIRED client_test_tmpdir)
 endfunction()
 
 #   client_bench(<name> SOURCES <files> DEPS <targets>...)

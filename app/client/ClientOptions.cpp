@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ClientSettings.h"
+#include "QuotedValue.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             if (!v) return std::nullopt;
             double seconds = 0;
             if (!ParseSeconds(*v, seconds)) {
-                error = "--run-seconds needs a number of seconds, not '" + *v + "'";
+                error = "--run-seconds needs a number of seconds, not " + QuotedValue(*v);
                 return std::nullopt;
             }
             options.runSeconds = seconds;
@@ -79,7 +80,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             if (!v) return std::nullopt;
             const std::size_t equals = v->find('=');
             if (equals == std::string::npos) {
-                error = "--setting needs NAME=VALUE, not '" + *v + "'";
+                error = "--setting needs NAME=VALUE, not " + QuotedValue(*v);
                 return std::nullopt;
             }
             ClientSetting setting{v->substr(0, equals), v->substr(equals + 1)};
@@ -111,7 +112,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             std::int32_t id = 0;
             const auto [end, rc] = std::from_chars(v->data(), v->data() + v->size(), id);
             if (rc != std::errc() || end != v->data() + v->size() || id < 0) {
-                error = "--trace-anim needs a world id (0 the hero), not '" + *v + "'";
+                error = "--trace-anim needs a world id (0 the hero), not " + QuotedValue(*v);
                 return std::nullopt;
             }
             options.traceAnim = id;
@@ -123,7 +124,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             return std::nullopt;
 #endif
         } else {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option " + QuotedValue(arg);
             return std::nullopt;
         }
     }

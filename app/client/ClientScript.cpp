@@ -4,10 +4,12 @@
 #include <any>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "QuotedValue.h"
 #include "combat/control/RoleCommand.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/BatController.h"
@@ -87,13 +89,18 @@ std::size_t WordEnd(const std::string& line, std::size_t at) {
     return line.find_first_of(" \t", at);
 }
 
-// The line's words; a quoted word loses its quotes. An unclosed quote makes the rest of the line
-// one word, quote and all, so that the step's own check names it.
-std::vector<std::string> Words(const std::string& line) {
+// The line's words; a quoted word loses its quotes. An unclosed quote leaves `unclosed` set, since
+// a step that read the rest of the line as one word would fail only when it ran.
+std::vector<std::string> Words(const std::string& line, bool& unclosed) {
     std::vector<std::string> words;
+    unclosed = false;
     std::size_t at = line.find_first_not_of(" \t");
     while (at != std::string::npos) {
         const std::size_t end = WordEnd(line, at);
+        if (end == std::string::npos && line[at] == '"') {
+            unclosed = true;
+            return words;
+        }
         const std::string word = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
         const bool quoted = word.size() >= 2 && word.front() == '"' && word.back() == '"';
         words.push_back(quoted ? word.substr(1, word.size() - 2) : word);
@@ -651,28 +658,31 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::vector<std::string> words = Words(line);
-        if (words.empty() || words[0].front() == '#') continue;
-        ScriptStep step;
-        step.line = number;
-        const std::string& command = words[0];
+        bool unclosed = false;
+        const std::vector<std::string> words = Words(line, unclosed);
+        if (!words.empty() && words[0].front() == '#') continue;
         const auto bad = [&](const std::string& why) {
             error = "script line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         };
+        if (unclosed) return bad("a quote is not closed");
+        if (words.empty()) continue;
+        ScriptStep step;
+        step.line = number;
+        const std::string& command = words[0];
         // Quotes are for paths with spaces: "" names nothing, and a notification name has no blank.
         if (std::any_of(words.begin(), words.end(), [](const std::string& word) { return word.empty(); }))
             return bad("an empty \"\" names nothing");
         if ((command == "notify" || command == "notify64") && words.size() > 1 &&
             words[1].find_first_of(" \t") != std::string::npos)
-            return bad("a notification's name holds no blank, not '" + words[1] + "'");
+            return bad("a notification's name holds no blank, not " + QuotedValue(words[1]));
         if (command == "wait") {
             if (words.size() != 2 && words.size() != 3) return bad("wait PATH [S]");
             step.kind = ScriptStep::Kind::Wait;
             step.path = words[1];
             step.seconds = kDefaultWait;
             if (words.size() == 3 && (!Number(words[2], step.seconds) || !Seconds(step.seconds)))
-                return bad("wait needs a number of seconds, not '" + words[2] + "'");
+                return bad("wait needs a number of seconds, not " + QuotedValue(words[2]));
         } else if (command == "expect") {
             if (words.size() < 3) return bad("expect PATH TEXT");
             step.kind = ScriptStep::Kind::Expect;
@@ -686,7 +696,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() == 3) {
                 int count = 0;
                 if (!Number(words[2], count) || count < 1 || count > 9)
-                    return bad("click needs a count from 1 to 9, not '" + words[2] + "'");
+                    return bad("click needs a count from 1 to 9, not " + QuotedValue(words[2]));
                 step.value = count;
             }
         } else if (command == "type") {
@@ -699,7 +709,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Drag;
             step.path = words[1];
             if (!Point(words[2], words[3], step))
-                return bad("drag needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+                return bad("drag needs two numbers, not " + QuotedValue(words[2]) + " " +
+                           QuotedValue(words[3]));
         } else if (command == "release" && words.size() == 1) {
             step.kind = ScriptStep::Kind::JoystickRelease;
         } else if (command == "back") {
@@ -713,18 +724,20 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Skill;
             int slot = 0;
             if (!Number(words[1], slot) || slot < 1 || slot > 6)
-                return bad("skill needs a slot from 1 to 6, not '" + words[1] + "'");
+                return bad("skill needs a slot from 1 to 6, not " + QuotedValue(words[1]));
             step.value = slot;
             if (words.size() == 4) {
                 if (!Point(words[2], words[3], step))
-                    return bad("skill needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+                    return bad("skill needs two numbers, not " + QuotedValue(words[2]) + " " +
+                               QuotedValue(words[3]));
                 step.aimed = true;
             }
         } else if (command == "joystick") {
             if (words.size() != 3) return bad("joystick X Y");
             step.kind = ScriptStep::Kind::Joystick;
             if (!Point(words[1], words[2], step))
-                return bad("joystick needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
+                return bad("joystick needs two numbers, not " + QuotedValue(words[1]) + " " +
+                           QuotedValue(words[2]));
         } else if (command == "auto") {
             if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad("auto on|off");
             step.kind = ScriptStep::Kind::Auto;
@@ -738,36 +751,38 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = ScriptStep::Kind::Hold;
             step.path = words[1];
             if (!Number(words[2], step.seconds) || !Seconds(step.seconds))
-                return bad("hold needs a number of seconds, not '" + words[2] + "'");
+                return bad("hold needs a number of seconds, not " + QuotedValue(words[2]));
         } else if (command == "swipe" || command == "rub") {
             if (words.size() != 5) return bad(command + " PATH DX DY S");
             step.kind = command == "swipe" ? ScriptStep::Kind::Swipe : ScriptStep::Kind::Rub;
             step.path = words[1];
             if (!Point(words[2], words[3], step))
-                return bad(command + " needs two numbers, not '" + words[2] + "' '" + words[3] + "'");
+                return bad(command + " needs two numbers, not " + QuotedValue(words[2]) + " " +
+                           QuotedValue(words[3]));
             if (!Number(words[4], step.seconds) || !Seconds(step.seconds))
-                return bad(command + " needs a number of seconds, not '" + words[4] + "'");
+                return bad(command + " needs a number of seconds, not " + QuotedValue(words[4]));
         } else if (command == "tap" || command == "tapground") {
             if (words.size() != 3) return bad(command == "tap" ? "tap X Y" : "tapground X Z");
             step.kind = command == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::TapGround;
             if (!Point(words[1], words[2], step))
-                return bad(command + " needs two numbers, not '" + words[1] + "' '" + words[2] + "'");
+                return bad(command + " needs two numbers, not " + QuotedValue(words[1]) + " " +
+                           QuotedValue(words[2]));
         } else if (command == "pinch") {
             if (words.size() != 3) return bad("pinch PATH D");
             step.kind = ScriptStep::Kind::Pinch;
             step.path = words[1];
             if (!Point(words[2], "0", step))
-                return bad("pinch needs a number of pixels, not '" + words[2] + "'");
+                return bad("pinch needs a number of pixels, not " + QuotedValue(words[2]));
         } else if (command == "wheel") {
             if (words.size() != 2) return bad("wheel D");
             step.kind = ScriptStep::Kind::Wheel;
             if (!Point(words[1], "0", step))
-                return bad("wheel needs a number of steps, not '" + words[1] + "'");
+                return bad("wheel needs a number of steps, not " + QuotedValue(words[1]));
         } else if (command == "sleep") {
             if (words.size() != 2) return bad("sleep S");
             step.kind = ScriptStep::Kind::Sleep;
             if (!Number(words[1], step.seconds) || !Seconds(step.seconds))
-                return bad("sleep needs a number of seconds, not '" + words[1] + "'");
+                return bad("sleep needs a number of seconds, not " + QuotedValue(words[1]));
         } else if (command == "notify") {
             if (words.size() < 2) return bad("notify NAME [INT ...]");
             step.kind = ScriptStep::Kind::Notify;
@@ -780,7 +795,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             } else if (single && words[2].size() > 1 && words[2].back() == 'L') {
                 std::int64_t value = 0;
                 if (!Number(words[2].substr(0, words[2].size() - 1), value))
-                    return bad("notify needs a 64-bit integer before L, not '" + words[2] + "'");
+                    return bad("notify needs a 64-bit integer before L, not " + QuotedValue(words[2]));
                 step.value64 = value;
             }
             const bool typed = step.flag || step.value64;
@@ -789,7 +804,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 return bad(step.text + " takes no bool or 64-bit body");
             for (std::size_t i = typed ? words.size() : 2; i < words.size(); ++i) {
                 std::int32_t value = 0;
-                if (!Number(words[i], value)) return bad("notify needs integers, not '" + words[i] + "'");
+                if (!Number(words[i], value))
+                    return bad("notify needs integers, not " + QuotedValue(words[i]));
                 values.push_back(value);
             }
             // The dungeon enter panel opens on its dungeon and the quest that asks for it.
@@ -808,7 +824,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() != 2) return bad("game TASK");
             step.kind = ScriptStep::Kind::Game;
             std::int32_t task = 0;
-            if (!Number(words[1], task)) return bad("game needs a task id, not '" + words[1] + "'");
+            if (!Number(words[1], task)) return bad("game needs a task id, not " + QuotedValue(words[1]));
             step.value = task;
         } else if (command == "taskwindow" || command == "chapter") {
             const bool chapter = command == "chapter";
@@ -818,7 +834,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (!chapter) step.text = words[1];
             std::int32_t task = 0;
             if (!Number(words.back(), task))
-                return bad(command + " needs a task id, not '" + words.back() + "'");
+                return bad(command + " needs a task id, not " + QuotedValue(words.back()));
             step.value = task;
         } else if (command == "stroke") {
             if (words.size() < 3) return bad("stroke PATH PATH...");
@@ -834,7 +850,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             if (words.size() != 2) return bad("task ID");
             step.kind = ScriptStep::Kind::Task;
             std::int32_t task = 0;
-            if (!Number(words[1], task)) return bad("task needs a task id, not '" + words[1] + "'");
+            if (!Number(words[1], task)) return bad("task needs a task id, not " + QuotedValue(words[1]));
             step.value = task;
         } else if (command == "notify64") {
             if (words.size() != 3) return bad("notify64 NAME INT64");
@@ -844,10 +860,10 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                 return bad("notify " + step.text + " ID [TASK]");
             std::int64_t value = 0;
             if (!Number(words[2], value))
-                return bad("notify64 needs a 64-bit integer, not '" + words[2] + "'");
+                return bad("notify64 needs a 64-bit integer, not " + QuotedValue(words[2]));
             step.value64 = value;
         } else {
-            return bad("unknown step '" + command + "'");
+            return bad("unknown step " + QuotedValue(command));
         }
         script.steps.push_back(std::move(step));
     }
@@ -861,6 +877,12 @@ bool ClientScript::TakesHallPanel(const std::string& notification) {
 }
 
 std::optional<ClientScript> ClientScript::Load(const std::string& file, std::string& error) {
+    // A folder opens as a stream that reads nothing, which would be an empty script that passes.
+    std::error_code folderError;
+    if (std::filesystem::is_directory(file, folderError)) {
+        error = "the script " + file + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + file;

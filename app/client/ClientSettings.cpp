@@ -1,5 +1,7 @@
 #include "ClientSettings.h"
+#include "QuotedValue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -8,11 +10,11 @@
 
 #include "assets/AssetBundleManagerSettings.h"
 #include "core/records/BuildingConfig.h"
-#include "host/http/HttpClient.h"
 #include "features/chat/voice/VoiceMgr.h"
+#include "host/http/HttpClient.h"
+#include "login/flow/ULVTempUserSystem.h"
 #include "login/roles/EnterGameMediator.h"
 #include "login/servers/GameServerProxy.h"
-#include "login/flow/ULVTempUserSystem.h"
 
 namespace {
 
@@ -43,9 +45,14 @@ std::optional<bool> Flag(const std::string& text) {
     return std::nullopt;
 }
 
-// A host name or address: no scheme, path, port or space.
+// A host name or address: no scheme, path, port or space, and nothing that would end a header or a
+// quoted field the host is written into (quotes, line breaks, other control bytes).
 bool Host(const std::string& text) {
-    return !text.empty() && text.find_first_of("/ :\t@?#") == std::string::npos;
+    if (text.empty() || text.find_first_of("/ :\t@?#\"'\\") != std::string::npos) return false;
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 // A host name or address, optionally followed by ":" and a port.
@@ -136,12 +143,12 @@ bool CheckClientSetting(const ClientSetting& setting, std::string& error) {
             return false;
         }
 #endif
-        error = "unknown setting '" + setting.first + "'";
+        error = "unknown setting " + QuotedValue(setting.first);
         return false;
     }
     if (!row->second.check(setting.second)) {
-        error =
-            "the setting " + setting.first + " needs " + row->second.what + ", not '" + setting.second + "'";
+        error = "the setting " + setting.first + " needs " + row->second.what + ", not " +
+                QuotedValue(setting.second);
         return false;
     }
     return true;

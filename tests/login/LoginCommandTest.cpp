@@ -164,6 +164,11 @@ TEST_F(LoginCommand, AFailingStepIsNamedByItsLineAndEndsTheRunWithAnError) {
 }
 
 TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
+    const auto repeat = [](const std::string& text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += text;
+        return repeated;
+    };
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--setting", "serverList.colour=red"}, "unknown setting 'serverList.colour'"},
         {{"--setting", "serverList.ports=80,x"}, "the setting serverList.ports needs"},
@@ -172,6 +177,18 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
         {{"--setting", "testAccount.port=0"}, "the setting testAccount.port needs"},
         {{"--setting", "noequals"}, "--setting needs NAME=VALUE"},
         {{"--script", "/no/such/script"}, "cannot read the script /no/such/script"},
+        {{"--script", dir.string()}, "the script " + dir.string() + " is a folder, not a file"},
+        // Host settings end up in request lines and headers: no quotes, no line breaks.
+        {{"--setting", "serverList.fallbackHost=a\"b"},
+         "the setting serverList.fallbackHost needs a host name or address, not 'a\"b'"},
+        {{"--setting", "assets.host=a\nHost: b"},
+         "the setting assets.host needs a host name or address, with or without a port, not 'a\\nHost: b'"},
+        {{"--setting", "testAccount.host=a\rb"},
+         "the setting testAccount.host needs a host name or address, not 'a\\rb'"},
+        // A long value is cut at a whole character.
+        {{"--setting", "serverList.scheme=a" + repeat("侠", 30)},
+         "needs http or https, not 'a" + repeat("侠", 19) + "…'\n"},
+        {{"--run-seconds", std::string(500, '9') + "x"}, "not '" + std::string(60, '9') + "…'\n"},
         {{"--mic", "/no/such.wav"}, "--mic /no/such.wav: cannot read the file"},
         {{"--mic", CLIENT_SOURCE_DIR "/fixtures/package/version.txt"}, "not a RIFF/WAVE file"},
 #if CLIENT_DEV_TOOLS
@@ -196,6 +213,10 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
     Script("expect A\n");
     EXPECT_EQ(RunClient({"--script", (dir / "player.script").string()}, out, err), 2);
     EXPECT_NE(err.find("script line 1: expect PATH TEXT"), std::string::npos) << err;
+    // An unclosed quote is refused before the run starts, not when its step would fail.
+    Script("sleep 1\nclick \"UIRoot/CanvasLayers/Game/EnterGameView/BtnEnterGame\n");
+    EXPECT_EQ(RunClient({"--script", (dir / "player.script").string()}, out, err), 2);
+    EXPECT_NE(err.find("script line 2: a quote is not closed"), std::string::npos) << err;
 }
 
 TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
@@ -293,7 +314,8 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
     const std::optional<glm::vec3> seenByA = at(*a);
     ASSERT_TRUE(seenByA) << a->out << a->err;
     EXPECT_GT(glm::distance(glm::vec2(seenByA->x, seenByA->z), glm::vec2(spawn.x, spawn.z)), 3.0f)
-        << seenByA->x << "," << seenByA->z << "\n" << a->out << a->err;
+        << seenByA->x << "," << seenByA->z << "\n"
+        << a->out << a->err;
     EXPECT_LT(glm::distance(glm::vec2(seenByB->x, seenByB->z), glm::vec2(seenByA->x, seenByA->z)), 0.1f)
         << seenByB->x << "," << seenByB->z << " against " << seenByA->x << "," << seenByA->z << "\n"
         << b->out << b->err;

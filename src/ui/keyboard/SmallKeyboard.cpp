@@ -26,6 +26,16 @@ void SmallKeyView::OnClickKey() {
 // Without the packaged keypad, its twelve keys are built as the template would hold them.
 void SmallKeyboardView::EnsureKeys() {
     if (!GetGameObject().GetComponentsInChildren<SmallKeyView>(true).empty()) return;
+    // The closing mask lies behind the keys, over their block: a tap between the keys closes the
+    // keypad, a tap on a key is the key's.
+    if (m_btnClose) {
+        if (auto* mask = m_btnClose->GetGameObject().GetComponent<host::RectTransform>()) {
+            mask->SetAnchorMin({0.5f, 0.5f});
+            mask->SetAnchorMax({0.5f, 0.5f});
+            mask->SetSizeDelta({230, 290});
+            mask->SetAnchoredPosition({0, 0});
+        }
+    }
     for (int32_t value = 0; value <= static_cast<int32_t>(SmallKeyValue::Sure); ++value) {
         const std::string caption = value < 10 ? std::to_string(value) : (value == 10 ? "Back" : "Sure");
         host::GameObject& key = host::GameObject::Create("Key" + caption, &GetGameObject());

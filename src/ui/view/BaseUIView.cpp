@@ -152,6 +152,20 @@ host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
             rect.SetAnchorMin({0.5f, 1});
             rect.SetAnchorMax({0.5f, 1});
             rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
+            return;
         }
+        // One made below another object would lie at that object's centre, where the next one
+        // made there would hide it, and it would hide a parent that is itself a button. These
+        // stand apart, in four columns either side of the screen's column from below its bottom
+        // edge, where no screen places its own parts and a tap still reaches them.
+        const auto* screen = GetGameObject().GetComponent<host::RectTransform>();
+        const auto* under = parent.GetComponent<host::RectTransform>();
+        if (!screen || !under) return;
+        static constexpr float kColumns[] = {300, -300, 550, -550};
+        const int slot = nestedDefaultWidgets_++;
+        const host::Rect whole = screen->WorldRect();
+        const glm::vec2 at{whole.center().x + kColumns[slot % 4],
+                           whole.min.y - 40 - 60 * static_cast<float>(slot / 4)};
+        rect.SetAnchoredPosition(at - under->WorldRect().center());
     });
 }

@@ -67,6 +67,7 @@ private:
 
     std::string _UIAssetName;
     int defaultWidgets_ = 0;
+    int nestedDefaultWidgets_ = 0;
 };
 
 template <class W>

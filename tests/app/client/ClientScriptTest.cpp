@@ -183,7 +183,8 @@ TEST(ClientScriptTest, TheDungeonEnterPanelsNotifyStepHandsItsDungeonAndTaskAsAQ
         EarFacade facade;
         std::string error;
         auto script = ClientScript::Parse(
-            "notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001\nnotify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9003 45001\n",
+            "notify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9001\nnotify UI_MAIN_DUNGEON_PANEL_ENTER_CREATE 9003 "
+            "45001\n",
             error);
         ASSERT_TRUE(script) << error;
         ScriptRunner runner(std::move(*script));
@@ -274,9 +275,16 @@ TEST(ClientScriptTest, APathInQuotesHoldsItsSpaces) {
     EXPECT_EQ(script->steps[1].seconds, 5);
     EXPECT_EQ(script->steps[2].path, "A/An Input");
     EXPECT_EQ(script->steps[2].text, "你好 世界");
-    // An unclosed quote leaves the rest of the line one word, so the step sees too few words.
+    // An unclosed quote is refused as the script is read, not when its step would run; a quote
+    // inside a word or a comment is text.
     EXPECT_FALSE(ClientScript::Parse("type \"A/Scroll View 你好\n", error));
-    EXPECT_EQ(error, "script line 1: type PATH TEXT");
+    EXPECT_EQ(error, "script line 1: a quote is not closed");
+    EXPECT_FALSE(ClientScript::Parse("sleep 1\nclick \"A/B\n", error));
+    EXPECT_EQ(error, "script line 2: a quote is not closed");
+    const auto quotedText = ClientScript::Parse("# say \"hi\ntype A 他说\"好\n", error);
+    ASSERT_TRUE(quotedText) << error;
+    ASSERT_EQ(quotedText->steps.size(), 1u);
+    EXPECT_EQ(quotedText->steps[0].text, "他说\"好");
     // Quotes name nothing when empty, and no notification has a blank in its name.
     EXPECT_FALSE(ClientScript::Parse("click \"\"\n", error));
     EXPECT_EQ(error, "script line 1: an empty \"\" names nothing");

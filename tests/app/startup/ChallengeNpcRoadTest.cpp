@@ -161,7 +161,7 @@ TEST_F(ChallengeNpcRoad, TheDragonEnvoyOpensTheGateAndThePartysReadyCheckEntersI
     WithParty();
     EnterTheWorld();
     ASSERT_TRUE(Until([&] { return Leads(); })) << "the second hero joins the role's team";
-    TalkTo(realm::DragonDesk::kNpc, realm::DragonDesk::kNpcUid, "Dragon_dkmj");
+    TalkTo(realm::DragonDesk::kNpc, realm::DragonDesk::kNpcUid, "打开秘境");
     PressFirstEntry();
     ASSERT_TRUE(Until([&] { return Said("on screen: dragon gate introduction"); })) << AllSaid();
     DragonInfoViewMediator* info =
@@ -192,7 +192,7 @@ TEST_F(ChallengeNpcRoad, TheGoldCopyEnvoyRunsTheReadyCheckIntoTheGoldCopy) {
     WithParty();
     EnterTheWorld();
     ASSERT_TRUE(Until([&] { return Leads(); }));
-    TalkTo(realm::GoldCopyDesk::kNpc, realm::GoldCopyDesk::kNpcUid, "Activity_jrjybt");
+    TalkTo(realm::GoldCopyDesk::kNpc, realm::GoldCopyDesk::kNpcUid, "进入聚义宝塔");
     PressFirstEntry();
     ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9120"); })) << AllSaid();
     EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),

@@ -9,6 +9,7 @@
 
 #include "features/friends/FocusParameter.h"
 #include "features/guild/GangWindowFixture.h"
+#include "ui/screen/TapReach.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ TEST_F(GangCreateViewTest, APlayerInAGuildIsSentToTheGuildWindow) {
     ASSERT_EQ(capture->Heard().size(), 1u);
     EXPECT_EQ(capture->Heard()[0].Name(), N::GANG_VIEW_OPEN_GANG_UI);
     EXPECT_FALSE(capture->Heard()[0].Body().has_value());
+}
+
+// The window's controls take a tap at their centre: the search field is not under its find
+// button, nor the join buttons under each other.
+TEST_F(GangCreateViewTest, ATapReachesEveryControl) {
+    OpenCreate();
+    EXPECT_EQ(test::UnreachableWidgets(view()->GetGameObject()), std::vector<std::string>{});
 }
 
 TEST_F(GangCreateViewTest, OpeningSplitsTheListAndDrawsTheRows) {

@@ -17,7 +17,9 @@
 #include "features/chat/envelope/RedEnvelopeSendView.h"
 #include "features/chat/envelope/RedEnvelopeType.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
@@ -26,6 +28,7 @@
 #include "ui/keyboard/SmallKeyboard.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/TapReach.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -151,6 +154,18 @@ TEST_F(RedEnvelopeSendTest, HoldingAPlusStepsEveryHalfSecondAndNotAgainOnRelease
     const std::string held = Value();
     Step(view.btnValueAdd);
     EXPECT_EQ(std::stoi(Value()), std::stoi(held) + 100) << "a tap after a hold steps once";
+}
+
+// Built without its layout, the screen still lets a tap reach every control: the count and total
+// fields are not hidden under the message field made after them, so a tap on the count opens the
+// keypad.
+TEST_F(RedEnvelopeSendTest, ATapReachesEveryControlAndOnTheCountOpensTheKeypad) {
+    RedEnvelopeSendView& view = Open();
+    EXPECT_EQ(test::UnreachableWidgets(view.GetGameObject()), std::vector<std::string>{});
+    host::EventSystem::Click(
+        view.btnInputNum->GetGameObject().GetComponent<host::RectTransform>()->WorldRect().center());
+    ASSERT_EQ(facade->heard.size(), 1u);
+    EXPECT_EQ(facade->heard[0].name, N::SMALL_KEYBOARD_VIEW_SHOW);
 }
 
 TEST_F(RedEnvelopeSendTest, TheKeypadTypesDigitsWithinTheKindsBounds) {
