@@ -70,6 +70,10 @@ void InstallModelAnswers() {
     RedEnvelopeSeams::Instance().haveGuild = &HaveGuild;
     ChatWindowSeams::Instance().haveGuild = &HaveGuild;
     ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
+    // Both envelope screens refresh the own guild's record as they show.
+    RedEnvelopeSeams::Instance().queryGuild = [](std::int32_t guildId, bool own) {
+        if (GangProxy* gang = GangProxy::Current()) gang->QueryGuild(guildId, own);
+    };
     // The dungeon result screen shows the seven-days raid's summary once the server asked for it.
     DungeonNeighbours::Instance().isShowSevenDaysReward = [] {
         const GangProxy* gang = GangProxy::Current();
