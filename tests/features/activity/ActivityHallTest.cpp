@@ -236,6 +236,17 @@ TEST_F(ActivityHall, RoutesByIdGroup) {
     EXPECT_EQ(LastTip(), "午间活动已结束，请待活动开启后再前往吧");
 }
 
+TEST_F(ActivityHall, AFoundingGuildIsNoGuildForTheGuildActivities) {
+    Guild(5);
+    foundingGuild = true;
+    activities->activityGoTo(5139);
+    EXPECT_EQ(LastTip(), "请先加入帮会") << "the bonfire asks the guild model";
+    EXPECT_FALSE(activities->activityGuildCheck(5139));
+    EXPECT_TRUE(activities->activityGuildCheck(5101)) << "not a guild activity";
+    foundingGuild = false;
+    EXPECT_TRUE(activities->activityGuildCheck(5139));
+}
+
 TEST_F(ActivityHall, TeamActivitiesNeedTheCaptainAndTheirPlayers) {
     facade->RegisterProxy(std::make_unique<TeamProxy>());
     TeamProxy* team = TeamProxy::Current();
@@ -436,7 +447,8 @@ TEST_F(ActivityHall, TheWeekShowsEachDayUpToFourCells) {
     EXPECT_FLOAT_EQ(cell->GetGameObject().GetTransform().LocalScale().x, 1.0f);
     facade->heard.clear();
     Tap(*cell->button);
-    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE), std::vector<std::int32_t>{5121});
+    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE),
+              std::vector<std::int32_t>{5121});
     // Closing and opening again builds the columns anew.
     Say(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_CLOSE_VIEW);
     Frames();
