@@ -17,6 +17,7 @@
 #include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
 #include "features/activity/QOVActivityUIPanelActivityWeekView.h"
 #include "features/activity/QOVActivityUIView.h"
+#include "features/activity/QOVActivityUtil.h"
 #include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
@@ -25,6 +26,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
+#include "host/widgets/Resources.h"
 #include "tests/features/activity/ActivityFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -245,6 +247,15 @@ TEST_F(ActivityHall, AFoundingGuildIsNoGuildForTheGuildActivities) {
     EXPECT_TRUE(activities->activityGuildCheck(5101)) << "not a guild activity";
     foundingGuild = false;
     EXPECT_TRUE(activities->activityGuildCheck(5139));
+}
+
+TEST_F(ActivityHall, TheItemQualityBackgroundIsTheActivityAtlassSprite) {
+    WriteTables({{"NewItem", R"(<R id="200011" name="剑" quality="4"/>)"}});
+    host::Resources::Instance().AddAtlas(QOVActivityUtil::kAtlas, {"item_quality_4"});
+    const auto sprite = QOVActivityUtil::GetItemQualityBG(200011);
+    ASSERT_TRUE(sprite.has_value());
+    EXPECT_EQ(sprite->name, "item_quality_4");
+    EXPECT_FALSE(QOVActivityUtil::GetItemQualityBG(1).has_value()) << "no row";
 }
 
 TEST_F(ActivityHall, TeamActivitiesNeedTheCaptainAndTheirPlayers) {
