@@ -50,13 +50,9 @@ void PlayRoleEffect(std::int32_t resId, host::GameObject& parent, bool isClearEf
 }
 
 void PlaySceneEffect(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
-                     bool isClearEffect, float speed) {
-    SceneObjectFactory::createEffect(resId,
-                                     [position, rotation, isClearEffect, speed](host::GameObject& effect) {
-                                         effect.GetTransform().SetPosition(position);
-                                         effect.GetTransform().SetEulerAngles(rotation);
-                                         PlayEffect(effect, isClearEffect, speed);
-                                     });
+                     bool isClearEffect, float speed, bool isScene) {
+    if (EffectController* effects = EffectController::instance())
+        effects->playSceneEffect(resId, position, rotation, isClearEffect, speed, isScene);
 }
 
 // The world's effects play through the client-wide effect player, and the world is seen through
@@ -69,7 +65,7 @@ void FillWorldSeams() {
     // Players replace an earlier copy of an effect and play it at speed 1.
     PlayerSources& players = PlayerSources::Instance();
     players.playSceneEffect = [](std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation) {
-        PlaySceneEffect(resId, position, rotation, true, 1);
+        PlaySceneEffect(resId, position, rotation, true, 1, false);
     };
     players.playRoleEffect = [](std::int32_t resId, host::GameObject& parent) {
         PlayRoleEffect(resId, parent, true, 1, 0);
