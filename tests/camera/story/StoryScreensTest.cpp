@@ -12,8 +12,10 @@
 #include "camera/story/StoryViewProxy.h"
 #include "camera/story/UIStoryQTEMediator.h"
 #include "camera/story/UIStoryQTEView.h"
+#include "combat/entity/ActBatSysUtils.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/records/NewClanType.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "tests/settings/stored/StoredSettingsFixture.h"
@@ -51,7 +53,12 @@ protected:
              {"NewMonster",
               R"(<R id="9001" name="山贼头目" storyType="0" storyUiDelay="500" )"
               R"(storyUiMiss="3000" storyNameDelay="0" storyNameMiss="0" )"
-              R"(description="(color=red)山贼(/color)\n头目" StoryClan="0" StoryDes="" StorySkillList=""/>)"}});
+              R"(description="(color=red)山贼(/color)\n头目" StoryClan="0" StoryDes="" StorySkillList=""/>)"
+              R"(<R id="9002" name="少林长老" storyType="1" storyUiDelay="200" storyUiMiss="5000" )"
+              R"(storyNameDelay="0" storyNameMiss="0" description="" StoryClan="2" StoryDes="护法" )"
+              R"(StorySkillList="7001|金钟罩护体,7002|狮子吼震敌,7001|多余"/>)"},
+             {"NewSkill",
+              R"(<R id="7001" name="金钟罩" icon="skill_7001"/><R id="7002" name="狮子吼" icon="skill_7002"/>)"}});
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<StoryViewProxy>()); },
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<StoryViewMediator>());
@@ -79,6 +86,8 @@ TEST_F(StoryScreensTest, EachLineIsClearedByItsOwnTimer) {
     Say(N::STORY_PLAY_START);
     StoryView* view = Mediator<StoryViewMediator>().View();
     ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(ActBatSysUtils::getActEffectSoundState())
+        << "the fight's action sounds rest under the screen";
     Say(N::STORY_PLAY_TALK, std::vector<std::string>{"第一句", "3000"});
     for (int i = 0; i < 10; ++i) Tick(0.1);
     Say(N::STORY_PLAY_TALK, std::vector<std::string>{"第二句", "3000"});
@@ -90,6 +99,7 @@ TEST_F(StoryScreensTest, EachLineIsClearedByItsOwnTimer) {
     Say(N::STORY_PLAY_FINISHED);
     Frame();
     EXPECT_EQ(Mediator<StoryViewMediator>().View(), nullptr);
+    EXPECT_TRUE(ActBatSysUtils::getActEffectSoundState());
 }
 
 TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButtonsLeft) {
@@ -167,6 +177,31 @@ TEST_F(StoryScreensTest, TheBossBandShowsBetweenItsDelaysAndACardOutsideACutscen
     EXPECT_NE(UIManager::GetUI(BossShowView::kAssetName), nullptr);
     until(15.2);
     EXPECT_EQ(UIManager::GetUI(BossShowView::kAssetName), nullptr);
+}
+
+TEST_F(StoryScreensTest, TheClanCardSlidesInItsCaptionSkillsAndPortrait) {
+    host::GameObject& eye = host::GameObject::Create("Main Camera");
+    eye.AddComponent<StoryController>().actionGroup = 9002;
+    Say(N::SHOW_BOSS_SHOW_VIEW);
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<BossShowMediator>().View() != nullptr; }));
+    BossShowView& card = *Mediator<BossShowMediator>().View();
+    for (int i = 0; i < 3; ++i) Frame(0.1);
+    ASSERT_TRUE(card.m_stoneNode->GetGameObject().ActiveSelf());
+    EXPECT_EQ(card.m_titleSkill1->text, "金钟罩") << "the name is the skill row's";
+    EXPECT_EQ(card.m_titleSkill2->text, "狮子吼");
+    EXPECT_EQ(card.m_desSkill2->text, "狮子吼震敌");
+    EXPECT_EQ(card.m_iconSkill1->sprite.name, "skill_7001");
+    EXPECT_EQ(card.m_iconSkill1->sprite.atlas, "SpriteSheet/" + NewClanType::getClanSkillIconPath(2));
+    EXPECT_EQ(card.m_photo->sprite.name, "role_bust_2");
+    const auto x = [](host::Component* part) {
+        return part->GetGameObject().GetTransform().LocalPosition().x;
+    };
+    EXPECT_LT(x(card.m_photo), -315.0f) << "still sliding in";
+    for (int i = 0; i < 8; ++i) Frame(0.1);
+    EXPECT_FLOAT_EQ(x(card.m_textClanDes), 0);
+    EXPECT_FLOAT_EQ(x(card.m_skillNode), -100);
+    EXPECT_FLOAT_EQ(x(card.m_photo), -315);
+    EXPECT_FLOAT_EQ(card.m_photo->GetGameObject().GetTransform().LocalPosition().y, 65);
 }
 
 TEST_F(StoryScreensTest, ACardUnderTheLockWaitsForTheCloseUpsEnd) {
