@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "camera/story/BossShowMediator.h"
 #include "camera/story/BossShowView.h"
 #include "camera/story/StoryController.h"
@@ -44,12 +46,16 @@ protected:
     void SetUp() override {
         StoredSettingsTest::SetUp();
         WriteTables(
-            {{"Qte", R"(<R id="5" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
-                     R"(buttonPos="0|0|0,100|0|0,200|0|0" buttonEffects="" clickEffects="" noticePic="tip" )"
-                     R"(picturePos="10|20|0" time="3000" storyKeyId="0" cdPic="ring"/>)"
-                     R"(<R id="6" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
-                     R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="" noticePic="" )"
-                     R"(picturePos="" time="0" storyKeyId="0" cdPic=""/>)"},
+            {{"Qte",
+              R"(<R id="5" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
+              R"(buttonPos="0|0|0,100|0|0,200|0|0" buttonEffects="" clickEffects="" noticePic="tip" )"
+              R"(picturePos="10|20|0" time="3000" storyKeyId="0" cdPic="ring"/>)"
+              R"(<R id="6" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
+              R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="" noticePic="" )"
+              R"(picturePos="" time="0" storyKeyId="0" cdPic=""/>)"
+              R"(<R id="7" buttonClickUpPic="a|b" buttonClickDownPic="a1|b1" )"
+              R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="UI_NoSuchClick" noticePic="" )"
+              R"(picturePos="" time="500" storyKeyId="0" cdPic=""/>)"},
              {"NewMonster",
               R"(<R id="9001" name="山贼头目" storyType="0" storyUiDelay="500" )"
               R"(storyUiMiss="3000" storyNameDelay="0" storyNameMiss="0" )"
@@ -131,6 +137,24 @@ TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButt
     EXPECT_EQ(resume.heard, 1);
     Frame();
     EXPECT_EQ(Mediator<UIStoryQTEMediator>().View(), nullptr);
+}
+
+TEST_F(StoryScreensTest, AClickEffectThatCannotBeShownStillLetsItsButtonGo) {
+    ResumeEar resume;
+    Say(N::STORY_QTE_START, std::int32_t{7});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    // The click effect's art is missing here; the failure still plays both buttons out, in order.
+    for (int i = 0; i < 12 && Mediator<UIStoryQTEMediator>().View(); ++i) Frame(0.1);
+    host::UserLines::ResetForTests();
+    EXPECT_EQ(said, (std::vector<std::string>{"cutscene: quick-time failed",
+                                              "cutscene: quick-time button 0 played out",
+                                              "cutscene: quick-time button 1 played out"}));
+    EXPECT_EQ(facade->Names(), std::vector<std::string>{N::STORY_QTE_END});
+    EXPECT_EQ(resume.heard, 1);
 }
 
 TEST_F(StoryScreensTest, ButtonsWithoutAPlaceCountAsTappedAndAnUnknownEventResumesAtOnce) {
