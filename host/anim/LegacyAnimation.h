@@ -12,6 +12,13 @@ class LegacyAnimation : public Component {
 public:
     std::string clip;
     float speed = 1;
+    // How often the default clip was started from its beginning.
+    int plays = 0;
+
+    // Starts the default clip from its beginning; nothing without a clip.
+    void Play() {
+        if (!clip.empty()) ++plays;
+    }
 };
 
 }  // namespace host

@@ -93,8 +93,10 @@ void ApplyRect(RectTransform& rect, const json& node) {
 void Build(const json& node, GameObject& object) {
     object.SetActive(Value<bool>(node, "active", true));
     if (const std::string layer = Value<std::string>(node, "layer", ""); !layer.empty()) {
-        if (const int index = Layers::NameToLayer(layer); index >= 0) object.SetLayer(index);
-        else Log::Warning("template node " + object.Name() + ": no layer named " + layer);
+        if (const int index = Layers::NameToLayer(layer); index >= 0)
+            object.SetLayer(index);
+        else
+            Log::Warning("template node " + object.Name() + ": no layer named " + layer);
     }
     RectTransform& rect = object.GetOrAddComponent<RectTransform>();
     ApplyRect(rect, node);
@@ -118,17 +120,7 @@ void Build(const json& node, GameObject& object) {
             Log::Warning("template node " + object.Name() + ": a readable texture needs a size of 1 to 4096");
         }
     }
-    if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-        for (const json& component : *it) {
-            const std::string type = component.is_object() ? Value<std::string>(component, "type", "") : "";
-            auto factory = Factories().find(type);
-            if (factory == Factories().end()) {
-                Log::Warning("template node " + object.Name() + ": no component type '" + type + "'");
-                continue;
-            }
-            factory->second(object, component);
-        }
-    }
+    if (auto it = node.find("components"); it != node.end()) Template::AddComponents(object, *it);
     if (auto it = node.find("children"); it != node.end() && it->is_array()) {
         for (const json& child : *it) {
             GameObject& made = GameObject::Create(Value<std::string>(child, "name", "GameObject"), &object);
@@ -186,6 +178,19 @@ void Template::ResetComponentsForTests() { Factories().clear(); }
 
 bool Template::AddWidget(GameObject& object, std::string_view kind) {
     return AddWidget(object, kind, json());
+}
+
+void Template::AddComponents(GameObject& object, const json& components) {
+    if (!components.is_array()) return;
+    for (const json& component : components) {
+        const std::string type = component.is_object() ? Value<std::string>(component, "type", "") : "";
+        auto factory = Factories().find(type);
+        if (factory == Factories().end()) {
+            Log::Warning("template node " + object.Name() + ": no component type '" + type + "'");
+            continue;
+        }
+        factory->second(object, component);
+    }
 }
 
 bool Template::AddWidget(GameObject& object, std::string_view kind, const json& p) {

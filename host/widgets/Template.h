@@ -53,6 +53,10 @@ public:
     // Game components by type name, made when a template names them.
     static void RegisterComponent(std::string type, ComponentFactory factory);
     static bool HasComponent(std::string_view type);
+    // Makes the game components of a template node's "components" list on an object (a scene's
+    // object as well as a template's); unknown types and entries that are no objects are logged
+    // and skipped.
+    static void AddComponents(GameObject& object, const nlohmann::json& components);
     static void ResetComponentsForTests();
 
     // Adds one widget kind to an object, as a template would; false for an unknown kind.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetSeams.h"
 #include "assets/StartupSeams.h"
@@ -10,10 +12,12 @@
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "host/bundle/DownloadCache.h"
+#include "host/log/Log.h"
 #include "host/scene/Application.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Template.h"
 
 namespace {
 
@@ -505,7 +509,9 @@ bool AssetBundleLoadLevelOperation::Update() {
     }
     Unpin();
     // The scene's description is an asset of its bundle: one root object name a line; a line
-    // "parent/child" makes the child under that root (made when it is not there yet).
+    // "parent/child" makes the child under that root (made when it is not there yet). A line may
+    // end with the object's game components as a template node gives them, after a space:
+    //   camers/rotateCamera {"components": [{"type": "RadialBlurEffect", "enabled": false}]}
     std::optional<std::string> description = bundle->assetBundle->LoadText(m_LevelName);
     if (!description) {
         m_DownloadingError = "no scene " + m_LevelName + " in " + m_AssetBundleName;
@@ -517,6 +523,16 @@ bool AssetBundleLoadLevelOperation::Update() {
         std::string line;
         while (std::getline(lines, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            nlohmann::json components;
+            if (const std::size_t brace = line.find(" {"); brace != std::string::npos) {
+                const nlohmann::json node = nlohmann::json::parse(line.substr(brace + 1), nullptr, false);
+                if (node.is_object() && node.contains("components"))
+                    components = node["components"];
+                else
+                    host::Log::Warning("scene line \"" + line.substr(0, brace) +
+                                       "\": its components are no template node");
+                line.erase(brace);
+            }
             if (line.empty()) continue;
             host::GameObject* parent = nullptr;
             std::size_t from = 0;
@@ -527,7 +543,8 @@ bool AssetBundleLoadLevelOperation::Update() {
                 parent = found ? found : &host::GameObject::Create(name, parent);
                 from = slash + 1;
             }
-            host::GameObject::Create(line.substr(from), parent);
+            host::GameObject& made = host::GameObject::Create(line.substr(from), parent);
+            if (!components.is_null()) host::Template::AddComponents(made, components);
         }
     });
     m_Request = scenes.LoadSceneAsync(

@@ -225,10 +225,17 @@ void CameraController::stepRadialBlurFade() {
     }
 }
 
+void CameraController::SwitchEffect(host::Component* effect, const char* name, bool on) {
+    if (!effect || effect->IsEnabled() == on) return;
+    effect->SetEnabled(on);
+    effectSwitches.push_back(std::string(name) + (on ? " on" : " off"));
+    while (effectSwitches.size() > kSwitchesKept) effectSwitches.pop_front();
+}
+
 void CameraController::startRadialBlur(float blurFactor, float time) {
     if (!radialBlurEffect) return;
     radialBlurEffect->blurFactor = blurFactor;
-    radialBlurEffect->SetEnabled(true);
+    SwitchEffect(radialBlurEffect.Get(), "radial-blur", true);
     if (time > 0) {
         if (radialBlurTimer_) TimerController::getInstance().deleteTimer(radialBlurTimer_);
         radialBlurTimer_ = TimerController::getInstance().createTimer(time, 1);
@@ -244,7 +251,7 @@ void CameraController::startRadialBlur(float blurFactor, float time) {
 
 void CameraController::stopRadialBlur(const std::shared_ptr<Timer>& timer) {
     if (!timer) {
-        if (radialBlurEffect) radialBlurEffect->SetEnabled(false);
+        SwitchEffect(radialBlurEffect.Get(), "radial-blur", false);
         return;
     }
     if (radialBlurEffect) radialBlurFactor = radialBlurEffect->blurFactor;
@@ -257,7 +264,7 @@ void CameraController::stopRadialBlur(const std::shared_ptr<Timer>& timer) {
 void CameraController::startMotionBlur(float blurAmount, float time) {
     if (!motionBlur) return;
     motionBlur->blurAmount = blurAmount;
-    motionBlur->SetEnabled(true);
+    SwitchEffect(motionBlur.Get(), "motion-blur", true);
     if (motionBlurTimer_) TimerController::getInstance().deleteTimer(motionBlurTimer_);
     motionBlurTimer_ = TimerController::getInstance().createTimer(time, 1);
     host::Handle<CameraController> self(this);
@@ -270,7 +277,7 @@ void CameraController::startMotionBlur(float blurAmount, float time) {
 }
 
 void CameraController::stopMotionBlur(const std::shared_ptr<Timer>& timer) {
-    if (motionBlur) motionBlur->SetEnabled(false);
+    SwitchEffect(motionBlur.Get(), "motion-blur", false);
     if (!timer) return;
     std::shared_ptr<Timer> kept = timer;
     if (motionBlurTimer_ == kept) motionBlurTimer_.reset();
@@ -281,17 +288,15 @@ void CameraController::stopMotionBlur(const std::shared_ptr<Timer>& timer) {
 void CameraController::startDepthOfFiled(float focalDistance) {
     if (!depthOfFiled) return;
     depthOfFiled->focalDistance = focalDistance;
-    depthOfFiled->SetEnabled(true);
+    SwitchEffect(depthOfFiled.Get(), "depth-of-field", true);
 }
 
-void CameraController::stopDepthOfFiled() {
-    if (depthOfFiled) depthOfFiled->SetEnabled(false);
-}
+void CameraController::stopDepthOfFiled() { SwitchEffect(depthOfFiled.Get(), "depth-of-field", false); }
 
 void CameraController::startWaterWaveEffect(float, float, float, float) {}
 
 void CameraController::stopWaterWaveEffect(const std::shared_ptr<Timer>&) {
-    if (waterWaveEffect) waterWaveEffect->SetEnabled(false);
+    SwitchEffect(waterWaveEffect.Get(), "water-wave", false);
 }
 
 void CameraController::InitHpdangerEffect() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +62,10 @@ public:
     float farDistance;
     float radialBlurFactor = -1;
     float checkTime = 0;
+    // The last switches of the rig's passes, oldest first ("depth-of-field on"), for the camera
+    // dump; at most kSwitchesKept.
+    static constexpr std::size_t kSwitchesKept = 8;
+    std::deque<std::string> effectSwitches;
 
     CameraController();
 
@@ -105,6 +111,8 @@ private:
     void InitHpdangerEffect();
     void autoTurn();
     void stepRadialBlurFade();
+    // Switches a pass and notes it when its state changes.
+    void SwitchEffect(host::Component* effect, const char* name, bool on);
 
     std::shared_ptr<Timer> radialBlurTimer_;
     std::shared_ptr<Timer> motionBlurTimer_;

@@ -82,6 +82,15 @@ void CameraDump::Write(std::ostream& out) {
         show(controller->m_hpDangerEffect && controller->m_hpDangerEffect->m_isDoingCure, "cure-flash");
         if (!any) out << " none";
         out << "\n";
+        if (!controller->effectSwitches.empty()) {
+            out << "  effects switched:";
+            const char* separator = " ";
+            for (const std::string& change : controller->effectSwitches) {
+                out << separator << change;
+                separator = ", ";
+            }
+            out << "\n";
+        }
         if (const BuildingTransparent* fader = controller->buildingTransparent.Get())
             out << "  faded renderers " << fader->Tracked().size() << "\n";
     }

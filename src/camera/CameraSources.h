@@ -9,8 +9,9 @@
 #include "core/seam/Seam.h"
 
 // What the camera asks of the subsystems that sit above it (they include the camera, so it may not
-// include them): the bag's medicine slots, the main HUD's touch areas and the task model's NPCs
-// that a cutscene's end hides. Each fills its entries when it registers.
+// include them): the bag's medicine slots, the main HUD's touch areas, the task model's NPCs
+// that a cutscene's end hides, and the fashion view and the wedding that hold the zoom. Each fills its
+// entries when it registers.
 struct CameraSources : SeamOwner<CameraSources> {
     // Any medicine set in the medicine slots; absent: none is.
     Seam<bool()> medicineEquiped{this, "medicineEquiped", Provider::Items};
@@ -21,4 +22,10 @@ struct CameraSources : SeamOwner<CameraSources> {
     // Takes the next NPC template id the task model queued to hide once the cutscene lock ends;
     // none when the queue is empty. Absent: nothing is queued.
     Seam<std::optional<std::int32_t>()> takeNeedDisableNpc{this, "takeNeedDisableNpc", Provider::Quests};
+    // The fashion view lets the orbit camera zoom while the hero rides (its mount tab does not);
+    // absent: it does.
+    Seam<bool()> dressCanChangeZoom{this, "dressCanChangeZoom", Provider::Fashion};
+    // The player is the groom or the bride inside the wedding's demonstration area, where the
+    // view is held; absent: never.
+    Seam<bool()> marryMajorInDemonstrationArea{this, "marryMajorInDemonstrationArea", Provider::Marriage};
 };

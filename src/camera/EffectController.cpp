@@ -2,18 +2,28 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <utility>
 
 #include "host/anim/Animator.h"
+#include "host/anim/LegacyAnimation.h"
 #include "host/fx/ParticleSystem.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 #include "host/scene/Transform.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
 EffectController* gInstance = nullptr;
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
 
 // The decimal a float time was written as, so that 1.0f / 3 waits the frame that reaches it.
 double DecimalSeconds(float seconds) {
@@ -58,6 +68,8 @@ void EffectController::playEffect(host::GameObject* effect, bool isClearEffect, 
         animator->speed = speed;
         animator->Advance(0);
     }
+    for (host::LegacyAnimation* animation : effect->GetComponentsInChildren<host::LegacyAnimation>())
+        animation->Play();
     if (isClearEffect) {
         if (time <= 0) {
             host::Engine::Destroy(*effect);
@@ -72,26 +84,61 @@ void EffectController::playEffect(host::GameObject* effect, bool isClearEffect, 
 }
 
 void EffectController::playEffect(const std::string& folderPath, const std::string& fileName,
-                                  host::GameObject* parent, const glm::vec3& vec, bool isClearEffect,
-                                  float speed) {
-    if (!parent) return;
+                                  host::GameObject* parent, const glm::vec3&, bool, float) {
+    if (Trimmed(fileName).empty() || !parent) return;
     if (parent->ChildCount() > 0) {
-        playEffect(&parent->GetChild(0), isClearEffect, speed);
+        playEffect(&parent->GetChild(0), false, 1);
         return;
     }
+    // Another call for the same parent may be loading too: the first copy to arrive stays.
+    Attach(folderPath, fileName, parent, true, false, 1);
+}
+
+void EffectController::playUIEffect(const std::string& folderPath, const std::string& fileName,
+                                    host::GameObject* parent, const glm::vec3&, bool isClearEffect,
+                                    float speed) {
+    if (Trimmed(fileName).empty() || !parent) return;
+    Attach(folderPath, fileName, parent, false, isClearEffect, speed);
+}
+
+void EffectController::Attach(const std::string& folderPath, const std::string& fileName,
+                              host::GameObject* parent, bool onlyChild, bool isClearEffect, float speed) {
     host::Handle<host::GameObject> owner(parent);
     host::Handle<EffectController> self(this);
-    SceneObjectFactory::createEffect(folderPath, fileName,
-                                     [owner, self, vec, isClearEffect, speed](host::GameObject& copy) {
-                                         host::GameObject* live = owner.Get();
-                                         if (!live || live->IsDestroyRequested()) {
-                                             host::Engine::Destroy(copy);
-                                             return;
-                                         }
-                                         copy.SetParent(live, false);
-                                         copy.GetTransform().SetLocalPosition(vec);
+    SceneObjectFactory::createEffect(
+        folderPath, fileName, [owner, self, onlyChild, isClearEffect, speed](host::GameObject& copy) {
+            host::GameObject* live = owner.Get();
+            if (!live || live->IsDestroyRequested() || (onlyChild && live->ChildCount() > 0)) {
+                host::Engine::Destroy(copy);
+                return;
+            }
+            copy.SetParent(live, false);
+            copy.GetTransform().SetLocalPosition({0, 0, 0});
+            copy.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+            if (self) self->playEffect(&copy, isClearEffect, speed);
+        });
+}
+
+void EffectController::playSceneEffect(std::int32_t resId, const glm::vec3& pos, const glm::vec3& rot,
+                                       bool isClearEffect, float speed, bool isScene) {
+    if (resId == 0) return;
+    host::Handle<EffectController> self(this);
+    SceneObjectFactory::createEffect(resId,
+                                     [self, pos, rot, isClearEffect, speed, isScene](host::GameObject& copy) {
+                                         copy.GetTransform().SetPosition(pos);
+                                         copy.GetTransform().SetEulerAngles(rot);
                                          if (self) self->playEffect(&copy, isClearEffect, speed);
+                                         if (!isScene) return;
+                                         if (SceneController* scene = SceneController::instance())
+                                             scene->addTransmitEffect(pos, copy);
                                      });
+}
+
+host::Coroutine EffectController::delayToInvokeDo(std::function<void()> action, float delaySeconds) {
+    return StartCoroutine([](std::function<void()> run, double seconds) -> host::Task {
+        co_await host::WaitForSeconds{seconds};
+        if (run) run();
+    }(std::move(action), DecimalSeconds(delaySeconds)));
 }
 
 void EffectController::stopEffect(host::GameObject*, float) {}

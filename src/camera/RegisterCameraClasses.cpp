@@ -1,18 +1,36 @@
 #include "camera/RegisterCameraClasses.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 
 #include "assets/StartupSeams.h"
+#include "camera/BloomEffect.h"
 #include "camera/BuildingTransparent.h"
 #include "camera/BulletTime.h"
 #include "camera/CameraController.h"
+#include "camera/CameraDissolution.h"
+#include "camera/DepthOfFiled.h"
+#include "camera/DynamicShadows.h"
 #include "camera/EffectController.h"
+#include "camera/GrassEffect.h"
+#include "camera/ParticleFadeoutEffect.h"
+#include "camera/PassthoughEffect.h"
+#include "camera/RadialBlurEffect.h"
 #include "camera/RotateCamera.h"
+#include "camera/SceneDecorations.h"
+#include "camera/ScreenEffects.h"
+#include "camera/ShadowMap.h"
 #include "camera/ShadowProjector.h"
+#include "camera/StaticBatchingUtilityCombine.h"
+#include "camera/WaterWaveEffect.h"
 #include "camera/story/RegisterStory.h"
 #include "combat/CameraShakeSeam.h"
 #include "combat/CombatNeighbours.h"
@@ -23,6 +41,7 @@
 #include "host/scene/Transform.h"
 #include "host/timeline/CameraPathFollower.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 #include "settings/SettingProxySeams.h"
 #include "ui/previewbuilders/PreviewSources.h"
 #include "util/sceneobject/WorldCamera.h"
@@ -38,6 +57,133 @@ namespace {
 
 CameraController* Controller() { return CameraController::instance(); }
 
+// A number of a template node's component; the field keeps its own value when the node holds
+// none, or one the field cannot hold.
+template <class N>
+void ReadNumber(const nlohmann::json& properties, const char* key, N& field) {
+    auto it = properties.find(key);
+    if (it == properties.end()) return;
+    if constexpr (std::is_integral_v<N>) {
+        if (it->is_number_unsigned()) {
+            const auto value = it->get<std::uint64_t>();
+            if (value <= static_cast<std::uint64_t>(std::numeric_limits<N>::max()))
+                field = static_cast<N>(value);
+        } else if (it->is_number_integer()) {
+            const auto value = it->get<std::int64_t>();
+            if (value >= static_cast<std::int64_t>(std::numeric_limits<N>::min()) &&
+                value <= static_cast<std::int64_t>(std::numeric_limits<N>::max()))
+                field = static_cast<N>(value);
+        }
+    } else if (it->is_number()) {
+        const double value = it->get<double>();
+        if (std::isfinite(value) && std::abs(value) <= std::numeric_limits<N>::max())
+            field = static_cast<N>(value);
+    }
+}
+
+// The components scene and template content places: the screen effects of a camera rig and the
+// decorations. Each takes "enabled" (as the component is made, enabled, when the content does not
+// say), a pass its "shader", and the tunable fields of its kind.
+template <class T, class Fields>
+void RegisterPlaced(const char* type, Fields fields) {
+    host::Template::RegisterComponent(type, [fields](host::GameObject& object,
+                                                     const nlohmann::json& properties) {
+        T& placed = object.GetOrAddComponent<T>();
+        if constexpr (std::is_base_of_v<PostEffectBase, T>) {
+            if (auto it = properties.find("shader"); it != properties.end() && it->is_string())
+                placed.shader = it->get<std::string>();
+        }
+        fields(placed, properties);
+        if (auto enabled = properties.find("enabled"); enabled != properties.end() && enabled->is_boolean())
+            placed.SetEnabled(enabled->get<bool>());
+    });
+}
+
+template <class T>
+void RegisterPlaced(const char* type) {
+    RegisterPlaced<T>(type, [](T&, const nlohmann::json&) {});
+}
+
+void RegisterDecorations() {
+    using Json = nlohmann::json;
+    RegisterPlaced<CameraDissolution>("CameraDissolution", [](CameraDissolution& d, const Json& p) {
+        ReadNumber(p, "height", d.height);
+        ReadNumber(p, "transparentLayer", d.transparentLayer);
+    });
+    RegisterPlaced<GrassEffect>("GrassEffect");
+    RegisterPlaced<GrassEffectSimple>("GrassEffectSimple");
+    RegisterPlaced<CreateDepthMap>("CreateDepthMap", [](CreateDepthMap& d, const Json& p) {
+        if (auto it = p.find("depthMapShader"); it != p.end() && it->is_string())
+            d.depthMapShader = it->get<std::string>();
+    });
+    RegisterPlaced<ShadowMap>("ShadowMap");
+    RegisterPlaced<DynamicShadows>("DynamicShadows");
+    RegisterPlaced<ParticleFadeoutEffect>("ParticleFadeoutEffect");
+    RegisterPlaced<ScrollUV>("ScrollUV", [](ScrollUV& d, const Json& p) {
+        ReadNumber(p, "scrollSpeed_X", d.scrollSpeed_X);
+        ReadNumber(p, "scrollSpeed_Y", d.scrollSpeed_Y);
+    });
+    RegisterPlaced<LightsBind>("LightsBind");
+    RegisterPlaced<LiteMirrorKit>("LiteMirrorKit");
+    RegisterPlaced<MirrorScript>("MirrorScript", [](MirrorScript& d, const Json& p) {
+        ReadNumber(p, "MaximumPerPixelLights", d.MaximumPerPixelLights);
+        ReadNumber(p, "TextureSize", d.TextureSize);
+        ReadNumber(p, "ClipPlaneOffset", d.ClipPlaneOffset);
+        ReadNumber(p, "FarClipPlane", d.FarClipPlane);
+        ReadNumber(p, "AspectRatio", d.AspectRatio);
+    });
+    RegisterPlaced<VolumeLightScript>("VolumeLightScript");
+    RegisterPlaced<DelayDestroy>(
+        "DelayDestroy", [](DelayDestroy& d, const Json& p) { ReadNumber(p, "delayTime", d.delayTime); });
+    RegisterPlaced<SnowActive>("SnowActive");
+    RegisterPlaced<StaticBatchingUtilityCombine>("StaticBatchingUtilityCombine");
+    RegisterPlaced<SetParticleSortingLayer>(
+        "SetParticleSortingLayer", [](SetParticleSortingLayer& d, const Json& p) {
+            if (auto it = p.find("sortingLayerName"); it != p.end() && it->is_string())
+                d.sortingLayerName = it->get<std::string>();
+        });
+    RegisterPlaced<Ball>("Ball");
+}
+
+void RegisterScreenEffects() {
+    using Json = nlohmann::json;
+    RegisterPlaced<BloomEffect>("BloomEffect", [](BloomEffect& e, const Json& p) {
+        ReadNumber(p, "downSample", e.downSample);
+        ReadNumber(p, "samplerScale", e.samplerScale);
+        ReadNumber(p, "bloomFactor", e.bloomFactor);
+    });
+    RegisterPlaced<RadialBlurEffect>("RadialBlurEffect", [](RadialBlurEffect& e, const Json& p) {
+        ReadNumber(p, "blurFactor", e.blurFactor);
+        ReadNumber(p, "lerpFactor", e.lerpFactor);
+        ReadNumber(p, "downSampleFactor", e.downSampleFactor);
+    });
+    RegisterPlaced<WaterWaveEffect>("WaterWaveEffect", [](WaterWaveEffect& e, const Json& p) {
+        ReadNumber(p, "distanceFactor", e.distanceFactor);
+        ReadNumber(p, "timeFactor", e.timeFactor);
+        ReadNumber(p, "totalFactor", e.totalFactor);
+        ReadNumber(p, "waveWidth", e.waveWidth);
+        ReadNumber(p, "waveSpeed", e.waveSpeed);
+    });
+    RegisterPlaced<PassthoughEffect>("PassthoughEffect", [](PassthoughEffect& e, const Json& p) {
+        ReadNumber(p, "distortFactor", e.distortFactor);
+        ReadNumber(p, "distortStrength", e.distortStrength);
+        ReadNumber(p, "passThoughTime", e.passThoughTime);
+        ReadNumber(p, "scaleCurveFactor", e.scaleCurveFactor);
+        ReadNumber(p, "distortCurveFactor", e.distortCurveFactor);
+    });
+    RegisterPlaced<DepthOfFiled>("DepthOfFiled", [](DepthOfFiled& e, const Json& p) {
+        ReadNumber(p, "focalDistance", e.focalDistance);
+        ReadNumber(p, "nearBlurScale", e.nearBlurScale);
+        ReadNumber(p, "farBlurScale", e.farBlurScale);
+        ReadNumber(p, "downSample", e.downSample);
+        ReadNumber(p, "samplerScale", e.samplerScale);
+    });
+    RegisterPlaced<MotionBlurEffect>("MotionBlurEffect", [](MotionBlurEffect& e, const Json& p) {
+        ReadNumber(p, "blurAmount", e.blurAmount);
+    });
+    RegisterPlaced<BeautifyEffect>("BeautifyEffect");
+}
+
 void PlayEffect(host::GameObject& effect, bool isClearEffect, float speed) {
     if (EffectController* effects = EffectController::instance())
         effects->playEffect(&effect, isClearEffect, speed);
@@ -50,13 +196,9 @@ void PlayRoleEffect(std::int32_t resId, host::GameObject& parent, bool isClearEf
 }
 
 void PlaySceneEffect(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation,
-                     bool isClearEffect, float speed) {
-    SceneObjectFactory::createEffect(resId,
-                                     [position, rotation, isClearEffect, speed](host::GameObject& effect) {
-                                         effect.GetTransform().SetPosition(position);
-                                         effect.GetTransform().SetEulerAngles(rotation);
-                                         PlayEffect(effect, isClearEffect, speed);
-                                     });
+                     bool isClearEffect, float speed, bool isScene) {
+    if (EffectController* effects = EffectController::instance())
+        effects->playSceneEffect(resId, position, rotation, isClearEffect, speed, isScene);
 }
 
 // The world's effects play through the client-wide effect player, and the world is seen through
@@ -69,7 +211,7 @@ void FillWorldSeams() {
     // Players replace an earlier copy of an effect and play it at speed 1.
     PlayerSources& players = PlayerSources::Instance();
     players.playSceneEffect = [](std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation) {
-        PlaySceneEffect(resId, position, rotation, true, 1);
+        PlaySceneEffect(resId, position, rotation, true, 1, false);
     };
     players.playRoleEffect = [](std::int32_t resId, host::GameObject& parent) {
         PlayRoleEffect(resId, parent, true, 1, 0);
@@ -162,9 +304,15 @@ void FillCameraSeams() {
 
 }  // namespace
 
+void RegisterCameraTemplateComponents() {
+    ShadowProjector::RegisterTemplateComponent();
+    RegisterScreenEffects();
+    RegisterDecorations();
+}
+
 void RegisterCameraClasses(ClassCatalog& catalog) {
     RegisterStoryClasses(catalog);
-    ShadowProjector::RegisterTemplateComponent();
+    RegisterCameraTemplateComponents();
     host::CameraPathFollower::RegisterTemplateComponent();
     host::Layers::Define(BuildingTransparent::kLayerNumber, BuildingTransparent::kLayer);
     FillWorldSeams();

@@ -300,6 +300,9 @@ void RotateCamera::zoomInput() {
 
 void RotateCamera::zoomCamera(bool bol) {
     if ((sceneFunctionsClosed() & kNoZoom) != 0) return;
+    const CameraSources& sources = CameraSources::Instance();
+    if (heroOnMount() && sources.dressCanChangeZoom && !sources.dressCanChangeZoom()) return;
+    if (sources.marryMajorInDemonstrationArea && sources.marryMajorInDemonstrationArea()) return;
     if (bol) {
         if (distanceState == CameraDistanceType::far || distanceState == CameraDistanceType::medium)
             setCameraDistanceState(CameraDistanceType::near);

@@ -109,6 +109,7 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
     const auto& records = *model->dragonGetTeamProgressVOList;
     const std::string ownName = roleInfoProxy ? roleInfoProxy->roleBaseInfo().name() : std::string();
     const PanelSources& sources = PanelSources::Instance();
+    dragon->EnsureTeamRows(records.size());
     for (std::size_t i = 0; i < records.size() && i < dragon->teamInfoList.size(); ++i) {
         DragonBattleInfo* row = dragon->teamInfoList[i].Get();
         if (!records[i] || !row) continue;

@@ -102,8 +102,9 @@ struct SceneSources : SeamOwner<SceneSources> {
                                                                               Provider::Camera};
     Seam<void(std::int32_t resId, host::GameObject& parent, bool isClearEffect, float speed, float posY)>
         playRoleEffect{this, "playRoleEffect", Provider::Camera};
+    // With isScene the effect is a transmit point's, which the scene controller keeps by position.
     Seam<void(std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation, bool isClearEffect,
-              float speed)>
+              float speed, bool isScene)>
         playSceneEffect{this, "playSceneEffect", Provider::Camera};
     // The orbit camera follows the transform; absent: the camera is left alone.
     Seam<void(host::Transform&)> setCameraTarget{this, "setCameraTarget", Provider::OrbitCamera};

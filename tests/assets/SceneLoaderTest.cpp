@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "BundleWorld.h"
 #include "assets/AssetSeams.h"
 #include "assets/ResourcesMgr.h"
@@ -72,6 +74,36 @@ TEST_F(SceneLoading, ASingleRequestLoadsTheSceneReleasesItsBundleAndClearsTheFla
     EXPECT_EQ(SceneLoader::progess(), 1.0f);
     AssetBundleManager::ClearBundles();
     EXPECT_EQ(Count("scene_bundle_10.bundle"), -1) << "freed at 0";
+}
+
+namespace {
+// A component of the scene's content, as a feature registers it.
+class Marker : public host::Component {
+public:
+    int level = 0;
+};
+}  // namespace
+
+TEST_F(SceneLoading, ASceneLinePlacesTheGameComponentsItNames) {
+    host::Template::RegisterComponent("Marker", [](host::GameObject& object, const nlohmann::json& p) {
+        object.AddComponent<Marker>().level = p.value("level", 0);
+    });
+    SceneBundle(
+        "scene_bundle_10.bundle", "10",
+        "Terrain\n"
+        "camers/rotateCamera {\"components\": [{\"type\": \"Marker\", \"level\": 3}, {\"type\": \"Nope\"}]}\n"
+        "Sky {not json\n");
+    Ask("10");
+    ASSERT_TRUE(FramesUntil([&] { return !loaded.empty(); }));
+    host::Scene* scene = engine->Scenes().GetSceneByName("10");
+    ASSERT_NE(scene, nullptr);
+    host::GameObject* holder = scene->Find("camers");
+    ASSERT_NE(holder, nullptr);
+    host::GameObject* rig = holder->FindChild("rotateCamera");
+    ASSERT_NE(rig, nullptr) << "the components are not part of the name";
+    ASSERT_NE(rig->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(rig->GetComponent<Marker>()->level, 3);
+    EXPECT_NE(scene->Find("Sky"), nullptr) << "a line whose components do not parse still makes its object";
 }
 
 TEST_F(SceneLoading, RequestsQueuedDuringALoadKeepTheNewest) {

@@ -3,10 +3,20 @@
 
 #include <filesystem>
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "camera/BloomEffect.h"
+#include "camera/CameraDump.h"
+#include "camera/DepthOfFiled.h"
 #include "camera/HpDangerEffect.h"
+#include "camera/RegisterCameraClasses.h"
+#include "camera/ScreenEffects.h"
 #include "core/facts/SharedFacts.h"
 #include "host/scene/Application.h"
 #include "host/system/LocalTime.h"
+#include "host/widgets/Template.h"
 #include "tests/camera/CameraFixture.h"
 #include "world/characters/CharacterVo.h"
 
@@ -49,6 +59,49 @@ TEST_F(CameraControllerTest, ARadialBlurHoldsThenFadesInStepsAndSwitchesOff) {
     Frames(100);
     EXPECT_TRUE(blur.IsEnabled()) << "without a time the blur stays";
     EXPECT_FLOAT_EQ(blur.blurFactor, 0.3f);
+}
+
+TEST_F(CameraControllerTest, TheRigsPassesPlacedByTheSceneAreSwitchedAndTheDumpTellsIt) {
+    RegisterCameraTemplateComponents();
+    // As a scene's description places them on its rig.
+    host::Template::AddComponents(*rig, nlohmann::json::parse(R"([
+        {"type": "RadialBlurEffect", "enabled": false, "lerpFactor": 0.25},
+        {"type": "MotionBlurEffect", "enabled": false},
+        {"type": "DepthOfFiled", "shader": "Custom/DepthOfField", "enabled": false, "farBlurScale": 40},
+        {"type": "WaterWaveEffect", "enabled": false},
+        {"type": "BloomEffect"},
+        {"type": "BeautifyEffect", "enabled": false}])"));
+    ASSERT_NE(rig->GetComponent<RadialBlurEffect>(), nullptr);
+    EXPECT_FLOAT_EQ(rig->GetComponent<RadialBlurEffect>()->lerpFactor, 0.25f);
+    EXPECT_EQ(rig->GetComponent<DepthOfFiled>()->shader, "Custom/DepthOfField");
+    EXPECT_FLOAT_EQ(rig->GetComponent<DepthOfFiled>()->farBlurScale, 40);
+    EXPECT_TRUE(rig->GetComponent<BloomEffect>()->IsEnabled()) << "enabled unless the content says not";
+    CameraController& controller = Controller();
+    Frame(0.02);
+    ASSERT_NE(controller.depthOfFiled.Get(), nullptr);
+    ASSERT_NE(controller.motionBlur.Get(), nullptr);
+    const auto dump = [] {
+        std::ostringstream out;
+        CameraDump::Write(out);
+        return out.str();
+    };
+    EXPECT_NE(dump().find("effects on: none"), std::string::npos);
+
+    controller.startDepthOfFiled(7);
+    EXPECT_TRUE(controller.depthOfFiled->IsEnabled());
+    EXPECT_FLOAT_EQ(controller.depthOfFiled->focalDistance, 7);
+    EXPECT_NE(dump().find("effects on: depth-of-field\n"), std::string::npos);
+    controller.startDepthOfFiled(7);
+    controller.stopDepthOfFiled();
+    // Slow motion's blur, on for its time.
+    controller.startMotionBlur(0.5f, 0.1f);
+    Frames(10);
+    const std::string text = dump();
+    EXPECT_NE(text.find("effects on: none"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("effects switched: depth-of-field on, depth-of-field off, motion-blur on, motion-blur off"),
+        std::string::npos)
+        << text;
 }
 
 TEST_F(CameraControllerTest, TheDangerEdgeShowsAtThirtyPercentAndAboveNothing) {

@@ -6,15 +6,19 @@
 #include <cmath>
 
 #include "base/singleton/TestReset.h"
+#include "camera/CameraDissolution.h"
 #include "camera/GrassEffect.h"
 #include "camera/ParticleFadeoutEffect.h"
+#include "camera/RegisterCameraClasses.h"
 #include "camera/SceneDecorations.h"
 #include "camera/ShadowMap.h"
+#include "camera/StaticBatchingUtilityCombine.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/ShaderLibrary.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/CameraDrawing.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
 #include "util/timer/TimerController.h"
 
@@ -118,6 +122,28 @@ TEST_F(DecorationsTest, DelayDestroyRemovesItsObjectAfterTheDelay) {
     EXPECT_TRUE(handle);
     Seconds(0.2);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(DecorationsTest, TemplatesPlaceTheDecorationsWithTheirFields) {
+    RegisterCameraTemplateComponents();
+    const auto made = host::Template::Parse(R"({"name": "Ruins", "components": [
+        {"type": "StaticBatchingUtilityCombine"}, {"type": "ScrollUV", "scrollSpeed_X": 2},
+        {"type": "CameraDissolution", "height": 1.5}, {"type": "MirrorScript", "TextureSize": 1e30}],
+        "children": [{"name": "Tip", "components": [{"type": "DelayDestroy", "delayTime": 2}]},
+                     {"name": "Wall"}, {"name": "Roof"}]})");
+    host::GameObject& ruins = made->Instantiate(nullptr);
+    ruins.FindChild("Wall")->AddComponent<host::MeshRenderer>();
+    ruins.FindChild("Roof")->AddComponent<host::MeshRenderer>();
+    ASSERT_NE(ruins.GetComponent<ScrollUV>(), nullptr);
+    EXPECT_FLOAT_EQ(ruins.GetComponent<ScrollUV>()->scrollSpeed_X, 2);
+    EXPECT_FLOAT_EQ(ruins.GetComponent<ScrollUV>()->scrollSpeed_Y, 0.5f);
+    EXPECT_FLOAT_EQ(ruins.GetComponent<CameraDissolution>()->height, 1.5f);
+    EXPECT_EQ(ruins.GetComponent<MirrorScript>()->TextureSize, 512) << "a size it cannot hold is not taken";
+    host::Handle<host::GameObject> tip(ruins.FindChild("Tip"));
+    Seconds(0.1);
+    EXPECT_EQ(ruins.GetComponent<StaticBatchingUtilityCombine>()->Batch().size(), 2u);
+    Seconds(2);
+    EXPECT_FALSE(tip) << "the tip's delayed destruction";
 }
 
 TEST_F(DecorationsTest, AFittedLightCameraCoversTheWholeFrustumFromPlaneZero) {

@@ -7,6 +7,7 @@
 
 #include "assets/ResourcesMgr.h"
 #include "host/anim/Animator.h"
+#include "host/anim/LegacyAnimation.h"
 #include "host/fx/ParticleSystem.h"
 #include "host/scene/Transform.h"
 #include "tests/host/scene/SceneFixture.h"
@@ -149,14 +150,54 @@ TEST_F(EffectControllerTest, AnEffectByNameReplaysTheChildItsHolderHolds) {
     host::GameObject& held = Effect({{0, 0.5f}});
     held.SetParent(&holder, false);
     host::Handle<host::GameObject> kept(&held);
-    player.playEffect("Assets/Kelvast/Effect/other", "hc_hecheng", &holder, glm::vec3(0), true, 1);
+    player.playEffect("Assets/Kelvast/Effect/other", "other_name", &holder, glm::vec3(0), true, 1);
     EXPECT_TRUE(held.FindChild("Particles")->GetComponent<host::ParticleSystem>()->isPlaying());
     EXPECT_EQ(holder.ChildCount(), 1u);
     RunFor(0.6);
-    EXPECT_FALSE(kept) << "a cleared replay ends after its particle system";
+    EXPECT_TRUE(kept) << "a replayed effect stays under its holder for the next call, whatever the flag";
+    player.playEffect("Assets/Kelvast/Effect/other", "hc_hecheng", &holder, glm::vec3(0), true, 1);
+    EXPECT_TRUE(held.FindChild("Particles")->GetComponent<host::ParticleSystem>()->isPlaying())
+        << "and restarts";
     player.playEffect("Assets/Kelvast/Effect/other", "hc_hecheng", nullptr, glm::vec3(0), true, 1);
     RunFor(0.3);
     EXPECT_EQ(host::GameObject::Find("hc_hecheng"), nullptr);
+}
+
+TEST_F(EffectControllerTest, ABlankNamePlaysNothingEvenOnAHolderWithAChild) {
+    host::GameObject& holder = host::GameObject::Create("GO_Effect");
+    host::GameObject& held = Effect({{0, 0.5f}});
+    held.SetParent(&holder, false);
+    auto& system = *held.FindChild("Particles")->GetComponent<host::ParticleSystem>();
+    system.Stop();
+    for (const char* blank : {"", "  "}) {
+        player.playEffect("Assets/Kelvast/Effect/ui", blank, &holder, glm::vec3(0), false, 1);
+        player.playUIEffect("Assets/Kelvast/Effect/ui", blank, &holder, glm::vec3(0), false, 1);
+    }
+    EXPECT_FALSE(system.isPlaying());
+}
+
+TEST_F(EffectControllerTest, LegacyAnimationsPlayTheirDefaultClip) {
+    host::GameObject& effect = Effect({});
+    auto& animation = host::GameObject::Create("Anim", &effect).AddComponent<host::LegacyAnimation>();
+    animation.clip = "open";
+    player.playEffect(&effect, false, 1);
+    player.playEffect(&effect, false, 1);
+    EXPECT_EQ(animation.plays, 2) << "a replay starts the clip again";
+}
+
+TEST_F(EffectControllerTest, ADelayedActionRunsOnceAfterItsGameTimeUnlessThePlayerWent) {
+    int runs = 0;
+    player.delayToInvokeDo([&] { ++runs; }, 0.5f);
+    RunFor(0.4);
+    EXPECT_EQ(runs, 0);
+    RunFor(0.2);
+    EXPECT_EQ(runs, 1);
+    RunFor(1);
+    EXPECT_EQ(runs, 1);
+    player.delayToInvokeDo([&] { ++runs; }, 0.5f);
+    host::Engine::Destroy(player.GetGameObject());
+    RunFor(1);
+    EXPECT_EQ(runs, 1) << "stopped with the player";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "camera/CameraSources.h"
+#include "core/seam/SeamOverride.h"
 #include "tests/camera/CameraFixture.h"
 
 namespace {
@@ -86,6 +88,30 @@ TEST_F(RotateCameraTest, PinchesMoveThroughTheThreeStates) {
         host::Engine::DestroyImmediate(orbit);
         host::Engine::DestroyImmediate(hero.GetGameObject());
         Frame(0.02);
+    }
+}
+
+TEST_F(RotateCameraTest, TheFashionMountTabAndTheWeddingAreaHoldTheZoom) {
+    struct Case {
+        const char* what;
+        bool mounted, dressAllows, inWedding, zooms;
+    };
+    for (const Case& c : {Case{"the mount tab, mounted", true, false, false, false},
+                          Case{"the mount tab, on foot", false, false, false, true},
+                          Case{"another tab, mounted", true, true, false, true},
+                          Case{"the couple in the demonstration area", false, true, true, false}}) {
+        SeamOverride held;
+        held.Set(CameraSources::Instance().dressCanChangeZoom, [&c] { return c.dressAllows; });
+        held.Set(CameraSources::Instance().marryMajorInDemonstrationArea, [&c] { return c.inWedding; });
+        Hero& hero = TheHero();
+        hero.isRidingHorse = c.mounted;
+        CameraController& controller = Controller(&hero.GetGameObject());
+        RotateCamera& orbit = *controller.rotateCamera;
+        Pinch(40);
+        EXPECT_EQ(orbit.getDistanceState() == CameraDistanceType::near, c.zooms) << c.what;
+        host::Engine::DestroyImmediate(controller);
+        host::Engine::DestroyImmediate(orbit);
+        host::Engine::DestroyImmediate(hero.GetGameObject());
     }
 }
 

@@ -23,17 +23,17 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/tips/PopTips.h"
-#include "world/movement/AutoFindVo.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/AutoFindVo.h"
 #include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -62,7 +62,10 @@ protected:
                   [this](Character* target, bool isFriend) { battleTargets.emplace_back(target, isFriend); });
         seams.Set(sources.roleLevel, [this] { return level; });
         seams.Set(sources.playSceneEffect, [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&,
-                                                  bool, float) { sceneEffects.emplace_back(resId, at); });
+                                                  bool, float, bool isScene) {
+            sceneEffects.emplace_back(resId, at);
+            sceneFlags.push_back(isScene);
+        });
         SceneController::changeSceneByType(1, 1001);
         controller = &MakeController();
         SceneController::curUid = 7001;
@@ -140,6 +143,7 @@ protected:
     std::int32_t level = 10;
     std::vector<std::pair<Character*, bool>> battleTargets;
     std::vector<std::pair<std::int32_t, glm::vec3>> sceneEffects;
+    std::vector<bool> sceneFlags;
     NotificationCapture taps{{"ROLE_OPERATION_VIEW_TIP_SHOW", "INTERRUPT_TASK_AUTO_EXECUTION",
                               "POINTER_ON_NONE_UI", "SWITCH_BOSS_INFO_BAR"}};
 };
@@ -390,8 +394,20 @@ TEST_F(SceneTapsTest, TheSceneTransmitPointsComeFromTheTableOnEntryOnce) {
     EXPECT_EQ(sceneEffects[0].first, 120080);
     EXPECT_NEAR(glm::distance(sceneEffects[0].second, glm::vec3(32, 0, 24)), 0, 1e-4);
     EXPECT_NEAR(glm::distance(sceneEffects[1].second, glm::vec3(32, 0, 28)), 0, 1e-4);
+    EXPECT_EQ(sceneFlags, (std::vector<bool>{true, true})) << "the scene's own transmit effects";
     controller->addTransmitList();
     EXPECT_EQ(sceneEffects.size(), 2u) << "once per scene";
+    // The effect player hands back what it placed: the first effect at a point is its effect.
+    host::GameObject& first = host::GameObject::Create("gate1");
+    host::GameObject& second = host::GameObject::Create("gate1again");
+    controller->addTransmitEffect(glm::vec3(32, 0, 24), first);
+    controller->addTransmitEffect(glm::vec3(32, 0, 24), second);
+    controller->addTransmitEffect(glm::vec3(5, 0, 5), second);
+    ASSERT_EQ(controller->sceneTransmitObjectDic.size(), 1u);
+    EXPECT_EQ(controller->sceneTransmitObjectDic.at(1).Get(), &first);
+    controller->HideOrShowSceneTransmit(false);
+    EXPECT_FALSE(first.ActiveSelf());
+    EXPECT_TRUE(second.ActiveSelf());
 }
 
 TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {

@@ -5,6 +5,8 @@
 #include "camera/story/StoryMgr.h"
 #include "camera/story/StoryValues.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/NewClanType.h"
+#include "core/records/NewSkillPo.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
@@ -136,25 +138,57 @@ void BossShowView::StoneUIDelay() {
     if (m_clanDes && m_nmp) m_clanDes->text = m_nmp->StoryDes;
     if (!m_nmp) return;
     const std::int32_t clan = m_nmp->StoryClan;
-    if (m_textClanDes) {
-        m_textClanDes->sprite.atlas = "SpriteSheet/bossShow_ui";
-        m_textClanDes->sprite.name = "text_clan_" + std::to_string(clan);
-        SetShown(m_textClanDes, true);
-    }
-    const std::vector<std::string_view> skills = StoryValues::Split(m_nmp->StorySkillList, ',');
+    SetClanDes(clan);
+    SetSkillDes(clan, m_nmp->StorySkillList);
+    SetPhoto(clan);
+}
+
+void BossShowView::SetClanDes(std::int32_t clan) {
+    if (!m_textClanDes) return;
+    m_textClanDes->sprite.atlas = "SpriteSheet/bossShow_ui";
+    m_textClanDes->sprite.name = "text_clan_" + std::to_string(clan);
+    SlideIn(m_textClanDes, {100, 0, 0}, 0);
+}
+
+void BossShowView::SetSkillDes(std::int32_t clan, const std::string& skillString) {
+    const std::string atlas = "SpriteSheet/" + NewClanType::getClanSkillIconPath(clan);
+    const std::vector<std::string_view> skills = StoryValues::Split(skillString, ',');
+    host::Image* icons[] = {m_iconSkill1, m_iconSkill2};
     host::Text* titles[] = {m_titleSkill1, m_titleSkill2};
     host::Text* texts[] = {m_desSkill1, m_desSkill2};
     for (std::size_t i = 0; i < 2 && i < skills.size(); ++i) {
         const std::vector<std::string_view> parts = StoryValues::Split(skills[i], '|');
-        if (titles[i]) titles[i]->text = std::string(parts[0]);
+        const std::int32_t skillId = StoryValues::ToInt(parts[0]);
+        if (const NewSkillPo* row = StaticDataManager::Instance().GetStaticData<NewSkillPo>(skillId)) {
+            if (icons[i]) {
+                icons[i]->sprite.atlas = atlas;
+                icons[i]->sprite.name = row->icon;
+            }
+            if (titles[i]) titles[i]->text = row->name;
+        }
         if (texts[i] && parts.size() >= 2) texts[i]->text = std::string(parts[1]);
     }
-    SetShown(m_skillNode, true);
-    if (m_photo) {
-        m_photo->sprite.atlas = "SpriteSheet/role_bust_" + std::to_string(clan);
-        m_photo->sprite.name = "role_bust_" + std::to_string(clan);
-        SetShown(m_photo, true);
-    }
+    SlideIn(m_skillNode, {-200, -120, 0}, -100);
+}
+
+void BossShowView::SetPhoto(std::int32_t clan) {
+    if (!m_photo) return;
+    m_photo->sprite.atlas = "SpriteSheet/role_bust_" + std::to_string(clan);
+    m_photo->sprite.name = "role_bust_" + std::to_string(clan);
+    SlideIn(m_photo, {-400, 65, 0}, -315);
+}
+
+void BossShowView::SlideIn(host::Component* part, const glm::vec3& from, float toX) {
+    if (!part) return;
+    host::GameObject& object = part->GetGameObject();
+    object.SetActive(false);
+    host::Transform& at = object.GetTransform();
+    at.SetLocalPosition(from);
+    object.SetActive(true);
+    auto slide = host::Tweens::LocalMove(at, {toX, from.y, from.z}, kSlideSeconds);
+    const host::Handle<host::GameObject> held(&object);
+    slide->SetLink([held] { return bool(held); });
+    host::TweenManager::Instance().Start(slide);
 }
 
 void BossShowView::StoneUIMiss() { SetShown(m_stoneNode, false); }

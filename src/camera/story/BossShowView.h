@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "core/records/NewMonsterPo.h"
 #include "host/widgets/Graphic.h"
@@ -71,6 +74,13 @@ public:
     void StoneUIDelay();
     void StoneUIMiss();
     void CloseBossShow();
+    // The clan card's parts, each placed aside and sliding in along x in kSlideSeconds: the clan
+    // caption, the first two signature skills (icon and name from the skill table, the text from
+    // the list) and the clan's portrait.
+    void SetClanDes(std::int32_t clan);
+    void SetSkillDes(std::int32_t clan, const std::string& skillString);
+    void SetPhoto(std::int32_t clan);
+    static constexpr float kSlideSeconds = 0.5f;
 
     // The description as rich text: "\n" written as two characters breaks the line, round
     // brackets become angle brackets.
@@ -78,5 +88,6 @@ public:
 
 private:
     void After(std::int32_t ms, void (BossShowView::*step)());
+    void SlideIn(host::Component* part, const glm::vec3& from, float toX);
     void NameSprite(std::int32_t id);
 };

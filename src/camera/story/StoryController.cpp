@@ -15,6 +15,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/loop/MainLoop.h"
 #include "core/records/SystemParamPo.h"
 #include "host/anim/Animator.h"
 #include "host/log/UserLines.h"
@@ -390,6 +391,8 @@ void StoryController::playBossShow(std::int32_t bossId) {
     if (!SceneController::isInDungeon) return;
     const host::Engine* engine = host::Engine::Current();
     if (!engine || engine->IsApplicationPaused()) return;
+    // Back from a long absence the player has missed the boss's entrance; no close-up then.
+    if (MainLoop::resumeTime >= kLongPauseSeconds) return;
     StoryController* controller = instance();
     if (!controller) {
         StoryMgr::showStory(StoryType::kBossStoryId, bossId);

@@ -64,6 +64,10 @@ public:
     void playCameraMotionPath(const std::string& objName, float time);
     void playTimeline(const std::string& timelineName);
 
+    // A boss close-up is not shown after a pause of the application this long or longer.
+    static constexpr float kLongPauseSeconds = 30;
+    // The close-up of a dungeon boss: only in a dungeon, not during or right after a long pause,
+    // and not while a cutscene's steps are queued.
     static void playBossShow(std::int32_t bossId);
     static void clearStoryRoot(host::GameObject* obj);
 

@@ -13,6 +13,7 @@
 #include "camera/story/StoryType.h"
 #include "combat/scene/ActBatBehavior.h"
 #include "host/anim/Animator.h"
+#include "host/anim/LegacyAnimation.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -124,12 +125,14 @@ void StoryMgr::setFogState(bool fogState) {
 void StoryMgr::setIsPauseCG(bool pause) {
     isPauseCG = pause;
     if (host::Engine* engine = host::Engine::Current()) engine->SetTimeScale(pause ? kPausedTimeScale : 1.0);
+    // The slowed scene keeps its music at its own pitch.
+    SoundUtil::setMusicPitch(pause);
 }
 
 void StoryMgr::objPlay(const std::string& objName) {
     host::GameObject* object = host::GameObject::Find(objName);
     if (!object) return;
-    if (host::Animator* animator = object->GetComponent<host::Animator>()) animator->Play("default");
+    if (host::LegacyAnimation* animation = object->GetComponent<host::LegacyAnimation>()) animation->Play();
 }
 
 void StoryMgr::objShow(const std::string& objName, bool visibel) {

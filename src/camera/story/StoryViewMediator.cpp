@@ -5,6 +5,7 @@
 #include "camera/story/StoryValues.h"
 #include "camera/story/StoryView.h"
 #include "camera/story/StoryViewProxy.h"
+#include "combat/entity/ActBatSysUtils.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
@@ -46,10 +47,13 @@ void StoryViewMediator::showView() {
             view->btnSkip->GetGameObject().SetActive(false);
     }
     view->startEffect();
+    // The fight's action sounds do not play under the cutscene.
+    ActBatSysUtils::stopActEffectSound();
 }
 
 void StoryViewMediator::hideView() {
     if (!view_) return;
+    ActBatSysUtils::resumeActEffectSound();
     UIManager::HideUI(view_->uiAssetName(), true, false);
     view_ = {};
 }

@@ -1,8 +1,12 @@
 #include "camera/story/UIStoryQTEMediator.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
+#include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "camera/EffectController.h"
 #include "camera/story/QtePo.h"
 #include "camera/story/StoryScreens.h"
 #include "camera/story/StoryValues.h"
@@ -11,12 +15,17 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "host/fx/ParticleSystem.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
+#include "util/sceneobject/SceneObjectUtility.h"
+#include "world/scene/SceneObjectFactory.h"
 
 using N = NotificationConstant;
 
@@ -30,6 +39,42 @@ float RealNow() {
 }
 
 host::Image* ImageOf(host::GameObject& object) { return object.GetComponent<host::Image>(); }
+
+constexpr const char* kEffectLayer = "UI_Effect";
+
+// Hangs a loaded effect under the button at local zero on the effect layer; false (and the copy
+// destroyed) when the button went while it loaded.
+bool HangUnder(const host::Handle<host::GameObject>& button, host::GameObject& copy) {
+    host::GameObject* live = button.Get();
+    if (!live || live->IsDestroyRequested()) {
+        host::Engine::Destroy(copy);
+        return false;
+    }
+    copy.SetParent(live, false);
+    copy.GetTransform().SetLocalPosition({0, 0, 0});
+    ScriptExtension::SetLayerIncludeChildren(copy, kEffectLayer);
+    copy.SetActive(true);
+    return true;
+}
+
+// The click effect's routine: it follows the newest click effect, counting real time, until the
+// count reaches the duration of that effect's first particle system; then `done`.
+host::Task FollowClickEffect(const host::Handle<host::GameObject>* newest, std::function<void()> done) {
+    float counted = 0;
+    float last = RealNow();
+    for (;;) {
+        co_await host::NextFrame{};
+        const host::GameObject* effect = newest ? newest->Get() : nullptr;
+        const host::ParticleSystem* system =
+            effect ? effect->GetComponentInChildren<host::ParticleSystem>(true) : nullptr;
+        const float duration = system ? system->duration : 0;
+        if (!effect || counted >= duration) break;
+        const float now = RealNow();
+        counted += now - last;
+        last = now;
+    }
+    if (done) done();
+}
 
 }  // namespace
 
@@ -84,6 +129,8 @@ void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
     view.m_Btns.clear();
     view.m_BtnEffects.clear();
     m_BtnEffectlastTime = RealNow();
+    buttonEffect_ = row.buttonEffects;
+    clickEffect_ = row.clickEffects;
     const std::vector<glm::vec3> positions = QtePo::getBtnPos(row.buttonPos);
     const std::vector<std::string_view> up = StoryValues::Split(row.buttonClickUpPic, '|');
     // Buttons without a place of their own are not shown: they count as tapped.
@@ -106,6 +153,7 @@ void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
             cd.SetActive(false);
         }
         button.SetActive(true);
+        AddButtonEffect(button);
         view.m_Btns.emplace_back(&button);
         host::Handle<host::GameObject> handle(&button);
         button.GetComponent<host::Button>()->onClick.AddListener([this, handle] {
@@ -127,12 +175,24 @@ void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
     if (view.m_Btns.empty()) NotifyFacade(N::STORY_QTE_END);
 }
 
-void UIStoryQTEMediator::OnClick(host::GameObject& button) {
-    host::UserLines::Say("cutscene: quick-time button " + button.Name() + " tapped");
-    PlayOut(button);
+void UIStoryQTEMediator::AddButtonEffect(host::GameObject& button) {
+    if (buttonEffect_.empty()) return;
+    const host::Handle<host::GameObject> owner(&button);
+    const host::Handle<UIStoryQTEView> shown = view_;
+    SceneObjectFactory::createEffect(EffectController::EffectPathFolderUI, buttonEffect_,
+                                     [owner, shown](host::GameObject& copy) {
+                                         if (!HangUnder(owner, copy)) return;
+                                         if (UIStoryQTEView* view = shown.Get())
+                                             view->m_BtnEffects.emplace_back(&copy);
+                                     });
 }
 
-void UIStoryQTEMediator::PlayOut(host::GameObject& button) {
+void UIStoryQTEMediator::OnClick(host::GameObject& button) {
+    host::UserLines::Say("cutscene: quick-time button " + button.Name() + " tapped");
+    PlayOut(button, {});
+}
+
+void UIStoryQTEMediator::PlayOut(host::GameObject& button, std::function<void()> then) {
     UIStoryQTEView* view = view_.Get();
     if (!view) return;
     if (auto* widget = button.GetComponent<host::Button>()) {
@@ -142,28 +202,69 @@ void UIStoryQTEMediator::PlayOut(host::GameObject& button) {
     if (host::Image* image = ImageOf(button)) image->SetEnabled(false);
     if (view->m_Tip) view->m_Tip->GetGameObject().SetActive(false);
     const std::int32_t name = StoryValues::ToInt(button.Name());
-    auto& buttons = view->m_Btns;
-    for (auto it = buttons.begin(); it != buttons.end(); ++it) {
-        host::GameObject* live = it->Get();
-        if (!live || StoryValues::ToInt(live->Name()) != name) continue;
-        live->SetActive(false);
-        buttons.erase(it);
-        break;
+    PlayClickEffect(button, [this, name, then = std::move(then)] {
+        UIStoryQTEView* shown = view_.Get();
+        if (!shown) return;
+        auto& buttons = shown->m_Btns;
+        for (auto it = buttons.begin(); it != buttons.end(); ++it) {
+            host::GameObject* live = it->Get();
+            if (!live || StoryValues::ToInt(live->Name()) != name) continue;
+            live->SetActive(false);
+            buttons.erase(it);
+            break;
+        }
+        if (buttons.empty()) {
+            NotifyFacade(N::STORY_QTE_END);
+            return;
+        }
+        if (then) then();
+    });
+}
+
+void UIStoryQTEMediator::PlayClickEffect(host::GameObject& button, std::function<void()> done) {
+    if (clickEffect_.empty()) {
+        done();
+        return;
     }
-    if (buttons.empty()) NotifyFacade(N::STORY_QTE_END);
+    if (host::GameObject* previous = m_clickEffect.Get()) host::Engine::Destroy(*previous);
+    m_clickEffect = {};
+    const host::Handle<host::GameObject> owner(&button);
+    const host::Handle<UIStoryQTEView> shown = view_;
+    ResourcesMgr::getInstance().loadEffectAsync(
+        EffectController::EffectPathFolderUI, clickEffect_,
+        [this, owner, shown, done = std::move(done)](AssetObject loaded) {
+            UIStoryQTEView* view = shown.Get();
+            if (!view) return;
+            std::shared_ptr<const host::Template> effect;
+            try {
+                if (loaded) effect = host::Template::Parse(loaded->text);
+            } catch (const std::exception&) {
+            }
+            // A click effect that cannot be shown still lets its button go, or the event would
+            // never end.
+            host::GameObject* button = owner.Get();
+            if (!effect || !button) {
+                done();
+                return;
+            }
+            host::GameObject& copy = effect->Instantiate(button);
+            if (!HangUnder(owner, copy)) return;
+            m_clickEffect = host::Handle<host::GameObject>(&copy);
+            view->StartCoroutine(FollowClickEffect(&m_clickEffect, done));
+        });
 }
 
 void UIStoryQTEMediator::Failure() {
     UIStoryQTEView* view = view_.Get();
     if (!view) return;
-    // Played out in list order; the last one ends the event.
-    const std::vector<host::Handle<host::GameObject>> left = view->m_Btns;
-    for (const auto& button : left) {
-        if (host::GameObject* live = button.Get()) {
-            host::UserLines::Say("cutscene: quick-time button " + live->Name() + " played out");
-            PlayOut(*live);
-        }
-        if (!view_) return;
+    // Played out in list order, each after the click effect of the one before.
+    for (const auto& button : view->m_Btns) {
+        host::GameObject* live = button.Get();
+        if (!live || !live->GetComponent<host::Button>() || !live->GetComponent<host::Button>()->interactable)
+            continue;
+        host::UserLines::Say("cutscene: quick-time button " + live->Name() + " played out");
+        PlayOut(*live, [this] { Failure(); });
+        return;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -40,10 +41,16 @@ private:
     void OnEnd();
     void Build(UIStoryQTEView& view, const QtePo& row);
     void OnClick(host::GameObject& button);
-    // The button stops answering, shows nothing more and leaves the list; the last one out ends
-    // the event.
-    void PlayOut(host::GameObject& button);
+    // The button stops answering and shows nothing more; once its click effect has played it
+    // leaves the list, the last one out ending the event, and `then` runs.
+    void PlayOut(host::GameObject& button, std::function<void()> then);
+    // Plays the buttons left out one after another.
     void Failure();
+    // The click effect on the button, then `done`; without an effect name `done` at once.
+    void PlayClickEffect(host::GameObject& button, std::function<void()> done);
+    void AddButtonEffect(host::GameObject& button);
 
     host::Handle<UIStoryQTEView> view_;
+    std::string buttonEffect_;
+    std::string clickEffect_;
 };

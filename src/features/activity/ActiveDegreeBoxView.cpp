@@ -1,14 +1,22 @@
 #include "features/activity/ActiveDegreeBoxView.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/ResourcesMgr.h"
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/LivePointBoxPo.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Task.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/Template.h"
 #include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
+#include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -54,8 +62,49 @@ void ActiveDegreeBoxView::Build() {
     host::GameObject& box = GetGameObject();
     TxtActiveDegree = &RowWidget<host::Text>(box, "TxtActiveDegree", "Text");
     ImgReceived = &RowWidget<host::Image>(box, "ImgReceived", "Image");
-    host::GameObject* glow = box.FindChild("UI_liveaward_liuguang");
-    Glow = glow ? glow : &host::GameObject::Create("UI_liveaward_liuguang", &box);
+}
+
+void ActiveDegreeBoxView::Start() { LoadGlowLater(); }
+
+void ActiveDegreeBoxView::LoadGlowLater() {
+    const host::Handle<ActiveDegreeBoxView> self(this);
+    StartCoroutine([](host::Handle<ActiveDegreeBoxView> box) -> host::Task {
+        co_await host::WaitForSeconds{kGlowDelaySeconds};
+        if (box) box->LoadGlow();
+    }(self));
+}
+
+void ActiveDegreeBoxView::LoadGlow() {
+    if (Glow || glowLoading) return;
+    glowLoading = true;
+    const host::Handle<ActiveDegreeBoxView> self(this);
+    ResourcesMgr::getInstance().loadEffectAsync(kEffectFolder, kGlowName, [self](AssetObject loaded) {
+        ActiveDegreeBoxView* box = self.Get();
+        if (!box) return;
+        box->glowLoading = false;
+        if (!loaded || box->Glow) return;
+        std::shared_ptr<const host::Template> effect;
+        try {
+            effect = host::Template::Parse(loaded->text);
+        } catch (const std::exception&) {
+            return;
+        }
+        host::GameObject& made = effect->Instantiate(&box->GetGameObject());
+        made.GetTransform().SetLocalPosition({0, 0, 0});
+        if (made.ChildCount() > 0) made.GetChild(0).GetTransform().SetLocalPosition({0, 0, 0});
+        ScriptExtension::SetLayerIncludeChildren(made, kEffectLayer);
+        AssetBundleManager::UnloadAssetBundle(kEffectBundle, false);
+        box->Glow = &made;
+        made.SetActive(box->hasRecord && box->vo.boxState == BoxState::receive);
+    });
+}
+
+void ActiveDegreeBoxView::SetGlow(bool shown) {
+    if (host::GameObject* glow = Glow.Get()) {
+        glow->SetActive(shown);
+        return;
+    }
+    LoadGlowLater();
 }
 
 void ActiveDegreeBoxView::SetData(const ActiveDegreeBoxVO& record) {
@@ -78,7 +127,7 @@ void ActiveDegreeBoxView::SetData(const ActiveDegreeBoxVO& record) {
     Gray(ItemCellView.Get(), received);
     TxtActiveDegree->color = ColorOf(ready ? kReceiveColor : kReceivedColor);
     ImgReceived->GetGameObject().SetActive(received);
-    Glow->SetActive(ready);
+    SetGlow(ready);
 }
 
 void ActiveDegreeBoxView::OnClick() {

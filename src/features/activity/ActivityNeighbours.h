@@ -15,6 +15,8 @@ class GameObject;
 // subsystems beside them. An empty entry is a neighbour that is not there; each says what the hall
 // then does.
 struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
+    // The player is in an established guild (a founding guild is not one); absent: in none.
+    Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // The guild lord being challenged, 0 when none; absent: none.
     Seam<std::int32_t()> challengeGuildBossId{this, "challengeGuildBossId", Provider::GuildWar};
     // Marks the guild lord activity open or closed; absent: nobody keeps the flag.

@@ -142,6 +142,11 @@ std::int32_t QOVActivityProxy::RoleLevel() {
 }
 
 bool QOVActivityProxy::HaveGuild() {
+    const auto& ask = ActivityNeighbours::Instance().haveGuild;
+    return ask && ask();
+}
+
+bool QOVActivityProxy::HasGuildId() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role && role->roleBaseInfo().guildId > 0;
 }
@@ -473,7 +478,7 @@ void QOVActivityProxy::activityGoTo(std::int32_t id) {
         if (!StartFirstTask(kTaskZhuRongZhenHuo)) GotoActivity(5113);
         SendNotification(N::UI_ACTIVITYHALLVIEW_CLOSE);
     } else if (id == 5116) {
-        if (!HaveGuild())
+        if (!HasGuildId())
             Tip("请加入帮会");
         else if (npcId < 1)
             Tip("请策划检查活动中的npcid");
@@ -484,12 +489,12 @@ void QOVActivityProxy::activityGoTo(std::int32_t id) {
     } else if (id == 5125) {
         TeamPlatPanel::QuickTeamAction(6);
     } else if (id == 5131) {
-        if (!HaveGuild())
+        if (!HasGuildId())
             Tip("请先加入一个帮会");
         else if (!StartFirstTask(kTaskGuildDaily))
             GotoActivity(5131);
     } else if (id == 5132) {
-        SendNotification(HaveGuild() ? N::FACTION_GANG_TASK_VIEW_SHOW : N::GANG_VIEW_OPEN_CREATE_UI);
+        SendNotification(HasGuildId() ? N::FACTION_GANG_TASK_VIEW_SHOW : N::GANG_VIEW_OPEN_CREATE_UI);
     } else if (id == 5138) {
         SendNotification(N::MAIN_UI_CHAT_SHOW, 3);
     } else if (id == 5139) {

@@ -124,7 +124,10 @@ public:
     // Seconds since midnight of the server clock; tests set the clock through GameApp.
     static std::int32_t SecondOfDay();
     static std::int32_t RoleLevel();
+    // In an established guild, as the guild model says.
     static bool HaveGuild();
+    // The role has a guild id, a founding guild's included.
+    static bool HasGuildId();
 
 private:
     std::optional<std::vector<ActivityVO>> list_;

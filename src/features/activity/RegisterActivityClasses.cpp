@@ -49,9 +49,7 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterActivityClasses(ClassCatalog& catalog) {
-    // The least of the hall's models that the records, messages and first two tabs need; the
-    // hall's window completes them.
-    catalog.AddProxy<QOVActivityProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<QOVActivityProxy>();
     catalog.AddProxy<QOVActivityLivePointBoxProxy>();
     catalog.AddProxy<QOVActivitypanelBossViewProxy>();
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);

@@ -111,10 +111,13 @@ std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
 }
 
 std::string ChatMarkup::EscapeTyped(std::string_view text) {
-    const std::string escaped = host::RichText::Escape(text);
+    return ShieldAttachmentMarks(host::RichText::Escape(text));
+}
+
+std::string ChatMarkup::ShieldAttachmentMarks(std::string_view text) {
     std::string out;
-    out.reserve(escaped.size());
-    for (const char c : escaped) {
+    out.reserve(text.size());
+    for (const char c : text) {
         if (c == '&')
             out += "\xEF\xBC\x86";  // U+FF06
         else

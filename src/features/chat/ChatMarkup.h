@@ -21,6 +21,9 @@ public:
     // A typed text made unable to open a tag, with '&' sent as the fullwidth '＆' so that it never
     // starts an attachment.
     static std::string EscapeTyped(std::string_view text);
+    // A typed text as it goes, its tags whole, with only '&' sent as the fullwidth '＆': a '&' of
+    // the body would start an attachment on receipt and cut the rest of the line away.
+    static std::string ShieldAttachmentMarks(std::string_view text);
     // The text with every byte that is no part of UTF-8 replaced by U+FFFD.
     static std::string ValidUtf8(std::string_view text);
     // The first `count` code points of a UTF-8 text.

@@ -80,9 +80,9 @@ void ChatProxy::sendChatLine(std::string s, std::int32_t channel, bool needAddHi
     }
     if (ChatMarkup::CodePoints(StringUtil::buildOriginalString(s)) > kMaxTypedCharacters)
         s = ChatMarkup::CutToCodePoints(s, kMaxTypedCharacters);
-    // Only the client's own conversions and builders put tags into a sent body.
+    // Typed tags go whole: what another player's tags may do is decided where the line arrives.
     const std::string asTyped = s;
-    if (typed) s = ChatMarkup::EscapeTyped(s);
+    if (typed) s = ChatMarkup::ShieldAttachmentMarks(s);
     if (maskWords && MaskWord::Instance().BlMaskWords(s)) {
         if (channel == ChatType::CHAT_TYPE_CHANNEL_PRIVATE) {
             PopTips::ShowPopTips("含有违禁字符，无法执行改操作");
@@ -175,7 +175,9 @@ void ChatProxy::receiveChat(std::int32_t type, std::int64_t roleID, const std::s
     } else if (type == ChatType::CHAT_TYPE_CHANNEL_SYSTEM) {
         if (host::Prefs::GetInt(CHAT_SETTING_SYSTEM_ME, -1) == 1) return;
     }
-    // The line string escapes its text fields, so a '^' or '|' travels as sent.
+    // The line string cannot carry its separators in these fields: such a line is dropped.
+    const auto unfit = [](const std::string& text) { return text.find_first_of("^|") != std::string::npos; };
+    if (unfit(msgContent) || unfit(roleName) || (status != 0 && unfit({datas.begin(), datas.end()}))) return;
     if (status == 0) {
         buildChatMsg(type, msgContent, roleID, faction, roleName, roleLV, roleClan, gender, 0, "0", 0,
                      chatShowType);

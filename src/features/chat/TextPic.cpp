@@ -4,6 +4,7 @@
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/TextHref.h"
+#include "features/chat/window/DynamicEmotionAnimView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -59,9 +60,20 @@ void TextPic::DrawPictures() {
         auto& image = *object.GetComponent<host::Image>();
         image.sprite = {};
         bool visible = ChatMarkup::IsSafeQuadName(names[i]);
+        // A pooled picture that showed an animated emotion before stops cycling its frames.
+        if (auto* animator = object.GetComponent<DynamicEmotionAnimView>()) {
+            animator->listSprite.clear();
+            animator->index = 0;
+            animator->fTime = 0;
+        }
         if (visible && names[i][0] != '@') {
             if (const auto* frames = chat ? chat->getListSprite(names[i]) : nullptr) picture.frames = *frames;
-            if (!picture.frames.empty()) image.sprite = picture.frames.front();
+            if (!picture.frames.empty()) {
+                image.sprite = picture.frames.front();
+                auto& animator = object.GetOrAddComponent<DynamicEmotionAnimView>();
+                animator.image = &image;
+                animator.setSprite(picture.frames);
+            }
         } else if (visible) {
             const std::size_t second = names[i].find('@', 1);
             const std::optional<host::Sprite> still = SpriteLoader::LoadSprite(

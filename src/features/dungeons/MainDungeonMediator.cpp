@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/log/Debuger.h"
@@ -19,10 +20,9 @@
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/MainDungeonProxy.h"
-#include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/dungeons/MainDungeonUtil.h"
+#include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/dungeons/panels/DungeonPanelKit.h"
-#include "features/team/model/TeamMemberSVO.h"
 #include "features/dungeons/panels/DungeonResultViews.h"
 #include "features/dungeons/panels/MainDungeonItemReadyView.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
@@ -35,6 +35,7 @@
 #include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
+#include "features/team/model/TeamMemberSVO.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -124,6 +125,11 @@ host::InterestTable<Self> MainDungeonMediator::Interests() {
         {N::UI_MAIN_DUNGEON_PANEL_WIPE_OUT_TIME_DESTORY, &Self::OnWipeOutDestroy},
         {N::UI_MAIN_DUNGEON_JIA_READY_UI, &Self::OnFakeReady},
         {N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, &Self::OnRightBottomToggle},
+        // Nothing raises these two and no challenge panel is made.
+        {N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_CREATE, &Self::Ignore},
+        {N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_DESTORY, &Self::Ignore},
+        {N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_CREATE, &Self::OnTimeEndCreate},
+        {N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_DESTORY, &Self::OnTimeEndDestroy},
         // The pass-layer panels act on these themselves.
         {N::UI_MAIN_DUNGEON_WUZHENGQIN_WIN_ACCOUNT_DESTORY, &Self::Ignore},
         {N::UI_MAIN_DUNGEON_TIANGANGDISHA_EXIT_BUTTON_DESTROY, &Self::Ignore},
@@ -192,13 +198,15 @@ void MainDungeonMediator::OnBattleInfoCreate(const std::vector<DungeonDamageInfo
 
 void MainDungeonMediator::OnBattleInfoDestroy() {
     MainDungeonPanelInfoMediator* info = MainDungeonPanelInfoMediator::Current();
-    if (MainDungeonPanelInfoBattlePanelMediator* statistics = MainDungeonPanelInfoBattlePanelMediator::Current())
+    if (MainDungeonPanelInfoBattlePanelMediator* statistics =
+            MainDungeonPanelInfoBattlePanelMediator::Current())
         statistics->ClearRows(info ? info->GetGridTran() : nullptr);
 }
 
 void MainDungeonMediator::OnReadyCreate(const DungeonEnterReadyCaptainData& ask) {
     UIManager::ShowUIAsync(
-        MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false, [ask](BaseUIView& loaded) {
+        MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false,
+        [ask](BaseUIView& loaded) {
             auto* view = dynamic_cast<MainDungeonPanelEnterReadyView*>(&loaded);
             MainDungeonPanelEnterReadyMediator* ready = MainDungeonPanelEnterReadyMediator::Current();
             const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
@@ -235,7 +243,8 @@ void MainDungeonMediator::AddReadyRows(MainDungeonPanelEnterReadyMediator& ready
         ready.dict_item[member.RoleID] = row;
         names += (names.empty() ? "" : ", ") + member.Name;
     }
-    host::UserLines::Say("on screen: the ready check lists " + (names.empty() ? std::string("nobody") : names));
+    host::UserLines::Say("on screen: the ready check lists " +
+                         (names.empty() ? std::string("nobody") : names));
 }
 
 void MainDungeonMediator::OnReadyDestroy() {
@@ -383,6 +392,16 @@ void MainDungeonMediator::OnWipeOutCreate() {
             panel.DownCountTime();
         },
         MainDungeonPanelWipeOutTimeMediator::NAME);
+}
+
+// The time-up panel has no part of its own to drive: it opens and closes.
+void MainDungeonMediator::OnTimeEndCreate() {
+    UIManager::ShowUIAsync(kTimeEndPanel, CanvasLayerOption::Game, true, true, false);
+}
+
+void MainDungeonMediator::OnTimeEndDestroy() {
+    const std::string path = kTimeEndPanel;
+    UIManager::HideUI(path.substr(path.rfind('/') + 1), true, true);
 }
 
 void MainDungeonMediator::OnWipeOutDestroy() {

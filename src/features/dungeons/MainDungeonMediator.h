@@ -33,6 +33,7 @@ public:
     static constexpr const char* kWinPanel = "UI/MainDungeonUI/MainDungeon_Panel_Win_Account_Prefab";
     static constexpr const char* kExitPanel = "UI/MainDungeonUI/MainDungeon_Panel_Exit_Prefab";
     static constexpr const char* kWipeOutPanel = "UI/MainDungeonUI/MainDungeon_Panel_WipeOutTime_Prefab";
+    static constexpr const char* kTimeEndPanel = "UI/MainDungeonUI/MainDungeon_Panel_TimeEnd_Account_Prefab";
 
     MainDungeonMediator();
     static host::InterestTable<MainDungeonMediator> Interests();
@@ -60,13 +61,16 @@ private:
     void OnExitDestroy();
     void OnWipeOutCreate();
     void OnWipeOutDestroy();
+    void OnTimeEndCreate();
+    void OnTimeEndDestroy();
     void OnFakeReady();
     void OnRightBottomToggle(bool shown);
     void Ignore() {}
 
     static void FillEnterPanel(MainDungeonPanelEnterView& view, std::int32_t dungeonId);
     // One ready row per member; every row marked ready, or only the row of `onlyReady` (the captain).
-    static void AddReadyRows(MainDungeonPanelEnterReadyMediator& ready, const std::vector<TeamMemberInfo>& members,
+    static void AddReadyRows(MainDungeonPanelEnterReadyMediator& ready,
+                             const std::vector<TeamMemberInfo>& members,
                              std::optional<std::int64_t> onlyReady);
     void SevenDaysSummary(const DungeonAccountData& record);
     void OpenWinPanel(const DungeonAccountData& record);

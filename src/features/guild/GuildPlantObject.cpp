@@ -1,6 +1,7 @@
 #include "features/guild/GuildPlantObject.h"
 
 #include <string>
+#include <utility>
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
@@ -42,6 +43,10 @@ void GuildPlantStateBar::UpdatePos(const glm::vec3& world) {
 
 void GuildPlantObject::Awake() {
     m_Collider = host::Handle<host::BoxCollider>(&GetGameObject().GetOrAddComponent<host::BoxCollider>());
+    MakeStateBar();
+}
+
+void GuildPlantObject::MakeStateBar() {
     // The bar is built here rather than loaded: it is one label under the head-info plant layer.
     CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
     host::GameObject* parent = layer && layer->plantLayer ? layer->plantLayer.Get() : nullptr;
@@ -90,6 +95,12 @@ void GuildPlantObject::LoadModel(std::int32_t modelID) {
         model.SetLayer(self->GetGameObject().Layer());
         self->m_GoModel = host::Handle<host::GameObject>(&model);
     });
+}
+
+void GuildPlantObject::SetPlant(std::shared_ptr<FlowerPlantSVO> flower) {
+    m_PlantSvo = std::move(flower);
+    if (!m_InfoBar) MakeStateBar();
+    LoadModel(GetModelID());
 }
 
 void GuildPlantObject::Clear() {

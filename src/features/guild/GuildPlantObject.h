@@ -42,8 +42,11 @@ public:
     // The model of the growing or the ripe flower; 0 without a flower or its rows.
     std::int32_t GetModelID() const;
     void LoadModel(std::int32_t modelID);
+    // Shows a flower on the point; a point cleared before gets its water bar again.
+    void SetPlant(std::shared_ptr<FlowerPlantSVO> flower);
     void Clear();
 
 private:
     void SetStateInfo();
+    void MakeStateBar();
 };

@@ -90,8 +90,7 @@ void GuildPlantScene::SetPlantInfos(const std::vector<std::shared_ptr<FlowerPlan
             continue;
         GuildPlantObject* point = m_Points[static_cast<std::size_t>(flower->Index)];
         if (!point) continue;
-        point->m_PlantSvo = flower;
-        point->LoadModel(point->GetModelID());
+        point->SetPlant(flower);
     }
 }
 

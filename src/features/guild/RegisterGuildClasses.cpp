@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
@@ -66,10 +67,16 @@ void InstallModelAnswers() {
     ChatSeams::Instance().guildApply = [](std::int32_t guildId) {
         if (GangProxy* gang = GangProxy::Current()) gang->GuildApply(guildId, 0);
     };
-    // Membership answers the chat window's guild tab, the chat bar and the guild envelopes.
+    // Membership answers the chat window's guild tab, the chat bar, the guild envelopes and the
+    // activity hall's guild activities.
     RedEnvelopeSeams::Instance().haveGuild = &HaveGuild;
+    ActivityNeighbours::Instance().haveGuild = &HaveGuild;
     ChatWindowSeams::Instance().haveGuild = &HaveGuild;
     ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
+    // Both envelope screens refresh the own guild's record as they show.
+    RedEnvelopeSeams::Instance().queryGuild = [](std::int32_t guildId, bool own) {
+        if (GangProxy* gang = GangProxy::Current()) gang->QueryGuild(guildId, own);
+    };
     // The dungeon result screen shows the seven-days raid's summary once the server asked for it.
     DungeonNeighbours::Instance().isShowSevenDaysReward = [] {
         const GangProxy* gang = GangProxy::Current();

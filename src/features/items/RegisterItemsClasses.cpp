@@ -47,6 +47,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/screens/RoleScreenNeighbours.h"
+#include "settings/UnlockNeighbours.h"
 #include "settings/personal/PersonageNeighbours.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTipsSeams.h"
@@ -95,6 +96,22 @@ void FillItemTipSeams() {
         cell->UpdateItemCellView2(itemId, count, false);
         if (host::Text* text = cell->txtItemCount.Get()) text->GetGameObject().SetActive(count > 0);
         if (onClick) cell->SetOnClickAction([onClick](const ItemCellView::ClickTarget&) { onClick(); });
+        return &cell->GetGameObject();
+    };
+    // A level reward's item: a bag (type 3) shows its large icon, a tap its tip.
+    UnlockNeighbours::Instance().makeRewardCell = [](host::GameObject& parent, std::int32_t itemId,
+                                                     std::int32_t count) -> host::GameObject* {
+        ItemCellView* cell = ItemCellView::Create({}, &parent);
+        if (!cell) return nullptr;
+        cell->UpdateItemCellView2(itemId, count, false);
+        const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+        if (row && row->type == 3 && cell->imgItemIcon)
+            if (std::optional<host::Sprite> icon = SpriteLoader::LoadSprite("SpriteSheet/icon", row->bigIcon))
+                cell->imgItemIcon->sprite = *icon;
+        cell->SetOnClickAction([itemId](const ItemCellView::ClickTarget&) {
+            if (const NewItemPo* tipped = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+                PropTip::Show(PropTipData(*tipped));
+        });
         return &cell->GetGameObject();
     };
     activity.showItemTip = [](std::int32_t itemId) {

@@ -41,8 +41,14 @@ void DragonBattleInfoView::Bind() {
     img_boss1_exp = WidgetAt<host::Image>(root, "gb_boss/img_boss1_exp");
     img_boss2_exp = WidgetAt<host::Image>(root, "gb_boss/img_boss2_exp");
     teamInfoList.clear();
-    for (int i = 0; i < kRows; ++i) {
-        host::GameObject& row = ObjectAt(root, "gb_team/gb_team_info/Row" + std::to_string(i + 1));
+    EnsureTeamRows(kRows);
+}
+
+void DragonBattleInfoView::EnsureTeamRows(std::size_t count) {
+    using namespace panel_widgets;
+    while (teamInfoList.size() < count) {
+        host::GameObject& row =
+            ObjectAt(GetGameObject(), "gb_team/gb_team_info/Row" + std::to_string(teamInfoList.size() + 1));
         auto& info = row.GetOrAddComponent<DragonBattleInfo>();
         info.Bind();
         teamInfoList.emplace_back(&info);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/scene/Component.h"
@@ -49,6 +50,8 @@ public:
     std::vector<host::Handle<DragonBattleInfo>> teamInfoList;
 
     void Bind();
+    // Adds progress rows until the list holds `count`, so that a team of any size is listed.
+    void EnsureTeamRows(std::size_t count);
 
 private:
     bool bound_ = false;

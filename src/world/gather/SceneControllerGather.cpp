@@ -19,6 +19,7 @@
 #include "host/scene/Transform.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/string/StringUtil.h"
+#include "world/SceneSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
@@ -26,11 +27,10 @@
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/gather/GatherSources.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
     if (task) {
         SceneSources& scene = SceneSources::Instance();
         if (task->workResId != 0 && scene.playSceneEffect)
-            scene.playSceneEffect(task->workResId, place, turn, false, 1);
+            scene.playSceneEffect(task->workResId, place, turn, false, 1, false);
         if (task->workActionEff != 0 && walker->otherEffect) {
             host::Engine::Destroy(*walker->otherEffect);
             walker->otherEffect = {};

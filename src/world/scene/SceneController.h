@@ -166,6 +166,8 @@ public:
     std::optional<TransmitPo> toTransmitPoBySceneId(std::int32_t targetSceneId);
     // The current scene's transmit points and their effects, once per scene (every hero entry).
     void addTransmitList();
+    // Keeps the effect as the transmit point's at that position, unless the point has one.
+    void addTransmitEffect(const glm::vec3& position, host::GameObject& effect);
 
     // Gathering and digging, at the end of a path of type 3 or 5; true when the camp filter refused
     // the gather, which leaves the request pending.

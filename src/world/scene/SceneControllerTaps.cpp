@@ -23,6 +23,8 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
@@ -32,11 +34,9 @@
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
+#include "world/gather/SceneControllerMgr.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
-#include "world/gather/SceneControllerMgr.h"
 
 namespace {
 
@@ -98,6 +98,9 @@ glm::vec3 Centimetres(std::int32_t x, std::int32_t y, std::int32_t z) {
 }
 
 glm::vec3 PointOf(const TransmitPo& point) { return Centimetres(point.posX, point.posY, point.posZ); }
+
+// Positions nearer than this are one transmit point.
+constexpr float kSamePoint = 1e-3f;
 
 std::int32_t HeroLevel() {
     SceneSources& sources = SceneSources::Instance();
@@ -337,7 +340,16 @@ void SceneController::addTransmitList() {
     SceneSources& sources = SceneSources::Instance();
     if (!sources.playSceneEffect) return;
     for (const TransmitPo& point : sceneTransmitList)
-        sources.playSceneEffect(point.resId, PointOf(point), glm::vec3(0, 0, 0), false, 1);
+        sources.playSceneEffect(point.resId, PointOf(point), glm::vec3(0, 0, 0), false, 1, true);
+}
+
+void SceneController::addTransmitEffect(const glm::vec3& position, host::GameObject& effect) {
+    for (const TransmitPo& point : sceneTransmitList) {
+        if (glm::distance(PointOf(point), position) > kSamePoint) continue;
+        // The first effect at a point stays its effect.
+        sceneTransmitObjectDic.try_emplace(point.id, &effect);
+        return;
+    }
 }
 
 void SceneController::HideOrShowSceneTransmit(bool isValue) {

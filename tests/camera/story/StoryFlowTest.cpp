@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/MessagerMgr.h"
+#include "core/loop/MainLoop.h"
+#include "host/anim/LegacyAnimation.h"
+#include "host/scene/GameObject.h"
 #include "tests/camera/story/StoryFixture.h"
 #include "world/scene/SceneController.h"
 
@@ -209,6 +212,31 @@ TEST_F(StoryFlowTest, TheLockHoldsFromItsRowToTheUnlockAndAQuickTimeSlowsTheGame
     EXPECT_DOUBLE_EQ(engine.TimeScale(), 1);
     Frame(0.2);
     EXPECT_FALSE(StoryMgr::isPlayingCG);
+}
+
+TEST_F(StoryFlowTest, ABossCloseUpIsRefusedAfterALongPauseOfTheApplication) {
+    Group(9001, {{1, "cg_Cam", "cam_Vibration", 1, 800}});
+    StoryController& story = Story();
+    SceneController::isInDungeon = true;
+    MainLoop::resumeTime = 30;
+    StoryController::playBossShow(9001);
+    EXPECT_FALSE(story.Playing()) << "back from thirty seconds away";
+    EXPECT_EQ(Count("SHOW_BOSS_SHOW_VIEW"), 0);
+    MainLoop::resumeTime = 29.5f;
+    StoryController::playBossShow(9001);
+    EXPECT_TRUE(story.Playing());
+    EXPECT_EQ(Count("SHOW_BOSS_SHOW_VIEW"), 1);
+    MainLoop::resumeTime = 0;
+    SceneController::isInDungeon = false;
+}
+
+TEST_F(StoryFlowTest, AnObjectPlayRowStartsTheObjectsLegacyClip) {
+    host::GameObject& door = host::GameObject::Create("StoryDoor");
+    auto& animation = door.AddComponent<host::LegacyAnimation>();
+    animation.clip = "open";
+    StoryMgr::objPlay("StoryDoor");
+    StoryMgr::objPlay("NoSuchObject");
+    EXPECT_EQ(animation.plays, 1);
 }
 
 TEST_F(StoryFlowTest, AKindTwoRowFiresBelowItsShareOfFullHitPointsOnly) {

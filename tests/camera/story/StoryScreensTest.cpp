@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "camera/story/BossShowMediator.h"
 #include "camera/story/BossShowView.h"
 #include "camera/story/StoryController.h"
@@ -12,8 +14,10 @@
 #include "camera/story/StoryViewProxy.h"
 #include "camera/story/UIStoryQTEMediator.h"
 #include "camera/story/UIStoryQTEView.h"
+#include "combat/entity/ActBatSysUtils.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/records/NewClanType.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "tests/settings/stored/StoredSettingsFixture.h"
@@ -42,16 +46,25 @@ protected:
     void SetUp() override {
         StoredSettingsTest::SetUp();
         WriteTables(
-            {{"Qte", R"(<R id="5" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
-                     R"(buttonPos="0|0|0,100|0|0,200|0|0" buttonEffects="" clickEffects="" noticePic="tip" )"
-                     R"(picturePos="10|20|0" time="3000" storyKeyId="0" cdPic="ring"/>)"
-                     R"(<R id="6" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
-                     R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="" noticePic="" )"
-                     R"(picturePos="" time="0" storyKeyId="0" cdPic=""/>)"},
+            {{"Qte",
+              R"(<R id="5" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
+              R"(buttonPos="0|0|0,100|0|0,200|0|0" buttonEffects="" clickEffects="" noticePic="tip" )"
+              R"(picturePos="10|20|0" time="3000" storyKeyId="0" cdPic="ring"/>)"
+              R"(<R id="6" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
+              R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="" noticePic="" )"
+              R"(picturePos="" time="0" storyKeyId="0" cdPic=""/>)"
+              R"(<R id="7" buttonClickUpPic="a|b" buttonClickDownPic="a1|b1" )"
+              R"(buttonPos="0|0|0,100|0|0" buttonEffects="" clickEffects="UI_NoSuchClick" noticePic="" )"
+              R"(picturePos="" time="500" storyKeyId="0" cdPic=""/>)"},
              {"NewMonster",
               R"(<R id="9001" name="山贼头目" storyType="0" storyUiDelay="500" )"
               R"(storyUiMiss="3000" storyNameDelay="0" storyNameMiss="0" )"
-              R"(description="(color=red)山贼(/color)\n头目" StoryClan="0" StoryDes="" StorySkillList=""/>)"}});
+              R"(description="(color=red)山贼(/color)\n头目" StoryClan="0" StoryDes="" StorySkillList=""/>)"
+              R"(<R id="9002" name="少林长老" storyType="1" storyUiDelay="200" storyUiMiss="5000" )"
+              R"(storyNameDelay="0" storyNameMiss="0" description="" StoryClan="2" StoryDes="护法" )"
+              R"(StorySkillList="7001|金钟罩护体,7002|狮子吼震敌,7001|多余"/>)"},
+             {"NewSkill",
+              R"(<R id="7001" name="金钟罩" icon="skill_7001"/><R id="7002" name="狮子吼" icon="skill_7002"/>)"}});
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<StoryViewProxy>()); },
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<StoryViewMediator>());
@@ -79,6 +92,8 @@ TEST_F(StoryScreensTest, EachLineIsClearedByItsOwnTimer) {
     Say(N::STORY_PLAY_START);
     StoryView* view = Mediator<StoryViewMediator>().View();
     ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(ActBatSysUtils::getActEffectSoundState())
+        << "the fight's action sounds rest under the screen";
     Say(N::STORY_PLAY_TALK, std::vector<std::string>{"第一句", "3000"});
     for (int i = 0; i < 10; ++i) Tick(0.1);
     Say(N::STORY_PLAY_TALK, std::vector<std::string>{"第二句", "3000"});
@@ -90,6 +105,7 @@ TEST_F(StoryScreensTest, EachLineIsClearedByItsOwnTimer) {
     Say(N::STORY_PLAY_FINISHED);
     Frame();
     EXPECT_EQ(Mediator<StoryViewMediator>().View(), nullptr);
+    EXPECT_TRUE(ActBatSysUtils::getActEffectSoundState());
 }
 
 TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButtonsLeft) {
@@ -121,6 +137,24 @@ TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButt
     EXPECT_EQ(resume.heard, 1);
     Frame();
     EXPECT_EQ(Mediator<UIStoryQTEMediator>().View(), nullptr);
+}
+
+TEST_F(StoryScreensTest, AClickEffectThatCannotBeShownStillLetsItsButtonGo) {
+    ResumeEar resume;
+    Say(N::STORY_QTE_START, std::int32_t{7});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    // The click effect's art is missing here; the failure still plays both buttons out, in order.
+    for (int i = 0; i < 12 && Mediator<UIStoryQTEMediator>().View(); ++i) Frame(0.1);
+    host::UserLines::ResetForTests();
+    EXPECT_EQ(said, (std::vector<std::string>{"cutscene: quick-time failed",
+                                              "cutscene: quick-time button 0 played out",
+                                              "cutscene: quick-time button 1 played out"}));
+    EXPECT_EQ(facade->Names(), std::vector<std::string>{N::STORY_QTE_END});
+    EXPECT_EQ(resume.heard, 1);
 }
 
 TEST_F(StoryScreensTest, ButtonsWithoutAPlaceCountAsTappedAndAnUnknownEventResumesAtOnce) {
@@ -167,6 +201,31 @@ TEST_F(StoryScreensTest, TheBossBandShowsBetweenItsDelaysAndACardOutsideACutscen
     EXPECT_NE(UIManager::GetUI(BossShowView::kAssetName), nullptr);
     until(15.2);
     EXPECT_EQ(UIManager::GetUI(BossShowView::kAssetName), nullptr);
+}
+
+TEST_F(StoryScreensTest, TheClanCardSlidesInItsCaptionSkillsAndPortrait) {
+    host::GameObject& eye = host::GameObject::Create("Main Camera");
+    eye.AddComponent<StoryController>().actionGroup = 9002;
+    Say(N::SHOW_BOSS_SHOW_VIEW);
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<BossShowMediator>().View() != nullptr; }));
+    BossShowView& card = *Mediator<BossShowMediator>().View();
+    for (int i = 0; i < 3; ++i) Frame(0.1);
+    ASSERT_TRUE(card.m_stoneNode->GetGameObject().ActiveSelf());
+    EXPECT_EQ(card.m_titleSkill1->text, "金钟罩") << "the name is the skill row's";
+    EXPECT_EQ(card.m_titleSkill2->text, "狮子吼");
+    EXPECT_EQ(card.m_desSkill2->text, "狮子吼震敌");
+    EXPECT_EQ(card.m_iconSkill1->sprite.name, "skill_7001");
+    EXPECT_EQ(card.m_iconSkill1->sprite.atlas, "SpriteSheet/" + NewClanType::getClanSkillIconPath(2));
+    EXPECT_EQ(card.m_photo->sprite.name, "role_bust_2");
+    const auto x = [](host::Component* part) {
+        return part->GetGameObject().GetTransform().LocalPosition().x;
+    };
+    EXPECT_LT(x(card.m_photo), -315.0f) << "still sliding in";
+    for (int i = 0; i < 8; ++i) Frame(0.1);
+    EXPECT_FLOAT_EQ(x(card.m_textClanDes), 0);
+    EXPECT_FLOAT_EQ(x(card.m_skillNode), -100);
+    EXPECT_FLOAT_EQ(x(card.m_photo), -315);
+    EXPECT_FLOAT_EQ(card.m_photo->GetGameObject().GetTransform().LocalPosition().y, 65);
 }
 
 TEST_F(StoryScreensTest, ACardUnderTheLockWaitsForTheCloseUpsEnd) {

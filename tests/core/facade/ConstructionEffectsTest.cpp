@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <map>
-#include <string_view>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FacadeFixture.h"
@@ -21,9 +21,9 @@ namespace {
 
 // The facade's proxies that keep no per-login state, and the mediators that do.
 const std::set<std::string> kProxiesWithoutModel = {
-    "GrowStrongerProxy", "TovanRecruitProxy",      "NewSwornProxy",  "GangLingZhuProxy",  "ParkourProxy",
-    "ElfProxy",          "Panel_RechargeProxy",    "GameReadyProxy", "KnightIslandProxy", "SwornProxy",
-    "RefineProxy",       "Welfare_AwardFindProxy", "MonthCardProxy", "XingGeProxy",
+    "GrowStrongerProxy",      "TovanRecruitProxy", "NewSwornProxy",     "GangLingZhuProxy", "ElfProxy",
+    "Panel_RechargeProxy",    "GameReadyProxy",    "KnightIslandProxy", "SwornProxy",       "RefineProxy",
+    "Welfare_AwardFindProxy", "MonthCardProxy",    "XingGeProxy",
 };
 
 const std::vector<std::string> kMediatorModels = {
@@ -117,7 +117,8 @@ TEST_F(FacadeTest, DataModelsRegisterInTheTablesOrderProxiesFirst) {
         if (!kProxiesWithoutModel.count(std::string(row.className)))
             expected.push_back("proxy " + std::string(row.name));
     for (const std::string& mediator : kMediatorModels) expected.push_back("mediator " + mediator);
-    ASSERT_EQ(expected.size(), 107u + 65u);
+    // The race's model resets at logout and role selection too, one more than the overview's 107.
+    ASSERT_EQ(expected.size(), 108u + 65u);
 
     std::vector<std::string> actual;
     for (IDataModel* model : DataModelManager::DataModels()) actual.push_back(NameOf(model));
@@ -179,8 +180,9 @@ TEST_F(FacadeTest, EveryConstructorLooksUpWhatItsRowsDataSaysAndFindsIt) {
     int proxiesLooking = 0, mediatorsLooking = 0;
     for (const ConstructorLookups::Row& row : ConstructorLookups::All()) {
         ASSERT_TRUE(rowsOfClass.count(row.className)) << row.className;
-        const bool isProxy = std::any_of(RegistrationTable::Proxies().begin(), RegistrationTable::Proxies().end(),
-                                         [&](const Registration& r) { return r.className == row.className; });
+        const bool isProxy =
+            std::any_of(RegistrationTable::Proxies().begin(), RegistrationTable::Proxies().end(),
+                        [&](const Registration& r) { return r.className == row.className; });
         ++(isProxy ? proxiesLooking : mediatorsLooking);
     }
     EXPECT_EQ(proxiesLooking, 2);

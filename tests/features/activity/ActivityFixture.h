@@ -9,6 +9,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/wire/ByteArray.h"
+#include "features/activity/ActivityNeighbours.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
@@ -52,7 +53,14 @@ protected:
         WriteTables({{"GameSystem", kGameSystemRows},
                      {"LivePointBox", kLivePointBoxRows},
                      {"WorldBoss", kWorldBossRows}});
+        // The guild model's answer: a role with a guild id is in an established guild here, unless
+        // a test says the guild is still founding.
+        seams.Set(ActivityNeighbours::Instance().haveGuild, [this] {
+            RoleInfoProxy* role = RoleInfoProxy::Current();
+            return role && role->roleBaseInfo().guildId > 0 && !foundingGuild;
+        });
     }
+    bool foundingGuild = false;
     void TearDown() override {
         GameApp::ResetForTests();
         StoredSettingsTest::TearDown();

@@ -17,6 +17,7 @@
 #include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
 #include "features/activity/QOVActivityUIPanelActivityWeekView.h"
 #include "features/activity/QOVActivityUIView.h"
+#include "features/activity/QOVActivityUtil.h"
 #include "features/dungeons/dreamland/DreamlandProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
@@ -25,6 +26,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
+#include "host/widgets/Resources.h"
 #include "tests/features/activity/ActivityFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -236,6 +238,26 @@ TEST_F(ActivityHall, RoutesByIdGroup) {
     EXPECT_EQ(LastTip(), "午间活动已结束，请待活动开启后再前往吧");
 }
 
+TEST_F(ActivityHall, AFoundingGuildIsNoGuildForTheGuildActivities) {
+    Guild(5);
+    foundingGuild = true;
+    activities->activityGoTo(5139);
+    EXPECT_EQ(LastTip(), "请先加入帮会") << "the bonfire asks the guild model";
+    EXPECT_FALSE(activities->activityGuildCheck(5139));
+    EXPECT_TRUE(activities->activityGuildCheck(5101)) << "not a guild activity";
+    foundingGuild = false;
+    EXPECT_TRUE(activities->activityGuildCheck(5139));
+}
+
+TEST_F(ActivityHall, TheItemQualityBackgroundIsTheActivityAtlassSprite) {
+    WriteTables({{"NewItem", R"(<R id="200011" name="剑" quality="4"/>)"}});
+    host::Resources::Instance().AddAtlas(QOVActivityUtil::kAtlas, {"item_quality_4"});
+    const auto sprite = QOVActivityUtil::GetItemQualityBG(200011);
+    ASSERT_TRUE(sprite.has_value());
+    EXPECT_EQ(sprite->name, "item_quality_4");
+    EXPECT_FALSE(QOVActivityUtil::GetItemQualityBG(1).has_value()) << "no row";
+}
+
 TEST_F(ActivityHall, TeamActivitiesNeedTheCaptainAndTheirPlayers) {
     facade->RegisterProxy(std::make_unique<TeamProxy>());
     TeamProxy* team = TeamProxy::Current();
@@ -436,7 +458,8 @@ TEST_F(ActivityHall, TheWeekShowsEachDayUpToFourCells) {
     EXPECT_FLOAT_EQ(cell->GetGameObject().GetTransform().LocalScale().x, 1.0f);
     facade->heard.clear();
     Tap(*cell->button);
-    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE), std::vector<std::int32_t>{5121});
+    EXPECT_EQ(Bodies<std::int32_t>(N::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CREATE),
+              std::vector<std::int32_t>{5121});
     // Closing and opening again builds the columns anew.
     Say(N::UI_QOVACTIVITY_PANEL_ACTIVITY_WEEK_CLOSE_VIEW);
     Frames();

@@ -166,7 +166,7 @@ TEST_F(ActivityTabs, ActiveDegreeRowsBoxesAndTheBar) {
     EXPECT_NEAR(view.Bar->fillAmount, 0.3f, 1e-6);
     ASSERT_EQ(view.Boxes().size(), 5u);
     EXPECT_EQ(view.Boxes()[0]->vo.boxState, BoxState::receive);
-    EXPECT_TRUE(view.Boxes()[0]->Glow->ActiveSelf());
+    EXPECT_FALSE(view.Boxes()[0]->Glow) << "the glow is loaded a moment after the box";
     EXPECT_EQ(view.Boxes()[1]->vo.boxState, BoxState::cannotReceived);
     EXPECT_EQ(view.Boxes()[1]->TxtActiveDegree->text, "40");
     EXPECT_EQ(Bodies<std::int32_t>(N::START_DO_NOVICE), (std::vector<std::int32_t>{282, 372, 382}));
@@ -187,7 +187,7 @@ TEST_F(ActivityTabs, ActiveDegreeRowsBoxesAndTheBar) {
     Message::QOVActivityMessage::BoxGetResult(ok);
     EXPECT_EQ(view.Boxes()[0]->vo.boxState, BoxState::received);
     EXPECT_TRUE(view.Boxes()[0]->ImgReceived->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(view.Boxes()[0]->Glow->ActiveSelf());
+    EXPECT_FALSE(view.Boxes()[0]->Glow && view.Boxes()[0]->Glow->ActiveSelf());
 }
 
 }  // namespace

@@ -76,4 +76,31 @@ TEST_F(ChatMarkupTest, TheRichTextPlacesAPictureOverEachEmotionTag) {
     EXPECT_EQ(pic.Pictures()[0].object.Get(), first) << "the pool is reused";
 }
 
+TEST_F(ChatMarkupTest, AnAnimatedEmotionCyclesItsFramesFiveTimesASecond) {
+    host::Resources::Instance().AddAtlas("SpriteSheet/main_ui", {"chat_world"});
+    host::GameObject& line = host::GameObject::Create("Line");
+    line.AddComponent<host::RectTransform>().SetSizeDelta({400, 60});
+    line.AddComponent<host::Text>().fontSize = 20;
+    TextPic& pic = line.AddComponent<TextPic>();
+    pic.SetText("<quad name=12 x=23 y=23 width=1.3/>");
+    const auto frames = *chat().getListSprite("12");
+    ASSERT_EQ(frames.size(), 2u);
+    const host::Image& image = *pic.Pictures()[0].object->GetComponent<host::Image>();
+    const auto shownAfter = [&](double seconds) {
+        for (double t = 0; t + 1e-9 < seconds; t += 0.05) {
+            clock_.Advance(0.05);
+            engine_.Step();
+        }
+        return image.sprite.name;
+    };
+    EXPECT_EQ(image.sprite.name, frames[0].name);
+    EXPECT_EQ(shownAfter(0.2), frames[0].name) << "the first step shows frame 0 again";
+    EXPECT_EQ(shownAfter(0.15), frames[0].name);
+    EXPECT_EQ(shownAfter(0.05), frames[1].name) << "0.2 s on, the next frame";
+    EXPECT_EQ(shownAfter(0.2), frames[0].name) << "and round again";
+    // The pooled picture then shows a still sprite: it stops cycling.
+    pic.SetText("<quad name=@main_ui@chat_world x=23 y=23 width=1.3/>");
+    EXPECT_EQ(shownAfter(0.6), "chat_world");
+}
+
 }  // namespace

@@ -144,6 +144,32 @@ TEST_F(ChatProtocolTest, HornAndSystemAndNoticeLines) {
     EXPECT_TRUE(marquee->value2);
 }
 
+TEST_F(ChatProtocolTest, ALineTheLineStringCannotCarryIsDropped) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string text;
+        Bytes voice;
+    };
+    const Bytes plain{0x00};
+    const Bytes keyed = {0x05, 0x03, 0, 0, 0, 'k', '|', 'y'};
+    const Case cases[] = {
+        {"a '^' in the body", "路人", "a^b", plain},
+        {"a '|' in the body", "路人", "a|b", plain},
+        {"a '^' in the name", "路^人", "ab", plain},
+        {"a '|' in the voice key", "路人", "ab", keyed},
+    };
+    for (const Case& c : cases) {
+        Decode(&ChatMessage::gmChat,
+               Cat({Str(c.name), Long(9), {0x01, 0x01, 0x1E, 0x02, 0xF3, 0x07}, Str(c.text), c.voice}));
+        EXPECT_FALSE(chat().chatPoList.has_value() && !chat().chatPoList->empty()) << c.what;
+        EXPECT_TRUE(Heard().empty()) << c.what;
+    }
+    Decode(&ChatMessage::gmChat, GmChat(0xF3, 0x07, "a%5Eb"));
+    ASSERT_TRUE(chat().chatPoList.has_value());
+    EXPECT_EQ(chat().chatPoList->back().message, "a%5Eb") << "an escape of the line string stays text";
+}
+
 TEST_F(ChatProtocolTest, AVoiceLineReadsItsKey) {
     Decode(&ChatMessage::gmChat, Cat({Str("路人"),
                                       Long(9),
@@ -329,7 +355,7 @@ TEST_F(ChatRequestsTest, ACurrentLineAtLevel25StaysLocalAndAt26ItGoes) {
     EXPECT_EQ(Texts(1015).size(), 1u);
 }
 
-TEST_F(ChatRequestsTest, TypedTextIsCutMaskedAndEscapedBeforeItGoes) {
+TEST_F(ChatRequestsTest, TypedTextIsCutAndMaskedBeforeItGoesWithItsTagsWhole) {
     chat().sendChat(std::string(120, 'x'), 1011, false, 0, true);
     // A text whose plain length is 100 but whose raw text is longer (typed tags) goes whole.
     const std::string tagged = std::string(100, 'y') + "<color=#ff0000></color>";
@@ -345,10 +371,9 @@ TEST_F(ChatRequestsTest, TypedTextIsCutMaskedAndEscapedBeforeItGoes) {
     EXPECT_GT(sent[1].text.size(), 100u);
     EXPECT_EQ(sent[2].text, "xx***xx**");
     EXPECT_EQ(sent[3].text,
-              "a<\xE2\x80\x8B"
-              "color=#ff0000>b<\xE2\x80\x8B/color>\xEF\xBC\x86"
+              "a<color=#ff0000>b</color>\xEF\xBC\x86"
               "1-{}")
-        << "a typed tag cannot open and a typed '&' starts no attachment";
+        << "a typed tag goes whole and a typed '&' starts no attachment";
     EXPECT_EQ(Tips(), (std::vector<std::string>{"含有违禁字符，无法执行改操作", "大侠，请输入聊天内容哦！"}));
 }
 

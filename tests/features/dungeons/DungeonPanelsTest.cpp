@@ -394,5 +394,19 @@ TEST_F(DungeonPanelsTest, AnEnterRequestWithinTheEnterCoolDownLeavesTheModelAlon
     GameCDMgr::getInstance().removeCD(GameCDMgr::enterDungeonCD, false);
 }
 
+TEST_F(DungeonPanelsTest, TheControllerListensToTheChallengeAndTimeUpNamesToo) {
+    const std::vector<std::string> names = panels->Get<MainDungeonMediator>().ListNotificationInterests();
+    for (const char* name :
+         {N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_CREATE, N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_DESTORY,
+          N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_CREATE, N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_DESTORY})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    // Nothing raises the challenge names; they change nothing.
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_CREATE);
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_DESTORY);
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_DESTORY);
+    Run(0.2);
+    EXPECT_EQ(panels->Win(), nullptr);
+}
+
 }  // namespace
 }  // namespace dungeons_test

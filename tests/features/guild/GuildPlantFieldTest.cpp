@@ -117,6 +117,20 @@ TEST_F(GuildPlantFieldTest, FlowersAreMergedIntoTheModelAndShownOnTheirPoints) {
     EXPECT_EQ(field->GetEmptyPos(), glm::vec3(3, 0, 10));
 }
 
+TEST_F(GuildPlantFieldTest, AFlowerPlantedOnAClearedPointShowsItsWaterBarAgain) {
+    Feed(Flowers({{kSelf, 0, 1, 1000, 2, "", ""}}));
+    engine_.Step();
+    ASSERT_TRUE(Point(0).m_InfoBar);
+    EXPECT_TRUE(Point(0).m_InfoBar->GetGameObject().ActiveSelf());
+    Feed(Removed(0));
+    EXPECT_FALSE(Point(0).m_InfoBar) << "clearing the point takes its bar";
+    Feed(Flowers({{kSelf, 0, 2, 1000, 3, "", ""}}));
+    engine_.Step();
+    ASSERT_TRUE(Point(0).m_InfoBar) << "the next flower brings a new bar";
+    EXPECT_TRUE(Point(0).m_InfoBar->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Point(0).m_InfoBar->m_TxtState->text, "需要浇水 3");
+}
+
 TEST_F(GuildPlantFieldTest, AnUnknownSeedDropsTheWholeMessage) {
     try {
         FeedMessage(table, Flowers({{kSelf, 0, 1, 5, 0, "", ""}, {kSelf, 1, 77, 5, 0, "", ""}}));

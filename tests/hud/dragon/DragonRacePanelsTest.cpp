@@ -76,6 +76,31 @@ TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
     EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row4"));
 }
 
+TEST_F(DragonRacePanelsTest, ARaidGroupLargerThanTheRowsGetsARowForEveryMember) {
+    std::vector<std::optional<DragonGetTeamProgressVO>> records;
+    for (std::int64_t id = 1; id <= 8; ++id) {
+        members[id] = {"侠" + std::to_string(id), 2};
+        records.push_back(DragonGetTeamProgressVO{.roleId = id, .todayMaxId = 601, .monthMaxId = 0});
+    }
+    dragon.curRaidId = 602;
+    dragon.dragonGetTeamProgressVOList = records;
+    OpenWithHero();
+    facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
+    facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
+    for (int row = 1; row <= 8; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Row(row, "txt_name"), "侠" + std::to_string(row));
+        EXPECT_TRUE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row" + std::to_string(row)));
+    }
+    // A smaller team afterwards hides the rows past it.
+    records.resize(2);
+    dragon.dragonGetTeamProgressVOList = records;
+    facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
+    EXPECT_TRUE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row2"));
+    EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row3"));
+    EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row8"));
+}
+
 TEST_F(DragonRacePanelsTest, TheClearedChainShowsTheClearedTitle) {
     dragon.curRaidId = 606;
     dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{};

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/activity/QOVActivityMessage.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/UiDriver.h"
+#include "settings/UnlockNeighbours.h"
 #include "settings/unlocks/SystemOpenRecords.h"
 #include "settings/unlocks/pop/SystemOpenPopMediator.h"
 #include "settings/unlocks/reward/SystemOpenMediator.h"
@@ -100,7 +102,14 @@ protected:
         Make(
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenMediator>()); });
         window = facade->RetrieveMediator<SystemOpenMediator>(SystemOpenMediator::NAME);
+        // The item cells as the item model makes them, a copy each under the item root.
+        seams.Set(UnlockNeighbours::Instance().makeRewardCell,
+                  [this](host::GameObject& parent, std::int32_t itemId, std::int32_t count) {
+                      cells.emplace_back(itemId, count);
+                      return &host::GameObject::Create("ItemCellView", &parent);
+                  });
     }
+    std::vector<std::pair<std::int32_t, std::int32_t>> cells;
     static void Taken(const std::string& text) {
         ByteArray msg = ByteArray::Create(wire::Encoded(0, Message::LevelRewardsRecord{text}));
         msg.ReadShort();
@@ -124,6 +133,9 @@ TEST_F(LevelRewardWindow, TwoUntakenRewardsAreTakenLowestFirstThenTheWindowClose
     EXPECT_EQ(view.txtLv->text, "开启等级：35/10");
     EXPECT_TRUE(view.btnTakeReward->GetGameObject().ActiveSelf());
     EXPECT_EQ(view.itemRoot->GetGameObject().ChildCount(), 2u);
+    EXPECT_EQ(cells, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1001, 1}, {1002, 5}}))
+        << "each reward item is drawn in the item cell";
+    cells.clear();
     Taken("3,1");
     ASSERT_NE(window->View(), nullptr);
     EXPECT_EQ(window->View()->txtName->text, "伙伴");

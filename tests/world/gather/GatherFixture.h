@@ -17,15 +17,15 @@
 #include "tests/world/SceneFixture.h"
 #include "tests/world/gather/GatherTables.h"
 #include "ui/screen/UIRoot.h"
-#include "world/movement/AutoFindVo.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
+#include "world/movement/AutoFindVo.h"
 #include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 // The test map with its navigation mesh and the gathering tables, the screens' layers, the
 // realm's game server reading the gathering requests, and a facade that hears the gatherings'
@@ -46,7 +46,7 @@ protected:
         UIRoot::Build();
         seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
         seams.Set(SceneSources::Instance().playSceneEffect,
-                  [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&, bool, float) {
+                  [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&, bool, float, bool) {
                       sceneEffects.emplace_back(resId, at);
                   });
         loopback.Connect(engine);

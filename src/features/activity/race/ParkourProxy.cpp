@@ -7,6 +7,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
@@ -38,7 +39,12 @@ const SystemParamPo* Param(std::int32_t id) {
 
 }  // namespace
 
-ParkourProxy::ParkourProxy() : host::Proxy(NAME) {}
+ParkourProxy::ParkourProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+void ParkourProxy::Reset() {
+    parkourInfoVOList.reset();
+    parkourVO.reset();
+}
 
 ParkourProxy* ParkourProxy::Current() {
     host::Facade* facade = host::Facade::Current();

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/model/IDataModel.h"
 #include "features/activity/race/ParkourModel.h"
 #include "host/mvc/Proxy.h"
 
 struct NewMonsterPo;
 
 // The race (activity 5115): the player's records and current race as the server last told them,
-// the checkpoint the hero runs to next, the best-records text and the race's three requests.
-class ParkourProxy : public host::Proxy, public ParkourModel {
+// the checkpoint the hero runs to next, the best-records text and the race's three requests. A
+// logout or a return to role selection forgets the records and the current race; whether the race
+// is open and whether a reward waits are kept.
+class ParkourProxy : public host::Proxy, public ParkourModel, public IDataModel {
 public:
     static constexpr const char* NAME = "ParkourProxy";
     static constexpr std::int32_t kActivityId = 5115;
@@ -35,6 +38,7 @@ public:
     void ResponeParkourStart(std::int32_t result);
     // The activity's open and close messages.
     void SetOpen(bool open);
+    void Reset() override;
 
     // ---- What the screens read.
     // The row of the current checkpoint's NPC; none without a race, its record or its list, or

@@ -104,6 +104,7 @@ void RedEnvelopeMediator::Bind(RedEnvelopeView& view) {
 void RedEnvelopeMediator::showView(std::int32_t type) {
     RedEnvelopeView* shown = view();
     if (!shown) return;
+    RedEnvelopeProxy::RefreshOwnGuild();
     shown->setViewType(type);
     refreshView();
 }

@@ -165,6 +165,12 @@ bool RedEnvelopeProxy::guildPostingAllowed() const {
     return true;
 }
 
+void RedEnvelopeProxy::RefreshOwnGuild() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const auto& query = RedEnvelopeSeams::Instance().queryGuild;
+    if (role && query) query(role->roleBaseInfo().guildId, true);
+}
+
 void RedEnvelopeProxy::sendRedEnvelope(std::int32_t redType, std::int32_t num, std::int32_t value,
                                        const std::string& key) {
     if (redType == RedEnvelopeType::WELFARE) sendType = RedEnvelopeSendType::GUILD;

@@ -34,6 +34,9 @@ public:
 
     RedEnvelopeProxy();
     static RedEnvelopeProxy* Current();
+    // Both envelope screens refresh the own guild's record as they show, before any posting or
+    // grabbing reads it.
+    static void RefreshOwnGuild();
 
     std::int32_t _takedWorld = 0;
     std::int32_t _takedGuild = 0;

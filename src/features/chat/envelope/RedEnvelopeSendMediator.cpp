@@ -117,6 +117,7 @@ void RedEnvelopeSendMediator::showView(std::int32_t type) {
     shown->redType = type;
     shown->setToggle(type);
     setConstraint(type);
+    RedEnvelopeProxy::RefreshOwnGuild();
     shown->setSendType(redEnvelopeProxy ? redEnvelopeProxy->sendType : RedEnvelopeSendType::WORLD);
     shown->setTxtMoneyByType(type);
     if (redEnvelopeProxy) redEnvelopeProxy->_willSendWelfareIdx = 0;

@@ -3,11 +3,12 @@
 #include "core/facts/SharedFacts.h"
 #include "features/chat/TextPic.h"
 #include "features/chat/horn/HornAnim.h"
-#include "host/scene/GameObject.h"
 #include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
@@ -37,6 +38,11 @@ void HornView::queue(const std::string& name, const std::string& text, bool isNo
 
 bool HornView::scrolling() const { return contentMask && contentMask->GetGameObject().ChildCount() > 0; }
 
+void HornView::Awake() {
+    DeclaredView<HornView>::Awake();
+    animTemplate_ = host::Resources::Instance().LoadTemplate(kAnimTemplatePath);
+}
+
 void HornView::OnEnable() {
     DeclareWidgets();
     if (check_) StopCoroutine(check_);
@@ -56,8 +62,10 @@ void HornView::Update() {
     const auto [name, text] = listHorn.front();
     listHorn.pop_front();
     if (txtName) txtName->text = name;
-    host::GameObject& line = host::GameObject::Create("HornAnimTemplate", &contentMask->GetGameObject());
-    host::Template::AddWidget(line, "Text");
+    host::GameObject& strip = contentMask->GetGameObject();
+    host::GameObject& line = animTemplate_ ? animTemplate_->Instantiate(&strip)
+                                           : host::GameObject::Create("HornAnimTemplate", &strip);
+    if (!line.GetComponent<host::Text>()) host::Template::AddWidget(line, "Text");
     line.AddComponent<HornAnim>().StartMove(text);
     host::UserLines::Say("horn: [" + name + "] " + line.GetComponent<TextPic>()->text());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 
 namespace host {
 class Mask;
+class Template;
 class Text;
 }  // namespace host
 
@@ -19,6 +21,7 @@ class Text;
 class HornView : public DeclaredView<HornView> {
 public:
     static constexpr const char* kAssetName = "HornBarTemplate";
+    static constexpr const char* kAnimTemplatePath = "UI/Horn/HornAnimTemplate";
     static constexpr float kShownY = -110;
     static constexpr float kCutsceneY = 1000;
     static constexpr double kFirstCheckSeconds = 1.0;
@@ -42,10 +45,13 @@ public:
     // Whether a text is in the strip (scrolling, or waiting to be destroyed).
     bool scrolling() const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
     host::Coroutine check_;
+    // The scrolling text's layout, loaded once; without it a plain text scrolls.
+    std::shared_ptr<const host::Template> animTemplate_;
 };

@@ -1,11 +1,9 @@
 #include "features/dungeons/corridor/EndlessCorridorWinView.h"
 
-#include <exception>
 #include <memory>
 
-#include "assets/AssetBundleManager.h"
-#include "assets/ResourcesMgr.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
+#include "features/dungeons/panels/DungeonEndEffect.h"
 #include "features/dungeons/panels/ResultFlourish.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -16,9 +14,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "host/widgets/Template.h"
 #include "role/screens/ScreenParts.h"
-#include "util/sceneobject/SceneObjectUtility.h"
 #include "util/sound/SoundUtil.h"
 
 namespace {
@@ -28,10 +24,6 @@ constexpr float kFlourishDelay = 0.25f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 6;
 constexpr int kShakeVibrato = 20;
-constexpr const char* kEffectFolder = "Assets/Kelvast/Effect/ui";
-constexpr const char* kEffectName = "ui_tongguan";
-constexpr const char* kEffectBundle = "effect_bundle_ui";
-constexpr const char* kEffectLayer = "UI_Effect";
 
 std::string SlotPath(int n) { return "Middle/Reward/Reward/Reward" + std::to_string(n); }
 
@@ -65,7 +57,7 @@ void EndlessCorridorWinView::Init() {
     m_remainTime = 0;
     m_level = (corridor ? corridor->m_endlessRorridorVo.m_guanKaNum : 0) + 1;
     m_isCount = true;
-    if (!effect_) LoadEffect();
+    EndEffect().Load();
 }
 
 void EndlessCorridorWinView::Start() {
@@ -84,7 +76,7 @@ void EndlessCorridorWinView::Start() {
                                                  kShakeStrength, kShakeVibrato, 0, true);
         shake->SetLink([self] { return bool(self); });
         host::TweenManager::Instance().Start(shake);
-        view->ShowEffect();
+        view->EndEffect().Show();
         SoundUtil::playUISound(SoundUtil::ui_dungeon_end, 1, SoundUtil::AssetType::AudioClip,
                                SoundUtil::kUIFolder);
     });
@@ -109,31 +101,4 @@ void EndlessCorridorWinView::Update() {
     if (const EndlessCorridorProxy* corridor = EndlessCorridorProxy::Current()) corridor->RequestChallenge();
 }
 
-void EndlessCorridorWinView::ShowEffect() {
-    if (host::GameObject* effect = effect_.Get()) {
-        effect->SetActive(true);
-        return;
-    }
-    LoadEffect();
-}
-
-void EndlessCorridorWinView::LoadEffect() {
-    const host::Handle<EndlessCorridorWinView> self(this);
-    ResourcesMgr::getInstance().loadEffectAsync(kEffectFolder, kEffectName, [self](AssetObject loaded) {
-        EndlessCorridorWinView* view = self.Get();
-        if (!loaded || !view || view->effect_) return;
-        std::shared_ptr<const host::Template> effect;
-        try {
-            effect = host::Template::Parse(loaded->text);
-        } catch (const std::exception&) {
-            return;
-        }
-        host::GameObject& made = effect->Instantiate(&view->m_effect->GetGameObject());
-        made.GetTransform().SetLocalPosition({0, 0, 0});
-        if (made.ChildCount() > 0) made.GetChild(0).GetTransform().SetLocalPosition({0, 0, 0});
-        ScriptExtension::SetLayerIncludeChildren(made, kEffectLayer);
-        made.SetActive(false);
-        view->effect_ = &made;
-        AssetBundleManager::UnloadAssetBundle(kEffectBundle, false);
-    });
-}
+DungeonEndEffect& EndlessCorridorWinView::EndEffect() { return DungeonEndEffect::Of(GetGameObject()); }

@@ -15,6 +15,8 @@ class Image;
 class Text;
 }  // namespace host
 
+class DungeonEndEffect;
+
 // The end of a corridor stage: a win's rewards or a speed run's best and place, or a failure's
 // ways to get stronger; a win counts down to the next stage and then enters it. The title swells
 // and the panel shakes when it first shows.
@@ -111,8 +113,8 @@ public:
 
     // Takes the corridor's stage for the go button's next one; runs once, when the view is made.
     void Init();
-    // Shows the end effect, or starts its load when none came yet.
-    void ShowEffect();
+    // The end effect held under "Effect".
+    DungeonEndEffect& EndEffect();
 
 protected:
     void Awake() override;
@@ -120,9 +122,6 @@ protected:
     void Update() override;
 
 private:
-    void LoadEffect();
-
     bool inited_ = false;
-    host::Handle<host::GameObject> effect_;
     host::TweenHandle title_;
 };

@@ -110,3 +110,14 @@ void DragonInfoView::BindParts() {
     tipsRewardInfoList =
         Rows<DragonRewardInfo>(root, "gb_tips/tipsRewardInfoList", "Member", kDefaultMembers);
 }
+
+void DragonInfoView::EnsureMemberRows(std::size_t count) {
+    host::GameObject& list = Group(GetGameObject(), "gb_jinDu/jinDuList");
+    while (jinDuList.size() < count) {
+        host::GameObject& row =
+            host::GameObject::Create("Member" + std::to_string(jinDuList.size() + 1), &list);
+        DragonInfo& cell = row.AddComponent<DragonInfo>();
+        cell.Bind();
+        jinDuList.emplace_back(&cell);
+    }
+}

@@ -163,4 +163,6 @@ public:
 
     // Finds (or, without the asset's, makes) the groups, the cards and the rows.
     void BindParts();
+    // Adds team progress rows until the list holds `count`, so that a team of any size is listed.
+    void EnsureMemberRows(std::size_t count);
 };

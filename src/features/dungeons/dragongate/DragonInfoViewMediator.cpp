@@ -362,6 +362,7 @@ void DragonInfoViewMediator::OnTeamProgress() {
 void DragonInfoViewMediator::FillTeamProgress(DragonInfoView& view) {
     const auto& records = *DragonProxy::Current()->dragonGetTeamProgressVOList;
     const TeamProxy* team = TeamProxy::Current();
+    view.EnsureMemberRows(records.size());
     std::string shown;
     for (std::size_t i = 0; i < view.jinDuList.size(); ++i) {
         DragonInfo* cell = view.jinDuList[i].Get();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/dungeons/panels/DungeonEndEffect.h"
 #include "features/dungeons/panels/ResultFlourish.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
@@ -21,6 +22,13 @@ constexpr int kShakeVibrato = 20;
 
 }  // namespace
 
+DungeonEndEffect& MainDungeonMarryEndView::EndEffect() { return DungeonEndEffect::Of(GetGameObject()); }
+
+void MainDungeonMarryEndView::Awake() {
+    DeclaredView<MainDungeonMarryEndView>::Awake();
+    EndEffect().Load();
+}
+
 void MainDungeonMarryEndView::Start() {
     DeclareWidgets();
     const host::Handle<MainDungeonMarryEndView> self(this);
@@ -36,8 +44,8 @@ void MainDungeonMarryEndView::Start() {
         auto shake = host::Tweens::ShakePosition(view->GetGameObject().GetTransform(), kShakeSeconds,
                                                  kShakeStrength, kShakeVibrato, 0, true);
         shake->SetLink([self] { return bool(self); });
-        shake->OnComplete([] {
-            host::UserLines::Say("on screen: the wedding panel's end effect");
+        shake->OnComplete([self] {
+            if (MainDungeonMarryEndView* shaken = self.Get()) shaken->EndEffect().Show();
             SoundUtil::playUISound(SoundUtil::ui_dungeon_end, 1, SoundUtil::AssetType::AudioClip,
                                    SoundUtil::kUIFolder);
         });

@@ -7,6 +7,8 @@
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
 
+class DungeonEndEffect;
+
 // The wedding dungeon's end: the couple's score and rank and the run's one award, under the win
 // panel's title and flourish; the panel gives a short shake before the end sound.
 class MainDungeonMarryEndView : public DeclaredView<MainDungeonMarryEndView> {
@@ -46,7 +48,11 @@ public:
         };
     }
 
+    // The end effect held under "Effect", loaded as the view is made.
+    DungeonEndEffect& EndEffect();
+
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

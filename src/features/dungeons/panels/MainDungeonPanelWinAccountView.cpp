@@ -4,6 +4,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/dungeons/panels/DungeonEndEffect.h"
 #include "features/dungeons/panels/ResultFlourish.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
@@ -18,6 +19,15 @@ constexpr float kFlourishDelay = 0.25f;
 
 }  // namespace
 
+DungeonEndEffect& MainDungeonPanelWinAccountView::EndEffect() {
+    return DungeonEndEffect::Of(GetGameObject());
+}
+
+void MainDungeonPanelWinAccountView::Awake() {
+    DeclaredView<MainDungeonPanelWinAccountView>::Awake();
+    EndEffect().Load();
+}
+
 void MainDungeonPanelWinAccountView::Start() {
     DeclareWidgets();
     host::Transform& title = imgTittle->GetGameObject().GetTransform();
@@ -25,8 +35,10 @@ void MainDungeonPanelWinAccountView::Start() {
     auto swell = std::make_shared<host::Sequence>();
     swell->Append(host::Tweens::Scale(title, glm::vec3(8), kStep));
     swell->Append(host::Tweens::Scale(title, glm::vec3(1), kStep));
-    swell->SetLink([self = host::Handle<MainDungeonPanelWinAccountView>(this)] { return bool(self); });
-    swell->OnComplete([] {
+    const host::Handle<MainDungeonPanelWinAccountView> self(this);
+    swell->SetLink([self] { return bool(self); });
+    swell->OnComplete([self] {
+        if (MainDungeonPanelWinAccountView* view = self.Get()) view->EndEffect().Show();
         SoundUtil::playUISound(SoundUtil::ui_dungeon_end, 1, SoundUtil::AssetType::AudioClip,
                                SoundUtil::kUIFolder);
     });

@@ -8,6 +8,8 @@
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
 
+class DungeonEndEffect;
+
 // The win result: the award cells, the copper earned, a title with its flourish and the one way
 // out. The title swells and settles, the flowers and decorations fade in, and the end sound plays
 // when the view first shows.
@@ -42,7 +44,11 @@ public:
         };
     }
 
+    // The end effect held under "Effect", loaded as the view is made.
+    DungeonEndEffect& EndEffect();
+
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

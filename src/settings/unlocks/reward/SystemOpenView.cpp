@@ -7,9 +7,11 @@
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/ValueTween.h"
 #include "host/widgets/RectTransform.h"
+#include "settings/UnlockNeighbours.h"
 
 void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, std::int32_t lv) {
     DeclareWidgets();
@@ -22,10 +24,13 @@ void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, s
     txtTittle->text = isTakeReward ? "已经开启" : "即将开启";
     host::GameObject& root = itemRoot->GetGameObject();
     while (root.ChildCount() > 0) host::Engine::DestroyImmediate(root.GetChild(root.ChildCount() - 1));
+    const auto& makeCell = UnlockNeighbours::Instance().makeRewardCell;
     for (const auto& item : vo.showListItem) {
-        host::GameObject& cell = host::GameObject::Create("Item_" + std::to_string(item.id), &root);
-        host::Text& count = cell.AddComponent<host::Text>();
-        count.text = std::to_string(item.id) + " x" + std::to_string(item.value);
+        if (!makeCell) break;
+        if (host::GameObject* cell = makeCell(root, item.id, item.value)) {
+            cell->GetTransform().SetLocalPosition(glm::vec3(0));
+            cell->GetTransform().SetLocalScale(glm::vec3(1));
+        }
     }
     host::UserLines::Say("unlock: level reward " + std::to_string(vo.id) + " " + vo.name + " " +
                          txtTittle->text + ", " + txtLv->text);

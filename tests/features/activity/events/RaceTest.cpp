@@ -10,6 +10,7 @@
 
 #include "ActivityEventsFixture.h"
 #include "base/text/LocalizationText.h"
+#include "core/model/DataModelManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "features/activity/race/ParkourFinishView.h"
 #include "features/activity/race/ParkourNpcMenus.h"
@@ -96,6 +97,18 @@ TEST_F(RaceTest, TheRecordsAndTheCurrentRaceReadInWireOrder) {
     EXPECT_EQ(race->parkourVO->type, 0);
     EXPECT_FALSE(race->isParkourReward);
     EXPECT_EQ(Heard(), std::vector<std::string>{});
+}
+
+TEST_F(RaceTest, ALogoutForgetsTheRecordsAndTheRaceButKeepsTheOpenAndRewardFlags) {
+    Feed(kFinishedRace);
+    race->SetOpen(true);
+    ASSERT_TRUE(race->isParkourReward);
+    DataModelManager::ResetDataModel();
+    EXPECT_FALSE(race->parkourInfoVOList.has_value());
+    EXPECT_FALSE(race->parkourVO.has_value());
+    EXPECT_EQ(race->GetParkourNpcInfo(), nullptr);
+    EXPECT_TRUE(race->isOpen);
+    EXPECT_TRUE(race->isParkourReward);
 }
 
 TEST_F(RaceTest, AStartAnsweredOneWalksTheHeroToTheCheckpointOfParameter131) {

@@ -25,7 +25,9 @@
 #include "features/chat/horn/HornView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -106,6 +108,20 @@ TEST_F(BannersTest, TextsArrivingWhileTheBarLoadsAreAllShown) {
     ASSERT_EQ(Bar()->listHorn.size(), 2u);
     EXPECT_EQ(Bar()->listHorn.front().second, "one");
     EXPECT_EQ(Bar()->txtName->text, "系统");
+}
+
+TEST_F(BannersTest, TheScrollingTextIsMadeFromItsTemplate) {
+    host::Resources::Instance().Add(
+        HornView::kAnimTemplatePath,
+        R"({"name": "HornAnimTemplate", "widgets": ["Text"], "fontSize": 30, "color": [1, 0.8, 0, 1]})");
+    Horn("甲", "line");
+    ASSERT_TRUE(FramesUntil([&] { return Scrolling() == "line"; }));
+    const host::GameObject& line = Bar()->contentMask->GetGameObject().GetChild(0);
+    EXPECT_EQ(line.Name(), "HornAnimTemplate(Clone)");
+    const host::Text* text = line.GetComponent<host::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->fontSize, 30) << "the template's look";
+    EXPECT_NE(line.GetComponent<HornAnim>(), nullptr);
 }
 
 TEST_F(BannersTest, ANoticeGoesAheadOfWaitingLinesAndTheBarHidesWhenIdle) {

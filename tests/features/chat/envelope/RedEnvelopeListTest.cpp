@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
@@ -140,6 +141,15 @@ TEST_F(RedEnvelopeListTest, OpeningOnTheGuildShowsItsTabAndAnEmptyListShowsNothi
     Tap(view.btnGuild);
     EXPECT_EQ(proxy->sendType, RedEnvelopeSendType::GUILD);
     EXPECT_EQ(Count(N::RED_ENVELOPE_SEND_UI_OPEN), 1u);
+}
+
+TEST_F(RedEnvelopeListTest, ShowingTheListRefreshesTheOwnGuildsRecord) {
+    std::vector<std::pair<std::int32_t, bool>> asked;
+    seams.Set(RedEnvelopeSeams::Instance().queryGuild,
+              [&](std::int32_t guildId, bool own) { asked.emplace_back(guildId, own); });
+    RoleInfoProxy::Current()->roleBaseInfo().guildId = 88;
+    Open(RedEnvelopeSendType::GUILD);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, bool>>{{88, true}}));
 }
 
 TEST_F(RedEnvelopeListTest, ATapGrabsAsksTheWordShowsDetailsOrTellsItIsEmpty) {

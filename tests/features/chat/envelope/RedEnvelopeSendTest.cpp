@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
@@ -113,6 +114,15 @@ TEST_F(RedEnvelopeSendTest, TheWorldScreenOpensOnNormalWithItsLeastCountAndTotal
     EXPECT_EQ(Value(), "100");
     EXPECT_EQ(view.txtMoney->text, "红包金额：");
     EXPECT_EQ(view.txtMoneyValue->text, "10000");
+}
+
+TEST_F(RedEnvelopeSendTest, ShowingTheScreenRefreshesTheOwnGuildsRecord) {
+    std::vector<std::pair<std::int32_t, bool>> asked;
+    seams.Set(RedEnvelopeSeams::Instance().queryGuild,
+              [&](std::int32_t guildId, bool own) { asked.emplace_back(guildId, own); });
+    RoleInfoProxy::Current()->roleBaseInfo().guildId = 88;
+    Open(RedEnvelopeSendType::GUILD);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, bool>>{{88, true}}));
 }
 
 TEST_F(RedEnvelopeSendTest, StepsStopAtTheBoundsWithTheirTips) {

@@ -99,7 +99,7 @@ TEST_F(ChatWindowTest, TheInputStopsAtThirtyCharactersAndAppendsPicks) {
     EXPECT_EQ(view.inputField->GetText(), "#12[青锋剑]");
 }
 
-TEST_F(ChatWindowTest, SendingGivesEachRefusalItsTipAndEscapesWhatThePlayerTyped) {
+TEST_F(ChatWindowTest, SendingGivesEachRefusalItsTipAndSendsTheTypedTagsWhole) {
     struct Case {
         std::int32_t tab;
         std::string text;
@@ -124,7 +124,8 @@ TEST_F(ChatWindowTest, SendingGivesEachRefusalItsTipAndEscapesWhatThePlayerTyped
     EXPECT_EQ(std::count(heard.begin(), heard.end(), N::CHAT_CHAT_EXTEND_CLOSE), 3)
         << "every press of send closes the panel";
 
-    // A '<' typed into the window goes out unable to open a tag; the input empties.
+    // Typed tags go out whole (what another player's tags may do is decided on receipt); the
+    // input empties.
     PopTips::ResetForTests();
     ResourcePointProxy::Current()->SetNumById(100002, 1000, 1000);
     ChatView& view = Open(1);
@@ -133,7 +134,7 @@ TEST_F(ChatWindowTest, SendingGivesEachRefusalItsTipAndEscapesWhatThePlayerTyped
     EXPECT_TRUE(Tips().empty()) << Tips().front();
     ASSERT_EQ(chat().listHistory.size(), 1u);
     EXPECT_EQ(chat().listHistory.back().id, "<color=#ff0000>红</color>");
-    EXPECT_EQ(chat().listHistory.back().value.find("<color"), std::string::npos);
+    EXPECT_EQ(chat().listHistory.back().value, "<color=#ff0000>红</color>");
     EXPECT_EQ(view.inputField->GetText(), "");
 }
 

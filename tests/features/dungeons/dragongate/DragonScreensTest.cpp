@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,22 @@ TEST_F(DragonScreensTest, TheFirstTeamShowsEscapedNamesAndNeedsRewards) {
     EXPECT_FALSE(view->tipsRewardInfoList[2]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(view->tipsItemCellList[1]->ActiveSelf());
     EXPECT_FALSE(view->tipsItemCellList[2]->ActiveSelf());
+}
+
+TEST_F(DragonScreensTest, TheTeamProgressListsEveryMemberOfALargeTeam) {
+    NotifyFacade(N::DRAGON_OPEN_INFO_UI);
+    Frames(0.05);
+    DragonInfoView* view = info->viewUI();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::optional<DragonGetTeamProgressVO>> records;
+    for (std::int64_t id = 1; id <= 8; ++id)
+        records.push_back(DragonGetTeamProgressVO{.roleId = id, .todayMaxId = 0, .monthMaxId = 0});
+    dragon->dragonGetTeamProgressVOList = records;
+    NotifyFacade(N::DRAGON_UPDATE_TEAM_JIN_DU_INFO);
+    ASSERT_GE(view->jinDuList.size(), 8u);
+    for (std::size_t i = 0; i < view->jinDuList.size(); ++i)
+        EXPECT_EQ(view->jinDuList[i]->GetGameObject().ActiveSelf(), i < 8) << i;
+    EXPECT_EQ(view->jinDuList[7]->txt_month->text, "--");
 }
 
 TEST_F(DragonScreensTest, TheTeamStartClosesThePanelAndAsksForTheReadyCheck) {

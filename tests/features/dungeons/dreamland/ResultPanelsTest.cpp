@@ -162,7 +162,7 @@ TEST_F(ResultPanelsTest, TheWeddingPanelShowsScoreRankAndTheAward) {
     EXPECT_TRUE(Said("score 85, rank 2, award 喜糖 x3"));
     // The title settles, the panel shakes and the end sound follows.
     Run(1.5);
-    EXPECT_TRUE(Said("the wedding panel's end effect"));
+    EXPECT_TRUE(Said("the end effect ui_tongguan under"));
 
     NotifyFacade(N::ROLE_CHANGE_SCENE, std::int32_t{1001});
     Run(1);
