@@ -22,6 +22,7 @@
 #include "features/guild/sevendays/GangSevenDaysViewMediator.h"
 #include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/quests/NpcMenuNeighbours.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainCenterNeighbours.h"
@@ -70,6 +71,10 @@ void InstallModelAnswers() {
     RedEnvelopeSeams::Instance().haveGuild = &HaveGuild;
     ChatWindowSeams::Instance().haveGuild = &HaveGuild;
     ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
+    NpcMenuNeighbours::Instance().haveGuild = &HaveGuild;
+    NpcMenuNeighbours::Instance().guildEnterSevenDaysCopy = [] {
+        if (GangProxy* gang = GangProxy::Current()) gang->GuildEnterSevenDaysCopy();
+    };
     // The dungeon result screen shows the seven-days raid's summary once the server asked for it.
     DungeonNeighbours::Instance().isShowSevenDaysReward = [] {
         const GangProxy* gang = GangProxy::Current();

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/ProtocolIn.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
@@ -25,6 +26,7 @@
 #include "host/widgets/UiDriver.h"
 #include "hud/MainCenterMediator.h"
 #include "realm/activity/ActivityDesk.h"
+#include "realm/activity/ActivityOptions.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/DragonDesk.h"
@@ -189,9 +191,18 @@ TEST_F(ChallengeNpcRoad, TheDragonEnvoyOpensTheGateAndThePartysReadyCheckEntersI
 }
 
 TEST_F(ChallengeNpcRoad, TheGoldCopyEnvoyRunsTheReadyCheckIntoTheGoldCopy) {
+    // The gold copy opens from 12:00 to 13:00 by the server's clock.
+    const auto wall = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    server.SetServerTime([start = wall(), wall] {
+        return realm::ActivityOptions::ServerMilliseconds(start, wall(), 12 * 60 + 30);
+    });
     WithParty();
     EnterTheWorld();
-    ASSERT_TRUE(Until([&] { return Leads(); }));
+    ASSERT_TRUE(Until([&] { return Leads() && GameApp::serverSecond.load() > 0; }));
     TalkTo(realm::GoldCopyDesk::kNpc, realm::GoldCopyDesk::kNpcUid, "Activity_jrjybt");
     PressFirstEntry();
     ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9120"); })) << AllSaid();

@@ -16,6 +16,7 @@
 #include "core/records/NewTaskPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/activity/race/ParkourNpcMenus.h"
+#include "features/activity/race/ParkourProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
@@ -249,9 +250,18 @@ void NpcDialogMediator::ShowDialog(const OpenNpcDialogVO& npc) {
     if (NpcDialogPanel* view = View()) view->SetMenuButtonInfo(std::move(menu));
 }
 
-void NpcDialogMediator::OnOpenByNpcNet() {
+// The race's texts replace the line of the open window: the one given, or the best records.
+void NpcDialogMediator::OnOpenByNpcNet(const host::Notification& notification) {
     SendNotification(N::OPEN_NPCDIALOGPANEL_STATE, true);
-    // The race texts come from the race model, which is not part of this client yet.
+    const ParkourProxy* race = ParkourProxy::Current();
+    if (!race) return;
+    IsTaskDialog = false;
+    const std::string* body = notification.BodyAs<std::string>();
+    const std::string text = body ? *body : race->GetHistory();
+    NpcDialogPanel* view = View();
+    if (!view) return;
+    view->GetShowImpl();
+    if (view->m_TxtInfo) view->m_TxtInfo->text = text;
 }
 
 void NpcDialogMediator::OnClose() {

@@ -75,6 +75,25 @@ bool AutoExecuting(std::int32_t id) {
     return executor && executor->IsAutoExec();
 }
 
+// The sect errands (activity 5101) the server reports open: none is started when no round is
+// counted yet and the hero's level passes parameter 463; after each full round of ten, but the
+// last, the player is told and the task waits (kept for later when it runs by itself).
+bool SectTaskMayStart(std::int32_t taskId) {
+    constexpr std::int32_t kSectErrands = 5101;
+    constexpr std::int32_t kParamSectLevel = 463;
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    const ActivityVO* errands = activities ? activities->getActivityVO(kSectErrands) : nullptr;
+    if (!errands || !errands->openStateByServer) return true;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::int32_t level = role ? role->roleBaseInfo().level : 0;
+    if (errands->num == 0 && level > TaskParams::Int(kParamSectLevel).value_or(0)) return false;
+    if (!errands->IsShiMenInterputState()) return true;
+    FloatingTip::Show("您已经完成了一轮师门任务");
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (tasks && AutoExecuting(taskId)) tasks->StackNewTaskAutoExecInterruptByStory.push(taskId);
+    return false;
+}
+
 }  // namespace
 
 NewTaskMiniMediator::NewTaskMiniMediator() : TableMediator(NAME) {
@@ -223,8 +242,7 @@ void NewTaskMiniMediator::OnAddOneNewTask(std::int32_t taskId) {
 void NewTaskMiniMediator::GainOneNewTask(std::int32_t taskID) {
     const NewTaskPo* row = RowOf(taskID);
     if (!row) return host::Log::Error("Task null" + std::to_string(taskID));
-    // The sect task's round checks ask the activity hall, which is not part of this client yet: a
-    // sect task starts as any other.
+    if (row->taskType == static_cast<std::int32_t>(TaskType::Shi) && !SectTaskMayStart(taskID)) return;
     if (row->taskType == static_cast<std::int32_t>(TaskType::WuZhengRing)) return;
     if (row->taskType == static_cast<std::int32_t>(TaskType::XuanShang)) {
         std::string tip = "成功领取{0}任务！";
