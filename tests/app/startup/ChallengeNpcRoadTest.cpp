@@ -66,6 +66,13 @@ protected:
         options.dragonGate = options.goldCopy = true;
         options.AttachTo(server, dragon, goldCopy, party, handshake);
     }
+    // The party with the secret land's keeper or the seven-days envoy alone.
+    void WithPartyFor(bool secretLand) {
+        realm::DragonOptions options;
+        options.secretLand = secretLand;
+        options.sevenDays = !secretLand;
+        options.AttachTo(server, dragon, goldCopy, party, handshake);
+    }
     // Frames until the condition holds, the realm's desks stepping beside them.
     bool Until(const std::function<bool()>& condition) {
         return FramesUntil([&] {
@@ -209,6 +216,32 @@ TEST_F(ChallengeNpcRoad, TheGoldCopyEnvoyRunsTheReadyCheckIntoTheGoldCopy) {
     EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
               (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0xA0, 0x23, 0, 0}}));
     ASSERT_TRUE(Until([&] { return Said("on screen: gold copy 金兰塔第1层"); })) << AllSaid();
+}
+
+// The secret land's keeper names the secret land's dungeon for the activity's entry, whose ready
+// check the party answers.
+TEST_F(ChallengeNpcRoad, TheSecretLandKeeperEntersTheSecretLandWithTheParty) {
+    WithPartyFor(true);
+    EnterTheWorld();
+    ASSERT_TRUE(Until([&] { return Leads(); }));
+    TalkTo(realm::DragonOptions::kSecretLandNpc, realm::DragonOptions::kSecretLandNpcUid, "福地洞天");
+    PressFirstEntry();
+    ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9568"); })) << AllSaid();
+    EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
+              (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0x60, 0x25, 0, 0}}));
+}
+
+// The seven-days envoy checks the team and has the guild ask for the raid.
+TEST_F(ChallengeNpcRoad, TheSevenDaysEnvoyHasTheGuildAskForTheRaid) {
+    WithPartyFor(false);
+    EnterTheWorld();
+    ASSERT_TRUE(Until([&] { return Leads(); }));
+    TalkTo(realm::DragonOptions::kSevenDaysNpc, realm::DragonOptions::kSevenDaysNpcUid,
+           "GangSevenDays_jrqct");
+    PressFirstEntry();
+    ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9001"); })) << AllSaid();
+    EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
+              (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0x29, 0x23, 0, 0}}));
 }
 
 }  // namespace
