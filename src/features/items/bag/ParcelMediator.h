@@ -36,6 +36,7 @@ public:
     void OnUpdateBagPropInfo(const ItemVOPtr& record);
     void OnDeleteParcelItem(const host::Notification& n);
     void OnParcelItemCellUpdate();
+    void OnComprehensionPathEnd(const host::Notification& n);
     void Reset() override {}
 
     void showView();
