@@ -162,6 +162,7 @@ constexpr const char* kUsage =
     "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
     "                           private voice line with the same clip\n"
     "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
+    "  --exam-final-npc         the final examination's examiner (NPC 30234) stands beside the hero\n"
     "  --refuse-teleport        refuse every teleport (18002) with the error code of a full scene (1009)\n"
     "  --boss-dungeon           once the hero's HUD is up (19525) the test scene stands for dungeon 9015,\n"
     "                           whose boss close-up shows (20100); the close-up's monster event (20117)\n"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
     bool hornItems = false;
     bool gains = false;
     bool sectEnvoy = false;
+    bool examFinalNpc = false;
     bool refuseTeleport = false;
     bool bossDungeon = false;
     std::vector<std::string> questScript;
@@ -423,6 +425,8 @@ int main(int argc, char** argv) {
             gains = true;
         } else if (arg == "--sect-envoy") {
             sectEnvoy = true;
+        } else if (arg == "--exam-final-npc") {
+            examFinalNpc = true;
         } else if (arg == "--refuse-teleport") {
             refuseTeleport = true;
         } else if (arg == "--boss-dungeon") {
@@ -551,6 +555,7 @@ int main(int argc, char** argv) {
                              fullBag ? realm::ItemDesk::kFullBagCells : realm::ItemDesk::kBagCells);
     realm::SceneHandshake sceneHandshake;
     if (sectEnvoy) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8015, 2, 100, 550, 30001));
+    if (examFinalNpc) sceneHandshake.others.push_back(realm::SceneHandshake::Make(8234, 2, 0, 450, 30234));
     if (questHerbs) {
         for (const std::int32_t id : {48131, 48132, 48133})
             sceneHandshake.others.push_back(

@@ -18,6 +18,14 @@ bool DragonOptions::Take(int i, char** argv) {
         goldCopy = true;
         return true;
     }
+    if (arg == "--secret-land") {
+        secretLand = true;
+        return true;
+    }
+    if (arg == "--seven-days") {
+        sevenDays = true;
+        return true;
+    }
     return false;
 }
 
@@ -38,6 +46,16 @@ void DragonOptions::AttachTo(GameServer& server, DragonDesk& dragon, GoldCopyDes
         party.AddDungeon(GoldCopyDesk::kDungeon,
                          {DungeonDesk::kDungeonScene, 900000,
                           [&goldCopy](GameServer::PeerId peer, std::int32_t) { goldCopy.Play(peer); }});
+    }
+    // The secret land plays on the dreamland desk once the party stands in it; the seven-days raid
+    // is only entered.
+    if (secretLand) {
+        scene.others.push_back(SceneHandshake::Make(kSecretLandNpcUid, 2, 0, 450, kSecretLandNpc));
+        party.AddDungeon(kSecretLand, {DungeonDesk::kDungeonScene, 600000, nullptr});
+    }
+    if (sevenDays) {
+        scene.others.push_back(SceneHandshake::Make(kSevenDaysNpcUid, 2, 0, 450, kSevenDaysNpc));
+        party.AddDungeon(kSevenDaysRaid, {DungeonDesk::kDungeonScene, 600000, nullptr});
     }
     if (Any()) party.AttachTo(server);
 }

@@ -14,7 +14,6 @@
 #include "features/items/stove/StoveProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "host/prefs/Prefs.h"
-#include "hud/MainCenterNeighbours.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -102,11 +101,7 @@ void InstallHudNeighbours() {
     hud.chatInit = [] {
         if (ChatProxy* chat = ChatProxy::Current()) chat->init();
     };
-    // The guild and activity models are not built: their requests go out as they would send them.
-    MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool) {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
-    };
-    // The skill model's cool-downs; its genres are not built.
+    // The skill model's cool-downs.
     hud.hasSkillProxy = [] { return SkillProxy::Current() != nullptr; };
     hud.isSkillInCD = [] {
         const SkillProxy* skills = SkillProxy::Current();

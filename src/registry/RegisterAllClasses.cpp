@@ -29,6 +29,7 @@
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeams.h"
+#include "registry/GrowthEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
@@ -78,6 +79,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallWorldSkillSeam();
     InstallItemTipSkillSeam();
     InstallSkillModelSeams();
+    InstallGrowthEntrySeams();
     InstallRedEnvelopeSeams();
     InstallCameraSeams();
 }

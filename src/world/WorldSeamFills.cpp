@@ -26,6 +26,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/util/Util_ZADSeams.h"
+#include "util/kit/KitLiteSources.h"
 #include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 #include "world/CharacterMgrSeams.h"
@@ -197,6 +198,10 @@ void FillWorldSeams() {
     FillCharacterMgrSeams();
     FillGatherSources();
     FillSoundSeams();
+    KitLiteSources::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
+        const auto& scene = SceneController::curScenePo;
+        return scene ? std::optional<std::int32_t>(scene->id) : std::nullopt;
+    };
     // Previews of the role screens stand where the hero stands.
     PreviewSources::Instance().heroLocalPosition = []() -> std::optional<glm::vec3> {
         Hero* hero = CurrentHero();

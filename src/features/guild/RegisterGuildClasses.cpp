@@ -23,6 +23,7 @@
 #include "features/guild/sevendays/GangSevenDaysViewMediator.h"
 #include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/quests/NpcMenuNeighbours.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainCenterNeighbours.h"
@@ -76,6 +77,10 @@ void InstallModelAnswers() {
     // Both envelope screens refresh the own guild's record as they show.
     RedEnvelopeSeams::Instance().queryGuild = [](std::int32_t guildId, bool own) {
         if (GangProxy* gang = GangProxy::Current()) gang->QueryGuild(guildId, own);
+    };
+    NpcMenuNeighbours::Instance().haveGuild = &HaveGuild;
+    NpcMenuNeighbours::Instance().guildEnterSevenDaysCopy = [] {
+        if (GangProxy* gang = GangProxy::Current()) gang->GuildEnterSevenDaysCopy();
     };
     // The dungeon result screen shows the seven-days raid's summary once the server asked for it.
     DungeonNeighbours::Instance().isShowSevenDaysReward = [] {

@@ -151,6 +151,7 @@ void FillItemTipSeams() {
         const ItemVOPtr stack = items ? items->GetParcelItemVOByID(itemId) : nullptr;
         return stack ? stack->num : 0;
     };
+    TaskNeighbours::Instance().hideItemTip = [] { PropTip::Hide(); };
     TaskNeighbours::Instance().showItemInCell = [](host::GameObject& cell, std::int32_t itemId) {
         if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->UpdateItemCellView(itemId);
     };

@@ -20,13 +20,17 @@
 #include "core/wire/ByteArray.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/race/ParkourNpcMenus.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/dungeons/goldcopy/GoldCopyProxy.h"
+#include "features/quests/NpcMenuNeighbours.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
 #include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/npc/NpcMenuText.h"
+#include "features/quests/quiz/ExaminationVo.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "features/quests/records/HearsayPo.h"
 #include "features/quests/rumor/RumorProxy.h"
 #include "features/team/model/TeamProxy.h"
@@ -39,6 +43,7 @@
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 using M = OpenNpcDialogMenu;
@@ -58,30 +63,11 @@ void SendInt(int id, std::int32_t value) {
 
 void Close() { OpenNpcDialogVO::CloseNpcDialog(); }
 
-// The guild planting activity is open for the player: its level, then its open time; each refusal
-// tips why.
-bool GuildPlantingOpen() {
-    constexpr std::int32_t kGuildPlanting = 5116;
-    QOVActivityProxy* activities = QOVActivityProxy::Current();
-    if (!activities) return false;
-    if (!activities->activityInLv(kGuildPlanting)) {
-        PopTips::ShowPopTips("角色等级不足");
-        return false;
-    }
-    if (activities->activityInOpenTime(kGuildPlanting)) return true;
-    const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGuildPlanting);
-    std::string times = row ? row->openTime : std::string();
-    for (char& c : times) c = c == '|' ? ':' : c == ',' ? '-' : c;
-    PopTips::ShowPopTips("活动时间：" + (row ? KitLite::getOpenTime(row->weekDay) : std::string()) + times);
-    return false;
-}
+NpcMenuNeighbours& Neighbours() { return NpcMenuNeighbours::Instance(); }
 
-// A button whose feature is not part of this client yet: the click only closes the dialog.
-std::function<void()> Unbuilt(std::string action, std::string missing) {
-    return [action = std::move(action), missing = std::move(missing)] {
-        host::Log::Warning("NPC menu action " + action + ": " + missing + " is not built; the dialog closes");
-        Close();
-    };
+// Runs a neighbour's request when the neighbour is there.
+void Ask(const Seam<void()>& request) {
+    if (request) request();
 }
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
@@ -133,23 +119,54 @@ void LeaveDragonGate() {
     Close();
 }
 
-// The gold copy opens while the activity hall reports activity 5120 open, for a team whose every
-// member reaches the level of the gold copy's dungeon.
-bool GoldCopyEntryAllowed() {
-    constexpr std::int32_t kGoldCopyActivity = 5120;
-    QOVActivityProxy* activities = QOVActivityProxy::Current();
-    const ActivityVO* activity = activities ? activities->getActivityVO(kGoldCopyActivity) : nullptr;
-    if (!activity || !activity->openStateByServer) return false;
-    const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(GoldCopyProxy::DungeonId());
-    const std::int32_t needLv = dungeon ? dungeon->needLv : 0;
-    const TeamProxy* team = TeamProxy::Current();
-    if (team && team->HasMyTeam())
-        for (const TeamSVO::Member& member : team->GetMyTeam()->Members)
-            if (member && member->Lv < needLv) {
-                PopTips::ShowPopTips(NpcMenuText::Format(Text("Activity_dwzyrdjbz"), {std::to_string(needLv)}));
-                return false;
-            }
+// Every member of the player's team reaches the level; otherwise the first who does not is
+// named by the tip with the level. Without a team nobody falls short.
+bool TeamReachesLevel(std::int32_t needLv) {
+    const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    if (!dungeons) return true;
+    for (const TeamMemberInfo& member : dungeons->GetTeamMemberInfo())
+        if (member.Lv < needLv) {
+            PopTips::ShowPopTips(NpcMenuText::Format(Text("Activity_dwzyrdjbz"), {std::to_string(needLv)}));
+            return false;
+        }
     return true;
+}
+
+// The gold copy opens while activity 5120 is open (the activity hall tips why not), for a team
+// whose every member reaches the level of the gold copy's dungeon.
+bool GoldCopyEntryAllowed() {
+    if (!QOVActivityProxy::IsActivityOpen(5120)) return false;
+    const DungeonPo* dungeon =
+        StaticDataManager::Instance().GetStaticData<DungeonPo>(GoldCopyProxy::DungeonId());
+    return !dungeon || TeamReachesLevel(dungeon->needLv);
+}
+
+// The task table's row of the first level-rush task the player holds; none without one.
+const NewTaskPo* HeldRushTask() {
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (!tasks) return nullptr;
+    const std::vector<IQuestTask*> rush = tasks->GetITriggerTasksByTaskType(TaskType::RushTask);
+    return rush.empty() ? nullptr : rush.front()->GetNewTaskPo();
+}
+
+bool HoldsTaskOfType(TaskType type) {
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    return tasks && !tasks->GetITriggerTasksByTaskType(type).empty();
+}
+
+// The player holds the task whose id the parameter names.
+bool HoldsTaskOfParam(std::int32_t param) {
+    const SystemParamPo* row = Param(param);
+    const std::optional<std::int32_t> id = row ? NpcMenuText::Int(row->param) : std::nullopt;
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    return id && tasks && tasks->GetITriggerTask(*id);
+}
+
+// The sworn screens: the dialog closes once the check let the screen open.
+std::function<void()> SwornAction(const Seam<bool()>& entry) {
+    return [&entry] {
+        if (entry && entry()) Close();
+    };
 }
 
 void DragonGateEntry() {
@@ -209,10 +226,6 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
         self.QuickTeamAction();
         Close();
     };
-    const auto unbuiltMenu = [&](const char* missing) {
-        host::Log::Warning("NPC menu of kind " + std::to_string(kind) + ": " + missing +
-                           " is not built; no menu");
-    };
     switch (static_cast<M>(kind)) {
         case M::Tower:
             add(Text("Activity_jrjybt"), [self] {
@@ -254,15 +267,37 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("再见", Close);
             break;
         case M::ExamRetrial:
-            add("参加科考会试", Unbuilt("5a", "the activity model"));
+            add("参加科考会试", [] {
+                const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+                if (!QOVActivityProxy::IsActivityOpen(5121) || !exam || !exam->checkActivityRetrialAccepted())
+                    return;
+                Close();
+                NotifyFacade(N::IMPERAIL_EXAMCHOOSE_OPEN);
+            });
             add("查看排行", [] { NotifyFacade(N::OPEN_RANKBYRANKID, std::int32_t{29}); });
             break;
         case M::ExamFinal:
-            add("参加科考殿试", Unbuilt("6a", "the activity model"));
+            add("参加科考殿试", [] {
+                const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+                if (!QOVActivityProxy::IsActivityOpen(5122) || !exam || exam->checkActivityFinalFinished())
+                    return;
+                const bool started = exam->finalData.length != 0;
+                Close();
+                NotifyFacade(started ? N::IMPERAIL_EXAMINATION_OPEN : N::IMPERAIL_EXAMINATION_START_FINAL,
+                             EXAM_CONSTANT::EXAM_FINAL);
+            });
             add("查看排行", [] { NotifyFacade(N::OPEN_RANKBYRANKID, std::int32_t{30}); });
             break;
         case M::ShenYinMiJing:
-            add("福地洞天", Unbuilt("9a", "the activity model"));
+            add("福地洞天", [] {
+                const SystemParamPo* land = Param(94);
+                MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+                if (land && dungeons) dungeons->SetDungeonID(NpcMenuText::Int(land->param).value_or(0));
+                Close();
+                NotifyFacade(N::UI_ACTIVITYHALLVIEW_CLOSE);
+                if (QOVActivityProxy* activities = QOVActivityProxy::Current())
+                    activities->GotoEnterActivity(5119);
+            });
             add(Text("Activity_bjzd"), quickTeam);
             break;
         case M::Treasure:
@@ -280,8 +315,27 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add(Text("Activity_bjzd"), quickTeam);
             break;
         case M::PeachRobbery:
-            add("报名", Unbuilt("12a", "the activity model"));
-            add("进入活动", Unbuilt("12b", "the activity battle model"));
+            add("报名", [level] {
+                if (QOVActivityProxy::IsActivityOpen(5126)) {
+                    if (level < 50)
+                        PopTips::ShowPopTips("参加此活动需要50级");
+                    else
+                        Send(ProtocolIn::CMD_TAOYUAN_SIGNUP);
+                }
+                Close();
+            });
+            add("进入活动", [] {
+                const auto& joinTime = Neighbours().robberyJoinTime;
+                if (const std::optional<std::int64_t> at = joinTime ? joinTime() : std::nullopt) {
+                    const std::int64_t wait =
+                        *at - static_cast<std::int64_t>(GameApp::serverSecond.load()) + 2;
+                    if (wait < 1)
+                        Send(ProtocolIn::CMD_TAOYUAN_JOIN_IN);
+                    else
+                        PopTips::ShowPopTips("活动将于 " + std::to_string(wait) + " 秒后可进入");
+                }
+                Close();
+            });
             add("算了", Close);
             break;
         case M::ShiMen: {
@@ -321,10 +375,31 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             ParkourNpcMenus::CheckpointMenu();
             break;
         case M::ZhuRongZhenHuo:
-            add("离火神兵", Unbuilt("20a", "the activity model"));
+            add("离火神兵", [] {
+                if (HoldsTaskOfType(TaskType::ZhuRongZhenHuo)) {
+                    PopTips::ShowPopTips("已接取该任务");
+                    return;
+                }
+                if (!QOVActivityProxy::IsActivityOpen(5113)) return;
+                if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RequestAcceptZhuRongZh();
+                Close();
+            });
             break;
         case M::GuildDaily:
-            add("帮会内政", Unbuilt("21a", "the activity model"));
+            add("帮会内政", [] {
+                RoleInfoProxy* self = RoleInfoProxy::Current();
+                QOVActivityProxy* activities = QOVActivityProxy::Current();
+                const ActivityVO* affairs = activities ? activities->getActivityVO(5131) : nullptr;
+                if (!self || self->roleBaseInfo().guildId < 1)
+                    PopTips::ShowPopTips("您当前没有帮会");
+                else if (!affairs || !affairs->openStateByServer || affairs->num != 0)
+                    PopTips::ShowPopTips("本周已完成所有内政");
+                else if (HoldsTaskOfType(TaskType::GuildDaily))
+                    PopTips::ShowPopTips("你已领取帮会内政");
+                else if (NewTaskProxy* tasks = NewTaskProxy::Current())
+                    tasks->RequestGuildDailyTaskAcc();
+                Close();
+            });
             break;
         case M::JoinCampTeacher:
             add("加入阵营", [] {
@@ -340,8 +415,16 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             break;
         case M::ExperienceEntrance:
-            // Both buttons follow held tasks, which the task model keeps.
-            unbuiltMenu("the task model");
+            if (HoldsTaskOfParam(178))
+                add(Text("Activity_sst"), [] {
+                    NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_JIA_READY_UI);
+                    Close();
+                });
+            if (HoldsTaskOfParam(180))
+                add("神兵岛", [] {
+                    NotifyFacade(N::UI_MAIN_DUNGEON_JIA_READY_UI);
+                    Close();
+                });
             break;
         case M::RandomStoneRoom:
             add(Text("离开这里"), [] {
@@ -359,9 +442,12 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add(Text("TovanDao_lyb"), [] {});
             break;
         case M::TakeStudentGetTeacher:
-            host::Log::Warning("NPC menu of kind 31: the mentorship model is not built; no details asked");
-            add("带徒弟拜师", Unbuilt("31a", "the mentorship model"));
-            add("带徒弟出师", Unbuilt("31b", "the mentorship model"));
+            Ask(Neighbours().requestMentorMemberInfo);
+            for (const bool graduate : {false, true})
+                add(graduate ? "带徒弟出师" : "带徒弟拜师", [graduate] {
+                    if (const auto& validate = Neighbours().mentorTeamValidate) validate(graduate);
+                    Close();
+                });
             break;
         case M::Marry:
             add("我要结婚", [] {
@@ -386,26 +472,54 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("我再想想", Close);
             break;
         case M::MarryHongNiang:
-            add("开启巡游", Unbuilt("35a", "the wedding model"));
-            add("查询巡游", Unbuilt("35b", "the wedding model"));
-            add("开启夫妻任务", Unbuilt("35c", "the marriage model"));
+            add("开启巡游", [] {
+                Close();
+                MessageBox::Show(
+                    "开启巡游", "确认花费1980元宝开启巡游活动吗？",
+                    [] { Ask(Neighbours().requestDemonstrationApply); }, MessageBoxStyleType::OK_CANCLE, {},
+                    {}, 0, "", "", CanvasLayerOption::Overlay, false);
+            });
+            add("查询巡游", [] {
+                Close();
+                Ask(Neighbours().requestDemonstrationQuery);
+            });
+            add("开启夫妻任务", [] {
+                Close();
+                Ask(Neighbours().openMarryTask);
+            });
             add("我再想想", Close);
             break;
         case M::GangWars:
-            add(Text("GuildBattle_jrzbq"), [] { PopTips::ShowPopTips("不在活动开放时间"); });
+            add(Text("GuildBattle_jrzbq"), [] {
+                const QOVActivityProxy* activities = QOVActivityProxy::Current();
+                const auto& waitEnter = Neighbours().gangWarsWaitEnter;
+                if (!activities || !waitEnter ||
+                    !(activities->isOpenGangWarsFinal || activities->isOpenGangWarsPre)) {
+                    PopTips::ShowPopTips("不在活动开放时间");
+                    return;
+                }
+                waitEnter(activities->isOpenGangWarsFinal);
+                NotifyFacade(N::GANG_WARS_PRELIMINARY_OPEN_OR_CLOSE, false);
+                Close();
+            });
             break;
         case M::Sworn:
             NotifyFacade(N::CMD_FRIENDLY_SEARCH);
-            host::Log::Warning("NPC menu of kind 37: the sworn model is not built; no group search");
-            add("我要结拜", Unbuilt("37a", "the sworn model"));
-            add("善结新义", Unbuilt("37b", "the sworn model"));
-            add("管理结拜", Unbuilt("37c", "the sworn model"));
+            Ask(Neighbours().requestSwornGroupSearch);
+            add("我要结拜", SwornAction(Neighbours().formSworn));
+            add("善结新义", SwornAction(Neighbours().addSwornMember));
+            add("管理结拜", SwornAction(Neighbours().manageSworn));
             add("我还是再想想", Close);
             break;
         case M::GangSevenDays:
             add(Text("GangSevenDays_jrqct"), [self] {
                 if (!self.IsFitTeamEnterCondition()) return;
-                host::Log::Warning("NPC menu action 38a: the guild model is not built; nothing is entered");
+                const GameSystemPo* raid = StaticDataManager::Instance().GetStaticData<GameSystemPo>(5114);
+                const auto& enter = Neighbours().guildEnterSevenDaysCopy;
+                if (!raid || !MainDungeonProxy::Current() || !RoleInfoProxy::Current() || !enter) return;
+                if (!TeamReachesLevel(raid->openLv)) return;
+                enter();
+                Close();
             });
             add(Text("GangSevenDays_ckpm"), [] { NotifyFacade(N::GANG_SEVEN_DAYS_OPEN_UI); });
             add(Text("Activity_bjzd"), quickTeam);
@@ -418,20 +532,33 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
                     PopTips::ShowPopTips("参加活动需要达到" + std::to_string(openLv) + "级");
                     return;
                 }
-                Unbuilt("39a", "the hundred-weapons model")();
+                Ask(Neighbours().requestBaiqiMapEnter);
+                Close();
             });
             break;
         case M::FlowerMan:
             add("百花争艳", [] {
-                if (!GuildPlantingOpen()) return;
+                if (!QOVActivityProxy::IsActivityOpen(5116)) return;
                 NotifyFacade(N::OPEN_GANGFLOWERPANEL);
                 Close();
             });
             break;
         case M::GangRobber:
-            add("我要讨伐", [self] {
+            add("我要讨伐", [self, gate = row.fuBenID, uid = NpcUid] {
                 if (!self.IsFitTeamEnterCondition()) return;
-                Unbuilt("43a", "the dungeon model")();
+                Close();
+                const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(gate);
+                if (!dungeon) {
+                    host::Log::Warning("NPC menu action 43a: dungeon " + std::to_string(gate) +
+                                       " has no row");
+                    return;
+                }
+                if (MainDungeonProxy* dungeons = MainDungeonProxy::Current())
+                    dungeons->SetDungeonID(dungeon->id);
+                ByteArray message(ProtocolIn::CMD_GUILDROBBER_OPENNPC);
+                message.WriteInt(dungeon->id);
+                message.WriteInt(uid);
+                Send(std::move(message));
             });
             break;
         case M::DragonScene:
@@ -464,11 +591,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             break;
         case M::LevelRush:
             add("前往挑战", [] {
-                NewTaskProxy* tasks = NewTaskProxy::Current();
-                const std::vector<IQuestTask*> rush =
-                    tasks ? tasks->GetITriggerTasksByTaskType(TaskType::RushTask)
-                          : std::vector<IQuestTask*>{};
-                const NewTaskPo* row = rush.empty() ? nullptr : rush.front()->GetNewTaskPo();
+                const NewTaskPo* row = HeldRushTask();
                 if (!row) {
                     PopTips::ShowPopTips("领取了等级突破任务才能开启心魔试炼");
                     return;
@@ -476,7 +599,14 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
                 NotifyFacade(N::LEVELRUSH_DUNGEON, *row);
                 Close();
             });
-            add("便捷组队", Unbuilt("49b", "the task model"));
+            add("便捷组队", [self] {
+                if (!HeldRushTask()) {
+                    PopTips::ShowPopTips("领取了等级突破任务才能快捷组队");
+                    return;
+                }
+                self.QuickTeamAction();
+                Close();
+            });
             add("我要变强", [] {
                 NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0});
                 Close();
@@ -501,14 +631,27 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add("退出", Close);
             break;
         }
-        case M::CashCarrier:
-            unbuiltMenu("the activity model");
+        case M::CashCarrier: {
+            const QOVActivityProxy* activities = QOVActivityProxy::Current();
+            const auto& president = Neighbours().isCashCarrierPresident;
+            if (activities && activities->activityInOpenTime(5144) && president && president())
+                add("帮会运镖", [] {
+                    if (SceneController::curScenePo) Ask(Neighbours().requestInitCashCarrier);
+                });
             break;
+        }
         case M::GangMap:
-            unbuiltMenu("the guild model");
+            if (const auto& haveGuild = Neighbours().haveGuild; haveGuild && haveGuild())
+                add("我要离开", [] {
+                    NotifyFacade(N::FACTION_BONFIRE_START);
+                    Close();
+                });
             break;
         case M::zhenJiangCompete:
-            add("镇江擂台", Unbuilt("53a", "the competition model"));
+            add("镇江擂台", [] {
+                Ask(Neighbours().openCompeteTip);
+                Close();
+            });
             break;
         case M::RumorHost:
             if (SystemOpenProxy::GetSystemOpenState(5312))

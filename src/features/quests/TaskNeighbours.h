@@ -39,6 +39,8 @@ struct TaskNeighbours : SeamOwner<TaskNeighbours> {
     // done; absent: the chapter counts as seen at once.
     Seam<void(std::int32_t noticeId, std::int32_t taskId)> showChapterForecast{this, "showChapterForecast",
                                                                                Provider::Quests};
+    // Hides the item tip, as a window opening over it does; absent: no tip is shown.
+    Seam<void()> hideItemTip{this, "hideItemTip", Provider::ItemTips};
     // The item cell on the object shows the item's quality frame and icon; absent: the cell stays
     // as it is.
     Seam<void(host::GameObject& cell, std::int32_t itemId)> showItemInCell{this, "showItemInCell",

@@ -160,8 +160,7 @@ const SkillSlotVo* SkillProxy::GetSkillData(std::int32_t skillId) const {
 bool SkillProxy::IsSkillEquiped(std::int32_t skillId) const { return GetSkillData(skillId) != nullptr; }
 
 std::int32_t SkillProxy::GetSkillSlotIdBySkillId(std::int32_t skill) const {
-    // Skill 0 stands for an empty slot, not for a skill held.
-    if (skill == 0) return 0;
+    // Skill 0 finds the first empty slot, as the slot list keeps empty slots with skill 0.
     const SkillSlotVo* slot = GetSkillData(skill);
     return slot ? slot->id : 0;
 }

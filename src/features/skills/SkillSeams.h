@@ -13,5 +13,5 @@ struct SkillSeams : SeamOwner<SkillSeams> {
     // The current scene is the novice dungeon's; while it is empty the player is never in it.
     Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
     // The growth guide rebuilds the HUD's reasons to grow; while it is empty nothing is rebuilt.
-    Seam<void()> checkNumPoint{this, "checkNumPoint", Provider::GrowthGuides};
+    Seam<void()> checkNumPoint{this, "checkNumPoint", Provider::Temperament};
 };

@@ -59,7 +59,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> slotUpgradeRedTipVisible{this, "slotUpgradeRedTipVisible", Provider::SkillModel};
     Seam<bool()> genreRedTipListsNotEmpty{this, "genreRedTipListsNotEmpty", Provider::SkillModel};
     Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
-    Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::EnhanceScreens};
+    Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::Items};
     Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};
     Seam<bool()> tovanRedPoint{this, "tovanRedPoint", Provider::Companions};
     Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::Companions};

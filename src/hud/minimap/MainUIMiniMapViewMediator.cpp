@@ -27,6 +27,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "util/kit/KitLite.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr int kDeadStatus = 5;
 constexpr std::int32_t kBattlefieldParam = 103;
 constexpr std::int32_t kParam93 = 93;
-constexpr std::int32_t kExperienceCopyParam = 177;
 constexpr std::int32_t kGangWarsFinalParam = 209;
 constexpr std::int32_t kNoMapParam = 294;
 constexpr std::int32_t kForbidMapBit = 256;
@@ -74,8 +74,6 @@ bool ParamIsCurrentScene(std::int32_t id) {
     const auto scene = CurrentSceneId();
     return row && scene && Decimal(row->param) == *scene;
 }
-
-bool IsSSDExperienceCopy() { return ParamIsCurrentScene(kExperienceCopyParam); }
 
 Hero* CurrentHero() {
     SceneController* scene = SceneController::instance();
@@ -335,7 +333,7 @@ std::string MainUIMiniMapViewMediator::MarkSprite(const Character& character) co
             if (npcOwnRecord && kind != 5 && kind != 7 && kind != 9) return "Point_Red";
             return base;
         }
-        if (dynamic_cast<const Robot*>(&character) && IsSSDExperienceCopy() && vo.camp == 1)
+        if (dynamic_cast<const Robot*>(&character) && KitLite::IsSSDExperienceCopy() && vo.camp == 1)
             return "Point_Blue";
         return "Point_Red";
     }
@@ -375,7 +373,7 @@ void MainUIMiniMapViewMediator::mapOnClick() {
         NotifyFacade(N::OPEN_MGZD_MINI_MAP);
         return;
     }
-    if (IsSSDExperienceCopy()) return;
+    if (KitLite::IsSSDExperienceCopy()) return;
     if (ParamIsCurrentScene(kParam93)) return;
     if (const SystemParamPo* finals = Param(kGangWarsFinalParam); finals && sceneId) {
         const std::vector<std::string> fields = [&] {

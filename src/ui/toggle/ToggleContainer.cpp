@@ -1,6 +1,7 @@
 #include "ui/toggle/ToggleContainer.h"
 
 #include <string>
+#include <utility>
 
 #include "base/log/DebugUtil.h"
 #include "host/scene/GameObject.h"
@@ -18,9 +19,17 @@ void ToggleNode::OnPointerClick(host::PointerEventData&) {
     if (OnClick) OnClick(&GetGameObject());
 }
 
-void ToggleContainer::Awake() {
+void ToggleContainer::Awake() { BindToggles(); }
+
+void ToggleContainer::SetToggles(std::vector<host::Handle<ToggleNode>> toggles) {
+    m_Toggles = std::move(toggles);
+    BindToggles();
+}
+
+void ToggleContainer::BindToggles() {
     for (const host::Handle<ToggleNode>& toggle : m_Toggles) {
-        if (ToggleNode* node = toggle.Get()) node->OnClick = [this](host::GameObject* object) { HandleClick(object); };
+        if (ToggleNode* node = toggle.Get())
+            node->OnClick = [this](host::GameObject* object) { HandleClick(object); };
     }
 }
 

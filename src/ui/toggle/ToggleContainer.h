@@ -39,6 +39,8 @@ public:
     // Raised with the clicked toggle's object before the selection.
     std::function<void(host::GameObject*)> OnClick;
 
+    // The toggles in their order, each one's taps bound to the container.
+    void SetToggles(std::vector<host::Handle<ToggleNode>> toggles);
     // Selecting the selected index raises OnSelect again; an index outside the list deselects
     // every toggle and raises nothing.
     void SetSelectIndex(int32_t index);
@@ -50,6 +52,7 @@ protected:
     void Awake() override;
 
 private:
+    void BindToggles();
     void HandleClick(host::GameObject* object);
 
     int32_t m_CurrentSelectIndex = 0;

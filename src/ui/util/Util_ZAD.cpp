@@ -355,11 +355,8 @@ void Util_ZAD::bindWeapon(host::GameObject& model, int32_t resourceId, std::func
                                                  : nullptr);
         sources.createWeapon(id, static_cast<int>(i),
                              [bone, callBack, arrived, count](host::GameObject& weapon, int) {
-                                 // A weapon for a model that went meanwhile would stand alone.
-                                 if (bone)
-                                     HangOn(weapon, *bone);
-                                 else
-                                     host::Engine::Destroy(weapon);
+                                 // A weapon whose bone is missing stays where it was made.
+                                 if (bone) HangOn(weapon, *bone);
                                  if (++*arrived == count && callBack) callBack();
                              });
     }

@@ -23,6 +23,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/NewTaskPo.h"
+#include "core/records/SystemParamPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/AnimatorController.h"
 #include "host/bundle/Bundle.h"
@@ -444,3 +445,13 @@ host::Picture KitLite::CaptureCamera(const host::Camera& first, const host::Came
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&KitLite::ResetForTests);
 
 void KitLite::ResetForTests() { GrayMat().reset(); }
+
+bool KitLite::IsSSDExperienceCopy() {
+    constexpr std::int32_t kExperienceCopyParam = 177;
+    const SystemParamPo* row =
+        StaticDataManager::Instance().GetStaticData<SystemParamPo>(kExperienceCopyParam);
+    const auto& current = KitLiteSources::Instance().currentSceneId;
+    const std::optional<std::int32_t> scene = current ? current() : std::nullopt;
+    if (!row || row->param.empty() || !scene) return false;
+    return StringUtil::TryParseInt(row->param) == scene;
+}

@@ -31,6 +31,9 @@ public:
     static constexpr std::int32_t LgLv = 2147483647;
 
     static bool IsLevelOver(std::int64_t level);
+    // The current scene is the trial arena's experience copy: the scene id system parameter 177
+    // holds; false without the parameter, its text or a world scene.
+    static bool IsSSDExperienceCopy();
     static std::string GetLevelString(std::int32_t level, bool withPattern = false);
     static std::string GetLevelStringWithColor(std::int32_t level, std::string_view suffix = {});
 

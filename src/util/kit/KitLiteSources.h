@@ -40,6 +40,9 @@ struct KitLiteSources : SeamOwner<KitLiteSources> {
     };
     Seam<std::optional<TeamPlace>()> myTeamPlace{this, "myTeamPlace", Provider::Team};
 
+    // The id of the world scene loaded now; absent (or none): no world scene.
+    Seam<std::optional<std::int32_t>()> currentSceneId{this, "currentSceneId", Provider::World};
+
     // The wedding parade's check (a main character inside its area; with the tip shown when
     // asked); absent: no parade.
     Seam<bool(bool showTip)> isMarryMajorCharacterDemenstrationCheck{

@@ -19,6 +19,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/Engine.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCD.h"
@@ -133,12 +134,25 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         CharacterMgr::getInstance().removeAllRoles(false);
         bool watered = false;
         if (!sources.CameraController()) {
-            ResourcesMgr::getInstance().clearTemplates();
+            ResourcesMgr& resources = ResourcesMgr::getInstance();
+            resources.audioCache.Clear();
+            resources.uiTemplates.Clear();
+            resources.clearTemplates();
             StaticDataManager::Instance().ClearCache();
-            ResourcesMgr::getInstance().clearMemery();
-        } else if (sources.waterWave) {
-            sources.waterWave();
-            watered = true;
+            resources.clearMemery();
+        } else {
+            if (sources.waterWave) {
+                sources.waterWave();
+                watered = true;
+            }
+            // The battle cue follows the wave by a second.
+            if (RenderTextureKit* kit = RenderTextureKit::GetInstance())
+                kit->StartCoroutine(RenderTextureKit::DoDelayAction(
+                    [] {
+                        SoundUtil::playUISound(SoundUtil::wave_Jinruzhandou, 1,
+                                               SoundUtil::AssetType::AudioClip, SoundUtil::kUIFolder);
+                    },
+                    1.0f));
         }
         controller->loadSceneFinished();
         ActivityIndicator::HideActivityIndicatorView();

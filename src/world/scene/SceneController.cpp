@@ -45,6 +45,7 @@
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/gather/RobotController.h"
+#include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/SceneMap.h"
@@ -528,7 +529,9 @@ void SceneController::setNpcVisiable(std::int32_t templateID, bool vis) {
     for (const auto& [id, character] : objDic) {
         if (Gone(character) || !character->characterVo) continue;
         const CharacterVo& vo = *character->characterVo;
-        if (vo.type == RoleType::NPC && vo.monsterTemplateId == templateID) character->setVisibel(vis);
+        if (vo.type != RoleType::NPC || vo.monsterTemplateId != templateID) continue;
+        character->setVisibel(vis);
+        if (CharacterInfoBar* bar = character->infoBar()) bar->showOrHideTxtName(vis);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/ProtocolIn.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
@@ -25,6 +26,7 @@
 #include "host/widgets/UiDriver.h"
 #include "hud/MainCenterMediator.h"
 #include "realm/activity/ActivityDesk.h"
+#include "realm/activity/ActivityOptions.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/DragonDesk.h"
@@ -62,6 +64,13 @@ protected:
     void WithParty() {
         realm::DragonOptions options;
         options.dragonGate = options.goldCopy = true;
+        options.AttachTo(server, dragon, goldCopy, party, handshake);
+    }
+    // The party with the secret land's keeper or the seven-days envoy alone.
+    void WithPartyFor(bool secretLand) {
+        realm::DragonOptions options;
+        options.secretLand = secretLand;
+        options.sevenDays = !secretLand;
         options.AttachTo(server, dragon, goldCopy, party, handshake);
     }
     // Frames until the condition holds, the realm's desks stepping beside them.
@@ -189,15 +198,50 @@ TEST_F(ChallengeNpcRoad, TheDragonEnvoyOpensTheGateAndThePartysReadyCheckEntersI
 }
 
 TEST_F(ChallengeNpcRoad, TheGoldCopyEnvoyRunsTheReadyCheckIntoTheGoldCopy) {
+    // The gold copy opens from 12:00 to 13:00 by the server's clock.
+    const auto wall = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    server.SetServerTime([start = wall(), wall] {
+        return realm::ActivityOptions::ServerMilliseconds(start, wall(), 12 * 60 + 30);
+    });
     WithParty();
     EnterTheWorld();
-    ASSERT_TRUE(Until([&] { return Leads(); }));
+    ASSERT_TRUE(Until([&] { return Leads() && GameApp::serverSecond.load() > 0; }));
     TalkTo(realm::GoldCopyDesk::kNpc, realm::GoldCopyDesk::kNpcUid, "进入聚义宝塔");
     PressFirstEntry();
     ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9120"); })) << AllSaid();
     EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
               (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0xA0, 0x23, 0, 0}}));
     ASSERT_TRUE(Until([&] { return Said("on screen: gold copy 金兰塔第1层"); })) << AllSaid();
+}
+
+// The secret land's keeper names the secret land's dungeon for the activity's entry, whose ready
+// check the party answers.
+TEST_F(ChallengeNpcRoad, TheSecretLandKeeperEntersTheSecretLandWithTheParty) {
+    WithPartyFor(true);
+    EnterTheWorld();
+    ASSERT_TRUE(Until([&] { return Leads(); }));
+    TalkTo(realm::DragonOptions::kSecretLandNpc, realm::DragonOptions::kSecretLandNpcUid, "福地洞天");
+    PressFirstEntry();
+    ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9568"); })) << AllSaid();
+    EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
+              (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0x60, 0x25, 0, 0}}));
+}
+
+// The seven-days envoy checks the team and has the guild ask for the raid.
+TEST_F(ChallengeNpcRoad, TheSevenDaysEnvoyHasTheGuildAskForTheRaid) {
+    WithPartyFor(false);
+    EnterTheWorld();
+    ASSERT_TRUE(Until([&] { return Leads(); }));
+    TalkTo(realm::DragonOptions::kSevenDaysNpc, realm::DragonOptions::kSevenDaysNpcUid,
+           "GangSevenDays_jrqct");
+    PressFirstEntry();
+    ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9001"); })) << AllSaid();
+    EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
+              (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0x29, 0x23, 0, 0}}));
 }
 
 }  // namespace

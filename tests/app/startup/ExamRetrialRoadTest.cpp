@@ -6,10 +6,12 @@
 
 #include "ClientWorldRoad.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/clock/GameApp.h"
 #include "core/constants/ActivityType.h"
@@ -17,6 +19,10 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/seam/SeamOverride.h"
+#include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/npc/ActivityMenuItem.h"
+#include "features/quests/npc/NpcDialogMediator.h"
+#include "features/quests/npc/NpcDialogPanel.h"
 #include "features/quests/quiz/ImerialExamRetrialView.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/widgets/Graphic.h"
@@ -130,6 +136,30 @@ TEST_F(ExamRetrialRoad, AnExaminationWalkEndingAtAnotherNpcNamesTheExaminer) {
     // Refused: no state request for the retrial went out.
     for (const realm::Bytes& payload : server.ReceivedWithId(ProtocolIn::CMD_ANSWER_MSG_EXAM))
         EXPECT_NE(realm::Int32At(payload, 6), std::optional<std::int32_t>(1)) << "no retrial request";
+}
+
+// The final's examiner offers "参加科考殿试": with the final open and not yet sat, the press closes
+// the dialog and starts the final (10003), whose record opens the final's first question.
+TEST_F(ExamRetrialRoad, TheFinalsExaminerStartsTheFinalFromItsMenu) {
+    constexpr std::int32_t kFinalExaminer = 30234;
+    Send(N::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(kFinalExaminer, 0));
+    ActivityMenuItem* menu = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        auto* dialog = GameFacade::Instance().RetrieveMediator<NpcDialogMediator>(NpcDialogMediator::NAME);
+        NpcDialogPanel* panel = dialog ? dialog->View() : nullptr;
+        menu = panel ? panel->m_ActivityMenu.Get() : nullptr;
+        return menu && !menu->Captions().empty();
+    })) << AllSaid();
+    ASSERT_EQ(menu->Captions(), (std::vector<std::string>{"参加科考殿试", "查看排行"}));
+    menu->OnClickHandler(&menu->m_BtnMenu[0].button->GetGameObject());
+    ASSERT_TRUE(server.WaitUntil(
+        [](const std::vector<realm::Bytes>& received) {
+            for (const realm::Bytes& payload : received)
+                if (realm::CommandIdOf(payload) == ProtocolIn::CMD_ANSWER_START_FINAL) return true;
+            return false;
+        },
+        std::chrono::seconds(20)));
+    ASSERT_TRUE(FramesUntil([] { return Exam().finalData.length > 0; })) << AllSaid();
 }
 
 }  // namespace

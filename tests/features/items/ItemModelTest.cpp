@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemsFixture.h"
+#include "core/clock/GameApp.h"
 #include "core/seam/SeamOverride.h"
 #include "features/items/model/ItemSeams.h"
 
@@ -38,25 +39,33 @@ TEST_F(ItemModelTest, ARecordSentAgainReplacesTheHeldOneInPlace) {
     EXPECT_EQ(items->GetParcelItemNumByID(200011), 1);
 }
 
-// A sort may give a cell a record of another tab: the old record must leave its tab's list.
-TEST_F(ItemModelTest, ARecordOfAnotherTabTakesTheCellOutOfTheOldTab) {
+// A record replacing another in its cell goes into its own tab's list; the replaced record's tab
+// list is left as it is.
+TEST_F(ItemModelTest, ARecordOfAnotherTabGoesIntoItsOwnTabAndLeavesTheOldTabAlone) {
     items->UpateItem({Item(1, 300101, 1, 1), Item(2, 200011, 1, 2)});
     items->UpateItem({Item(1, 200011, 4, 2), Item(2, 300101, 1, 1)});
-    ASSERT_EQ(items->GetparcelItemListByType(1)->size(), 1u);
-    EXPECT_EQ(items->GetparcelItemListByType(1)->front()->index, 2);
-    ASSERT_EQ(items->GetparcelItemListByType(2)->size(), 1u);
-    EXPECT_EQ(items->GetparcelItemListByType(2)->front()->index, 1);
+    const auto indexes = [this](std::int32_t tab) {
+        std::vector<std::int32_t> held;
+        for (const auto& item : *items->GetparcelItemListByType(tab)) held.push_back(item->index);
+        return held;
+    };
+    EXPECT_EQ(indexes(1), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(indexes(2), (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(items->GetparcelItemListByType(2)->back()->itemId, 200011);
     EXPECT_EQ(items->GetparcelItemListByType(0), nullptr);
     EXPECT_EQ(items->GetparcelItemListByType(4), nullptr);
 }
 
-// Every bag deletion is announced, also of a record of no tab; other places raise their own.
+// A bag record without a tab list only leaves the bag list; other places raise their own.
 TEST_F(ItemModelTest, EveryDeletionRaisesItsPlacesNotifications) {
     auto untabbed = Item(5, 200011, 1, 0);
-    items->UpateItem(
-        {untabbed, Item(1001, 200011), Item(2001, 200099), Item(3001, 300101, 1, 1, 1), Item(4001, 400101)});
+    items->UpateItem({untabbed, Item(6, 200011, 1, 1), Item(1001, 200011), Item(2001, 200099),
+                      Item(3001, 300101, 1, 1, 1), Item(4001, 400101)});
     Heard();
     items->DeleteItem(5);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(items->GetParcelItemList().size(), 1u);
+    items->DeleteItem(6);
     EXPECT_EQ(Heard(), (std::vector<std::string>{N::DELETE_PARCEL_ITEM_SUC, N::UPDATE_PARCEL_ITEM}));
     EXPECT_TRUE(items->GetParcelItemList().empty());
     items->IsRefresh = false;
@@ -69,6 +78,21 @@ TEST_F(ItemModelTest, EveryDeletionRaisesItsPlacesNotifications) {
               (std::vector<std::string>{N::DELETE_TEMPBAG_ITEM_SUC, N::DELETE_WAREHOUSE_ITEM_SUC,
                                         N::UPDATE_ROELEQUIPMENT_ITEM, N::DELETE_ROLEEQUIPMENT_ITEM_SUC}));
     EXPECT_TRUE(items->m_itemList.empty());
+}
+
+// The market lists a bag record of a sellable item once the server's second is past its listing
+// second, not at that second.
+TEST_F(ItemModelTest, TheMarketListsARecordOnlyAfterItsListingSecond) {
+    GameApp::serverSecond = 1000.5;
+    auto due = Item(1, 200033);
+    due->sellDttm = 1000;
+    auto passed = Item(2, 200033);
+    passed->sellDttm = 999;
+    items->UpateItem({due, passed, Item(3, 200011)});
+    const auto listed = items->GetCanShelvesPropList();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front()->index, 2);
+    GameApp::serverSecond = 0;
 }
 
 TEST_F(ItemModelTest, WithTheRefreshSwitchOffBagChangesAreSilent) {

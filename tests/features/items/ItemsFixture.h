@@ -33,12 +33,12 @@ using N = NotificationConstant;
 inline std::string ItemRow(std::int32_t id, const std::string& name, std::int32_t quality, std::int32_t type,
                            std::int32_t subType, std::int32_t packTab, std::int32_t max = 99,
                            std::int32_t lv = 1, std::int32_t useType = 0, std::int32_t useLimitLevel = 0,
-                           std::int32_t chuanjiabao = 0) {
+                           std::int32_t chuanjiabao = 0, std::int32_t auctionPrice = 0) {
     auto n = [](std::int32_t value) { return std::to_string(value); };
     return "<R id=\"" + n(id) + "\" name=\"" + name + "\" quality=\"" + n(quality) + "\" type=\"" + n(type) +
            "\" subType=\"" + n(subType) + "\" packTab=\"" + n(packTab) + "\" max=\"" + n(max) + "\" lv=\"" +
            n(lv) + "\" useType=\"" + n(useType) + "\" useLimitLevel=\"" + n(useLimitLevel) +
-           "\" chuanjiabao=\"" + n(chuanjiabao) + "\"/>";
+           "\" chuanjiabao=\"" + n(chuanjiabao) + "\" auctionPrice=\"" + n(auctionPrice) + "\"/>";
 }
 
 // The fixture's item table: a stack of double-experience pills and potions, a weapon and clothes,
@@ -47,7 +47,8 @@ inline std::string ItemRow(std::int32_t id, const std::string& name, std::int32_
 inline const std::string kItemRows =
     ItemRow(200031, "双倍经验丹", 3, 1, 31, 2) + ItemRow(105148, "双倍经验丹", 3, 1, 31, 2) +
     ItemRow(200011, "金创药", 1, 1, 11, 2) + ItemRow(200099, "杂物", 1, 1, 99, 3, 1) +
-    ItemRow(200033, "秘籍", 2, 1, 33, 2) + ItemRow(200030, "三十级丹", 2, 1, 11, 2, 99, 1, 0, 30) +
+    ItemRow(200033, "秘籍", 2, 1, 33, 2, 99, 1, 0, 0, 0, 10) +
+    ItemRow(200030, "三十级丹", 2, 1, 11, 2, 99, 1, 0, 30) +
     ItemRow(200016, "礼包", 2, 1, 11, 2, 99, 1, 16, 99) + ItemRow(300101, "青锋剑", 4, 2, 1, 1, 1, 60) +
     ItemRow(300201, "布衣", 2, 2, 2, 1, 1, 10) + ItemRow(400101, "魂石", 3, 4, 1, 3, 1) +
     ItemRow(500001, "传家宝剑", 5, 2, 1, 1, 1, 1, 0, 0, 1);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -18,13 +21,17 @@
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
+#include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/PointerEvents.h"
 #include "host/widgets/RectTransform.h"
 #include "realm/quests/QuestDesk.h"
 #include "ui/list/MultiSizeVerticalListRender.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/toggle/ToggleContainer.h"
 
 namespace quests_test {
 namespace {
@@ -204,6 +211,7 @@ TEST_F(TaskPanelTest, ACaptainWithApplicantsGetsTheTeamReminderAndLosesItWithout
     auto applicant = std::make_shared<TeamMemberSVO>();
     applicant->RoleID = 2;
     team.OnResponseApplyList({applicant});
+    EXPECT_TRUE(panel->m_GoRedPointTeam->ActiveSelf());
     ASSERT_NE(activities.getNotifyMessage(), nullptr);
     ASSERT_EQ(activities.getNotifyMessage()->size(), 1u);
     EXPECT_EQ(activities.getNotifyMessage()->front().id, 10000);
@@ -213,6 +221,7 @@ TEST_F(TaskPanelTest, ACaptainWithApplicantsGetsTheTeamReminderAndLosesItWithout
     self->IsCaptain = false;
     capture->SendNotification(N::UPDATE_APPLYLISTSTATE);
     EXPECT_TRUE(activities.getNotifyMessage()->empty());
+    EXPECT_FALSE(panel->m_GoRedPointTeam->ActiveSelf());
     self->IsCaptain = true;
     capture->SendNotification(N::UPDATE_APPLYLISTSTATE);
     EXPECT_EQ(activities.getNotifyMessage()->size(), 1u);
@@ -220,6 +229,50 @@ TEST_F(TaskPanelTest, ACaptainWithApplicantsGetsTheTeamReminderAndLosesItWithout
     team.m_DictApplyMember.clear();
     capture->SendNotification(N::UPDATE_APPLYLISTSTATE);
     EXPECT_TRUE(activities.getNotifyMessage()->empty());
+}
+
+// A tap on a tab reaches the tab container: the first switches, a second on the team tab opens
+// the platform after 0.3 s. The operation row asks the team model for the player's team; the
+// arrow turns over half a second.
+TEST_F(TaskPanelTest, TheTabsAnswerTapsTheOperationRowActsOnTheTeamAndTheArrowTurns) {
+    TeamProxy& team = *TeamProxy::Current();
+    auto self = std::make_shared<TeamMemberSVO>();
+    self->RoleID = 1;
+    self->IsSelf = true;
+    team.m_MyTeam = std::make_shared<TeamSVO>();
+    team.m_MyTeam->ID = 7;
+    team.m_MyTeam->Members.push_back(self);
+
+    host::GameObject* tab = panel->m_ToggleContainer->GetGameObject().FindChild("TabTeam");
+    ASSERT_NE(tab, nullptr);
+    host::PointerEventData tap;
+    tab->GetComponent<ToggleNode>()->OnPointerClick(tap);
+    EXPECT_EQ(panel->m_ToggleContainer->GetSelectIndex(), 1);
+    EXPECT_TRUE(panel->m_GoTeamContent->ActiveSelf());
+    EXPECT_FALSE(panel->m_GoTaskContent->ActiveSelf());
+
+    host::GameObject* row = TeamContentMiniPanel::On(*panel->m_GoTeamContent)->m_TeamOperItem;
+    ASSERT_NE(row, nullptr);
+    const auto press = [row](const char* name) {
+        host::GameObject* button = row->FindChild(name);
+        ASSERT_NE(button, nullptr) << name;
+        PointerClickListener::Get(*button).onClick(button);
+    };
+    press("m_BtnCallFollow");
+    press("m_BtnFollowing");
+    EXPECT_EQ(Requests(ProtocolIn::CMD_ORGANIZE_FOLLOW, 2),
+              (std::vector<realm::Bytes>{{0, 0, 0, 7, 0x91, 0x13, 1, 7, 0, 0, 0},
+                                         {0, 0, 0, 7, 0x91, 0x13, 1, 7, 0, 0, 0}}));
+
+    host::GameObject& arrow = *panel->m_GoArrow;
+    panel->ChangeMiniPanelShowOrHide(false);
+    EXPECT_NEAR(arrow.GetTransform().LocalEulerAngles().z, 0, 0.5);
+    Advance(0.25);
+    // Half-way through the turn the arrow stands neither where it started nor where it ends.
+    const float midway = std::fmod(arrow.GetTransform().LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_GT(std::min(std::fabs(midway - 180), std::min(midway, 360 - midway)), 10) << midway;
+    Advance(0.3);
+    EXPECT_NEAR(arrow.GetTransform().LocalEulerAngles().z, 180, 0.5);
 }
 
 }  // namespace

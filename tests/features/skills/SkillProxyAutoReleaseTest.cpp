@@ -35,7 +35,8 @@ TEST_F(SkillProxyAutoReleaseTest, TheSlotOfASkillIsTheFirstHoldingIt) {
         std::int32_t skill;
         std::int32_t slot;
     };
-    for (const Case& c : {Case{100, 1}, Case{300, 3}, Case{999, 0}, Case{0, 0}}) {
+    // Skill 0 finds the first empty slot.
+    for (const Case& c : {Case{100, 1}, Case{300, 3}, Case{999, 0}, Case{0, 2}}) {
         EXPECT_EQ(skills.GetSkillSlotIdBySkillId(c.skill), c.slot) << c.skill;
     }
     skills.listSkills.reset();

@@ -275,11 +275,12 @@ TEST_F(TeamPlatTest, MemberPlacesShowAwayModelAndTheClearedModelOfNewLooks) {
         bool busy;
         std::string texture;
     };
+    // The preview kit's record of the rendered model: 400 by 400, the model, weapon and dress.
     const Case cases[] = {
-        {"away captain", true, true, 3, true, "ROLE_T|3|0|0|0|1|0"},
-        {"away member", false, true, 3, false, "ROLE_T|3|0|0|0|1|0"},
-        {"clan default", false, false, 0, false, "ROLE_T|1101|0|0|0|1|0"},
-        // Looks not known yet: the place reused from the member before shows no model.
+        {"away captain", true, true, 3, true, "ROLE_T(400.0, 400.0)|3|0|0"},
+        {"away member", false, true, 3, false, "ROLE_T(400.0, 400.0)|3|0|0"},
+        {"clan default", false, false, 0, false, "ROLE_T(400.0, 400.0)|1101|0|0"},
+        // Looks not known yet: no model is rendered for the place.
         {"looks unknown", false, false, -1, false, ""},
     };
     auto& slot = host::GameObject::Create("Slot").AddComponent<TeamMemberItem>();
@@ -288,9 +289,15 @@ TEST_F(TeamPlatTest, MemberPlacesShowAwayModelAndTheClearedModelOfNewLooks) {
         member->IsLeave = c.away;
         member->Model = c.model;
         slot.SetMode(TeamMemberItem::Full);
+        RenderTextureKit& kit = *RenderTextureKit::GetInstance();
+        const std::size_t before = kit.Records().size();
         slot.SetData(member);
         EXPECT_EQ(Shown(slot.m_GoBusy), c.busy) << c.name;
-        EXPECT_EQ(slot.m_RawImgHead->texture, c.texture) << c.name;
+        if (c.texture.empty()) {
+            EXPECT_EQ(kit.Records().size(), before) << c.name;
+        } else {
+            EXPECT_TRUE(kit.Records().count(c.texture)) << c.name;
+        }
         EXPECT_EQ(slot.m_MemberLv->text, "40级") << c.name;
     }
     // Clicking one's own place opens nothing; another member's opens the operation menu.

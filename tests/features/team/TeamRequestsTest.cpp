@@ -16,10 +16,16 @@
 #include "core/records/ScenePo.h"
 #include "core/wire/ByteArray.h"
 #include "features/team/TeamFixture.h"
+#include "features/team/TeamNeighbours.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
 #include "realm/net/GameServer.h"
+#include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
+#include "util/kit/KitLiteSources.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -263,6 +269,38 @@ TEST_F(TeamRequestsTest, WhereTheSceneRefusesTeamsOperationsShowTheTipAndListsSt
     std::vector<std::int32_t> ids;
     for (const auto& payload : sent) ids.push_back(IdOf(payload));
     EXPECT_EQ(ids, (std::vector<std::int32_t>{5000, 5000, 5004}));
+}
+
+// Battle matching, as the battle activities report it, asks before a team operation and ends the
+// matching on confirm; the couple of a running wedding parade cannot leave, forced or not.
+TEST_F(TeamRequestsTest, BattleMatchingAsksFirstAndTheParadeKeepsTheCoupleInTheTeam) {
+    host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
+    UIRoot::Build();
+    int cancelled = 0;
+    seams.Set(TeamNeighbours::Instance().isBattleMatching, [] { return true; });
+    seams.Set(TeamNeighbours::Instance().cancelBattleMatching, [&cancelled] { ++cancelled; });
+    team().RequestCreateATeam(102, 1, 100, 1);
+    MessageBoxView* ask = MessageBox::messageBoxView();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->txtDetailMsg->text, "Team_nsfzdppztjxzdcz");
+    EXPECT_TRUE(Sent().empty());
+    host::GameObject& ok = ask->btnOk->GetGameObject();
+    PointerClickListener::Get(ok).onClick(&ok);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x89, 0x13, 102, 0, 0, 0, 1, 0, 0, 0, 100, 0, 0, 0, 1, 0, 0, 0}}));
+    MessageBox::Hide();
+
+    seams.Set(TeamNeighbours::Instance().isBattleMatching, nullptr);
+    bool parading = true;
+    seams.Set(KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck,
+              [&parading](bool) { return parading; });
+    team().RequestLeaveTeam(5, 2, true);
+    team().RequestLeaveTeam(5, 2, false);
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+    EXPECT_TRUE(Sent().empty());
+    parading = false;
+    team().RequestLeaveTeam(5, 2, true);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{Cat({{0x8F, 0x13, 5, 0, 0, 0, 1, 0, 0, 0}, Long(2)})}));
 }
 
 TEST_F(TeamRequestsTest, ClientRefusalsShowTheirTipsAndSendNothing) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "hud/HudStartup.h"
 #include "hud/center/MainCenterFixture.h"
 #include "realm/hud/CenterDesk.h"
@@ -81,6 +82,10 @@ TEST_F(MainCenterRealmTest, AMemberWhoIsNotCaptainStopsFollowingWhereTeamsAreNot
 }
 
 TEST_F(MainCenterRealmTest, ARoleInAGuildAsksForItsGuildOnEveryArrival) {
+    // The guild, above the HUD, answers the entry with its guild request.
+    seams.Set(MainCenterNeighbours::Instance().queryGuild, [](std::int32_t guildId, bool) {
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
+    });
     Role().roleBaseInfo().guildId = 0;
     Arrive(Scene(1001));
     Role().roleBaseInfo().guildId = 300;

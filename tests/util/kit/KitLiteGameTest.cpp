@@ -104,6 +104,22 @@ TEST_F(KitLiteGame, ItemNamesTakeTheRefineTitleOfOwnedEquipment) {
     for (const Case& c : cases) EXPECT_EQ(KitLite::GetItemName(c.row, c.owned), c.name) << c.name;
 }
 
+// The trial arena's experience copy is the scene parameter 177 names, asked of the world.
+TEST_F(KitLiteGame, TheExperienceCopyIsTheSceneOfParameter177) {
+    Tables({{"SystemParam", R"(<R id="177" param="7020"/>)"}});
+    std::optional<std::int32_t> scene;
+    const struct {
+        std::optional<std::int32_t> scene;
+        bool copy;
+    } cases[] = {{7020, true}, {7021, false}, {std::nullopt, false}};
+    EXPECT_FALSE(KitLite::IsSSDExperienceCopy()) << "no world";
+    seams.Set(KitLiteSources::Instance().currentSceneId, [&scene] { return scene; });
+    for (const auto& c : cases) {
+        scene = c.scene;
+        EXPECT_EQ(KitLite::IsSSDExperienceCopy(), c.copy) << c.scene.value_or(-1);
+    }
+}
+
 TEST_F(KitLiteGame, GreyImagesTakeTheBuiltInGreyMaterialAndGiveItBack) {
     host::GameObject& panel = host::GameObject::Create("Panel");
     host::Image& icon = host::GameObject::Create("Icon", &panel).AddComponent<host::Image>();

@@ -18,8 +18,11 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
+#include "host/widgets/RenderTexture.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
 
 using N = NotificationConstant;
@@ -28,6 +31,7 @@ using ParcelType = CommonEnum::ParcelType;
 namespace {
 
 constexpr std::int32_t kNoviceSellOrDecompose = 30;
+constexpr unsigned kUiLayer = 5;
 constexpr const char* kTabKeys[] = {"Parcel_All", "Parcel_Equip", "Parcel_Consum", "Parcel_Other"};
 
 std::int32_t ItemIndexOf(std::int32_t itemId) {
@@ -62,6 +66,7 @@ host::InterestTable<ParcelMediator> ParcelMediator::Interests() {
         {N::UPDATE_BAGPROPINFO, &M::OnUpdateBagPropInfo},
         {N::DELETE_PARCEL_ITEM_SUC, &M::OnDeleteParcelItem},
         {N::PARCEL_ITEM_CELL_UPDATE, &M::OnParcelItemCellUpdate},
+        {N::KNIGHTISLAND_CANWU_FINISHCAMEARPATH, &M::OnComprehensionPathEnd},
     };
 }
 
@@ -73,6 +78,20 @@ ItemProxy* ParcelMediator::Items() {
 bool ParcelMediator::Shown() const {
     const ParcelView* view = View();
     return view && view->IsShown();
+}
+
+// The companion island's comprehension path ends on the screen camera: it draws the UI again (the
+// effect layer and layer 5) and the item that started the path is used, whether or not the page
+// is shown.
+void ParcelMediator::OnComprehensionPathEnd(const host::Notification& n) {
+    const auto* use = n.BodyAs<std::vector<std::int32_t>>();
+    if (!use || use->size() != 2) {
+        host::UserLines::Say("bag: a comprehension path's end without its item and place");
+        return;
+    }
+    if (host::Camera* camera = UIManager::uiCamera())
+        camera->cullingMask = host::Layers::GetMask({"UI_Effect"}) | 1u << kUiLayer;
+    NotifyFacade(N::SEND_USER_ITEM, UserItemVo{(*use)[0], 1, (*use)[1]});
 }
 
 void ParcelMediator::OnParcelOpen(const host::Notification& n) {

@@ -36,6 +36,7 @@ public:
     void OnUpdateBagPropInfo(const ItemVOPtr& record);
     void OnDeleteParcelItem(const host::Notification& n);
     void OnParcelItemCellUpdate();
+    void OnComprehensionPathEnd(const host::Notification& n);
     void Reset() override {}
 
     void showView();
@@ -59,6 +60,9 @@ public:
     void SoulStoneProperties(const NewItemPo& po);
     // An attribute entry's value: the integer, or value / 100 with "%" for a percent attribute.
     static std::string FormatAttribute(std::int32_t attrId, std::int32_t value);
+    // A soul stone's attribute raised by its cell's factor: a percent in general format, else the
+    // whole number below.
+    static std::string ScaledAttribute(std::int32_t attrId, std::int32_t value, float factor);
     // Whole days of a trade freeze still to run, counted from the server's second, plus one.
     static std::int64_t FreezeDays(std::int64_t sellDttm, double serverSecond);
 

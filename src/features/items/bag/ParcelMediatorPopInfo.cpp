@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "features/items/model/EquipSuitPo.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/ItemTipSeams.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
@@ -67,6 +69,12 @@ std::string ReplacedLineBreaks(std::string text) {
 }
 
 }  // namespace
+
+std::string ParcelMediator::ScaledAttribute(std::int32_t attrId, std::int32_t value, float factor) {
+    const float scaled = factor * static_cast<float>(value);
+    if (RoleAttributeType::GetRoleAttributeIsPercentByTypeId(attrId)) return General(scaled / 100.0) + "%";
+    return std::to_string(static_cast<std::int32_t>(scaled));
+}
 
 std::string ParcelMediator::FormatAttribute(std::int32_t attrId, std::int32_t value) {
     if (RoleAttributeType::GetRoleAttributeIsPercentByTypeId(attrId)) return General(value / 100.0) + "%";
@@ -303,22 +311,43 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     }
     Show(view->suitImg, true);
     Show(view->popInfoSuit, true);
-    view->popInfoSuit->text = Fill("<color=#8b98a1>{0}</color>", {text}) + "\n" + tiers;
+    view->popInfoSuit->text = Fill("<color=#8b98a1>{0}</color>", {text + "\n" + tiers});
 }
 
 void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
     ParcelView* view = View();
-    // The soul-stone cell bonuses belong to the soul-stone feature, not built here: the attributes
-    // read at their own value.
     Show(view->popInfoBase, true);
     view->popInfoBase->text = po.descrip;
-    std::vector<std::string> lines;
-    for (const EquipmentAttributeVO& entry : itemVo->soulStoneAttrList)
-        lines.push_back(RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
-                        FormatAttribute(entry.attrKey, entry.attrValue));
+    // The worn soul-stone cell of the stone's position raises what the stone reads.
+    const float factor = ItemTipSeams::SoulStoneIncrease(*itemVo);
+    const auto scaled = [factor](const std::vector<EquipmentAttributeVO>& list) {
+        std::vector<std::string> lines;
+        for (const EquipmentAttributeVO& entry : list)
+            lines.push_back(RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
+                            ScaledAttribute(entry.attrKey, entry.attrValue, factor));
+        return Joined(lines);
+    };
     Show(view->recastImg, true);
     Show(view->popInfoRecast, true);
-    view->popInfoRecast->text = ColorUtil::GetColorStringByQualityBlack(Joined(lines), 1);
+    view->popInfoRecast->text = ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneAttrList), 1);
+    if (!itemVo->soulStoneHAttrList.empty()) {
+        Show(view->inscriptionImg, true);
+        Show(view->popInfoInscription, true);
+        view->popInfoInscription->text =
+            ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneHAttrList), 2);
+    }
+    const auto& affixes = itemVo->soulStoneSuitAffixList;
+    if (std::any_of(affixes.begin(), affixes.end(), [](std::int32_t id) { return id > 0; })) {
+        std::string suits;
+        for (const std::int32_t affix : affixes) {
+            if (affix <= 0) continue;
+            if (const std::optional<std::string> name = ItemTipSeams::SoulStoneSuitName(affix))
+                suits += *name + "\n";
+        }
+        Show(view->suitImg, true);
+        Show(view->popInfoSuit, true);
+        view->popInfoSuit->text = ColorUtil::GetColorStringByQualityBlack(suits, 4);
+    }
     if (itemVo->IsColorStone > 0) {
         Show(view->stallInfo, true);
         view->stallInfo->text = ColorUtil::GetColorStringByQualityBlack("强化打造", 5);

@@ -172,7 +172,7 @@ void MedicamentMediator::UpdateAll() {
     }
     ShowHpPool(mHP);
     for (std::size_t i = 0; i < MedicamentView::kSlots; ++i)
-        ApplySlot(static_cast<std::int32_t>(i), i < slots.size() ? slots[i] : 0);
+        ApplySlot(static_cast<std::int32_t>(i), i < slots.size() ? slots[i] : 0, SlotChange::AsWield);
 }
 
 void MedicamentMediator::OnHpPool(std::int32_t amount) {
@@ -197,7 +197,7 @@ void MedicamentMediator::OnDrugEquip(const host::Notification& notification) {
     SendNotification(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST);
 }
 
-void MedicamentMediator::ApplySlot(std::int32_t slot, std::int32_t itemId) {
+void MedicamentMediator::ApplySlot(std::int32_t slot, std::int32_t itemId, SlotChange change) {
     MedicamentProxy* medicine = Proxy();
     if (slot < 0 || slot >= static_cast<std::int32_t>(MedicamentView::kSlots)) {
         DebugUtil::log("返回槽位大于最大槽位：" + std::to_string(slot));
@@ -208,7 +208,7 @@ void MedicamentMediator::ApplySlot(std::int32_t slot, std::int32_t itemId) {
     MedicamentView* view = View();
     if (!view) return;
     MedicamentView_Drug_Wield& button = view->slots[at];
-    if (itemId != 0) {
+    if (itemId != 0 || change == SlotChange::AsWield) {
         const auto found = view->drugItems.find(itemId);
         MedicamentView_Item_Drug* entry = found != view->drugItems.end() ? found->second.Get() : nullptr;
         if (!entry) {

@@ -42,7 +42,10 @@ public:
     void RefreshItems();
     void UpdateAll();
     void ShowHpPool(std::int32_t amount);
-    void ApplySlot(std::int32_t slot, std::int32_t itemId);
+    // A slot change from the server: an id of 0 empties the slot and frees its entry. The redraw
+    // after the opening message takes every slot as a wield, so an empty one is only hidden.
+    enum class SlotChange { ByServer, AsWield };
+    void ApplySlot(std::int32_t slot, std::int32_t itemId, SlotChange change = SlotChange::ByServer);
     void OnAutoRecoverChanged(float value);
 
     MedicamentView* View() const { return view_.Get(); }

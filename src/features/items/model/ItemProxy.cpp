@@ -100,12 +100,8 @@ void ItemProxy::UpateItem(const ItemList& mitemList) {
         Place(m_itemList, replaced, item);
         if (index <= kBagLast) {
             Place(parcel_itemList, replaced, item);
-            // A record of another tab replacing this cell (as after a sort) must leave the old
-            // tab's list, or that tab would show the cell twice.
-            if (replaced && replaced->packTab != item->packTab) {
-                const auto old = parcel_itemDic.find(std::to_string(replaced->packTab));
-                if (old != parcel_itemDic.end()) Remove(old->second, replaced);
-            }
+            // The record goes into its own tab's list; the replaced record's tab list stays as it
+            // is until that cell's delete arrives.
             const auto tab = parcel_itemDic.find(std::to_string(item->packTab));
             if (tab != parcel_itemDic.end()) Place(tab->second, replaced, item);
             Toggle[4] = true;
@@ -156,9 +152,10 @@ void ItemProxy::DeleteItem(std::int32_t index) {
     Remove(m_itemList, item);
     Remove(parcel_itemList, item);
     if (index <= kBagLast) {
-        // Every bag deletion is announced, whatever the record's tab, so no screen keeps it.
+        // A record without a tab list (tabs other than 1, 2 and 3) only leaves the bag list.
         const auto tab = parcel_itemDic.find(std::to_string(item->packTab));
-        if (tab != parcel_itemDic.end()) Remove(tab->second, item);
+        if (tab == parcel_itemDic.end()) return;
+        Remove(tab->second, item);
         SendNotification(N::DELETE_PARCEL_ITEM_SUC, item);
         if (IsRefresh) SendNotification(N::UPDATE_PARCEL_ITEM);
         checkGrowUp();
@@ -371,7 +368,8 @@ ItemList ItemProxy::getChatShowItemList() const {
 }
 
 ItemList ItemProxy::GetCanShelvesPropList() const {
-    const std::int64_t now = GameApp::getServerTime();
+    // The listing time is in whole seconds of the server clock.
+    const std::int64_t now = GameApp::getServerTime() / 1000;
     return Filter(parcel_itemList, [now](const ItemVO& item) {
         const NewItemPo* row = Row(item.itemId);
         return row && row->auctionPrice > 0 && item.bind == 0 && item.locked == 0 && now - item.sellDttm > 0;

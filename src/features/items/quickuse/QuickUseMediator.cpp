@@ -204,7 +204,7 @@ void QuickUseMediator::Use() {
                 const auto& tovan = ItemSeams::Instance().IsUseTovanItem;
                 if (tovan && tovan()) {
                     SendNotification(N::SEND_USER_ITEM, use);
-                    SendNotification(N::OPEN_TOVANGAINPANEL, row);
+                    SendNotification(N::OPEN_TOVANGAINPANEL, *row);
                 } else {
                     PopTips::ShowPopTips("Tovan已满无法使用");
                 }

@@ -12,6 +12,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "base/text/FloatingTip.h"
+#include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -412,32 +413,42 @@ void NewTaskFinishCondi::OpenDungeonInfoAction() {
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE, DungeonInfoVO{m_Task.para1, 0, GetTaskID()});
 }
 
+namespace {
+
+bool InTeam() {
+    const TeamProxy* team = TeamProxy::Current();
+    return team && team->HasMyTeam();
+}
+
+// The dungeon is asked for once the player has left his team; the team's answer may take frames.
+host::Task EnterDungeonWithoutTeam(std::int32_t dungeon, std::int32_t taskId) {
+    while (InTeam()) co_await host::WaitForSeconds{0.1};
+    if (MainDungeonProxy* dungeons = MainDungeonProxy::Current())
+        dungeons->SetDungeonInfo(DungeonInfoVO{dungeon, 0, taskId});
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_ENTER_RAID, Message::TaskIdRequest{dungeon}));
+    NotifyFacade(N::ON_START_ENTER_DUNGEON, DungeonInfoVO{dungeon, 0, taskId});
+}
+
+}  // namespace
+
 void NewTaskFinishCondi::EnterMainDungeonAction() {
     const std::int32_t dungeon = m_Task.para1;
     const std::int32_t taskId = GetTaskID();
-    auto enter = [dungeon, taskId] {
-        if (MainDungeonProxy* dungeons = MainDungeonProxy::Current())
-            dungeons->SetDungeonInfo(DungeonInfoVO{dungeon, 0, taskId});
-        NetMgr::Instance().SendRequest(
-            wire::Outgoing(ProtocolIn::CMD_ENTER_RAID, Message::TaskIdRequest{dungeon}));
-        NotifyFacade(N::ON_START_ENTER_DUNGEON, DungeonInfoVO{dungeon, 0, taskId});
-    };
-    TeamProxy* team = TeamProxy::Current();
-    if (team && team->HasMyTeam()) {
-        MessageBox::Show(
-            "", "进入副本需要离开队伍，是否离开？",
-            [enter] {
-                TeamProxy* mine = TeamProxy::Current();
-                RoleInfoProxy* role = RoleInfoProxy::Current();
-                if (mine && mine->HasMyTeam())
-                    mine->RequestLeaveTeam(mine->GetMyTeam()->ID, role ? role->roleBaseInfo().roleid : 0,
-                                           false);
-                enter();
-            },
-            MessageBoxStyleType::OK_CANCLE);
+    if (!InTeam()) {
+        StartQuestRoutine(EnterDungeonWithoutTeam(dungeon, taskId));
         return;
     }
-    enter();
+    MessageBox::Show(
+        LocalizationText::GetText("Activity_ts"), "组队状态无法进行该任务，是否立即退出队伍并进入",
+        [dungeon, taskId] {
+            TeamProxy* mine = TeamProxy::Current();
+            RoleInfoProxy* role = RoleInfoProxy::Current();
+            if (mine && mine->HasMyTeam())
+                mine->RequestLeaveTeam(mine->GetMyTeam()->ID, role ? role->roleBaseInfo().roleid : 0, true);
+            StartQuestRoutine(EnterDungeonWithoutTeam(dungeon, taskId));
+        },
+        MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定", "取消", CanvasLayerOption::Overlay);
 }
 
 void NewTaskFinishCondi::CloseChapterAction() {

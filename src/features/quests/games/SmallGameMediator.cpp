@@ -133,7 +133,7 @@ void SmallGameMediator::ShowView(const NewTaskPo& body, host::GameObject& obj) {
     if (!type || *type < static_cast<std::int32_t>(GameType::JigsawPuzzle) ||
         *type > static_cast<std::int32_t>(GameType::ShowEffect)) {
         host::Log::Info("需要扩展小游戏类型 " + (type ? std::to_string(*type) : body.para2));
-        NoGame(body, "names a game that is not built");
+        NoGame(body, "names a game type no unit plays");
         return;
     }
     const bool started = StartUnit(static_cast<GameType>(*type), body, obj);

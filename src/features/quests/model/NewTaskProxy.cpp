@@ -30,6 +30,8 @@
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/tips/CommonDynamicTips.h"
+#include "ui/widget/CommonWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 #include "world/characters/CharacterFms.h"
@@ -457,8 +459,10 @@ void NewTaskProxy::OnResponseAccpetWuZhengTask(std::int32_t rst) {
 }
 
 void NewTaskProxy::OnResponsePvpPoint(std::int32_t count) {
-    // The floating number of kind Integral (13) belongs to the screen framework's common widgets.
-    DebugUtil::log("camp points +" + std::to_string(count));
+    CommonDynamicTips tips;
+    tips.m_type = DynamicTipsType::Integral;
+    tips.m_value = count;
+    CommonWidget::CreateCommonDynamicTips(&tips);
 }
 
 void NewTaskProxy::OnResponsePvpKillInfo(std::int32_t type, const std::string& name, std::int32_t clan,

@@ -8,6 +8,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
+#include "camera/CameraController.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -16,7 +17,9 @@
 #include "core/records/NewTaskPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/activity/race/ParkourNpcMenus.h"
+#include "features/activity/race/ParkourProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/TaskNeighbours.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogPanel.h"
@@ -28,6 +31,8 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/RenderTexture.h"
 #include "settings/novice/NoviceProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -51,6 +56,7 @@ constexpr std::int32_t kNoSkipParam = 458;
 constexpr std::int32_t kNoAutoParam = 328;
 constexpr std::int32_t kDelayParam = 300;
 constexpr std::int32_t kNpcRoleType = 2;
+constexpr std::uint32_t kLayer11 = 0x800;
 
 const SystemParamPo* Param(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
@@ -249,9 +255,18 @@ void NpcDialogMediator::ShowDialog(const OpenNpcDialogVO& npc) {
     if (NpcDialogPanel* view = View()) view->SetMenuButtonInfo(std::move(menu));
 }
 
-void NpcDialogMediator::OnOpenByNpcNet() {
+// The race's texts replace the line of the open window: the one given, or the best records.
+void NpcDialogMediator::OnOpenByNpcNet(const host::Notification& notification) {
     SendNotification(N::OPEN_NPCDIALOGPANEL_STATE, true);
-    // The race texts come from the race model, which is not part of this client yet.
+    const ParkourProxy* race = ParkourProxy::Current();
+    if (!race) return;
+    IsTaskDialog = false;
+    const std::string* body = notification.BodyAs<std::string>();
+    const std::string text = body ? *body : race->GetHistory();
+    NpcDialogPanel* view = View();
+    if (!view) return;
+    view->GetShowImpl();
+    if (view->m_TxtInfo) view->m_TxtInfo->text = text;
 }
 
 void NpcDialogMediator::OnClose() {
@@ -278,6 +293,7 @@ void NpcDialogMediator::AddEvent() {
           N::CLOSE_EXCHANGECURRENCY, N::CLOSE_PICTUREDISPLAY, N::CLOSE_TOVAN_POP, N::CLOSE_RECPANEL,
           N::CLOSE_SEVENRANK, N::SHOPPINGTIPS_CLOSE, N::CLOSE_RUMORTALKPANEL})
         SendNotification(name);
+    if (const auto& hideTip = TaskNeighbours::Instance().hideItemTip) hideTip();
     if (SceneController* scene = SceneController::instance())
         if (Hero* hero = scene->hero()) hero->runStop(false);
 }
@@ -419,9 +435,16 @@ void NpcDialogMediator::ClosePanel() {
     if (!UIManager::HasView("TeamPlatPanel"))
         if (RenderTextureKit* kit = RenderTextureKit::GetInstance()) kit->ClearAll(0);
     SendNotification(N::OPEN_NPCDIALOGPANEL_STATE, false);
+    // The world comes back: the camera follows again, the hero, the head bars' layer and the
+    // other characters show, and the camera draws layer 11 again.
+    CameraController* camera = CameraController::instance();
+    if (camera) camera->SetEnabled(true);
     if (SceneController* scene = SceneController::instance())
         if (Hero* hero = scene->hero()) hero->setVisibel(true);
+    if (host::Canvas* dynamic = UIManager::GetCanvasLayer(CanvasLayerOption::Dynamic))
+        dynamic->GetGameObject().SetActive(true);
     CharacterMgr::getInstance().setRolesVisibel(true, kNpcRoleType);
+    if (host::Camera* current = camera ? camera->getCurCamera() : nullptr) current->cullingMask |= kLayer11;
     IsTaskDialog = false;
     // A rewarded race shows its finish panel once its last talk is over.
     ParkourNpcMenus::DialogClosed();

@@ -35,7 +35,7 @@ public:
     void OnOpenTask(const NewTaskPo& task);
     void OnOpenScenario(const std::vector<std::int32_t>& parameters);
     void OnOpenByNpc(const OpenNpcDialogVO& npc);
-    void OnOpenByNpcNet();
+    void OnOpenByNpcNet(const host::Notification& notification);
     void OnClose();
     void OnCloseDeleteCondi();
 

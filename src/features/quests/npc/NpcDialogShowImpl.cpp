@@ -9,14 +9,18 @@
 #include "core/records/NewLinesPo.h"
 #include "core/records/NewTaskPo.h"
 #include "features/quests/npc/NpcMenuText.h"
+#include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/preview/CameraSettingParams.h"
+#include "ui/previewbuilders/PreviewBuilders.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
+#include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -70,6 +74,12 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
     if (name) name->text = speaker;
     if (npcPos)
         if (auto* rect = npcPos->GetComponent<host::RectTransform>()) rect->SetSizeDelta(vec2ImgSize);
+    try {
+        DrawPortrait(po, career);
+    } catch (const std::exception& error) {
+        // A placement that is not three numbers leaves the portrait empty; the line still shows.
+        host::Log::Warning("npc dialog: line " + std::to_string(po.id) + " has no portrait: " + error.what());
+    }
     std::string text = KitLite::ParseColorString(po.lines);
     text = NpcMenuText::ReplaceAll(std::move(text), "$CLAN", career ? career->name : std::string());
     text = NpcMenuText::ReplaceAll(std::move(text), "$NAME", roleName);
@@ -91,4 +101,33 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
 void NpcDialogShowImpl::Update() {
     if (host::GameObject* npcPos = m_GoNpcPos.Get())
         if (auto* rect = npcPos->GetComponent<host::RectTransform>()) rect->SetSizeDelta(vec2ImgSize);
+}
+
+// The speaker's model rendered into the portrait: an NPC's placed by the line, the player's own
+// framed by his career's camera.
+void NpcDialogShowImpl::DrawPortrait(const NewLinesPo& po, const CareerPo* career) {
+    host::RawImage* picture = m_RawImage.Get();
+    if (!picture) return;
+    const glm::vec2 size(kPortraitSize, kPortraitSize);
+    CameraSettingParams camera;
+    camera.FieldOfView = kPortraitFieldOfView;
+    const bool self = po.npcName == "none" && po.npcIcon == "none";
+    if (!self) {
+        camera.LocalPosition = {0, 1, 5};
+        const ModelObjectSettingParams model(po.position, po.rotation, po.scale, ',');
+        PreviewBuilders::SetNpcRenderTexture(portraitModel, size, &camera, &model, *picture);
+        return;
+    }
+    SceneController* scene = SceneController::instance();
+    Hero* hero = scene ? scene->hero() : nullptr;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    if (!hero || !hero->characterVo || !career || !role) return;
+    const ModelObjectSettingParams framing(career->positionC, career->CrotationC, "1,1,1", ',');
+    camera.LocalPosition = framing.LocalPosition;
+    camera.LocalEulerAngles = framing.LocalEulerAngles;
+    const ModelObjectSettingParams model(career->position, career->rotation, "1,1,1", ',');
+    const CharacterVo& look = *hero->characterVo;
+    PreviewBuilders::SetRoleRTWithDressAndWeapon(
+        look.modelAvatar, look.bodyDressId, look.weaponAvatar, look.wingAvatar, role->roleBaseInfo().clan,
+        role->roleBaseInfo().gender, size, &camera, &model, *picture);
 }

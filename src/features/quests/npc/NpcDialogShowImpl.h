@@ -11,6 +11,7 @@ class GameObject;
 class RawImage;
 class Text;
 }  // namespace host
+struct CareerPo;
 struct NewLinesPo;
 struct NewTaskPo;
 
@@ -33,6 +34,12 @@ public:
     // whose `para2` is not two texts.
     void SetData(const NewLinesPo& po, const NewTaskPo* taskPo);
 
+    static constexpr float kPortraitSize = 1024;
+    static constexpr float kPortraitFieldOfView = 28;
+
 protected:
     void Update() override;
+
+private:
+    void DrawPortrait(const NewLinesPo& po, const CareerPo* career);
 };

@@ -15,6 +15,7 @@
 #include "core/records/NewTaskPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/activity/QOVActivityProxy.h"
+#include "features/chat/ChatProxy.h"
 #include "features/chat/ChatVO.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
@@ -25,6 +26,7 @@
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "features/quests/panel/TaskListEntry.h"
 #include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/team/mini/GroupInfoItem.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
@@ -35,8 +37,12 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
+#include "role/screens/ScreenParts.h"
 #include "ui/list/MultiSizeVerticalListRender.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/toggle/ToggleContainer.h"
+#include "util/kit/KitLiteSources.h"
+#include "util/sound/SoundUtil.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -50,6 +56,7 @@ constexpr std::int32_t kRumorSystem = 5312;
 constexpr std::int32_t kTeamPlatMain = 0;
 constexpr std::int32_t kTeamPlatSelf = 3;
 constexpr std::int32_t kApplyListTeam = 1;
+constexpr std::int32_t kTeamChatPage = 2;
 
 const NewTaskPo* RowOf(std::int32_t id) { return StaticDataManager::Instance().GetStaticData<NewTaskPo>(id); }
 
@@ -70,9 +77,34 @@ bool Stacked(std::stack<std::int32_t> stack, std::int32_t id) {
     return false;
 }
 
+// The groom or bride of a running wedding parade, who is told so.
+bool Parading() {
+    const auto& parade = KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck;
+    return parade && parade(true);
+}
+
 bool AutoExecuting(std::int32_t id) {
     const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(id);
     return executor && executor->IsAutoExec();
+}
+
+// The sect errands (activity 5101) the server reports open: none is started when no round is
+// counted yet and the hero's level passes parameter 463; after each full round of ten, but the
+// last, the player is told and the task waits (kept for later when it runs by itself).
+bool SectTaskMayStart(std::int32_t taskId) {
+    constexpr std::int32_t kSectErrands = 5101;
+    constexpr std::int32_t kParamSectLevel = 463;
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    const ActivityVO* errands = activities ? activities->getActivityVO(kSectErrands) : nullptr;
+    if (!errands || !errands->openStateByServer) return true;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::int32_t level = role ? role->roleBaseInfo().level : 0;
+    if (errands->num == 0 && level > TaskParams::Int(kParamSectLevel).value_or(0)) return false;
+    if (!errands->IsShiMenInterputState()) return true;
+    FloatingTip::Show("您已经完成了一轮师门任务");
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (tasks && AutoExecuting(taskId)) tasks->StackNewTaskAutoExecInterruptByStory.push(taskId);
+    return false;
 }
 
 }  // namespace
@@ -139,6 +171,7 @@ void NewTaskMiniMediator::Bind(NewTaskMiniPanel& view) {
             if (NewTaskMiniMediator* self = Live()) self->OnModeToggle(value, on);
         });
     }
+    BindTeamOperations(view);
     if (NewTaskContentMini* content = view.m_TaskContent.Get()) content->UpdateSystemOpen();
     if (host::Toggle* common = view.m_Tog1.Get()) common->SetIsOnWithoutNotify(true);
     view.UpdateTaskModeTabText();
@@ -223,8 +256,7 @@ void NewTaskMiniMediator::OnAddOneNewTask(std::int32_t taskId) {
 void NewTaskMiniMediator::GainOneNewTask(std::int32_t taskID) {
     const NewTaskPo* row = RowOf(taskID);
     if (!row) return host::Log::Error("Task null" + std::to_string(taskID));
-    // The sect task's round checks ask the activity hall, which is not part of this client yet: a
-    // sect task starts as any other.
+    if (row->taskType == static_cast<std::int32_t>(TaskType::Shi) && !SectTaskMayStart(taskID)) return;
     if (row->taskType == static_cast<std::int32_t>(TaskType::WuZhengRing)) return;
     if (row->taskType == static_cast<std::int32_t>(TaskType::XuanShang)) {
         std::string tip = "成功领取{0}任务！";
@@ -371,6 +403,8 @@ void NewTaskMiniMediator::OnTabClick(host::GameObject* tab) {
     NewTaskMiniPanel* view = m_View.Get();
     ToggleContainer* tabs = view ? view->m_ToggleContainer.Get() : nullptr;
     if (!tabs) return;
+    SoundUtil::PlayUIDefaultSound();
+    if (Parading()) return;
     const std::int32_t index = tabs->GetToggleIndex(tab);
     const bool again = index == tabs->GetSelectIndex();
     if (index == 1) {
@@ -402,6 +436,49 @@ void NewTaskMiniMediator::OnTeamChanged() {
                           ? std::to_string(m_TeamProxy->GetMyTeam()->Members.size())
                           : std::string();
     UpdateTeamContentState();
+    UpdateGroupRedPoint();
+}
+
+void NewTaskMiniMediator::UpdateGroupRedPoint() {
+    NewTaskMiniPanel* view = m_View.Get();
+    host::GameObject* content = view ? view->m_GoTeamContent.Get() : nullptr;
+    TeamContentMiniPanel* panel = content ? TeamContentMiniPanel::On(*content) : nullptr;
+    GroupInfoItem* line = panel ? panel->m_GoGroupInfo : nullptr;
+    if (!line || !line->m_GoRedPoint) return;
+    const TeamProxy::Team& group = m_TeamProxy ? m_TeamProxy->GetMyGroup() : nullptr;
+    line->m_GoRedPoint->SetActive(group && group->IsCaptainOfTeam() &&
+                                  !m_TeamProxy->GetGroupApplyPlayers().empty());
+}
+
+// The operation row of the team page: leave and chat need the player among his team's members,
+// the two follow buttons only a team.
+void NewTaskMiniMediator::BindTeamOperations(NewTaskMiniPanel& view) {
+    host::GameObject* content = view.m_GoTeamContent.Get();
+    if (!content) return;
+    host::GameObject* row = TeamContentMiniPanel::DrawOn(*content).m_TeamOperItem;
+    if (!row) return;
+    const auto bind = [row](const char* name, std::function<void(TeamProxy&, const TeamSVO&)> act) {
+        PointerClickListener::Bind(host::Handle<host::Button>(&screen_parts::Part<host::Button>(*row, name)),
+                                   nullptr, [act = std::move(act)] {
+                                       NewTaskMiniMediator* self = Live();
+                                       TeamProxy* team = self ? self->m_TeamProxy : nullptr;
+                                       if (team && team->HasMyTeam()) act(*team, *team->GetMyTeam());
+                                   });
+    };
+    bind("m_BtnExit", [](TeamProxy& team, const TeamSVO& mine) {
+        if (const TeamProxy::Member self = mine.GetSelfMember())
+            team.RequestLeaveTeam(mine.ID, self->RoleID, false);
+    });
+    bind("m_BtnChat", [](TeamProxy&, const TeamSVO& mine) {
+        ChatProxy* chat = ChatProxy::Current();
+        if (chat && mine.GetSelfMember()) chat->openChatAndChatExtend(kTeamChatPage);
+    });
+    bind("m_BtnCallFollow",
+         [](TeamProxy& team, const TeamSVO& mine) { team.RequestTeamInviteFollow(mine.ID); });
+    bind("m_BtnFollowing", [](TeamProxy& team, const TeamSVO& mine) {
+        const TeamProxy::Member self = mine.GetSelfMember();
+        team.RequestTeamAcceptFollow(self && self->IsFollow ? 0 : 1, mine.ID);
+    });
 }
 
 void NewTaskMiniMediator::OnApplyListChanged() {
@@ -412,6 +489,7 @@ void NewTaskMiniMediator::OnApplyListChanged() {
     const bool captainWithApplicants = m_TeamProxy && m_TeamProxy->HasMyTeam() &&
                                        m_TeamProxy->GetMyTeam()->IsCaptainOfTeam() &&
                                        !m_TeamProxy->GetApplyPlayers().empty();
+    if (host::GameObject* red = m_View->m_GoRedPointTeam.Get()) red->SetActive(captainWithApplicants);
     if (captainWithApplicants)
         activities->addNotifyMessageByType(kTeamMessage, 0);
     else

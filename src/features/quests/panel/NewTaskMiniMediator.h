@@ -61,6 +61,9 @@ private:
     void OnRoleFocusOnSelf();
 
     void Bind(NewTaskMiniPanel& view);
+    void BindTeamOperations(NewTaskMiniPanel& view);
+    // The raid-group line's red point: the player leads a raid group that has applicants.
+    void UpdateGroupRedPoint();
     void OnTabClick(host::GameObject* tab);
     void OnModeToggle(std::int32_t mode, bool on);
     // The delayed start of a granted task; it keeps only the id and finds the mediator again

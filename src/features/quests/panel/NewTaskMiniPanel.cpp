@@ -1,6 +1,8 @@
 #include "features/quests/panel/NewTaskMiniPanel.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -11,6 +13,8 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
+#include "host/tween/TargetTweens.h"
+#include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -23,6 +27,7 @@ namespace {
 
 constexpr std::int32_t kNoviceScene = 201001;
 constexpr std::int32_t kNoviceTrigger = 99;
+constexpr float kArrowTurnSeconds = 0.5f;
 
 host::Text* LabelOf(host::Toggle* toggle) {
     return toggle ? toggle->GetGameObject().GetComponentInChildren<host::Text>(true) : nullptr;
@@ -80,10 +85,11 @@ void NewTaskMiniPanel::Awake() {
     TaskCellPools::Install(GetGameObject());
     if (MultiSizeVerticalListRender* list = m_MultiList.Get()) list->InitRendererList();
     if (ToggleContainer* tabs = m_ToggleContainer.Get()) {
-        tabs->m_Toggles.clear();
+        std::vector<host::Handle<ToggleNode>> nodes;
         for (host::GameObject* tab :
              {tabs->GetGameObject().FindChild("TabTask"), tabs->GetGameObject().FindChild("TabTeam")})
-            if (tab) tabs->m_Toggles.emplace_back(tab->GetComponent<ToggleNode>());
+            if (tab) nodes.emplace_back(tab->GetComponent<ToggleNode>());
+        tabs->SetToggles(std::move(nodes));
         host::Handle<NewTaskMiniPanel> self(this);
         tabs->OnSelect = [self](std::int32_t index) {
             if (NewTaskMiniPanel* panel = self.Get()) panel->SetToggleContentVisible(index);
@@ -113,8 +119,13 @@ void NewTaskMiniPanel::ChangeMiniPanelShowOrHide(bool va) {
     const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
     if (va && scene == kNoviceScene) NotifyFacade(NotificationConstant::START_DO_NOVICE, kNoviceTrigger);
     if (va == m_vis) return;
-    if (host::GameObject* arrow = m_GoArrow.Get())
-        arrow->GetTransform().SetLocalEulerAngles({0, 0, va ? 0.0f : 180.0f});
+    // The arrow turns half a circle over half a second, from where the other state leaves it.
+    arrowTurn_.Kill();
+    if (host::GameObject* arrow = m_GoArrow.Get()) {
+        arrow->GetTransform().SetLocalEulerAngles({0, 0, va ? 180.0f : 0.0f});
+        arrowTurn_ = host::TweenManager::Instance().Start(
+            host::Tweens::Rotate(arrow->GetTransform(), {0, 0, va ? 0.0f : 180.0f}, kArrowTurnSeconds));
+    }
     m_vis = va;
     if (host::GameObject* body = m_GoContainer.Get())
         if (auto* animator = body->GetComponent<host::Animator>()) animator->SetTrigger(va ? "Show" : "Hide");

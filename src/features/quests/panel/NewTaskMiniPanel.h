@@ -7,6 +7,7 @@
 
 #include "features/quests/model/TaskEnums.h"
 #include "host/scene/Object.h"
+#include "host/tween/Tween.h"
 #include "ui/view/BaseUIView.h"
 
 class MultiSizeVerticalListRender;
@@ -67,4 +68,5 @@ protected:
 
 private:
     bool declared_ = false;
+    host::TweenHandle arrowTurn_;
 };

@@ -8,6 +8,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ScenePo.h"
 #include "core/records/TeamPo.h"
+#include "features/team/TeamNeighbours.h"
 #include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
 #include "world/scene/SceneController.h"
@@ -41,7 +42,10 @@ TeamProxy* TeamProxy::Current() {
     return facade ? facade->RetrieveProxy<TeamProxy>() : nullptr;
 }
 
-bool TeamProxy::IsBattleMatching() const { return false; }
+bool TeamProxy::IsBattleMatching() const {
+    const auto& matching = TeamNeighbours::Instance().isBattleMatching;
+    return matching && matching();
+}
 
 bool TeamProxy::TeamOperationEnable() const {
     if (IsBattleMatching()) return false;

@@ -67,7 +67,7 @@ public:
     void ClearAppliedTeam() { m_HashSetAppliedTeamID.clear(); }
     void ClearAppliedGroup() { m_HashSetAppliedGroupID.clear(); }
 
-    // Scene and matching tests. Battle matching is not built: nothing matches.
+    // Scene and matching tests; battle matching is the battle activities' to report.
     bool IsBattleMatching() const;
     bool TeamOperationEnable() const;
     bool TeamFollowEnable() const;
@@ -129,7 +129,7 @@ public:
     void RequestTeamEnterRaid(std::int32_t id);
     // 1 present, 0 away.
     void RequestTeamRoleLeaveStateSetting(int state) override;
-    // Stops the player's battle matching; nothing while battle matching is not built.
+    // Stops the player's arena and battlefield matching.
     void SendBattleCancelMatchingCMD();
 
     static constexpr std::size_t kMaxClearIds = 255;

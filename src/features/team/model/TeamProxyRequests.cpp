@@ -10,10 +10,12 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
+#include "features/team/TeamNeighbours.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/widgets/RichText.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
+#include "util/kit/KitLiteSources.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -44,8 +46,9 @@ bool TeamProxy::OperationGuard() const {
     return false;
 }
 
-// The battle-activity model is not built: there is no matching to stop.
-void TeamProxy::SendBattleCancelMatchingCMD() {}
+void TeamProxy::SendBattleCancelMatchingCMD() {
+    if (const auto& cancel = TeamNeighbours::Instance().cancelBattleMatching) cancel();
+}
 
 void TeamProxy::RequestAllTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(-1)); }
 void TeamProxy::RequestNearbyTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(0)); }
@@ -129,8 +132,10 @@ void TeamProxy::RequestInvite(std::int32_t teamID, std::int64_t roleID, const st
     if (OperationGuard()) send();
 }
 
-// The wedding parade is not built: no one is parading, so leaving is never refused for it.
+// The bride and groom of a running wedding parade cannot leave by any path; the parade tips why.
 void TeamProxy::RequestLeaveTeam(std::int32_t teamID, std::int64_t roleID, bool isForce) {
+    const auto& parade = KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck;
+    if (parade && parade(true)) return;
     if (!OperationGuard()) return;
     if (isForce) {
         LeaveStep(teamID, roleID);

@@ -1,5 +1,6 @@
 #include "features/team/platform/TeamMemberItem.h"
 
+#include <optional>
 #include <string>
 
 #include "core/bus/Notify.h"
@@ -14,6 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/previewbuilders/PreviewBuilders.h"
 #include "util/kit/KitLite.h"
 
 using N = NotificationConstant;
@@ -65,16 +67,11 @@ void TeamMemberItem::SetMode(Mode mode) {
     Show(m_GoNull, mode == Empty);
 }
 
-std::string TeamMemberItem::ModelTexture(const TeamMemberSVO& vo) {
-    if (vo.Model == -1) return {};
-    std::int32_t model = vo.Model;
-    if (model == 0) {
-        const CareerPo* career = StaticDataManager::Instance().GetStaticData<CareerPo>(vo.Clan);
-        model = career ? career->defaultModel : 0;
-    }
-    return "ROLE_T|" + std::to_string(model) + "|" + std::to_string(vo.DressID) + "|" +
-           std::to_string(vo.Weapon) + "|" + std::to_string(vo.Wing) + "|" + std::to_string(vo.Clan) + "|" +
-           std::to_string(vo.Gender);
+std::optional<std::int32_t> TeamMemberItem::ModelOf(const TeamMemberSVO& vo) {
+    if (vo.Model == -1) return std::nullopt;
+    if (vo.Model != 0) return vo.Model;
+    const CareerPo* career = StaticDataManager::Instance().GetStaticData<CareerPo>(vo.Clan);
+    return career ? career->defaultModel : 0;
 }
 
 void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
@@ -89,14 +86,13 @@ void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
     if (m_TeamProxy && m_TeamProxy->IsShowModelEnable) {
         Show(m_ImgHead, false);
         Show(m_RawImgHead, true);
-        // A place reused after a member left would otherwise show the old member's model under
-        // the new one's name until the looks arrive.
-        m_RawImgHead->texture = ModelTexture(*vo);
-        if (!m_RawImgHead->texture.empty()) {
-            if (auto* rect = m_RawImgHead->GetGameObject().GetComponent<host::RectTransform>()) {
-                rect->SetSizeDelta({kModelSize, kModelSize});
-                m_RawImgHead->GetTransform().SetLocalScale({0.9F, 0.9F, 1});
-            }
+        // Until the looks arrive the place keeps what it showed; the preview kit keeps the model
+        // until the platform closes.
+        if (const std::optional<std::int32_t> model = ModelOf(*vo)) {
+            PreviewBuilders::SetRoleRTWithDressAndWeapon(*model, vo->DressID, vo->Weapon, vo->Wing, vo->Clan,
+                                                         vo->Gender, {kModelSize, kModelSize}, nullptr,
+                                                         nullptr, *m_RawImgHead);
+            m_RawImgHead->GetTransform().SetLocalScale({0.9F, 0.9F, 1});
         }
     } else {
         Show(m_ImgHead, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "features/team/model/TeamMemberSVO.h"
@@ -46,9 +47,9 @@ public:
     void SetData(const std::shared_ptr<TeamMemberSVO>& vo);
     void OnMemberClick();
 
-    // The name of the rendered model a member's looks give, for the model image; empty while the
-    // looks are not known (model -1).
-    static std::string ModelTexture(const TeamMemberSVO& vo);
+    // The model a member's looks give (the clan's default for model 0); none while the looks are
+    // not known (model -1).
+    static std::optional<std::int32_t> ModelOf(const TeamMemberSVO& vo);
 
 protected:
     void Awake() override { Bind(); }

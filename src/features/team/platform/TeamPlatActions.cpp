@@ -13,6 +13,7 @@
 #include "features/team/platform/TeamPlatTabs.h"
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "features/team/targets/TeamTargetVO.h"
+#include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -295,7 +296,7 @@ void TeamPlatMediator::OnSelectTeamNearPlayerInviteHandler(DynamicInfinityItem* 
     if (!team || !player || Parade() || !team->HasMyTeam()) return;
     const TeamTargetSelectVO& filter = *team->GetFilterMyTeamSelectVO();
     if (player->Lv < filter.MinLv || player->Lv > filter.MaxLv) {
-        Tip(player->Name + "不满足招募条件，无法加入你的队伍");
+        Tip(host::RichText::Escape(player->Name) + "不满足招募条件，无法加入你的队伍");
         return;
     }
     team->RequestInvite(team->GetMyTeam()->ID, *player);

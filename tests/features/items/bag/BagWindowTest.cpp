@@ -3,6 +3,7 @@
 #include <any>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "features/items/bag/TempBagView.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/ItemTipSeams.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -60,14 +62,16 @@ protected:
                   R"(<R id="11" name="衣" type="2" subType="2" quality="2" lv="40"/>)"
                   R"(<R id="12" name="裤" type="2" subType="3" quality="2" lv="40"/>)"
                   R"(<R id="13" name="盔" type="2" subType="4" quality="2" lv="40"/>)"
-                  R"(<R id="14" name="腕" type="2" subType="5" quality="2" lv="40"/>)"},
+                  R"(<R id="14" name="腕" type="2" subType="5" quality="2" lv="40"/>)"
+                  R"(<R id="20" name="魂石" type="4" subType="3" quality="3" lv="40" descrip="镶嵌\n魂石"/>)"},
              {"SystemParam", R"(<R id="1" name="" param=")" + prices + R"("/>)"},
              {"OpenSystem", R"(<R id="5283" name="炉" openLv="30"/>)"},
              {"Attribute", R"(<R id="1" name="攻击" isPercent="0" descrip=""/>)"
                            R"(<R id="2" name="暴击" isPercent="1" descrip=""/>)"},
-             {"EquipSuit", R"(<R id="1" name="青锋" itemId1="10" itemId2="11" itemId3="12" itemId4="13")"
-                           R"( itemId5="14" itemId6="0" itemId7="0" itemId8="0" suitNum1="0" suitAtb1="")"
-                           R"( suitNum2="0" suitAtb2=""/>)"}});
+             {"EquipSuit",
+              R"(<R id="1" name="青锋" itemId1="10" itemId2="11" itemId3="12" itemId4="13")"
+              R"( itemId5="14" itemId6="0" itemId7="0" itemId8="0" suitNum1="2" suitAtb1="1|100,2|250")"
+              R"( suitNum2="0" suitAtb2=""/>)"}});
     }
     void Facade(std::int32_t level = 40) {
         MakeFacade(
@@ -281,6 +285,58 @@ TEST_F(BagWindowTest, TheDetailsReadTheKindOfTheChosenRecord) {
     Say(N::UPDATE_BAGPROPINFO, Items().GetItemByIndex(5));
     EXPECT_TRUE(view.btnUser->GetGameObject().ActiveSelf());
     EXPECT_FALSE(view.btnEquip->GetGameObject().ActiveSelf());
+}
+
+TEST_F(BagWindowTest, ASuitsTiersReadInsideItsGreyTag) {
+    Facade();
+    Items().bagNum = 60;
+    Items().UpateItem({Item(1, 10, 1, 1), Item(2, 11, 1, 1)});
+    ASSERT_TRUE(OpenBag());
+    Say(N::UPDATE_BAGPROPINFO, Items().GetItemByIndex(1));
+    const std::string& suit = Page().View()->popInfoSuit->text;
+    EXPECT_EQ(suit.rfind("<color=#8b98a1>青锋：", 0), 0u) << suit;
+    EXPECT_NE(suit.find(" ·剑 ·衣\n ·裤 ·盔\n ·腕\n2"), std::string::npos) << suit;
+    EXPECT_NE(suit.find("攻击+100\n              暴击+2.5%</color>"), std::string::npos) << suit;
+    EXPECT_EQ(suit.substr(suit.size() - 8), "</color>") << "the tiers close the tag";
+}
+
+TEST_F(BagWindowTest, ASoulStoneReadsItsCellsFactorItsInscriptionAndItsSuitAffixes) {
+    Facade();
+    Items().bagNum = 60;
+    auto plain = Item(1, 20, 1, 1);
+    plain->type = 4;
+    plain->soulStoneAttrList = {{1, 1000, 0}, {2, 1500, 0}};
+    auto rich = Item(2, 20, 1, 1);
+    rich->type = 4;
+    rich->soulStoneAttrList = {{1, 1001, 0}};
+    rich->soulStoneHAttrList = {{2, 301, 0}};
+    rich->soulStoneSuitAffixList = {0, 7, 8};
+    Items().UpateItem({plain, rich});
+    seams.Set(ItemTipSeams::Instance().soulStoneIncrease, [](const ItemVO&) { return 1.5f; });
+    seams.Set(ItemTipSeams::Instance().soulStoneSuitName,
+              [](std::int32_t affix) -> std::optional<std::string> {
+                  if (affix == 7) return std::string("天罡·首");
+                  return std::nullopt;
+              });
+    ASSERT_TRUE(OpenBag());
+    ParcelView& view = *Page().View();
+
+    Say(N::UPDATE_BAGPROPINFO, Items().GetItemByIndex(1));
+    EXPECT_EQ(view.popInfoBase->text, "镶嵌\\n魂石") << "a stone's description is left as the table has it";
+    EXPECT_NE(view.popInfoRecast->text.find("攻击：1500\n暴击：22.5%"), std::string::npos)
+        << view.popInfoRecast->text;
+    EXPECT_FALSE(view.popInfoInscription->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.popInfoSuit->GetGameObject().ActiveSelf()) << "no affix, no suit section";
+
+    Say(N::UPDATE_BAGPROPINFO, Items().GetItemByIndex(2));
+    EXPECT_NE(view.popInfoRecast->text.find("攻击：1501"), std::string::npos) << "truncated";
+    EXPECT_TRUE(view.inscriptionImg->GetGameObject().ActiveSelf());
+    EXPECT_NE(view.popInfoInscription->text.find("暴击：4.515%"), std::string::npos)
+        << view.popInfoInscription->text;
+    EXPECT_TRUE(view.suitImg->GetGameObject().ActiveSelf());
+    EXPECT_NE(view.popInfoSuit->text.find("天罡·首\n"), std::string::npos) << view.popInfoSuit->text;
+    EXPECT_EQ(view.popInfoSuit->text.find("8"), std::string::npos)
+        << "an affix without a suit row reads nothing";
 }
 
 TEST(BagDetailsTest, FreezeDaysAndPercentValues) {

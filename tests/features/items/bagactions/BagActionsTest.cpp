@@ -30,11 +30,14 @@
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RenderTexture.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -395,6 +398,27 @@ TEST_F(BagActionsTest, TheUseButtonByKind) {
             EXPECT_EQ(std::any_cast<const NewItemPo&>(*panel).id, kCompanion);
         }
     }
+}
+
+TEST_F(BagActionsTest, TheComprehensionPathsEndDrawsTheUiAgainAndUsesItsItemWithThePageClosed) {
+    Facade();
+    host::Camera* camera = UIManager::uiCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->cullingMask = 0;
+    // A body that is not the item and its place changes nothing.
+    Say(N::KNIGHTISLAND_CANWU_FINISHCAMEARPATH, std::vector<std::int32_t>{kCompanion});
+    EXPECT_EQ(camera->cullingMask, 0u);
+    EXPECT_FALSE(Body(N::SEND_USER_ITEM));
+    Say(N::KNIGHTISLAND_CANWU_FINISHCAMEARPATH, std::vector<std::int32_t>{kCompanion, 7});
+    // Exactly the effect layer, where the project names one, and layer 5.
+    const int effect = host::Layers::NameToLayer("UI_Effect");
+    EXPECT_EQ(camera->cullingMask, (effect >= 0 ? 1u << effect : 0u) | (1u << 5));
+    const auto use = Body(N::SEND_USER_ITEM);
+    ASSERT_TRUE(use);
+    const auto& record = std::any_cast<const UserItemVo&>(*use);
+    EXPECT_EQ(record.itemID, kCompanion);
+    EXPECT_EQ(record.userCount, 1);
+    EXPECT_EQ(record.index, 7);
 }
 
 TEST_F(BagActionsTest, TheGenreBookAsksForTheClansLowestGenreLevelAndTheSkillsClan) {

@@ -182,6 +182,24 @@ TEST_F(MedicineRealmTest, ThePoolShowsItsAmountAgainstTheMaximumAndABadSlotBodyC
     EXPECT_EQ(CountOf(N::MEDICAMENTVIEW_GET_DRUG_EQUIP_LIST), lists);
 }
 
+TEST_F(MedicineRealmTest, TheRedrawAfterTheOpeningHidesAnEmptySlotAndFreesNoEntry) {
+    ASSERT_NE(OpenPanel(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return CountOf(N::MEDICAMENTVIEW_CMD_DRUG_OPNE) >= 2; }));
+    Say(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP, std::vector<std::int32_t>{2, 200022});
+    ASSERT_TRUE(Active(*Find(kPanel), "DrugWield/Wield2"));
+    // The opening's redraw applies every slot as a wield: an empty slot has no entry, so its
+    // button goes, while the entry that held it is left as it was.
+    medicine->List_Drug_Equipped = {0, 0, 0};
+    Say(N::MEDICAMENTVIEW_CMD_DRUG_OPNE);
+    EXPECT_FALSE(Active(*Find(kPanel), "DrugWield/Wield2"));
+    EXPECT_EQ(Entry("DrugList", 200022).GetComponent<MedicamentView_Item_Drug>()->mSlot, 1);
+    // The server's own emptying frees the entry.
+    Say(N::MEDICAMENTVIEW_CMD_DRUG_EQUIP, std::vector<std::int32_t>{2, 0});
+    EXPECT_EQ(Entry("DrugList", 200022).GetComponent<MedicamentView_Item_Drug>()->mSlot,
+              MedicamentView_Item_Drug::kNoSlot);
+    EXPECT_EQ(TextAt(Entry("DrugList", 200022), "BtnAction/Text"), "MEDICAMENT_WIELD");
+}
+
 TEST_F(MedicineRealmTest, AnEntryShowsWhatTheBagHoldsHeldDrugsFirst) {
     items->DeleteItem(6);  // 200022 runs out
     ASSERT_NE(OpenPanel(), nullptr);

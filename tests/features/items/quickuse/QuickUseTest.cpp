@@ -13,9 +13,12 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ItemVO.h"
+#include "core/records/NewItemPo.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseMediator.h"
+#include "features/items/quickuse/QuickUseSeams.h"
 #include "features/items/quickuse/QuickUseView.h"
 #include "hud/HudWidgetFixture.h"
 #include "realm/net/Frames.h"
@@ -44,11 +47,12 @@ protected:
                    "\" career=\"0\" lv=\"1\" useLimitLevel=\"1\" quickUse=\"" + std::to_string(quickUse) +
                    "\" useType=\"" + std::to_string(useType) + "\" max=\"99\"/>";
         };
-        WriteTables({{"NewItem", row(300101, "青锋剑", 2, 1, 0, 0) + row(300102, "铁剑", 2, 1, 0, 0) +
-                                     row(300201, "布衣", 2, 2, 0, 0) + row(200011, "金创药", 1, 11, 1, 0) +
-                                     row(200012, "回城符", 1, 11, 1, 10) +
-                                     row(200013, "传送符", 1, 11, 1, 21) + row(200014, "杂物", 1, 11, 0, 0)},
-                     {"Attribute", R"(<R id="1" name="臂力" battlePowerParam="1|1|1|1|1|1"/>)"}});
+        WriteTables(
+            {{"NewItem", row(300101, "青锋剑", 2, 1, 0, 0) + row(300102, "铁剑", 2, 1, 0, 0) +
+                             row(300201, "布衣", 2, 2, 0, 0) + row(200011, "金创药", 1, 11, 1, 0) +
+                             row(200012, "回城符", 1, 11, 1, 10) + row(200013, "传送符", 1, 11, 1, 21) +
+                             row(200014, "杂物", 1, 11, 0, 0) + row(200015, "侠客令", 1, 19, 1, 0)},
+             {"Attribute", R"(<R id="1" name="臂力" battlePowerParam="1|1|1|1|1|1"/>)"}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -56,7 +60,7 @@ protected:
                 f.RegisterProxy(std::make_unique<PowerProxy>());
             },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<QuickUseMediator>()); },
-            {N::SEND_ITEM_EQUIP, N::SEND_USER_ITEM, N::START_DO_NOVICE});
+            {N::SEND_ITEM_EQUIP, N::SEND_USER_ITEM, N::START_DO_NOVICE, N::OPEN_TOVANGAINPANEL});
         facade->RegisterCommand<ItemCommand>(N::SEND_ITEM_EQUIP);
         facade->RegisterCommand<ItemCommand>(N::SEND_USER_ITEM);
         items = facade->RetrieveProxy<ItemProxy>();
@@ -191,6 +195,18 @@ TEST_F(QuickUseTest, TheUseNamesTheItemsFirstBagRecord) {
     const auto uses = Requests(ProtocolIn::CMD_ITEM_USE, 5);
     ASSERT_FALSE(uses.empty());
     EXPECT_EQ(uses[0][6], 0x03);
+}
+
+TEST_F(QuickUseTest, ACompanionCardOpensTheGainPanelWithItsTableRowAsTheBagDoes) {
+    seams.Set(ItemSeams::Instance().IsUseTovanItem, [] { return true; });
+    seams.Set(QuickUseSeams::Instance().requestHeroList, [] {});
+    Gain(20, 200015, 1);
+    ASSERT_TRUE(Shown());
+    Tap(PopUp()->btnQuickUse);
+    ASSERT_EQ(Requests(ProtocolIn::CMD_ITEM_USE, 1).size(), 1u);
+    const auto panels = BodiesOf<NewItemPo>(N::OPEN_TOVANGAINPANEL);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].id, 200015);
 }
 
 TEST_F(QuickUseTest, ItemsTheTableKeepsOutOfQuickUseAreNeverOffered) {

@@ -10,10 +10,16 @@
 
 #include "StoveFixture.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/items/stove/CaiLiaoView.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/items/stove/StovePo.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Resources.h"
 
 namespace stove_test {
 namespace {
@@ -27,6 +33,38 @@ ByteArray Bytes(std::vector<std::uint8_t> bytes) { return ByteArray::Create(std:
 // phase byte last.
 std::vector<std::uint8_t> State(std::uint8_t isOpen, std::uint8_t openings = 1, std::uint8_t level = 3) {
     return {level, 0x28, 0x00, 0x05, openings, 0xBC, 0xB5, 0x06, 0x02, isOpen};
+}
+
+TEST_F(StoveTest, AMaterialCellShowsTheQualityFrameAndMarksACountBelowTheNeed) {
+    host::Resources::Instance().Add("Sprites/quality_bg_2",
+                                    R"({"name": "q", "sprite": "common_ui:quality_bg_2"})");
+    host::GameObject& root = host::GameObject::Create("CaiLiao");
+    auto image = [&root](const char* name) {
+        return &host::GameObject::Create(name, &root).AddComponent<host::Image>();
+    };
+    CaiLiaoView& cell = root.AddComponent<CaiLiaoView>();
+    cell.Quality = image("Quality");
+    cell.Icon = image("Icon");
+    cell.AddPic = image("AddPic");
+    cell.GrayPic = image("GrayPic");
+    cell.text = &host::GameObject::Create("Text", &root).AddComponent<host::Text>();
+    NewItemPo po;
+    po.quality = 2;
+    struct Case {
+        std::int32_t held, needed;
+        const char* text;
+        bool lacking;
+    };
+    for (const Case c : {Case{1, 3, "<color=#ca0f31ff>1 </color>/3", true}, Case{3, 3, "3/3", false},
+                         Case{5, 3, "5/3", false}}) {
+        cell.SetData(po, c.held, c.needed);
+        EXPECT_EQ(cell.text->text, c.text);
+        EXPECT_EQ(cell.AddPic->GetGameObject().ActiveSelf(), c.lacking) << c.text;
+        EXPECT_EQ(cell.GrayPic->GetGameObject().ActiveSelf(), c.lacking) << c.text;
+        EXPECT_FALSE(cell.Icon->GetGameObject().ActiveSelf());
+        EXPECT_EQ(cell.Quality->sprite, (host::Sprite{"common_ui", "quality_bg_2"}));
+    }
+    host::Engine::DestroyImmediate(root);
 }
 
 TEST_F(StoveTest, AStateInItsMaterialPhaseWaitsForTheListAndAnEmptyListLightsTheRedPoint) {

@@ -5,6 +5,8 @@
 
 #include "NpcDialogFixture.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "ui/previewbuilders/PreviewSources.h"
 
 namespace npc_dialog_test {
 namespace {
@@ -40,6 +42,35 @@ TEST_F(NpcDialogWindowTest, AnNpcSpeaksWithTheEscapedNameAndTapsCloserThanTheGua
     TapAfter(0.5);
     EXPECT_TRUE(WindowGone());
     EXPECT_EQ(Heard(N::NPCDIALOGPANEL_STATE), 2u);
+}
+
+// The speaking NPC's model is rendered into the portrait at 1024 by 1024, placed by its line; a
+// placement that is not three numbers leaves the portrait empty and the line still shows.
+TEST_F(NpcDialogWindowTest, TheSpeakersModelIsRenderedIntoThePortrait) {
+    host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();
+    Frame();
+    ASSERT_NE(RenderTextureKit::GetInstance(), nullptr);
+    std::vector<int> asked;
+    seams.Set(PreviewSources::Instance().createUINpc,
+              [&asked](int modelId, PreviewSources::ModelArrived) { asked.push_back(modelId); });
+    WriteTables(
+        {{"NewMonster", kMonsters},
+         {"NewTask", kTasks},
+         {"SystemParam", kParams},
+         {"GameSystem", kGameSystems},
+         {"Scene", kScenes},
+         {"NewLines",
+          R"(<R id="1" eventId="30001" npcIcon="30001" npcName="师门使者" textOrder="1" lines="一" voice="" position="0,-1,0" rotation="0,180,0" scale="1,1,1"/>)"
+          R"(<R id="4" eventId="30002" npcIcon="30002" npcName="路人" textOrder="1" lines="你好" voice="" position="0" rotation="0,180,0" scale="1,1,1"/>)"}});
+    OpenNpc(30001);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(asked, std::vector<int>{30001});
+    TapAfter(1.0);
+    ASSERT_TRUE(WindowGone());
+    OpenNpc(30003);
+    EXPECT_EQ(Line(), "你好");
+    EXPECT_EQ(asked, std::vector<int>{30001});
+    EXPECT_TRUE(Logged("line 4 has no portrait"));
 }
 
 TEST_F(NpcDialogWindowTest, AnEventWithoutLinesEndsAsAfterTheLastLine) {

@@ -7,11 +7,13 @@
 
 #include "NpcDialogFixture.h"
 #include "core/clock/GameApp.h"
+#include "features/quests/NpcMenuNeighbours.h"
 #include "features/quests/OpenNpcDialogNetVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "ui/tips/PopTips.h"
 
 namespace npc_dialog_test {
 namespace {
@@ -75,21 +77,46 @@ TEST_F(NpcMenuTest, AnNpcWithoutARowOrAKindHasNoMenuAndSaysWhy) {
     EXPECT_FALSE(OpenNpcDialogVO::CreateByFunctionId(OpenNpcDialogMenu::Marry).has_value());
 }
 
-// 12b and 37a belong to features not built here: the press only closes, and says so. Kind 37
-// asks for the team's friendship values as its menu is built.
-TEST_F(NpcMenuTest, ActionsOfUnbuiltFeaturesOnlyClose) {
+// 12b and 37a ask their neighbours through the NPC menu's entries. 12b counts the wait from the
+// robbery's join time to the server second and closes in every case (without the entry it only
+// closes); the sworn buttons close once their neighbour let its screen open. Kind 37 asks for the
+// team's friendship values as its menu is built.
+TEST_F(NpcMenuTest, ActionsOfNeighboursAskThroughTheirEntries) {
     const std::vector<OpenNpcDialogVO::ClickAction> peach = OpenNpcDialogVO(30004, 0).GetClickActions();
     peach[1].m_Action();
     EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 1u);
-    EXPECT_TRUE(Logged("NPC menu action 12b: the activity battle model is not built"));
+    EXPECT_TRUE(Tips().empty());
+
+    GameApp::serverSecond = 1000.7;
+    const struct {
+        std::int64_t joinAt;
+        const char* tip;
+    } waits[] = {{999, "活动将于 1 秒后可进入"}, {1010, "活动将于 12 秒后可进入"}, {998, nullptr}};
+    for (const auto& c : waits) {
+        PopTips::ResetForTests();
+        seams.Set(NpcMenuNeighbours::Instance().robberyJoinTime,
+                  [at = c.joinAt]() -> std::optional<std::int64_t> { return at; });
+        peach[1].m_Action();
+        if (c.tip)
+            EXPECT_EQ(Tips(), std::vector<std::string>{c.tip}) << c.joinAt;
+        else
+            EXPECT_TRUE(Tips().empty()) << c.joinAt;
+    }
+    EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 4u);
 
     const std::vector<OpenNpcDialogVO::ClickAction> sworn = OpenNpcDialogVO(30005, 0).GetClickActions();
     EXPECT_EQ(Heard(N::CMD_FRIENDLY_SEARCH), 1u);
     ASSERT_EQ(sworn.size(), 4u);
     EXPECT_EQ(sworn[0].m_BtnName, "我要结拜");
     sworn[0].m_Action();
-    EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 2u);
-    EXPECT_TRUE(Logged("NPC menu action 37a: the sworn model is not built"));
+    EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 4u) << "no sworn model: the dialog stays";
+    bool opens = false;
+    seams.Set(NpcMenuNeighbours::Instance().formSworn, [&opens] { return opens; });
+    sworn[0].m_Action();
+    EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 4u) << "a refused check leaves the dialog open";
+    opens = true;
+    sworn[0].m_Action();
+    EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 5u);
 }
 
 // 46a: the first visit of a month shows the opening and stores the month with the role's name;

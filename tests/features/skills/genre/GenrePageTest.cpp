@@ -10,6 +10,7 @@
 #include "features/skills/window/genre/SkillGridItemView.h"
 #include "features/skills/window/genre/SkillIconTip.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Resources.h"
 #include "tests/features/skills/genre/GenreFixture.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -167,6 +168,22 @@ TEST_F(GenrePageTest, ASelectedCellOpensTheTipAndIsMarkedAgainAfterTheNextShowin
     SkillGenreView::SkillIconOnDeselected(cell);
     EXPECT_FALSE(tip->GetGameObject().ActiveSelf());
     EXPECT_TRUE(tip->bg->GetGameObject().ActiveSelf());
+    EXPECT_EQ(SkillGenreView::curSelectedSkillId, 0);
+}
+
+TEST_F(GenrePageTest, TheTipClosesWhenItLosesTheSelection) {
+    role->roleBaseInfo().level = 40;
+    Entries({{1103, 1, 1, 0}});
+    SkillGenreView& view = Page();
+    LvSkillGridItemView* cell = Cell(1103);
+    ASSERT_NE(cell, nullptr);
+    SkillGenreView::SkillIconOnSelected(*cell);
+    SkillIconTip* tip = SkillGenreView::skillIconTip.Get();
+    ASSERT_NE(tip, nullptr);
+    host::EventSystem::SetSelectedGameObject(&tip->GetGameObject());
+    EXPECT_TRUE(tip->GetGameObject().ActiveSelf());
+    host::EventSystem::SetSelectedGameObject(&view.GetGameObject());
+    EXPECT_FALSE(tip->GetGameObject().ActiveSelf());
     EXPECT_EQ(SkillGenreView::curSelectedSkillId, 0);
 }
 

@@ -132,6 +132,7 @@ void SkillGenreView::Awake() {
     rechargePanel->GetGameObject().GetOrAddComponent<RechargeSchoolPointsView>();
     resetPanel->GetGameObject().GetOrAddComponent<WhatNeedGetView>();
     skillIconTip = host::Handle<SkillIconTip>(&tipPanel->GetGameObject().GetOrAddComponent<SkillIconTip>());
+    tipPanel->GetGameObject().GetOrAddComponent<SkillIconTipPointerHandler>();
     breachPanel->GetGameObject().GetOrAddComponent<SkillBreachView>();
     rechargePanel->GetGameObject().SetActive(false);
     resetPanel->GetGameObject().SetActive(false);

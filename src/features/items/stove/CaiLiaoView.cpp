@@ -1,0 +1,29 @@
+#include "features/items/stove/CaiLiaoView.h"
+
+#include <string>
+
+#include "assets/ResourcesMgr.h"
+#include "core/records/NewItemPo.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+
+namespace {
+
+void Show(host::Image* image, bool shown) {
+    if (image) image->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void CaiLiaoView::SetData(const NewItemPo& po, std::int32_t curNum, std::int32_t ItemNeedCount) {
+    Show(Icon, false);
+    if (Quality)
+        Quality->sprite = ResourcesMgr::getInstance().LoadSprite("Sprites/" + po.GetQualityBgImgName());
+    const bool lacking = curNum < ItemNeedCount;
+    if (text)
+        text->text = lacking ? "<color=#ca0f31ff>" + std::to_string(curNum) + " </color>/" +
+                                   std::to_string(ItemNeedCount)
+                             : std::to_string(curNum) + "/" + std::to_string(ItemNeedCount);
+    Show(AddPic, lacking);
+    Show(GrayPic, lacking);
+}
