@@ -62,6 +62,7 @@
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/QuestDesk.h"
 #include "realm/quests/RumorDesk.h"
+#include "realm/script/ScriptedSends.h"
 #include "realm/settings/AssistantDesk.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
@@ -204,7 +205,7 @@ std::string AllUsage() {
     return std::string(kUsage) + realm::EnvelopeOptions::kUsage + realm::DungeonOptions::kUsage +
            realm::RaceOptions::kUsage + realm::ActivityOptions::kUsage + realm::GuildOptions::kUsage +
            realm::DragonOptions::kUsage + realm::CorridorOptions::kUsage + realm::DreamlandOptions::kUsage +
-           realm::GuildQuizOptions::kUsage;
+           realm::GuildQuizOptions::kUsage + realm::ScriptedSends::kUsage;
 }
 
 int Usage(const std::string& problem) {
@@ -268,11 +269,16 @@ int main(int argc, char** argv) {
     realm::GuildOptions guildOptions;
     realm::DragonOptions dragonOptions;
     realm::DreamlandOptions dreamlandOptions;
+    realm::ScriptedSends scriptedSends;
 
     for (int i = 1; i < argc; ++i) {
         if (dragonOptions.Take(i, argv)) continue;
         if (std::string guildQuizError; guildQuizOptions.Take(i, argc, argv, guildQuizError)) {
             if (!guildQuizError.empty()) return Usage(guildQuizError);
+            continue;
+        }
+        if (std::string sendError; scriptedSends.Take(i, argc, argv, sendError)) {
+            if (!sendError.empty()) return Usage(sendError);
             continue;
         }
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
@@ -772,6 +778,7 @@ int main(int argc, char** argv) {
         guildFieldDesk.AttachTo(server);
     }
     entriesDesk.AttachTo(server);
+    scriptedSends.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
     // Another player's equipment: a role is online while some connection plays it.
@@ -981,6 +988,7 @@ int main(int argc, char** argv) {
         corridorDesk.Step();
         dreamlandDesk.Step();
         activityDesk.Step();
+        scriptedSends.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
