@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/log/LogFile.h"
+#include "host/log/LogRepeats.h"
 
 namespace {
 
@@ -123,4 +124,61 @@ TEST(LogFileTest, AFileThatCannotBeWrittenIsAnError) {
     const host::LogFile file(folder);  // a folder, not a file
     EXPECT_THROW(file.Append({"x"}), std::runtime_error);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(LogTest, AMessageRepeatedWithinASecondIsWrittenOnceMoreWithItsCount) {
+    double now = 100;
+    host::LogRepeats::SetClockForTests([&now] { return now; });
+    Listen();
+    // A storm of one line, another line between, and the same text of another kind.
+    for (int i = 0; i < 1000; ++i) {
+        host::Log::Error("StaticDataManager: no table OpenSystem in config_normal.bundle");
+        now += 0.0001;
+        if (i == 500) host::Log::Info("between");
+    }
+    host::Log::Warning("StaticDataManager: no table OpenSystem in config_normal.bundle");
+    const std::vector<Received> during = received;
+    EXPECT_EQ(
+        during,
+        (std::vector<Received>{
+            {"StaticDataManager: no table OpenSystem in config_normal.bundle", "", host::LogType::Error},
+            {"between", "", host::LogType::Log},
+            {"StaticDataManager: no table OpenSystem in config_normal.bundle", "", host::LogType::Warning},
+        }));
+    // The second is over: the next writing or the frame's pump tells the count, once.
+    now += host::LogRepeats::kRepeatWindow;
+    host::Log::Pump();
+    host::Log::Pump();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[3],
+              (Received{"StaticDataManager: no table OpenSystem in config_normal.bundle (repeated 999 "
+                        "more times)",
+                        "", host::LogType::Error}));
+    // A line that did not repeat has nothing to tell; the same line later starts a new second.
+    host::Log::Error("StaticDataManager: no table OpenSystem in config_normal.bundle");
+    host::Log::Error("StaticDataManager: no table OpenSystem in config_normal.bundle");
+    ASSERT_EQ(received.size(), 5u);
+    EXPECT_EQ(received[4].message, "StaticDataManager: no table OpenSystem in config_normal.bundle");
+    now += host::LogRepeats::kRepeatWindow;
+    host::Log::Info("after");
+    ASSERT_EQ(received.size(), 7u);
+    EXPECT_EQ(received[5].message,
+              "StaticDataManager: no table OpenSystem in config_normal.bundle (repeated 1 more times)");
+    EXPECT_EQ(received[6].message, "after");
+}
+
+TEST_F(LogTest, RepeatsFromOtherThreadsAreCountedBeforeTheyWait) {
+    double now = 5;
+    host::LogRepeats::SetClockForTests([&now] { return now; });
+    host::Log::BindMainThread();
+    Listen();
+    std::thread([] {
+        for (int i = 0; i < 50; ++i) host::Log::Warning("协议id：19594 解析异常");
+    }).join();
+    host::Log::Pump();
+    EXPECT_EQ(received, (std::vector<Received>{{"协议id：19594 解析异常", "", host::LogType::Warning}}));
+    now += 2;
+    host::Log::Pump();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].message, "协议id：19594 解析异常 (repeated 49 more times)");
 }
