@@ -22,9 +22,11 @@ struct Entry {
     std::string stackTrace;
 };
 
-// A message delivered within the current window and the repeats counted since.
+// A message's window: when it opened, how often the message was delivered in it and the repeats
+// counted past those.
 struct Repeats {
     double since = 0;
+    std::size_t delivered = 1;
     std::size_t more = 0;
     Entry entry;
 };
@@ -115,11 +117,16 @@ void Log::Write(LogType type, const std::string& message, const std::string& sta
         CloseWindows(s, now, out);
         std::string key = KeyOf(entry);
         if (const auto found = s.repeats.find(key); found != s.repeats.end()) {
-            ++found->second.more;
+            if (found->second.delivered < LogRepeats::kDeliveredPerWindow) {
+                ++found->second.delivered;
+                out.push_back(std::move(entry));
+            } else {
+                ++found->second.more;
+            }
         } else {
             if (s.repeats.size() < LogRepeats::kMostCounted) {
                 if (s.repeats.empty()) s.nextClose = now + LogRepeats::kRepeatWindow;
-                s.repeats.emplace(std::move(key), Repeats{now, 0, entry});
+                s.repeats.emplace(std::move(key), Repeats{now, 1, 0, entry});
             }
             out.push_back(std::move(entry));
         }
