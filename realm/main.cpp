@@ -62,6 +62,8 @@
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/QuestDesk.h"
 #include "realm/quests/RumorDesk.h"
+#include "realm/script/ScriptedSends.h"
+#include "realm/script/SendRecorder.h"
 #include "realm/settings/AssistantDesk.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
@@ -205,7 +207,8 @@ std::string AllUsage() {
     return std::string(kUsage) + realm::EnvelopeOptions::kUsage + realm::DungeonOptions::kUsage +
            realm::RaceOptions::kUsage + realm::ActivityOptions::kUsage + realm::GuildOptions::kUsage +
            realm::DragonOptions::kUsage + realm::CorridorOptions::kUsage + realm::DreamlandOptions::kUsage +
-           realm::GuildQuizOptions::kUsage;
+           realm::GuildQuizOptions::kUsage + realm::ScriptedSends::kUsage +
+           realm::SendRecorder::kUsage;
 }
 
 int Usage(const std::string& problem) {
@@ -270,11 +273,21 @@ int main(int argc, char** argv) {
     realm::GuildOptions guildOptions;
     realm::DragonOptions dragonOptions;
     realm::DreamlandOptions dreamlandOptions;
+    realm::ScriptedSends scriptedSends;
+    realm::SendRecorder sendRecorder;
 
     for (int i = 1; i < argc; ++i) {
         if (dragonOptions.Take(i, argv)) continue;
         if (std::string guildQuizError; guildQuizOptions.Take(i, argc, argv, guildQuizError)) {
             if (!guildQuizError.empty()) return Usage(guildQuizError);
+            continue;
+        }
+        if (std::string recordError; sendRecorder.Take(i, argc, argv, recordError)) {
+            if (!recordError.empty()) return Usage(recordError);
+            continue;
+        }
+        if (std::string sendError; scriptedSends.Take(i, argc, argv, sendError)) {
+            if (!sendError.empty()) return Usage(sendError);
             continue;
         }
         if (std::string activityError; activityOptions.Take(i, argc, argv, activityError)) {
@@ -655,6 +668,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     realm::GameServer& server = login.server();
+    sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
     // The voice clips on the friend circle's service, whose address the account login names.
     realm::VoiceService voice;
@@ -777,6 +791,7 @@ int main(int argc, char** argv) {
         guildFieldDesk.AttachTo(server);
     }
     entriesDesk.AttachTo(server);
+    scriptedSends.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);
     // Another player's equipment: a role is online while some connection plays it.
@@ -986,6 +1001,7 @@ int main(int argc, char** argv) {
         corridorDesk.Step();
         dreamlandDesk.Step();
         activityDesk.Step();
+        scriptedSends.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
@@ -995,6 +1011,7 @@ int main(int argc, char** argv) {
     if (resourceServer) resourceServer->Stop();
     voice.Stop();
     login.Stop();
+    sendRecorder.Finish();
     std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
     return 0;
 }

@@ -1,10 +1,14 @@
 #include "host/log/Log.h"
 
+#include "host/log/LogRepeats.h"
 #include "host/log/Secret.h"
 
+#include <chrono>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,12 +22,25 @@ struct Entry {
     std::string stackTrace;
 };
 
+// A message's window: when it opened, how often the message was delivered in it and the repeats
+// counted past those.
+struct Repeats {
+    double since = 0;
+    std::size_t delivered = 1;
+    std::size_t more = 0;
+    Entry entry;
+};
+
 struct State {
     std::mutex mutex;
     std::vector<std::pair<int, Log::Handler>> handlers;
     int nextId = 1;
     std::optional<std::thread::id> mainThread;
     std::vector<Entry> queued;
+    std::unordered_map<std::string, Repeats> repeats;
+    // When the earliest window open is over; nothing to close before.
+    double nextClose = 0;
+    std::function<double()> clock;
 };
 
 State& state() {
@@ -38,6 +55,41 @@ void Deliver(const Entry& entry) {
         handlers = state().handlers;
     }
     for (const auto& [id, handler] : handlers) handler(entry.message, entry.stackTrace, entry.type);
+}
+
+double Now(const State& s) {
+    if (s.clock) return s.clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string KeyOf(const Entry& entry) {
+    std::string key(Log::TypeName(entry.type));
+    key += '\0';
+    key += entry.message;
+    key += '\0';
+    key += entry.stackTrace;
+    return key;
+}
+
+// Ends the windows that are over (mutex held): each with repeats gives its message once more with
+// the count, into `out`.
+void CloseWindows(State& s, double now, std::vector<Entry>& out) {
+    if (s.repeats.empty() || now < s.nextClose) return;
+    std::optional<double> earliest;
+    for (auto it = s.repeats.begin(); it != s.repeats.end();) {
+        if (now - it->second.since < LogRepeats::kRepeatWindow) {
+            if (!earliest || it->second.since < *earliest) earliest = it->second.since;
+            ++it;
+            continue;
+        }
+        if (it->second.more > 0) {
+            Entry summary = it->second.entry;
+            summary.message += " (repeated " + std::to_string(it->second.more) + " more times)";
+            out.push_back(std::move(summary));
+        }
+        it = s.repeats.erase(it);
+    }
+    if (earliest) s.nextClose = *earliest + LogRepeats::kRepeatWindow;
 }
 
 }  // namespace
@@ -57,14 +109,33 @@ void Log::Unsubscribe(int id) {
 void Log::Write(LogType type, const std::string& message, const std::string& stackTrace) {
     // Masked before anyone sees or queues the line.
     Entry entry{type, Secret::MaskLive(message), Secret::MaskLive(stackTrace)};
+    std::vector<Entry> out;
     {
-        std::lock_guard lock(state().mutex);
-        if (state().mainThread && *state().mainThread != std::this_thread::get_id()) {
-            state().queued.push_back(std::move(entry));
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        const double now = Now(s);
+        CloseWindows(s, now, out);
+        std::string key = KeyOf(entry);
+        if (const auto found = s.repeats.find(key); found != s.repeats.end()) {
+            if (found->second.delivered < LogRepeats::kDeliveredPerWindow) {
+                ++found->second.delivered;
+                out.push_back(std::move(entry));
+            } else {
+                ++found->second.more;
+            }
+        } else {
+            if (s.repeats.size() < LogRepeats::kMostCounted) {
+                if (s.repeats.empty()) s.nextClose = now + LogRepeats::kRepeatWindow;
+                s.repeats.emplace(std::move(key), Repeats{now, 1, 0, entry});
+            }
+            out.push_back(std::move(entry));
+        }
+        if (s.mainThread && *s.mainThread != std::this_thread::get_id()) {
+            for (Entry& waiting : out) s.queued.push_back(std::move(waiting));
             return;
         }
     }
-    Deliver(entry);
+    for (const Entry& delivered : out) Deliver(delivered);
 }
 
 void Log::BindMainThread() {
@@ -75,8 +146,10 @@ void Log::BindMainThread() {
 void Log::Pump() {
     std::vector<Entry> queued;
     {
-        std::lock_guard lock(state().mutex);
-        queued.swap(state().queued);
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        queued.swap(s.queued);
+        CloseWindows(s, Now(s), queued);
     }
     for (const Entry& entry : queued) Deliver(entry);
 }
@@ -102,6 +175,14 @@ void Log::ResetForTests() {
     state().handlers.clear();
     state().queued.clear();
     state().mainThread.reset();
+    state().repeats.clear();
+    state().nextClose = 0;
+    state().clock = nullptr;
+}
+
+void LogRepeats::SetClockForTests(std::function<double()> now) {
+    std::lock_guard lock(state().mutex);
+    state().clock = std::move(now);
 }
 
 }  // namespace host

@@ -269,7 +269,18 @@ bool GameServer::SendRaw(const Bytes& bytes) {
 bool GameServer::SendOn(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
     if (!connection || !connection->open) return false;
     std::lock_guard sendLock(connection->sendMutex);
-    return connection->socket->SendAll(bytes, kWriteWait).status == host::TcpSocket::SendStatus::Sent;
+    const bool sent =
+        connection->socket->SendAll(bytes, kWriteWait).status == host::TcpSocket::SendStatus::Sent;
+    if (sent) {
+        std::lock_guard tapLock(tapMutex_);
+        if (sendTap_) sendTap_(bytes);
+    }
+    return sent;
+}
+
+void GameServer::SetSendTap(std::function<void(const Bytes& bytes)> tap) {
+    std::lock_guard lock(tapMutex_);
+    sendTap_ = std::move(tap);
 }
 
 GameServer::PeerId GameServer::CurrentPeer() const {

@@ -73,6 +73,10 @@ public:
     bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
     bool SendRaw(const Bytes& bytes);
 
+    // Runs with the bytes of every send that went out, frame headers included, over every
+    // connection (none: nothing runs).
+    void SetSendTap(std::function<void(const Bytes& bytes)> tap);
+
     // Several clients at once (off: a newer connection replaces the older one).
     void KeepSeveralClients(bool on) { severalClients_ = on; }
     // The connection whose message this thread answers, else the current client's; 0 for none.
@@ -138,6 +142,8 @@ private:
     std::vector<Bytes> answered_;
     Bytes stream_;
     std::vector<Responder> responders_;
+    std::mutex tapMutex_;
+    std::function<void(const Bytes& bytes)> sendTap_;
     Responder roleEntry_;
     std::vector<Responder> moreRoleEntries_;
     std::function<std::int64_t()> serverTime_;

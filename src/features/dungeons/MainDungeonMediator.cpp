@@ -275,7 +275,8 @@ void MainDungeonMediator::OnWinCreate(const DungeonAccountData& record) {
             const std::int32_t level = role ? role->roleBaseInfo().level : 0;
             const DreamlandProxy* dreamland = DreamlandProxy::Current();
             const std::int32_t dreamlandPoints = dreamland ? dreamland->m_dreamlandPoint : 0;
-            if (level - row->needLv > kDreamlandLevelGap || dreamlandPoints < 1)
+            // In 64 bits: the role's level is as the server sent it, whatever it is.
+            if (static_cast<std::int64_t>(level) - row->needLv > kDreamlandLevelGap || dreamlandPoints < 1)
                 NotifyFacade(N::SHOW_ACTIVITY_PASS_LAYER_EXIT_VIEW);
             else
                 NotifyFacade(N::UI_DREAMLAND_END_CREATE);

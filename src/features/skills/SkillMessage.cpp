@@ -14,6 +14,7 @@
 #include "core/records/SchoolPo.h"
 #include "core/records/SchoolSkillPo.h"
 #include "core/wire/ByteArray.h"
+#include "core/wire/WireChecks.h"
 #include "features/skills/BreakCostPo.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
@@ -24,6 +25,12 @@ namespace Message {
 namespace {
 
 constexpr std::int32_t kSlotCount = 6;
+// Far above every level table: the windows count and show a level past the one told.
+constexpr std::int32_t kHighestLevel = 99999;
+
+std::int32_t CheckedLevel(std::int32_t lv, const char* what) {
+    return CheckedWireValue(lv, 0, kHighestLevel, what);
+}
 
 void CheckGrowUp() {
     if (const auto& check = SkillSeams::Instance().checkNumPoint) check();
@@ -77,7 +84,11 @@ void SkillMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(P::CMD_TRAIN_RESET), &SkillMessage::SkillTrainReset);
 }
 
-void SkillMessage::skillPositionAttr(ByteArray& msg) { OnSkillPositionAttr(SkillSlotRecord::Read(msg)); }
+void SkillMessage::skillPositionAttr(ByteArray& msg) {
+    const SkillSlotRecord record = SkillSlotRecord::Read(msg);
+    CheckedLevel(record.slot.lv, "a skill slot's level");
+    OnSkillPositionAttr(record);
+}
 
 void SkillMessage::OnSkillPositionAttr(const SkillSlotRecord& record) {
     SkillProxy* proxy = SkillProxy::Current();
@@ -100,7 +111,11 @@ void SkillMessage::OnSkillPositionAttr(const SkillSlotRecord& record) {
     NotifyFacade(NotificationConstant::EVENT_UPDATE_SKILLSEAT);
 }
 
-void SkillMessage::skillPointInfo(ByteArray& msg) { OnSkillPointInfo(SkillSlotListRecord::Read(msg)); }
+void SkillMessage::skillPointInfo(ByteArray& msg) {
+    const SkillSlotListRecord record = SkillSlotListRecord::Read(msg);
+    for (const SkillSlotVo& slot : record.slots) CheckedLevel(slot.lv, "a skill slot's level");
+    OnSkillPointInfo(record);
+}
 
 void SkillMessage::OnSkillPointInfo(const SkillSlotListRecord& record) {
     SkillProxy* proxy = SkillProxy::Current();
@@ -194,6 +209,7 @@ void SkillMessage::OnSkillGenreNew(const SkillGenreNewRecord& record) {
 
 void SkillMessage::LifeSkillPreview(ByteArray& msg) {
     const LifeSkillPreviewRecord record = LifeSkillPreviewRecord::Read(msg);
+    for (const LifeSkillEntryRecord& r : record.skills) CheckedLevel(r.lv, "a life skill's level");
     SkillProxy* proxy = SkillProxy::Current();
     if (!proxy) return;
     LifeSkillsVO& life = proxy->lifeSkillsVO;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <map>
 #include <string_view>
 
 #include "base/random/RandomUtil.h"
@@ -361,13 +363,16 @@ std::vector<OpenSystemPo> SystemOpenProxy::getRecommendSystem(std::int32_t lv) c
 }
 
 std::vector<OpenSystemPo> SystemOpenProxy::getRecommendSuitForLv(std::int32_t lv, std::int32_t count) const {
+    // Down from the role's level, only through the levels the table has rows for: the level comes
+    // from the server, and a step per level from one as high as 0x7fffffff would stop the frame.
+    std::map<std::int32_t, std::vector<OpenSystemPo>, std::greater<>> byLevel;
+    for (const OpenSystemPo& row : StaticDataManager::Instance().GetStaticData<OpenSystemPo>())
+        if (row.isBattleFail == 1 && row.openLv >= 1 && row.openLv <= lv) byLevel[row.openLv].push_back(row);
     std::vector<OpenSystemPo> result;
-    for (std::int32_t i = 0; i < lv; ++i) {
-        const std::vector<OpenSystemPo> level = getRecommendSystem(lv - i);
-        if (level.empty()) continue;
-        const std::vector<OpenSystemPo> shuffled = RandomUtil::randomSortList(level);
+    for (const auto& [level, rows] : byLevel) {
+        const std::vector<OpenSystemPo> shuffled = RandomUtil::randomSortList(rows);
         result.insert(result.end(), shuffled.begin(), shuffled.end());
-        if (static_cast<std::int32_t>(level.size()) >= count ||
+        if (static_cast<std::int32_t>(rows.size()) >= count ||
             static_cast<std::int32_t>(result.size()) >= count)
             break;
     }

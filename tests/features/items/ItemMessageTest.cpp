@@ -150,6 +150,21 @@ TEST_F(ItemMessageTest, TheFirstCellCountShowsNoTipALaterNewOneDoes) {
     ItemMessage::WareHouseUnlockCell(store);
     EXPECT_EQ(items->storeBagNum, 12);
     EXPECT_EQ(Heard(), (std::vector<std::string>{N::WAREHOUSE_ITEM_CELL_UPDATE}));
+
+    // Cells or purchases no bag has (negative, or past ten thousand) are refused and change nothing.
+    for (const std::vector<std::uint8_t>& bytes :
+         std::vector<std::vector<std::uint8_t>>{{0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0x00},
+                                                {0x28, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+                                                {0x91, 0x4E, 0x00}}) {
+        ByteArray bag = ByteArray::Create(bytes);
+        EXPECT_THROW(ItemMessage::UnlockBag(bag), WireFormatError);
+        ByteArray warehouse = ByteArray::Create(bytes);
+        EXPECT_THROW(ItemMessage::WareHouseUnlockCell(warehouse), WireFormatError);
+    }
+    EXPECT_EQ(items->bagNum, 45);
+    EXPECT_EQ(items->openCount, 4);
+    EXPECT_EQ(items->storeBagNum, 12);
+    EXPECT_TRUE(Heard().empty());
 }
 
 TEST_F(ItemMessageTest, TheRefreshSwitchSilencesTheBagUntilItIsOnAgain) {

@@ -11,6 +11,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NotificationCapture.h"
 #include "core/records/IdValueVO.h"
+#include "core/wire/WireErrors.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeatPo.h"
@@ -96,6 +97,13 @@ TEST_F(SkillMessageTest, OneSlotChangesInPlaceAndAnUnknownSlotIsDropped) {
     // A malformed slot message is refused by the reader, not half applied.
     EXPECT_THROW(Feed({0xA2, 0x0F, 0x02}), std::exception);
     EXPECT_EQ(skills->getSkillIDByBehaviour(1), 10101);
+    // So is a level no table has, alone (4002) or in the list (4003): the windows count past it.
+    capture->ClearHeard();
+    EXPECT_THROW(Feed({0xA2, 0x0F, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0xF5, 0x4E}), WireFormatError);
+    EXPECT_THROW(Feed({0xA3, 0x0F, 0x01, 0x00, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0xF5, 0x4E}),
+                 WireFormatError);
+    EXPECT_EQ(skills->GetSeatData(2)->lv, 1);
+    EXPECT_TRUE(capture->Heard().empty());
 }
 
 TEST_F(SkillMessageTest, TheTablesAnswers) {

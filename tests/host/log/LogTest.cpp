@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/log/LogFile.h"
+#include "host/log/LogRepeats.h"
 
 namespace {
 
@@ -123,4 +124,60 @@ TEST(LogFileTest, AFileThatCannotBeWrittenIsAnError) {
     const host::LogFile file(folder);  // a folder, not a file
     EXPECT_THROW(file.Append({"x"}), std::runtime_error);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(LogTest, AMessageRepeatedManyTimesWithinASecondIsWrittenOnceMoreWithItsCount) {
+    double now = 100;
+    host::LogRepeats::SetClockForTests([&now] { return now; });
+    Listen();
+    const std::string storm = "StaticDataManager: no table OpenSystem in config_normal.bundle";
+    // A storm of one line, another line between, and the same text of another kind.
+    for (int i = 0; i < 1000; ++i) {
+        host::Log::Error(storm);
+        now += 0.0001;
+        if (i == 500) host::Log::Info("between");
+    }
+    host::Log::Warning(storm);
+    std::vector<Received> during(host::LogRepeats::kDeliveredPerWindow,
+                                 Received{storm, "", host::LogType::Error});
+    during.push_back({"between", "", host::LogType::Log});
+    during.push_back({storm, "", host::LogType::Warning});
+    EXPECT_EQ(received, during);
+    // The second is over: the frame's pump tells the count, once.
+    now += host::LogRepeats::kRepeatWindow;
+    host::Log::Pump();
+    host::Log::Pump();
+    ASSERT_EQ(received.size(), during.size() + 1);
+    EXPECT_EQ(received.back(), (Received{storm + " (repeated 900 more times)", "", host::LogType::Error}));
+    // A line written a few times has nothing more to tell; the same line later opens a new second,
+    // whose count the next writing tells before its own line.
+    received.clear();
+    host::Log::Error("retry");
+    host::Log::Error("retry");
+    now += host::LogRepeats::kRepeatWindow;
+    host::Log::Pump();
+    EXPECT_EQ(received, (std::vector<Received>(2, Received{"retry", "", host::LogType::Error})));
+    received.clear();
+    for (std::size_t i = 0; i < host::LogRepeats::kDeliveredPerWindow + 1; ++i) host::Log::Error(storm);
+    now += host::LogRepeats::kRepeatWindow;
+    host::Log::Info("after");
+    ASSERT_EQ(received.size(), host::LogRepeats::kDeliveredPerWindow + 2);
+    EXPECT_EQ(received[received.size() - 2].message, storm + " (repeated 1 more times)");
+    EXPECT_EQ(received.back().message, "after");
+}
+
+TEST_F(LogTest, RepeatsFromOtherThreadsAreCountedBeforeTheyWait) {
+    double now = 5;
+    host::LogRepeats::SetClockForTests([&now] { return now; });
+    host::Log::BindMainThread();
+    Listen();
+    std::thread([] {
+        for (int i = 0; i < 150; ++i) host::Log::Warning("协议id：19594 解析异常");
+    }).join();
+    host::Log::Pump();
+    EXPECT_EQ(received.size(), host::LogRepeats::kDeliveredPerWindow);
+    now += 2;
+    host::Log::Pump();
+    ASSERT_EQ(received.size(), host::LogRepeats::kDeliveredPerWindow + 1);
+    EXPECT_EQ(received.back().message, "协议id：19594 解析异常 (repeated 50 more times)");
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +209,8 @@ TEST_F(SystemOpenState, RecommendationsComeFromTheNearestLevels) {
     EXPECT_EQ(two[0].id, 5215);
     EXPECT_EQ(two[1].id, 5216);
     EXPECT_EQ(proxy->getRecommendSuitForLv(30, 5).size(), 3u);
+    // A level as high as a server can send walks only the table's levels.
+    EXPECT_EQ(proxy->getRecommendSuitForLv(std::numeric_limits<std::int32_t>::max(), 5).size(), 3u);
 }
 
 TEST_F(SystemOpenState, TheDumpTellsOpenAndClosedSystemsTheQueueAndTheRewards) {

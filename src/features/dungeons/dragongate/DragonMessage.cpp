@@ -1,5 +1,6 @@
 #include "features/dungeons/dragongate/DragonMessage.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "core/net/Opcode.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "core/wire/WireChecks.h"
 #include "features/dungeons/dragongate/DragonProxy.h"
 
 namespace Message {
@@ -52,6 +54,12 @@ void DragonMessage::DragonGetLast(ByteArray& msg) {
 
 void DragonMessage::DragonGetTeamProgress(ByteArray& msg) {
     const TeamProgressRecord record = TeamProgressRecord::Read(msg);
+    // The team's gate is the one after a member's best of today: a best beyond the table's last
+    // gate has no gate after it.
+    const std::int32_t lastGate = DragonProxy::LastGate();
+    for (const TeamProgressEntry& entry : record.members)
+        CheckedWireValue(entry.todayMaxId, std::numeric_limits<std::int32_t>::min(), lastGate,
+                         "a member's best gate of today");
     std::vector<std::optional<DragonGetTeamProgressVO>> list;
     list.reserve(record.members.size());
     for (const TeamProgressEntry& entry : record.members)

@@ -1,5 +1,8 @@
 #include "features/dungeons/dragongate/DragonProxy.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "base/text/LocalizationText.h"
@@ -163,6 +166,14 @@ std::int32_t DragonProxy::FirstGate() {
     for (const LongmenPo& row : StaticDataManager::Instance().GetStaticData<LongmenPo>())
         if (row.sceneId == *first) return row.dungeonID;
     return 0;
+}
+
+std::int32_t DragonProxy::LastGate() {
+    std::optional<std::int32_t> last;
+    for (const LongmenPo& row : StaticDataManager::Instance().GetStaticData<LongmenPo>())
+        if (!last || row.dungeonID > *last) last = row.dungeonID;
+    return std::min(last.value_or(std::numeric_limits<std::int32_t>::max()),
+                    std::numeric_limits<std::int32_t>::max() - 1);
 }
 
 std::vector<std::string> DragonProxy::ParamParts(std::int32_t id) {

@@ -50,6 +50,9 @@ public:
     // The first gate of the chain: the dungeon of the first gate row of parameter 294's first
     // scene; 0 without the parameter or such a row.
     static std::int32_t FirstGate();
+    // The table's highest gate (its dungeon id); with no gates in the table, one below the
+    // largest id, so that a gate after it can still be counted.
+    static std::int32_t LastGate();
     // A "|"-separated system parameter's parts; none when it is missing or empty.
     static std::vector<std::string> ParamParts(std::int32_t id);
 

@@ -12,6 +12,7 @@
 #include "core/records/CommonEnum.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
+#include "core/wire/WireChecks.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "host/log/Log.h"
@@ -214,8 +215,23 @@ void ItemMessage::DeleteItem(ByteArray& msg) {
     NotifyFacade(N::GET_ITEM_ZAD, body);
 }
 
-void ItemMessage::UnlockBag(ByteArray& msg) {
+namespace {
+
+// A bag's or warehouse's cells and the purchases made: the grids count cells past them and the
+// prices index by them, so that no bag holds more than this.
+constexpr std::int32_t kMostCells = 10000;
+
+ItemCellsRecord CheckedCells(ByteArray& msg) {
     const ItemCellsRecord record = ItemCellsRecord::Read(msg);
+    CheckedWireValue(record.cells, 0, kMostCells, "a bag's cells");
+    CheckedWireValue(record.purchases, 0, kMostCells, "a bag's cell purchases");
+    return record;
+}
+
+}  // namespace
+
+void ItemMessage::UnlockBag(ByteArray& msg) {
+    const ItemCellsRecord record = CheckedCells(msg);
     ItemProxy* items = Items();
     if (!items) return;
     if (record.cells != items->bagNum) {
@@ -227,7 +243,7 @@ void ItemMessage::UnlockBag(ByteArray& msg) {
 }
 
 void ItemMessage::WareHouseUnlockCell(ByteArray& msg) {
-    const ItemCellsRecord record = ItemCellsRecord::Read(msg);
+    const ItemCellsRecord record = CheckedCells(msg);
     ItemProxy* items = Items();
     if (!items) return;
     if (record.cells != items->storeBagNum) {

@@ -157,14 +157,16 @@ void SlotsUpgradeView::AllSlotsUpgradeNeedResPoint() {
     const std::int32_t level = RoleLevel();
     std::vector<SkillSlotVo> counted;
     if (skills && skills->listSkills) {
+        // The levels above each slot's up to the role's, through the rows the table has: both
+        // levels come from the server, and one step a level could be two thousand million.
+        const std::vector<NewLvConfigPo>& rows = StaticDataManager::Instance().GetStaticData<NewLvConfigPo>();
         for (const SkillSlotVo& slot : *skills->listSkills) {
             if (slot.id == 6) continue;
             counted.push_back(slot);
-            for (std::int32_t k = slot.lv + 1; k <= level; ++k) {
-                if (const NewLvConfigPo* row = LevelRow(k)) {
-                    silverAmountAllSlotsUpgradeCount += row->skillUpCostSilver;
-                    expAmountAllSlotsUpgradeCount += row->skillUpCostExperience;
-                }
+            for (const NewLvConfigPo& row : rows) {
+                if (row.id <= slot.lv || row.id > level) continue;
+                silverAmountAllSlotsUpgradeCount += row.skillUpCostSilver;
+                expAmountAllSlotsUpgradeCount += row.skillUpCostExperience;
             }
         }
     }

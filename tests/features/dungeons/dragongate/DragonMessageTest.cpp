@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DragonGateFixture.h"
+#include "core/wire/WireErrors.h"
 #include "features/dungeons/dragongate/DragonInfoViewMediator.h"
 
 namespace dungeons_test {
@@ -48,6 +49,27 @@ TEST_F(DragonMessageTest, TheTeamGateIsOneAboveTheLowestGateClearedToday) {
         ASSERT_TRUE(dragon->dragonGetTeamProgressVOList);
         EXPECT_EQ(dragon->dragonGetTeamProgressVOList->size(), c.members.size());
         EXPECT_EQ(Heard(), std::vector<std::string>{N::DRAGON_UPDATE_TEAM_JIN_DU_INFO});
+    }
+}
+
+// A member's best gate beyond the table's last (306) has no gate after it: the message is refused
+// and the team's gate and list stay as the last good message left them.
+TEST_F(DragonMessageTest, ABestGateBeyondTheTablesLastIsRefusedAndChangesNothing) {
+    Feed(TeamProgress({{0xF5, 1, 0, 0, 0, 0, 0, 0, 0xB1, 0x02, 0xB1, 0x02}}));
+    ASSERT_EQ(dragon->curRaidId, 306);
+    capture->ClearHeard();
+    const std::vector<std::vector<std::uint8_t>> gates = {{0xB3, 0x02}, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}};
+    for (const std::vector<std::uint8_t>& gate : gates) {
+        std::vector<std::uint8_t> member{0xF6, 1, 0, 0, 0, 0, 0, 0};
+        member.insert(member.end(), gate.begin(), gate.end());
+        member.push_back(0x00);
+        EXPECT_THROW(
+            FeedMessage(table, TeamProgress({{0xF5, 1, 0, 0, 0, 0, 0, 0, 0xB1, 0x02, 0xB1, 0x02}, member})),
+            WireFormatError);
+        EXPECT_EQ(dragon->curRaidId, 306);
+        ASSERT_TRUE(dragon->dragonGetTeamProgressVOList);
+        EXPECT_EQ(dragon->dragonGetTeamProgressVOList->size(), 1u);
+        EXPECT_TRUE(Heard().empty());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "DragonGateFixture.h"
 #include "core/records/DungeonAccountData.h"
+#include "core/wire/WireErrors.h"
 #include "features/dungeons/goldcopy/GoldCopyUI.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -85,6 +86,26 @@ TEST_F(GoldCopyTest, AFinishedFloorRollsThroughTheNumbersAndSettlesThenCloses) {
     EXPECT_EQ(HeardOf(N::ACTIVITY_GOLDCOPY_CLOSE_UI), 1u);
     EXPECT_EQ(mediator->viewUI(), nullptr);
     EXPECT_FALSE(GoldCopyMediator::s_IsGoldCopyScene);
+}
+
+// A floor no tower has (negative, or as high as a varint holds) is refused by the decoder: the
+// screen keeps its floor and no roll starts.
+TEST_F(GoldCopyTest, AFloorOutsideTheTowerIsRefusedAndChangesNothing) {
+    Feed({0x8C, 0x4E, 0x01});
+    Frames(0.1);
+    ASSERT_NE(mediator->viewUI(), nullptr);
+    capture->ClearHeard();
+    const std::vector<std::vector<std::uint8_t>> refused = {
+        {0x8D, 0x4E, 0xFF, 0xFF, 0xFF, 0xFF, 0x07},  // 20109, floor 0x7fffffff
+        {0x8D, 0x4E, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},  // 20109, floor -1
+        {0x8C, 0x4E, 0x80, 0x80, 0x80, 0x80, 0x08},  // 20108, floor -0x80000000
+    };
+    for (const std::vector<std::uint8_t>& bytes : refused) {
+        EXPECT_THROW(FeedMessage(table, bytes), WireFormatError);
+        EXPECT_EQ(mediator->curFloor, 2);
+        EXPECT_EQ(mediator->nextFloor, 0);
+        EXPECT_TRUE(capture->Heard().empty());
+    }
 }
 
 TEST_F(GoldCopyTest, AWinDuringTheScreenRollsToTheClosingTextAndHandsTheRecordOn) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -304,6 +305,11 @@ TEST_F(SkillWindowTest, RaisingAllSlotsReachesTheRealmUntilTheCap) {
     Frames(1);
     EXPECT_EQ(panel.silverAmountAllSlotsUpgradeCount, 3 * 3000);
     EXPECT_EQ(panel.expAmountAllSlotsUpgradeCount, 3 * 300);
+
+    // A level as high as a server can send counts through the table's rows, within the frame.
+    RoleInfoProxy::Current()->roleBaseInfo().level = std::numeric_limits<std::int32_t>::max();
+    Frames(1);
+    EXPECT_GE(panel.silverAmountAllSlotsUpgradeCount, 3 * 3000);
 }
 
 // The settings window lists the clan's skills; a tick taken off and saved is stored for the role

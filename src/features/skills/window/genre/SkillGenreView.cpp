@@ -113,10 +113,11 @@ std::string SkillGenreView::NextAwardText(std::int32_t roleLevel) {
     const std::int32_t last = levels.back().id;
     std::map<std::int32_t, std::int32_t> awards;
     for (const NewLvConfigPo& row : levels) awards[row.id] = row.awardSchoolPoint;
-    for (std::int32_t id = roleLevel + 1; id <= last && id > roleLevel; ++id) {
-        const auto found = awards.find(id);
-        if (found != awards.end() && found->second >= 1)
-            return "人物升至" + std::to_string(id) + "级可获得" + std::to_string(found->second) + "点";
+    // Through the table's levels above the role's: a level from the server may lie anywhere.
+    for (auto found = awards.upper_bound(roleLevel); found != awards.end() && found->first <= last; ++found) {
+        if (found->second >= 1)
+            return "人物升至" + std::to_string(found->first) + "级可获得" + std::to_string(found->second) +
+                   "点";
     }
     return "当前已达最高级";
 }

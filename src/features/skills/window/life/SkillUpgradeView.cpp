@@ -4,6 +4,7 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/sprite/SpriteLoader.h"
@@ -137,7 +138,12 @@ std::int32_t SkillUpgradeView::BreakthroughRoleLevel(std::int32_t skillLv) {
     if (rows.empty()) return 0;
     // The search stops at the table's last row: no later level can lift the cap.
     const std::int32_t last = rows.back().id;
-    for (std::int32_t level = skillLv + 1; level > skillLv && level <= last; ++level) {
+    // Through the table's levels only: the skill's level comes from the server and may lie
+    // anywhere, so that a step a level could count two thousand million.
+    std::set<std::int32_t> levels;
+    for (const NewLvConfigPo& row : rows)
+        if (row.id > skillLv && row.id <= last) levels.insert(row.id);
+    for (const std::int32_t level : levels) {
         const NewLvConfigPo* row = F::LevelRow(level);
         if (row && row->lifeSkillMax > skillLv) return level;
     }
