@@ -236,8 +236,7 @@ TEST_F(ChallengeNpcRoad, TheSevenDaysEnvoyHasTheGuildAskForTheRaid) {
     WithPartyFor(false);
     EnterTheWorld();
     ASSERT_TRUE(Until([&] { return Leads(); }));
-    TalkTo(realm::DragonOptions::kSevenDaysNpc, realm::DragonOptions::kSevenDaysNpcUid,
-           "GangSevenDays_jrqct");
+    TalkTo(realm::DragonOptions::kSevenDaysNpc, realm::DragonOptions::kSevenDaysNpcUid, "进入七重天");
     PressFirstEntry();
     ASSERT_TRUE(Until([&] { return Said("dungeons: entered 9001"); })) << AllSaid();
     EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
