@@ -176,9 +176,7 @@ void TeamTargetSelectMediator::OnUpdateToggle(const Notify::Notification& notifi
     if (!m_View() || notification.Params.empty()) return;
     const auto* cell = std::any_cast<TeamTargetItem*>(&notification.Params.front());
     const auto target = cell && *cell ? (*cell)->GetData<TeamTargetVOUnion>() : nullptr;
-    // Drawing a row turns its switch on too: only the chosen row's switch may change the range, or
-    // the last row drawn would set a range for a target the player did not choose.
-    if (!target || !target->m_IsSelect) return;
+    if (!target) return;
     if (const auto variant = target->GetSelectTargetVO()) ShowChosen(*variant);
 }
 

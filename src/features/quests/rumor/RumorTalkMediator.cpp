@@ -1,6 +1,7 @@
 #include "features/quests/rumor/RumorTalkMediator.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "base/text/LocalizationText.h"
@@ -18,7 +19,9 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/preview/CameraSettingParams.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -144,9 +147,14 @@ void RumorTalkMediator::UpdateFreshInfo(std::int32_t npcId, std::int32_t ts) {
     const NewMonsterPo* npc =
         host ? StaticDataManager::Instance().GetStaticData<NewMonsterPo>(host->npcid) : nullptr;
     if (npc) {
-        // The portrait stands for the host's model; the placement comes with the host's row.
-        view->m_RImgHead->texture = "npc_model_" + std::to_string(npc->model);
         host::UserLines::Say("hearsay host: " + npc->name);
+        try {
+            DrawHost(*view, *host, *npc);
+        } catch (const std::exception& error) {
+            // A placement that is not three numbers leaves the portrait as it was; the window works on.
+            host::Log::Warning("RumorTalkMediator: hearsay host " + std::to_string(npcId) +
+                               " has no portrait: " + error.what());
+        }
     } else {
         host::Log::Warning("RumorTalkMediator: hearsay host " + std::to_string(npcId) +
                            " has no host row or NPC; the portrait stays as it was");
@@ -163,6 +171,17 @@ void RumorTalkMediator::UpdateFreshInfo(std::int32_t npcId, std::int32_t ts) {
         shown->m_TxtRefreshTs->text =
             RumorTexts::Format("likaishijian", {KitLite::GetTimeFormatDHMS(seconds, 15), "12"});
     };
+}
+
+// The host's model rendered into the portrait, placed by the host's row.
+void RumorTalkMediator::DrawHost(RumorTalkPanel& view, const HearsayNpcPo& row, const NewMonsterPo& npc) {
+    if (!view.m_RImgHead) return;
+    CameraSettingParams camera;
+    camera.FieldOfView = kPortraitFieldOfView;
+    camera.LocalPosition = {0, 1, 5};
+    const ModelObjectSettingParams model(row.position, row.rotation, row.scale, ',');
+    PreviewBuilders::SetNpcRenderTexture(npc.model, glm::vec2(kPortraitSize, kPortraitSize), &camera, &model,
+                                         *view.m_RImgHead);
 }
 
 void RumorTalkMediator::OnLeftCount(std::int32_t count) {

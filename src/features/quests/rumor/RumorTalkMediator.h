@@ -12,6 +12,8 @@
 class BaseUIView;
 class RumorTalkPanel;
 class RumorTitleItem;
+struct HearsayNpcPo;
+struct NewMonsterPo;
 
 // The rumour host's talk window: the slots drawn at once from the model and again on every list,
 // the paid queries and the refresh, the host's departure clock. Everything but the opening waits
@@ -23,6 +25,8 @@ public:
     static constexpr float kOpenedNoviceDelay = 0.8f;
     static constexpr std::int32_t kQueriedNovice = 456;
     static constexpr float kQueriedNoviceDelay = 0.4f;
+    static constexpr float kPortraitSize = 1024;
+    static constexpr float kPortraitFieldOfView = 28;
     static constexpr const char* kShortTip = "元宝不足";
 
     RumorTalkMediator();
@@ -47,6 +51,7 @@ private:
     void OnListChanged();
     void OnRefreshTime(const std::vector<std::int32_t>& hostAndSeconds);
     void OnLeftCount(std::int32_t count);
+    void DrawHost(RumorTalkPanel& view, const HearsayNpcPo& row, const NewMonsterPo& npc);
     void OnOneActive(std::int32_t index);
 
     host::Handle<RumorTalkPanel> panel;

@@ -22,6 +22,8 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/preview/RenderTextureKit.h"
+#include "ui/previewbuilders/PreviewSources.h"
 
 namespace rumor_test {
 namespace {
@@ -174,9 +176,16 @@ TEST_F(RumorWindowsTest, ASlotMadeActiveDropsItsCardFrom144ToMinus130AndOnlyThat
 }
 
 TEST_F(RumorWindowsTest, TheHostLineCountLeftDepartureClockAndRefreshFollowTheServerAndTheBalance) {
+    host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();
+    Frame();
+    ASSERT_NE(RenderTextureKit::GetInstance(), nullptr);
+    std::vector<int> asked;
+    seams.Set(PreviewSources::Instance().createUINpc,
+              [&asked](int modelId, PreviewSources::ModelArrived) { asked.push_back(modelId); });
     RumorTalkPanel& panel = OpenTalk();
     EXPECT_EQ(panel.m_TxtLeftCount->text, "还可打听5次");
-    EXPECT_EQ(panel.m_RImgHead->texture, "npc_model_3");
+    // The host's model is rendered into the portrait.
+    EXPECT_EQ(asked, std::vector<int>{3});
     EXPECT_EQ(panel.m_TxtRefreshTs->text.find("后离开") != std::string::npos, true)
         << panel.m_TxtRefreshTs->text;
     // The refresh costs 50 of point 100003, which the player lacks: a tip and no request.

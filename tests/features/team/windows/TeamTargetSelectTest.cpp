@@ -6,11 +6,15 @@
 #include "features/team/TeamTargetSelectMediator.h"
 #include "features/team/select/LevelNumberData.h"
 #include "features/team/select/NumReadingPanel.h"
+#include "features/team/select/TeamTargetItem.h"
 #include "features/team/select/TeamTargetSelectPanel.h"
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "features/team/windows/TeamWindowsFixture.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
+#include "ui/list/ListRecord.h"
 #include "ui/scroll/Picker.h"
 
 namespace team_windows {
@@ -74,6 +78,28 @@ TEST_F(TeamTargetSelectTest, OpeningOffersTheCurrentTargetsShowRange) {
     EXPECT_EQ(view.m_V2num, (std::pair<std::int32_t, std::int32_t>{30, 40}))
         << "the show range, not the saved one";
     EXPECT_TRUE(view.m_GoToggleContainer->ActiveSelf());
+}
+
+TEST_F(TeamTargetSelectTest, AnyRowsVariantSwitchShowsThatVariantsRange) {
+    MyTeam(true);
+    TeamTargetSelectPanel& view = Open(Mode::FromPlatSelf);
+    mediator->SelectCatalog(Catalog(6), nullptr);
+    ASSERT_EQ(mediator->Unions().size(), 1u);
+    const auto target = mediator->Unions().front();
+    const auto shown = view.m_V2num;
+    // A switch of a row that is not the chosen one applies too.
+    target->m_IsSelect = false;
+    target->SelectIndex = 1 - target->SelectIndex;
+    const auto variant = target->GetSelectTargetVO();
+    ASSERT_NE(variant, nullptr);
+    const std::pair<std::int32_t, std::int32_t> range{variant->GetShowMinLevel(), variant->GetShowMaxLevel()};
+    ASSERT_NE(range, shown);
+    host::GameObject& row = host::GameObject::Create("Row");
+    TeamTargetItem& cell = row.AddComponent<TeamTargetItem>();
+    cell.SetData(ListRecord(target));
+    mediator->OnUpdateToggle(Notify::Notification{TeamTargetItem::NotifyType::UpdateToggle, {&cell}});
+    EXPECT_EQ(view.m_V2num, range);
+    host::Engine::DestroyImmediate(row);
 }
 
 TEST_F(TeamTargetSelectTest, TheWheelsReportTheRangeAscendingAndItIsClampedToTheLevels) {
