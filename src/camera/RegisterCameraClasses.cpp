@@ -44,6 +44,7 @@
 #include "host/widgets/Template.h"
 #include "settings/SettingProxySeams.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "util/sceneobject/DelayDestroy.h"
 #include "util/sceneobject/WorldCamera.h"
 #include "world/NpcSources.h"
 #include "world/PlayerSources.h"
