@@ -44,7 +44,9 @@
 #include "host/widgets/Template.h"
 #include "settings/SettingProxySeams.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "util/sceneobject/DelayDestroy.h"
 #include "util/sceneobject/WorldCamera.h"
+#include "util/sound/SoundPlayer.h"
 #include "world/NpcSources.h"
 #include "world/PlayerSources.h"
 #include "world/SceneMoveSources.h"
@@ -106,6 +108,13 @@ void RegisterPlaced(const char* type) {
 
 void RegisterDecorations() {
     using Json = nlohmann::json;
+    // An effect's own sound; the cutscene turns it off with the sound effects.
+    RegisterPlaced<SoundPlayer>("AudioSource", [](SoundPlayer& s, const Json& p) {
+        float volume = s.source().volume();
+        ReadNumber(p, "volume", volume);
+        s.source().SetVolume(volume);
+        if (auto it = p.find("loop"); it != p.end() && it->is_boolean()) s.source().SetLoop(it->get<bool>());
+    });
     RegisterPlaced<CameraDissolution>("CameraDissolution", [](CameraDissolution& d, const Json& p) {
         ReadNumber(p, "height", d.height);
         ReadNumber(p, "transparentLayer", d.transparentLayer);

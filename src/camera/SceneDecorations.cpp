@@ -16,11 +16,6 @@ host::Task ReactivateAfter(host::Handle<host::GameObject> object, double seconds
     if (object) object->SetActive(true);
 }
 
-host::Task DestroyAfter(host::Handle<host::GameObject> object, double seconds) {
-    co_await host::WaitForSeconds{seconds};
-    if (object) host::Engine::Destroy(*object);
-}
-
 }  // namespace
 
 void ScrollUV::Update() {
@@ -37,12 +32,6 @@ void LightsBind::Update() {
     host::Camera* camera = host::Camera::main();
     if (!camera) return;
     GetGameObject().GetTransform().SetEulerAngles({0, camera->GetTransform().EulerAngles().y + 180, 0});
-}
-
-void DelayDestroy::Start() {
-    // The engine holds the wait, so it runs out even though the object itself goes.
-    host::Engine::Require().StartCoroutine(DestroyAfter(&GetGameObject(), delayTime),
-                                           host::Handle<host::Object>(&GetGameObject()));
 }
 
 void SnowActive::Start() {

@@ -31,15 +31,6 @@ protected:
     void Update() override;
 };
 
-// Destroys its object delayTime seconds after its first frame.
-class DelayDestroy : public host::Component {
-public:
-    float delayTime = 0;
-
-protected:
-    void Start() override;
-};
-
 // Restarts its object 0.8 s after the first frame (the snow's particles begin again).
 class SnowActive : public host::Component {
 protected:

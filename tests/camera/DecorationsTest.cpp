@@ -20,6 +20,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
+#include "util/sceneobject/DelayDestroy.h"
 #include "util/timer/TimerController.h"
 
 namespace {

@@ -199,13 +199,37 @@ TEST_F(ChannelAdapters, TheOrderReplyReachesTheGlobalAdaptersPay) {
     EXPECT_EQ(AndroidBridge::CallsOf("pay").size(), 1u);
 }
 
-TEST_F(ChannelAdapters, APurchaseWithoutAChannelStops) {
+TEST_F(ChannelAdapters, APurchaseMakesAFreshAggregatorAdapterGlobal) {
+    // With no adapter, and with another channel's adapter logged in: either way the purchase's
+    // adapter is a new aggregator adapter that has no user yet and reports the aggregator's names.
     facade->RetrieveProxy<RechargeProxy>()->buyProductByRechargetId(3);
-    EXPECT_TRUE(Logged("no store channel for recharge 3"));
-    EXPECT_EQ(MwsdkGameHandler::Sdk, nullptr) << "no adapter is made for the purchase";
+    EXPECT_NE(dynamic_cast<QuickSDKHandler*>(MwsdkGameHandler::Sdk.get()), nullptr);
     Quarnel("quarnel");
-    facade->RetrieveProxy<RechargeProxy>()->buyProductByRechargetId(3);
-    EXPECT_NE(dynamic_cast<QuarnelSDK*>(MwsdkGameHandler::Sdk.get()), nullptr) << "the build's channel stays";
+    QuickSDKHandler& logged = [&]() -> QuickSDKHandler& {
+        auto quick = std::make_unique<QuickSDKHandler>();
+        quick->setChannel("Quick_2nd");
+        QuickSDKHandler& held = *quick;
+        MwsdkGameHandler::Sdk = std::move(quick);
+        return held;
+    }();
+    logged.onTokenVerify(Aggregator::User{"u-1", "侠客", host::Secret("t"), ""});
+    ASSERT_TRUE(logged.isSDKLoginSuccess());
+    for (int round = 0; round < 2; ++round) {
+        const ISDKInterface* before = MwsdkGameHandler::Sdk.get();
+        facade->RetrieveProxy<RechargeProxy>()->buyProductByRechargetId(3);
+        auto* quick = dynamic_cast<QuickSDKHandler*>(MwsdkGameHandler::Sdk.get());
+        ASSERT_NE(quick, nullptr) << round;
+        EXPECT_NE(MwsdkGameHandler::Sdk.get(), before) << "a new adapter every purchase";
+        EXPECT_EQ(quick->channelId(), "quick");
+        EXPECT_EQ(quick->getAuthChannel(), "quick");
+        EXPECT_FALSE(quick->isSDKLoginSuccess());
+    }
+    // The order reply pays through the aggregator.
+    ByteArray msg = ByteArray::Create({0x05, 0x00, 'o', 'r', 'd', '-', '9', 0x03, 0x01, 0x00, 'x'});
+    Message::RechargeMessage::ORDERCREATE(msg);
+    ASSERT_EQ(Aggregator::Calls().size(), 1u);
+    EXPECT_EQ(Aggregator::Calls()[0].name, "pay");
+    EXPECT_TRUE(AndroidBridge::CallsOf("pay").empty());
 }
 
 TEST_F(ChannelAdapters, QuarnelHandlerForwardsBridgeMessages) {

@@ -12,12 +12,14 @@
 #include "features/welfare/RechargeMessage.h"
 #include "features/welfare/RechargeProxy.h"
 #include "host/android/AndroidBridge.h"
+#include "host/android/ChannelAggregator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/log/Secret.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
+#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/SDKInterface.h"
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginRealm.h"
@@ -41,6 +43,7 @@ protected:
     void SetUp() override {
         LoginWorld::SetUp();
         host::AndroidBridge::ResetForTests();
+        host::ChannelAggregator::ResetForTests();
         // One folder a test: CTest runs the tests of this file side by side.
         dir = std::filesystem::path(testing::TempDir()) /
               (std::string("quarnel_road_") + testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -90,6 +93,7 @@ protected:
         LoginWorld::TearDown();
         login.Stop();
         host::AndroidBridge::ResetForTests();
+        host::ChannelAggregator::ResetForTests();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         std::filesystem::remove_all(dir);
@@ -161,6 +165,29 @@ TEST_F(QuarnelRoad, LogsInThroughTheChannelAndPaysTheServersOrder) {
         EXPECT_EQ(line.find(script.sign), std::string::npos) << line;
         EXPECT_EQ(line.find(token), std::string::npos) << line;
     }
+}
+
+// A purchase in a partner build: the aggregator adapter takes over as the global one, asks the
+// realm for the order and pays the reply through the aggregator, not the partner's bridge.
+TEST_F(QuarnelRoad, APurchaseIsPaidThroughAFreshAggregatorAdapter) {
+    login.desk().IssueAuthToken("quarnel_android_demo", "tok-1");
+    Proxy<GameServerProxy>().OnLogin("quarnel_android_demo", host::Secret("tok-1"), host::Secret(), "",
+                                     "quarnel_android", 39);
+    ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
+    Proxy<RechargeProxy>().buyProductByRechargetId(3);
+    sdk = nullptr;  // the partner adapter is gone
+    ASSERT_NE(dynamic_cast<QuickSDKHandler*>(MwsdkGameHandler::Sdk.get()), nullptr);
+    ASSERT_TRUE(FramesUntil([] {
+        for (const host::ChannelAggregator::Call& call : host::ChannelAggregator::Calls())
+            if (call.name == "pay") return true;
+        return false;
+    }));
+    ASSERT_EQ(login.server().ReceivedWithId(29014).size(), 1u);
+    const host::ChannelAggregator::Call& pay = host::ChannelAggregator::Calls().back();
+    ASSERT_TRUE(pay.order.has_value());
+    EXPECT_EQ(pay.order->goodsID, "com.wuxia.monthcard");
+    EXPECT_EQ(pay.order->cpOrderID, realm::OrderDesk::OrderId(1));
+    EXPECT_TRUE(host::AndroidBridge::CallsOf("pay").empty());
 }
 
 TEST_F(QuarnelRoad, AFailedOrderTipsAndPaysNothing) {

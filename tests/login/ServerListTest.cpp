@@ -132,6 +132,24 @@ TEST_F(ServerListFetch, AFirstLaunchOffersAndStoresTheFirstServer) {
               "/CommonServerQOV/serverList?clientChannel=qov&&clientVersion=1.0.6");
 }
 
+// The first request goes to the address the lookup gave: a name that resolves is asked at its
+// address, a name that does not at the built-in host, both on the primary side; the second attempt
+// (the fallback side) is never needed.
+TEST_F(ServerListFetch, TheFirstRequestWaitsForTheLookupAndFallsBackWhenItFails) {
+    BuildingConfig::fallbackWebHost = "127.0.0.1";
+    BuildingConfig::fallbackWebPort = service.Port(Side::Fallback);
+    for (const char* name : {"localhost", "name.that.does.not.resolve.invalid"}) {
+        facade->heard.clear();
+        const std::size_t before = service.Requests().size();
+        BuildingConfig::setServerListURL(name);
+        Fetch();
+        ASSERT_TRUE(FramesUntil([this] { return Offered() != nullptr; })) << name;
+        const auto requests = service.Requests();
+        ASSERT_EQ(requests.size(), before + 1) << name;
+        EXPECT_EQ(requests.back().side, Side::Primary) << name;
+    }
+}
+
 TEST_F(ServerListFetch, TheStoredServerIsOfferedWhileTheListHoldsIt) {
     struct Case {
         std::int32_t stored;

@@ -39,6 +39,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
 #include "util/math/MapUtil.h"
+#include "util/sound/SoundPlayer.h"
 #include "util/sound/SoundUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/characters/Character.h"
@@ -384,6 +385,9 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
                                              copy.SetParent(live, false);
                                              copy.GetTransform().SetLocalPosition({0, 0, 0});
                                              copy.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+                                             if (SoundUtil::isOpenMusic(2)) return;
+                                             if (auto* sound = copy.GetComponentInChildren<SoundPlayer>())
+                                                 sound->SetEnabled(false);
                                          });
     } else if (act == "effect_Remove") {
         if (root)

@@ -1,5 +1,6 @@
 #include "core/records/BuildingConfig.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,6 +17,7 @@ namespace {
 // The answer for one host name, filled by the resolving thread.
 struct Resolution {
     std::mutex lock;
+    std::condition_variable answered;
     std::string host;
     std::optional<std::string> address;
 };
@@ -53,6 +55,11 @@ std::string BuildingConfig::ChooseAddress(const std::vector<host::NetAddress>& a
 
 void BuildingConfig::setServerListURL(const std::string& host) {
     _serverListURL = host;
+    StartResolution(host);
+}
+
+// The lookup starts as soon as the name is known, so that the first reader seldom has to wait.
+void BuildingConfig::StartResolution(const std::string& host) {
     auto resolution = std::make_shared<Resolution>();
     resolution->host = host;
     const std::string fallback = fallbackServerListHost;
@@ -70,8 +77,11 @@ void BuildingConfig::setServerListURL(const std::string& host) {
         } else {
             address = ChooseAddress(addresses);
         }
-        std::lock_guard lock(resolution->lock);
-        resolution->address = std::move(address);
+        {
+            std::lock_guard lock(resolution->lock);
+            resolution->address = std::move(address);
+        }
+        resolution->answered.notify_all();
     });
 }
 
@@ -93,12 +103,17 @@ std::string BuildingConfig::serverListURL() {
         std::lock_guard lock(ResolutionLock());
         resolution = Current();
     }
-    std::string address = _serverListURL;
-    {
-        std::lock_guard lock(resolution->lock);
-        if (resolution->host == _serverListURL && resolution->address) address = *resolution->address;
+    // The shipped host has not been looked up yet when no version file named another.
+    if (resolution->host != _serverListURL) {
+        StartResolution(_serverListURL);
+        std::lock_guard lock(ResolutionLock());
+        resolution = Current();
     }
-    return address + getPort();
+    // The raw name never goes out: the address is the resolver's answer, or the fallback host when
+    // the lookup failed.
+    std::unique_lock lock(resolution->lock);
+    resolution->answered.wait(lock, [&] { return resolution->address.has_value(); });
+    return *resolution->address + getPort();
 }
 
 std::string BuildingConfig::getPort() {
@@ -121,10 +136,9 @@ std::string BuildingConfig::getNoticeURL() {
 }
 
 std::string BuildingConfig::getIPAndPort() {
-    const std::string port =
-        fallbackWebPort ? ":" + std::to_string(*fallbackWebPort)
-        : serverListPorts.empty() ? std::string()
-                                  : ":" + std::to_string(serverListPorts.front());
+    const std::string port = fallbackWebPort           ? ":" + std::to_string(*fallbackWebPort)
+                             : serverListPorts.empty() ? std::string()
+                                                       : ":" + std::to_string(serverListPorts.front());
     return fallbackWebHost.value_or(fallbackServerListHost) + port;
 }
 

@@ -56,8 +56,8 @@ struct BuildingConfig {
     static constexpr const char* SERVER_CLIENT_CHANNEL_QUICK1 = "quick_1st_android";
     static constexpr const char* SERVER_CLIENT_CHANNEL_QUICK2 = "quick_2nd_android";
 
-    // The service's address with a port: the resolved address when resolution has answered (the
-    // fallback host when it failed), else the host name.
+    // The service's address with a port: the resolved address (the fallback host when the lookup
+    // failed), waiting for the lookup when it has not answered yet.
     static std::string serverListURL();
     // Sets the host name and starts its resolution.
     static void setServerListURL(const std::string& host);
@@ -80,5 +80,7 @@ struct BuildingConfig {
     static void ResetForTests();
 
 private:
+    static void StartResolution(const std::string& host);
+
     static inline std::string _serverListURL = fallbackServerListHost;
 };

@@ -34,8 +34,7 @@ void RechargeProxy::pay(int id, const std::string& orderId, const std::string& e
 }
 
 void RechargeProxy::buyProductByRechargetId(int id) {
-    // The purchase goes through the channel the package was built for; a build without one has
-    // no way to pay.
+    // The login road picks the adapter that pays; without that road there is no way to pay.
     const auto& getOrder = RechargeSeams::Instance().getOrder;
     if (!getOrder || !getOrder(id))
         host::Log::Warning("RechargeProxy.buyProductByRechargetId: no store channel for recharge " +

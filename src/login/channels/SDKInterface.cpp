@@ -14,6 +14,7 @@
 #include "host/mvc/Facade.h"
 #include "login/channels/ChannelServices.h"
 #include "login/channels/DeviceIdentity.h"
+#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "role/ResourcePointProxy.h"
@@ -48,8 +49,10 @@ const RechargePo* SDKInterface::orderRow(int id, const std::string& orderId) {
 
 void SDKInterface::BindRechargeChannel() {
     RechargeSeams& channel = RechargeSeams::Instance();
+    // Every purchase is paid through the channel aggregator, whatever channel the build logged in
+    // with: a fresh aggregator adapter becomes the global one before the order is asked for.
     channel.getOrder = [](int id) {
-        if (!MwsdkGameHandler::Sdk) return false;
+        MwsdkGameHandler::Sdk = std::make_unique<QuickSDKHandler>();
         MwsdkGameHandler::Sdk->getOrder(id);
         return true;
     };

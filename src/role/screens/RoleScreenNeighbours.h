@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,8 @@ class GameObject;
 }
 
 // What the role screens ask of the subsystems above the role model: the quest model's disguise,
-// the feature unlocks, the medicine, advancement and strengthening red points and the item tip.
+// the feature unlocks, the medicine, advancement and strengthening red points, the item tip and
+// the commerce window.
 // Each subsystem installs its answer when its classes are registered; one nobody installed
 // answers as if there were nothing there: not disguised, every system closed, no red point.
 struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
@@ -23,6 +25,8 @@ struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
     Seam<bool()> advancedShowRedPoint{this, "advancedShowRedPoint", Provider::EnhanceScreens};
     Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
     Seam<void()> propTipHide{this, "propTipHide", Provider::ItemTips};
+    // Opens the commerce window ("COMMERCETOTALVIEW_OPEN") at that tab; 4 is its recharge tab.
+    Seam<void(std::int32_t tab)> openCommerceWindow{this, "openCommerceWindow", Provider::Shops};
     // The hero's look from its world record (model, weapon, clan, id, dresses); none without a hero.
     Seam<std::optional<ModelVariable>()> heroModel{this, "heroModel", Provider::World};
     // The title name of the hero's world record; empty without a hero.

@@ -3,14 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <queue>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleManagerSettings.h"
+#include "assets/AssetLoader.h"
+#include "assets/patch/UpdateGame.h"
 #include "camera/CameraSources.h"
+#include "camera/RegisterCameraClasses.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/facts/SharedFacts.h"
+#include "host/bundle/BundleWriter.h"
 #include "host/nav/NavMeshAgent.h"
+#include "host/scene/Application.h"
 #include "host/scene/Engine.h"
 #include "tests/camera/story/StoryFixture.h"
 #include "util/sound/SoundPlayer.h"
@@ -23,6 +31,8 @@
 #include "world/scene/SceneController.h"
 
 namespace {
+
+using AssetBundles::Manager::AssetLoader;
 
 class StoryActionsTest : public StoryFixture {
 protected:
@@ -190,6 +200,54 @@ TEST_F(StoryActionsTest, MusicRowsPlayTheStoryClipAndSetTheSceneMusicVolume) {
     EXPECT_FLOAT_EQ(soundRoot.GetChild(0).GetComponent<SoundPlayer>()->source().volume(), 0.2f);
     story.stopStory();
     Frame();
+}
+
+// An added effect carries its own sound: it stays on with the sound effects and goes off without.
+TEST_F(StoryActionsTest, AnAddedEffectsSoundIsOffWhileSoundEffectsAreOff) {
+    RegisterCameraTemplateComponents();
+    const std::filesystem::path package = folder / "package";
+    std::filesystem::create_directories(package / "b");
+    host::Application::SetDataPath(package);
+    AssetBundleManagerSettings::GetSettings()->m_LoadMode = AssetBundleLoadMode::StreamingAssets;
+    UpdateGame::Ensure();
+    host::BundleWriter writer;
+    writer.Add("Assets/Kelvast/Effect/fx_bell.json",
+               R"({"name": "fx_bell", "children": [{"name": "Sound", "components":
+                   [{"type": "AudioSource", "volume": 0.5}]}]})");
+    std::string error;
+    ASSERT_TRUE(writer.Write(package / "b" / "effect_bundle_fx_bell.bundle", error)) << error;
+    AssetBundleInfo info;
+    info.name = "effect_bundle_fx_bell.bundle";
+    info.directory = "b";
+    info.crc = 7;
+    UpdateGame::Instance()->_netVersionDict.Add(info);
+    UpdateGame::Instance()->_localVersionDict.Add(info);
+
+    for (const bool effects : {true, false}) {
+        SoundUtil::Settings settings;
+        settings.blSoundEffect = effects;
+        seams.Set(SoundSeams::Instance().settings, [settings] { return std::optional(settings); });
+        Group(970, {{1, "cg_Defaut", "effect_Add", 1, 0, "7|Effect/story/fx_bell", "1|0|2", "0|90|0"},
+                    {2, "cg_Defaut", "cg_StoryPause", 2, 0}});
+        StoryController& story = Story();
+        story.loadTriggerStoryAction(970, true);
+        host::GameObject* holder = nullptr;
+        SoundPlayer* sound = nullptr;
+        for (int i = 0; i < 20 && !sound; ++i) {
+            Frame(0.1);
+            holder = story.storyRoot ? story.storyRoot->FindChild("stroyEffect_7") : nullptr;
+            sound = holder ? holder->GetComponentInChildren<SoundPlayer>(true) : nullptr;
+        }
+        ASSERT_NE(sound, nullptr) << effects;
+        EXPECT_FLOAT_EQ(sound->source().volume(), 0.5f);
+        EXPECT_EQ(sound->IsEnabled(), effects) << effects;
+        story.stopStory();
+        Frame();
+    }
+    UpdateGame::ResetForTests();
+    AssetBundleManager::ResetForTests();
+    AssetLoader::ResetForTests();
+    AssetBundleManagerSettings::ResetForTests();
 }
 
 TEST_F(StoryActionsTest, TheUnlockHidesTheNpcsTheTaskModelQueued) {

@@ -179,25 +179,22 @@ TEST_F(BuildingConfigTest, TheHostIsResolvedOnceOffTheMainThreadAndTheUrlsCarryT
     BuildingConfig::clientChannel = "qdcs";
     BuildingConfig::clientVersion = "1.0.6";
     BuildingConfig::setServerListURL("::1");
-    // Until the answer is in, the name itself goes to the HTTP layer.
-    for (int i = 0; i < 500 && !BuildingConfig::serverListHostResolved(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(BuildingConfig::serverListHostResolved());
+    // The reader waits for the lookup's answer; the name itself never goes to the HTTP layer.
     EXPECT_EQ(BuildingConfig::serverListURL(), "[::1]:18080");
+    EXPECT_TRUE(BuildingConfig::serverListHostResolved());
     EXPECT_EQ(BuildingConfig::getServerListURL(),
               "https://[::1]:18080/CommonServerQOV/serverList?clientChannel=qdcs&&clientVersion=1.0.6");
     EXPECT_EQ(BuildingConfig::getNoticeURL(), "https://[::1]:18080/CommonServerQOV/notice?channel=qdcs");
     EXPECT_EQ(BuildingConfig::getIPAndPort(), "localhost:18080");
 
     BuildingConfig::setServerListURL("name.that.does.not.resolve.invalid");
-    EXPECT_EQ(BuildingConfig::serverListURL().rfind("name.that.does.not.resolve.invalid", 0), 0u)
-        << "a new name is not answered by the old resolution";
-    for (int i = 0; i < 1000 && !BuildingConfig::serverListHostResolved(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(BuildingConfig::serverListHostResolved());
-    EXPECT_EQ(BuildingConfig::serverListURL(), "localhost:18080") << "a failed resolution falls back";
+    EXPECT_EQ(BuildingConfig::serverListURL(), "localhost:18080")
+        << "a failed lookup falls back, and a new name is not answered by the old lookup";
+
+    // Without a version file the shipped host is looked up on the first read.
+    BuildingConfig::ResetForTests();
+    BuildingConfig::serverListPorts = {18080};
+    EXPECT_EQ(BuildingConfig::serverListURL(), "127.0.0.1:18080");
 }
 
 }  // namespace

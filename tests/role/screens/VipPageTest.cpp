@@ -9,12 +9,14 @@
 
 #include "RoleScreensRoad.h"
 #include "base/text/LocalizationText.h"
+#include "core/seam/SeamOverride.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
 #include "role/RoleNeighbours.h"
 #include "role/VipSVO.h"
+#include "role/screens/RoleScreenNeighbours.h"
 #include "role/screens/vip/VIPMediator.h"
 #include "role/screens/vip/VIPPanel.h"
 #include "role/screens/vip/VipCellItem.h"
@@ -164,12 +166,17 @@ TEST_F(VipPageTest, ALevelOnTheWayShowsItsBarAndWhatTheNextLevelNeeds) {
     EXPECT_EQ(page->m_ImgsNum[0]->sprite.name, "num1");
     EXPECT_FALSE(Active(page->m_ImgsNum[1]));
 
+    // The pay button waits for the commerce window, which the shops provide; without them a tap
+    // asks nothing, with them it asks for the recharge tab.
+    auto& openCommerceWindow = RoleScreenNeighbours::Instance().openCommerceWindow;
+    EXPECT_EQ(openCommerceWindow.Of(), Provider::Shops);
+    SeamOverride seams;
+    seams.Set(openCommerceWindow, {});
     ASSERT_TRUE(host::UiDriver::Click(page->m_BtnPay->GetGameObject().Path()).reached);
-    ASSERT_EQ(HeardCount("COMMERCETOTALVIEW_OPEN"), 1u);
-    for (const host::Notification& n : facade->Heard())
-        if (n.Name() == "COMMERCETOTALVIEW_OPEN") {
-            EXPECT_EQ(*n.BodyAs<std::int32_t>(), 4);
-        }
+    std::vector<std::int32_t> asked;
+    seams.Set(openCommerceWindow, [&](std::int32_t tab) { asked.push_back(tab); });
+    ASSERT_TRUE(host::UiDriver::Click(page->m_BtnPay->GetGameObject().Path()).reached);
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{4}));
 }
 
 TEST_F(VipPageTest, ABoughtLevelHasNoBuyButtonAndBuyingOneHidesItsButton) {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
-#include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/VipProxy.h"
+#include "role/screens/RoleScreenNeighbours.h"
 #include "role/screens/RoleViews.h"
 #include "role/screens/ScreenParts.h"
 #include "role/screens/vip/VIPPanel.h"
@@ -71,8 +71,10 @@ void VIPMediator::OnOpenVip(const host::Notification& notification) {
     page->m_Dl->InitRendererList(nullptr, nullptr);
     page->m_Dl->SetDataProvider(levels_);
     page->m_BtnPay->onClick.RemoveAllListeners();
-    page->m_BtnPay->onClick.AddListener(
-        [] { NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_OPEN, kRechargeTab); });
+    page->m_BtnPay->onClick.AddListener([] {
+        const auto& openCommerceWindow = RoleScreenNeighbours::Instance().openCommerceWindow;
+        if (openCommerceWindow) openCommerceWindow(kRechargeTab);
+    });
     UpdateInfo();
     screen_parts::Locate(*page->m_Dl, std::max(0, vip->CurrentLevel() - 1), kScrollSeconds);
 }
