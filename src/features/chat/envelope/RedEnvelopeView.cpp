@@ -81,12 +81,13 @@ void RedEnvelopeView::setViewType(std::int32_t type) {
 
 namespace {
 
-// The cell template of the built-in resources, or a bare cell whose widgets the cell builds.
+// The cell template of the built-in resources, or a bare cell whose widgets the cell builds; both
+// name the cell's component, known before either is read.
 std::shared_ptr<const host::Template> CellTemplate() {
-    if (auto found = UIViewLoader::FindTemplate(RedEnvelopeView::kCellPath)) return found;
     host::Template::RegisterComponent(
         RedEnvelopeItemView::kType,
         [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<RedEnvelopeItemView>(); });
+    if (auto found = UIViewLoader::FindTemplate(RedEnvelopeView::kCellPath)) return found;
     const glm::vec2 size = RedEnvelopeView::kCellSize;
     return host::Template::Parse(
         R"({"name": "RedEnvelopeItemTemplate", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
