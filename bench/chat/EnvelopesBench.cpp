@@ -1,7 +1,8 @@
 // A full envelope list (17102) of 500 world envelopes read through the envelope decoder into the
-// envelope model and then drawn on the list screen (one cell per envelope, newest first, the old
-// cells destroyed at the frame's end), against the decode into the model alone: what drawing the
-// list costs on top of taking it in.
+// envelope model and then drawn on the list screen (the rows in view drawn, newest first, into the
+// cells the list reuses), against the decode into the model alone: what drawing the list costs on
+// top of taking it in. Then the drawing alone (the screen handed the model's list, and a frame) at
+// 100, 500 and 5,000 envelopes: flat when the rows out of view cost nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -29,11 +30,11 @@ public:
 
 constexpr int kEnvelopes = 500;
 
-// 500 envelope records, each with three takers; every fourth one already grabbed.
-std::vector<std::uint8_t> EnvelopeList() {
+// `count` envelope records, each with three takers; every fourth one already grabbed.
+std::vector<std::uint8_t> EnvelopeList(int count = kEnvelopes) {
     ByteArray out;
-    out.WriteShort(kEnvelopes);
-    for (int e = 1; e <= kEnvelopes; ++e) {
+    out.WriteShort(static_cast<std::int16_t>(count));
+    for (int e = 1; e <= count; ++e) {
         out.WriteByte(0).WriteByte(e % 3 + 1).WriteLong(1000 + e).WriteString("侠客" + std::to_string(e));
         out.WriteRawVarint32(static_cast<std::uint32_t>(e)).WriteRawVarint32(0).WriteRawVarint32(1000);
         out.WriteString("乙").WriteRawVarint32(10).WriteString("甲").WriteRawVarint32(400);
@@ -68,10 +69,32 @@ void BM_EnvelopeListDecodedAndDrawn(benchmark::State& state) {
         model.engine.Step();
         benchmark::DoNotOptimize(cells);
     }
-    if (cells != kEnvelopes) state.SkipWithError("the list drew the wrong number of cells");
+    if (cells == 0 || cells > 16 || view.EnvelopeCount() != kEnvelopes)
+        state.SkipWithError("the list drew the wrong cells");
     state.SetItemsProcessed(state.iterations() * kEnvelopes);
 }
 BENCHMARK(BM_EnvelopeListDecodedAndDrawn)->Unit(benchmark::kMicrosecond);
+
+// The list screen redrawn from the model's list of n envelopes, then a frame.
+void BM_EnvelopeListDrawn(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Model model;
+    RedEnvelopeView& view = host::GameObject::Create("RedEnvelopeTemplate").AddComponent<RedEnvelopeView>();
+    std::vector<std::uint8_t> bytes = EnvelopeList(count);
+    ByteArray message = ByteArray::Borrow(bytes);
+    Message::RedEnvelopeMessage::redPacketInfo(message);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = model.proxy->getWorldRedEnveloped();
+        state.ResumeTiming();
+        view.showRedEnvelope(std::move(list));
+        model.engine.Step();
+    }
+    if (view.EnvelopeCount() != static_cast<std::size_t>(count) || view.Cells().empty())
+        state.SkipWithError("the list was not drawn");
+    state.counters["envelopes"] = count;
+}
+BENCHMARK(BM_EnvelopeListDrawn)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_EnvelopeListDecodedAlone(benchmark::State& state) {
     Model model;
@@ -92,5 +115,7 @@ BENCHMARK(BM_EnvelopeListDecodedAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return RunWithBaselineRatios(argc, argv,
-                                 {{"BM_EnvelopeListDecodedAndDrawn", "BM_EnvelopeListDecodedAlone"}});
+                                 {{"BM_EnvelopeListDecodedAndDrawn", "BM_EnvelopeListDecodedAlone"},
+                                  {"BM_EnvelopeListDrawn/500", "BM_EnvelopeListDrawn/100"},
+                                  {"BM_EnvelopeListDrawn/5000", "BM_EnvelopeListDrawn/100"}});
 }

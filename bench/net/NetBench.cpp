@@ -1,5 +1,6 @@
 // The two hot paths of the network road, each beside the raw cost of reading the same bytes:
-// dispatching a burst of queued messages in one frame, and reassembling frames from fragments.
+// dispatching a burst of queued messages in one frame (against reading them in place), and
+// reassembling frames from fragments; the ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BaselineRatioReporter.h"
 #include "core/net/CommandManager.h"
 #include "core/net/FrameReader.h"
 #include "core/net/MessageDispatch.h"
@@ -110,22 +112,8 @@ void BM_DispatchBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchBurst);
 
-// The same messages read straight from their buffers: no queue, no lock, no table.
-void BM_DispatchBurstRawRead(benchmark::State& state) {
-    const std::vector<Bytes> payloads = BurstPayloads();
-    for (auto _ : state) {
-        for (const Bytes& payload : payloads) {
-            ByteArray msg = ByteArray::Create(Bytes(payload));
-            benchmark::DoNotOptimize(msg.ReadShort());
-            Decode(msg);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kBurst);
-}
-BENCHMARK(BM_DispatchBurstRawRead);
-
-// The stricter floor now that the road copies no payload into a buffer of its own: the same
-// messages read where they lie, with no copy and no allocation at all.
+// The same messages read straight from where they lie: no queue, no lock, no table, and, as on the
+// client's road, no copy of a payload and no allocation.
 void BM_DispatchBurstInPlaceRead(benchmark::State& state) {
     std::vector<Bytes> payloads = BurstPayloads();
     for (auto _ : state) {
@@ -265,3 +253,12 @@ void BM_FramesOverSocketPairRawRead(benchmark::State& state) {
 BENCHMARK(BM_FramesOverSocketPairRawRead);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithBaselineRatios(argc, argv,
+                                 {{"BM_DispatchBurst", "BM_DispatchBurstInPlaceRead"},
+                                  {"BM_FrameReassembly/7", "BM_FrameReassemblyRawRead/7"},
+                                  {"BM_FrameReassembly/64", "BM_FrameReassemblyRawRead/64"},
+                                  {"BM_FrameReassembly/1460", "BM_FrameReassemblyRawRead/1460"},
+                                  {"BM_FramesOverSocketPair", "BM_FramesOverSocketPairRawRead"}});
+}

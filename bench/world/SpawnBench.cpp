@@ -1,11 +1,13 @@
 // The spawn message and the spawn queue against their floors: a 500-record 18000 through the
 // decoder and the registry (characters built, registered and queued) against reading the same
 // records only; the cost of a record as the scene fills, with 100 and with 1,000 monsters built on
-// a ground in one message (printed as the ratio of the two); and the queue's distance order at 120
+// a ground in one message (printed as the ratio of the two); the empty frame after 50 cycles of
+// 1,000 monsters spawned and removed against after one; and the queue's distance order at 120
 // players and 300 monsters against a plain sort of the 420 distances.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/data/StaticDataManager.h"
 #include "core/wire/ByteArray.h"
@@ -27,9 +31,9 @@
 #include "tests/world/TableScene.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Monster.h"
-#include "world/scene/SceneItemRootController.h"
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SpawnRecord.h"
+#include "world/scene/SceneItemRootController.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -213,6 +217,74 @@ void BM_MonstersBuiltPerRecord(benchmark::State& state) {
     state.counters["records"] = count;
 }
 BENCHMARK(BM_MonstersBuiltPerRecord)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The resident set of the process in kB, or 0 where it cannot be read.
+double ResidentKilobytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
+    std::fclose(statm);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
+// The empty frame step in microseconds: the median of 21 batches of 100 steps, so that a moment of
+// load on the machine does not stand for the step.
+double EmptyStepMicros(World& world) {
+    std::vector<double> batches;
+    for (int batch = 0; batch < 21; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 100; ++i) {
+            world.clock.Advance(1.0 / 30);
+            world.engine.Step();
+        }
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+        batches.push_back(spent.count() / 100);
+    }
+    std::nth_element(batches.begin(), batches.begin() + 10, batches.end());
+    return batches[10];
+}
+
+// What hours of play do to the frame: 1,000 monsters spawned by one message and removed again, 50
+// times over. The empty frame step and the resident memory after the fiftieth cycle against the
+// same after the first (1 is flat; what the removed monsters left in the frame's lists would make
+// both grow with the cycles).
+void BM_SpawnAndRemovalCycles(benchmark::State& state) {
+    World& world = TheWorld();
+    world.Clear();
+    MonsterGround ground;
+    if (!ground.Ready()) {
+        state.SkipWithError(ground.Error().c_str());
+        return;
+    }
+    const Bytes bytes = Records(1000, 0);
+    const auto cycle = [&] {
+        ByteArray msg = ByteArray::Create(bytes);
+        Message::SceneMessage::creatureMini(msg);
+        const bool built = world.scene.characterCount() == 1001;
+        world.Clear();
+        return built;
+    };
+    for (auto _ : state) {
+        if (!cycle()) {
+            state.SkipWithError("not every monster was built");
+            return;
+        }
+        const double stepAfterOne = EmptyStepMicros(world);
+        const double residentAfterOne = ResidentKilobytes();
+        for (int i = 1; i < 50; ++i) cycle();
+        const double stepAfterFifty = EmptyStepMicros(world);
+        const double residentAfterFifty = ResidentKilobytes();
+        state.SetIterationTime(stepAfterFifty * 1e-6);
+        state.counters["step_us_after_1"] = stepAfterOne;
+        state.counters["step_us_after_50"] = stepAfterFifty;
+        state.counters["step_ratio"] = stepAfterFifty / stepAfterOne;
+        state.counters["rss_kB_after_1"] = residentAfterOne;
+        state.counters["rss_kB_after_50"] = residentAfterFifty;
+        state.counters["rss_ratio"] = residentAfterOne > 0 ? residentAfterFifty / residentAfterOne : 0;
+    }
+}
+BENCHMARK(BM_SpawnAndRemovalCycles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // 120 players and 300 monsters around the hero, queued in a shuffled order.
 struct Crowd {

@@ -3,10 +3,10 @@
 // the cost at 300 compares with the cost at 50 (near 6 when it grows linearly) and the share of a
 // 33 ms frame the 300 take.
 //
-// Then 1,000 characters all in view, once with their head bars shown and once with the layer that
-// holds the bars switched off (the bars still built and placed, nothing of them drawn), and prints
-// what showing the bars costs on top of the same frame; and for reference the frame of the same
-// crowd that has no head bars at all.
+// Then 1,000 characters all in view, with their head bars shown, against the same frame of the same
+// crowd without any head bar, and prints what the bars cost on top of the frame (at most 2 is the
+// goal); and, for what it tells apart, the bars built and placed with the layer that holds them
+// switched off, against the same frame without bars.
 
 #include <benchmark/benchmark.h>
 
@@ -27,10 +27,10 @@
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -154,14 +154,16 @@ int main(int argc, char** argv) {
     }
     const auto shown = reporter.MicrosPerFrameOf("BM_WorldFrameInView/bars_shown:1");
     const auto hidden = reporter.MicrosPerFrameOf("BM_WorldFrameInView/bars_shown:0");
-    if (shown && hidden && *hidden > 0) {
-        std::printf("1000 characters in view, bars shown over bars hidden: %.3f\n", *shown / *hidden);
+    const auto without = reporter.MicrosPerFrameOf("BM_WorldFrameInViewWithoutBars");
+    if (shown && without && *without > 0) {
+        std::printf("1000 characters in view, bars shown over the same frame without bars: %.3f (goal 2)\n",
+                    *shown / *without);
         std::printf("share of a 33 ms frame at 1000 characters with bars shown: %.1f %%\n",
                     *shown / 33333.0 * 100);
     }
-    const auto without = reporter.MicrosPerFrameOf("BM_WorldFrameInViewWithoutBars");
-    if (shown && without && *without > 0)
-        std::printf("1000 characters in view, bars shown over no bars at all: %.3f\n", *shown / *without);
+    if (hidden && without && *without > 0)
+        std::printf("1000 characters in view, bars built with their layer off over no bars: %.3f\n",
+                    *hidden / *without);
     benchmark::Shutdown();
     return 0;
 }

@@ -9,8 +9,11 @@ namespace host {
 
 Component::Component() : Object({}) {}
 
-// What noted a component found by a lookup looks again.
-Component::~Component() { NoteHierarchyChanged(); }
+// What noted a component found by a lookup looks again, and the engine's lists drop its entries.
+Component::~Component() {
+    NoteHierarchyChanged();
+    Engine::SweepDue();
+}
 
 const std::string& Component::Name() const { return gameObject_ ? gameObject_->Name() : Object::Name(); }
 

@@ -1,8 +1,8 @@
 #include "host/scene/Engine.h"
 
 #include <algorithm>
-#include <iterator>
 #include <atomic>
+#include <iterator>
 #include <stdexcept>
 
 #include "host/android/AndroidBridge.h"
@@ -356,6 +356,7 @@ void Engine::Teardown(Component& component) {
 
 void Engine::Teardown(GameObject& object) {
     Handle<GameObject> self(&object);
+    compactDue_ = true;
     object.destroyRequested_ = true;
     tasks_.StopOwnedBy(object);
     std::vector<Handle<Component>> components;
@@ -415,6 +416,16 @@ void Engine::Enlist(Component& component) {
     if (component.passes_ & Component::kFixedPass) join(fixedPass_);
     if (component.passes_ & Component::kUpdatePass) join(updatePass_);
     if (component.passes_ & Component::kLatePass) join(latePass_);
+}
+
+void Engine::SweepDue() {
+    if (Engine* engine = Current()) engine->compactDue_ = true;
+}
+
+Engine::ListedEntries Engine::Listed() const {
+    return ListedEntries{components_.size(), unstarted_.size(),
+                         fixedPass_.size() + updatePass_.size() + latePass_.size(),
+                         frameCallbacks_.size() + lateCallbacks_.size()};
 }
 
 bool Engine::IsLive(const Component& component) const {

@@ -144,6 +144,17 @@ public:
     void Quit();
     bool IsQuitting() const { return quitting_; }
 
+    // The entries of the lists a frame walks, those of destroyed components included until the
+    // sweep at the end of the frame: what a long session would pile up if the sweep missed a way
+    // of dying.
+    struct ListedEntries {
+        std::size_t components = 0;
+        std::size_t unstarted = 0;
+        std::size_t passes = 0;  // the fixed, update and late passes together
+        std::size_t callbacks = 0;
+    };
+    ListedEntries Listed() const;
+
 private:
     friend class Component;
     friend class GameObject;
@@ -178,6 +189,9 @@ private:
     void Register(Component& component);
     // A component was enabled: the next start search has work.
     static void StartDue();
+    // A component is going (whatever took it: a destroy, its object's teardown, a scene's unload):
+    // the frame's end sweeps the lists.
+    static void SweepDue();
     bool IsLive(const Component& component) const;
     void CompactComponents();
 
@@ -213,8 +227,8 @@ private:
     std::vector<Enlisted> updatePass_;
     std::vector<Enlisted> latePass_;
     unsigned long long registered_ = 0;
-    // Set when a component may have become startable (OnEnable delivered) or was destroyed, so that
-    // idle frames neither search the unstarted nor compact the lists.
+    // Set when a component may have become startable (OnEnable delivered) or went, so that idle
+    // frames neither search the unstarted nor compact the lists.
     bool startDue_ = false;
     bool compactDue_ = false;
     std::vector<FrameCallback> frameCallbacks_;

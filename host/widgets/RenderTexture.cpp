@@ -77,8 +77,47 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+bool Camera::ViewHolds() const {
+    const View& view = view_;
+    if (!view.known || view.fieldOfView != fieldOfView || view.nearClipPlane != nearClipPlane ||
+        view.farClipPlane != farClipPlane || view.orthographic != orthographic ||
+        view.orthographicSize != orthographicSize || view.width != Screen::width() ||
+        view.height != Screen::height())
+        return false;
+    std::size_t i = 0;
+    for (const Transform* link = &GetTransform(); link; link = link->Parent(), ++i) {
+        if (i == view.chain.size()) return false;
+        const Link& known = view.chain[i];
+        if (known.transform != link || known.position != link->LocalPosition() ||
+            known.rotation != link->LocalRotation() || known.scale != link->LocalScale())
+            return false;
+    }
+    return i == view.chain.size();
+}
+
+const Camera::View& Camera::CurrentView() const {
+    if (ViewHolds()) return view_;
+    View& view = view_;
+    view.chain.clear();
+    for (const Transform* link = &GetTransform(); link; link = link->Parent())
+        view.chain.push_back(Link{link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()});
+    view.fieldOfView = fieldOfView;
+    view.nearClipPlane = nearClipPlane;
+    view.farClipPlane = farClipPlane;
+    view.orthographic = orthographic;
+    view.orthographicSize = orthographicSize;
+    view.width = Screen::width();
+    view.height = Screen::height();
+    view.worldToCamera = GetTransform().WorldToLocalMatrix();
+    view.worldToClip = ProjectionMatrix() * view.worldToCamera;
+    view.tanHalfHeight = std::tan(glm::radians(fieldOfView) / 2);
+    view.known = true;
+    return view;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-    const glm::vec3 local = glm::vec3(GetTransform().WorldToLocalMatrix() * glm::vec4(world, 1));
+    const View& view = CurrentView();
+    const glm::vec3 local = glm::vec3(view.worldToCamera * glm::vec4(world, 1));
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
     const float aspect = height > 0 ? width / height : 1;
@@ -88,7 +127,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
         x = local.x / (orthographicSize * aspect);
         y = local.y / orthographicSize;
     } else {
-        const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * local.z;
+        const float halfHeight = view.tanHalfHeight * local.z;
         x = halfHeight != 0 ? local.x / (halfHeight * aspect) : 0;
         y = halfHeight != 0 ? local.y / halfHeight : 0;
     }
@@ -141,7 +180,7 @@ glm::mat4 Camera::ProjectionMatrix() const {
 bool Camera::IsVisible(const Bounds& bounds) const {
     // The six planes from the rows of the combined matrix (row 3 plus or minus rows 0 to 2); the
     // box is out when even its corner furthest along a plane's normal lies behind that plane.
-    const glm::mat4 m = ProjectionMatrix() * WorldToCameraMatrix();
+    const glm::mat4& m = CurrentView().worldToClip;
     const glm::vec3 center = bounds.center;
     const glm::vec3 extents = glm::abs(bounds.Extents());
     for (int plane = 0; plane < 6; ++plane) {

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "host/scene/Bounds.h"
 #include "host/scene/Component.h"
 
 namespace host {
+
+class Transform;
 
 // An off-screen colour target: its size, depth buffer and samples per pixel, no pixels.
 class RenderTexture {
@@ -105,6 +108,35 @@ public:
     // The rendering layers the camera draws, one bit per layer (Layers::GetMask); all by default.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool Renders(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
+
+private:
+    // The matrices a projection needs, worked out again only when what they come from differs:
+    // the local values of the camera's transform and of its ancestors', the projection's settings
+    // and the screen's size. A thousand head bars placed in a frame then invert one matrix.
+    struct Link {
+        const Transform* transform;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    struct View {
+        std::vector<Link> chain;
+        float fieldOfView = 0;
+        float nearClipPlane = 0;
+        float farClipPlane = 0;
+        bool orthographic = false;
+        float orthographicSize = 0;
+        int width = -1;
+        int height = -1;
+        glm::mat4 worldToCamera{1};
+        glm::mat4 worldToClip{1};
+        float tanHalfHeight = 0;
+        bool known = false;
+    };
+    const View& CurrentView() const;
+    bool ViewHolds() const;
+
+    mutable View view_;
 };
 
 }  // namespace host

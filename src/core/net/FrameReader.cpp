@@ -3,12 +3,22 @@
 #include <cstring>
 
 #include "core/net/ReceiveBatch.h"
-#include "core/wire/ByteUtility.h"
+
+namespace {
+
+// The big-endian length before every payload, read where it lies.
+std::int32_t LengthAt(const std::uint8_t* at) {
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(at[0]) << 24 | static_cast<std::uint32_t>(at[1]) << 16 |
+        static_cast<std::uint32_t>(at[2]) << 8 | static_cast<std::uint32_t>(at[3]));
+}
+
+}  // namespace
 
 bool FrameReader::HasBuffered() const {
     const std::size_t have = end_ - begin_;
     if (have < 4) return false;
-    const std::int32_t length = ByteUtility::getInt(std::span(buffer_).subspan(begin_, 4), false);
+    const std::int32_t length = LengthAt(buffer_.data() + begin_);
     return length < 0 || length > maxPayload_ || have >= 4 + static_cast<std::size_t>(length);
 }
 
@@ -46,7 +56,7 @@ FrameReader::Result FrameReader::Next(std::vector<std::uint8_t>& payload) {
     for (;;) {
         const std::size_t have = end_ - begin_;
         if (have >= 4) {
-            lastLength_ = ByteUtility::getInt(std::span(buffer_).subspan(begin_, 4), false);
+            lastLength_ = LengthAt(buffer_.data() + begin_);
             if (lastLength_ < 0 || lastLength_ > maxPayload_) return Result::BadLength;
             const std::size_t whole = 4 + static_cast<std::size_t>(lastLength_);
             if (have >= whole) {
@@ -70,7 +80,7 @@ FrameReader::Result FrameReader::NextFrames(ReceiveBatch& batch) {
     for (;;) {
         const std::size_t have = end_ - begin_;
         if (have >= 4) {
-            const std::int32_t length = ByteUtility::getInt(std::span(buffer_).subspan(begin_, 4), false);
+            const std::int32_t length = LengthAt(buffer_.data() + begin_);
             if (length < 0 || length > maxPayload_) {
                 if (appended) return Result::Frame;
                 lastLength_ = length;

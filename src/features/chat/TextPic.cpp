@@ -1,5 +1,8 @@
 #include "features/chat/TextPic.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "base/sprite/SpriteLoader.h"
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
@@ -43,6 +46,31 @@ void TextPic::DrawPictures() {
         heights.emplace_back(m.Text(3));
         return true;
     });
+    // One layout places every picture: each tag becomes a link of its own, named by its place.
+    std::vector<std::optional<glm::vec2>> centers(tags.size());
+    if (label && rect && !tags.empty()) {
+        std::string marked;
+        marked.reserve(plain.size() + tags.size() * 24);
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            marked.append(plain, at, tags[i].begin - at);
+            marked += "<href=pic" + std::to_string(i) + ">";
+            marked.append(plain, tags[i].begin, tags[i].end - tags[i].begin);
+            marked += "</href>";
+            at = tags[i].end;
+        }
+        marked.append(plain, at, std::string::npos);
+        const host::RichText layout(marked, label->fontSize, rect->Size().x);
+        for (const auto& link : layout.Links()) {
+            if (link.boxes.empty() || link.target.compare(0, 3, "pic") != 0) continue;
+            std::size_t index = 0;
+            const char* first = link.target.data() + 3;
+            const char* last = link.target.data() + link.target.size();
+            const auto [end, error] = std::from_chars(first, last, index);
+            if (error != std::errc() || end != last || index >= centers.size()) continue;
+            centers[index] = link.boxes.front().center();
+        }
+    }
     ChatProxy* chat = ChatProxy::Current();
     for (std::size_t i = 0; i < tags.size(); ++i) {
         if (pool_.size() <= i || !pool_[i]) {
@@ -86,17 +114,7 @@ void TextPic::DrawPictures() {
         place.SetAnchorMax({0, 1});
         place.SetSizeDelta({StringUtil::TryParseFloat(widths[i]).value_or(0),
                             StringUtil::TryParseFloat(heights[i]).value_or(0)});
-        if (label && rect) {
-            const std::string marked = plain.substr(0, tags[i].begin) + "<href=pic>" +
-                                       plain.substr(tags[i].begin, tags[i].end - tags[i].begin) + "</href>" +
-                                       plain.substr(tags[i].end);
-            const host::RichText layout(marked, label->fontSize, rect->Size().x);
-            for (const auto& link : layout.Links()) {
-                if (link.target != "pic" || link.boxes.empty()) continue;
-                const glm::vec2 center = link.boxes.front().center();
-                place.SetAnchoredPosition({center.x, -center.y});
-            }
-        }
+        if (centers[i]) place.SetAnchoredPosition({centers[i]->x, -centers[i]->y});
         object.SetActive(visible);
         shown_.push_back(std::move(picture));
     }

@@ -224,16 +224,106 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
             rect->SetSizeDelta({rect->SizeDelta().x, height});
     }
     line.SetParent(&content, false);
+    StackLine(line);
     keepChatInRange();
+    stackingLine_ = true;
     setChatBGHeight(true);
+    stackingLine_ = false;
 }
 
 void MainUIChatBarView::keepChatInRange() {
     if (!content_ || content_->ChildCount() <= kMaxLines) return;
     host::GameObject& oldest = content_->GetChild(0);
+    float block = 0;
+    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    const auto* content = content_->GetComponent<host::RectTransform>();
+    const auto* rect = oldest.GetComponent<host::RectTransform>();
+    const bool stacked = stackKnown_ && oldest.ActiveSelf() && layout && content && rect;
+    if (stacked) block = rect->SizeIn(content->Size()).y + layout->Spacing();
     oldest.SetActive(false);
     oldest.SetParent(nullptr);
     host::Engine::Destroy(oldest);
+    if (stacked) {
+        UnstackOldest(block);
+    } else {
+        stackKnown_ = false;
+    }
+}
+
+void MainUIChatBarView::StackLine(host::GameObject& line) {
+    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    auto* content = content_->GetComponent<host::RectTransform>();
+    auto* rect = line.GetComponent<host::RectTransform>();
+    // Lines that came or went some other way, or a line that is not laid out: the whole stack.
+    if (!stackKnown_ || !layout || !content || !rect || !line.ActiveSelf() ||
+        content_->ChildCount() != stackedLines_ + 1) {
+        Restack();
+        return;
+    }
+    const glm::vec2 size = rect->SizeIn(content->Size());
+    const float top = stack_ + (stackedLines_ > 0 ? layout->Spacing() : 0);
+    SizeStack(top + size.y, 0);
+    // Placed as the layout places a child: its top-left corner `top` below the padding's top, set
+    // across the padding box as the alignment says.
+    const host::Rect box = content->LocalRect();
+    const host::LayoutGroup::Insets& padding = layout->Padding();
+    const float across = static_cast<float>(static_cast<int>(layout->ChildAlignment()) % 3) / 2;
+    const float inner = box.size.x - padding.left - padding.right;
+    const glm::vec2 corner(box.min.x + padding.left + (inner - size.x) * across,
+                           box.max().y - padding.top - top);
+    const glm::vec2 at(corner.x + size.x * rect->Pivot().x, corner.y - size.y * (1 - rect->Pivot().y));
+    host::Transform& transform = line.GetTransform();
+    transform.SetLocalPosition(glm::vec3(at, transform.LocalPosition().z));
+    ++stackedLines_;
+    stacked_.push_back(StackedLine{&line, rect, line.GetComponent<host::Text>()});
+}
+
+void MainUIChatBarView::UnstackOldest(float block) {
+    --stackedLines_;
+    if (!stacked_.empty()) stacked_.pop_front();
+    SizeStack(stackedLines_ > 0 ? stack_ - block : 0, block);
+}
+
+// The content takes the stack's height as its fitter sizes it; every line moves by as much as the
+// content's top edge moved, and up by `lift`.
+void MainUIChatBarView::SizeStack(float stack, float lift) {
+    auto* content = content_->GetComponent<host::RectTransform>();
+    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    stack_ = stack;
+    const float before = content->LocalRect().max().y;
+    const float height = stack + layout->Padding().top + layout->Padding().bottom;
+    content->SetSizeDelta({content->SizeDelta().x, height});
+    const float shift = content->LocalRect().max().y - before + lift;
+    if (shift == 0) return;
+    for (std::size_t i = 0; i < content_->ChildCount(); ++i) {
+        host::GameObject& line = content_->GetChild(i);
+        if (!line.ActiveSelf()) continue;
+        host::Transform& transform = line.GetTransform();
+        transform.SetLocalPosition(transform.LocalPosition() + glm::vec3(0, shift, 0));
+    }
+}
+
+void MainUIChatBarView::Restack() {
+    if (auto* fitter = content_->GetComponent<host::ContentSizeFitter>()) fitter->Apply();
+    auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    if (layout) layout->Apply();
+    const auto* content = content_->GetComponent<host::RectTransform>();
+    stackKnown_ = layout && content && content_->GetComponent<host::ContentSizeFitter>();
+    stackedLines_ = 0;
+    stack_ = 0;
+    stacked_.clear();
+    if (!stackKnown_) return;
+    const glm::vec2 size = content->Size();
+    for (std::size_t i = 0; i < content_->ChildCount(); ++i) {
+        host::GameObject& line = content_->GetChild(i);
+        auto* rect = line.GetComponent<host::RectTransform>();
+        if (!line.ActiveSelf() || !rect) continue;
+        stack_ += rect->SizeIn(size).y + (stackedLines_ > 0 ? layout->Spacing() : 0);
+        ++stackedLines_;
+        stacked_.push_back(StackedLine{&line, rect, line.GetComponent<host::Text>()});
+    }
+    // A child that is not a laid-out line leaves the count apart, so the next line restacks.
+    if (stackedLines_ != content_->ChildCount()) stackKnown_ = false;
 }
 
 float MainUIChatBarView::EstimatedHeight(const std::string& output, float fontSize) {
@@ -267,11 +357,14 @@ void MainUIChatBarView::setChatBGHeight(bool isActive) {
     auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
     // Once bottom-aligned the lines stay so: the heights need not be measured again.
     constexpr auto kLowerLeft = host::VerticalLayoutGroup::Alignment::LowerLeft;
-    if (layout && layout->ChildAlignment() != kLowerLeft && calContentHeight(isActive) >= chatMaskHeightMin)
+    bool aligned = false;
+    if (layout && layout->ChildAlignment() != kLowerLeft && calContentHeight(isActive) >= chatMaskHeightMin) {
         layout->SetChildAlignment(kLowerLeft);
-    // The layout runs in the frame; the scroll position needs the content's size now.
-    if (auto* fitter = content_->GetComponent<host::ContentSizeFitter>()) fitter->Apply();
-    if (layout) layout->Apply();
+        aligned = true;
+    }
+    // The layout runs in the frame; the scroll position needs the content's size now. A line just
+    // stacked has it already, unless the alignment moved every line.
+    if (!stackingLine_ || aligned) Restack();
     if (scrrChat) scrrChat->SetNormalizedPosition({0, 0});
 }
 
@@ -378,15 +471,18 @@ void MainUIChatBarView::hideUnSeenItem(host::GameObject& parent) {
         const float overflow = std::max(0.0f, contentSize.y - (viewport_ ? viewport_->Size().y : 0.0f));
         y = content->AnchoredPosition().y - overflow;
     }
+    const bool stacked = StackedAsChildren(parent);
     float s = 0;
     for (std::size_t i = parent.ChildCount(); i-- > 0;) {
         host::GameObject& line = parent.GetChild(i);
-        const auto* rect = line.GetComponent<host::RectTransform>();
+        const host::RectTransform* rect = stacked ? stacked_[i].rect.Get() : nullptr;
+        if (!rect) rect = line.GetComponent<host::RectTransform>();
         // Measured within the content's size, taken once: a line's own measure walks up to the
         // canvas.
         const float height = !rect ? 0.0f : content ? rect->SizeIn(contentSize).y : rect->Size().y;
         s += height + kLineGap;
-        auto* label = line.GetComponent<host::Text>();
+        host::Text* label = stacked ? stacked_[i].label.Get() : nullptr;
+        if (!label) label = line.GetComponent<host::Text>();
         if (!label) continue;
         if (s + y > window || s + y < 0) {
             label->SetEnabled(false);
@@ -394,6 +490,15 @@ void MainUIChatBarView::hideUnSeenItem(host::GameObject& parent) {
             label->SetEnabled(true);
         }
     }
+}
+
+// The noted widgets stand for the lookups while the lines are the content's children in order (a
+// widget destroyed since reads as none and is looked up).
+bool MainUIChatBarView::StackedAsChildren(const host::GameObject& parent) const {
+    if (&parent != content_.Get() || !stackKnown_ || stacked_.size() != parent.ChildCount()) return false;
+    for (std::size_t i = 0; i < stacked_.size(); ++i)
+        if (stacked_[i].object != &parent.GetChild(i)) return false;
+    return true;
 }
 
 void MainUIChatBarView::UpdateAutoTeamHelpState() {

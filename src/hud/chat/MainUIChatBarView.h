@@ -132,6 +132,31 @@ private:
     // The height a line will take by the glyph estimate: 23 a row of 405 units.
     static float EstimatedHeight(const std::string& output, float fontSize);
 
+    // A busy channel adds lines faster than frames go by, so the lines are stacked as they come
+    // and go, the way the content's vertical layout and its fitter place them: a new line goes
+    // below the last, the others move up by the oldest line's height when it leaves, and the
+    // content takes the stack's height. A line added then costs its own placement, not a layout
+    // and a fit of every line kept. The stack is laid out whole (Restack) the first time, when
+    // its lines changed in another way, and whenever the bar is measured from outside.
+    void StackLine(host::GameObject& line);
+    void UnstackOldest(float block);
+    void SizeStack(float stack, float lift);
+    void Restack();
+
+    bool stackKnown_ = false;
+    std::size_t stackedLines_ = 0;
+    float stack_ = 0;  // the lines' heights and the gaps between them
+    bool stackingLine_ = false;
+    // The stacked lines in order with the two widgets the culling reads, so that a line added does
+    // not look them up again on every line kept.
+    struct StackedLine {
+        const host::GameObject* object = nullptr;
+        host::Handle<host::RectTransform> rect;
+        host::Handle<host::Text> label;
+    };
+    std::deque<StackedLine> stacked_;
+    bool StackedAsChildren(const host::GameObject& parent) const;
+
     bool bound_ = false;
     host::Handle<host::RectTransform> viewport_;
     host::Handle<host::GameObject> content_;

@@ -2,6 +2,7 @@
 
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
@@ -52,9 +53,17 @@ void CharacterInfoLayer::Update() {
     if (!headInfoLayer) return;
     const host::Engine* engine = host::Engine::Current();
     const float seconds = engine ? static_cast<float>(engine->Time().deltaTime) : 0.0f;
-    for (std::size_t i = 0; i < headInfoLayer->ChildCount(); ++i) {
-        if (auto* bar = headInfoLayer->GetChild(i).GetComponent<CharacterInfoBar>()) bar->tickTitles(seconds);
+    if (barsOf_ != headInfoLayer || barsGeneration_ != host::HierarchyGeneration()) {
+        bars_.clear();
+        for (std::size_t i = 0; i < headInfoLayer->ChildCount(); ++i)
+            if (auto* bar = headInfoLayer->GetChild(i).GetComponent<CharacterInfoBar>())
+                bars_.emplace_back(bar);
+        barsOf_ = headInfoLayer;
+        barsGeneration_ = host::HierarchyGeneration();
     }
+    // Only this walk changes the list; a bar destroyed meanwhile reads as none.
+    for (const host::Handle<CharacterInfoBar>& bar : bars_)
+        if (bar) bar->tickTitles(seconds);
 }
 
 void CharacterInfoLayer::DeclareWidgets() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "host/scene/Object.h"
 #include "ui/view/BaseUIView.h"
+
+class CharacterInfoBar;
 
 namespace host {
 class GameObject;
@@ -35,4 +39,9 @@ protected:
 
 private:
     static inline host::Handle<CharacterInfoLayer> infoLayer;
+    // The bars under the head-bar layer in child order, found again only once the scene's
+    // structure changed.
+    std::vector<host::Handle<CharacterInfoBar>> bars_;
+    host::Handle<host::GameObject> barsOf_;
+    unsigned long long barsGeneration_ = 0;
 };

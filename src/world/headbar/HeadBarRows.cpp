@@ -1,6 +1,8 @@
 #include "world/headbar/HeadBarRows.h"
 
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
+#include "host/scene/LayoutInputs.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/LayoutGroup.h"
@@ -55,7 +57,31 @@ void HeadBarRows::Adopt(const std::vector<host::Handle<host::GameObject>>& rows,
         rows_.push_back(std::move(adopted));
     }
     laidOut_.clear();
+    refreshed_ = false;
     Rebind();
+}
+
+void HeadBarRows::Watch() {
+    if (root_) root_->GetTransform().WatchForLayout();
+    for (Row& row : rows_) {
+        if (row.object) row.object->GetTransform().WatchForLayout();
+        for (Node& node : row.children)
+            if (node.object) node.object->GetTransform().WatchForLayout();
+    }
+}
+
+bool HeadBarRows::Unchanged() const {
+    return refreshed_ && hierarchy_ == host::HierarchyGeneration() &&
+           inputs_ == host::LayoutInputGeneration() && screenWidth_ == host::Screen::width() &&
+           screenHeight_ == host::Screen::height();
+}
+
+void HeadBarRows::NoteRefreshed() {
+    refreshed_ = true;
+    hierarchy_ = host::HierarchyGeneration();
+    inputs_ = host::LayoutInputGeneration();
+    screenWidth_ = host::Screen::width();
+    screenHeight_ = host::Screen::height();
 }
 
 bool HeadBarRows::Rebind() {
@@ -115,10 +141,15 @@ void HeadBarRows::Walk(Visit& visit) const {
 }
 
 void HeadBarRows::Refresh() {
+    if (Unchanged()) return;
     const bool rebound = Rebind();
+    if (rebound || !refreshed_) Watch();
     Comparer compare{laidOut_};
     Walk(compare);
-    if (!rebound && compare.Same()) return;
+    if (!rebound && compare.Same()) {
+        NoteRefreshed();
+        return;
+    }
     for (Row& row : rows_) {
         host::GameObject* object = row.object.Get();
         if (!object) continue;
@@ -132,4 +163,5 @@ void HeadBarRows::Refresh() {
     laidOut_.clear();
     Writer write{laidOut_};
     Walk(write);
+    NoteRefreshed();
 }

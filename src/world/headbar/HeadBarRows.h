@@ -18,7 +18,8 @@ class RectTransform;
 // the rectangles of the bar and of the shown rows and children, where the shown children sit, the
 // shown rows' padding and spacing, and the screen's size. Refresh compares it with the present and lays the
 // rows out again only on a difference, so a change made by any code, through the bar or not, shows in the
-// next frame.
+// next frame. Between changes to the scene's structure and to the watched objects (the bar, its rows
+// and their children), even the comparison is skipped.
 class HeadBarRows {
 public:
     // Takes the rows over: their layout groups stop laying out on their own. The next Refresh lays
@@ -47,8 +48,20 @@ private:
     template <class Visit>
     void Walk(Visit& visit) const;
 
+    // Every object a layout of the rows reads counts its changes as layout input changes.
+    void Watch();
+    // Nothing a layout of the rows reads can have changed since the last Refresh.
+    bool Unchanged() const;
+    void NoteRefreshed();
+
     std::vector<Row> rows_;
     host::Handle<host::RectTransform> root_;
     // What the last layout read and left.
     std::vector<float> laidOut_;
+    // The structure and the watched inputs as the last Refresh found them.
+    bool refreshed_ = false;
+    unsigned long long hierarchy_ = 0;
+    unsigned long long inputs_ = 0;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
 };

@@ -67,6 +67,12 @@ TEST_F(ChatMarkupTest, TheRichTextPlacesAPictureOverEachEmotionTag) {
     EXPECT_FALSE(shown[1].object->ActiveSelf()) << "a path is never loaded";
     EXPECT_TRUE(shown[2].object->ActiveSelf());
     EXPECT_EQ(shown[2].object->GetComponent<host::Image>()->sprite.name, "chat_world");
+    // Each picture placed by its own tag: the glyphs and pictures before the third one, then half
+    // of its 2.6 font sizes.
+    EXPECT_FLOAT_EQ(shown[2].object->GetComponent<host::RectTransform>()->AnchoredPosition().x,
+                    20 + 26 + 10 + 20 + 26);
+    EXPECT_EQ(shown[2].object->GetComponent<host::RectTransform>()->AnchoredPosition().y,
+              place->AnchoredPosition().y);
     EXPECT_FALSE(shown[3].object->ActiveSelf()) << "a missing still sprite draws nothing";
     host::GameObject* first = shown[0].object.Get();
     pic.SetText("plain");

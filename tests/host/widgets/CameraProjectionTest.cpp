@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "host/scene/Clock.h"
@@ -159,6 +161,39 @@ TEST_F(CameraProjectionTest, ABoxIsVisibleUnlessItLiesWhollyOutsideTheFrustum) {
     camera.orthographicSize = 5;
     EXPECT_TRUE(camera.IsVisible({{10, 4, 9}, {1, 1, 1}}));
     EXPECT_FALSE(camera.IsVisible({{10, 6, 0}, {1, 1, 1}}));
+}
+
+// A projection is worked out once for many points; whatever it comes from changing between two
+// uses shows in the second, however it changed.
+TEST_F(CameraProjectionTest, TheProjectionFollowsEveryChangeBetweenTwoUses) {
+    host::Camera& camera = MakeCamera("MainCamera");
+    camera.fieldOfView = 90;
+    const glm::vec3 ahead(0, 0, 10);
+    ASSERT_NEAR(camera.WorldToScreenPoint(ahead).x, 400, 1e-3);
+    ASSERT_TRUE(camera.IsVisible({ahead, {1, 1, 1}}));
+    host::GameObject& rig = host::GameObject::Create("Rig");
+    camera.GetGameObject().SetParent(&rig, false);
+    rig.GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(camera.WorldToScreenPoint(ahead).x, 300, 1e-3) << "a parent taken and moved";
+    camera.GetTransform().SetLocalPosition({-2.5f, 0, 0});
+    EXPECT_NEAR(camera.WorldToScreenPoint(ahead).x, 350, 1e-3) << "the camera moved on the parent";
+    rig.GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(camera.WorldToScreenPoint(ahead).x, 400, 1e-3) << "the parent scaled";
+    rig.GetTransform().SetLocalRotation(host::HeadingToRotation(180));
+    EXPECT_FALSE(camera.IsVisible({ahead, {1, 1, 1}})) << "the parent turned away";
+    camera.GetGameObject().SetParent(nullptr, false);
+    camera.GetTransform().SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(camera.IsVisible({ahead, {1, 1, 1}})) << "the parent left";
+    camera.GetTransform().SetLocalPosition({0, 0, 20});
+    EXPECT_FALSE(camera.IsVisible({ahead, {1, 1, 1}})) << "the camera moved past it";
+    camera.GetTransform().SetLocalPosition({0, 0, 0});
+    camera.fieldOfView = 60;
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, 10, 10}).y, 200 + 200 / std::tan(glm::radians(30.0f)), 1e-2)
+        << "the field of view";
+    camera.farClipPlane = 5;
+    EXPECT_FALSE(camera.IsVisible({ahead, {1, 1, 1}})) << "the far plane";
+    host::Screen::SetResolution(400, 400);
+    EXPECT_NEAR(camera.WorldToScreenPoint(ahead).x, 200, 1e-3) << "the screen";
 }
 
 TEST(LayersTest, TheEngineNamesItsOwnLayersAndTheGameTheOthers) {

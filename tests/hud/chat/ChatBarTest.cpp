@@ -2,6 +2,7 @@
 // "CenterBottom" template.
 
 #include <string>
+#include <vector>
 
 #include "ChatBarFixture.h"
 #include "core/facts/SharedFacts.h"
@@ -105,6 +106,38 @@ TEST_F(ChatBarTest, LineHeightsFollowTheGlyphsAndABigEmotionStandsOnTheLowerLeft
     EXPECT_FLOAT_EQ(height(2), 100);
     EXPECT_EQ(LineAt(2).GetComponent<host::Text>()->alignment, host::Text::Alignment::LowerLeft);
     EXPECT_EQ(LineAt(0).GetComponent<host::Text>()->alignment, host::Text::Alignment::UpperLeft);
+}
+
+// The bar stacks each line as it comes instead of laying out every line again: where it puts the
+// lines and how tall it makes the content must be what the content's fitter and layout give, while
+// the oldest lines leave, lines of other heights come and the lines align to the bottom.
+TEST_F(ChatBarTest, LinesStackedOneByOneStandWhereTheLayoutPutsThem) {
+    host::GameObject& content = *bar->Content();
+    auto* contentRect = content.GetComponent<host::RectTransform>();
+    auto* fitter = content.GetComponent<host::ContentSizeFitter>();
+    auto* layout = content.GetComponent<host::VerticalLayoutGroup>();
+    ASSERT_TRUE(contentRect && fitter && layout);
+    const char* texts[] = {"短", "一二三四五六七八九十一二三四五六七八九十一二三四五",
+                           "<quad name=100 x=100 y=100 width=2.6/>", "行"};
+    for (int i = 0; i < 75; ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, texts[i % 4]));
+        if (i % 8 != 0 && i < 70) continue;
+        std::vector<glm::vec3> stacked;
+        for (std::size_t k = 0; k < content.ChildCount(); ++k)
+            stacked.push_back(content.GetChild(k).GetTransform().LocalPosition());
+        const glm::vec2 stackedSize = contentRect->SizeDelta();
+        fitter->Apply();
+        layout->Apply();
+        EXPECT_FLOAT_EQ(contentRect->SizeDelta().y, stackedSize.y);
+        for (std::size_t k = 0; k < content.ChildCount(); ++k) {
+            const glm::vec3 laid = content.GetChild(k).GetTransform().LocalPosition();
+            EXPECT_NEAR(stacked[k].x, laid.x, 1e-3) << "line " << k;
+            EXPECT_NEAR(stacked[k].y, laid.y, 1e-3) << "line " << k;
+        }
+    }
+    EXPECT_EQ(content.ChildCount(), 30u);
+    EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::LowerLeft);
 }
 
 TEST_F(ChatBarTest, LinesOutsideTheWindowHaveTheirTextOffUntilTheyComeBack) {

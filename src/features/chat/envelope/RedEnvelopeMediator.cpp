@@ -116,7 +116,7 @@ void RedEnvelopeMediator::refreshView() {
     shown->showRedEnvelope(guild ? redEnvelopeProxy->getGuidRedEnveloped()
                                  : redEnvelopeProxy->getWorldRedEnveloped());
     host::UserLines::Say("envelope: the " + std::string(guild ? "guild" : "world") + " list shows " +
-                         std::to_string(shown->Cells().size()));
+                         std::to_string(shown->EnvelopeCount()));
 }
 
 void RedEnvelopeMediator::OnUpdateOne(const RedEnvelopeVO& vo) {

@@ -1,13 +1,21 @@
 #include "features/chat/envelope/RedEnvelopeView.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "base/sprite/SpriteLoader.h"
 #include "features/chat/envelope/RedEnvelopeType.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/RowWidget.h"
-#include "util/sceneobject/SceneObjectUtil.h"
+#include "ui/view/UIViewLoader.h"
 
 void RedEnvelopeItemView::Build() {
     host::GameObject& cell = GetGameObject();
@@ -51,6 +59,12 @@ void RedEnvelopeItemView::show(const RedEnvelopeVO& vo, bool needShowJoint) {
     }
 }
 
+void RedEnvelopeItemView::OnRenderer() {
+    const auto vo = GetData<RedEnvelopeVO>();
+    if (!vo || !mDRect) return;
+    show(*vo, mDRect->Index % RedEnvelopeView::kColumns != 0);
+}
+
 void RedEnvelopeView::OnEnable() {
     DeclaredView::OnEnable();
     DeclareWidgets();
@@ -65,30 +79,101 @@ void RedEnvelopeView::setViewType(std::int32_t type) {
         tgWorld->SetIsOn(true);
 }
 
-void RedEnvelopeView::showRedEnvelope(const std::optional<std::vector<RedEnvelopeVO>>& list) {
-    DeclareWidgets();
+namespace {
+
+// The cell template of the built-in resources, or a bare cell whose widgets the cell builds; both
+// name the cell's component, known before either is read.
+std::shared_ptr<const host::Template> CellTemplate() {
+    host::Template::RegisterComponent(
+        RedEnvelopeItemView::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<RedEnvelopeItemView>(); });
+    if (auto found = UIViewLoader::FindTemplate(RedEnvelopeView::kCellPath)) return found;
+    const glm::vec2 size = RedEnvelopeView::kCellSize;
+    return host::Template::Parse(
+        R"({"name": "RedEnvelopeItemTemplate", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
+        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
+        RedEnvelopeItemView::kType + R"("}]})");
+}
+
+}  // namespace
+
+// Made the first time the list is drawn: the content hangs from the top-left corner of the
+// viewport, which shows the rows; the pool holds the cells of the rows in view and one more row.
+DynamicInfinityListRenderer& RedEnvelopeView::EnvelopeList() {
+    if (list_) return *list_;
     host::GameObject& parent = content->GetGameObject();
-    // The old cells go at the frame's end; until then they stay out of sight and out of Cells().
-    for (std::size_t i = 0; i < parent.ChildCount(); ++i) parent.GetChild(i).SetActive(false);
-    SceneObjectUtil::removeAllChild(&parent);
-    if (!list) return;
+    auto& rect = parent.GetOrAddComponent<host::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({kColumns * (kCellSize.x + kCellSpacing.x), 0});
+    rect.SetAnchoredPosition({0, 0});
+    host::RectTransform* viewport =
+        parent.Parent() ? parent.Parent()->GetComponent<host::RectTransform>() : nullptr;
+    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
+    // three rows of four.
+    if (viewport && viewport->Size().y < kCellSize.y) {
+        viewport->SetAnchorMin({0, 0});
+        viewport->SetAnchorMax({1, 1});
+        viewport->SetSizeDelta({0, 0});
+        viewport->SetAnchoredPosition({0, 0});
+        if (auto* area = scrrRedEnvelop->GetGameObject().GetComponent<host::RectTransform>())
+            area->SetSizeDelta(glm::vec2(kColumns, 3) * (kCellSize + kCellSpacing));
+    }
+    scrrRedEnvelop->content = &rect;
+    scrrRedEnvelop->viewport = viewport;
+    scrrRedEnvelop->horizontal = false;
+
+    auto& list = parent.GetOrAddComponent<DynamicInfinityListRenderer>();
+    list.ColumnCount = kColumns;
+    list.CellSize = kCellSize;
+    list.SpacingSize = kCellSpacing;
+    list.RenderTemplate = CellTemplate();
+    list.InitRendererList(nullptr, nullptr);
+    // The taps of a cell go to whichever envelope it shows at the moment.
     host::Handle<RedEnvelopeView> self(this);
-    std::size_t k = 0;
-    for (auto vo = list->rbegin(); vo != list->rend(); ++vo, ++k) {
-        host::GameObject& object = host::GameObject::Create("RedEnvelopeItemTemplate", &parent);
-        auto& cell = object.AddComponent<RedEnvelopeItemView>();
-        cell.show(*vo, k % 4 != 0);
-        const std::int32_t id = vo->id;
-        PointerClickListener::Bind(cell.btnTake, nullptr, [self, id] {
-            if (self) self->onRedEnvelopeItemClick.Invoke(id);
+    for (DynamicInfinityItem* item : list.Items()) {
+        auto* cell = dynamic_cast<RedEnvelopeItemView*>(item);
+        if (!cell) continue;
+        cell->Build();
+        host::Handle<RedEnvelopeItemView> shown(cell);
+        PointerClickListener::Bind(cell->btnTake, nullptr, [self, shown] {
+            if (self && shown) self->onRedEnvelopeItemClick.Invoke(shown->id);
         });
-        PointerClickListener::Bind(cell.btnDetail, nullptr, [self, id] {
-            if (self) self->onRedEnvelopeDetailClick.Invoke(id);
+        PointerClickListener::Bind(cell->btnDetail, nullptr, [self, shown] {
+            if (self && shown) self->onRedEnvelopeDetailClick.Invoke(shown->id);
         });
     }
+    list_ = &list;
+    return list;
+}
+
+void RedEnvelopeView::showRedEnvelope(const std::optional<std::vector<RedEnvelopeVO>>& list) {
+    showRedEnvelope(list ? std::optional<std::vector<RedEnvelopeVO>>(*list) : std::nullopt);
+}
+
+void RedEnvelopeView::showRedEnvelope(std::optional<std::vector<RedEnvelopeVO>>&& list) {
+    DeclareWidgets();
+    DynamicInfinityListRenderer& cells = EnvelopeList();
+    // The newest envelope first.
+    auto shown = std::make_shared<std::vector<RedEnvelopeVO>>();
+    if (list) shown->assign(std::make_move_iterator(list->rbegin()), std::make_move_iterator(list->rend()));
+    auto records = std::make_shared<ListRecords>();
+    records->reserve(shown->size());
+    for (RedEnvelopeVO& vo : *shown) records->emplace_back(std::shared_ptr<RedEnvelopeVO>(shown, &vo));
+    shown_ = std::move(shown);
+    cells.SetDataProvider(std::move(records));
+    // Drawn now, not at the next frame: what the screen shows follows the list at once.
+    cells.UpdateRender();
 }
 
 void RedEnvelopeView::refreshOne(const RedEnvelopeVO& vo) {
+    if (!shown_) return;
+    const auto record = std::find_if(shown_->begin(), shown_->end(),
+                                     [&vo](const RedEnvelopeVO& held) { return held.id == vo.id; });
+    if (record == shown_->end()) return;
+    // Kept for when its row scrolls into view again.
+    *record = vo;
     for (RedEnvelopeItemView* cell : Cells()) {
         if (cell->id != vo.id) continue;
         cell->show(vo, cell->joint && cell->joint->GetGameObject().ActiveSelf());
@@ -98,10 +183,13 @@ void RedEnvelopeView::refreshOne(const RedEnvelopeVO& vo) {
 
 std::vector<RedEnvelopeItemView*> RedEnvelopeView::Cells() const {
     std::vector<RedEnvelopeItemView*> cells;
-    if (!content) return cells;
-    host::GameObject& parent = content->GetGameObject();
-    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
-        if (host::GameObject& child = parent.GetChild(i); child.ActiveSelf())
-            if (auto* cell = child.GetComponent<RedEnvelopeItemView>()) cells.push_back(cell);
+    if (!list_) return cells;
+    for (DynamicInfinityItem* item : list_->Items()) {
+        auto* cell = dynamic_cast<RedEnvelopeItemView*>(item);
+        if (cell && cell->DRect() && cell->GetGameObject().ActiveSelf()) cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end(), [](const RedEnvelopeItemView* a, const RedEnvelopeItemView* b) {
+        return a->DRect()->Index < b->DRect()->Index;
+    });
     return cells;
 }

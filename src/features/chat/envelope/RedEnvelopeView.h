@@ -2,14 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "features/chat/envelope/RedEnvelopeVO.h"
-#include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/widgets/WidgetEvent.h"
+#include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredView.h"
+
+class DynamicInfinityListRenderer;
 
 namespace host {
 class Button;
@@ -20,10 +25,12 @@ class Toggle;
 }  // namespace host
 
 // One envelope of the list: its closed face while it can still be grabbed, its open face with
-// the state once grabbed or empty.
-class RedEnvelopeItemView : public host::Component {
+// the state once grabbed or empty. A cell of the list's pool: it draws whichever envelope the list
+// binds to it.
+class RedEnvelopeItemView : public DynamicInfinityItem {
 public:
     static constexpr const char* kAtlas = "SpriteSheet/redpacket";
+    static constexpr const char* kType = "RedEnvelopeItemView";
 
     std::int32_t id = 0;
     host::Handle<host::Button> btnTake;
@@ -42,12 +49,22 @@ public:
     // Builds the cell's widgets under its object where they are missing.
     void Build();
     void show(const RedEnvelopeVO& vo, bool needShowJoint);
+
+protected:
+    // The envelope at the bound place, its connector shown except at the start of a row of four.
+    void OnRenderer() override;
 };
 
-// The list screen: the envelopes of one audience, newest first, four cells a row.
+// The list screen: the envelopes of one audience, newest first, four cells a row. The server may
+// send any number of envelopes, so the list draws the rows in view only and reuses their cells as
+// it scrolls.
 class RedEnvelopeView : public DeclaredView<RedEnvelopeView> {
 public:
     static constexpr const char* kAssetName = "RedEnvelopeTemplate";
+    static constexpr const char* kCellPath = "UI/RedEnvelope/RedEnvelopeItemTemplate";
+    static constexpr int kColumns = 4;
+    static constexpr glm::vec2 kCellSize{170, 210};
+    static constexpr glm::vec2 kCellSpacing{10, 10};
 
     host::Button* btnWorld = nullptr;
     host::Button* btnGuild = nullptr;
@@ -79,9 +96,21 @@ public:
 
     void setViewType(std::int32_t type);
     void showRedEnvelope(const std::optional<std::vector<RedEnvelopeVO>>& list);
+    // The same, keeping the records handed over instead of copying them.
+    void showRedEnvelope(std::optional<std::vector<RedEnvelopeVO>>&& list);
     void refreshOne(const RedEnvelopeVO& vo);
+    // The cells drawn, in the list's order (the rows in view).
     std::vector<RedEnvelopeItemView*> Cells() const;
+    // The envelopes of the list shown, drawn or not.
+    std::size_t EnvelopeCount() const { return shown_ ? shown_->size() : 0; }
 
 protected:
     void OnEnable() override;
+
+private:
+    DynamicInfinityListRenderer& EnvelopeList();
+
+    host::Handle<DynamicInfinityListRenderer> list_;
+    // Newest first, as drawn; the list's records point into it.
+    std::shared_ptr<std::vector<RedEnvelopeVO>> shown_;
 };

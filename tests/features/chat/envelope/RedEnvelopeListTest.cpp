@@ -24,6 +24,7 @@
 #include "features/chat/envelope/RedEnvelopeView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -129,6 +130,44 @@ TEST_F(RedEnvelopeListTest, SixEnvelopesShowNewestFirstFourToARow) {
     ASSERT_EQ(view.Cells().size(), 1u);
     EXPECT_EQ(view.Cells()[0]->txtState->text, "已领取");
     EXPECT_TRUE(view.Cells()[0]->tranOpen->GetGameObject().ActiveSelf());
+}
+
+// A long list draws the rows in view only, into cells it reuses: scrolling binds the cells to the
+// envelopes coming into view, with the connectors of their places, and an envelope that changed
+// while out of view shows its change when it comes back.
+TEST_F(RedEnvelopeListTest, ALongListDrawsTheRowsInViewAndScrollingReusesTheCells) {
+    std::vector<RedEnvelopeVO> list;
+    for (std::int32_t id = 1; id <= 1000; ++id) list.push_back(Envelope(id));
+    proxy->updatelistRedEnvelope(list);
+    RedEnvelopeView& view = Open(RedEnvelopeSendType::WORLD);
+    EXPECT_EQ(view.EnvelopeCount(), 1000u);
+    std::vector<std::int32_t> ids = Ids();
+    ASSERT_GE(ids.size(), 8u) << "at least two rows in view";
+    ASSERT_LE(ids.size(), 16u) << "no more than the rows in view and one more";
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], 1000 - static_cast<std::int32_t>(i));
+    const std::size_t cellsMade = view.content->GetGameObject().ChildCount();
+
+    // The oldest envelope, out of view, is grabbed; then the list scrolls to its end.
+    Say(N::RED_ENVELOPE_UPDATE_ONE,
+        Envelope(1, RedEnvelopeSendType::WORLD, RedEnvelopeType::NORMAL, RedEnvelopeStateType::ALREADYTAKE));
+    auto* content = view.content->GetGameObject().GetComponent<host::RectTransform>();
+    ASSERT_TRUE(view.scrrRedEnvelop->viewport);
+    content->SetAnchoredPosition({0, content->Size().y - view.scrrRedEnvelop->viewport->Size().y});
+    Frame();
+    const std::vector<RedEnvelopeItemView*> cells = view.Cells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.back()->id, 1);
+    EXPECT_EQ(cells.back()->txtState->text, "已领取");
+    EXPECT_TRUE(cells.back()->tranOpen->GetGameObject().ActiveSelf());
+    // Envelope 1 stands at place 999, the fourth of its row: a connector. Place 996 starts a row.
+    EXPECT_TRUE(cells.back()->joint->GetGameObject().ActiveSelf());
+    for (RedEnvelopeItemView* cell : cells)
+        EXPECT_EQ(cell->joint->GetGameObject().ActiveSelf(), (1000 - cell->id) % 4 != 0) << cell->id;
+    EXPECT_EQ(view.content->GetGameObject().ChildCount(), cellsMade) << "no cell made for scrolling";
+
+    // A tap goes to the envelope the cell shows now.
+    Tap(cells.back()->btnDetail.Get());
+    EXPECT_EQ(Count(N::RED_ENVELOPE_DETAIL_UI_OPEN), 1u);
 }
 
 TEST_F(RedEnvelopeListTest, OpeningOnTheGuildShowsItsTabAndAnEmptyListShowsNothing) {
