@@ -50,17 +50,7 @@ void ActivityDesk::AddLater(Bytes payload, double seconds) {
     later_.push_back({std::move(payload), seconds});
 }
 
-void ActivityDesk::Step() {
-    std::vector<Due> now;
-    GameServer* server = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-        server = server_;
-    }
-    if (!server) return;
-    for (const Due& due : now) server->SendTo(due.peer, due.payload);
-}
+void ActivityDesk::Step() { SendDue(mutex_, due_, server_); }
 
 std::vector<std::int32_t> ActivityDesk::RewardsAsked() const {
     std::lock_guard lock(mutex_);

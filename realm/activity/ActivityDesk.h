@@ -10,6 +10,7 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/DueSend.h"
 
 namespace realm {
 
@@ -82,11 +83,7 @@ private:
         Bytes payload;
         double seconds = 0;
     };
-    struct Due {
-        GameServer::PeerId peer = 0;
-        Bytes payload;
-        std::chrono::steady_clock::time_point at;
-    };
+    using Due = DueSend;
 
     mutable std::mutex mutex_;
     State state_;

@@ -72,20 +72,10 @@ void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double>(kWinSeconds));
     std::lock_guard lock(mutex_);
-    due_.push_back({at, peer, DungeonDesk::Account(gate, 1, kGateAwards, 60)});
+    due_.push_back({peer, DungeonDesk::Account(gate, 1, kGateAwards, 60), at});
 }
 
-void DragonDesk::Step() {
-    std::vector<Due> now;
-    GameServer* server = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-        server = server_;
-    }
-    if (!server) return;
-    for (const Due& due : now) server->SendTo(due.peer, due.payload);
-}
+void DragonDesk::Step() { SendDue(mutex_, due_, server_); }
 
 void DragonDesk::AttachTo(GameServer& server) {
     {

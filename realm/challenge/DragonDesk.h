@@ -11,6 +11,7 @@
 
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/DueSend.h"
 
 namespace realm {
 
@@ -70,11 +71,7 @@ public:
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
 
-    struct Due {
-        std::chrono::steady_clock::time_point at;
-        GameServer::PeerId peer = 0;
-        Bytes payload;
-    };
+    using Due = DueSend;
 
     RoleOf roles_;
     mutable std::mutex mutex_;

@@ -43,22 +43,12 @@ void GoldCopyDesk::Play(GameServer::PeerId peer) {
                          std::chrono::duration<double>(seconds));
     };
     std::lock_guard lock(mutex_);
-    due_.push_back({at(1), peer, TowerInfo(0)});
-    due_.push_back({at(5), peer, TowerFinish(1)});
-    due_.push_back({at(16), peer, TowerInfo(1)});
-    due_.push_back({at(19), peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95)});
+    due_.push_back({peer, TowerInfo(0), at(1)});
+    due_.push_back({peer, TowerFinish(1), at(5)});
+    due_.push_back({peer, TowerInfo(1), at(16)});
+    due_.push_back({peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95), at(19)});
 }
 
-void GoldCopyDesk::Step() {
-    std::vector<Due> now;
-    GameServer* server = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-        server = server_;
-    }
-    if (!server) return;
-    for (const Due& due : now) server->SendTo(due.peer, due.payload);
-}
+void GoldCopyDesk::Step() { SendDue(mutex_, due_, server_); }
 
 }  // namespace realm

@@ -7,6 +7,7 @@
 
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/DueSend.h"
 
 namespace realm {
 
@@ -37,11 +38,7 @@ public:
     static Bytes TowerFinish(std::int32_t floor);  // 20109
 
 private:
-    struct Due {
-        std::chrono::steady_clock::time_point at;
-        GameServer::PeerId peer = 0;
-        Bytes payload;
-    };
+    using Due = DueSend;
 
     mutable std::mutex mutex_;
     GameServer* server_ = nullptr;

@@ -90,13 +90,8 @@ void ScriptedSends::AttachTo(GameServer& server) {
 }
 
 void ScriptedSends::Step() {
-    std::vector<Due> now;
     GameServer* server = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-        server = server_;
-    }
+    const std::vector<Due> now = TakeDue(mutex_, due_, server_, server);
     if (!server) return;
     for (const Due& due : now) {
         server->SendTo(due.peer, due.payload);

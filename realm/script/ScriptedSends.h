@@ -11,6 +11,7 @@
 
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/DueSend.h"
 
 namespace realm {
 
@@ -42,11 +43,7 @@ private:
         Bytes payload;
         double seconds = 0;
     };
-    struct Due {
-        GameServer::PeerId peer = 0;
-        Bytes payload;
-        std::chrono::steady_clock::time_point at;
-    };
+    using Due = DueSend;
 
     std::vector<Entry> entries_;
     mutable std::mutex mutex_;
