@@ -24,13 +24,11 @@
 #include "core/wire/ByteArray.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
+#include "fuzz/SceneFrames.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/scene/Clock.h"
-#include "host/scene/Engine.h"
 #include "realm/login/RoleFixture.h"
 #include "registry/RegisterAllClasses.h"
 #include "ui/screen/UIRoot.h"
-#include "util/timer/TimerController.h"
 
 namespace {
 
@@ -51,8 +49,7 @@ const std::vector<std::vector<std::uint8_t>>& RoleLogin() {
 
 struct World {
     FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
+    SceneFrames scene;
     World() {
         host::BundleRegistry::SetFolder(kTables);
         std::string error;
@@ -68,22 +65,15 @@ struct World {
             ByteArray message = ByteArray::Create(bytes);
             MessageDispatch::Dispatch(message, CommandManager::Instance(), {});
         }
-        Step(2);
+        scene.Step(2);
     }
     ~World() { FreshProcess::Reset(); }
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.Advance(0.1);
-            engine.Step();
-            TimerController::Instance().update();
-        }
-    }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
-    DispatchLongMessageRuns(data, size, [&] { world.Step(3); });
+    DispatchLongMessageRuns(data, size, [&] { world.scene.Step(3); });
     return 0;
 }

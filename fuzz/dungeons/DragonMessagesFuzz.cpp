@@ -30,13 +30,11 @@
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
+#include "fuzz/SceneFrames.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
-#include "host/scene/Clock.h"
-#include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/screen/UIRoot.h"
-#include "util/timer/TimerController.h"
 
 namespace {
 
@@ -65,8 +63,7 @@ const std::filesystem::path& Tables() {
 
 struct World {
     FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
+    SceneFrames scene;
     QuietFacade facade;
     World() {
         host::BundleRegistry::SetFolder(Tables());
@@ -89,14 +86,7 @@ struct World {
         NotifyFacade(NotificationConstant::DRAGON_OPEN_INFO_UI);
         NotifyFacade(NotificationConstant::DRAGON_OPEN_RESULT_UI);
         NotifyFacade(NotificationConstant::ACTIVITY_GOLDCOPY_OPEN_UI, std::int32_t{0});
-        Step(3);
-    }
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.Advance(0.1);
-            engine.Step();
-            TimerController::Instance().update();
-        }
+        scene.Step(3);
     }
 };
 
@@ -104,8 +94,6 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
-    DispatchMessageRuns(data, size, [&] {
-        world.Step(20);
-    });
+    DispatchMessageRuns(data, size, [&] { world.scene.Step(20); });
     return 0;
 }
