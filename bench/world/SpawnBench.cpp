@@ -162,10 +162,11 @@ void BM_CreatureMiniBytesReadOnly(benchmark::State& state) {
 BENCHMARK(BM_CreatureMiniBytesReadOnly)->Unit(benchmark::kMicrosecond);
 
 // The monsters' table row in a bundle folder of its own and a ground under the 100 m the records
-// stand on, for as long as it lives: the other benchmarks run without either.
+// stand on, in a cleared world, for as long as it lives: the other benchmarks run without either.
 class MonsterGround {
 public:
     MonsterGround() {
+        TheWorld().Clear();
         std::string pattern = (std::filesystem::temp_directory_path() / "spawn_bench_XXXXXX").string();
         if (mkdtemp(pattern.data())) folder_ = pattern;
         host::BundleRegistry::SetFolder(folder_);
@@ -179,8 +180,11 @@ public:
         host::BundleRegistry::Clear();
         std::filesystem::remove_all(folder_);
     }
-    bool Ready() const { return ready_; }
-    const std::string& Error() const { return error_; }
+    // Whether the row and the ground are in place; where not, the benchmark is skipped with why.
+    bool Ready(benchmark::State& state) const {
+        if (!ready_) state.SkipWithError(error_.c_str());
+        return ready_;
+    }
 
 private:
     std::filesystem::path folder_;
@@ -193,12 +197,8 @@ private:
 // grows with n only as far as a record's cost grows with the characters already standing.
 void BM_MonstersBuiltPerRecord(benchmark::State& state) {
     World& world = TheWorld();
-    world.Clear();
     MonsterGround ground;
-    if (!ground.Ready()) {
-        state.SkipWithError(ground.Error().c_str());
-        return;
-    }
+    if (!ground.Ready(state)) return;
     const auto count = static_cast<std::uint32_t>(state.range(0));
     const Bytes bytes = Records(count, 0);
     for (auto _ : state) {
@@ -251,12 +251,8 @@ double EmptyStepMicros(World& world) {
 // both grow with the cycles).
 void BM_SpawnAndRemovalCycles(benchmark::State& state) {
     World& world = TheWorld();
-    world.Clear();
     MonsterGround ground;
-    if (!ground.Ready()) {
-        state.SkipWithError(ground.Error().c_str());
-        return;
-    }
+    if (!ground.Ready(state)) return;
     const Bytes bytes = Records(1000, 0);
     const auto cycle = [&] {
         ByteArray msg = ByteArray::Create(bytes);
