@@ -106,6 +106,26 @@ void RegisterPlaced(const char* type) {
     RegisterPlaced<T>(type, [](T&, const nlohmann::json&) {});
 }
 
+// A tunable number of a placed component: the key the content names it by and the field it fills.
+template <class T, class N>
+struct NumberField {
+    const char* key;
+    N T::*field;
+};
+
+template <class T, class N>
+NumberField<T, N> Number(const char* key, N T::*field) {
+    return {key, field};
+}
+
+// A placed component whose tunable fields are all numbers.
+template <class T, class... N>
+void RegisterNumbers(const char* type, NumberField<T, N>... numbers) {
+    RegisterPlaced<T>(type, [numbers...](T& placed, const nlohmann::json& properties) {
+        (ReadNumber(properties, numbers.key, placed.*numbers.field), ...);
+    });
+}
+
 void RegisterDecorations() {
     using Json = nlohmann::json;
     // An effect's own sound; the cutscene turns it off with the sound effects.
@@ -115,10 +135,8 @@ void RegisterDecorations() {
         s.source().SetVolume(volume);
         if (auto it = p.find("loop"); it != p.end() && it->is_boolean()) s.source().SetLoop(it->get<bool>());
     });
-    RegisterPlaced<CameraDissolution>("CameraDissolution", [](CameraDissolution& d, const Json& p) {
-        ReadNumber(p, "height", d.height);
-        ReadNumber(p, "transparentLayer", d.transparentLayer);
-    });
+    RegisterNumbers<CameraDissolution>("CameraDissolution", Number("height", &CameraDissolution::height),
+                                       Number("transparentLayer", &CameraDissolution::transparentLayer));
     RegisterPlaced<GrassEffect>("GrassEffect");
     RegisterPlaced<GrassEffectSimple>("GrassEffectSimple");
     RegisterPlaced<CreateDepthMap>("CreateDepthMap", [](CreateDepthMap& d, const Json& p) {
@@ -128,22 +146,18 @@ void RegisterDecorations() {
     RegisterPlaced<ShadowMap>("ShadowMap");
     RegisterPlaced<DynamicShadows>("DynamicShadows");
     RegisterPlaced<ParticleFadeoutEffect>("ParticleFadeoutEffect");
-    RegisterPlaced<ScrollUV>("ScrollUV", [](ScrollUV& d, const Json& p) {
-        ReadNumber(p, "scrollSpeed_X", d.scrollSpeed_X);
-        ReadNumber(p, "scrollSpeed_Y", d.scrollSpeed_Y);
-    });
+    RegisterNumbers<ScrollUV>("ScrollUV", Number("scrollSpeed_X", &ScrollUV::scrollSpeed_X),
+                              Number("scrollSpeed_Y", &ScrollUV::scrollSpeed_Y));
     RegisterPlaced<LightsBind>("LightsBind");
     RegisterPlaced<LiteMirrorKit>("LiteMirrorKit");
-    RegisterPlaced<MirrorScript>("MirrorScript", [](MirrorScript& d, const Json& p) {
-        ReadNumber(p, "MaximumPerPixelLights", d.MaximumPerPixelLights);
-        ReadNumber(p, "TextureSize", d.TextureSize);
-        ReadNumber(p, "ClipPlaneOffset", d.ClipPlaneOffset);
-        ReadNumber(p, "FarClipPlane", d.FarClipPlane);
-        ReadNumber(p, "AspectRatio", d.AspectRatio);
-    });
+    RegisterNumbers<MirrorScript>("MirrorScript",
+                                  Number("MaximumPerPixelLights", &MirrorScript::MaximumPerPixelLights),
+                                  Number("TextureSize", &MirrorScript::TextureSize),
+                                  Number("ClipPlaneOffset", &MirrorScript::ClipPlaneOffset),
+                                  Number("FarClipPlane", &MirrorScript::FarClipPlane),
+                                  Number("AspectRatio", &MirrorScript::AspectRatio));
     RegisterPlaced<VolumeLightScript>("VolumeLightScript");
-    RegisterPlaced<DelayDestroy>(
-        "DelayDestroy", [](DelayDestroy& d, const Json& p) { ReadNumber(p, "delayTime", d.delayTime); });
+    RegisterNumbers<DelayDestroy>("DelayDestroy", Number("delayTime", &DelayDestroy::delayTime));
     RegisterPlaced<SnowActive>("SnowActive");
     RegisterPlaced<StaticBatchingUtilityCombine>("StaticBatchingUtilityCombine");
     RegisterPlaced<SetParticleSortingLayer>(
@@ -155,41 +169,30 @@ void RegisterDecorations() {
 }
 
 void RegisterScreenEffects() {
-    using Json = nlohmann::json;
-    RegisterPlaced<BloomEffect>("BloomEffect", [](BloomEffect& e, const Json& p) {
-        ReadNumber(p, "downSample", e.downSample);
-        ReadNumber(p, "samplerScale", e.samplerScale);
-        ReadNumber(p, "bloomFactor", e.bloomFactor);
-    });
-    RegisterPlaced<RadialBlurEffect>("RadialBlurEffect", [](RadialBlurEffect& e, const Json& p) {
-        ReadNumber(p, "blurFactor", e.blurFactor);
-        ReadNumber(p, "lerpFactor", e.lerpFactor);
-        ReadNumber(p, "downSampleFactor", e.downSampleFactor);
-    });
-    RegisterPlaced<WaterWaveEffect>("WaterWaveEffect", [](WaterWaveEffect& e, const Json& p) {
-        ReadNumber(p, "distanceFactor", e.distanceFactor);
-        ReadNumber(p, "timeFactor", e.timeFactor);
-        ReadNumber(p, "totalFactor", e.totalFactor);
-        ReadNumber(p, "waveWidth", e.waveWidth);
-        ReadNumber(p, "waveSpeed", e.waveSpeed);
-    });
-    RegisterPlaced<PassthoughEffect>("PassthoughEffect", [](PassthoughEffect& e, const Json& p) {
-        ReadNumber(p, "distortFactor", e.distortFactor);
-        ReadNumber(p, "distortStrength", e.distortStrength);
-        ReadNumber(p, "passThoughTime", e.passThoughTime);
-        ReadNumber(p, "scaleCurveFactor", e.scaleCurveFactor);
-        ReadNumber(p, "distortCurveFactor", e.distortCurveFactor);
-    });
-    RegisterPlaced<DepthOfFiled>("DepthOfFiled", [](DepthOfFiled& e, const Json& p) {
-        ReadNumber(p, "focalDistance", e.focalDistance);
-        ReadNumber(p, "nearBlurScale", e.nearBlurScale);
-        ReadNumber(p, "farBlurScale", e.farBlurScale);
-        ReadNumber(p, "downSample", e.downSample);
-        ReadNumber(p, "samplerScale", e.samplerScale);
-    });
-    RegisterPlaced<MotionBlurEffect>("MotionBlurEffect", [](MotionBlurEffect& e, const Json& p) {
-        ReadNumber(p, "blurAmount", e.blurAmount);
-    });
+    RegisterNumbers<BloomEffect>("BloomEffect", Number("downSample", &BloomEffect::downSample),
+                                 Number("samplerScale", &BloomEffect::samplerScale),
+                                 Number("bloomFactor", &BloomEffect::bloomFactor));
+    RegisterNumbers<RadialBlurEffect>("RadialBlurEffect", Number("blurFactor", &RadialBlurEffect::blurFactor),
+                                      Number("lerpFactor", &RadialBlurEffect::lerpFactor),
+                                      Number("downSampleFactor", &RadialBlurEffect::downSampleFactor));
+    RegisterNumbers<WaterWaveEffect>(
+        "WaterWaveEffect", Number("distanceFactor", &WaterWaveEffect::distanceFactor),
+        Number("timeFactor", &WaterWaveEffect::timeFactor),
+        Number("totalFactor", &WaterWaveEffect::totalFactor),
+        Number("waveWidth", &WaterWaveEffect::waveWidth), Number("waveSpeed", &WaterWaveEffect::waveSpeed));
+    RegisterNumbers<PassthoughEffect>("PassthoughEffect",
+                                      Number("distortFactor", &PassthoughEffect::distortFactor),
+                                      Number("distortStrength", &PassthoughEffect::distortStrength),
+                                      Number("passThoughTime", &PassthoughEffect::passThoughTime),
+                                      Number("scaleCurveFactor", &PassthoughEffect::scaleCurveFactor),
+                                      Number("distortCurveFactor", &PassthoughEffect::distortCurveFactor));
+    RegisterNumbers<DepthOfFiled>("DepthOfFiled", Number("focalDistance", &DepthOfFiled::focalDistance),
+                                  Number("nearBlurScale", &DepthOfFiled::nearBlurScale),
+                                  Number("farBlurScale", &DepthOfFiled::farBlurScale),
+                                  Number("downSample", &DepthOfFiled::downSample),
+                                  Number("samplerScale", &DepthOfFiled::samplerScale));
+    RegisterNumbers<MotionBlurEffect>("MotionBlurEffect",
+                                      Number("blurAmount", &MotionBlurEffect::blurAmount));
     RegisterPlaced<BeautifyEffect>("BeautifyEffect");
 }
 
