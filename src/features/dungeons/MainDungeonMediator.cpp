@@ -204,6 +204,8 @@ void MainDungeonMediator::OnBattleInfoDestroy() {
 }
 
 void MainDungeonMediator::OnReadyCreate(const DungeonEnterReadyCaptainData& ask) {
+    if (MainDungeonPanelEnterReadyMediator* ready = MainDungeonPanelEnterReadyMediator::Current())
+        ready->ForgetEarlyReadies();
     UIManager::ShowUIAsync(
         MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false,
         [ask](BaseUIView& loaded) {
@@ -245,6 +247,7 @@ void MainDungeonMediator::AddReadyRows(MainDungeonPanelEnterReadyMediator& ready
     }
     host::UserLines::Say("on screen: the ready check lists " +
                          (names.empty() ? std::string("nobody") : names));
+    ready.MarkEarlyReadies();
 }
 
 void MainDungeonMediator::OnReadyDestroy() {

@@ -220,6 +220,19 @@ TEST_F(MainDungeonPanelEnterReadyTest, AWaitingRowTurnsItsRingAndTheServersRepor
     EXPECT_FALSE(Shown(other->Circle));
 }
 
+// On a loaded machine the mate's answer can come before the panel has loaded: its row is marked
+// once it is made, and a check that starts anew forgets what the last one kept.
+TEST_F(MainDungeonPanelEnterReadyTest, AReadyThatComesWhileThePanelLoadsMarksItsRowOnceMade) {
+    JoinTeam(7, {{"刀客", false}});
+    dungeons->SetDungeonID(kDungeon);
+    NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_CREATE, DungeonEnterReadyCaptainData{kSelf, kDungeon});
+    ASSERT_EQ(Panel(), nullptr) << "the panel loads over later frames";
+    Feed(20104, realm::Concat({realm::Int64LE(kMate), realm::Varint(kDungeon)}));
+    ASSERT_TRUE(FramesUntil([&] { return Panel() != nullptr; })) << "the panel loads";
+    ASSERT_NE(Row(kMate), nullptr);
+    EXPECT_EQ(Row(kMate)->cur_State, RowState::Ready);
+}
+
 TEST_F(MainDungeonPanelEnterReadyTest, AConfirmOfTheMateMarksItsRowOnBothClients) {
     TwoPlayers(kSelf, true);
     MainDungeonPanelEnterView* enter = OpenEnter(kDungeon);

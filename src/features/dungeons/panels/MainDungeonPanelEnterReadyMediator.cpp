@@ -106,7 +106,16 @@ void MainDungeonPanelEnterReadyMediator::ButtonReadyOnClick() {
 
 void MainDungeonPanelEnterReadyMediator::MarkReady(std::int64_t roleId) {
     const auto row = dict_item.find(roleId);
-    if (row == dict_item.end() || !row->second) return;
+    if (row == dict_item.end() || !row->second) {
+        if (dict_item.empty()) earlyReadies_.insert(roleId);
+        return;
+    }
     row->second->SetState(MainDungeonItemReadyView::State::Ready);
     host::UserLines::Say("dungeons: " + row->second->Text_Name->text + " is ready");
+}
+
+void MainDungeonPanelEnterReadyMediator::MarkEarlyReadies() {
+    std::set<std::int64_t> early;
+    early.swap(earlyReadies_);
+    for (const std::int64_t roleId : early) MarkReady(roleId);
 }

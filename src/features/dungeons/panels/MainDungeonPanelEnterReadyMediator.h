@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "features/dungeons/panels/MainDungeonPanelEnterReadyView.h"
 #include "host/mvc/InterestTable.h"
@@ -38,12 +39,17 @@ public:
     void ButtonCloseReadyOnClick();
     void ButtonReadyOnClick();
 
-    // Marks the member's row ready; a role without a row changes nothing.
+    // Marks the member's row ready. A member's ready that comes while the panel is still loading,
+    // before its rows exist, is kept for the rows, so that a quick answer is not lost.
     void MarkReady(std::int64_t roleId);
+    // A new check starts with no ready kept; its rows, once made, take the ones that came early.
+    void ForgetEarlyReadies() { earlyReadies_.clear(); }
+    void MarkEarlyReadies();
 
     std::map<std::int64_t, host::Handle<MainDungeonItemReadyView>> dict_item;
 
 private:
     host::Handle<MainDungeonPanelEnterReadyView> myPanel;
     std::shared_ptr<MainDungeonPanelEnterReadyMediator*> self_;
+    std::set<std::int64_t> earlyReadies_;
 };
