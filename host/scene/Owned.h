@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -8,14 +8,30 @@ namespace host {
 
 // Takes the item out of the list that owns it, keeping the others' order; nullptr when it is not
 // there. The caller decides when the item goes (the returned owner) or where it moves.
+//
+// The search works inwards from both ends: what moves or goes is mostly what was made last (a
+// copy made as a root and then put under its parent) or first (the oldest of the objects that wait
+// for the frame's end among the roots), and the roots may hold many.
 template <class T>
 std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>>& list, const T* item) {
-    const auto it =
-        std::find_if(list.begin(), list.end(), [item](const auto& owned) { return owned.get() == item; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<T> taken = std::move(*it);
-    list.erase(it);
-    return taken;
+    std::size_t front = 0;
+    std::size_t back = list.size();
+    while (front < back) {
+        std::size_t at = list.size();
+        if (list[front].get() == item) {
+            at = front;
+        } else if (list[back - 1].get() == item) {
+            at = back - 1;
+        }
+        if (at != list.size()) {
+            std::unique_ptr<T> taken = std::move(list[at]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+            return taken;
+        }
+        ++front;
+        --back;
+    }
+    return nullptr;
 }
 
 }  // namespace host

@@ -38,7 +38,7 @@ void DynamicListRendererBase::Init(const DynamicInfinityItem::Handler& onSelect,
             throw std::runtime_error("Render must extend DynamicInfinityItem");
         }
         mList_items.emplace_back(item);
-        item->SetDRect(mDict_dRect[i]);
+        item->SetDRect(RectAt(i));
         item->OnSelectHandler = onSelect;
         item->OnUpdateDataHandler = onUpdate;
         cell.SetActive(false);
@@ -56,12 +56,44 @@ glm::vec2 DynamicListRendererBase::CellPosition(int32_t index) const {
     return glm::vec2(column * GetBlockSizeX(), -CellSize.y - row * GetBlockSizeY());
 }
 
+// The rectangles form a grid, so they are worked out when asked for rather than kept one an index:
+// a list of any length costs what its rows in view cost. The grid is the one of the last layout.
 void DynamicListRendererBase::LayoutIndexes(int32_t count) {
-    mDict_dRect.clear();
-    mDict_dRect.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i) {
-        const glm::vec2 at = CellPosition(i);
-        mDict_dRect.emplace_back(at.x, at.y, CellSize.x, CellSize.y, i);
+    mGrid =
+        Grid{std::max(count, 0), LineCount(), IsHorizontal(), CellSize, {GetBlockSizeX(), GetBlockSizeY()}};
+}
+
+DynamicRect DynamicListRendererBase::RectAt(int32_t index) const {
+    const int32_t column = mGrid.horizontal ? index / mGrid.lines : index % mGrid.lines;
+    const int32_t row = mGrid.horizontal ? index % mGrid.lines : index / mGrid.lines;
+    return DynamicRect(column * mGrid.block.x, -mGrid.cell.y - row * mGrid.block.y, mGrid.cell.x,
+                       mGrid.cell.y, index);
+}
+
+// The indexes whose rectangle overlaps the mask, in order: only the blocks (rows, or columns of a
+// horizontal list) about the mask are tried, each with the same test a walk over all would make.
+void DynamicListRendererBase::FindOverlaps() {
+    inOverlaps.clear();
+    const int32_t blocks = (mGrid.count + mGrid.lines - 1) / mGrid.lines;
+    int32_t first = 0;
+    int32_t last = blocks - 1;
+    const float step = mGrid.horizontal ? mGrid.block.x : mGrid.block.y;
+    const float low = mGrid.horizontal ? (mRectMask.min.x - mGrid.cell.x) / step
+                                       : (-mGrid.cell.y - mRectMask.min.y - mRectMask.size.y) / step;
+    const float high =
+        mGrid.horizontal ? (mRectMask.min.x + mRectMask.size.x) / step : -mRectMask.min.y / step;
+    // One block of margin on each side covers the rounding of the division.
+    if (step > 0 && std::isfinite(low) && std::isfinite(high)) {
+        first = static_cast<int32_t>(std::clamp(std::floor(low) - 1, -1.0f, static_cast<float>(blocks)));
+        last = static_cast<int32_t>(std::clamp(std::ceil(high) + 1, -1.0f, static_cast<float>(blocks)));
+        first = std::max(first, 0);
+        last = std::min(last, blocks - 1);
+    }
+    for (int32_t block = first; block <= last; ++block) {
+        const int32_t end = std::min(mGrid.count, (block + 1) * mGrid.lines);
+        for (int32_t index = block * mGrid.lines; index < end; ++index) {
+            if (RectAt(index).Overlaps(mRectMask)) inOverlaps.push_back(index);
+        }
     }
 }
 
@@ -118,10 +150,7 @@ void DynamicListRendererBase::UpdateRender() {
         mRectMask.min.y = -mMaskSize.y - scrolled.y;
     }
 
-    inOverlaps.clear();
-    for (const DynamicRect& rect : mDict_dRect) {
-        if (rect.Overlaps(mRectMask)) inOverlaps.push_back(rect.Index);
-    }
+    FindOverlaps();
 
     for (const auto& item : mList_items) {
         if (!item) continue;
@@ -141,7 +170,7 @@ void DynamicListRendererBase::UpdateRender() {
                                  [](const Cell& item) { return item && !item->DRect(); });
         if (free == mList_items.end()) throw std::runtime_error("Error");
         DynamicInfinityItem& item = **free;
-        item.SetDRect(mDict_dRect[index]);
+        item.SetDRect(RectAt(index));
         item.GetTransform().SetLocalPosition(glm::vec3(0));
         if (auto* rect = item.GetGameObject().GetComponent<host::RectTransform>()) {
             rect->SetAnchoredPosition(CellPosition(index));

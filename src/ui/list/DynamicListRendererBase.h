@@ -66,8 +66,18 @@ protected:
     host::Handle<host::RectTransform> mContainer;
     // The pool; a cell destroyed by someone else reads as none and is passed over.
     std::vector<host::Handle<DynamicInfinityItem>> mList_items;
-    // Indexed by list index: the rectangle of every index of the layout.
-    std::vector<DynamicRect> mDict_dRect;
+    // The layout of the indexes: how many, how many a block, which way, the cell and its step.
+    struct Grid {
+        int32_t count = 0;
+        int32_t lines = 1;
+        bool horizontal = false;
+        glm::vec2 cell{0, 0};
+        glm::vec2 block{0, 0};
+    };
+    Grid mGrid;
+    // The rectangle of an index of the layout.
+    DynamicRect RectAt(int32_t index) const;
+    void FindOverlaps();
     std::shared_ptr<const ListRecords> mDataProviders;
     bool mHasInited = false;
     // Indexes visible in the current frame; reused from frame to frame.

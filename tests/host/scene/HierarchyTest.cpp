@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "SceneFixture.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Hierarchy.h"
+#include "host/scene/Owned.h"
 
 namespace {
 
@@ -119,6 +121,33 @@ TEST_F(SceneTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(&parent.GetChild(2), &first);
     EXPECT_EQ(first.GetSiblingIndex(), 2);
     EXPECT_THROW(parent.GetChild(3), std::out_of_range);
+}
+
+// Whatever place the item holds (either end, the middle, the only one), it is taken out and the
+// others keep their order; an item the list does not own takes nothing.
+TEST(TakeOwnedTest, TakesTheItemFromAnyPlaceAndKeepsTheOrder) {
+    for (const std::size_t size : {1u, 2u, 5u, 6u}) {
+        for (std::size_t place = 0; place < size; ++place) {
+            std::vector<std::unique_ptr<int>> list;
+            for (std::size_t i = 0; i < size; ++i) list.push_back(std::make_unique<int>(static_cast<int>(i)));
+            const int* item = list[place].get();
+            const std::unique_ptr<int> taken = host::TakeOwned(list, item);
+            ASSERT_EQ(taken.get(), item) << size << " items, place " << place;
+            std::vector<int> left;
+            for (const auto& kept : list) left.push_back(*kept);
+            std::vector<int> expected;
+            for (std::size_t i = 0; i < size; ++i)
+                if (i != place) expected.push_back(static_cast<int>(i));
+            EXPECT_EQ(left, expected) << size << " items, place " << place;
+        }
+    }
+    std::vector<std::unique_ptr<int>> list;
+    list.push_back(std::make_unique<int>(1));
+    const int stranger = 1;
+    EXPECT_EQ(host::TakeOwned(list, &stranger), nullptr);
+    EXPECT_EQ(list.size(), 1u);
+    std::vector<std::unique_ptr<int>> empty;
+    EXPECT_EQ(host::TakeOwned(empty, &stranger), nullptr);
 }
 
 TEST_F(SceneTest, ComponentsAreFoundOnTheObjectItsChildrenAndItsParents) {

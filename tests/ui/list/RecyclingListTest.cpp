@@ -208,6 +208,47 @@ TEST_F(RecyclingListTest, ScrollingRecyclesCellsAndRedrawsOnlyEnteringRows) {
     EXPECT_EQ(static_cast<int>(content->ChildCount()), pool);
 }
 
+// The cells shown are those of every index whose rectangle overlaps the visible area, worked out
+// here over the whole list, at scroll places between rows, past either end and with spacing.
+TEST_F(RecyclingListTest, ALongListShowsExactlyTheIndexesInViewWhereverItIsScrolled) {
+    auto& list = MakeList<DynamicInfinityListRenderer>(330, 125, {10, 7.5f});
+    list.ColumnCount = 3;
+    list.InitRendererList(nullptr, nullptr);
+    constexpr int kCount = 5000;
+    list.SetDataProvider(Rows(kCount));
+    const auto inView = [](float scrolled) {
+        const host::Rect mask{{0, -125 - scrolled}, {330, 125}};
+        std::vector<int> indexes;
+        for (int i = 0; i < kCount; ++i) {
+            const DynamicRect rect((i % 3) * 110.0f, -50 - (i / 3) * 57.5f, 100, 50, i);
+            if (rect.Overlaps(mask)) indexes.push_back(i);
+        }
+        return indexes;
+    };
+    for (const float scrolled :
+         {0.0f, 0.25f, 7.5f, 57.5f, 100.0f, 12345.6f, 95702.5f, 95800.0f, 1e6f, -30.0f, -200.0f}) {
+        ContentRect().SetAnchoredPosition({0, scrolled});
+        Frame();
+        EXPECT_EQ(Shown(list), inView(scrolled)) << "scrolled " << scrolled;
+    }
+
+    auto& across = MakeList<DynamicHorizontalListRenderer>(250, 100, {5, 0});
+    across.RowCount = 2;
+    across.InitRendererList(nullptr);
+    across.SetDataProvider(Rows(kCount));
+    for (const float scrolled : {0.0f, -52.5f, -105.0f, -1000.25f, -262394.0f, 40.0f}) {
+        ContentRect().SetAnchoredPosition({scrolled, 0});
+        Frame();
+        const host::Rect mask{{-scrolled, -100}, {250, 100}};
+        std::vector<int> expected;
+        for (int i = 0; i < kCount; ++i) {
+            const DynamicRect rect((i / 2) * 105.0f, -50 - (i % 2) * 50.0f, 100, 50, i);
+            if (rect.Overlaps(mask)) expected.push_back(i);
+        }
+        EXPECT_EQ(Shown(across), expected) << "scrolled " << scrolled;
+    }
+}
+
 TEST_F(RecyclingListTest, ACellDestroyedElsewhereIsPassedOver) {
     auto& list = MakeList<DynamicInfinityListRenderer>(100, 100);
     list.InitRendererList(nullptr, nullptr);

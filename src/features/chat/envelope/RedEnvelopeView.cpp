@@ -1,7 +1,6 @@
 #include "features/chat/envelope/RedEnvelopeView.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -155,12 +154,13 @@ void RedEnvelopeView::showRedEnvelope(const std::optional<std::vector<RedEnvelop
 void RedEnvelopeView::showRedEnvelope(std::optional<std::vector<RedEnvelopeVO>>&& list) {
     DeclareWidgets();
     DynamicInfinityListRenderer& cells = EnvelopeList();
-    // The newest envelope first.
-    auto shown = std::make_shared<std::vector<RedEnvelopeVO>>();
-    if (list) shown->assign(std::make_move_iterator(list->rbegin()), std::make_move_iterator(list->rend()));
+    // The envelopes are taken over whole, in the server's order; the list draws them newest first.
+    auto shown =
+        std::make_shared<std::vector<RedEnvelopeVO>>(list ? std::move(*list) : std::vector<RedEnvelopeVO>());
     auto records = std::make_shared<ListRecords>();
     records->reserve(shown->size());
-    for (RedEnvelopeVO& vo : *shown) records->emplace_back(std::shared_ptr<RedEnvelopeVO>(shown, &vo));
+    for (auto vo = shown->rbegin(); vo != shown->rend(); ++vo)
+        records->emplace_back(std::shared_ptr<RedEnvelopeVO>(shown, &*vo));
     shown_ = std::move(shown);
     cells.SetDataProvider(std::move(records));
     // Drawn now, not at the next frame: what the screen shows follows the list at once.
@@ -169,9 +169,10 @@ void RedEnvelopeView::showRedEnvelope(std::optional<std::vector<RedEnvelopeVO>>&
 
 void RedEnvelopeView::refreshOne(const RedEnvelopeVO& vo) {
     if (!shown_) return;
-    const auto record = std::find_if(shown_->begin(), shown_->end(),
+    // The newest of that id, as the list draws them.
+    const auto record = std::find_if(shown_->rbegin(), shown_->rend(),
                                      [&vo](const RedEnvelopeVO& held) { return held.id == vo.id; });
-    if (record == shown_->end()) return;
+    if (record == shown_->rend()) return;
     // Kept for when its row scrolls into view again.
     *record = vo;
     for (RedEnvelopeItemView* cell : Cells()) {

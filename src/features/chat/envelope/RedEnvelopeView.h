@@ -111,6 +111,6 @@ private:
     DynamicInfinityListRenderer& EnvelopeList();
 
     host::Handle<DynamicInfinityListRenderer> list_;
-    // Newest first, as drawn; the list's records point into it.
+    // In the server's order (the newest last); the list's records point into it, newest first.
     std::shared_ptr<std::vector<RedEnvelopeVO>> shown_;
 };
