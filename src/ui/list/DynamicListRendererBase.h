@@ -19,9 +19,9 @@ class Template;
 }  // namespace host
 
 // What the vertical and the horizontal recycling lists share: a fixed pool of cells made from one
-// template, the rectangle of every index, and the per-frame pass that binds the cells of the
-// visible indexes and releases the others. The component sits on the scroll content; the content's
-// parent is the visible area.
+// template, the grid that gives the rectangle of every index, and the per-frame pass that binds the cells of
+// the visible indexes and releases the others. The component sits on the scroll content; the content's parent
+// is the visible area.
 class DynamicListRendererBase : public host::Component {
 public:
     // Layout settings, stored with each screen's layout.
