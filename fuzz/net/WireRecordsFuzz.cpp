@@ -12,11 +12,15 @@
 #include <tuple>
 #include <vector>
 
+#include "combat/message/BattleMessage.h"
+#include "core/errors/ServerMessage.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
+#include "features/dungeons/school/SchoolChallengeMessage.h"
+#include "features/dungeons/secretland/ShenYinMiJingMessage.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/model/ItemMessage.h"
@@ -25,9 +29,15 @@
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/storeMessage.h"
 #include "features/team/model/TeamWireRecords.h"
+#include "features/welfare/NewAreaMessage.h"
+#include "features/welfare/RechargeMessage.h"
+#include "login/flow/UserMessage.h"
+#include "login/roles/RoleBriefVO.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
+#include "role/TitleMessage.h"
+#include "session/errors/ErrorCodeMessage.h"
 #include "settings/novice/NoviceMessage.h"
 #include "settings/stored/SettingRequests.h"
 #include "settings/unlocks/SystemOpenRecords.h"
@@ -53,7 +63,14 @@ using Records = std::tuple<
     ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
     StoreDealRecord, StoreDealRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
     team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
-    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoData, RaidTalkRecord>;
+    team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoData, RaidTalkRecord,
+    EnterBattleRecord, HurtRecord, LashRecord, ServerBuffRecord, DirStartRecord, DirEndRecord,
+    BuffResultRecord, BallisticRecord, HateLineRecord, RotateRecord, InterruptRecord, AccountLoginRecord,
+    CreateRoleRecord, RoleListRecord, DeleteRoleRecord, RoleLegalRecord, GiftBagRecord, RoleBriefVO,
+    ServerTimeRecord, AlertRecord, PopTipRecord, OrderCreateRecord, MapTeleportRecord, SceneValueRecord,
+    NpcRaidResultRecord, NpcRaidRecord, SkillCdRecord, RandomBoxAwardRecord, MapNoticeRecord, MaxDamageRecord,
+    OpenDayRecord, VipInfoRecord, VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord,
+    TitleVo, TitleListRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

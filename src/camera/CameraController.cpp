@@ -21,6 +21,7 @@
 #include "host/capture/Capture.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Application.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -112,8 +113,7 @@ void CameraController::Start() {
         bloomAndLensFlares = rig->GetComponent<BloomEffect>();
         beautify = rig->GetComponent<BeautifyEffect>();
     }
-    host::Facade* facade = host::Facade::Current();
-    if (auto* settings = facade ? facade->RetrieveProxy<SettingProxy>(SettingProxy::NAME) : nullptr) {
+    if (auto* settings = host::Registered<SettingProxy>()) {
         if (settings->settingModel.iQuality >= 2 && beautify) beautify->SetEnabled(true);
     }
     InitHpdangerEffect();
@@ -207,8 +207,7 @@ void CameraController::autoTurn() {
     const float now = static_cast<float>(host::Engine::Require().Time().time);
     if (now - checkTime < 3) return;
     checkTime = now;
-    host::Facade* facade = host::Facade::Current();
-    auto* control = facade ? facade->RetrieveProxy<RoleControlProxy>(RoleControlProxy::NAME) : nullptr;
+    auto* control = host::Registered<RoleControlProxy>();
     if (control && control->isJoyStick) return;
     if (rotateCamera) rotateCamera->setCameraAngleX(hero->GetTransform().EulerAngles(), 75);
 }

@@ -21,6 +21,7 @@
 #include "host/input/Input.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -125,8 +126,7 @@ void RotateCamera::init(const std::string& cameraInitView) {
     x = static_cast<float>(initX);
     y = static_cast<float>(initY);
     if (host::Camera* camera = _camera.Get()) camera->GetTransform().SetEulerAngles({y, x, 0});
-    host::Facade* facade = host::Facade::Current();
-    settingProxy_ = facade ? facade->RetrieveProxy<SettingProxy>(SettingProxy::NAME) : nullptr;
+    settingProxy_ = host::Registered<SettingProxy>();
     if (!settingProxy_) return;
     distance = settingProxy_->settingModel.blViewSight ? CameraInfoType::DISTANCE_FAR
                                                        : CameraInfoType::DISTANCE_NEAR;

@@ -6,6 +6,7 @@
 
 #include "combat/boss/BossInfoBar.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUIView.h"
@@ -38,8 +39,7 @@ void ArrivalDump::Write(std::ostream& out) {
     out << "hud: MainCenterMediator arrivals=" << MainCenterMediator::arrivalsStarted
         << " finished=" << MainCenterMediator::arrivalsFinished
         << " scene=" << MainCenterMediator::lastArrivalScene << '\n';
-    const host::Facade* facade = host::Facade::Current();
-    const auto* clock = facade ? facade->RetrieveProxy<GameEnvironmentProxy>() : nullptr;
+    const auto* clock = host::Registered<GameEnvironmentProxy>();
     const auto* window =
         dynamic_cast<GameEnvironmentView*>(UIManager::GetUI(GameEnvironmentView::ASSET_NAME));
     const bool shown = window && window->GetGameObject().ActiveInHierarchy();

@@ -5,6 +5,7 @@
 
 #include "core/records/MainUIAddtionType.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "hud/ArrivalDump.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
@@ -67,9 +68,7 @@ void HudDump::Write(std::ostream& out) {
     const auto* view = dynamic_cast<const MainUIView*>(UIManager::GetUI(MainUIView::ASSET_NAME));
     out << "hud: " << MainUIView::ASSET_NAME << ' ' << (view ? "open" : "closed");
     if (view) out << " ready=" << (view->initFinish() ? "yes" : "no");
-    const host::Facade* facade = host::Facade::Current();
-    const auto* mediator =
-        facade ? facade->RetrieveMediator<MainUIViewMediator>(MainUIViewMediator::NAME) : nullptr;
+    const auto* mediator = host::Registered<MainUIViewMediator>();
     if (mediator) out << " readyRuns=" << mediator->readyRuns();
     out << '\n';
     out << "hud: MainUIAddtionType isShow=" << (MainUIAddtionType::isShow ? "true" : "false")

@@ -25,6 +25,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "hud/HudParams.h"
 #include "hud/MainCenterNeighbours.h"
@@ -109,16 +110,12 @@ void Send(const char* name) { NotifyFacade(name); }
 
 // The first bag stack of the item.
 const ItemVO* ParcelItem(std::int32_t itemId) {
-    const host::Facade* facade = host::Facade::Current();
-    const auto* items = facade ? facade->RetrieveProxy<ItemProxy>() : nullptr;
+    const auto* items = host::Registered<ItemProxy>();
     if (!items) return nullptr;
     return items->GetParcelItemVOByID(itemId).get();
 }
 
-RoleInfoProxy* RoleInfo() {
-    const host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* RoleInfo() { return host::Registered<RoleInfoProxy>(); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "features/items/model/ItemSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "login/LoginViews.h"
 #include "login/channels/SDKInterface.h"
 #include "login/channels/TalkingDataUtil.h"
@@ -63,8 +64,7 @@ void FillStartupSeams() {
         return true;
     };
     startup.userLogout = [] {
-        host::Facade* facade = host::Facade::Current();
-        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
+        if (UserProxy* user = host::Registered<UserProxy>()) user->UserLogout();
     };
 }
 
@@ -76,8 +76,7 @@ void FillRoleSeams() {
         if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
     };
     login.ChanageLv = [](std::int64_t roleId, std::int32_t level) {
-        host::Facade* facade = host::Facade::Current();
-        UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+        UserProxy* user = host::Registered<UserProxy>();
         if (UserPo* po = user ? user->userPo() : nullptr) po->ChanageLv(roleId, level);
     };
     login.syncAccount = [](std::int32_t level) { TalkingDataUtil::syncAccount(level); };
@@ -95,12 +94,10 @@ void FillRoleSeams() {
 void FillPersonageSeams() {
     PersonageNeighbours& personage = PersonageNeighbours::Instance();
     personage.userLogout = [] {
-        host::Facade* facade = host::Facade::Current();
-        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->UserLogout();
+        if (UserProxy* user = host::Registered<UserProxy>()) user->UserLogout();
     };
     personage.roleLogout = [] {
-        host::Facade* facade = host::Facade::Current();
-        if (UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr) user->RoleLogout();
+        if (UserProxy* user = host::Registered<UserProxy>()) user->RoleLogout();
     };
     personage.canLoginout = []() -> std::optional<bool> {
         if (!MwsdkGameHandler::Sdk) return std::nullopt;

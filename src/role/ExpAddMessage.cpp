@@ -7,6 +7,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/BufferVO.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
@@ -24,7 +25,7 @@ void ExpAddMessage::RegisterDecoders(CommandManager& table) {
 }
 
 void ExpAddMessage::ResponseOpenDay(ByteArray& msg) {
-    ServerDays = msg.ReadVarint32();
+    ServerDays = OpenDayRecord::Read(msg).days;
     NotifyFacade(NotificationConstant::SERVER_DAY_UPDATE);
 }
 
@@ -38,8 +39,7 @@ void ExpAddMessage::OnAddReduceServerLv(const ServerLevelRecord& record) {
     GameApp::serverLv(record.lv);
     NotifyFacade(NotificationConstant::EXP_ADDREDUCE_SERVERLV, table);
     NotifyFacade(NotificationConstant::SERVER_DAY_UPDATE);
-    host::Facade* facade = host::Facade::Current();
-    RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     if (role == nullptr) return;
     if (record.addRate < 1)
         role->delWorldBuff();

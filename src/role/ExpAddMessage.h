@@ -9,6 +9,13 @@ class CommandManager;
 
 namespace Message {
 
+// 17508: the server's open day.
+struct OpenDayRecord {
+#define OPEN_DAY_FIELDS(FIELD) FIELD(std::int32_t, days, wire::Varint)
+    WIRE_FIELDS(OpenDayRecord, OPEN_DAY_FIELDS)
+#undef OPEN_DAY_FIELDS
+};
+
 // 19525: the server's open day, its level and the experience rate of that level.
 struct ServerLevelRecord {
 #define SERVER_LEVEL_FIELDS(FIELD)         \

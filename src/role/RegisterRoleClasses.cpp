@@ -11,6 +11,7 @@
 #include "core/ready/GameReadySeams.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/ExpAddMessage.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointMessage.h"
@@ -63,8 +64,7 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TitleMessage::RegisterDecoders);
     // The game-ready step asks through the VIP model, which builds its level list as it asks.
     GameReadySeams::Instance().requestVipInfo = [] {
-        host::Facade* facade = host::Facade::Current();
-        if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr)
+        if (VipProxy* vip = host::Registered<VipProxy>())
             vip->RequestInfo();
         else
             NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_VIP_INFO));

@@ -9,6 +9,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/NewItemPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
@@ -63,10 +64,7 @@ const Slot* slotOf(std::int32_t id) {
 
 ResourcePointProxy::ResourcePointProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-ResourcePointProxy* ResourcePointProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ResourcePointProxy>() : nullptr;
-}
+ResourcePointProxy* ResourcePointProxy::Current() { return host::Registered<ResourcePointProxy>(); }
 
 std::int32_t ResourcePointProxy::getPoint(std::int32_t id) const {
     const Slot* slot = slotOf(id);

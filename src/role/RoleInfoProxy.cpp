@@ -23,6 +23,7 @@
 #include "core/records/OpenSystemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/PowerProxy.h"
 #include "role/RoleNeighbours.h"
 #include "util/string/StringUtil.h"
@@ -60,19 +61,13 @@ std::optional<std::int32_t> listEntry(std::string_view list, std::int32_t index)
     return value;
 }
 
-PowerProxy* powerProxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<PowerProxy>() : nullptr;
-}
+PowerProxy* powerProxy() { return host::Registered<PowerProxy>(); }
 
 }  // namespace
 
 RoleInfoProxy::RoleInfoProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-RoleInfoProxy* RoleInfoProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* RoleInfoProxy::Current() { return host::Registered<RoleInfoProxy>(); }
 
 RoleBaseInfoVO& RoleInfoProxy::roleBaseInfo() {
     if (!_RoleBaseInfoVO) _RoleBaseInfoVO = std::make_unique<RoleBaseInfoVO>();

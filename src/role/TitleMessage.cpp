@@ -8,6 +8,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 #include "role/TitleViewProxy.h"
@@ -15,35 +16,7 @@
 
 namespace Message {
 
-namespace {
-
-template <class T>
-T* Proxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<T>() : nullptr;
-}
-
-}  // namespace
-
-std::vector<TitleVo> TitleMessage::ReadTitles(ByteArray& msg) {
-    const std::int16_t count = msg.ReadShort();
-    std::vector<TitleVo> list;
-    // Each record reads real bytes, so a count larger than the message fails at its end.
-    for (std::int16_t i = 0; i < count; ++i) {
-        TitleVo vo;
-        vo.id = msg.ReadVarint32();
-        vo.roleId = msg.ReadLong();
-        vo.titleId = msg.ReadVarint32();
-        vo.quality = msg.ReadVarint32();
-        vo.checkNew = msg.ReadVarint32();
-        vo.createTime = msg.ReadLong();
-        vo.limitTime = msg.ReadLong();
-        vo.titleName = msg.ReadString();
-        vo.power = msg.ReadLong();
-        list.push_back(std::move(vo));
-    }
-    return list;
-}
+std::vector<TitleVo> TitleMessage::ReadTitles(ByteArray& msg) { return TitleListRecord::Read(msg).titles; }
 
 TitleChangeRecord TitleChangeRecord::Read(ByteArray& msg) {
     TitleChangeRecord record;
@@ -72,17 +45,18 @@ void TitleMessage::RegisterDecoders(CommandManager& table) {
 
 void TitleMessage::getRoleTitles(ByteArray& msg) {
     std::vector<TitleVo> list = ReadTitles(msg);
-    TitleViewProxy* titles = Proxy<TitleViewProxy>();
+    TitleViewProxy* titles = host::Registered<TitleViewProxy>();
     if (titles == nullptr) return;
     titles->putTitles(std::move(list));
-    if (RoleInfoProxy* role = Proxy<RoleInfoProxy>()) titles->nowTitleID = role->roleBaseInfo().title;
+    if (RoleInfoProxy* role = host::Registered<RoleInfoProxy>())
+        titles->nowTitleID = role->roleBaseInfo().title;
 }
 
 void TitleMessage::getRoleNewTitle(ByteArray& msg) { OnRoleNewTitle(TitleChangeRecord::Read(msg)); }
 
 void TitleMessage::OnRoleNewTitle(const TitleChangeRecord& record) {
-    TitleViewProxy* titles = Proxy<TitleViewProxy>();
-    RoleInfoProxy* role = Proxy<RoleInfoProxy>();
+    TitleViewProxy* titles = host::Registered<TitleViewProxy>();
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     if (titles != nullptr && role != nullptr && record.vo.roleId == role->roleBaseInfo().roleid) {
         // A message with both flags is a loss.
         if (record.lost) {
@@ -109,7 +83,7 @@ void TitleMessage::OnRoleNewTitle(const TitleChangeRecord& record) {
 }
 
 void TitleMessage::checkIn(ByteArray&) {
-    if (TitleViewProxy* titles = Proxy<TitleViewProxy>()) titles->checkIn();
+    if (TitleViewProxy* titles = host::Registered<TitleViewProxy>()) titles->checkIn();
     NotifyFacade(NotificationConstant::ROLE_TITLE_CHECK);
 }
 

@@ -10,7 +10,15 @@ class CommandManager;
 
 namespace Message {
 
-// 6111: one title of some role gained, lost or changed, and the title that role now wears.
+// 6110: every owned title (an int16 count, then each title in the list form).
+struct TitleListRecord {
+#define TITLE_LIST_FIELDS(FIELD) FIELD(std::vector<TitleVo>, titles, wire::Int16List<TitleVo>)
+    WIRE_FIELDS(TitleListRecord, TITLE_LIST_FIELDS)
+#undef TITLE_LIST_FIELDS
+};
+
+// 6111: one title of some role gained, lost or changed, and the title that role now wears. The
+// title's own fields stand around the three of the change, so the record reads itself.
 struct TitleChangeRecord {
     TitleVo vo;
     bool gained = false;

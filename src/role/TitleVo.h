@@ -3,20 +3,26 @@
 #include <cstdint>
 #include <string>
 
+#include "core/net/WireRecord.h"
+
 struct TitelPo;
 
 // One owned title. `id` is the record id the server gave this copy; `titleId` the row of the
-// title table.
+// title table; checkNew is above 0 while the title is new. The fields are in the title list's
+// wire order (6110).
 struct TitleVo {
-    std::int32_t id = 0;
-    std::int64_t roleId = 0;
-    std::int32_t titleId = 0;
-    std::int32_t quality = 0;
-    std::int32_t checkNew = 0;  // above 0 while the title is new
-    std::int64_t createTime = 0;
-    std::int64_t limitTime = 0;
-    std::string titleName;
-    std::int64_t power = 0;
+#define TITLE_VO_FIELDS(FIELD)                   \
+    FIELD(std::int32_t, id, wire::Varint)        \
+    FIELD(std::int64_t, roleId, wire::Int64)     \
+    FIELD(std::int32_t, titleId, wire::Varint)   \
+    FIELD(std::int32_t, quality, wire::Varint)   \
+    FIELD(std::int32_t, checkNew, wire::Varint)  \
+    FIELD(std::int64_t, createTime, wire::Int64) \
+    FIELD(std::int64_t, limitTime, wire::Int64)  \
+    FIELD(std::string, titleName, wire::Text)    \
+    FIELD(std::int64_t, power, wire::Int64)
+    WIRE_FIELDS(TitleVo, TITLE_VO_FIELDS)
+#undef TITLE_VO_FIELDS
     std::string dyncTitleName;  // the server-made name; only the single-title message fills it
 
     // The title table's row of `titleId`, or nullptr.

@@ -13,6 +13,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/elf/ElfRequests.h"
@@ -21,10 +22,7 @@
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 
-ElfProxy* ElfProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ElfProxy>() : nullptr;
-}
+ElfProxy* ElfProxy::Current() { return host::Registered<ElfProxy>(); }
 
 void ElfProxy::Init() {
     if (!m_BInit) return;

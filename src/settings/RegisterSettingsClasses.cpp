@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "settings/ElfProxy.h"
 #include "settings/elf/ElfMediator.h"
 #include "settings/elf/ElfMessage.h"
@@ -27,8 +28,7 @@ namespace {
 // are no settings and nothing that checks them plays.
 void FillSoundSeams() {
     SoundSeams::Instance().settings = []() -> std::optional<SoundUtil::Settings> {
-        host::Facade* facade = host::Facade::Current();
-        const SettingProxy* proxy = facade ? facade->RetrieveProxy<SettingProxy>() : nullptr;
+        const SettingProxy* proxy = host::Registered<SettingProxy>();
         if (!proxy) return std::nullopt;
         const SettingModel& model = proxy->settingModel;
         return SoundUtil::Settings{model.blBGM, model.blSoundEffect, model.iVolume, model.iEffectSound};

@@ -16,6 +16,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
@@ -57,10 +58,7 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
-RoleInfoProxy* RoleInfo() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* RoleInfo() { return host::Registered<RoleInfoProxy>(); }
 
 void FillWorldSources() {
     WorldSources& world = WorldSources::Instance();
@@ -137,8 +135,7 @@ void FillNpcSources() {
 void FillHeadBarSources() {
     HeadBarSources& bars = HeadBarSources::Instance();
     bars.heldTitleKind = [](std::int32_t titleId) -> std::optional<int> {
-        host::Facade* facade = host::Facade::Current();
-        TitleViewProxy* titles = facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
+        TitleViewProxy* titles = host::Registered<TitleViewProxy>();
         const TitleVo* held = titles ? titles->getTitleVoByID(titleId) : nullptr;
         if (!held) return std::nullopt;
         const TitelPo* row = held->GetPO();

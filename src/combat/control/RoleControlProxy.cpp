@@ -2,15 +2,13 @@
 
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 RoleControlProxy::RoleControlProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 RoleControlProxy::~RoleControlProxy() { DataModelManager::UnregisterDataModel(this); }
 
-RoleControlProxy* RoleControlProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleControlProxy>() : nullptr;
-}
+RoleControlProxy* RoleControlProxy::Current() { return host::Registered<RoleControlProxy>(); }
 
 void RoleControlProxy::Reset() {
     isJoyStick = false;

@@ -7,6 +7,7 @@
 #include "combat/entity/CharacterWrap.h"
 #include "core/facts/SharedFacts.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Transform.h"
 #include "host/tween/ShakeTween.h"
 #include "host/tween/TweenManager.h"
@@ -74,8 +75,7 @@ void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float
 }
 
 void ActBatSysUtils::ResetJoystickState() {
-    host::Facade* facade = host::Facade::Current();
-    auto* joystick = facade ? facade->RetrieveProxy<RoleControlProxy>() : nullptr;
+    auto* joystick = host::Registered<RoleControlProxy>();
     if (!joystick) return;
     joystick->touchDegree = 0;
     joystick->_lastPositionTime = 0;

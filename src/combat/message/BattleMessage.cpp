@@ -13,34 +13,10 @@
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 
 namespace Message {
-
-namespace {
-
-// An angle or speed that is not a number would spin or fling a character without end.
-float Finite(float value, int command, const char* field) {
-    if (!std::isfinite(value))
-        throw std::invalid_argument(std::to_string(command) + ": " + field + " is not a finite number");
-    return value;
-}
-
-}  // namespace
-
-EnterBattleRecord EnterBattleRecord::Read(ByteArray& msg) { return {msg.ReadByte()}; }
-
-HurtRecord HurtRecord::Read(ByteArray& msg) {
-    HurtRecord r;
-    r.targetId = msg.ReadVarint32();
-    r.casterId = msg.ReadVarint32();
-    r.hp = msg.ReadVarint32();
-    r.hpMax = msg.ReadVarint32();
-    r.damage = msg.ReadVarint32();
-    r.damageType = msg.ReadVarint32();
-    r.skillId = msg.ReadVarint32();
-    return r;
-}
 
 CastRecord CastRecord::Read(ByteArray& msg) {
     CastRecord r;
@@ -58,98 +34,6 @@ CastRecord CastRecord::Read(ByteArray& msg) {
     r.skillId = msg.ReadVarint32();
     r.newX = msg.ReadVarint32();
     r.newZ = msg.ReadVarint32();
-    return r;
-}
-
-LashRecord LashRecord::Read(ByteArray& msg) {
-    LashRecord r;
-    r.casterId = msg.ReadVarint32();
-    r.targetId = msg.ReadVarint32();
-    r.x = msg.ReadVarint32();
-    r.z = msg.ReadVarint32();
-    r.skillId = msg.ReadVarint32();
-    r.speed = msg.ReadVarint32();
-    return r;
-}
-
-ServerBuffRecord ServerBuffRecord::Read(ByteArray& msg) {
-    ServerBuffRecord record;
-    record.targetId = msg.ReadVarint32();
-    const std::int16_t count = msg.ReadShort();
-    record.entries.reserve(msg.ReservableEntries(count, 6));
-    // Each entry reads real bytes, so a count larger than the message fails at its end.
-    for (std::int16_t i = 0; i < count; ++i) {
-        ServerBuffRecord::Entry entry;
-        entry.buffUid = msg.ReadVarint32();
-        entry.bufftid = msg.ReadVarint32();
-        entry.stack = msg.ReadVarint32();
-        entry.param = msg.ReadVarint32();
-        entry.leftTime = msg.ReadVarint32();
-        entry.skillLv = msg.ReadVarint32();
-        record.entries.push_back(entry);
-    }
-    return record;
-}
-
-DirStartRecord DirStartRecord::Read(ByteArray& msg) {
-    constexpr int kId = ProtocolOut::CMD_MAP_DIR_START;
-    DirStartRecord r;
-    r.id = msg.ReadVarint32();
-    r.dir = Finite(msg.ReadFloat(), kId, "dir");
-    r.dirTarget = Finite(msg.ReadFloat(), kId, "dirTarget");
-    r.speed = Finite(msg.ReadFloat(), kId, "speed");
-    r.type = msg.ReadByte();
-    return r;
-}
-
-DirEndRecord DirEndRecord::Read(ByteArray& msg) {
-    DirEndRecord r;
-    r.id = msg.ReadVarint32();
-    r.dir = Finite(msg.ReadFloat(), ProtocolOut::CMD_MAP_DIR_END, "dir");
-    return r;
-}
-
-BuffResultRecord BuffResultRecord::Read(ByteArray& msg) {
-    BuffResultRecord r;
-    r.sourceId = msg.ReadVarint32();
-    r.targetId = msg.ReadVarint32();
-    r.buffId = msg.ReadVarint32();
-    r.result = msg.ReadVarint32();
-    return r;
-}
-
-BallisticRecord BallisticRecord::Read(ByteArray& msg) {
-    BallisticRecord r;
-    r.casterId = msg.ReadVarint32();
-    r.skillId = msg.ReadVarint32();
-    r.ballisticIndex = msg.ReadVarint32();
-    r.x = msg.ReadVarint32();
-    r.z = msg.ReadVarint32();
-    return r;
-}
-
-HateLineRecord HateLineRecord::Read(ByteArray& msg) {
-    HateLineRecord r;
-    r.bossId = msg.ReadVarint32();
-    r.playerId = msg.ReadVarint32();
-    return r;
-}
-
-RotateRecord RotateRecord::Read(ByteArray& msg) {
-    constexpr int kId = ProtocolOut::CMD_MAP_CREATURE_ROTATE_START;
-    RotateRecord r;
-    r.bulletUid = msg.ReadVarint32();
-    r.startAngle = Finite(msg.ReadFloat(), kId, "start angle");
-    r.radius = msg.ReadVarint32();
-    r.speed = Finite(msg.ReadFloat(), kId, "speed");
-    return r;
-}
-
-InterruptRecord InterruptRecord::Read(ByteArray& msg) {
-    InterruptRecord r;
-    r.fromWho = msg.ReadVarint32();
-    r.skillOwner = msg.ReadVarint32();
-    r.skillId = msg.ReadVarint32();
     return r;
 }
 
@@ -190,8 +74,7 @@ void BattleMessage::ServerOnLash(ByteArray& msg) {
 void BattleMessage::ServerOnBuff(ByteArray& msg) { OnServerBuff(ServerBuffRecord::Read(msg)); }
 
 void BattleMessage::OnServerBuff(const ServerBuffRecord& record) {
-    host::Facade* facade = host::Facade::Current();
-    RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     for (const ServerBuffRecord::Entry& e : record.entries) {
         BattleProxy::BroadCastOnBuff(record.targetId, e.buffUid, e.bufftid, e.stack, e.param, e.leftTime,
                                      e.skillLv);

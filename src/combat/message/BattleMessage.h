@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 
@@ -14,23 +16,27 @@ namespace Message {
 
 // 18303: the hero enters (1) or leaves (anything else) battle.
 struct EnterBattleRecord {
-    std::uint8_t state = 0;
-    static EnterBattleRecord Read(ByteArray& msg);
+#define ENTER_BATTLE_FIELDS(FIELD) FIELD(std::uint8_t, state, wire::Byte)
+    WIRE_FIELDS(EnterBattleRecord, ENTER_BATTLE_FIELDS)
+#undef ENTER_BATTLE_FIELDS
 };
 
 // 18400: new hit points of a target; damage is the loss (negative for a gain).
 struct HurtRecord {
-    std::int32_t targetId = 0;
-    std::int32_t casterId = 0;
-    std::int32_t hp = 0;
-    std::int32_t hpMax = 0;
-    std::int32_t damage = 0;
-    std::int32_t damageType = 0;
-    std::int32_t skillId = 0;
-    static HurtRecord Read(ByteArray& msg);
+#define HURT_FIELDS(FIELD)                        \
+    FIELD(std::int32_t, targetId, wire::Varint)   \
+    FIELD(std::int32_t, casterId, wire::Varint)   \
+    FIELD(std::int32_t, hp, wire::Varint)         \
+    FIELD(std::int32_t, hpMax, wire::Varint)      \
+    FIELD(std::int32_t, damage, wire::Varint)     \
+    FIELD(std::int32_t, damageType, wire::Varint) \
+    FIELD(std::int32_t, skillId, wire::Varint)
+    WIRE_FIELDS(HurtRecord, HURT_FIELDS)
+#undef HURT_FIELDS
 };
 
 // 18401: a cast with its targets (world id, x and z in centimetres each) and where the caster ends.
+// The three lists share one int16 count, so the record reads itself.
 struct CastRecord {
     std::int32_t casterId = 0;
     std::vector<std::int32_t> targets;
@@ -44,89 +50,109 @@ struct CastRecord {
 
 // 18403: the target is forced to (x, z) centimetres at speed hundredths of a unit per second.
 struct LashRecord {
-    std::int32_t casterId = 0;
-    std::int32_t targetId = 0;
-    std::int32_t x = 0;
-    std::int32_t z = 0;
-    std::int32_t skillId = 0;
-    std::int32_t speed = 0;
-    static LashRecord Read(ByteArray& msg);
+#define LASH_FIELDS(FIELD)                      \
+    FIELD(std::int32_t, casterId, wire::Varint) \
+    FIELD(std::int32_t, targetId, wire::Varint) \
+    FIELD(std::int32_t, x, wire::Varint)        \
+    FIELD(std::int32_t, z, wire::Varint)        \
+    FIELD(std::int32_t, skillId, wire::Varint)  \
+    FIELD(std::int32_t, speed, wire::Varint)
+    WIRE_FIELDS(LashRecord, LASH_FIELDS)
+#undef LASH_FIELDS
 };
 
 // 18404: the buff changes of one world entity.
 struct ServerBuffRecord {
     struct Entry {
-        std::int32_t buffUid = 0;
-        std::int32_t bufftid = 0;
-        std::int32_t stack = 0;
-        std::int32_t param = 0;
-        std::int32_t leftTime = 0;
-        std::int32_t skillLv = 0;
+#define SERVER_BUFF_ENTRY_FIELDS(FIELD)         \
+    FIELD(std::int32_t, buffUid, wire::Varint)  \
+    FIELD(std::int32_t, bufftid, wire::Varint)  \
+    FIELD(std::int32_t, stack, wire::Varint)    \
+    FIELD(std::int32_t, param, wire::Varint)    \
+    FIELD(std::int32_t, leftTime, wire::Varint) \
+    FIELD(std::int32_t, skillLv, wire::Varint)
+        WIRE_FIELDS(Entry, SERVER_BUFF_ENTRY_FIELDS)
+#undef SERVER_BUFF_ENTRY_FIELDS
     };
-    std::int32_t targetId = 0;
-    std::vector<Entry> entries;
-
-    static ServerBuffRecord Read(ByteArray& msg);
+#define SERVER_BUFF_FIELDS(FIELD)               \
+    FIELD(std::int32_t, targetId, wire::Varint) \
+    FIELD(std::vector<Entry>, entries, wire::Int16List<Entry>)
+    WIRE_FIELDS(ServerBuffRecord, SERVER_BUFF_FIELDS)
+#undef SERVER_BUFF_FIELDS
 };
 
 // 18407: a character starts turning from dir towards dirTarget (degrees) at speed.
 struct DirStartRecord {
-    std::int32_t id = 0;
-    float dir = 0;
-    float dirTarget = 0;
-    float speed = 0;
-    std::uint8_t type = 0;
-    static DirStartRecord Read(ByteArray& msg);
+#define DIR_START_FIELDS(FIELD)                \
+    FIELD(std::int32_t, id, wire::Varint)      \
+    FIELD(float, dir, wire::FiniteFloat)       \
+    FIELD(float, dirTarget, wire::FiniteFloat) \
+    FIELD(float, speed, wire::FiniteFloat)     \
+    FIELD(std::uint8_t, type, wire::Byte)
+    WIRE_FIELDS(DirStartRecord, DIR_START_FIELDS)
+#undef DIR_START_FIELDS
 };
 
 // 18408: a character's turn ends facing dir.
 struct DirEndRecord {
-    std::int32_t id = 0;
-    float dir = 0;
-    static DirEndRecord Read(ByteArray& msg);
+#define DIR_END_FIELDS(FIELD)             \
+    FIELD(std::int32_t, id, wire::Varint) \
+    FIELD(float, dir, wire::FiniteFloat)
+    WIRE_FIELDS(DirEndRecord, DIR_END_FIELDS)
+#undef DIR_END_FIELDS
 };
 
 // 18412: how a buff landed (0 resisted, 1 taken, 2 immune).
 struct BuffResultRecord {
-    std::int32_t sourceId = 0;
-    std::int32_t targetId = 0;
-    std::int32_t buffId = 0;
-    std::int32_t result = 0;
-    static BuffResultRecord Read(ByteArray& msg);
+#define BUFF_RESULT_FIELDS(FIELD)               \
+    FIELD(std::int32_t, sourceId, wire::Varint) \
+    FIELD(std::int32_t, targetId, wire::Varint) \
+    FIELD(std::int32_t, buffId, wire::Varint)   \
+    FIELD(std::int32_t, result, wire::Varint)
+    WIRE_FIELDS(BuffResultRecord, BUFF_RESULT_FIELDS)
+#undef BUFF_RESULT_FIELDS
 };
 
 // 18414: a damage area of a cast's ballistic at (x, z) centimetres.
 struct BallisticRecord {
-    std::int32_t casterId = 0;
-    std::int32_t skillId = 0;
-    std::int32_t ballisticIndex = 0;
-    std::int32_t x = 0;
-    std::int32_t z = 0;
-    static BallisticRecord Read(ByteArray& msg);
+#define BALLISTIC_FIELDS(FIELD)                       \
+    FIELD(std::int32_t, casterId, wire::Varint)       \
+    FIELD(std::int32_t, skillId, wire::Varint)        \
+    FIELD(std::int32_t, ballisticIndex, wire::Varint) \
+    FIELD(std::int32_t, x, wire::Varint)              \
+    FIELD(std::int32_t, z, wire::Varint)
+    WIRE_FIELDS(BallisticRecord, BALLISTIC_FIELDS)
+#undef BALLISTIC_FIELDS
 };
 
 // 18415: a boss's hate line to a player.
 struct HateLineRecord {
-    std::int32_t bossId = 0;
-    std::int32_t playerId = 0;
-    static HateLineRecord Read(ByteArray& msg);
+#define HATE_LINE_FIELDS(FIELD)               \
+    FIELD(std::int32_t, bossId, wire::Varint) \
+    FIELD(std::int32_t, playerId, wire::Varint)
+    WIRE_FIELDS(HateLineRecord, HATE_LINE_FIELDS)
+#undef HATE_LINE_FIELDS
 };
 
 // 18416: a server bullet starts circling; radius in centimetres.
 struct RotateRecord {
-    std::int32_t bulletUid = 0;
-    float startAngle = 0;
-    std::int32_t radius = 0;
-    float speed = 0;
-    static RotateRecord Read(ByteArray& msg);
+#define ROTATE_FIELDS(FIELD)                     \
+    FIELD(std::int32_t, bulletUid, wire::Varint) \
+    FIELD(float, startAngle, wire::FiniteFloat)  \
+    FIELD(std::int32_t, radius, wire::Varint)    \
+    FIELD(float, speed, wire::FiniteFloat)
+    WIRE_FIELDS(RotateRecord, ROTATE_FIELDS)
+#undef ROTATE_FIELDS
 };
 
 // 18419: someone broke a skill of its owner.
 struct InterruptRecord {
-    std::int32_t fromWho = 0;
-    std::int32_t skillOwner = 0;
-    std::int32_t skillId = 0;
-    static InterruptRecord Read(ByteArray& msg);
+#define INTERRUPT_FIELDS(FIELD)                   \
+    FIELD(std::int32_t, fromWho, wire::Varint)    \
+    FIELD(std::int32_t, skillOwner, wire::Varint) \
+    FIELD(std::int32_t, skillId, wire::Varint)
+    WIRE_FIELDS(InterruptRecord, INTERRUPT_FIELDS)
+#undef INTERRUPT_FIELDS
 };
 
 // The combat messages in both directions: each decoder reads its record and hands it to the

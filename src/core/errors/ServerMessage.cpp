@@ -11,8 +11,6 @@
 
 namespace Message {
 
-ServerTimeRecord ServerTimeRecord::Read(ByteArray& msg) { return {msg.ReadLong()}; }
-
 void ServerMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_SERVER_GETTIME), &ServerMessage::GetTime);
     table.Register(Opcode(ProtocolOut::CMD_FETCH_SERVERINFO), &ServerMessage::FetchServerInfo);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 
@@ -11,9 +13,9 @@ namespace Message {
 
 // 1001: the server time, int64 milliseconds since 1970.
 struct ServerTimeRecord {
-    std::int64_t serverTime = 0;
-
-    static ServerTimeRecord Read(ByteArray& msg);
+#define SERVER_TIME_FIELDS(FIELD) FIELD(std::int64_t, serverTime, wire::Int64)
+    WIRE_FIELDS(ServerTimeRecord, SERVER_TIME_FIELDS)
+#undef SERVER_TIME_FIELDS
 };
 
 // Decoders of the server's clock and information pushes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -85,6 +86,14 @@ struct Double : Kind<double, 8> {
     static Value Read(ByteArray& in) { return in.ReadDouble(); }
     static void Write(ByteArray& out, Value value) { out.WriteDouble(value); }
 };
+// A float that must be a number: an angle or a speed that is not one would spin or fling a
+// character without end, so such a message is refused whole (std::invalid_argument, naming the
+// field).
+struct FiniteFloat : Float {
+    static const char* Refused(Value value) {
+        return std::isfinite(value) ? nullptr : "is not a finite number";
+    }
+};
 // An int16 byte count, then UTF-8 (ByteArray's rules: a short text reads what remains, a text
 // over 32767 bytes is refused when written).
 struct Text : Kind<std::string, 2> {
@@ -153,6 +162,16 @@ void PrintValue(std::ostream& out, V value) {
     else
         out << value;
 }
+// A value of its own type prints as its stream operator has it (a secret as its mask).
+template <class V>
+concept Streamed = !std::is_arithmetic_v<V> && !std::is_enum_v<V> && !Record<V> &&
+                   requires(std::ostream & out, const V& value) {
+    out << value;
+};
+template <Streamed V>
+void PrintValue(std::ostream& out, const V& value) {
+    out << value;
+}
 template <Record R>
 void PrintValue(std::ostream& out, const R& record);
 template <class V>
@@ -202,12 +221,19 @@ constexpr std::size_t MinBytes() {
 
 // Reads the fields in wire order. A message that ends early throws the reader's WireFormatError
 // (a negative text count its std::invalid_argument) with the fields before it read, the rest as
-// they were.
+// they were. A kind with Refused(value) refuses a value it has read: the reason, after the
+// field's name, comes back as std::invalid_argument.
 template <Record R>
 void ReadFields(ByteArray& in, R& record) {
     EachField<R>([&](auto field) {
         using F = decltype(field);
-        detail::ReadInto<typename F::KindType>(in, MemberOf(record, field));
+        using K = typename F::KindType;
+        auto& member = MemberOf(record, field);
+        detail::ReadInto<K>(in, member);
+        if constexpr (requires { K::Refused(member); }) {
+            if (const char* reason = K::Refused(member))
+                throw std::invalid_argument(std::string(field.name) + " " + reason);
+        }
     });
 }
 template <Record R>

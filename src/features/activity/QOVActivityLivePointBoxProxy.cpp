@@ -9,6 +9,7 @@
 #include "features/activity/LivePointBoxPo.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
 
@@ -33,8 +34,7 @@ QOVActivityLivePointBoxProxy::QOVActivityLivePointBoxProxy() : host::Proxy(NAME)
 }
 
 QOVActivityLivePointBoxProxy* QOVActivityLivePointBoxProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<QOVActivityLivePointBoxProxy>() : nullptr;
+    return host::Registered<QOVActivityLivePointBoxProxy>();
 }
 
 void QOVActivityLivePointBoxProxy::updateBoxState() {

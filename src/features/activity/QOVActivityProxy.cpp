@@ -23,6 +23,7 @@
 #include "features/team/platform/TeamPlatPanel.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
@@ -126,10 +127,7 @@ bool CaptainOrTip(const TeamSVO& team) {
 
 QOVActivityProxy::QOVActivityProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-QOVActivityProxy* QOVActivityProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<QOVActivityProxy>() : nullptr;
-}
+QOVActivityProxy* QOVActivityProxy::Current() { return host::Registered<QOVActivityProxy>(); }
 
 std::int32_t QOVActivityProxy::SecondOfDay() {
     const DateTime now = GameApp::getDateTime();

@@ -12,6 +12,7 @@
 #include "features/chat/ChatProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
 #include "util/string/StringUtil.h"
@@ -52,8 +53,7 @@ QOVActivitypanelBossViewProxy::QOVActivitypanelBossViewProxy() : host::Proxy(NAM
 }
 
 QOVActivitypanelBossViewProxy* QOVActivitypanelBossViewProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<QOVActivitypanelBossViewProxy>() : nullptr;
+    return host::Registered<QOVActivitypanelBossViewProxy>();
 }
 
 std::vector<BossVo>& QOVActivitypanelBossViewProxy::Bosses() {

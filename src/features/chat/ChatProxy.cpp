@@ -16,6 +16,7 @@
 #include "features/chat/ChatSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleNeighbours.h"
@@ -66,10 +67,7 @@ ChatProxy::ChatProxy()
     DataModelManager::RegisterDataModel(this);
 }
 
-ChatProxy* ChatProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ChatProxy>() : nullptr;
-}
+ChatProxy* ChatProxy::Current() { return host::Registered<ChatProxy>(); }
 
 void ChatProxy::AddChatMsg(const std::string& commands) {
     for (const std::string_view line : ChatLineString::Lines(commands)) {

@@ -5,15 +5,13 @@
 #include "core/records/IdValueVO.h"
 #include "features/chat/ChatMsgProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 ChatMsgProxy::ChatMsgProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 MarqueeProxy::MarqueeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-MarqueeProxy* MarqueeProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<MarqueeProxy>() : nullptr;
-}
+MarqueeProxy* MarqueeProxy::Current() { return host::Registered<MarqueeProxy>(); }
 
 void MarqueeProxy::ResposeMarqueemsg(const std::string& content) {
     SendNotification(NotificationConstant::HORN_UI_SHOW,

@@ -12,6 +12,7 @@
 #include "features/dungeons/DungeonRecords.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
@@ -50,10 +51,7 @@ TeamMemberInfo CopyOf(const TeamMemberSVO& member) {
 
 MainDungeonProxy::MainDungeonProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-MainDungeonProxy* MainDungeonProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<MainDungeonProxy>() : nullptr;
-}
+MainDungeonProxy* MainDungeonProxy::Current() { return host::Registered<MainDungeonProxy>(); }
 
 bool MainDungeonProxy::IsCurMainDungeon() const { return IsMainDungeon(dungeonID); }
 

@@ -2,10 +2,8 @@
 
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 AdvancedViewProxy::AdvancedViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-AdvancedViewProxy* AdvancedViewProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<AdvancedViewProxy>() : nullptr;
-}
+AdvancedViewProxy* AdvancedViewProxy::Current() { return host::Registered<AdvancedViewProxy>(); }

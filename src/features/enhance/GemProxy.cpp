@@ -2,16 +2,14 @@
 
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 GemProxy::GemProxy() : host::Proxy(NAME) {
     Reset();
     DataModelManager::RegisterDataModel(this);
 }
 
-GemProxy* GemProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<GemProxy>() : nullptr;
-}
+GemProxy* GemProxy::Current() { return host::Registered<GemProxy>(); }
 
 std::vector<const GemVO*> GemProxy::getGemBaseInfo() const {
     std::vector<const GemVO*> list;

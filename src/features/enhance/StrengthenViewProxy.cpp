@@ -2,10 +2,8 @@
 
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 StrengthenViewProxy::StrengthenViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-StrengthenViewProxy* StrengthenViewProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<StrengthenViewProxy>() : nullptr;
-}
+StrengthenViewProxy* StrengthenViewProxy::Current() { return host::Registered<StrengthenViewProxy>(); }

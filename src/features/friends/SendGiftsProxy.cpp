@@ -5,14 +5,12 @@
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleNeighbours.h"
 
 SendGiftsProxy::SendGiftsProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-SendGiftsProxy* SendGiftsProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SendGiftsProxy>() : nullptr;
-}
+SendGiftsProxy* SendGiftsProxy::Current() { return host::Registered<SendGiftsProxy>(); }
 
 void SendGiftsProxy::SendToSendGifts(std::int32_t itemId, std::int32_t count, std::int64_t roleId) {
     ByteArray request = ByteArray::Create(ProtocolIn::CMD_FRIEND_ITEM_COST);

@@ -10,16 +10,14 @@
 #include "features/guild/model/GangProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 
 FactionBonfireProxy::FactionBonfireProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-FactionBonfireProxy* FactionBonfireProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<FactionBonfireProxy>() : nullptr;
-}
+FactionBonfireProxy* FactionBonfireProxy::Current() { return host::Registered<FactionBonfireProxy>(); }
 
 void FactionBonfireProxy::SendToOpenBonFire() {
     const GangProxy* gang = GangProxy::Current();

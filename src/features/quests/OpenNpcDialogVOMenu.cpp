@@ -36,6 +36,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -75,9 +76,7 @@ std::string Text(const char* key) { return LocalizationText::GetText(key); }
 // The race NPCs close the dialog or write their texts into it.
 ParkourDialog RaceDialog() {
     return {&Close, [](const std::string& text) {
-                host::Facade* facade = host::Facade::Current();
-                auto* dialog =
-                    facade ? facade->RetrieveMediator<NpcDialogMediator>(NpcDialogMediator::NAME) : nullptr;
+                auto* dialog = host::Registered<NpcDialogMediator>();
                 NpcDialogPanel* panel = dialog ? dialog->View() : nullptr;
                 if (panel && panel->m_TxtInfo) panel->m_TxtInfo->text = text;
             }};

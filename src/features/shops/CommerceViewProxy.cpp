@@ -7,6 +7,7 @@
 #include "core/model/DataModelManager.h"
 #include "features/shops/CommerceShopPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ std::int32_t Left(std::int64_t limit, std::int64_t used) {
 
 CommerceViewProxy::CommerceViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-CommerceViewProxy* CommerceViewProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<CommerceViewProxy>() : nullptr;
-}
+CommerceViewProxy* CommerceViewProxy::Current() { return host::Registered<CommerceViewProxy>(); }
 
 const CommerceShopPo* CommerceViewProxy::GetPOByItemID(std::int32_t itemId) {
     for (const CommerceShopPo& row : StaticDataManager::Instance().GetStaticData<CommerceShopPo>())

@@ -6,13 +6,11 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 ShopViewProxy::ShopViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-ShopViewProxy* ShopViewProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ShopViewProxy>() : nullptr;
-}
+ShopViewProxy* ShopViewProxy::Current() { return host::Registered<ShopViewProxy>(); }
 
 std::int32_t ShopViewProxy::GetBuyNum(std::int32_t id) const {
     const auto found = Dic_BuyNum.find(id);

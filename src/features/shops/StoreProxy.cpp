@@ -12,14 +12,12 @@
 #include "features/shops/RmbShopPo.h"
 #include "features/shops/storeMessage.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/VipProxy.h"
 
 StoreProxy::StoreProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-StoreProxy* StoreProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<StoreProxy>() : nullptr;
-}
+StoreProxy* StoreProxy::Current() { return host::Registered<StoreProxy>(); }
 
 std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) const {
     if (ismouth != 0) return 0;
@@ -40,8 +38,7 @@ std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) co
     // A row without a period limit counts nothing bought; one the table lacks counts it all.
     if (found && limitType == 0) bought = 0;
     std::int32_t extra = 0;
-    host::Facade* facade = host::Facade::Current();
-    if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr) {
+    if (VipProxy* vip = host::Registered<VipProxy>()) {
         std::int32_t add = 0;
         if (vip->VipDetect(kVipMallBuyMaxCount, itemId, add, false)) extra = add;
     }

@@ -22,6 +22,7 @@
 #include "features/skills/SkillSeams.h"
 #include "features/skills/SkillSeatPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleAttributeType.h"
@@ -136,10 +137,7 @@ void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
 
 SkillProxy::SkillProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-SkillProxy* SkillProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SkillProxy>() : nullptr;
-}
+SkillProxy* SkillProxy::Current() { return host::Registered<SkillProxy>(); }
 
 const SkillSlotVo* SkillProxy::GetSeatData(std::int32_t seat) const {
     if (!listSkills) return nullptr;

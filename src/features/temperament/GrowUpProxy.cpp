@@ -1,17 +1,15 @@
 #include "features/temperament/GrowUpProxy.h"
 
-#include "core/model/DataModelManager.h"
 #include "core/facts/SharedFacts.h"
+#include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleNeighbours.h"
 
 GrowUpProxy::GrowUpProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-GrowUpProxy* GrowUpProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<GrowUpProxy>() : nullptr;
-}
+GrowUpProxy* GrowUpProxy::Current() { return host::Registered<GrowUpProxy>(); }
 
 void GrowUpProxy::CheckNumPoint() {
     if (!SharedFacts::SystemOpen(kSkillSystem)) return;

@@ -4,6 +4,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/VipProxy.h"
 #include "util/string/StringUtil.h"
 
@@ -11,10 +12,7 @@ namespace Message {
 
 namespace {
 
-VipProxy* Vip() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<VipProxy>() : nullptr;
-}
+VipProxy* Vip() { return host::Registered<VipProxy>(); }
 
 }  // namespace
 
@@ -24,12 +22,12 @@ void NewAreaMessage::RegisterDecoders(CommandManager& table) {
 }
 
 void NewAreaMessage::OnResponseVIPINFO(ByteArray& msg) {
-    const std::int32_t exp = msg.ReadVarint32();
+    const std::int32_t exp = VipInfoRecord::Read(msg).exp;
     if (VipProxy* vip = Vip()) vip->OnResponseVipInfo(exp);
 }
 
 void NewAreaMessage::OnResponseVIPBuy(ByteArray& msg) {
-    const std::string levels = msg.ReadString();
+    const std::string levels = VipBuyRecord::Read(msg).levels;
     if (levels.empty()) return;
     if (VipProxy* vip = Vip()) vip->OnResponseVipBuyState(StringUtil::Split(levels, ','));
 }

@@ -5,17 +5,10 @@
 #include "core/wire/ByteArray.h"
 #include "features/welfare/RechargeProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 
 namespace Message {
-
-OrderCreateRecord OrderCreateRecord::Read(ByteArray& msg) {
-    OrderCreateRecord record;
-    record.orderId = msg.ReadString();
-    record.id = msg.ReadVarint32();
-    record.ext = msg.ReadString();
-    return record;
-}
 
 void RechargeMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_ORDER_CREATE), &RechargeMessage::ORDERCREATE);
@@ -25,8 +18,7 @@ void RechargeMessage::ORDERCREATE(ByteArray& msg) { OnOrderCreate(OrderCreateRec
 
 void RechargeMessage::OnOrderCreate(const OrderCreateRecord& record) {
     host::Prefs::SetString(RechargeProxy::kOrderIdKey, record.orderId);
-    host::Facade* facade = host::Facade::Current();
-    if (RechargeProxy* proxy = facade ? facade->RetrieveProxy<RechargeProxy>() : nullptr)
+    if (RechargeProxy* proxy = host::Registered<RechargeProxy>())
         proxy->pay(record.id, record.orderId, record.ext);
 }
 

@@ -3,16 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 
 namespace Message {
 
-struct OrderCreateRecord {  // 29014: the order the server made
-    std::string orderId;    // string; "-1" when it failed
-    std::int32_t id = 0;    // varint: the recharge row
-    std::string ext;        // string
-    static OrderCreateRecord Read(ByteArray& msg);
+// 29014: the order the server made: its id ("-1" when it failed), the recharge row, the extra text.
+struct OrderCreateRecord {
+#define ORDER_CREATE_FIELDS(FIELD)          \
+    FIELD(std::string, orderId, wire::Text) \
+    FIELD(std::int32_t, id, wire::Varint)   \
+    FIELD(std::string, ext, wire::Text)
+    WIRE_FIELDS(OrderCreateRecord, ORDER_CREATE_FIELDS)
+#undef ORDER_CREATE_FIELDS
 };
 
 class RechargeMessage {

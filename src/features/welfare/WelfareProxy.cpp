@@ -2,6 +2,7 @@
 
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 
 WelfareProxy::WelfareProxy() : host::Proxy(NAME) {
@@ -10,7 +11,4 @@ WelfareProxy::WelfareProxy() : host::Proxy(NAME) {
     DataModelManager::RegisterDataModel(this);
 }
 
-WelfareProxy* WelfareProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<WelfareProxy>() : nullptr;
-}
+WelfareProxy* WelfareProxy::Current() { return host::Registered<WelfareProxy>(); }

@@ -5,6 +5,7 @@
 
 #include "features/dungeons/panels/DefendFBView.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "hud/MainUIView.h"
@@ -136,9 +137,7 @@ void PanelDump::Write(std::ostream& out, MainUIView* view, const MainUIViewMedia
             out << '\n';
         }
     }
-    const host::Facade* facade = host::Facade::Current();
-    const auto* bar =
-        facade ? facade->RetrieveMediator<NavigationMediator>(NavigationMediator::NAME) : nullptr;
+    const auto* bar = host::Registered<NavigationMediator>();
     if (bar) {
         const NavigationView* shown = bar->View();
         out << "hud: panel NavigationView "

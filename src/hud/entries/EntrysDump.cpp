@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -64,9 +65,7 @@ void EntrysDump::Write(std::ostream& out) {
     WriteGroup(out, "right-top buttons", rightTop ? rightTop->FindChild("Group") : nullptr);
     WriteGroup(out, "growth buttons", hud ? hud->FindChild("GrowthEntrysPrefab/Group") : nullptr);
 
-    const host::Facade* facade = host::Facade::Current();
-    auto* alerts =
-        facade ? facade->RetrieveMediator<MainHintAlertMediator>(MainHintAlertMediator::NAME) : nullptr;
+    auto* alerts = host::Registered<MainHintAlertMediator>();
     MainHintAlert* panel = alerts ? alerts->Panel() : nullptr;
     out << "hud: alert " << (panel ? "loaded" : "not loaded");
     if (panel) {

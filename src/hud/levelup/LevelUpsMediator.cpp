@@ -6,6 +6,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -20,10 +21,7 @@ using N = NotificationConstant;
 
 namespace {
 
-LevelUpsMediator* Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<LevelUpsMediator>(LevelUpsMediator::NAME) : nullptr;
-}
+LevelUpsMediator* Current() { return host::Registered<LevelUpsMediator>(); }
 
 std::int32_t Entry(const std::map<std::string, std::int32_t>& table, const char* key) {
     const auto found = table.find(key);

@@ -4,6 +4,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "hud/HudViews.h"
 #include "hud/levelup/LevelUpNeighbours.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
@@ -16,10 +17,7 @@ namespace {
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File([] { PlayerLevelUpUIView::S_ISACTIVE = false; });
 
-PlayerLevelUpMediator* Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<PlayerLevelUpMediator>(PlayerLevelUpMediator::NAME) : nullptr;
-}
+PlayerLevelUpMediator* Current() { return host::Registered<PlayerLevelUpMediator>(); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "core/records/SystemParamPo.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -166,10 +167,7 @@ void MainUIMiniMapViewMediator::bindEvent() {
     if (!view) return;
     host::Handle<MainUIMiniMapView> bound = view_;
     // The view may outlive a facade that tests rebuild: ask the current one for this mediator.
-    auto self = [] {
-        host::Facade* facade = host::Facade::Current();
-        return facade ? facade->RetrieveMediator<MainUIMiniMapViewMediator>(NAME) : nullptr;
-    };
+    auto self = [] { return host::Registered<MainUIMiniMapViewMediator>(); };
     view->onUpdateHandler.AddListener([self] {
         if (MainUIMiniMapViewMediator* mediator = self()) mediator->refreshView();
     });

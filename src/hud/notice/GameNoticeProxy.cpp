@@ -10,13 +10,11 @@
 #include "core/records/IdValueVO.h"
 #include "features/chat/ChatProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 GameNoticeProxy::GameNoticeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-GameNoticeProxy* GameNoticeProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<GameNoticeProxy>() : nullptr;
-}
+GameNoticeProxy* GameNoticeProxy::Current() { return host::Registered<GameNoticeProxy>(); }
 
 void GameNoticeProxy::enqueue(GameNotice type, Args args) {
     dicNotices[type].push_back(std::move(args));

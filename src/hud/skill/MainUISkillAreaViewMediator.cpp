@@ -10,6 +10,7 @@
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeatPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "hud/HudDump.h"
@@ -42,8 +43,7 @@ MainUISkillAreaViewMediator::MainUISkillAreaViewMediator() : TableMediator(NAME)
     RegisterSkillAreaComponents();
     // Asks the facade of the moment, so that the dump never reaches a mediator that is gone.
     HudDump::AddWidget(NAME, [] {
-        host::Facade* facade = host::Facade::Current();
-        auto* self = facade ? facade->RetrieveMediator<MainUISkillAreaViewMediator>(NAME) : nullptr;
+        auto* self = host::Registered<MainUISkillAreaViewMediator>();
         return self && self->view();
     });
 }

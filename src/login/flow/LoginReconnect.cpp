@@ -2,14 +2,14 @@
 
 #include "account/UserPersistentDataVO.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "session/reconnect/ClientReconnect.h"
 
 void FillReconnectSources() {
     ReconnectSources& sources = ReconnectSources::Instance();
     sources.roleId = []() -> std::int64_t {
-        host::Facade* facade = host::Facade::Current();
-        RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+        RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
         return role ? role->roleBaseInfo().roleid : 0;
     };
     sources.loginToken = [] { return UserPersistentDataVO::token().Reveal(); };

@@ -18,6 +18,7 @@
 #include "host/analytics/Analytics.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/CredentialStore.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
@@ -36,35 +37,22 @@ namespace Message {
 
 namespace {
 
-template <class T>
-T* Proxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<T>() : nullptr;
-}
-
-std::vector<RoleBriefVO> ReadBriefs(ByteArray& msg) {
-    const std::int16_t count = msg.ReadShort();
-    std::vector<RoleBriefVO> roles;
-    for (std::int16_t i = 0; i < count; ++i) roles.push_back(RoleBriefVO::Read(msg));
-    return roles;
-}
-
 void SystemDialog(const std::string& text, MessageBox::Action ok = {}) {
     MessageBox::Show("系统提示", text, std::move(ok), MessageBoxStyleType::OK, {}, {}, 0, {}, {},
                      CanvasLayerOption::Overlay);
 }
 
 void AccountLogout() {
-    if (UserProxy* user = Proxy<UserProxy>()) user->UserLogout();
+    if (UserProxy* user = host::Registered<UserProxy>()) user->UserLogout();
 }
 
 std::string RoleUserId() {
-    RoleInfoProxy* role = Proxy<RoleInfoProxy>();
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     return role ? std::to_string(role->roleBaseInfo().userId) : std::string("0");
 }
 
 std::string RoleName() {
-    RoleInfoProxy* role = Proxy<RoleInfoProxy>();
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     return role ? role->roleBaseInfo().name() : std::string();
 }
 
@@ -75,41 +63,10 @@ std::string StoredServerName() {
 
 }  // namespace
 
-AccountLoginRecord AccountLoginRecord::Read(ByteArray& msg) {
-    AccountLoginRecord record;
-    record.result = msg.ReadByte();
-    record.userId = msg.ReadInt();
-    msg.ReadLong();
-    record.roles = ReadBriefs(msg);
-    record.token = host::Secret(ReadWholeText(msg));
-    ReadWholeText(msg);
-    ReadWholeText(msg);
-    record.circleUrl = ReadWholeText(msg);
-    return record;
-}
-
 RoleLoginRecord RoleLoginRecord::Read(ByteArray& msg) {
     RoleLoginRecord record;
     record.result = msg.ReadByte();
     if (record.result == kLoginOk) record.serverId = msg.ReadVarint32();
-    return record;
-}
-
-CreateRoleRecord CreateRoleRecord::Read(ByteArray& msg) { return {msg.ReadByte()}; }
-
-RoleListRecord RoleListRecord::Read(ByteArray& msg) { return {ReadBriefs(msg)}; }
-
-DeleteRoleRecord DeleteRoleRecord::Read(ByteArray& msg) {
-    DeleteRoleRecord record;
-    record.result = msg.ReadByte();
-    record.roleId = msg.ReadLong();
-    return record;
-}
-
-RoleLegalRecord RoleLegalRecord::Read(ByteArray& msg) {
-    RoleLegalRecord record;
-    record.type = msg.ReadByte();
-    record.endTime = msg.ReadVarint32();
     return record;
 }
 
@@ -119,8 +76,6 @@ RenameRecord RenameRecord::Read(ByteArray& msg) {
     if (record.result == 1) record.name = ReadWholeText(msg);
     return record;
 }
-
-GiftBagRecord GiftBagRecord::Read(ByteArray& msg) { return {msg.ReadVarint32()}; }
 
 void UserMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_CREATE_USER), &UserMessage::CreateAndCheckUserAccount);
@@ -157,7 +112,7 @@ std::string UserMessage::AccountLoginText(std::uint8_t result) {
 }
 
 void UserMessage::UserShowLogin() {
-    if (UserProxy* user = Proxy<UserProxy>()) user->UserShowLogin(true);
+    if (UserProxy* user = host::Registered<UserProxy>()) user->UserShowLogin(true);
 }
 
 void UserMessage::CreateAndCheckUserAccount(ByteArray& msg) { OnAccountLogin(AccountLoginRecord::Read(msg)); }
@@ -175,7 +130,7 @@ void UserMessage::OnAccountLogin(AccountLoginRecord record) {
         po.listRoleBriefVo = std::move(record.roles);
         host::UserLines::Say("login: account " + std::to_string(po.id) + " logged in, " +
                              std::to_string(po.listRoleBriefVo.size()) + " roles");
-        if (UserProxy* user = Proxy<UserProxy>()) user->setUserPo(po);
+        if (UserProxy* user = host::Registered<UserProxy>()) user->setUserPo(po);
         NotifyFacade(NotificationConstant::USER_CREATE_OR_VERIFY_SUCCESS, po);
         NotifyFacade(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI);
     } else {
@@ -278,7 +233,7 @@ void UserMessage::OnCreateRole(const CreateRoleRecord& record) {
     host::UserLines::Say("login: role created, the intro video follows");
     NetMgr::Instance().isHeartBeatRoleLogin = true;
     NotifyFacade(NotificationConstant::USER_CREATE_CLEARSCENE);
-    if (SettingProxy* settings = Proxy<SettingProxy>()) settings->bFirstEnter = true;
+    if (SettingProxy* settings = host::Registered<SettingProxy>()) settings->bFirstEnter = true;
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->createRole();
     TalkingDataUtil::registerRole(RoleUserId(), RoleName(), StoredServerName());
     TalkingDataUtil::AddBuriedEventID(16);
@@ -290,7 +245,7 @@ void UserMessage::RoleLogout(ByteArray& msg) { OnRoleLogout(RoleListRecord::Read
 
 void UserMessage::OnRoleLogout(RoleListRecord record) {
     NetMgr::Instance().isHeartBeatRoleLogin = false;
-    if (UserProxy* user = Proxy<UserProxy>()) {
+    if (UserProxy* user = host::Registered<UserProxy>()) {
         if (UserPo* po = user->userPo()) {
             po->listRoleBriefVo = std::move(record.roles);
         } else {
@@ -361,7 +316,7 @@ void UserMessage::OnRename(const RenameRecord& record, bool itemRename) {
         return;
     }
     const std::string name = record.name.value_or(std::string());
-    if (RoleInfoProxy* role = Proxy<RoleInfoProxy>()) {
+    if (RoleInfoProxy* role = host::Registered<RoleInfoProxy>()) {
         role->roleBaseInfo().setName(name);
         if (!itemRename) NotifyFacade(NotificationConstant::ROLE_BASE_INFO_UPDATE, role->roleBaseInfo());
     }
@@ -380,7 +335,7 @@ void UserMessage::OnRename(const RenameRecord& record, bool itemRename) {
 
 void UserMessage::CMD_GIFTBAG_NUM(ByteArray& msg) {
     const GiftBagRecord record = GiftBagRecord::Read(msg);
-    if (SettingProxy* settings = Proxy<SettingProxy>()) settings->UpdataView(record.count);
+    if (SettingProxy* settings = host::Registered<SettingProxy>()) settings->UpdataView(record.count);
 }
 
 }  // namespace Message

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/net/WireRecord.h"
 #include "host/log/Secret.h"
-#include "login/roles/RoleBriefVO.h"
 #include "login/flow/UserPo.h"
+#include "login/flow/WholeText.h"
+#include "login/roles/RoleBriefVO.h"
 
 class ByteArray;
 class CommandManager;
@@ -18,17 +20,23 @@ namespace Message {
 struct AccountLoginRecord {
     static constexpr std::uint8_t kOk = 1;
 
-    std::uint8_t result = 0;
-    std::int32_t userId = 0;
-    std::vector<RoleBriefVO> roles;
-    // The login token the channel road keeps.
-    host::Secret token;
-    std::string circleUrl;
-
-    static AccountLoginRecord Read(ByteArray& msg);
+    // The token is the login token the channel road keeps; the dropped fields are the server's,
+    // unused here.
+#define ACCOUNT_LOGIN_FIELDS(FIELD)                                      \
+    FIELD(std::uint8_t, result, wire::Byte)                              \
+    FIELD(std::int32_t, userId, wire::Int32)                             \
+    FIELD(std::int64_t, dropped1, wire::Int64)                           \
+    FIELD(std::vector<RoleBriefVO>, roles, wire::Int16List<RoleBriefVO>) \
+    FIELD(host::Secret, token, WholeSecret)                              \
+    FIELD(std::string, dropped2, WholeText)                              \
+    FIELD(std::string, dropped3, WholeText)                              \
+    FIELD(std::string, circleUrl, WholeText)
+    WIRE_FIELDS(AccountLoginRecord, ACCOUNT_LOGIN_FIELDS)
+#undef ACCOUNT_LOGIN_FIELDS
 };
 
-// 1002, the role-login reply: byte result; on 1 a varint server id follows.
+// 1002, the role-login reply: byte result; on 1 a varint server id follows, so the record reads
+// itself.
 struct RoleLoginRecord {
     static constexpr std::uint8_t kLoginOk = 1;
     static constexpr std::uint8_t kLoginAccountGone = 4;
@@ -41,31 +49,37 @@ struct RoleLoginRecord {
 
 // 1007 (byte result).
 struct CreateRoleRecord {
-    std::uint8_t result = 0;
-    static CreateRoleRecord Read(ByteArray& msg);
+#define CREATE_ROLE_FIELDS(FIELD) FIELD(std::uint8_t, result, wire::Byte)
+    WIRE_FIELDS(CreateRoleRecord, CREATE_ROLE_FIELDS)
+#undef CREATE_ROLE_FIELDS
 };
 
 // 1011, the role list after a role logout.
 struct RoleListRecord {
-    std::vector<RoleBriefVO> roles;
-    static RoleListRecord Read(ByteArray& msg);
+#define ROLE_LIST_FIELDS(FIELD) FIELD(std::vector<RoleBriefVO>, roles, wire::Int16List<RoleBriefVO>)
+    WIRE_FIELDS(RoleListRecord, ROLE_LIST_FIELDS)
+#undef ROLE_LIST_FIELDS
 };
 
 // 1020: byte result, int64 role id.
 struct DeleteRoleRecord {
-    std::uint8_t result = 0;
-    std::int64_t roleId = 0;
-    static DeleteRoleRecord Read(ByteArray& msg);
+#define DELETE_ROLE_FIELDS(FIELD)           \
+    FIELD(std::uint8_t, result, wire::Byte) \
+    FIELD(std::int64_t, roleId, wire::Int64)
+    WIRE_FIELDS(DeleteRoleRecord, DELETE_ROLE_FIELDS)
+#undef DELETE_ROLE_FIELDS
 };
 
 // 1030: byte ban type, varint end time in seconds since 1970 (UTC).
 struct RoleLegalRecord {
-    std::uint8_t type = 0;
-    std::int32_t endTime = 0;
-    static RoleLegalRecord Read(ByteArray& msg);
+#define ROLE_LEGAL_FIELDS(FIELD)          \
+    FIELD(std::uint8_t, type, wire::Byte) \
+    FIELD(std::int32_t, endTime, wire::Varint)
+    WIRE_FIELDS(RoleLegalRecord, ROLE_LEGAL_FIELDS)
+#undef ROLE_LEGAL_FIELDS
 };
 
-// 1112 and 1113: byte result; on 1 the new name follows.
+// 1112 and 1113: byte result; on 1 the new name follows (a record that reads itself).
 struct RenameRecord {
     std::uint8_t result = 0;
     std::optional<std::string> name;
@@ -74,8 +88,9 @@ struct RenameRecord {
 
 // 29005 (varint count).
 struct GiftBagRecord {
-    std::int32_t count = 0;
-    static GiftBagRecord Read(ByteArray& msg);
+#define GIFT_BAG_FIELDS(FIELD) FIELD(std::int32_t, count, wire::Varint)
+    WIRE_FIELDS(GiftBagRecord, GIFT_BAG_FIELDS)
+#undef GIFT_BAG_FIELDS
 };
 
 // Decoders of the account and role messages. Each reads its whole record before it changes

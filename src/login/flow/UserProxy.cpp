@@ -14,6 +14,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Scene.h"
@@ -112,8 +113,7 @@ void UserProxy::OnLoginError(const std::string& errorMsg) {
 void UserProxy::Logout() { UserSystem::Logout(); }
 
 std::int32_t UserProxy::Quality() const {
-    host::Facade* facade = host::Facade::Current();
-    const auto* settings = facade ? facade->RetrieveProxy<SettingProxy>() : nullptr;
+    const auto* settings = host::Registered<SettingProxy>();
     return settings ? settings->settingModel.iQuality : SettingModel::kDefaultQuality;
 }
 

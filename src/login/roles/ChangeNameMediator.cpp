@@ -12,6 +12,7 @@
 #include "core/records/RoleTableTexts.h"
 #include "features/chat/MaskWord.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "login/LoginUIPaths.h"
@@ -25,12 +26,6 @@
 #include "util/kit/KitLite.h"
 
 namespace {
-
-template <class T>
-T* Proxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<T>() : nullptr;
-}
 
 // A uniform pick; the empty text for an empty pool (a short name table leaves pools empty).
 std::string Pick(const std::vector<std::string>& pool) {
@@ -86,7 +81,7 @@ void ChangeNameMediator::OnViewLoaded(ChangeNameView& view, bool isMask) {
     view.mask->color = {0, 0, 0, isMask ? kMaskAlpha : 0.0f};
     view.talkText->text = LocalizationText::GetText(isMask ? "ChangeName_Scene" : "ChangeName_Story");
     view.roleImage->GetGameObject().SetActive(true);
-    RoleInfoProxy* role = Proxy<RoleInfoProxy>();
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
     if (auto bust = KitLite::GetRoleBodyImage(clan, 0)) view.roleImage->sprite = *bust;
 
@@ -119,7 +114,7 @@ std::string ChangeNameMediator::buildRndName(std::int32_t sex) const {
 void ChangeNameMediator::OnClickBtn_RandomName() {
     ChangeNameView* view = view_.Get();
     if (!view) return;
-    RoleInfoProxy* role = Proxy<RoleInfoProxy>();
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     const std::int32_t gender = role ? role->roleBaseInfo().gender : 0;
     view->Input_Name->SetText(buildRndName(gender));
 }
@@ -152,7 +147,7 @@ void ChangeNameMediator::OnClcikBtn_CreateRole() {
         PopTips::ShowPopTips(LocalizationText::GetText("CREATEROLE_MASKWORD"));
         return;
     }
-    if (UserProxy* user = Proxy<UserProxy>()) user->ChangeName(name);
+    if (UserProxy* user = host::Registered<UserProxy>()) user->ChangeName(name);
 }
 
 void ChangeNameMediator::DeSelect(glm::vec2 pointer) {

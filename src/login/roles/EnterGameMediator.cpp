@@ -11,6 +11,7 @@
 #include "host/http/HttpClient.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/signin/SignIn.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
@@ -35,12 +36,6 @@ std::optional<std::string> TextOf(const nlohmann::json& answer, const char* key)
     if (found->is_string()) return found->get<std::string>();
     if (found->is_number() || found->is_boolean()) return found->dump();
     return std::nullopt;
-}
-
-template <class T>
-T* Proxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<T>() : nullptr;
 }
 
 }  // namespace
@@ -165,7 +160,7 @@ void EnterGameMediator::showLoginQueue(std::int32_t num) {
 }
 
 void EnterGameMediator::OnBackToLogin() {
-    if (auto* user = Proxy<UserProxy>()) user->UserLogout();
+    if (auto* user = host::Registered<UserProxy>()) user->UserLogout();
 }
 
 void EnterGameMediator::changeServerOnClick() {
@@ -189,7 +184,7 @@ void EnterGameMediator::authLogin() {
     TalkingDataUtil::AddBuriedEventID(11);
     std::string url;
     const std::optional<UserPersistentDataVO> record = UserPersistentData::Get();
-    auto* servers = Proxy<HttpRequestServerListProxy>();
+    auto* servers = host::Registered<HttpRequestServerListProxy>();
     if (record && servers) {
         if (const ServerInfoVO* server = servers->GetServerInfoById(record->nSelectedServerId))
             url = server->authAddServerIp;
@@ -259,7 +254,7 @@ void EnterGameMediator::gameServerConnect(const std::string& uid, const host::Se
                                           const host::Secret& password, const std::string& deviceId,
                                           const std::string& channelId, std::int32_t channleKey) {
     host::Log::Info("gameServerConnect iuid: " + uid);
-    if (auto* game = Proxy<GameServerProxy>())
+    if (auto* game = host::Registered<GameServerProxy>())
         game->OnLogin(uid, token, password, deviceId, channelId, channleKey);
 }
 

@@ -9,25 +9,6 @@ std::string RoleBriefVO::roleName() const {
     return _roleName;
 }
 
-RoleBriefVO RoleBriefVO::Read(ByteArray& msg) {
-    RoleBriefVO brief;
-    brief.roleId = msg.ReadLong();
-    brief._roleName = ReadWholeText(msg);
-    brief.clan = msg.ReadInt();
-    brief.roleLv = msg.ReadInt();
-    brief.roleGendar = msg.ReadInt();
-    brief.BodyID = msg.ReadInt();
-    brief.HorseID = msg.ReadInt();
-    brief.WingID = msg.ReadInt();
-    brief.WeaponID = msg.ReadInt();
-    brief.DressBodyID = msg.ReadInt();
-    brief.DressHorseID = msg.ReadInt();
-    brief.DressWingID = msg.ReadInt();
-    brief.DressWeaponID = msg.ReadInt();
-    brief.DressFaceID = msg.ReadInt();
-    return brief;
-}
-
 void RoleBriefVO::ReadFromByteArray(ByteArray& msg) {
     RoleBriefVO read = *this;
     read.roleId = msg.ReadInt();

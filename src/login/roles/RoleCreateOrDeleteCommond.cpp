@@ -6,13 +6,13 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
-#include "login/roles/CreateRoleDataVO.h"
 #include "login/flow/UserProxy.h"
+#include "login/roles/CreateRoleDataVO.h"
 
 void RoleCreateOrDeleteCommond::Execute(const host::Notification& notification) {
-    host::Facade* facade = host::Facade::Current();
-    UserProxy* user = facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
+    UserProxy* user = host::Registered<UserProxy>();
     if (!user) return;
     const std::string& name = notification.Name();
     if (name == NotificationConstant::CREATE_ROLE) {

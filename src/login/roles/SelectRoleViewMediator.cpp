@@ -24,6 +24,7 @@
 #include "host/anim/SpringBone.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Heading.h"
@@ -102,10 +103,7 @@ host::InterestTable<SelectRoleViewMediator> SelectRoleViewMediator::Interests() 
     };
 }
 
-UserProxy* SelectRoleViewMediator::User() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<UserProxy>() : nullptr;
-}
+UserProxy* SelectRoleViewMediator::User() { return host::Registered<UserProxy>(); }
 
 std::vector<RoleBriefVO>* SelectRoleViewMediator::Roles() const {
     UserProxy* user = User();
@@ -601,7 +599,5 @@ void SelectRoleViewMediator::ConfigureShadow(host::GameObject& shadow, host::Gam
 }
 
 void SelectRoleViewMediator::ClearWelfareFlag() {
-    host::Facade* facade = host::Facade::Current();
-    if (WelfareProxy* welfare = facade ? facade->RetrieveProxy<WelfareProxy>() : nullptr)
-        welfare->IsHaveWelfare = 0;
+    if (WelfareProxy* welfare = host::Registered<WelfareProxy>()) welfare->IsHaveWelfare = 0;
 }

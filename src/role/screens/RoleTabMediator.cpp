@@ -5,6 +5,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "role/RoleInfoProxy.h"
@@ -34,10 +35,7 @@ constexpr int kAdvancedTab = 2;
 constexpr int kStrengthenTab = 3;
 constexpr int kEquipSlots = 8;
 
-RoleInfoProxy* Role() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* Role() { return host::Registered<RoleInfoProxy>(); }
 
 // The tab a body names: an integer of any width or a decimal text; tab 0 without one.
 int TabOf(const std::any& body) {

@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Template.h"
@@ -59,8 +59,7 @@ std::optional<std::int32_t> Integer(std::string_view text);
 // The proxy of the current facade, or none without a facade.
 template <class P>
 P* Proxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<P>() : nullptr;
+    return host::Registered<P>();
 }
 
 // Scrolls to the index when the bound list has it; an index outside only logs, as a list should.

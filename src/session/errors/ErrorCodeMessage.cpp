@@ -8,10 +8,6 @@
 
 namespace Message {
 
-AlertRecord AlertRecord::Read(ByteArray& msg) { return {msg.ReadVarint32()}; }
-
-PopTipRecord PopTipRecord::Read(ByteArray& msg) { return {msg.ReadString()}; }
-
 void ErrorCodeMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_ALERT_MSG), &ErrorCodeMessage::alertMsg);
     table.Register(Opcode(ProtocolOut::CMD_ERROR_MESSAGE), &ErrorCodeMessage::popTip);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/net/WireRecord.h"
+
 class ByteArray;
 class CommandManager;
 
@@ -10,16 +12,16 @@ namespace Message {
 
 // 30001: an error code.
 struct AlertRecord {
-    std::int32_t code = 0;  // varint
-
-    static AlertRecord Read(ByteArray& msg);
+#define ALERT_FIELDS(FIELD) FIELD(std::int32_t, code, wire::Varint)
+    WIRE_FIELDS(AlertRecord, ALERT_FIELDS)
+#undef ALERT_FIELDS
 };
 
 // 30006: a text from the server.
 struct PopTipRecord {
-    std::string text;
-
-    static PopTipRecord Read(ByteArray& msg);
+#define POP_TIP_FIELDS(FIELD) FIELD(std::string, text, wire::Text)
+    WIRE_FIELDS(PopTipRecord, POP_TIP_FIELDS)
+#undef POP_TIP_FIELDS
 };
 
 // Decoders of the server's general error path.

@@ -4,6 +4,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "settings/novice/NoviceProxy.h"
 
 namespace Message {
@@ -20,8 +21,7 @@ std::map<std::int32_t, std::int32_t> NoviceMessage::StepsOf(const NoviceProgress
 
 void NoviceMessage::GetCurNoviceStep(ByteArray& msg) {
     std::map<std::int32_t, std::int32_t> steps = StepsOf(NoviceProgressRecord::Read(msg));
-    host::Facade* facade = host::Facade::Current();
-    NoviceProxy* proxy = facade ? facade->RetrieveProxy<NoviceProxy>() : nullptr;
+    NoviceProxy* proxy = host::Registered<NoviceProxy>();
     if (!proxy) return;
     proxy->CreateMapping();
     proxy->GetCurSteps(std::move(steps));

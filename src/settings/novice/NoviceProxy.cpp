@@ -9,14 +9,12 @@
 #include "core/net/ProtocolIn.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "settings/novice/NoviceMessage.h"
 
 NoviceProxy::NoviceProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-NoviceProxy* NoviceProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<NoviceProxy>() : nullptr;
-}
+NoviceProxy* NoviceProxy::Current() { return host::Registered<NoviceProxy>(); }
 
 void NoviceProxy::CreateMapping() {
     if (mapped_) return;

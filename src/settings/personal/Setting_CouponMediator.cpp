@@ -4,6 +4,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/system/Clipboard.h"
@@ -20,8 +21,7 @@ host::InterestTable<Setting_CouponMediator> Setting_CouponMediator::Interests() 
 }
 
 Setting_CouponMediator* Setting_CouponMediator::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<Setting_CouponMediator>(NAME) : nullptr;
+    return host::Registered<Setting_CouponMediator>();
 }
 
 std::string Setting_CouponMediator::ResultTip(std::int32_t result) {

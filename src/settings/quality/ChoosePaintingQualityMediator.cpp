@@ -4,6 +4,7 @@
 #include "core/model/DataModelManager.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/system/SystemInfo.h"
 #include "settings/stored/SettingProxy.h"
 #include "settings/stored/StoredSettingsViews.h"
@@ -85,8 +86,7 @@ void ChoosePaintingQualityMediator::Select(std::int32_t tier) {
 }
 
 void ChoosePaintingQualityMediator::OnClose() {
-    host::Facade* facade = host::Facade::Current();
-    if (SettingProxy* settings = facade ? facade->RetrieveProxy<SettingProxy>() : nullptr) {
+    if (SettingProxy* settings = host::Registered<SettingProxy>()) {
         settings->SetRecommendQuality(equipmentLevel);
         host::UserLines::Say(std::string("settings: painting quality ") + TierName(equipmentLevel) +
                              " stored, " + std::to_string(settings->settingModel.iPeopleNum) +

@@ -9,6 +9,7 @@
 #include "core/records/GameConstants.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "settings/SettingProxySeams.h"
 #include "settings/personal/Setting_CouponMediator.h"
@@ -34,10 +35,7 @@ SettingProxy::SettingProxy() : host::Proxy(NAME) {
     DataModelManager::RegisterDataModel(this);
 }
 
-SettingProxy* SettingProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SettingProxy>() : nullptr;
-}
+SettingProxy* SettingProxy::Current() { return host::Registered<SettingProxy>(); }
 
 void SettingProxy::initData() { InitSystemData(); }
 

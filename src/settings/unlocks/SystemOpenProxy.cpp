@@ -14,6 +14,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemNoticePo.h"
 #include "settings/unlocks/SystemOpenRecords.h"
@@ -113,10 +114,7 @@ bool Contains(const std::optional<std::vector<std::int32_t>>& list, std::int32_t
 
 SystemOpenProxy::SystemOpenProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-SystemOpenProxy* SystemOpenProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SystemOpenProxy>() : nullptr;
-}
+SystemOpenProxy* SystemOpenProxy::Current() { return host::Registered<SystemOpenProxy>(); }
 
 void SystemOpenProxy::Reset() {
     if (openedSystem_) openedSystem_->clear();

@@ -6,6 +6,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-SetMonsterProxy* Proxy() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SetMonsterProxy>() : nullptr;
-}
+SetMonsterProxy* Proxy() { return host::Registered<SetMonsterProxy>(); }
 
 std::string TextOf(const host::InputField* input) { return input ? input->GetText() : std::string(); }
 

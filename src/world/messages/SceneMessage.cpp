@@ -78,13 +78,6 @@ void SceneMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_WORLDBOSS_MAXDAMAGE), &SceneMessage::worldBossMaxDamage);
 }
 
-MapTeleportRecord MapTeleportRecord::Read(ByteArray& msg) {
-    MapTeleportRecord record;
-    record.mapTemplateId = msg.ReadVarint32();
-    for (int i = 0; i < 3; ++i) msg.ReadVarint32();
-    return record;
-}
-
 MapQueryPosRecord MapQueryPosRecord::Read(ByteArray& msg) {
     MapQueryPosRecord record;
     record.sceneId = msg.ReadVarint32();
@@ -97,7 +90,7 @@ MapQueryPosRecord MapQueryPosRecord::Read(ByteArray& msg) {
 }
 
 void SceneMessage::mapReady(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
+    const std::int32_t id = SceneValueRecord::Read(msg).value;
     DebugUtil::log("响应 客户端切换场景读条完毕", DebugUtil::INFO);
     SceneController::curUid = id;
     DebugUtil::log("响应 客户端切换场景读条完毕，发送玩家传送地图消息刷出玩家", DebugUtil::INFO);
@@ -106,7 +99,7 @@ void SceneMessage::mapReady(ByteArray& msg) {
 }
 
 void SceneMessage::mapUid(ByteArray& msg) {
-    const std::int32_t id = msg.ReadVarint32();
+    const std::int32_t id = SceneValueRecord::Read(msg).value;
     DebugUtil::log("响应 获得mapUid", DebugUtil::INFO);
     SceneController::curMapUid = id;
 }
@@ -270,18 +263,17 @@ void SceneMessage::findTreasure(ByteArray& msg) {
                                   "挖宝中", false, 0, 0);
 }
 
-void SceneMessage::digTreasure(ByteArray& msg) { msg.ReadVarint32(); }
+void SceneMessage::digTreasure(ByteArray& msg) { SceneValueRecord::Read(msg); }
 
 void SceneMessage::finishTreasureMsg(ByteArray&) { PopTips::ShowPopTips("你不小心触发了陷阱，藏宝洞消失了"); }
 
 void SceneMessage::visitHundredGoustNpc(ByteArray& msg) {
-    const std::uint8_t result = msg.ReadByte();
-    const std::int32_t raid = msg.ReadVarint32();
-    if (result == 1) EnterRaid(raid);
+    const NpcRaidRecord record = NpcRaidRecord::Read(msg);
+    if (record.result == 1) EnterRaid(record.raid);
 }
 
 void SceneMessage::guildRobberNpc(ByteArray& msg) {
-    const std::uint8_t result = msg.ReadByte();
+    const std::uint8_t result = NpcRaidResultRecord::Read(msg).result;
     if (result == 1) {
         EnterRaid(Sources().currentDungeonId ? Sources().currentDungeonId() : 0);
     } else if (result == 3) {
@@ -292,7 +284,7 @@ void SceneMessage::guildRobberNpc(ByteArray& msg) {
 }
 
 void SceneMessage::raidPlot(ByteArray& msg) {
-    const std::int32_t boss = msg.ReadVarint32();
+    const std::int32_t boss = SceneValueRecord::Read(msg).value;
     DebugUtil::log("响应 boss显示特写", DebugUtil::INFO);
     if (!Sources().playBossShow) return;
     if (boss == 1010012 || boss == 212003199) {
@@ -307,14 +299,14 @@ void SceneMessage::raidPlot(ByteArray& msg) {
 }
 
 void SceneMessage::changeSkillCD(ByteArray& msg) {
-    const std::int32_t skill = msg.ReadVarint32();
-    const std::int32_t cd = msg.ReadVarint32();
-    if (Sources().changeSkillCD) Sources().changeSkillCD(skill, cd);
+    const SkillCdRecord record = SkillCdRecord::Read(msg);
+    if (Sources().changeSkillCD) Sources().changeSkillCD(record.key, record.value);
 }
 
 void SceneMessage::skillCDUpdate(ByteArray& msg) {
-    const std::int32_t key = msg.ReadVarint32();
-    const std::int32_t milliseconds = msg.ReadVarint32();
+    const SkillCdRecord record = SkillCdRecord::Read(msg);
+    const std::int32_t key = record.key;
+    const std::int32_t milliseconds = record.value;
     const std::shared_ptr<GameCD> cd = GameCDMgr::getInstance().getGameCD(key);
     if (!cd || !Sources().updateSkillCD) return;
     const float left = cd->cd - cd->runTime - static_cast<float>(milliseconds / 1000);
@@ -322,26 +314,24 @@ void SceneMessage::skillCDUpdate(ByteArray& msg) {
 }
 
 void SceneMessage::RandomMoster(ByteArray& msg) {
-    NotifyFacade(NotificationConstant::RANDOM_BOX_SHOW_UI, msg.ReadVarint32());
+    NotifyFacade(NotificationConstant::RANDOM_BOX_SHOW_UI, SceneValueRecord::Read(msg).value);
 }
 
 void SceneMessage::RandomMosterAward(ByteArray& msg) {
-    const std::int32_t a = msg.ReadVarint32();
-    const std::int32_t b = msg.ReadVarint32();
+    const RandomBoxAwardRecord record = RandomBoxAwardRecord::Read(msg);
     NotifyFacade(NotificationConstant::RANDOM_BOX_REFRESH_REWARD,
-                 std::to_string(a) + "|" + std::to_string(b));
+                 std::to_string(record.first) + "|" + std::to_string(record.second));
 }
 
 void SceneMessage::ResponseMapNoticeMsg(ByteArray& msg) {
-    const std::int32_t type = msg.ReadByte();
-    const std::int32_t count = msg.ReadVarint32();
-    if (Sources().updateMapNotice) Sources().updateMapNotice(type, count);
+    const MapNoticeRecord record = MapNoticeRecord::Read(msg);
+    if (Sources().updateMapNotice) Sources().updateMapNotice(record.type, record.count);
 }
 
 void SceneMessage::worldBossMaxDamage(ByteArray& msg) {
     SceneController* controller = SceneController::instance();
     if (!controller) return;
-    controller->maxDamagePlayer = msg.ReadString();
+    controller->maxDamagePlayer = MaxDamageRecord::Read(msg).name;
     NotifyFacade(NotificationConstant::UPDATE_BOSS_WORLDBOSS_MAXDAMAGE);
 }
 

@@ -21,12 +21,17 @@ struct MapHeartBeatRecord {
 
 // 18002 from the server: the scene template id, then three values the client does not use.
 struct MapTeleportRecord {
-    std::int32_t mapTemplateId = 0;
-
-    static MapTeleportRecord Read(ByteArray& msg);
+#define MAP_TELEPORT_FIELDS(FIELD)                   \
+    FIELD(std::int32_t, mapTemplateId, wire::Varint) \
+    FIELD(std::int32_t, dropped1, wire::Varint)      \
+    FIELD(std::int32_t, dropped2, wire::Varint)      \
+    FIELD(std::int32_t, dropped3, wire::Varint)
+    WIRE_FIELDS(MapTeleportRecord, MAP_TELEPORT_FIELDS)
+#undef MAP_TELEPORT_FIELDS
 };
 
-// 18402: the captain's scene; when not 0 its x and z (cm) and map instance.
+// 18402: the captain's scene; when not 0 its x and z (cm) and map instance follow, so the record
+// reads itself.
 struct MapQueryPosRecord {
     std::int32_t sceneId = 0;
     std::int32_t x = 0;
@@ -45,6 +50,62 @@ struct FindTreasureRecord {
     FIELD(float, z, wire::Float)
     WIRE_FIELDS(FindTreasureRecord, FIND_TREASURE_FIELDS)
 #undef FIND_TREASURE_FIELDS
+};
+
+// One varint: 18003's hero world id, 18900's map instance, 9101's dug treasure, 20120's boss,
+// 18204's random box.
+struct SceneValueRecord {
+#define SCENE_VALUE_FIELDS(FIELD) FIELD(std::int32_t, value, wire::Varint)
+    WIRE_FIELDS(SceneValueRecord, SCENE_VALUE_FIELDS)
+#undef SCENE_VALUE_FIELDS
+};
+
+// 9103 and 19580: the answer of a special NPC's raid entry; 9103 then names the raid.
+struct NpcRaidResultRecord {
+#define NPC_RAID_RESULT_FIELDS(FIELD) FIELD(std::uint8_t, result, wire::Byte)
+    WIRE_FIELDS(NpcRaidResultRecord, NPC_RAID_RESULT_FIELDS)
+#undef NPC_RAID_RESULT_FIELDS
+};
+struct NpcRaidRecord {
+#define NPC_RAID_FIELDS(FIELD)              \
+    FIELD(std::uint8_t, result, wire::Byte) \
+    FIELD(std::int32_t, raid, wire::Varint)
+    WIRE_FIELDS(NpcRaidRecord, NPC_RAID_FIELDS)
+#undef NPC_RAID_FIELDS
+};
+
+// 4004: a skill's new cool-down; 4005: the milliseconds the server counts on a cool-down key.
+struct SkillCdRecord {
+#define SKILL_CD_FIELDS(FIELD)             \
+    FIELD(std::int32_t, key, wire::Varint) \
+    FIELD(std::int32_t, value, wire::Varint)
+    WIRE_FIELDS(SkillCdRecord, SKILL_CD_FIELDS)
+#undef SKILL_CD_FIELDS
+};
+
+// 18206: the random box's reward, shown as "first|second".
+struct RandomBoxAwardRecord {
+#define RANDOM_BOX_AWARD_FIELDS(FIELD)       \
+    FIELD(std::int32_t, first, wire::Varint) \
+    FIELD(std::int32_t, second, wire::Varint)
+    WIRE_FIELDS(RandomBoxAwardRecord, RANDOM_BOX_AWARD_FIELDS)
+#undef RANDOM_BOX_AWARD_FIELDS
+};
+
+// 19670: a map notice's type and count.
+struct MapNoticeRecord {
+#define MAP_NOTICE_FIELDS(FIELD)          \
+    FIELD(std::int32_t, type, wire::Byte) \
+    FIELD(std::int32_t, count, wire::Varint)
+    WIRE_FIELDS(MapNoticeRecord, MAP_NOTICE_FIELDS)
+#undef MAP_NOTICE_FIELDS
+};
+
+// 19455: the world boss's top damage dealer.
+struct MaxDamageRecord {
+#define MAX_DAMAGE_FIELDS(FIELD) FIELD(std::string, name, wire::Text)
+    WIRE_FIELDS(MaxDamageRecord, MAX_DAMAGE_FIELDS)
+#undef MAX_DAMAGE_FIELDS
 };
 
 // Decoders of the scene messages.

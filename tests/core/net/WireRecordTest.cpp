@@ -209,6 +209,35 @@ TEST(WireRecord, AShortMessageThrowsWithTheFieldsBeforeItRead) {
     EXPECT_EQ(whole->z, 2);
 }
 
+struct Turn {
+#define TURN_FIELDS(FIELD)                \
+    FIELD(std::int32_t, id, wire::Varint) \
+    FIELD(float, dir, wire::FiniteFloat)  \
+    FIELD(std::uint8_t, type, wire::Byte)
+    WIRE_FIELDS(Turn, TURN_FIELDS)
+#undef TURN_FIELDS
+};
+
+TEST(WireRecord, AKindThatRefusesAValueRefusesTheRecordNamingTheField) {
+    ByteArray fine = ByteArray::Create({0x09, 0x00, 0x00, 0xB4, 0x42, 0x02});
+    const Turn turn = Turn::Read(fine);
+    EXPECT_EQ(turn.dir, 90.0f);
+    EXPECT_EQ(turn.type, 2);
+    for (const Bytes& poison : {Bytes{0x00, 0x00, 0xC0, 0x7F}, Bytes{0x00, 0x00, 0x80, 0xFF}}) {
+        Bytes bytes{0x09};
+        bytes.insert(bytes.end(), poison.begin(), poison.end());
+        bytes.push_back(0x02);
+        ByteArray in = ByteArray::Create(bytes);
+        try {
+            Turn::Read(in);
+            ADD_FAILURE() << "a turn that is no number was read";
+        } catch (const std::invalid_argument& refused) {
+            EXPECT_STREQ(refused.what(), "dir is not a finite number");
+        }
+        EXPECT_FALSE(wire::TryRead<Turn>(bytes).has_value());
+    }
+}
+
 TEST(WireRecord, RefusesToWriteWhatItsCountOrTextCannotHold) {
     Everything tooManyTags;
     tooManyTags.tags.assign(256, "t");

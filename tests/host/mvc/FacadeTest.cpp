@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/mvc/FacadeLookup.h"
+
 #include <string>
 #include <vector>
 
@@ -56,12 +58,15 @@ TEST(Facade, DeliversToCommandThenMediatorsInRegistrationOrder) {
     RecordingCommand::made = 0;
     TestFacade facade;
     facade.RegisterCommand<RecordingCommand>("SEND_USER_ITEM");
-    facade.RegisterMediator(std::make_unique<RecordingMediator>("B", std::vector<std::string>{"SEND_USER_ITEM"}));
-    facade.RegisterMediator(std::make_unique<RecordingMediator>("A", std::vector<std::string>{"SEND_USER_ITEM"}));
+    facade.RegisterMediator(
+        std::make_unique<RecordingMediator>("B", std::vector<std::string>{"SEND_USER_ITEM"}));
+    facade.RegisterMediator(
+        std::make_unique<RecordingMediator>("A", std::vector<std::string>{"SEND_USER_ITEM"}));
     facade.SendNotification("SEND_USER_ITEM");
     facade.SendNotification("SEND_USER_ITEM");
-    EXPECT_EQ(journal, (std::vector<std::string>{"command:SEND_USER_ITEM", "B:SEND_USER_ITEM", "A:SEND_USER_ITEM",
-                                                 "command:SEND_USER_ITEM", "B:SEND_USER_ITEM", "A:SEND_USER_ITEM"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"command:SEND_USER_ITEM", "B:SEND_USER_ITEM", "A:SEND_USER_ITEM",
+                                        "command:SEND_USER_ITEM", "B:SEND_USER_ITEM", "A:SEND_USER_ITEM"}));
     EXPECT_EQ(RecordingCommand::made, 2) << "a fresh command per notification";
 }
 
@@ -105,6 +110,40 @@ TEST(Facade, LookupsDuringConstructionReachTheFacadeBeingBuilt) {
     EXPECT_EQ(host::Facade::Current(), &facade);
     EXPECT_EQ(facade.Proxies(), (std::vector<host::Proxy*>{first, looking}));
     EXPECT_EQ(facade.RetrieveProxy<LookingProxy>(), looking) << "lookup by type uses the class's name";
+}
+
+class NamedMediator : public host::Mediator {
+public:
+    static constexpr const char* NAME = "NamedMediator";
+    NamedMediator() : host::Mediator(NAME) {}
+};
+
+TEST(Facade, RegisteredFindsTheClassByItsNameInTheCurrentFacadeOnly) {
+    {
+        TestFacade facade;
+        EXPECT_EQ(host::Registered<LookingProxy>(), nullptr) << "not made yet";
+        facade.RegisterProxy(std::make_unique<host::Proxy>("FirstProxy"));
+        auto proxy = std::make_unique<LookingProxy>();
+        LookingProxy* looking = proxy.get();
+        facade.RegisterProxy(std::move(proxy));
+        auto mediator = std::make_unique<NamedMediator>();
+        NamedMediator* named = mediator.get();
+        facade.RegisterMediator(std::move(mediator));
+        EXPECT_EQ(host::Registered<LookingProxy>(), looking);
+        EXPECT_EQ(host::Registered<NamedMediator>(), named);
+    }
+    {
+        // Another class under the name reads as nothing.
+        TestFacade facade;
+        facade.RegisterProxy(std::make_unique<host::Proxy>(LookingProxy::NAME));
+        facade.RegisterMediator(
+            std::make_unique<RecordingMediator>(NamedMediator::NAME, std::vector<std::string>{}));
+        EXPECT_EQ(host::Registered<LookingProxy>(), nullptr);
+        EXPECT_EQ(host::Registered<NamedMediator>(), nullptr);
+    }
+    EXPECT_EQ(host::Facade::Current(), nullptr);
+    EXPECT_EQ(host::Registered<LookingProxy>(), nullptr) << "no facade";
+    EXPECT_EQ(host::Registered<NamedMediator>(), nullptr) << "no facade";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "account/UserPersistentData.h"
+#include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "features/circle/CircleProxy.h"
 #include "login/LoginWorld.h"
@@ -86,6 +87,19 @@ TEST(UserMessageRecords, ReadTheirFieldsInWireOrder) {
     EXPECT_FALSE(Message::RenameRecord::Read(refused).name.has_value());
     ByteArray gift = ByteArray::Create({0x96, 0x01});
     EXPECT_EQ(Message::GiftBagRecord::Read(gift).count, 150);
+}
+
+TEST(UserMessageRecords, TheAccountAnswerWritesBackItsOwnBytesAndItsTextMasksTheToken) {
+    const Bytes answer = AccountAnswer(1, 2, "secret-token-1");
+    ByteArray in = ByteArray::Create(Bytes(answer));
+    const auto record = Message::AccountLoginRecord::Read(in);
+    ByteArray out;
+    record.Write(out);
+    EXPECT_EQ(out.ToArray(), answer) << "the fields read past travel too";
+    const std::string text = wire::Describe(record);
+    EXPECT_EQ(text.find("secret-token-1"), std::string::npos) << text;
+    EXPECT_NE(text.find("token=******"), std::string::npos) << text;
+    EXPECT_NE(text.find("circleUrl=\"http://circle.example/\""), std::string::npos) << text;
 }
 
 TEST(RoleBriefVOTest, ANameWithAnUnderscoreReadsAsTheDefaultName) {

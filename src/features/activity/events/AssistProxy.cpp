@@ -9,6 +9,7 @@
 #include "core/net/ProtocolIn.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ void Merge(std::vector<AssistVO>& list, const AssistVO& record) {
 
 AssistProxy::AssistProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-AssistProxy* AssistProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<AssistProxy>() : nullptr;
-}
+AssistProxy* AssistProxy::Current() { return host::Registered<AssistProxy>(); }
 
 void AssistProxy::putData(std::vector<AssistVO> list) {
     assists = std::move(list);

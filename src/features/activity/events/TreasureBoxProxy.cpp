@@ -4,13 +4,11 @@
 
 #include "core/model/DataModelManager.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 TreasureBoxProxy::TreasureBoxProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-TreasureBoxProxy* TreasureBoxProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<TreasureBoxProxy>() : nullptr;
-}
+TreasureBoxProxy* TreasureBoxProxy::Current() { return host::Registered<TreasureBoxProxy>(); }
 
 void TreasureBoxProxy::putData(std::vector<TreasureBoxVO> list) { list_ = std::move(list); }
 

@@ -17,6 +17,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
@@ -46,10 +47,7 @@ void ParkourProxy::Reset() {
     parkourVO.reset();
 }
 
-ParkourProxy* ParkourProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ParkourProxy>() : nullptr;
-}
+ParkourProxy* ParkourProxy::Current() { return host::Registered<ParkourProxy>(); }
 
 void ParkourProxy::RequestParkourInfo() { Send(ProtocolIn::CMD_PARKOUR_INFO, {}); }
 

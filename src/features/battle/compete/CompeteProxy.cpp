@@ -11,14 +11,12 @@
 #include "features/battle/compete/CompeteRecords.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "settings/stored/SettingProxy.h"
 
 CompeteProxy::CompeteProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-CompeteProxy* CompeteProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<CompeteProxy>() : nullptr;
-}
+CompeteProxy* CompeteProxy::Current() { return host::Registered<CompeteProxy>(); }
 
 void CompeteProxy::requestCompeteSetState(CompeteState state) {
     NetMgr::Instance().SendRequest(wire::Outgoing(

@@ -6,15 +6,13 @@
 #include "features/chat/ChatPo.h"
 #include "features/chat/ChatProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 
 BulletWordsProxy::BulletWordsProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-BulletWordsProxy* BulletWordsProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<BulletWordsProxy>() : nullptr;
-}
+BulletWordsProxy* BulletWordsProxy::Current() { return host::Registered<BulletWordsProxy>(); }
 
 void BulletWordsProxy::SendBulletWords(const std::string& content) {
     const ChatPo* row = StaticDataManager::Instance().GetStaticData<ChatPo>(kChannel);

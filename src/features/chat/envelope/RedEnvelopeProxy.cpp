@@ -14,6 +14,7 @@
 #include "features/chat/envelope/RedEnvelopeWireRecords.h"
 #include "features/chat/envelope/RedPacketPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
@@ -63,10 +64,7 @@ const RedPacketPo* RedPacketPo::ByRequireItem(std::int32_t itemId) {
 
 RedEnvelopeProxy::RedEnvelopeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-RedEnvelopeProxy* RedEnvelopeProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RedEnvelopeProxy>() : nullptr;
-}
+RedEnvelopeProxy* RedEnvelopeProxy::Current() { return host::Registered<RedEnvelopeProxy>(); }
 
 void RedEnvelopeProxy::Reset() {
     if (listRedEnvelope) listRedEnvelope->clear();

@@ -15,6 +15,7 @@
 #include "features/dungeons/bosschallenge/FightBossText.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
@@ -32,8 +33,7 @@ void SendInt(std::int32_t command, std::int32_t value) {
 }
 
 std::int32_t GoldIngots() {
-    host::Facade* facade = host::Facade::Current();
-    const ResourcePointProxy* points = facade ? facade->RetrieveProxy<ResourcePointProxy>() : nullptr;
+    const ResourcePointProxy* points = host::Registered<ResourcePointProxy>();
     return points ? points->getPoint(FightBossProxy::kGoldIngots) : 0;
 }
 
@@ -41,10 +41,7 @@ std::int32_t GoldIngots() {
 
 FightBossProxy::FightBossProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-FightBossProxy* FightBossProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<FightBossProxy>() : nullptr;
-}
+FightBossProxy* FightBossProxy::Current() { return host::Registered<FightBossProxy>(); }
 
 void FightBossProxy::OnResponseFightInfos(FightBossDungeon dungeon) {
     if (!dungeon) return;
@@ -109,8 +106,9 @@ std::vector<FightBossPmAuc> FightBossProxy::GetFightBossPmAucList() const {
     std::vector<FightBossPmAuc> list;
     for (const auto& [id, entry] : entries_)
         if (entry->DealSecs == 0) list.push_back(entry);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const FightBossPmAuc& a, const FightBossPmAuc& b) { return a->EndSecs > b->EndSecs; });
+    std::stable_sort(list.begin(), list.end(), [](const FightBossPmAuc& a, const FightBossPmAuc& b) {
+        return a->EndSecs > b->EndSecs;
+    });
     return list;
 }
 
@@ -118,8 +116,9 @@ std::vector<FightBossPmAuc> FightBossProxy::GetFightBossPmAucRecordList(std::int
     std::vector<FightBossPmAuc> all;
     all.reserve(entries_.size());
     for (const auto& [id, entry] : entries_) all.push_back(entry);
-    std::stable_sort(all.begin(), all.end(),
-                     [](const FightBossPmAuc& a, const FightBossPmAuc& b) { return a->DealSecs > b->DealSecs; });
+    std::stable_sort(all.begin(), all.end(), [](const FightBossPmAuc& a, const FightBossPmAuc& b) {
+        return a->DealSecs > b->DealSecs;
+    });
     std::vector<FightBossPmAuc> kept;
     for (const FightBossPmAuc& entry : all) {
         if (entry->DealSecs == 0 || entry->RoleId == 0) continue;
@@ -132,7 +131,8 @@ std::vector<FightBossPmAuc> FightBossProxy::GetFightBossPmAucRecordList(std::int
 }
 
 bool FightBossProxy::HasFightBossPmAucList() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const auto& pair) { return pair.second->DealSecs == 0; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const auto& pair) { return pair.second->DealSecs == 0; });
 }
 
 void FightBossProxy::Reset() {

@@ -7,6 +7,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/dungeons/corridor/EndlessMessage.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ EndlessCorridorProxy::EndlessCorridorProxy() : host::Proxy(NAME) {
     DataModelManager::RegisterDataModel(this);
 }
 
-EndlessCorridorProxy* EndlessCorridorProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<EndlessCorridorProxy>() : nullptr;
-}
+EndlessCorridorProxy* EndlessCorridorProxy::Current() { return host::Registered<EndlessCorridorProxy>(); }
 
 void EndlessCorridorProxy::EmptyBuff() {
     EndlessRorridorVO& vo = m_endlessRorridorVo;

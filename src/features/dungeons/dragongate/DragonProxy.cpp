@@ -15,6 +15,7 @@
 #include "core/records/SystemParamPo.h"
 #include "features/dungeons/dragongate/LongmenPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
 
@@ -62,10 +63,7 @@ const char* AlertKey(std::int32_t type) {
 
 DragonProxy::DragonProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-DragonProxy* DragonProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<DragonProxy>() : nullptr;
-}
+DragonProxy* DragonProxy::Current() { return host::Registered<DragonProxy>(); }
 
 void DragonProxy::RequestDragonChallenge() { Send(ProtocolIn::CMD_DRAGON_CHALLENGE, {}); }
 

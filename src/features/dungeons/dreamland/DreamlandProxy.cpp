@@ -4,6 +4,7 @@
 #include "core/model/DataModelManager.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ using N = NotificationConstant;
 
 DreamlandProxy::DreamlandProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-DreamlandProxy* DreamlandProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<DreamlandProxy>() : nullptr;
-}
+DreamlandProxy* DreamlandProxy::Current() { return host::Registered<DreamlandProxy>(); }
 
 void DreamlandProxy::OnResponsePoint(std::int32_t activityId, std::int32_t points, std::int32_t burning) {
     const auto& hall = DungeonNeighbours::Instance().activityPointArrived;

@@ -8,6 +8,7 @@
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -18,10 +19,7 @@ using N = NotificationConstant;
 
 GoldCopyProxy::GoldCopyProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-GoldCopyProxy* GoldCopyProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<GoldCopyProxy>() : nullptr;
-}
+GoldCopyProxy* GoldCopyProxy::Current() { return host::Registered<GoldCopyProxy>(); }
 
 std::int32_t GoldCopyProxy::DungeonId() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kDungeonParam);

@@ -7,6 +7,7 @@
 #include "features/dungeons/panels/MainDungeonItemReadyView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -45,9 +46,7 @@ host::InterestTable<MainDungeonPanelEnterReadyMediator> MainDungeonPanelEnterRea
 }
 
 MainDungeonPanelEnterReadyMediator* MainDungeonPanelEnterReadyMediator::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? dynamic_cast<MainDungeonPanelEnterReadyMediator*>(facade->RetrieveMediator(NAME))
-                  : nullptr;
+    return host::Registered<MainDungeonPanelEnterReadyMediator>();
 }
 
 void MainDungeonPanelEnterReadyMediator::Init(MainDungeonPanelEnterReadyView& view, State state) {

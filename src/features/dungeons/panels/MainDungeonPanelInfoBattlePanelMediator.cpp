@@ -9,6 +9,7 @@
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
@@ -41,8 +42,7 @@ MainDungeonPanelInfoBattlePanelMediator::MainDungeonPanelInfoBattlePanelMediator
 MainDungeonPanelInfoBattlePanelMediator::~MainDungeonPanelInfoBattlePanelMediator() { *self_ = nullptr; }
 
 MainDungeonPanelInfoBattlePanelMediator* MainDungeonPanelInfoBattlePanelMediator::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<MainDungeonPanelInfoBattlePanelMediator>(NAME) : nullptr;
+    return host::Registered<MainDungeonPanelInfoBattlePanelMediator>();
 }
 
 void MainDungeonPanelInfoBattlePanelMediator::BindHeader(

@@ -15,6 +15,7 @@
 #include "features/dungeons/panels/MainDungeonPanelInfoView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
@@ -47,8 +48,7 @@ host::InterestTable<MainDungeonPanelInfoMediator> MainDungeonPanelInfoMediator::
 }
 
 MainDungeonPanelInfoMediator* MainDungeonPanelInfoMediator::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<MainDungeonPanelInfoMediator>(NAME) : nullptr;
+    return host::Registered<MainDungeonPanelInfoMediator>();
 }
 
 void MainDungeonPanelInfoMediator::OnPanelLoaded(MainDungeonPanelInfoView& view,

@@ -22,7 +22,8 @@ std::vector<ChallengeRoleInfo> ReadOpponents(ByteArray& msg) {
 }  // namespace
 
 void SchoolChallengeMessage::RegisterDecoders(CommandManager& table) {
-    table.Register(Opcode(ProtocolOut::CMD_MENPAI_RAID_INFO), &SchoolChallengeMessage::InitSchoolChallengeInfo);
+    table.Register(Opcode(ProtocolOut::CMD_MENPAI_RAID_INFO),
+                   &SchoolChallengeMessage::InitSchoolChallengeInfo);
     table.Register(Opcode(ProtocolOut::CMD_MENPAI_REWARD), &SchoolChallengeMessage::GetReward);
 }
 
@@ -35,7 +36,7 @@ void SchoolChallengeMessage::InitSchoolChallengeInfo(ByteArray& msg) {
 }
 
 void SchoolChallengeMessage::GetReward(ByteArray& msg) {
-    std::string reward = msg.ReadString();
+    std::string reward = SchoolRewardRecord::Read(msg).reward;
     if (SchoolChallengeProxy* proxy = SchoolChallengeProxy::Current()) proxy->OnReward(std::move(reward));
 }
 

@@ -8,6 +8,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ void Send(const ByteArray& request) {
     if (NetMgr* net = NetMgr::Existing()) net->SendRequest(request);
 }
 
-void Fill(SchoolChallengeVO& grade, std::int32_t number, std::int32_t passes, std::vector<ChallengeRoleInfo> roles) {
+void Fill(SchoolChallengeVO& grade, std::int32_t number, std::int32_t passes,
+          std::vector<ChallengeRoleInfo> roles) {
     grade.m_challengeGrade = number;
     grade.m_passSum = passes;
     grade.m_currentGradeRoleInfo = std::move(roles);
@@ -23,15 +25,15 @@ void Fill(SchoolChallengeVO& grade, std::int32_t number, std::int32_t passes, st
 
 }  // namespace
 
-SchoolChallengeProxy::SchoolChallengeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
-
-SchoolChallengeProxy* SchoolChallengeProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SchoolChallengeProxy>() : nullptr;
+SchoolChallengeProxy::SchoolChallengeProxy() : host::Proxy(NAME) {
+    DataModelManager::RegisterDataModel(this);
 }
 
+SchoolChallengeProxy* SchoolChallengeProxy::Current() { return host::Registered<SchoolChallengeProxy>(); }
+
 void SchoolChallengeProxy::OnChallengeInfo(std::vector<ChallengeRoleInfo> chiefs,
-                                           std::vector<ChallengeRoleInfo> teachers, ChallengeRoleInfo profession) {
+                                           std::vector<ChallengeRoleInfo> teachers,
+                                           ChallengeRoleInfo profession) {
     Fill(m_schoolFirstChallengeVO, 3, 4, std::move(chiefs));
     Fill(m_schoolTeacherChallengeVO, 2, 3, std::move(teachers));
     Fill(m_schoolProfessionChallengeVO, 1, 1, {std::move(profession)});

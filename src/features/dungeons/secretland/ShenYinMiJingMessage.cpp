@@ -52,18 +52,18 @@ void ShenYinMiJingMessage::RegisterDecoders(CommandManager& table) {
 }
 
 void ShenYinMiJingMessage::GetMapId(ByteArray& msg) {
-    const std::int32_t mapId = msg.ReadVarint32();
+    const std::int32_t mapId = MysteryMapRecord::Read(msg).mapId;
     if (ShenYinMiJingVo* vo = Current()) vo->m_mapId = mapId;
 }
 
 void ShenYinMiJingMessage::WaveStart(ByteArray& msg) {
-    const std::int32_t count = msg.ReadShort();
+    const std::int32_t count = MysteryWaveRecord::Read(msg).value;
     if (ShenYinMiJingVo* vo = Current()) vo->m_enemyCount = count;
     NotifyFacade(N::UI_ENEMY_COUNT_OPEN);
 }
 
 void ShenYinMiJingMessage::WaveEnd(ByteArray& msg) {
-    const std::int32_t wave = msg.ReadShort();
+    const std::int32_t wave = MysteryWaveRecord::Read(msg).value;
     if ((wave + 1) % kWavesPerBoxes == 0) {
         NotifyFacade(N::UI_SHENYINMIJING_OPEN);
         return;

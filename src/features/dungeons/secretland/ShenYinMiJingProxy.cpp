@@ -5,13 +5,11 @@
 #include "core/net/ProtocolIn.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 ShenYinMiJingProxy::ShenYinMiJingProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-ShenYinMiJingProxy* ShenYinMiJingProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ShenYinMiJingProxy>() : nullptr;
-}
+ShenYinMiJingProxy* ShenYinMiJingProxy::Current() { return host::Registered<ShenYinMiJingProxy>(); }
 
 void ShenYinMiJingProxy::RequestPickBox(std::int32_t boxId) const {
     host::UserLines::Say("secret land: the player picks box " + std::to_string(boxId + 1));

@@ -9,6 +9,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/guild/model/GangParams.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
@@ -38,10 +39,7 @@ void RemoveFirst(List& list, std::int64_t roleId) {
 
 GangProxy::GangProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-GangProxy* GangProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<GangProxy>() : nullptr;
-}
+GangProxy* GangProxy::Current() { return host::Registered<GangProxy>(); }
 
 GangProxy::Member GangProxy::GetGangMemberVO(std::int64_t roleId) const {
     for (const Member& member : gangMemberList)

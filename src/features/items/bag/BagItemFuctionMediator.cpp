@@ -20,6 +20,7 @@
 #include "features/items/widgets/PropTip.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -140,9 +141,8 @@ void BagItemFuctionMediator::OnOpen() {
     if (host::GameObject* old = composeEffect.Get()) host::Engine::Destroy(*old);
     composeEffect = nullptr;
     loadEffect();
-    host::Facade* facade = host::Facade::Current();
-    proxy = facade ? facade->RetrieveProxy<BagItemFuctionViewProxy>() : nullptr;
-    itemproxy = facade ? facade->RetrieveProxy<ItemProxy>() : nullptr;
+    proxy = host::Registered<BagItemFuctionViewProxy>();
+    itemproxy = host::Registered<ItemProxy>();
     auto* view = dynamic_cast<BagItemFuctionView*>(
         UIManager::ShowUI(assetPath, CanvasLayerOption::Game, true, true, false));
     if (!view || !proxy) return;

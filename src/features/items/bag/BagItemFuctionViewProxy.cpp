@@ -8,6 +8,7 @@
 #include "core/model/DataModelManager.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ BagItemFuctionViewProxy::BagItemFuctionViewProxy() : host::Proxy(NAME) {
 }
 
 BagItemFuctionViewProxy* BagItemFuctionViewProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<BagItemFuctionViewProxy>() : nullptr;
+    return host::Registered<BagItemFuctionViewProxy>();
 }
 
 void BagItemFuctionViewProxy::OpenFor(std::int32_t material) {

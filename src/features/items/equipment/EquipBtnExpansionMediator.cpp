@@ -17,6 +17,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -28,11 +29,7 @@ using N = NotificationConstant;
 
 namespace {
 
-EquipBtnExpansionMediator* Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<EquipBtnExpansionMediator>(EquipBtnExpansionMediator::NAME)
-                  : nullptr;
-}
+EquipBtnExpansionMediator* Current() { return host::Registered<EquipBtnExpansionMediator>(); }
 
 // Each press finds the mediator again: a bar left in a hidden tip may outlive the facade.
 void OnTap(host::GameObject& control, void (EquipBtnExpansionMediator::*handler)()) {

@@ -16,6 +16,7 @@
 #include "features/items/widgets/TipText.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/PowerProxy.h"
@@ -42,8 +43,7 @@ const RoleBaseInfoVO* Role() {
 
 std::int32_t Power(const ItemVO* record) {
     if (!record) return 0;
-    host::Facade* facade = host::Facade::Current();
-    const PowerProxy* power = facade ? facade->RetrieveProxy<PowerProxy>() : nullptr;
+    const PowerProxy* power = host::Registered<PowerProxy>();
     return power ? power->getEquipmentPower(*record) : 0;
 }
 

@@ -15,6 +15,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -57,10 +58,7 @@ EquipmentListMediator::EquipmentListMediator() : TableMediator(NAME) {
 
 EquipmentListMediator::~EquipmentListMediator() = default;
 
-EquipmentListMediator* EquipmentListMediator::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<EquipmentListMediator>(NAME) : nullptr;
-}
+EquipmentListMediator* EquipmentListMediator::Current() { return host::Registered<EquipmentListMediator>(); }
 
 host::InterestTable<EquipmentListMediator> EquipmentListMediator::Interests() {
     using M = EquipmentListMediator;

@@ -15,6 +15,7 @@
 #include "features/items/widgets/PropTip.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 
@@ -22,10 +23,7 @@ using N = NotificationConstant;
 
 namespace {
 
-SeeEquipmentMediator* Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<SeeEquipmentMediator>(SeeEquipmentMediator::NAME) : nullptr;
-}
+SeeEquipmentMediator* Current() { return host::Registered<SeeEquipmentMediator>(); }
 
 // The role id of the open notification: a boxed int64, or an int32 from an older sender.
 std::optional<std::int64_t> RoleIdOf(const std::any& body) {

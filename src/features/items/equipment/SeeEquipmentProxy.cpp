@@ -8,13 +8,11 @@
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/model/PlayerRoleEquipVO.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 SeeEquipmentProxy::SeeEquipmentProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-SeeEquipmentProxy* SeeEquipmentProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<SeeEquipmentProxy>() : nullptr;
-}
+SeeEquipmentProxy* SeeEquipmentProxy::Current() { return host::Registered<SeeEquipmentProxy>(); }
 
 void SeeEquipmentProxy::SendToGetPlayEquipInfo(std::int64_t id) {
     NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_ROLE_QUERY, Message::RoleQueryRequest{id}));

@@ -17,6 +17,7 @@
 #include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreenNeighbours.h"
@@ -36,10 +37,7 @@ void Send(const ByteArray& request) { NetMgr::Instance().SendRequest(request); }
 
 MedicamentProxy::MedicamentProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-MedicamentProxy* MedicamentProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<MedicamentProxy>() : nullptr;
-}
+MedicamentProxy* MedicamentProxy::Current() { return host::Registered<MedicamentProxy>(); }
 
 std::string MedicamentProxy::StoredKey() const {
     RoleInfoProxy* role = RoleInfoProxy::Current();

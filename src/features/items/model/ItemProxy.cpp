@@ -26,6 +26,7 @@
 #include "features/temperament/GrowUpProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -81,10 +82,7 @@ ItemProxy::ItemProxy() : host::Proxy(NAME) {
     DataModelManager::RegisterDataModel(this);
 }
 
-ItemProxy* ItemProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ItemProxy>() : nullptr;
-}
+ItemProxy* ItemProxy::Current() { return host::Registered<ItemProxy>(); }
 
 void ItemProxy::checkGrowUp() const {
     if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
@@ -407,8 +405,7 @@ std::int32_t ItemProxy::CellPriceCount() {
 bool ItemProxy::getCanUnlockCell(bool showAlert) const {
     const std::int32_t prices = CellPriceCount();
     std::int32_t vipExtra = 0;
-    const host::Facade* facade = host::Facade::Current();
-    if (VipProxy* vip = facade ? facade->RetrieveProxy<VipProxy>() : nullptr) {
+    if (VipProxy* vip = host::Registered<VipProxy>()) {
         std::int32_t extra = 0;
         if (vip->VipDetect(kVipBagMaxCount, extra, showAlert)) vipExtra = extra;
     }
@@ -452,8 +449,7 @@ bool ItemProxy::PowerUp(const ItemVO& itemvo) const {
     if (!row || row->type != NewItemPo::kEquipmentType) return false;
     RoleInfoProxy* role = RoleInfoProxy::Current();
     if (row->career != 0 && (!role || row->career != role->roleBaseInfo().clan)) return false;
-    const host::Facade* facade = host::Facade::Current();
-    const PowerProxy* power = facade ? facade->RetrieveProxy<PowerProxy>() : nullptr;
+    const PowerProxy* power = host::Registered<PowerProxy>();
     if (!power) return false;
     const std::int32_t p = power->getEquipmentPower(itemvo);
     for (const ItemVOPtr& worn : role_equipmentList) {

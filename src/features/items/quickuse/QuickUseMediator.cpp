@@ -22,6 +22,7 @@
 #include "features/items/quickuse/QuickUseView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "role/PowerProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -41,10 +42,7 @@ const NewItemPo* RowOf(const ItemVO& record) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(record.itemId);
 }
 
-PowerProxy* Power() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<PowerProxy>() : nullptr;
-}
+PowerProxy* Power() { return host::Registered<PowerProxy>(); }
 
 std::int32_t PowerOf(const ItemVO* record) {
     const PowerProxy* power = Power();

@@ -22,6 +22,7 @@
 #include "features/items/stove/StoveMessage.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
@@ -79,10 +80,7 @@ void Send(const ByteArray& request) { NetMgr::Instance().SendRequest(request); }
 
 StoveProxy::StoveProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-StoveProxy* StoveProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<StoveProxy>() : nullptr;
-}
+StoveProxy* StoveProxy::Current() { return host::Registered<StoveProxy>(); }
 
 void StoveProxy::ResetForTests() {
     showRedPoint = false;

@@ -15,12 +15,11 @@
 #include "features/quests/games/SmallGameView.h"
 #include "features/quests/games/UnLockGame.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 
 void SmallGameDump::Write(std::ostream& out) {
-    host::Facade* facade = host::Facade::Current();
-    SmallGameMediator* host =
-        facade ? facade->RetrieveMediator<SmallGameMediator>(SmallGameMediator::NAME) : nullptr;
+    SmallGameMediator* host = host::Registered<SmallGameMediator>();
     SmallGameView* view = host ? host->View() : nullptr;
     SmallGameUnit* unit = view ? view->GetGameObject().GetComponentInChildren<SmallGameUnit>(true) : nullptr;
     if (!unit) {

@@ -19,6 +19,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -30,10 +31,7 @@ using N = NotificationConstant;
 
 namespace {
 
-SmallGameMediator* Host() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<SmallGameMediator>(SmallGameMediator::NAME) : nullptr;
-}
+SmallGameMediator* Host() { return host::Registered<SmallGameMediator>(); }
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "features/quests/model/TaskParams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
@@ -89,10 +90,7 @@ NewTaskProxy::NewTaskProxy()
 
 NewTaskProxy::~NewTaskProxy() = default;
 
-NewTaskProxy* NewTaskProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<NewTaskProxy>() : nullptr;
-}
+NewTaskProxy* NewTaskProxy::Current() { return host::Registered<NewTaskProxy>(); }
 
 // Queries.
 

@@ -33,6 +33,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -60,10 +61,7 @@ constexpr std::int32_t kTeamChatPage = 2;
 
 const NewTaskPo* RowOf(std::int32_t id) { return StaticDataManager::Instance().GetStaticData<NewTaskPo>(id); }
 
-NewTaskMiniMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<NewTaskMiniMediator>(NewTaskMiniMediator::NAME) : nullptr;
-}
+NewTaskMiniMediator* Live() { return host::Registered<NewTaskMiniMediator>(); }
 
 bool HeroOutOfBattle() {
     SceneController* scene = SceneController::instance();

@@ -17,6 +17,7 @@
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 
@@ -83,8 +84,7 @@ ImperialExaminationProxy::ImperialExaminationProxy() : host::Proxy(NAME) {
 }
 
 ImperialExaminationProxy* ImperialExaminationProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<ImperialExaminationProxy>() : nullptr;
+    return host::Registered<ImperialExaminationProxy>();
 }
 
 ExaminationVo* ImperialExaminationProxy::StageRecord(std::int32_t type) {

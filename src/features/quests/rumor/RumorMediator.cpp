@@ -10,6 +10,7 @@
 #include "features/quests/rumor/RumorPanel.h"
 #include "features/quests/rumor/RumorProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -19,10 +20,7 @@ using N = NotificationConstant;
 
 namespace {
 
-RumorMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<RumorMediator>(RumorMediator::NAME) : nullptr;
-}
+RumorMediator* Live() { return host::Registered<RumorMediator>(); }
 
 }  // namespace
 

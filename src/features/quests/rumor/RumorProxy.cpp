@@ -14,6 +14,7 @@
 #include "features/quests/records/HearsayPo.h"
 #include "features/quests/rumor/RumorMessage.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 
 using N = NotificationConstant;
 
@@ -25,10 +26,7 @@ void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
 
 RumorProxy::RumorProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
-RumorProxy* RumorProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RumorProxy>() : nullptr;
-}
+RumorProxy* RumorProxy::Current() { return host::Registered<RumorProxy>(); }
 
 void RumorProxy::RequestChose(std::int32_t vId, std::int32_t chose) {
     Send(wire::Outgoing(ProtocolIn::CMD_VENTURE_CHOSE, Message::RumorPairRequest{vId, chose}));

@@ -17,6 +17,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/CameraSettingParams.h"
@@ -31,10 +32,7 @@ using N = NotificationConstant;
 
 namespace {
 
-RumorTalkMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<RumorTalkMediator>(RumorTalkMediator::NAME) : nullptr;
-}
+RumorTalkMediator* Live() { return host::Registered<RumorTalkMediator>(); }
 
 void Novice(std::int32_t trigger, float seconds) {
     StartQuestRoutine(

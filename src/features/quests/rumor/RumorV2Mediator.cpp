@@ -9,6 +9,7 @@
 #include "features/quests/rumor/RumorV2Panel.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -18,10 +19,7 @@ using N = NotificationConstant;
 
 namespace {
 
-RumorV2Mediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<RumorV2Mediator>(RumorV2Mediator::NAME) : nullptr;
-}
+RumorV2Mediator* Live() { return host::Registered<RumorV2Mediator>(); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "features/quests/window/TaskBannerNeighbours.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
@@ -17,11 +18,7 @@ using N = NotificationConstant;
 
 namespace {
 
-NewTaskHasFinishMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<NewTaskHasFinishMediator>(NewTaskHasFinishMediator::NAME)
-                  : nullptr;
-}
+NewTaskHasFinishMediator* Live() { return host::Registered<NewTaskHasFinishMediator>(); }
 
 bool LevelUpShowing() {
     const auto& showing = TaskBannerNeighbours::Instance().isLevelUpShowing;

@@ -16,6 +16,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -34,10 +35,7 @@ using N = NotificationConstant;
 
 namespace {
 
-NewTaskMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<NewTaskMediator>(NewTaskMediator::NAME) : nullptr;
-}
+NewTaskMediator* Live() { return host::Registered<NewTaskMediator>(); }
 
 void BindTap(host::Button* button, void (NewTaskMediator::*handler)()) {
     if (!button) return;

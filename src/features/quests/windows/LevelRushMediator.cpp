@@ -13,6 +13,7 @@
 #include "features/quests/windows/RushFinishPanel.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -27,10 +28,7 @@ using N = NotificationConstant;
 
 namespace {
 
-LevelRushMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<LevelRushMediator>(LevelRushMediator::NAME) : nullptr;
-}
+LevelRushMediator* Live() { return host::Registered<LevelRushMediator>(); }
 
 IQuestTask* Accepted(std::int32_t taskId) {
     NewTaskProxy* tasks = NewTaskProxy::Current();

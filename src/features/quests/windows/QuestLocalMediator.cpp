@@ -14,6 +14,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -27,10 +28,7 @@ using N = NotificationConstant;
 
 namespace {
 
-QuestLocalMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<QuestLocalMediator>(QuestLocalMediator::NAME) : nullptr;
-}
+QuestLocalMediator* Live() { return host::Registered<QuestLocalMediator>(); }
 
 void SetSprite(host::Button& button, const char* sprite) {
     if (auto* image = button.GetGameObject().GetComponent<host::Image>())

@@ -16,6 +16,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -31,10 +32,7 @@ using N = NotificationConstant;
 
 namespace {
 
-SubmitItemMediator* Live() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveMediator<SubmitItemMediator>(SubmitItemMediator::NAME) : nullptr;
-}
+SubmitItemMediator* Live() { return host::Registered<SubmitItemMediator>(); }
 
 std::optional<ItemVO> BagStack(std::int32_t itemId) {
     const auto& find = QuestWindowNeighbours::Instance().parcelItem;

@@ -7,6 +7,7 @@
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 
@@ -17,8 +18,7 @@ namespace {
 using namespace team;
 
 std::int64_t SelfID() {
-    host::Facade* facade = host::Facade::Current();
-    RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     return role ? role->roleBaseInfo().roleid : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "core/records/TeamPo.h"
 #include "features/team/TeamNeighbours.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "world/scene/SceneController.h"
 
@@ -19,10 +20,7 @@ constexpr std::int32_t kCampActivityGroup = 6;
 constexpr std::int32_t kWarScene = 4;
 constexpr std::int32_t kNoFollowBit = 8;
 
-RoleInfoProxy* Role() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* Role() { return host::Registered<RoleInfoProxy>(); }
 std::int32_t CaptainCamp(const TeamSVO& team, bool& has) {
     const TeamSVO::Member captain = team.GetCaptainMember();
     has = captain != nullptr;
@@ -37,10 +35,7 @@ TeamProxy::TeamProxy() : host::Proxy(NAME) {
     DataModelManager::RegisterDataModel(this);
 }
 
-TeamProxy* TeamProxy::Current() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<TeamProxy>() : nullptr;
-}
+TeamProxy* TeamProxy::Current() { return host::Registered<TeamProxy>(); }
 
 bool TeamProxy::IsBattleMatching() const {
     const auto& matching = TeamNeighbours::Instance().isBattleMatching;

@@ -16,6 +16,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "features/team/targets/TeamTargetSelectVO.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingProxy.h"
@@ -31,10 +32,7 @@ using N = NotificationConstant;
 constexpr const char* kFollowCaptain = "FollowCaptain";
 constexpr std::int32_t kOnScreen = 2;
 
-RoleInfoProxy* Role() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* Role() { return host::Registered<RoleInfoProxy>(); }
 
 std::string Name(const std::string& name) { return host::RichText::Escape(name); }
 

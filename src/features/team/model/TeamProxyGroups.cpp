@@ -14,6 +14,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "features/team/targets/TeamTargetSelectVO.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingProxy.h"
@@ -28,10 +29,7 @@ using N = NotificationConstant;
 
 void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
 ByteArray Request(int id) { return ByteArray(id); }
-RoleInfoProxy* Role() {
-    host::Facade* facade = host::Facade::Current();
-    return facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
-}
+RoleInfoProxy* Role() { return host::Registered<RoleInfoProxy>(); }
 std::string Name(const std::string& name) { return host::RichText::Escape(name); }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/records/TeamPo.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
@@ -25,7 +26,6 @@ bool TeamTargetVO::GetEnable() const {
 }
 
 std::int32_t TeamTargetVO::PlayerLevel() {
-    host::Facade* facade = host::Facade::Current();
-    RoleInfoProxy* role = facade ? facade->RetrieveProxy<RoleInfoProxy>() : nullptr;
+    RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     return role ? role->roleBaseInfo().level : 0;
 }

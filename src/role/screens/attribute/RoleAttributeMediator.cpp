@@ -21,6 +21,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleAttributesVO.h"
@@ -29,9 +30,9 @@
 #include "role/RoleNeighbours.h"
 #include "role/TitleViewProxy.h"
 #include "role/modelview/RoleShowModelView.h"
-#include "role/screens/equipment/RoleEquipListBody.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "role/screens/RoleViews.h"
+#include "role/screens/equipment/RoleEquipListBody.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -418,8 +419,7 @@ void RoleAttributeMediator::setTitle() {
         view->appellationTxt->color = ColorUtil::getColorByQuality(1);
         return;
     }
-    host::Facade* facade = host::Facade::Current();
-    TitleViewProxy* titles = facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
+    TitleViewProxy* titles = host::Registered<TitleViewProxy>();
     std::string name = RoleScreenNeighbours::HeroTitleName();
     if (name.empty() && titles)
         if (const TitleVo* record = titles->getTitleVoByID(base.title)) name = record->titleName;
@@ -432,8 +432,7 @@ void RoleAttributeMediator::setTitle() {
 void RoleAttributeMediator::checkTitleChecked() {
     RoleAttributeView* view = view_.Get();
     if (!view) return;
-    host::Facade* facade = host::Facade::Current();
-    TitleViewProxy* titles = facade ? facade->RetrieveProxy<TitleViewProxy>() : nullptr;
+    TitleViewProxy* titles = host::Registered<TitleViewProxy>();
     bool fresh = false;
     if (titles)
         fresh = std::any_of(titles->titles.begin(), titles->titles.end(),
