@@ -5,7 +5,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/companions/KnigthIslandCommand.h"
-#include "features/companions/TovanProxy.h"
+#include "features/companions/model/TovanMessage.h"
+#include "features/companions/model/TovanProxy.h"
 
 namespace {
 
@@ -13,10 +14,10 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
-// Not built yet: its classes but the knight-island command (which has nothing of its own to build)
-// stand as placeholders (core/facade/Placeholders.h), one row each with the class, whether it is a data
-// model and, when it differs from the class, its registration name. The proxies each constructor
-// looks up are in core/facade/ConstructorLookups.cpp.
+// The companion model and its messages are built; the other classes but the knight-island command
+// (which has nothing of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each
+// with the class, whether it is a data model and, when it differs from the class, its registration name. The
+// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
@@ -60,6 +61,7 @@ const PlaceholderRow kMediators[] = {
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddProxy<TovanProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<TovanProxy>();
+    catalog.AddDecoders(&Message::TovanMessage::RegisterDecoders);
     catalog.AddCommand<KnigthIslandCommand>();
 }
