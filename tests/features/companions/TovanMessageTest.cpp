@@ -267,3 +267,26 @@ TEST_F(TovanMessageTest, TheAttributeReplyFillsTheRememberedCompanionByKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TovanMessageTest, ADeathTellsTheHudAlwaysAndTheWindowForAListedCompanion) {
+    Feed(TovanMessage::HeroDead, Cat({Long(5001), {30}}));
+    ASSERT_EQ(capture->Heard().size(), 1u) << "not listed: the HUD's report only";
+    EXPECT_EQ(capture->Heard()[0].Name(), "UPDATE_TOVAN_DEAD_MAIN_INFO");
+    EXPECT_EQ(std::any_cast<std::string>(capture->Heard()[0].Body()), "5001,30");
+
+    Add(5001, 1001);
+    capture->ClearHeard();
+    Feed(TovanMessage::HeroDead, Cat({Long(5001), {0}}));
+    EXPECT_EQ(HeardNames(),
+              (std::vector<std::string>{"UPDATE_TOVAN_DEAD_INFO", "UPDATE_TOVAN_DEAD_MAIN_INFO"}));
+    EXPECT_EQ(std::any_cast<std::int64_t>(capture->Heard()[0].Body()), 5001);
+    EXPECT_EQ(std::any_cast<std::string>(capture->Heard()[1].Body()), "5001,0");
+
+    capture->ClearHeard();
+    Feed(TovanMessage::HeroDead, Cat({Long(0), {30}}));
+    EXPECT_TRUE(HeardNames().empty());
+}
+
+}  // namespace
