@@ -81,24 +81,35 @@ std::int32_t TimesPayable(std::int32_t held, std::int32_t each) { return each ==
 
 }  // namespace
 
-bool TovanProxy::getHeroHaveRedPoint(std::int64_t heroId) const {
-    const Tovan vo = GetTovanVO(heroId);
-    if (vo == nullptr) return false;
+namespace {
+
+// Below its rebirth's level cap with an experience item in the bag.
+bool CanTakeExperience(const TovanVO& vo, const std::vector<std::int32_t>& expItems) {
     const HeroTrainPo* train = nullptr;
     for (const HeroTrainPo& row : Tables().GetStaticData<HeroTrainPo>())
-        if (row.Reincarnation == vo->rebirthCount) {
+        if (row.Reincarnation == vo.rebirthCount) {
             train = &row;
             break;
         }
-    if (train == nullptr || vo->lv >= train->Mlv) return false;
-    for (std::int32_t item : ParamNumbers(kExpItems))
+    if (train == nullptr || vo.lv >= train->Mlv) return false;
+    for (std::int32_t item : expItems)
         if (BagCount(item) > 0) return true;
     return false;
 }
 
+}  // namespace
+
+bool TovanProxy::getHeroHaveRedPoint(std::int64_t heroId) const {
+    const Tovan vo = GetTovanVO(heroId);
+    return vo && CanTakeExperience(*vo, ParamNumbers(kExpItems));
+}
+
 bool TovanProxy::GetTovanRedPoint() const {
+    // Asked every frame while the window is open: the item list is read once for all companions.
+    if (tovanVOList.empty()) return false;
+    const std::vector<std::int32_t> expItems = ParamNumbers(kExpItems);
     return std::any_of(tovanVOList.begin(), tovanVOList.end(),
-                       [this](const Tovan& vo) { return getHeroHaveRedPoint(vo->id); });
+                       [&](const Tovan& vo) { return CanTakeExperience(*vo, expItems); });
 }
 
 bool TovanProxy::getFightHeroHaveRedPoint() const {
