@@ -71,6 +71,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpQuests = true;
         } else if (arg == "--dump-team") {
             options.dumpTeam = true;
+        } else if (arg == "--dump-companions") {
+            options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
             options.dumpGuild = true;
         } else if (arg == "--dump-activity") {
@@ -200,6 +202,10 @@ const char* ClientUsage() {
            "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
            "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
            "                       applicants, applied ids, filters, acted flag, windows and help record\n"
+           "  --dump-companions    print the companion model at the end of the run: each companion in\n"
+           "                       display order (id, name, template, stored and shown level, line-up\n"
+           "                       position, battle and lock flags, revive seconds, power, red point),\n"
+           "                       the line-up, the companion in battle, the window's tab and red points\n"
            "  --dump-guild         print the guild model at the end of the run: the own guild (id, name,\n"
            "                       valid, members and needed, buildings, funds, notice), its members,\n"
            "                       the applicants, the guild list's entries and the open guild window's\n"

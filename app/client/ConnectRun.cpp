@@ -20,6 +20,7 @@
 #include "core/net/NetMgr.h"
 #include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
+#include "features/companions/CompanionDump.h"
 #include "features/dungeons/DungeonDump.h"
 #include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
@@ -152,6 +153,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {

@@ -23,6 +23,7 @@
 #include "core/net/NetMgr.h"
 #include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
+#include "features/companions/CompanionDump.h"
 #include "features/dungeons/DungeonDump.h"
 #include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
@@ -123,7 +124,8 @@ int RunPackage(const ClientOptions& options) {
     engine.SetTargetFrameRate(30);
     if (options.mic) {
         std::string micError;
-        if (!UseMicrophoneFile(*options.mic, [&engine] { return engine.RealtimeSinceStartup(); }, micError)) {
+        if (!UseMicrophoneFile(
+                *options.mic, [&engine] { return engine.RealtimeSinceStartup(); }, micError)) {
             std::cerr << "client: --mic " << *options.mic << ": " << micError << "\n";
             return 2;
         }
@@ -201,6 +203,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {

@@ -2,10 +2,18 @@
 
 #include <string_view>
 
+#include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/records/HeroPo.h"
 #include "features/companions/KnigthIslandCommand.h"
-#include "features/companions/TovanProxy.h"
+#include "features/companions/model/TovanMessage.h"
+#include "features/companions/model/TovanProxy.h"
+#include "features/dungeons/DungeonNeighbours.h"
+#include "features/items/model/ItemSeams.h"
+#include "features/items/quickuse/QuickUseSeams.h"
+#include "features/temperament/GrowUpSeams.h"
+#include "world/headbar/HeadBarSources.h"
 
 namespace {
 
@@ -13,10 +21,10 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
-// Not built yet: its classes but the knight-island command (which has nothing of its own to build)
-// stand as placeholders (core/facade/Placeholders.h), one row each with the class, whether it is a data
-// model and, when it differs from the class, its registration name. The proxies each constructor
-// looks up are in core/facade/ConstructorLookups.cpp.
+// The companion model and its messages are built; the other classes but the knight-island command
+// (which has nothing of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each
+// with the class, whether it is a data model and, when it differs from the class, its registration name. The
+// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
@@ -55,11 +63,45 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
+// The bag, quick use, the dungeons, the growth guide and the head bars sit below the companions and
+// ask them.
+void InstallCompanionsSeams() {
+    ItemSeams::Instance().IsUseTovanItem = [] {
+        const TovanProxy* model = TovanProxy::Current();
+        return model && model->IsUseTovanItem();
+    };
+    QuickUseSeams::Instance().requestHeroList = [] {
+        if (TovanProxy* model = TovanProxy::Current()) model->RequestHeroList();
+    };
+    DungeonNeighbours::Instance().recallFightingCompanion = [] {
+        if (TovanProxy* model = TovanProxy::Current()) model->OnekeyRecoveryPet();
+    };
+    GrowUpSeams& growUp = GrowUpSeams::Instance();
+    growUp.fightHeroHaveRedPoint = [] {
+        const TovanProxy* model = TovanProxy::Current();
+        return model && model->getFightHeroHaveRedPoint();
+    };
+    growUp.fightHeroCanCulture = [] {
+        const TovanProxy* model = TovanProxy::Current();
+        return model && model->getFightHeroCanCulture();
+    };
+    growUp.fightHeroCanDev = [] {
+        const TovanProxy* model = TovanProxy::Current();
+        return model && model->getFightHeroCanDev();
+    };
+    HeadBarSources::Instance().companionNameHigh = [](std::int32_t heroId) {
+        const HeroPo* row = StaticDataManager::Instance().GetStaticData<HeroPo>(heroId);
+        return row ? row->namehigh : 0;
+    };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddProxy<TovanProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<TovanProxy>();
+    catalog.AddDecoders(&Message::TovanMessage::RegisterDecoders);
+    InstallCompanionsSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }

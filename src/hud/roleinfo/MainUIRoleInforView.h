@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/PhoneInforProxy.h"
-#include "features/companions/TovanVO.h"
+#include "features/companions/model/TovanVO.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "host/widgets/WidgetEvent.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/constants/OpenSystemType.h"
-#include "features/companions/TovanVO.h"
+#include "features/companions/model/TovanVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"

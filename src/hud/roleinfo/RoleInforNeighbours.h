@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "features/companions/TovanVO.h"
+#include "features/companions/model/TovanVO.h"
 
 #include "core/seam/Seam.h"
 

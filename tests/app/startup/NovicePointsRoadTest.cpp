@@ -42,6 +42,9 @@ protected:
             return {NotificationConstant::OPEN_SKILL_IN_NEWBIE, NotificationConstant::START_DO_NOVICE};
         }
         void HandleNotification(const host::Notification& n) override {
+            // The companion feature is open at this role's level, and its own unlock guide (401)
+            // starts when the HUD learns it; it has nothing to do with the trigger points.
+            if (const auto* step = n.BodyAs<std::int32_t>(); step && *step == 401) return;
             heard_.push_back({n.Name(), n.Body(), host::Engine::Current()->Time().frameCount});
         }
 

@@ -13,7 +13,7 @@
 #include "core/facade/ConstructorLookups.h"
 #include "core/facade/RegistrationTable.h"
 #include "features/circle/TakePhotoMediator.h"
-#include "features/companions/TovanProxy.h"
+#include "features/companions/model/TovanProxy.h"
 #include "features/team/TeamTargetSelectMediator.h"
 #include "hud/MainCenterMediator.h"
 

@@ -370,7 +370,11 @@ TEST_F(RoleInforWidgetTest, ShowUIButtonOfAGoneViewDoesNothingAndANewViewRebinds
 
 TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) {
     Bind();
-    const TovanVO pet{77, 0, 0};
+    const TovanVO pet = [] {
+        TovanVO vo;
+        vo.id = 77;
+        return vo;
+    }();
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     EXPECT_FALSE(mediator->curTovanVO());
     seams.Set(SharedFacts::Instance().isSystemOpen,

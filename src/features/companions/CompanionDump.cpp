@@ -1,0 +1,31 @@
+#include "features/companions/CompanionDump.h"
+
+#include <ostream>
+
+#include "features/companions/model/TovanProxy.h"
+#include "host/mvc/Facade.h"
+
+void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
+    auto* model = facade.RetrieveProxy<TovanProxy>(TovanProxy::NAME);
+    if (model == nullptr) {
+        out << "companions: none\n";
+        return;
+    }
+    const auto shown = model->GetSortTovanVOListData();
+    out << "companions count=" << shown.size() << " totalLevel=" << model->tovanAllLevel << "\n";
+    for (const TovanProxy::Tovan& vo : shown) {
+        out << "companion " << vo->id << " " << (vo->name.empty() ? "-" : vo->name)
+            << " template=" << vo->templateId << " lv=" << vo->lv
+            << " shown=" << TovanProxy::getTovanLevel(vo.get()) << " order=" << vo->order
+            << " isFight=" << vo->isFight << " isLock=" << vo->isLock << " dead=" << vo->GetDeadTime()
+            << " power=" << vo->power << " red=" << model->getHeroHaveRedPoint(vo->id) << "\n";
+    }
+    out << "companions lineUp=" << model->LineUp[0] << "," << model->LineUp[1] << "," << model->LineUp[2]
+        << " fighting=";
+    if (model->curFightingTovan)
+        out << model->curFightingTovan->id;
+    else
+        out << "-";
+    // The recruit tab's red point belongs to the recruitment model, not built yet: it stays off.
+    out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint() << " red4=0\n";
+}
