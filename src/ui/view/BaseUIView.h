@@ -9,7 +9,6 @@
 #include "host/tween/Tween.h"
 #include "host/widgets/Canvas.h"
 #include "ui/screen/CanvasLayerOption.h"
-#include "ui/view/CellWidget.h"
 #include "ui/view/ExBehaviour.h"
 #include "ui/view/WidgetKind.h"
 
@@ -73,5 +72,9 @@ private:
 
 template <class W>
 W& BaseUIView::DeclareWidget(std::string_view path) {
-    return WidgetOn<W>(DeclareObject(path));
+    host::GameObject& object = DeclareObject(path);
+    if (W* found = object.GetComponent<W>()) return *found;
+    host::Template::AddWidget(object, WidgetKind<W>());
+    if (W* made = object.GetComponent<W>()) return *made;
+    return object.AddComponent<W>();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <type_traits>
 
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
@@ -13,17 +12,12 @@
 host::GameObject& CellObject(host::GameObject& root, std::string_view path);
 
 // The widget of type W on the object: its own when it has one, else one of W's kind added there.
-// W host::GameObject is the object itself.
 template <class W>
 W& WidgetOn(host::GameObject& object) {
-    if constexpr (std::is_same_v<W, host::GameObject>) {
-        return object;
-    } else {
-        if (W* found = object.GetComponent<W>()) return *found;
-        host::Template::AddWidget(object, WidgetKind<W>());
-        if (W* made = object.GetComponent<W>()) return *made;
-        return object.AddComponent<W>();
-    }
+    if (W* found = object.GetComponent<W>()) return *found;
+    host::Template::AddWidget(object, WidgetKind<W>());
+    if (W* made = object.GetComponent<W>()) return *made;
+    return object.AddComponent<W>();
 }
 
 template <class W>

@@ -37,7 +37,7 @@ public:
             Widget<&OfferCell::txtName>("Name"),
             Widget<&OfferCell::imgBack>("Back"),
             Widget<&OfferCell::btnBuy>("Back/Buy"),
-            Widget<&OfferCell::goMark>("Mark"),
+            ObjectAt<&OfferCell::goMark>("Mark"),
         };
     }
 
