@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,6 +17,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/IMultiSizeData.h"
 #include "ui/list/MultiSizeCellPool.h"
+
 
 // The base of a multi-size list's cells.
 class MultiSizeItem : public host::Component {
@@ -90,6 +91,7 @@ public:
     void ScrollCellIndex(int32_t) override {}
     void ScrollCellContent(int32_t, const std::shared_ptr<void>&) override {}
 };
+
 
 // A fixed grid of the main screen's team-member mini items.
 class MyGridGroupCtrl : public host::Component {
